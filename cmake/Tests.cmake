@@ -1,0 +1,32 @@
+enable_testing()
+find_package(GTest REQUIRED)
+
+add_precompiled_header(test_header <gmock/gmock.h> <gtest/gtest.h> <coroutine> src/platform/runtime/runtime.h)
+
+# tests/support serves every layer; its folders rules/ and game/ serve those layers and the ones above.
+add_layer(test_support FOLDERS tests/support EXCEPT tests/support/rules tests/support/game USES platform
+          HEADER test_header)
+add_layer(rules_support FOLDERS tests/support/rules USES rules test_support HEADER test_header)
+add_layer(game_support FOLDERS tests/support/game USES game rules_support HEADER test_header)
+
+function(add_test_program name)
+    add_layer(${name}_cases ${ARGN} HEADER test_header)
+    add_program(${name} tests/main.cpp USES ${name}_cases)
+    target_link_libraries(${name} PRIVATE GTest::gmock)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 100)
+endfunction()
+
+add_test_program(platform_tests FOLDERS tests/platform USES desktop test_support)
+add_test_program(rules_tests FOLDERS tests/foundation tests/design tests/model tests/state tests/battle/engine tests/tools
+                 USES pack rules_support)
+add_test_program(game_tests FOLDERS tests/net tests/app tests/ui tests/battle/flow tests/features tests/devtools
+                 tests/standin USES desktop standin game_support)
+
+file(CREATE_LINK ../.. ${PROJECT_BINARY_DIR}/source SYMBOLIC)
+
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/scenarios/*.scenario)
+foreach(scenario IN LISTS scenarios)
+    add_test(NAME ${scenario} COMMAND thornmarch-drive ${PROJECT_SOURCE_DIR}/tests/${scenario})
+    set_tests_properties(${scenario} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -1,0 +1,310 @@
+#include "platform/runtime/decimal.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+namespace {
+
+using U64 = std::uint64_t;
+using U128 = Decimal::Magnitude;
+
+constexpr U128 kMaxDigits = Decimal::MaxValue().Digits();
+/// The largest power of ten in 64 bits.
+constexpr int kLimbPlaces = 19;
+
+constexpr auto kPowersOfTen = [] {
+    std::array<U128, 39> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+/// The largest magnitude that has room for n more places.
+constexpr auto kRoomLimits = [] {
+    std::array<U128, 31> limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = kMaxDigits / kPowersOfTen[i];
+    return limits;
+}();
+
+[[noreturn]] void ThrowOverflow() { throw Error("Decimal overflow"); }
+
+int BitLength(U128 value) {
+    const auto high = static_cast<U64>(value >> 64);
+    return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<U64>(value));
+}
+
+/// A lower bound of the decimal places that `bits` bits hold.
+int PlacesIn(int bits) { return bits * 1233 >> 12; }
+
+/// An intermediate result of up to 192 bits.
+struct Wide {
+    U128 low = 0;
+    U64 high = 0;
+
+    static Wide Product(U128 a, U128 b) {
+        const U128 lows = U128{static_cast<U64>(a)} * static_cast<U64>(b);
+        const U128 middle = (a >> 64) * static_cast<U64>(b) + (b >> 64) * static_cast<U64>(a) + (lows >> 64);
+        return {middle << 64 | static_cast<U64>(lows), static_cast<U64>((a >> 64) * (b >> 64) + (middle >> 64))};
+    }
+
+    int Bits() const { return high ? 128 + std::bit_width(high) : BitLength(low); }
+    bool Fits() const { return high == 0 && low <= kMaxDigits; }
+    Wide operator+(Wide other) const { return {low + other.low, high + other.high + (low + other.low < low)}; }
+    Wide operator-(Wide other) const { return {low - other.low, high - other.high - (low < other.low)}; }
+    std::strong_ordering operator<=>(const Wide& other) const {
+        return high != other.high ? high <=> other.high : low <=> other.low;
+    }
+
+    /// Returns the remainder.
+    U64 DivideBy(U64 divisor) {
+        if (high == 0) {
+            const U128 quotient = low / divisor;
+            return static_cast<U64>(std::exchange(low, quotient) - quotient * divisor);
+        }
+        const U128 upper = U128{high} << 64 | low >> 64;
+        const U128 upperQuotient = upper / divisor;
+        const U128 lower = (upper - upperQuotient * divisor) << 64 | static_cast<U64>(low);
+        const U128 lowerQuotient = lower / divisor;
+        high = static_cast<U64>(upperQuotient >> 64);
+        low = upperQuotient << 64 | lowerQuotient;
+        return static_cast<U64>(lower - lowerQuotient * divisor);
+    }
+};
+
+/// Drops as few places as it takes to fit, rounding half to even. `inexact` says that more lay beyond `value`.
+Decimal Fit(Wide value, int scale, bool negative, bool inexact = false) {
+    U64 remainder = 0;
+    U64 half = 1;
+    while (!value.Fits() || scale > Decimal::kMaxScale) {
+        const int needed = std::max(PlacesIn(value.Bits() - 97) + 1, scale - Decimal::kMaxScale);
+        const int places = std::clamp(needed, 1, kLimbPlaces);
+        if (places > scale) ThrowOverflow();
+        inexact |= remainder != 0;
+        remainder = value.DivideBy(static_cast<U64>(kPowersOfTen[places]));
+        half = static_cast<U64>(kPowersOfTen[places]) / 2;
+        scale -= places;
+    }
+    if (remainder > half || (remainder == half && (inexact || (value.low & 1)))) {
+        if (++value.low > kMaxDigits) return Fit(value, scale, negative, true);
+    }
+    return Decimal::FromParts(value.low, scale, negative);
+}
+
+Wide AtScale(Decimal value, int scale) {
+    if (scale == value.Scale()) return {value.Digits()};
+    return Wide::Product(value.Digits(), kPowersOfTen[scale - value.Scale()]);
+}
+
+template <int kPlaces, class Digits>
+void StripZeros(Digits& digits, int& scale) {
+    constexpr auto kPower = static_cast<U64>(kPowersOfTen[kPlaces]);
+    // A multiple of 10^n is a multiple of 2^n, which is far cheaper to rule out.
+    if (scale >= kPlaces && digits % (1u << kPlaces) == 0 && digits % kPower == 0) {
+        digits /= kPower;
+        scale -= kPlaces;
+    }
+}
+
+template <class Digits>
+Decimal WithoutTrailingZeros(Digits digits, int scale, bool negative) {
+    StripZeros<16>(digits, scale);
+    StripZeros<8>(digits, scale);
+    StripZeros<4>(digits, scale);
+    StripZeros<2>(digits, scale);
+    StripZeros<1>(digits, scale);
+    return Decimal::FromParts(digits, scale, negative);
+}
+
+Decimal WithoutTrailingZeros(Decimal value) {
+    return WithoutTrailingZeros(value.Digits(), value.Scale(), value.IsNegative());
+}
+
+int RoomIn(U128 digits) {
+    const int places = PlacesIn(96 - BitLength(digits));
+    return digits <= kRoomLimits[places + 1] ? places + 1 : places;
+}
+
+/// Scales in double precision, as the server's runtime does, so that near-halves round the same way.
+Decimal FromReal(double value, int significant) {
+    if (!std::isfinite(value)) ThrowOverflow();
+    int exponent = 0;
+    double digits = std::abs(value);
+    std::frexp(digits, &exponent);
+    if (value == 0 || exponent < -94) return {};
+    if (exponent > 96) ThrowOverflow();
+
+    int scale = std::min(significant - 1 - (exponent * 19728 >> 16), Decimal::kMaxScale);
+    if (scale >= 0) {
+        digits *= static_cast<double>(kPowersOfTen[scale]);
+    } else if (scale != -1 || digits >= static_cast<double>(kPowersOfTen[significant])) {
+        digits /= static_cast<double>(kPowersOfTen[-scale]);
+    } else {
+        scale = 0;
+    }
+    if (digits < static_cast<double>(kPowersOfTen[significant - 1]) && scale < Decimal::kMaxScale) {
+        digits *= 10;
+        ++scale;
+    }
+    const auto rounded = static_cast<U64>(std::nearbyint(digits));
+    if (scale < 0) return Fit(Wide::Product(rounded, kPowersOfTen[-scale]), 0, value < 0);
+    return WithoutTrailingZeros(rounded, scale, value < 0);
+}
+
+/// `roundsUp` is asked with the kept digits, the dropped ones, and one half in the dropped ones' terms.
+template <class Rule>
+Decimal DropPlaces(Decimal value, int places, Rule roundsUp) {
+    if (places < 0) throw Error("Rounding to a negative number of places");
+    if (value.Scale() <= places) return value;
+    const U128 unit = kPowersOfTen[value.Scale() - places];
+    const U128 kept = value.Digits() / unit;
+    return Decimal::FromParts(kept + roundsUp(kept, value.Digits() - kept * unit, unit / 2), places,
+                              value.IsNegative());
+}
+
+template <class T>
+T ToInteger(Decimal value) {
+    const U128 whole = Truncate(value).Digits();
+    if (whole > U128{std::numeric_limits<T>::max()} + value.IsNegative()) ThrowOverflow();
+    return static_cast<T>(value.IsNegative() ? -whole : whole);
+}
+
+}  // namespace
+
+Decimal::Decimal(float value) : Decimal(FromReal(value, 7)) {}
+Decimal::Decimal(double value) : Decimal(FromReal(value, 15)) {}
+
+std::optional<Decimal> Decimal::TryParse(std::string_view text) {
+    text = Trim(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+
+    U128 digits = 0;
+    int scale = 0;
+    bool inFraction = false, hasDigit = false, inexact = false;
+    for (const char character : text) {
+        if (character == '.' && !std::exchange(inFraction, true)) continue;
+        if (character < '0' || character > '9') return std::nullopt;
+        hasDigit = true;
+        if (digits < kPowersOfTen[36] && scale < 36) {
+            digits = digits * 10 + (character - '0');
+            scale += inFraction;
+        } else {
+            inexact |= character != '0';
+        }
+    }
+    if (!hasDigit) return std::nullopt;
+    try {
+        return Fit({digits}, scale, negative, inexact);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+Decimal Decimal::Parse(std::string_view text) {
+    if (const auto value = TryParse(text)) return *value;
+    throw ParseError("\"" + std::string(text) + "\" is not a decimal number");
+}
+
+double Decimal::ToDouble() const {
+    const double digits = static_cast<double>(_low) + static_cast<double>(_high) * 0x1p64;
+    const double value = digits / static_cast<double>(kPowersOfTen[_scale]);
+    return _negative ? -value : value;
+}
+
+std::string Decimal::ToString() const {
+    std::string text;
+    int place = 0;
+    for (U128 digits = Digits(); digits != 0 || place <= _scale; digits /= 10) {
+        text += static_cast<char>('0' + digits % 10);
+        if (++place == _scale) text += '.';
+    }
+    if (_negative) text += '-';
+    return {text.rbegin(), text.rend()};
+}
+
+Decimal operator+(Decimal a, Decimal b) {
+    const int scale = std::max(a.Scale(), b.Scale());
+    const Wide x = AtScale(a, scale), y = AtScale(b, scale);
+    const bool aLeads = a.IsNegative() == b.IsNegative() || x >= y;
+    const Wide sum = a.IsNegative() == b.IsNegative() ? x + y : aLeads ? x - y : y - x;
+    const bool negative = (aLeads ? a : b).IsNegative();
+    return sum.Fits() ? Decimal::FromParts(sum.low, scale, negative) : Fit(sum, scale, negative);
+}
+
+Decimal operator*(Decimal a, Decimal b) {
+    const Wide product = Wide::Product(a.Digits(), b.Digits());
+    const int scale = a.Scale() + b.Scale();
+    const bool negative = a.IsNegative() != b.IsNegative();
+    if (product.Fits() && scale <= Decimal::kMaxScale) return Decimal::FromParts(product.low, scale, negative);
+    return Fit(product, scale, negative);
+}
+
+Decimal operator/(Decimal a, Decimal b) {
+    if (b.IsZero()) ThrowDivisionByZero();
+    const bool negative = a.IsNegative() != b.IsNegative();
+    const U128 divisor = b.Digits();
+    U128 quotient = a.Digits() / divisor;
+    U128 remainder = a.Digits() - quotient * divisor;
+    int scale = a.Scale() - b.Scale();
+    if (remainder == 0 && scale >= 0) return Decimal::FromParts(quotient, scale, negative);
+
+    // Long division. The first step is short, since most divisors are rates that divide within a few places.
+    const int longestStep = PlacesIn(128 - BitLength(divisor));
+    for (int step = 8; remainder != 0 || scale < 0; step = longestStep) {
+        const int places = std::min({step, RoomIn(quotient), Decimal::kMaxScale - scale});
+        if (places == 0) break;
+        remainder *= kPowersOfTen[places];
+        const U128 next = remainder / divisor;
+        remainder -= next * divisor;
+        quotient = quotient * kPowersOfTen[places] + next;
+        scale += places;
+        if (quotient > kMaxDigits) return WithoutTrailingZeros(Fit({quotient}, scale, negative, remainder != 0));
+    }
+    if (scale < 0) ThrowOverflow();
+    if (remainder * 2 > divisor || (remainder * 2 == divisor && (quotient & 1))) ++quotient;
+    if (quotient >> 64 == 0) return WithoutTrailingZeros(static_cast<U64>(quotient), scale, negative);
+    return WithoutTrailingZeros(Fit({quotient}, scale, negative, true));
+}
+
+Decimal operator%(Decimal a, Decimal b) {
+    if (b.IsZero()) ThrowDivisionByZero();
+    if (Abs(a) < Abs(b)) return a;
+    const int scale = std::max(a.Scale(), b.Scale());
+    const U128 divisor = AtScale(b, scale).low;
+    U128 remainder = a.Digits() % divisor;
+    for (int place = a.Scale(); place < scale; ++place) remainder = remainder * 10 % divisor;
+    return Decimal::FromParts(remainder, scale, a.IsNegative());
+}
+
+std::strong_ordering operator<=>(Decimal a, Decimal b) {
+    if (a.IsNegative() != b.IsNegative()) return b.IsNegative() <=> a.IsNegative();
+    const int scale = std::max(a.Scale(), b.Scale());
+    const Wide x = AtScale(a, scale), y = AtScale(b, scale);
+    return a.IsNegative() ? y <=> x : x <=> y;
+}
+
+Decimal Truncate(Decimal value) {
+    return DropPlaces(value, 0, [](U128, U128, U128) { return false; });
+}
+
+Decimal Floor(Decimal value) {
+    return DropPlaces(value, 0, [&](U128, U128 dropped, U128) { return dropped != 0 && value.IsNegative(); });
+}
+
+Decimal Ceiling(Decimal value) { return -Floor(-value); }
+
+Decimal Round(Decimal value, int places) {
+    return DropPlaces(value, places, [](U128 kept, U128 dropped, U128 half) { return dropped + (kept & 1) > half; });
+}
+
+Decimal RoundAwayFromZero(Decimal value, int places) {
+    return DropPlaces(value, places, [](U128, U128 dropped, U128 half) { return dropped >= half; });
+}
+
+int ToInt32(Decimal value) { return ToInteger<int>(value); }
+std::int64_t ToInt64(Decimal value) { return ToInteger<std::int64_t>(value); }

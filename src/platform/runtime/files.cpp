@@ -1,0 +1,89 @@
+#include "platform/runtime/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/format.h"
+
+namespace {
+
+[[noreturn]] void ThrowFileError(const char* action, const std::string& path) {
+    throw Error(Format("Cannot {0} {1}: {2}", action, path, std::strerror(errno)));
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+    if (auto bytes = TryReadFile(path)) return *std::move(bytes);
+    ThrowFileError("read", path);
+}
+
+std::optional<std::string> TryReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+    CreateFolders(FolderOf(path));
+    std::string partial = path + ".XXXXXX";
+    const int descriptor = mkstemp(partial.data());
+    if (descriptor < 0) ThrowFileError("write", path);
+    const bool written = WriteAll(descriptor, bytes);
+    if (close(descriptor) != 0 || !written || rename(partial.c_str(), path.c_str()) != 0) {
+        unlink(partial.c_str());
+        ThrowFileError("write", path);
+    }
+}
+
+bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+void RemovePath(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void CreateFolders(const std::string& path) {
+    if (path.empty() || FileExists(path)) return;
+    CreateFolders(FolderOf(path));
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) ThrowFileError("create", path);
+}
+
+List<std::string> ListFiles(const std::string& folder, std::string_view ending) {
+    List<std::string> paths;
+    if (!FileExists(folder)) return paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().native().ends_with(ending)) paths.Add(entry.path());
+    }
+    paths.Sort();
+    return paths;
+}
+
+std::string FolderOf(std::string_view path) { return std::filesystem::path(path).parent_path(); }
+std::string StemOf(std::string_view path) { return std::filesystem::path(path).stem(); }
+std::string EndingOf(std::string_view path) { return std::filesystem::path(path).extension(); }
+
+std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "thornmarch-XXXXXX") {
+    if (!mkdtemp(_path.data())) ThrowFileError("create", _path);
+}
+
+TemporaryFolder::~TemporaryFolder() { RemovePath(_path); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/list.h"
+
+// Whole files by path. A failure throws an `Error` that names the file.
+
+std::string ReadFile(const std::string& path);
+/// Nothing when the file cannot be read.
+std::optional<std::string> TryReadFile(const std::string& path);
+/// Creates the folders on the way. A reader sees the old file or the new one, never a part; only the owner may read it.
+void WriteFile(const std::string& path, std::string_view bytes);
+bool FileExists(const std::string& path);
+/// A file, or a folder with all that it holds. One that is not there is fine.
+void RemovePath(const std::string& path);
+/// Folders that it creates are open to their owner only.
+void CreateFolders(const std::string& path);
+/// The paths of all files below a folder that end so, sorted. A folder that is not there has none.
+List<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
+
+/// "a/b.xml" has the folder "a", the stem "b" and the ending ".xml".
+std::string FolderOf(std::string_view path);
+std::string StemOf(std::string_view path);
+std::string EndingOf(std::string_view path);
+
+/// The folder of the running program.
+std::string ProgramFolder();
+
+/// A new folder that is removed again with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "platform/runtime/error.h"
+
+namespace detail {
+
+struct SharedCount {
+    virtual ~SharedCount() = default;
+    void Release() noexcept;
+    int owners = 1;
+};
+
+template <class T>
+struct SharedBlock final : SharedCount {
+    template <class... Arguments>
+    explicit SharedBlock(Arguments&&... arguments) : object(std::forward<Arguments>(arguments)...) {}
+    T object;
+};
+
+struct SharedAccess;
+
+}  // namespace detail
+
+/// Shared ownership on the main thread. Using an empty one throws instead of crashing.
+/// `T` may be incomplete wherever the object itself is not used.
+template <class T>
+class Shared {
+public:
+    Shared() = default;
+    Shared(std::nullptr_t) {}
+    Shared(const Shared& other) : Shared(other._object, other._count) {}
+    Shared(Shared&& other) noexcept : _object(other._object), _count(other._count) {
+        other._object = nullptr;
+        other._count = nullptr;
+    }
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Shared(const Shared<U>& other) : Shared(other._object, other._count) {}
+    ~Shared() {
+        if (_count) _count->Release();
+    }
+
+    Shared& operator=(Shared other) noexcept {
+        std::swap(_object, other._object);
+        std::swap(_count, other._count);
+        return *this;
+    }
+
+    T* operator->() const {
+        if (!_object) ThrowEmpty(typeid(Shared));
+        return _object;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return _object != nullptr; }
+
+    /// Null when empty.
+    T* Get() const { return _object; }
+
+    /// The same object as a derived class, or empty when it is not one.
+    template <class Derived>
+    Shared<Derived> As() const {
+        Derived* derived = dynamic_cast<Derived*>(_object);
+        return derived ? Shared<Derived>(derived, _count) : nullptr;
+    }
+
+    template <class U>
+    bool operator==(const Shared<U>& other) const {
+        return _count == other._count;
+    }
+    bool operator==(std::nullptr_t) const { return _object == nullptr; }
+
+private:
+    template <class>
+    friend class Shared;
+    friend detail::SharedAccess;
+
+    Shared(T* object, detail::SharedCount* count) : _object(object), _count(count) {
+        if (_count) ++_count->owners;
+    }
+
+    T* _object = nullptr;
+    detail::SharedCount* _count = nullptr;
+};
+
+/// A base for classes that hand themselves out with `SharedFrom(this)`.
+class Shareable {
+protected:
+    Shareable() = default;
+    Shareable(const Shareable&) {}
+    Shareable& operator=(const Shareable&) { return *this; }  // NOLINT: the count belongs to the place, not the value.
+    ~Shareable() = default;
+
+private:
+    friend detail::SharedAccess;
+    detail::SharedCount* _sharedCount = nullptr;
+};
+
+struct detail::SharedAccess {
+    template <class T>
+    static Shared<T> Adopt(SharedBlock<T>* block) {
+        if constexpr (std::is_base_of_v<Shareable, T>) block->object.Shareable::_sharedCount = block;
+        Shared<T> shared;
+        shared._object = &block->object;
+        shared._count = block;
+        return shared;
+    }
+
+    template <class T>
+    static Shared<T> From(T* object) {
+        SharedCount* count = static_cast<const Shareable*>(object)->_sharedCount;
+        if (!count) throw Error("SharedFrom on a " + TypeName(typeid(T)) + " that MakeShared did not make");
+        return Shared<T>(object, count);
+    }
+};
+
+template <class T, class... Arguments>
+Shared<T> MakeShared(Arguments&&... arguments) {
+    return detail::SharedAccess::Adopt(new detail::SharedBlock<T>(std::forward<Arguments>(arguments)...));
+}
+
+/// Another owner of a `Shareable` object that `MakeShared` made.
+template <class T>
+Shared<T> SharedFrom(T* object) {
+    return detail::SharedAccess::From(object);
+}

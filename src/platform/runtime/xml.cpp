@@ -1,0 +1,147 @@
+#include "platform/runtime/xml.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+
+struct XmlElement::Source {
+    std::string PlaceOf(std::ptrdiff_t offset) const {
+        const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
+        return Format("{0}:{1}", fileName, std::count(text.begin(), end, '\n') + 1);
+    }
+
+    std::string text;
+    std::string fileName;
+    pugi::xml_document document;
+};
+
+namespace {
+
+constexpr int kDeepestXml = 64;
+
+pugi::xml_node XmlNodeAt(void* node) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node)); }
+
+struct DepthCheck : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override {
+        last = node;
+        return depth() < kDeepestXml;
+    }
+    pugi::xml_node last;
+};
+
+std::string Printed(pugi::xml_node node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+template <class T>
+T TypedAttribute(XmlElement element, std::string_view name, T fallback, std::optional<T> (*parse)(std::string_view)) {
+    const auto text = element.Attribute(name);
+    if (!text) return fallback;
+    if (const auto value = parse(*text)) return *value;
+    element.Fail(Format("{0} cannot be \"{1}\"", name, *text));
+}
+
+}  // namespace
+
+std::string_view XmlElement::Name() const { return XmlNodeAt(_node).name(); }
+std::string_view XmlElement::Text() const { return XmlNodeAt(_node).text().get(); }
+
+std::optional<std::string_view> XmlElement::Attribute(std::string_view name) const {
+    for (auto attribute = XmlNodeAt(_node).first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        if (attribute.name() == name) return attribute.value();
+    }
+    return std::nullopt;
+}
+
+List<XmlAttribute> XmlElement::Attributes() const {
+    List<XmlAttribute> attributes;
+    attributes.reserve(16);
+    for (const auto attribute : XmlNodeAt(_node).attributes()) attributes.Add({attribute.name(), attribute.value()});
+    return attributes;
+}
+
+XmlElement XmlElement::Child(std::string_view name) const {
+    return {XmlNodeAt(_node).child(std::string(name).c_str()).internal_object(), _source};
+}
+
+List<XmlElement> XmlElement::Children() const {
+    List<XmlElement> children;
+    for (const pugi::xml_node child : XmlNodeAt(_node)) {
+        if (child.type() == pugi::node_element) children.Add({child.internal_object(), _source});
+    }
+    return children;
+}
+
+std::string XmlElement::String(std::string_view name, std::string_view fallback) const {
+    return std::string(Attribute(name).value_or(fallback));
+}
+
+int XmlElement::Int(std::string_view name, int fallback) const {
+    return TypedAttribute(*this, name, fallback, TryParseInt);
+}
+
+float XmlElement::Float(std::string_view name, float fallback) const {
+    const double value = TypedAttribute<double>(*this, name, fallback, TryParseDouble);
+    if (!(std::abs(value) < 1e30)) Fail(Format("{0} is out of range", name));
+    return static_cast<float>(value);
+}
+
+bool XmlElement::Bool(std::string_view name, bool fallback) const {
+    return TypedAttribute<bool>(*this, name, fallback, [](std::string_view text) {
+        return text == "true" || text == "false" ? std::optional(text == "true") : std::nullopt;
+    });
+}
+
+std::string XmlElement::Required(std::string_view name) const {
+    if (const auto text = Attribute(name)) return std::string(*text);
+    Fail(Format("{0} is missing", name));
+}
+
+std::string XmlElement::OuterXml() const { return Printed(XmlNodeAt(_node)); }
+
+std::string XmlElement::InnerXml() const {
+    std::string text;
+    for (const pugi::xml_node child : XmlNodeAt(_node)) text += Printed(child);
+    return text;
+}
+
+std::string XmlElement::Place() const { return _source ? _source->PlaceOf(XmlNodeAt(_node).offset_debug()) : "?"; }
+
+void XmlElement::Fail(std::string_view problem) const {
+    throw ParseError(Format("{0}: <{1}>: {2}", Place(), Name(), problem));
+}
+
+XmlDocument::XmlDocument(std::string text, std::string fileName) : _source(std::make_shared<XmlElement::Source>()) {
+    _source->text = std::move(text);
+    _source->fileName = std::move(fileName);
+    const auto result =
+        _source->document.load_buffer(_source->text.data(), _source->text.size(),
+                                      pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    if (!result) throw ParseError(Format("{0}: {1}", _source->PlaceOf(result.offset), result.description()));
+    DepthCheck check;
+    if (!_source->document.traverse(check)) {
+        throw ParseError(_source->PlaceOf(check.last.offset_debug()) + ": nested too deeply");
+    }
+}
+
+XmlElement XmlDocument::Root() const { return {_source->document.document_element().internal_object(), _source.get()}; }
+
+std::string EscapeXml(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        switch (character) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\n': escaped += "&#10;"; break;
+        default: escaped += character;
+        }
+    }
+    return escaped;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/list.h"
+
+class XmlDocument;
+
+struct XmlAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// A view of one element, valid while its document lives. Comments and text between elements are passed over.
+class XmlElement {
+public:
+    XmlElement() = default;
+    explicit operator bool() const { return _node != nullptr; }
+
+    std::string_view Name() const;
+    /// The text directly inside.
+    std::string_view Text() const;
+    /// Nothing when absent, which differs from empty.
+    std::optional<std::string_view> Attribute(std::string_view name) const;
+    List<XmlAttribute> Attributes() const;
+    /// The first child of that name, or an empty view.
+    XmlElement Child(std::string_view name) const;
+    List<XmlElement> Children() const;
+
+    // Attributes by type. A malformed value fails, naming the place.
+    std::string String(std::string_view name, std::string_view fallback = "") const;
+    int Int(std::string_view name, int fallback = 0) const;
+    float Float(std::string_view name, float fallback = 0) const;
+    /// "true" or "false".
+    bool Bool(std::string_view name, bool fallback = false) const;
+    /// Fails when absent.
+    std::string Required(std::string_view name) const;
+
+    /// The element with all that it holds, and only what it holds, as XML text.
+    std::string OuterXml() const;
+    std::string InnerXml() const;
+
+    /// "file:line".
+    std::string Place() const;
+    /// Throws a `ParseError` that names the place.
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    friend XmlDocument;
+    struct Source;
+    XmlElement(void* node, const Source* source) : _node(node), _source(source) {}
+
+    void* _node = nullptr;
+    const Source* _source = nullptr;
+};
+
+/// Parsed XML text; copies share it. Malformed or too deeply nested text throws `ParseError`, naming file and line.
+class XmlDocument {
+public:
+    XmlDocument(std::string text, std::string fileName);
+    XmlElement Root() const;
+
+private:
+    std::shared_ptr<XmlElement::Source> _source;
+};
+
+/// Makes text safe inside an element or a double-quoted attribute.
+std::string EscapeXml(std::string_view text);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/runtime.h"
+
+enum class HostPlatform { Desktop, Android, IPhone };
+
+/// What the game may know about the device and about this run.
+struct DeviceFacts {
+    HostPlatform platform = HostPlatform::Desktop;
+    std::string model = "Desktop";
+    std::string operatingSystem = "Linux";
+    /// Such as "en_US" or "zh_TW".
+    std::string locale = "en_US";
+    int memoryMegabytes = 4096;
+    std::string applicationVersion;
+    std::string applicationId = "org.thornmarch.client";
+    bool isDevelopment = false;
+    /// Folders without a trailing slash: for what must be kept, and for what can be fetched again.
+    std::string dataFolder;
+    std::string cacheFolder;
+    /// Replaces the built-in server configuration when not empty.
+    std::string serverConfig;
+};
+
+/// The machine that the game runs on. This base is a host without a desktop, which only remembers what it was asked.
+class Host {
+public:
+    static Host& Instance() { return Service<Host>(); }
+    Host();
+    virtual ~Host() = default;
+
+    DeviceFacts& Facts() { return _facts; }
+
+    /// Opens an http, https or mailto link. Any other is logged and refused.
+    bool OpenLink(std::string_view url);
+    const std::string& LastLink() const { return _lastLink; }
+
+    virtual void SetClipboard(std::string_view text) { _clipboard = text; }
+    virtual std::string Clipboard() const { return _clipboard; }
+    virtual bool IsNetworkReachable() const { return true; }
+
+    /// The frame loop ends after this frame.
+    void Quit() { _isQuitting = true; }
+    bool IsQuitting() const { return _isQuitting; }
+
+protected:
+    /// Hands a checked link to the system, never through a shell.
+    virtual bool Launch(const std::string& /*url*/) { return true; }
+
+private:
+    DeviceFacts _facts;
+    std::string _lastLink;
+    std::string _clipboard;
+    bool _isQuitting = false;
+};

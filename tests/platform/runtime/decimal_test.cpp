@@ -1,0 +1,49 @@
+#include "platform/runtime/decimal.h"
+
+#include <cstdlib>
+
+#include "support/support.h"
+
+namespace {
+
+Decimal Evaluate(const std::string& operation, const std::string& a, const std::string& b) {
+    if (operation == "from_double") return Decimal(ParseDouble(a));
+    if (operation == "from_float") return Decimal(ParseFloat(a));
+    const Decimal x = Decimal::Parse(a);
+    if (operation == "floor") return Floor(x);
+    if (operation == "ceiling") return Ceiling(x);
+    if (operation == "round_even") return Round(x, TryParseInt(b).value_or(0));
+    if (operation == "to_int32") return ToInt32(x);
+    if (operation == "to_int64") return ToInt64(x);
+    const Decimal y = Decimal::Parse(b);
+    return operation == "add" ? x + y : operation == "sub" ? x - y : operation == "mul" ? x * y : x / y;
+}
+
+TEST(Decimal, AgreesWithAnIndependentImplementation) {
+    const char* otherVectors = std::getenv("DECIMAL_VECTORS");
+    const std::string path = otherVectors ? otherVectors : SourcePath("tests/platform/runtime/decimal_vectors.tsv");
+    List<std::string> lines = Split(ReadFile(path), '\n', EmptyPieces::Drop);
+    lines.RemoveAt(0);
+    for (const std::string& line : lines) {
+        const List<std::string> cells = Split(line, '\t');
+        if (cells[0] == "to_double") {
+            EXPECT_EQ(Decimal::Parse(cells[1]).ToDouble(), ParseDouble(cells[3])) << line;
+        } else if (const auto expected = Decimal::TryParse(cells[3])) {
+            EXPECT_EQ(Evaluate(cells[0], cells[1], cells[2]), *expected) << line;
+        } else {
+            EXPECT_THROW(Evaluate(cells[0], cells[1], cells[2]), Error) << line;
+        }
+    }
+}
+
+TEST(Decimal, KeepsItsScaleInText) {
+    EXPECT_EQ((1.50_m * 2).ToString(), "3.00");
+    EXPECT_EQ((Decimal(2500) / 10000).ToString(), "0.25");
+    EXPECT_EQ((Decimal(-1) / 3).ToString(), "-0.3333333333333333333333333333");
+    EXPECT_EQ((-7.5_m % 2).ToString(), "-1.5");
+    EXPECT_EQ((7 % 0.3_m).ToString(), "0.1");
+    for (const char* bad : {"", ".", "1e3", "1.2.3", "79228162514264337593543950336"})
+        EXPECT_FALSE(Decimal::TryParse(bad)) << bad;
+}
+
+}  // namespace
