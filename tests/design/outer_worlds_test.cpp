@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "design/feature/multi_world/design_multi_world_group.h"
+#include "design/feature/multi_world/design_multi_world_stage.h"
+#include "design/feature/other_world/design_other_world.h"
+#include "support/tables.h"
+
+TEST(OtherWorld, TilesLinkWorldsToTheirCityAndGuardPosts) {
+    LoadTable("DesignOtherWorld", "<Row id='2' name='70'/>");
+    LoadTable("DesignGuardPost", "<Row id='4' rewardItemType='5'/><Row id='6' rewardItemType='5'/>");
+    LoadTable("DesignOtherWorldTile", R"(
+        <Row tileId="1" worldId="2" tileType="1" tileTypeValue="11"/><Row tileId="2" worldId="2" tileType="1" tileTypeValue="12"/>
+        <Row tileId="3" worldId="2" tileType="2" tileTypeValue="4"/><Row tileId="4" worldId="2" tileType="2" tileTypeValue="6"/>)");
+    Tables().CalcGlobalData();
+    EXPECT_EQ(Tables().getOtherWorld(2)->_cityID, 12);
+    EXPECT_EQ(Tables().getGuardPostFromItemIdToWorldNameList(5), List<int>{70});
+}
+
+TEST(OtherWorld, FortressesAreListedLatestFirstByItem) {
+    EXPECT_THROW(LoadTable("DesignFort", "<Row rewardItemType='5,6' rewardItemValue='1,2' rewardItemSeed='100'/>"),
+                 Error);
+    LoadTable("DesignFort",
+              "<Row id='10' monster='1' bossRewardType='5' bossRewardValue='1'/><Row id='20' monster='1' "
+              "bossRewardType='5,5' bossRewardValue='1,1'/>");
+    EXPECT_EQ(Tables().getFortFromItemIdToFortList(5).Keys(), (List<int>{20, 10}));
+    EXPECT_EQ(Tables().getFortFromMonsterIdToFortList(1).Keys(), (List<int>{10, 20}));
+}
+
+TEST(MultiWorld, ResetsOnTheNextListedWeekday) {
+    LoadTable("DesignMultiWorldGroup",
+              "<Row id='1' groupResetType='2' groupResetCondition='0,3' groupCharacterResetType='2'/>");
+    const auto group = TableOf<DesignMultiWorldGroup>().GetData(1);
+    const DateTime wednesday(2022, 3, 2, 10);
+    SetServerTime(wednesday);
+    EXPECT_EQ(group->GetGroupResetTime(), DateTime(2022, 3, 6));
+    EXPECT_EQ(group->GetLeftTime(wednesday), 2'147'483'647);
+    EXPECT_FALSE(group->IsGroupReset(wednesday.Date()));
+    EXPECT_TRUE(group->IsGroupReset(wednesday.AddHours(-11)));
+    EXPECT_FALSE(group->IsCharacterReset(wednesday.AddYears(-1)));
+}
+
+TEST(MultiWorld, AStageWithUnevenConditionListsHasNoConditions) {
+    LoadTable("DesignMultiWorldStage",
+              R"(<Row id="1" stageLevel="1" startCondition="0,7" startConditionValue="101,202"/>
+        <Row id="2" stageLevel="2" startCondition="5,7" startConditionValue="101"/>)");
+    const auto& stages = TableOf<DesignMultiWorldStage>();
+    EXPECT_EQ(stages.FindStageLevel(0, 1)->_startCondition.Values(), List<List<int>>{{202}});
+    EXPECT_TRUE(stages.FindStageLevel(0, 2)->_startCondition.empty());
+}

@@ -1,0 +1,134 @@
+#include "design/table_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "design/core/config/design_game_config.h"
+#include "design/core/language/design_service_language.h"
+#include "design/source/table_check.h"
+#include "design/table_loader.h"
+#include "foundation/option.h"
+#include "platform/runtime/files.h"
+#include "support/tables.h"
+
+namespace {
+
+constexpr std::string_view kLeastConfig = R"(
+    <Row configName="albumLimitDay" configValue="2030-01-01 00:00"/>
+    <Row configName="CHAR_HP_BALANCE" configValue="1,1,1,1,1"/>
+    <Row configName="MON_HP_BALANCE" configValue="1,1,1,1,1,2"/>)";
+
+TableDocument Packaged(const std::string& className, std::string_view rows, std::string_view folder = "XMLConvert/") {
+    return {Format("{0}Templet_{1}", folder, className), className, Format("<Root>{0}</Root>", rows)};
+}
+
+/// Runs the main load and says how it ended.
+std::string RunTableLoad(const List<TableDocument>& documents) {
+    AddTableAssets(documents);
+    std::string outcome;
+    TableLoader loader({{}, [&] { outcome += "loaded"; }, [&](const std::string& cause) { outcome += cause; }});
+    while (loader.Step()) {
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TEST(TableLoader, MergesOnlyTheLanguagesThatAreNeeded) {
+    const List<TableDocument> documents{
+        Packaged("DesignLanguage_English",
+                 "<language_English id='1' value='one'/><language_English id='2' value='two'/>"),
+        Packaged("DesignLanguage_Chinese_Simple", "<language_Chinese_Simple id='1' value='一'/>"),
+        Packaged("DesignLanguage", "<language id='1' value='하나'/>"), Packaged("DesignGameConfig", kLeastConfig),
+        Packaged("DesignGameConfig", "<Row/><Row/>", "XMLCommonConvert/")};
+    const std::pair<std::string, std::string> cases[] = {
+        {"Unknown", "하나|"}, {"English", "one|two"}, {"Chinese_Simple", "一|two"}, {"Japanese", "|"}};
+    for (const auto& [language, texts] : cases) {
+        TableManager::ClearData();
+        Option::SetLanguage(language);
+        ASSERT_EQ(RunTableLoad(documents), "loaded");
+        EXPECT_EQ(Tables().String(1) + "|" + Tables().String(2), texts);
+        EXPECT_EQ(Tables().StringKorean(1), "하나");
+    }
+    EXPECT_EQ(RunTableLoad({}), "loaded");
+}
+
+TEST(TableLoader, ReportsTheTableRowAndCauseOfAFailure) {
+    const std::string outcome = RunTableLoad(
+        {Packaged("DesignGameConfig", kLeastConfig), Packaged("DesignXmlVersion", "<Row value='1'/><Row value='x'/>")});
+    EXPECT_TRUE(outcome.starts_with("DesignXmlVersion: row 2: column \"value\"")) << outcome;
+    EXPECT_FALSE(Tables()._isLoaded);
+}
+
+TEST(TableLoader, FailsWithoutTheGameConfiguration) {
+    EXPECT_TRUE(RunTableLoad({}).starts_with("DesignGameConfig"));
+    EXPECT_FALSE(Tables()._isLoaded);
+}
+
+TEST(TableManager, RowsOutliveTheRegistry) {
+    LoadTable("DesignServiceLanguage",
+              "<Row id='1' serviceType='2' languageSheet='language_Thai' languageData='language_English'/><Row id='2' "
+              "serviceType='3'/>");
+    EXPECT_FALSE(TableOf<DesignServiceLanguage>().Get(2));
+    const auto thai = TableOf<DesignServiceLanguage>().Get("Thai");
+    TableManager::ClearData();
+    EXPECT_FALSE(TableOf<DesignServiceLanguage>().Get(1));
+    EXPECT_EQ(thai->strTypeOfficial(), "English");
+}
+
+TEST(GameConfig, ConvertsOnEachRead) {
+    const std::pair<std::string, int> cases[] = {{"7.5", 8}, {"6.5", 6}, {" 1,200 ", 1200},
+                                                 {"3-", -3}, {"  ", 0},  {"abc", 0}};
+    const LogCapture log;
+    for (const auto& [text, value] : cases) {
+        SetGameConfig("KEY", text);
+        EXPECT_EQ(Tables().GameConfigInt("KEY"), value) << text;
+    }
+    EXPECT_EQ(Tables().GameConfig("ABSENT"), "0");
+    EXPECT_EQ(log.lines, (List<std::string>{"no Numberic KEY - System.Int32", "No Data - GetGameConfig - ABSENT"}));
+}
+
+TEST(GameConfig, ParsesItsListsOnce) {
+    LoadTable("DesignGameConfig", std::string(kLeastConfig) + R"(
+        <Row configName="GUILD_VOTEDAY" configValue="3,5,7"/><Row configName="GUILD_VOTERATE" configValue="10,20,30"/>
+        <Row configName="powerStoneNeedItem" configValue="21,22,23,24"/>
+        <Row configName="powerStoneNeedValue" configValue="1,2,3,4"/>)");
+    const DesignGameConfig& config = TableOf<DesignGameConfig>();
+    EXPECT_EQ(config.lstGuildVote()[0]._rate, 30);
+    EXPECT_EQ(config.minGuildVote(), 3);
+    EXPECT_EQ(config._powerStoneNeedItem.Keys(), (List<int>{1, 2, 3}));
+    EXPECT_EQ(config._powerStoneNeedItem.At(3).At(23), 3);
+    EXPECT_TRUE(config._powerStoneNeedItemFix.empty());
+}
+
+TEST(UserCode, GivesBackTheUserId) {
+    const DateTime created(2024, 1, 31, 0, 0, 0, 7);
+    for (const int id : {0, 35, 36, 1'234'567, 60'466'175})
+        EXPECT_EQ(Tables().GetUserIDFromUserCode(ToLower(Tables().GetUserCode(id, created))), id);
+    EXPECT_EQ(Tables().GetUserCode(1, created), Tables().GetUserCode(1, created.AddMilliseconds(63)));
+    EXPECT_EQ(Tables().GetUserIDFromUserCode("1234567"), 0);
+}
+
+TEST(TableCheck, FindsBrokenReferencesAndUnknownTables) {
+    const List<std::string> problems = CheckTableDocuments(
+        {Packaged("DesignGameConfig", kLeastConfig), Packaged("DesignRankingMode", "<Row rank='1' rankName='5'/>"),
+         Packaged("DesignRankingMatching", "<Row rankId='1'/><Row rankId='2'/><Row/>"), Packaged("DesignTypo", "")});
+    EXPECT_EQ(problems,
+              (List<std::string>{"DesignRankingMode: column \"rankName\" names 5, which DesignLanguage lacks",
+                                 "DesignRankingMatching: column \"rankId\" names 2, which DesignRankingMode.rank lacks",
+                                 "DesignTypo: there is no such table class"}));
+}
+
+TEST(TableDocuments, KeepLineBreaksAndRefuseARepeatedTextId) {
+    const TemporaryFolder content;
+    WriteFile(content.Path() + "/texts/a.xml", "<Texts common='true'><Text id='1'>\"a\" &amp;\nb</Text></Texts>");
+    AddTableAssets(BuildTableDocuments(content.Path()));
+    Tables().LoadCommonData();
+    EXPECT_EQ(Tables().CommonString(1), "\"a\" &\nb");
+
+    WriteFile(content.Path() + "/texts/b.xml", "<Texts><Text id='1'>again</Text></Texts>");
+    EXPECT_THROW(BuildTableDocuments(content.Path()), ParseError);
+}
+
+TEST(SampleTables, LoadAndNameOnlyRowsThatExist) {
+    EXPECT_EQ(Join(CheckTableDocuments(BuildTableDocuments(THORNMARCH_SOURCE_DIR "/content")), "\n"), "");
+}
