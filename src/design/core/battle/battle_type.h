@@ -1,0 +1,32 @@
+#pragma once
+
+/// What a battle is fought for. The numbers are those of the server and of the design data.
+enum class BattleType {
+    Battle_None,
+    Battle_PVP,
+    Battle_Occupy_Essence,
+    NOT_USE_Battle_BossMonster,
+    Battle_PVP_FriendShip,
+    Battle_PVP_TEST,
+    Battle_Other_TEST,
+    Battle_Catch_Monster,
+    Battle_Occupy_Dungeon,
+    Battle_Open_Region,
+    Battle_DungeonEventAttacked,
+    Battle_Expedition,
+    Battle_DimensionTower,
+    Battle_DimensionCube,
+    Battle_CoercionCancelOccupyDungeon,
+    Battle_Other_Open_Region,
+    Battle_Other_Fortress,
+    Battle_Other_Fortress_Boss,
+    Battle_Occupy_EventEssence,
+    Battle_DimensionFragment,
+    Battle_DimensionCorridor,
+    Battle_Library,
+    Battle_CampBase,
+    Battle_MultiWorld,
+    Battle_NewBossMonster = 101,
+    Battle_Raid_Boss,
+    Battle_Size = 130,
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "design/table.h"
+
+/// An attribute that damage can have.
+struct DesignBattleAttributeData {
+    int _index = 0;
+    int _name = 0;
+    std::string _folder;
+    std::string _atlas;
+    std::string _image;
+};
+
+class DesignBattleAttribute : public Table<DesignBattleAttributeData> {
+public:
+    int lastBattleAttributeIdx() const { return _lastBattleAttributeIdx; }
+
+    Index<> _dicDesignBattleAttribute;
+    int _lastBattleAttributeIdx = 0;
+
+private:
+    void ReadRow(const RowReader& node, Data& row) override;
+    void IndexRow(const Row& row) override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "design/core/world_id.h"
+#include "design/table.h"
+
+/// An honour bestowed on a hero in one world: its cost and its bonus.
+struct DesignHonorVestitureData {
+    /// What `_needCardValue` says about the card that is given up.
+    enum class eNeedCardType { none, CharacterId, CharacterGrade, CharacterJobGrade, MonsterId, MonsterGrade, size };
+
+    int _id = 0;
+    std::uint8_t _honorVestitureType = 0;
+    WorldID _worldId{};
+    std::uint8_t _honor = 0;
+    eNeedCardType _needCardType{};
+    int _needCardValue = 0;
+    int _plusHp = 0;
+    int _plusAttack = 0;
+    int _plusAttack_m = 0;
+    int _plusDefense = 0;
+    int _plusMobility = 0;
+    int _plusLucky = 0;
+    int _plusSearch = 0;
+    int _plusProduce = 0;
+    int _plusExcavate = 0;
+    int _plusTransport = 0;
+    List<int> _needItemTypeList;
+    List<int> _needItemValueList;
+
+    /// The bonus to the three stats that a job type lives by.
+    int GetSumPlus(int jobType, int attackType) const;
+};
+
+class DesignHonorVestiture : public Table<DesignHonorVestitureData> {
+public:
+    /// The honours of one world and vestiture type, by honour level.
+    const Index<std::uint8_t>& Levels(WorldID world, std::uint8_t type) const;
+    std::uint8_t GetMaxVestitureMax(WorldID world, std::uint8_t type) const;
+
+    OrderedMap<WorldID, Nested<std::uint8_t, std::uint8_t>> _dicDesignHonorVestiture;
+
+private:
+    void ReadRow(const RowReader& node, Data& row) override;
+    void IndexRow(const Row& row) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "design/table.h"
+
+/// What the gold price of a field boss is multiplied by at the n-th fight.
+struct DesignBossMonsterFightMoneyData {
+    int _count = 0;
+    int _multiply = 0;
+};
+
+class DesignBossMonsterFightMoney : public Table<DesignBossMonsterFightMoneyData> {
+public:
+    Index<> _dicDesignBossMonsterFightMoney;
+    /// The rows of the lowest and the highest count.
+    Row _first;
+    Row _last;
+
+private:
+    void ReadRow(const RowReader& node, Data& row) override;
+    void IndexRow(const Row& row) override;
+};
