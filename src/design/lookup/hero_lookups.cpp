@@ -22,6 +22,7 @@
 #include "design/core/heroes/lord/design_lord_level.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/core/items/design_character_gacha_group.h"
+#include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 
@@ -247,7 +248,13 @@ std::string HeroLookups::GetIntimacyString(int intimacyID) {
     return step ? Tables().String(step->_name) : std::string();
 }
 
-int HeroLookups::GetIntimacyID(int, int) { return NotBuilt(); }
+int HeroLookups::GetIntimacyID(int worldID, int intimacyPoint) {
+    const auto area = Tables().GetWorld(worldID);
+    if (!area) return 1;
+    const List<int> thresholds{area->_needIntimacyPoint1, area->_needIntimacyPoint2, area->_needIntimacyPoint3,
+                               area->_needIntimacyPoint4};
+    return 1 + thresholds.CountIf([&](int threshold) { return intimacyPoint >= threshold; });
+}
 
 void HeroLookups::ChangeIntimacyValue(int, int, Label&, Slider&) { NotBuilt(); }
 

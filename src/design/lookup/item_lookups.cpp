@@ -12,6 +12,7 @@
 #include "design/core/items/design_randombox.h"
 #include "design/core/items/design_randombox_event.h"
 #include "foundation/util.h"
+#include "model/item.h"
 
 namespace {
 
@@ -203,4 +204,18 @@ OrderedMap<int, Shared<DesignRandomboxData>> ItemLookups::getRandomBoxList(DateT
     return boxes;
 }
 
-List<Shared<Item>> ItemLookups::getBoxEventReward(int) { return NotBuilt(); }
+List<Shared<Item>> ItemLookups::getBoxEventReward(int boxId) {
+    const auto box = TableOf<DesignRandombox>()._randomboxList.Get(boxId);
+    if (!box) return {};
+    List<Shared<Item>> rewards;
+    for (int i = 0; i < box->_rewardCount; ++i) {
+        const auto drawn = Util::PickWeighted(box->_randomItemList, &DesignRandomboxData::RandomItem::_seed);
+        if (drawn._seed == 0) continue;
+        const auto item = MakeShared<Item>();
+        item->_designId = drawn._itemId;
+        item->_count = drawn._itemCount;
+        item->_isCondition = true;
+        rewards.push_back(item);
+    }
+    return rewards;
+}

@@ -1,6 +1,7 @@
 #include "design/core/battle/design_fight_function.h"
 
 #include "design/core/column_lists.h"
+#include "model/alive_object.h"
 
 REGISTER_TABLE(DesignFightFunction);
 
@@ -45,4 +46,10 @@ void DesignFightFunction::IndexRow(const Row& row) {
     if (!_dicDesignFightFunction.TryAdd(row->_index, row)) SameData(row->_index);
 }
 
-bool DesignFightFunctionData::OnTargetFilter(AliveObject&) const { return NotBuilt(); }
+bool DesignFightFunctionData::OnTargetFilter(const AliveObject& unit) const {
+    for (const auto& [type, values] : _targetFilterList) {
+        const bool isProperty = type > targetFilterType::none && type < targetFilterType::size;
+        if (isProperty && values.Contains(unit.GetTrait(static_cast<int>(type)))) return true;
+    }
+    return false;
+}

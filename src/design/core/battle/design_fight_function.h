@@ -40,7 +40,7 @@ struct DesignFightFunctionData {
     List<float> _valueList;
 
     /// Whether the unit has any one of the filter's values.
-    bool OnTargetFilter(AliveObject& unit) const;
+    bool OnTargetFilter(const AliveObject& unit) const;
 };
 
 class DesignFightFunction : public Table<DesignFightFunctionData> {

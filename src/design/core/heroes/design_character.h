@@ -1,11 +1,12 @@
 #pragma once
 
+#include "design/core/battle/skill_slots.h"
 #include "design/table.h"
 
 struct DesignCharacterJobData;
 
 /// A kind of hero. The growth columns are tenths of a stat per growth step.
-struct DesignCharacterData {
+struct DesignCharacterData : SkillSlots {
     int _index = 0;
     int _name = 0;
     int _job = 0;
@@ -39,19 +40,6 @@ struct DesignCharacterData {
     int _criticalChance = 0;
     int _criticalDamage = 0;
     int _promotionType = 0;
-    int _baseSkill = 0;
-    int _skill1 = 0;
-    int _skill2 = 0;
-    int _skill3 = 0;
-    int _skill4 = 0;
-    int _skill5 = 0;
-    int _skill6 = 0;
-    int _skill7 = 0;
-    int _skill8 = 0;
-    int _skill9 = 0;
-    int _skill10 = 0;
-    /// The base skill and the ten slots, zeros included.
-    List<int> _skillList;
     int _characterSize = 0;
     float _effectSize = 0;
     std::string _rigFolder;

@@ -8,16 +8,7 @@ void DesignCharacterEnchant::ReadRow(const RowReader& node, Data& row) {
     row._characterId = node.Ref("characterId", "DesignCharacter");
     row._grade = node.Byte("grade");
     row._needCharacterGrade = node.Ref("needCharacterGrade", "DesignCharacterGrade.grade");
-    row._plusHp = node.Int("plusHp");
-    row._plusAttack = node.Int("plusAttack");
-    row._plusAttack_m = node.Int("plusAttack_m");
-    row._plusDefense = node.Int("plusDefense");
-    row._plusMobility = node.Int("plusMobility");
-    row._plusLucky = node.Int("plusLucky");
-    row._plusSearch = node.Int("plusSearch");
-    row._plusProduce = node.Int("plusProduce");
-    row._plusExcavate = node.Int("plusExcavate");
-    row._plusTransport = node.Int("plusTransport");
+    row.ReadStatBonus(node);
     std::tie(row._needItemTypeList, row._needItemValueList) =
         PairedInts(node, "needItemType", "needItemValue", "DesignItem");
 }

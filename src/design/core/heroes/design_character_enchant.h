@@ -1,23 +1,14 @@
 #pragma once
 
+#include "design/core/heroes/hero_stat_bonus.h"
 #include "design/table.h"
 
 /// The cost of a hero's enchant level, and the whole bonus of that level.
-struct DesignCharacterEnchantData {
+struct DesignCharacterEnchantData : HeroStatBonus {
     int _characterId = 0;
     /// The enchant level.
     std::uint8_t _grade = 0;
     int _needCharacterGrade = 0;
-    int _plusHp = 0;
-    int _plusAttack = 0;
-    int _plusAttack_m = 0;
-    int _plusDefense = 0;
-    int _plusMobility = 0;
-    int _plusLucky = 0;
-    int _plusSearch = 0;
-    int _plusProduce = 0;
-    int _plusExcavate = 0;
-    int _plusTransport = 0;
     List<int> _needItemTypeList;
     List<int> _needItemValueList;
 };

@@ -18,16 +18,7 @@ void DesignCharacterPromotion::ReadRow(const RowReader& node, Data& row) {
     row._itemCount4 = node.Int("itemCount4");
     row._itemCount5 = node.Int("itemCount5");
     row._itemCount6 = node.Int("itemCount6");
-    row._plusHp = node.Int("plusHp");
-    row._plusAttack = node.Int("plusAttack");
-    row._plusAttack_m = node.Int("plusAttack_m");
-    row._plusDefense = node.Int("plusDefense");
-    row._plusMobility = node.Int("plusMobility");
-    row._plusLucky = node.Int("plusLucky");
-    row._plusSearch = node.Int("plusSearch");
-    row._plusProduce = node.Int("plusProduce");
-    row._plusExcavate = node.Int("plusExcavate");
-    row._plusTransport = node.Int("plusTransport");
+    row.ReadStatBonus(node);
 }
 
 void DesignCharacterPromotion::IndexRow(const Row& row) {

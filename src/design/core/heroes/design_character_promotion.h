@@ -1,9 +1,10 @@
 #pragma once
 
+#include "design/core/heroes/hero_stat_bonus.h"
 #include "design/table.h"
 
 /// The cost of promoting to a grade, and the whole bonus of that grade.
-struct DesignCharacterPromotionData {
+struct DesignCharacterPromotionData : HeroStatBonus {
     /// The row number, from 1.
     int _index = 0;
     int _type = 0;
@@ -20,16 +21,6 @@ struct DesignCharacterPromotionData {
     int _itemCount4 = 0;
     int _itemCount5 = 0;
     int _itemCount6 = 0;
-    int _plusHp = 0;
-    int _plusAttack = 0;
-    int _plusAttack_m = 0;
-    int _plusDefense = 0;
-    int _plusMobility = 0;
-    int _plusLucky = 0;
-    int _plusSearch = 0;
-    int _plusProduce = 0;
-    int _plusExcavate = 0;
-    int _plusTransport = 0;
 };
 
 class DesignCharacterPromotion : public Table<DesignCharacterPromotionData> {

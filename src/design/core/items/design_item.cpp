@@ -6,6 +6,8 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "model/character.h"
+#include "model/monster.h"
 
 REGISTER_TABLE(DesignItem);
 
@@ -123,7 +125,11 @@ bool DesignItemData::IsEquip(const Shared<DesignMonsterData>& monster) const {
     return AllowsWearer(*this, EquipLimitType::Monster, monster ? monster->_index : 0);
 }
 
-bool DesignItemData::IsEquip(const Shared<AliveObject>&) const { return NotBuilt(); }
+bool DesignItemData::IsEquip(const Shared<AliveObject>& object) const {
+    if (const auto character = object.As<Character>()) return IsEquip(character->getDesignData());
+    const auto monster = object.As<Monster>();
+    return monster && IsEquip(monster->getDesignData());
+}
 
 bool DesignItemData::isActive() const {
     using enum functionType;

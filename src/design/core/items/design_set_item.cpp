@@ -1,5 +1,7 @@
 #include "design/core/items/design_set_item.h"
 
+#include "model/set_item_data.h"
+
 REGISTER_TABLE(DesignSetItem);
 
 void DesignSetItem::ReadRow(const RowReader& node, Data& row) {
@@ -14,4 +16,8 @@ void DesignSetItem::IndexRow(const Row& row) {
     for (const int itemId : row->_includeItems) ++row->_includeItemsCount.GetOrAdd(itemId);
 }
 
-OrderedMap<int, Shared<SetItemData>> DesignSetItemData::MakeSetItemData() const { return NotBuilt(); }
+OrderedMap<int, Shared<SetItemData>> DesignSetItemData::MakeSetItemData() const {
+    const auto set = MakeShared<SetItemData>();
+    set->_designSetItem = TableOf<DesignSetItem>().GetData(_id);
+    return {{_id, set}};
+}

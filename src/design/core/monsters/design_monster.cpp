@@ -60,19 +60,7 @@ void DesignMonster::ReadRow(const RowReader& node, Data& row) {
     row._attackDistance = node.Int("attackDistance");
     row._criticalChance = node.Int("criticalChance");
     row._criticalDamage = node.Int("criticalDamage");
-    row._baseSkill = node.Ref("baseSkill", "DesignSkill");
-    row._skill1 = node.Ref("skill1", "DesignSkill");
-    row._skill2 = node.Ref("skill2", "DesignSkill");
-    row._skill3 = node.Ref("skill3", "DesignSkill");
-    row._skill4 = node.Ref("skill4", "DesignSkill");
-    row._skill5 = node.Ref("skill5", "DesignSkill");
-    row._skill6 = node.Ref("skill6", "DesignSkill");
-    row._skill7 = node.Ref("skill7", "DesignSkill");
-    row._skill8 = node.Ref("skill8", "DesignSkill");
-    row._skill9 = node.Ref("skill9", "DesignSkill");
-    row._skill10 = node.Ref("skill10", "DesignSkill");
-    row._skillList = {row._baseSkill, row._skill1, row._skill2, row._skill3, row._skill4, row._skill5,
-                      row._skill6,    row._skill7, row._skill8, row._skill9, row._skill10};
+    row.ReadSkillSlots(node);
     row._rigFolder = node.Text("rigFolder");
     row._rigData = node.Text("rigData");
     row._skinName = node.Text("skinName");

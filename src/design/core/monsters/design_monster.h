@@ -1,11 +1,12 @@
 #pragma once
 
+#include "design/core/battle/skill_slots.h"
 #include "design/table.h"
 
 enum class MonsterBossType { None, WorldBoss, CubeBoss, OtherWorldBoss, FieldBoss, MultiWorldBoss, size = 10 };
 
 /// A kind of monster.
-struct DesignMonsterData {
+struct DesignMonsterData : SkillSlots {
     using BossType = MonsterBossType;
 
     int _index = 0;
@@ -41,19 +42,6 @@ struct DesignMonsterData {
     int _attackDistance = 0;
     int _criticalChance = 0;
     int _criticalDamage = 0;
-    int _baseSkill = 0;
-    int _skill1 = 0;
-    int _skill2 = 0;
-    int _skill3 = 0;
-    int _skill4 = 0;
-    int _skill5 = 0;
-    int _skill6 = 0;
-    int _skill7 = 0;
-    int _skill8 = 0;
-    int _skill9 = 0;
-    int _skill10 = 0;
-    /// The base skill and the ten slots, zeros included.
-    List<int> _skillList;
     std::string _rigFolder;
     std::string _rigData;
     std::string _skinName;

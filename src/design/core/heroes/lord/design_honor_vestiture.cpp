@@ -12,16 +12,7 @@ void DesignHonorVestiture::ReadRow(const RowReader& node, Data& row) {
     row._honor = node.Byte("honor");
     row._needCardType = node.Enum<Data::eNeedCardType>("needCardType");
     row._needCardValue = node.Int("needCardValue");
-    row._plusHp = node.Int("plusHp");
-    row._plusAttack = node.Int("plusAttack");
-    row._plusAttack_m = node.Int("plusAttack_m");
-    row._plusDefense = node.Int("plusDefense");
-    row._plusMobility = node.Int("plusMobility");
-    row._plusLucky = node.Int("plusLucky");
-    row._plusSearch = node.Int("plusSearch");
-    row._plusProduce = node.Int("plusProduce");
-    row._plusExcavate = node.Int("plusExcavate");
-    row._plusTransport = node.Int("plusTransport");
+    row.ReadStatBonus(node);
     std::tie(row._needItemTypeList, row._needItemValueList) =
         PairedInts(node, "needItemType", "needItemValue", "DesignItem");
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "design/core/heroes/hero_stat_bonus.h"
 #include "design/core/world_id.h"
 #include "design/table.h"
 
 /// An honour bestowed on a hero in one world: its cost and its bonus.
-struct DesignHonorVestitureData {
+struct DesignHonorVestitureData : HeroStatBonus {
     /// What `_needCardValue` says about the card that is given up.
     enum class eNeedCardType { none, CharacterId, CharacterGrade, CharacterJobGrade, MonsterId, MonsterGrade, size };
 
@@ -14,16 +15,6 @@ struct DesignHonorVestitureData {
     std::uint8_t _honor = 0;
     eNeedCardType _needCardType{};
     int _needCardValue = 0;
-    int _plusHp = 0;
-    int _plusAttack = 0;
-    int _plusAttack_m = 0;
-    int _plusDefense = 0;
-    int _plusMobility = 0;
-    int _plusLucky = 0;
-    int _plusSearch = 0;
-    int _plusProduce = 0;
-    int _plusExcavate = 0;
-    int _plusTransport = 0;
     List<int> _needItemTypeList;
     List<int> _needItemValueList;
 
