@@ -1,0 +1,25 @@
+#include "design/feature/modes/design_dimension_season.h"
+
+#include "design/feature/modes/design_dimension_buff_schedule.h"
+
+REGISTER_TABLE(DesignDimensionSeason);
+
+void DesignDimensionSeason::ReadRow(const RowReader& node, Data& row) {
+    row._id = node.Int("id");
+    row._name = node.TextId("name");
+    row._folder = node.Text("folder");
+    row._atlas = node.Text("atlas");
+    row._image = node.Text("image");
+    for (int group = 1; group <= Data::kBuffGroups; ++group)
+        row._eventBuffId.Add(node.Ref(Format("eventBuffId_{0}", group), "DesignSkill"));
+}
+
+void DesignDimensionSeason::IndexRow(const Row& row) { _dicDesignDimensionSeason.Add(row->_id, row); }
+
+bool DesignDimensionSeason::CheckDimensionSeasonBuffId(int skillId) const {
+    return _rows.Any([&](const Row& tier) { return tier->_eventBuffId.Contains(skillId); });
+}
+
+int DesignDimensionSeasonData::GetEventBuffId(const Shared<DesignDimensionBuffScheduleData>& schedule) const {
+    return schedule ? _eventBuffId.Get(schedule->_buffGroup - 1) : 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "design/feature/modes/mode_event.h"
+#include "design/table.h"
+
+struct DesignFragmentData;
+
+/// A map of the fragment world.
+struct DesignFragmentEventData : ModeEvent {
+    enum class EventType { None, Normal, Event = 3, Max };
+
+    EventType _eventType{};
+
+    /// Whether this is a limited event that runs now.
+    bool IsEvent() const { return _eventType == EventType::Event && IsInWindow(); }
+    List<Shared<DesignFragmentData>> GetFragmentList() const;
+};
+
+class DesignFragmentEvent : public Table<DesignFragmentEventData> {
+public:
+    bool IsEvent() const {
+        return _rows.Any([](const Row& row) { return row->IsEvent(); });
+    }
+
+    Index<> _dicDesignFragmentEvent;
+
+private:
+    void ReadRow(const RowReader& node, Data& row) override;
+    void IndexRow(const Row& row) override;
+};

@@ -1,0 +1,30 @@
+#include "design/feature/modes/mode_event.h"
+
+#include "design/feature/modes/design_schedule_dimension.h"
+#include "design/feature/modes/time_window.h"
+#include "design/table_manager.h"
+
+void ModeEvent::ReadModeEvent(const RowReader& node) {
+    _eventID = node.Int("id");
+    _needItemType = node.Ref("needItemType", "DesignItem");
+    _name = node.TextId("name");
+    _startDate = node.Date("startDate");
+    _endDate = node.Date("endDate");
+    _folder = node.Text("folder");
+    _image = node.Text("image");
+    _entrancePrefabName = node.Text("entrancePrefabName");
+}
+
+DateTime ModeEvent::GetStartDate() const {
+    const auto period = TableOf<DesignScheduleDimension>().FindContentsId(_eventID);
+    return period ? period->_startDate : _startDate;
+}
+
+DateTime ModeEvent::GetEndDate() const {
+    const auto period = TableOf<DesignScheduleDimension>().FindContentsId(_eventID);
+    return period ? period->_endDate : _endDate;
+}
+
+bool ModeEvent::IsInWindow() const { return IsNowWithin(GetStartDate(), GetEndDate()); }
+
+Shared<DesignItemData> ModeEvent::GetNeedItem() const { return Tables().GetDesignItem(_needItemType); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/util.h"
+
+/// Whether the server time lies between two dates, or on one of them.
+inline bool IsNowWithin(DateTime start, DateTime end) {
+    const DateTime now = Util::GetCurrentTime();
+    return start <= now && now <= end;
+}
+
+/// Whether the server time lies between two dates, neither of which counts.
+inline bool IsNowStrictlyWithin(DateTime start, DateTime end) {
+    const DateTime now = Util::GetCurrentTime();
+    return start < now && now < end;
+}

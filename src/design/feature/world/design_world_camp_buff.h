@@ -1,0 +1,28 @@
+#pragma once
+
+#include "design/table.h"
+
+struct DesignSkillData;
+
+/// A skill that can be bought for a camp.
+struct DesignWorldCampBuffData {
+    int _id = 0;
+    int _order = 0;
+    int _skillId = 0;
+    int _needItemType = 0;
+    /// The price for the camp's whole life.
+    int _needItemValue = 0;
+
+    Shared<DesignSkillData> getDesignSkill() const;
+};
+
+class DesignWorldCampBuff : public Table<DesignWorldCampBuffData> {
+public:
+    const Row& Get(int id) const { return FindOrNone(_dic, id); }
+
+    Index<> _dic;
+
+private:
+    void ReadRow(const RowReader& node, Data& row) override;
+    void IndexRow(const Row& row) override;
+};
