@@ -3,7 +3,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/dungeon_yield.h"
 #include "design/feature/essence/design_essence_production.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 TEST(DungeonTable, ListsByAttributeAndLinksTheRemodelTree) {
     LoadTable("DesignDungeon", R"(

@@ -6,7 +6,7 @@
 #include "design/core/missions/design_battle_pass.h"
 #include "design/core/missions/design_battle_pass_mission_list.h"
 #include "design/core/missions/design_mission.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 TEST(Missions, OnlyDailyGroupsHaveSteps) {
     LoadTable("DesignMission", "<Row id='1' dailyMission='1'/><Row id='2' dailyMission='2'/>");

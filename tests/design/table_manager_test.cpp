@@ -8,7 +8,7 @@
 #include "design/table_loader.h"
 #include "foundation/option.h"
 #include "platform/runtime/files.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 namespace {
 

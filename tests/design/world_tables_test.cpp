@@ -4,7 +4,7 @@
 #include "design/feature/world/design_explore.h"
 #include "design/feature/world/design_rumor.h"
 #include "design/feature/world/design_world.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 TEST(WorldTables, ChooseTheWeightByStabilityThenIntimacy) {
     LoadTable("DesignWorld", R"(<Row id="2" needIntimacyPoint1="100" needIntimacyPoint2="300" needIntimacyPoint3="600"

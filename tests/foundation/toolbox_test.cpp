@@ -5,7 +5,7 @@
 #include "foundation/object_copy.h"
 #include "foundation/progress_data.h"
 #include "foundation/tick_stop_timer.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 TEST(Log, TheDebugChannelHasItsOwnSwitch) {
     SetServerTime(DateTime(2024, 1, 1, 12, 0, 0, 45));

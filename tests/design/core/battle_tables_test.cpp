@@ -7,7 +7,7 @@
 #include "design/core/battle/design_skill_refine.h"
 #include "design/table_manager.h"
 #include "model/monster.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 namespace {
 

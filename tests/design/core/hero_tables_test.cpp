@@ -10,7 +10,7 @@
 #include "design/core/heroes/lord/design_title.h"
 #include "design/core/items/design_character_gacha_group.h"
 #include "design/table_manager.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "design/table_manager.h"
 #include "model/item.h"
 #include "model/monster.h"
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 namespace {
 

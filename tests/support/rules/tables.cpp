@@ -1,4 +1,4 @@
-#include "support/tables.h"
+#include "tests/support/rules/tables.h"
 
 #include "design/core/config/design_game_config.h"
 #include "design/core/language/design_language.h"

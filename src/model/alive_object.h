@@ -1,0 +1,236 @@
+#pragma once
+
+#include "design/core/world_id.h"
+#include "model/base_object.h"
+#include "model/buff_table.h"
+#include "model/memo.h"
+#include "model/passive_functions.h"
+#include "model/set_item_data.h"
+#include "state/records/industry.h"
+#include "state/records/union_data.h"
+
+struct DesignHonorVestitureData;
+struct DesignSkillData;
+enum class MonsterBossType;
+
+/// A hero or a monster: what fights, with its skills, honour titles, bonuses and buffs.
+///
+/// No stat is stored; each getter works it out from the design rows. The getters ask the buff tables, so during a
+/// battle every call counts (see `BuffTable`).
+class AliveObject : public BaseObject {
+public:
+    static constexpr int kSkillSlotCount = 10;
+    static constexpr int kWorldCount = static_cast<int>(WorldID::Size);
+    static constexpr int kObjectTypeCharacter = 1;
+    static constexpr int kObjectTypeMonster = 2;
+
+    /// Forgets everything that a battle gave the object.
+    void Init();
+
+    virtual int getLevel() const = 0;
+    virtual std::uint8_t getFightType() const = 0;
+    virtual int getAttackType() const = 0;
+    /// Any attack type but 1 is magic.
+    bool IsPhysical() const { return getAttackType() == 1; }
+    int getSize() const;
+    virtual int getBaseSize() const = 0;
+    virtual int getCamp() const = 0;
+    virtual int getMonsterType() const = 0;
+    virtual int getAttributeType() const = 0;
+    virtual MonsterBossType getBossType() const = 0;
+    virtual int getCountry() const = 0;
+    virtual int getObjectType() const = 0;
+    /// The property by which target filters and advantages tell fighters apart: kinds 1 to 7 are the fight type, camp,
+    /// monster type, attribute, boss type, country and object type.
+    int GetTrait(int kind) const;
+
+    virtual std::int64_t getHp(bool isIndustry = true, bool isUnion = true) const = 0;
+    virtual std::int64_t getAttack(bool isIndustry = true, bool isUnion = true) const = 0;
+    virtual std::int64_t getDefense(bool isIndustry = true, bool isUnion = true) const = 0;
+    virtual std::int64_t getHpBase() const = 0;
+    virtual std::int64_t getAttackBase() const = 0;
+    virtual std::int64_t getDefenseBase() const = 0;
+    virtual std::int64_t getBattleHp() const = 0;
+    std::int64_t getBattleAttack() const;
+    std::int64_t getBattleDefense() const;
+    /// Group A is hit points, attack and defence; group B the exploration stats.
+    std::int64_t getSumStatA() const { return getHp() + getAttack() + getDefense(); }
+    std::int64_t getAvgStatA() const { return AverageOfThree(getSumStatA()); }
+    virtual int getSumStatB() const = 0;
+    virtual int getAvgStatB() const = 0;
+
+    virtual Decimal getMoveSpeed() const { return Max(0, UnboundedMoveSpeed()); }
+    /// The seconds between attacks.
+    Decimal getAttackSpeed() const;
+    /// Attacks per second.
+    Decimal getAttackSpeed2() const;
+    int getAttackDistance() const;
+    int getCriticalChance() const;
+    std::int64_t getCriticalDamage() const;
+    Decimal getMoveSpeedBase() const { return std::max(0, Rates().moveSpeed); }
+    Decimal getAttackSpeedBase() const { return Rates().attackSpeed; }
+    int getAttackDistanceBase() const { return Rates().attackDistance; }
+    int getCriticalChanceBase() const { return Rates().criticalChance; }
+    std::int64_t getCriticalDamageBase() const { return Rates().criticalDamage; }
+
+    int getAttributeAttk(int attributeType) const;
+    /// May be negative.
+    int getAttributeDef(int attributeType) const;
+    virtual Decimal getIncreaseDamageForMonsterType(int monsterType) const = 0;
+    virtual Decimal getReflectionCorrectionLevel(Decimal varA, Decimal varB) const = 0;
+    virtual Decimal getItemEnchantTotalValue() const = 0;
+
+    /// Slot 0 is the base skill. With `checkGrade`, a slot that the grade has not opened yet is empty.
+    virtual Shared<DesignSkillData> getDesignSkill(int slot, bool checkGrade) const = 0;
+    Shared<DesignSkillData> getSpecialDesignSkill() const;
+    /// 0 for a slot outside 1 to 10.
+    std::uint8_t getSkillEnchantLevel(int slot) const;
+    /// Slots beyond the list go to 0.
+    void setSkillEnchantLevel(const List<std::uint8_t>& levels);
+    /// A function without a condition matches every `condition`.
+    SkillFunctions GetSkill(SkillKind kind, int condition = 0) const { return Passives().Find(kind, condition); }
+    /// Valid until the object next changes.
+    virtual const PassiveFunctions& Passives() const = 0;
+
+    virtual Shared<DesignHonorVestitureData> GetHonorVestiture(WorldID world) const = 0;
+    std::uint8_t GetHonorVestitureLevel(WorldID world) const;
+    void SetHonorVestitureLevel(WorldID world, std::uint8_t level);
+    std::int16_t GetSumHonorVestitureLevel() const;
+
+    /// By set id. The sets stay as they were until `ResetSetItemData`, whatever happens to the equipment.
+    const OrderedMap<int, Shared<SetItemData>>& GetSetItemData() const;
+    SkillFunctions GetSetItemFunctionAll() const;
+    void ResetSetItemData();
+
+    // `acted` receives the fight function of each value reported; `slot` picks an entry's first or second value.
+    BuffValues BuffList(int key, List<int>* acted = nullptr, int slot = 1) const {
+        return _buffList.QueryKey(key, acted, slot);
+    }
+    BuffValues DeBuffList(int key, List<int>* acted = nullptr, int slot = 1) const {
+        return _deBuffList.QueryKey(key, acted, slot);
+    }
+    BuffValues getBuffList(BuffKind kind, List<int>* acted = nullptr, int slot = 1) const {
+        return _buffList.Query(kind, acted, slot);
+    }
+    BuffValues getDeBuffList(DeBuffKind kind, List<int>* acted = nullptr, int slot = 1) const {
+        return _deBuffList.Query(kind, acted, slot);
+    }
+    int GetActiveBuffCount() const { return _buffList.CountActive(); }
+    int GetActiveDeBuffCount() const { return _deBuffList.CountActive(); }
+    /// Uses up the groups of a kind in key order until `value1` is met.
+    void decreaseBuffValue(BuffKind kind, Decimal value1, Decimal value2 = 0);
+    List<BuffData> getBuffEndList() { return _buffList.TakeEnded(); }
+    List<DeBuffData> getDeBuffEndList() { return _deBuffList.TakeEnded(); }
+
+    // A slot's skill is used at its enchant level plus 1, and so is the special skill.
+    std::uint8_t _skill1EnchantLevel = 0;
+    std::uint8_t _skill2EnchantLevel = 0;
+    std::uint8_t _skill3EnchantLevel = 0;
+    std::uint8_t _skill4EnchantLevel = 0;
+    std::uint8_t _skill5EnchantLevel = 0;
+    std::uint8_t _skill6EnchantLevel = 0;
+    std::uint8_t _skill7EnchantLevel = 0;
+    std::uint8_t _skill8EnchantLevel = 0;
+    std::uint8_t _skill9EnchantLevel = 0;
+    std::uint8_t _skill10EnchantLevel = 0;
+    std::uint8_t _honorVestiture0 = 0;
+    std::uint8_t _honorVestiture1 = 0;
+    std::uint8_t _honorVestiture2 = 0;
+    std::uint8_t _honorVestiture3 = 0;
+    std::uint8_t _honorVestiture4 = 0;
+    std::uint8_t _honorVestiture5 = 0;
+    int _specialSkillId = 0;
+    std::uint8_t _specialSkillLevel = 0;
+    bool _isLock = false;
+    Decimal _sizeRatio = 1.0_m;
+    /// Above 0 for a friend's leader.
+    int _friendsUserId = 0;
+    int _skinId = 0;
+    RECORD(BaseObject, _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel, _skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel, _skill10EnchantLevel, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5, _specialSkillId, _specialSkillLevel, _isLock, _sizeRatio, _friendsUserId, _skinId)
+
+    /// The bonuses of another account, which apply in place of the player's own.
+    List<GetIndustryPramOutPutData> _industryDataList;
+    List<UnionDataParam> _unionDataList;
+
+    mutable BuffTable<BuffKind> _buffList;
+    mutable BuffTable<DeBuffKind> _deBuffList;
+    /// Given during this tick; they come into force at its end.
+    OrderedMap<int, List<BuffData>> _reserveBuffList;
+    OrderedMap<int, List<DeBuffData>> _reserveDeBuffList;
+    /// Further skills for one battle, and their levels.
+    List<int> _additionSkillList;
+    List<int> _additionSkillLevelList;
+
+protected:
+    /// The design columns that heroes and monsters treat alike.
+    struct DesignRates {
+        int moveSpeed = 0;
+        Decimal attackSpeed;
+        int attackDistance = 0;
+        int criticalChance = 0;
+        int criticalDamage = 0;
+        int attributeStatGroup = 0;
+
+        template <class Row>
+        static DesignRates Of(const Row& row) {
+            return {row._moveSpeed, Decimal::TryParse(row._attackSpeed).value_or(0), row._attackDistance,
+                    row._criticalChance, row._criticalDamage, row._attributeStat};
+        }
+    };
+
+    /// The kinds of skill function, buff and debuff that act on one stat.
+    struct StatKinds {
+        SkillKind skill;
+        BuffKind buffSum;
+        BuffKind buffRatio;
+        DeBuffKind debuff;
+    };
+    // Hit points have no buff that adds an amount.
+    static constexpr StatKinds kHpKinds{SkillKind::stat_hp, BuffKind::none, BuffKind::increase_hp_mul, DeBuffKind::decrease_hp_mul};
+    static constexpr StatKinds kDefenseKinds{SkillKind::stat_defense, BuffKind::defense_sum, BuffKind::defense_mul, DeBuffKind::defense_mul};
+    const StatKinds& AttackKinds() const;
+
+    enum class Critical { Chance, Damage };
+
+    virtual DesignRates ReadRates() const = 0;
+    virtual Decimal WithCriticalBonus(Decimal value, Critical) const { return value; }
+    virtual OrderedMap<int, Shared<SetItemData>> FindWornSets() const { return {}; }
+
+    /// What the passive functions of a stat's own kind, of its group and of all stats add.
+    std::int64_t SkillBonus(SkillKind own, SkillKind group = SkillKind::stat_battle) const;
+    Decimal WithBuffs(Decimal value, const StatKinds& kinds) const;
+    Decimal WithDebuffs(Decimal value, const StatKinds& kinds) const;
+    Decimal UnboundedMoveSpeed() const;
+    static std::int64_t Balanced(std::int64_t stat, Decimal balance) { return ToInt64(Round(stat * balance)); }
+    static std::int64_t AverageOfThree(std::int64_t sum) { return sum / 3 - (sum % 3 < 0 ? 1 : 0); }
+
+    /// The slot's skill out of a design row's list, which begins with the base skill.
+    Shared<DesignSkillData> SkillInSlot(const List<int>& skillIds, int slot) const;
+    void AddSkillFunctions(PassiveFunctions& passives, int slotCount) const;
+
+    /// Everything of this class that the passive functions depend on, but for the addition skills.
+    struct SkillInputs {
+        int designId;
+        int specialSkillId;
+        int setItemRevision;
+        std::array<std::uint8_t, kSkillSlotCount + 2> levels;
+        bool operator==(const SkillInputs&) const = default;
+    };
+    SkillInputs ReadSkillInputs() const;
+    /// True, once, when the addition skills are not those of the last call.
+    bool NoteAdditionSkillChange() const;
+
+private:
+    const DesignRates& Rates() const;
+    Decimal RaisedRate(Decimal base, const StatKinds& kinds) const;
+    Decimal Speed(Decimal base, const StatKinds& kinds, BuffKind relief) const;
+    int AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const;
+
+    mutable bool _setItemDataInit = false;
+    mutable OrderedMap<int, Shared<SetItemData>> _setItemData;
+    int _setItemRevision = 0;
+    mutable List<int> _notedAdditionSkills;
+    mutable List<int> _notedAdditionLevels;
+    Memo<int, DesignRates> _rates;
+    Memo<Decimal, Decimal> _attackInterval;
+};

@@ -1,0 +1,173 @@
+#include "model/buff_table.h"
+
+#include "model/ratio.h"
+
+namespace {
+
+template <class Kind>
+const Decimal& SlotValue(const BuffEntry<Kind>& entry, int slot) {
+    return slot == 2 ? entry._value2 : entry._value1;
+}
+
+// What entries of one key compete by. Of several stuns, the longest wins.
+const Decimal& Strength(const BuffData& entry, int slot) { return SlotValue(entry, slot); }
+const Decimal& Strength(const DeBuffData& entry, int slot) {
+    return slot == 1 && entry._type == static_cast<int>(DeBuffKind::sturn) ? entry._remainTime : SlotValue(entry, slot);
+}
+
+bool Stacks(const BuffData&) { return false; }
+bool Stacks(const DeBuffData& entry) { return IsDamageOverTime(entry.GetBuffType()); }
+
+bool TakesEffect(const DeBuffData&, int) { return true; }
+bool TakesEffect(const BuffData& entry, int slot) {
+    const BuffKind kind = entry.GetBuffType();
+    if (slot != 1 || (kind != BuffKind::dodge && kind != BuffKind::dodge_m)) return true;
+    return entry._owner && RollDodge(*entry._owner, kind, entry._value1);
+}
+
+bool IsSpentShield(const DeBuffData&) { return false; }
+bool IsSpentShield(const BuffData& entry) {
+    const BuffKind kind = entry.GetBuffType();
+    return (kind == BuffKind::protection || kind == BuffKind::protection_count) && entry._value1 <= 0;
+}
+
+void DrawDown(Decimal& stock, Decimal& demand) {
+    if (stock <= 0 || demand <= 0) return;
+    const Decimal taken = Min(stock, demand);
+    stock -= taken;
+    demand -= taken;
+}
+
+}  // namespace
+
+Decimal BuffValues::Sum() const {
+    Decimal sum;
+    for (const Decimal& value : values) sum += value;
+    return sum;
+}
+
+Decimal BuffValues::SumOfPositive() const {
+    Decimal sum;
+    for (const Decimal& value : values) sum += Max(0, value);
+    return sum;
+}
+
+std::int64_t BuffValues::SumOfWhole() const {
+    std::int64_t sum = 0;
+    for (const Decimal& value : values) sum += ToInt64(value);
+    return sum;
+}
+
+Decimal BuffValues::SumOfExcess() const {
+    Decimal sum;
+    for (const Decimal& value : values) sum += Max(0, value - kWhole);
+    return sum;
+}
+
+template <class Kind>
+auto BuffTable<Kind>::Find(int key) -> Group* {
+    if (!MayHold(key)) return nullptr;
+    const auto found = std::ranges::find(_groups, key, &Group::key);
+    return found == _groups.end() ? nullptr : &*found;
+}
+
+template <class Kind>
+void BuffTable<Kind>::Add(int key, Entry entry) {
+    if (Group* group = Find(key)) return group->entries.Add(entry);
+    const auto place = std::ranges::find_if(_byKey, [&](int position) { return _groups[position].key > key; });
+    _byKey.insert(place, _groups.Count());
+    _groups.Add({key, {entry}});
+    _kinds.set(BitOf(key));
+}
+
+template <class Kind>
+void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValues& result) {
+    const auto report = [&](const Entry& entry) {
+        if ((slot != 1 && slot != 2) || !TakesEffect(entry, slot)) return;
+        result.values.Add(SlotValue(entry, slot));
+        result.actionObject = entry._owner;
+        if (acted) acted->Add(entry._fightFunctionId);
+    };
+    const auto keepStronger = [&](const Entry*& held, const Entry& entry) {
+        if (!held || Strength(entry, slot) > Strength(*held, slot)) held = &entry;
+    };
+
+    const bool stacks = group.entries.Any([](const Entry& entry) { return Stacks(entry); });
+    const Entry* strongest = nullptr;
+    const Entry* strongestDue = nullptr;
+    for (Entry& entry : group.entries) {
+        if (entry.IsExpired()) continue;
+        keepStronger(strongest, entry);
+        if (entry.IsWaiting()) continue;
+        if (entry._isInterval) entry._refInterval = entry._interval;
+        stacks ? report(entry) : keepStronger(strongestDue, entry);
+    }
+    // An interval entry does not act while a stronger one waits for its turn.
+    if (strongestDue && (!strongestDue->_isInterval || strongestDue == strongest)) report(*strongestDue);
+}
+
+template <class Kind>
+BuffValues BuffTable<Kind>::QueryKey(int key, List<int>* acted, int slot) {
+    BuffValues result;
+    if (Group* group = Find(key)) Select(*group, acted, slot, result);
+    return result;
+}
+
+template <class Kind>
+BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
+    BuffValues result;
+    for (const int position : _byKey) {
+        Group& group = _groups[position];
+        const int offset = group.key - kind;
+        if (offset >= 0 && offset < kImmunityOffset && offset % kBuffGroupStep == 0) Select(group, acted, slot, result);
+    }
+    return result;
+}
+
+template <class Kind>
+int BuffTable<Kind>::CountActive() {
+    BuffValues result;
+    for (Group& group : _groups) Select(group, nullptr, 1, result);
+    return result.values.Count();
+}
+
+template <class Kind>
+Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
+    Group* group = Find(key);
+    if (!group) return value1;
+    for (Entry& entry : group->entries) {
+        if (entry.IsExpired() || entry.IsWaiting()) continue;
+        DrawDown(entry._value1, value1);
+        DrawDown(entry._value2, value2);
+    }
+    return value1;
+}
+
+template <class Kind>
+void BuffTable<Kind>::CountDown(Decimal seconds) {
+    for (Group& group : _groups) {
+        for (Entry& entry : group.entries) {
+            if (entry._isRemainTime) entry._remainTime -= seconds;
+            if (entry._isInterval) entry._refInterval -= seconds;
+        }
+    }
+}
+
+template <class Kind>
+auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
+    List<Entry> ended;
+    for (Group& group : _groups) {
+        const int endedBefore = ended.Count();
+        for (const Entry& entry : group.entries) {
+            // A shield that runs out both ways at once ends twice, as it does on the server.
+            if (entry.IsExpired()) ended.Add(entry);
+            if (IsSpentShield(entry)) ended.Add(entry);
+        }
+        if (ended.Count() == endedBefore) continue;
+        group.entries.RemoveIf([](const Entry& entry) { return entry.IsExpired() || IsSpentShield(entry); });
+    }
+    return ended;
+}
+
+template class BuffTable<BuffKind>;
+template class BuffTable<DeBuffKind>;

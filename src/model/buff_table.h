@@ -1,0 +1,107 @@
+#pragma once
+
+#include <bitset>
+
+#include "model/buff_kind.h"
+#include "platform/runtime/runtime.h"
+
+class BattleObject;
+
+/// Keys a multiple of this apart are groups of one kind. Entries of one group compete; the groups act side by side.
+constexpr int kBuffGroupStep = static_cast<int>(BuffKind::OVERLAPPED);
+/// An entry under this plus a key makes its holder immune to that key of the opposite table.
+constexpr int kImmunityOffset = static_cast<int>(BuffKind::immnue);
+
+/// One buff or debuff on a fighter.
+template <class Kind>
+struct BuffEntry {
+    Kind GetBuffType() const { return static_cast<Kind>(_type % kBuffGroupStep); }
+    bool IsExpired() const { return _isRemainTime && _remainTime <= 0; }
+    bool IsWaiting() const { return _isInterval && _refInterval > 0; }
+
+    /// The caster. A battle takes the entries of its fighters with it when it goes.
+    BattleObject* _owner = nullptr;
+    int _skillId = 0;
+    std::uint8_t _skillLevel = 0;
+    int _fightFunctionId = 0;
+    int _type = 0;
+    bool _isRemainTime = false;
+    Decimal _remainTime;
+    bool _isInterval = false;
+    Decimal _interval;
+    /// The time until the entry is next due.
+    Decimal _refInterval;
+    Decimal _value1;
+    Decimal _value2;
+};
+
+using BuffData = BuffEntry<BuffKind>;
+using DeBuffData = BuffEntry<DeBuffKind>;
+
+/// The answer to a query: the values in force, in the order reported.
+struct BuffValues {
+    Decimal Sum() const;
+    /// Negative values are left out.
+    Decimal SumOfPositive() const;
+    /// Each value loses its fraction first.
+    std::int64_t SumOfWhole() const;
+    /// What the values add as multipliers: 11000 and 12000 give 3000.
+    Decimal SumOfExcess() const;
+
+    List<Decimal> values;
+    /// The caster of the last entry reported.
+    BattleObject* actionObject = nullptr;
+};
+
+/// Draws the battle's number for the caster of a dodge buff, and marks the caster when it is below `chance`.
+bool RollDodge(BattleObject& owner, BuffKind kind, Decimal chance);
+
+/// The buffs or the debuffs in force on one unit, by key.
+///
+/// A query is not a pure read: it re-arms every interval entry that is due, and rolls dodges. Adding, caching or
+/// skipping one changes the battle.
+template <class Kind>
+class BuffTable {
+public:
+    using Entry = BuffEntry<Kind>;
+
+    struct Group {
+        int key = 0;
+        List<Entry> entries;
+    };
+
+    /// In the order in which the keys first came; an emptied group keeps its place.
+    List<Group>& Groups() { return _groups; }
+    void Add(int key, Entry entry);
+    void Clear() { *this = {}; }
+
+    /// Exactly one key. `slot` picks `_value1` or `_value2`; `acted`, if given, gets the fight function of each value.
+    BuffValues QueryKey(int key, List<int>* acted, int slot);
+    /// Every group of a kind, in key order.
+    BuffValues Query(Kind kind, List<int>* acted, int slot) {
+        return MayHold(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
+    }
+    int CountActive();
+
+    /// Uses up the values of one key's live entries, and answers what is left of `value1`.
+    Decimal Consume(int key, Decimal value1, Decimal value2);
+    void CountDown(Decimal seconds);
+    /// Removes the entries that have run out, and answers them.
+    List<Entry> TakeEnded();
+
+private:
+    static std::size_t BitOf(int key) { return static_cast<unsigned>(key) % kBuffGroupStep; }
+    bool MayHold(int key) const { return _kinds[BitOf(key)]; }
+    Group* Find(int key);
+    BuffValues QueryGroups(int kind, List<int>* acted, int slot);
+    static void Select(Group& group, List<int>* acted, int slot, BuffValues& result);
+
+    List<Group> _groups;
+    /// The positions of `_groups` by rising key.
+    List<int> _byKey;
+    /// Nearly every query is for a kind that the unit has never had.
+    std::bitset<kBuffGroupStep> _kinds;
+};
+
+extern template class BuffTable<BuffKind>;
+extern template class BuffTable<DeBuffKind>;

@@ -1,0 +1,114 @@
+#include "state/mission_progress.h"
+
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/core/missions/design_mission.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+#include "state/game_data.h"
+#include "state/hooks.h"
+#include "state/inventory.h"
+
+namespace {
+
+constexpr int kLowestCountedMonsterGrade = 4;
+
+bool AreDailyMissionsOpen() {
+    return Tables().GetDesignHonorByPoint(GameData::Instance().honorPoint)->_index >=
+           Tables().GameConfigInt("DAILY_MISSION_HONOR");
+}
+
+}  // namespace
+
+List<Shared<DesignMissionListData>> MissionProgress::FindRunning(Condition condition) {
+    const DateTime now = Util::GetCurrentTime();
+    List<Shared<DesignMissionListData>> running;
+    for (const auto& [groupId, group] : Tables().GetMissionGroupList()) {
+        if (now < group->_startTime || now > group->_endTime) continue;
+        const bool isDaily = group->_type == DesignMissionData::MissionType::Daily;
+        if (isDaily && !AreDailyMissionsOpen()) continue;
+        for (const auto& [missionId, mission] : group->_designMissionList) {
+            if (mission->_missionCondition != condition) continue;
+            if (const auto held = Inventory::Instance().GetMission(missionId); held && isDaily) held->ResetIfStale(now);
+            running.Add(mission);
+        }
+    }
+    return running;
+}
+
+std::optional<int> MissionProgress::Propose(const DesignMissionListData& mission, const missionCorrectionData& event) {
+    if (event._checkConditionValue > 0 && event._checkConditionValue < mission._missionValue) return {};
+    const auto held = Inventory::Instance().GetMission(mission._id);
+    if (!held) return std::min(event._curValue, mission._missionValue);
+    if (held->_isReward || held->_curValue >= held->_maxValue) return {};
+
+    // Wide, because a rise in gold can be as large as an int.
+    const std::int64_t reached = event._isFixValue ? std::max(held->_curValue, event._curValue)
+                                                   : std::int64_t{held->_curValue} + event._curValue;
+    const int value = ToInt32(std::min<std::int64_t>(reached, mission._missionValue));
+    if (mission._missionCondition == Condition::Ranking_RankUp && value == held->_curValue) return {};
+    return value;
+}
+
+void MissionProgress::Add_SendProgress(Condition missionCondition, int curValue, bool isFixValue,
+                                       int checkConditionValue) {
+    MissionProgressData entry;
+    entry._data._missionCondition = missionCondition;
+    entry._data._curValue = curValue;
+    entry._data._checkConditionValue = checkConditionValue;
+    for (const auto& mission : FindRunning(missionCondition)) {
+        entry._data._isFixValue = isFixValue;
+        const std::optional<int> value = Propose(*mission, entry._data);
+        if (!value) continue;
+        if (const auto* pending = _missionList.Find(mission->_id)) entry._data._isFixValue = pending->_data._isFixValue;
+        entry._missionID = mission->_id;
+        entry._curValue = *value;
+        _missionList.Set(mission->_id, entry);
+    }
+    Hooks::Reports().SendBattlePassProgress(missionCondition, curValue, isFixValue, checkConditionValue);
+}
+
+void MissionProgress::AddGraded(Condition first, int step, int count) {
+    if (step >= 0 && step < 4) Add_SendProgress(static_cast<Condition>(static_cast<int>(first) + step), count);
+}
+
+void MissionProgress::SendProgress_CatchMonster(const Shared<DesignMonsterData>& checkDesignMonster) {
+    if (checkDesignMonster)
+        AddGraded(Condition::Catch_Monster_Grade_4, checkDesignMonster->_grade - kLowestCountedMonsterGrade, 1);
+}
+
+void MissionProgress::SendProgress_CatchMonster_Failed(const Shared<DesignMonsterData>& checkDesignMonster) {
+    if (checkDesignMonster)
+        AddGraded(Condition::Catch_Failed_Monster_Grade_4, checkDesignMonster->_grade - kLowestCountedMonsterGrade, 1);
+}
+
+void MissionProgress::SendProgress_GetCharacter_JobGrade(int jobGrade, int count) {
+    AddGraded(Condition::Get_Character_jobGrade_1, jobGrade - 1, count);
+}
+
+void MissionProgress::SendProgress_GetCharacter_Job(int jobGrade, int job, int count) {
+    using JobType = DesignCharacterJobData::eType;
+    switch (static_cast<JobType>(job)) {
+    case JobType::Attack: return AddGraded(Condition::Get_BattleCharacter_jobGrade_1, jobGrade - 1, count);
+    case JobType::Search: return AddGraded(Condition::Get_ExploreCharacter_jobGrade_1, jobGrade - 1, count);
+    case JobType::Deploy: return AddGraded(Condition::Get_ManageCharacter_jobGrade_1, jobGrade - 1, count);
+    default: return;
+    }
+}
+
+void MissionProgress::SendProgress_GetCharacter(
+    const OrderedMap<int, List<Shared<DesignCharacterJobData>>>& jobGradeList) {
+    using JobType = DesignCharacterJobData::eType;
+    for (const auto& [jobGrade, jobs] : jobGradeList) {
+        if (!jobs.empty()) SendProgress_GetCharacter_JobGrade(jobGrade, jobs.Count());
+        for (JobType type : {JobType::Attack, JobType::Search, JobType::Deploy}) {
+            const int count = jobs.CountIf([&](const auto& job) { return job->_type == static_cast<int>(type); });
+            if (count > 0) SendProgress_GetCharacter_Job(jobGrade, static_cast<int>(type), count);
+        }
+    }
+}
+
+void MissionProgress::Req() const {
+    if (!_missionList.empty()) Hooks::Reports().SendMissionProgressList(_missionList.Values());
+}
