@@ -9,7 +9,9 @@
 #include "state/inventory.h"
 #include "state/union_manager.h"
 
-std::int64_t GetIndustryController::CalcIndustryValue(const List<GetIndustryPramOutPutData>& industries, std::int64_t value, IndustryFunctionType functionType, int condition) {
+std::int64_t GetIndustryController::CalcIndustryValue(const List<GetIndustryPramOutPutData>& industries,
+                                                      std::int64_t value, IndustryFunctionType functionType,
+                                                      int condition) {
     BonusSum sum;
     for (const auto& industry : industries) {
         const auto design = Tables().getIndustry(industry._industryIdx);
@@ -21,7 +23,8 @@ std::int64_t GetIndustryController::CalcIndustryValue(const List<GetIndustryPram
     return sum.Apply(value);
 }
 
-std::int64_t Character::CalcIndustryValue(std::int64_t value, IndustryFunctionType functionType, int condition, bool isLord) const {
+std::int64_t Character::CalcIndustryValue(std::int64_t value, IndustryFunctionType functionType, int condition,
+                                          bool isLord) const {
     if (!_isForcedIndustryNUnion && !_industryDataList.empty()) {
         return GetIndustryController::CalcIndustryValue(_industryDataList, value, functionType, condition);
     }
@@ -30,7 +33,8 @@ std::int64_t Character::CalcIndustryValue(std::int64_t value, IndustryFunctionTy
     return isPlayers ? inventory.CalcIndustryValue(value, functionType, condition) : value;
 }
 
-std::int64_t Character::CalcUnionValue(std::int64_t value, UnionFunction functionType, int condition, bool isLord) const {
+std::int64_t Character::CalcUnionValue(std::int64_t value, UnionFunction functionType, int condition,
+                                       bool isLord) const {
     if (!_isForcedIndustryNUnion && !_unionDataList.empty()) {
         return UnionManager::CalcUnionValue(_unionDataList, value, functionType, condition);
     }

@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr std::array kSkillLevelFields{
-    &AliveObject::_skill1EnchantLevel, &AliveObject::_skill2EnchantLevel, &AliveObject::_skill3EnchantLevel,
-    &AliveObject::_skill4EnchantLevel, &AliveObject::_skill5EnchantLevel, &AliveObject::_skill6EnchantLevel,
-    &AliveObject::_skill7EnchantLevel, &AliveObject::_skill8EnchantLevel, &AliveObject::_skill9EnchantLevel,
-    &AliveObject::_skill10EnchantLevel};
+constexpr std::array kSkillLevelFields{&AliveObject::_skill1EnchantLevel, &AliveObject::_skill2EnchantLevel,
+                                       &AliveObject::_skill3EnchantLevel, &AliveObject::_skill4EnchantLevel,
+                                       &AliveObject::_skill5EnchantLevel, &AliveObject::_skill6EnchantLevel,
+                                       &AliveObject::_skill7EnchantLevel, &AliveObject::_skill8EnchantLevel,
+                                       &AliveObject::_skill9EnchantLevel, &AliveObject::_skill10EnchantLevel};
 
 constexpr std::array kHonorLevelFields{&AliveObject::_honorVestiture0, &AliveObject::_honorVestiture1,
                                        &AliveObject::_honorVestiture2, &AliveObject::_honorVestiture3,
@@ -34,14 +34,14 @@ int AliveObject::getSize() const { return ToInt32(getBaseSize() * _sizeRatio); }
 
 int AliveObject::GetTrait(int kind) const {
     switch (kind) {
-        case 1: return getFightType();
-        case 2: return getCamp();
-        case 3: return getMonsterType();
-        case 4: return getAttributeType();
-        case 5: return static_cast<int>(getBossType());
-        case 6: return getCountry();
-        case 7: return getObjectType();
-        default: return 0;
+    case 1: return getFightType();
+    case 2: return getCamp();
+    case 3: return getMonsterType();
+    case 4: return getAttributeType();
+    case 5: return static_cast<int>(getBossType());
+    case 6: return getCountry();
+    case 7: return getObjectType();
+    default: return 0;
     }
 }
 
@@ -74,7 +74,9 @@ void AliveObject::AddSkillFunctions(PassiveFunctions& passives, int slotCount) c
 }
 
 AliveObject::SkillInputs AliveObject::ReadSkillInputs() const {
-    return {_designId, _specialSkillId, _setItemRevision,
+    return {_designId,
+            _specialSkillId,
+            _setItemRevision,
             {_skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel,
              _skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel, _skill10EnchantLevel,
              _specialSkillLevel}};

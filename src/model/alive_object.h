@@ -146,7 +146,11 @@ public:
     /// Above 0 for a friend's leader.
     int _friendsUserId = 0;
     int _skinId = 0;
-    RECORD(BaseObject, _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel, _skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel, _skill10EnchantLevel, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5, _specialSkillId, _specialSkillLevel, _isLock, _sizeRatio, _friendsUserId, _skinId)
+    RECORD(BaseObject, _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel,
+           _skill5EnchantLevel, _skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel,
+           _skill10EnchantLevel, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3,
+           _honorVestiture4, _honorVestiture5, _specialSkillId, _specialSkillLevel, _isLock, _sizeRatio, _friendsUserId,
+           _skinId)
 
     /// The bonuses of another account, which apply in place of the player's own.
     List<GetIndustryPramOutPutData> _industryDataList;
@@ -173,8 +177,9 @@ protected:
 
         template <class Row>
         static DesignRates Of(const Row& row) {
-            return {row._moveSpeed, Decimal::TryParse(row._attackSpeed).value_or(0), row._attackDistance,
-                    row._criticalChance, row._criticalDamage, row._attributeStat};
+            return {row._moveSpeed,      Decimal::TryParse(row._attackSpeed).value_or(0),
+                    row._attackDistance, row._criticalChance,
+                    row._criticalDamage, row._attributeStat};
         }
     };
 
@@ -186,8 +191,10 @@ protected:
         DeBuffKind debuff;
     };
     // Hit points have no buff that adds an amount.
-    static constexpr StatKinds kHpKinds{SkillKind::stat_hp, BuffKind::none, BuffKind::increase_hp_mul, DeBuffKind::decrease_hp_mul};
-    static constexpr StatKinds kDefenseKinds{SkillKind::stat_defense, BuffKind::defense_sum, BuffKind::defense_mul, DeBuffKind::defense_mul};
+    static constexpr StatKinds kHpKinds{SkillKind::stat_hp, BuffKind::none, BuffKind::increase_hp_mul,
+                                        DeBuffKind::decrease_hp_mul};
+    static constexpr StatKinds kDefenseKinds{SkillKind::stat_defense, BuffKind::defense_sum, BuffKind::defense_mul,
+                                             DeBuffKind::defense_mul};
     const StatKinds& AttackKinds() const;
 
     enum class Critical { Chance, Damage };

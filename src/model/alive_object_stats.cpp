@@ -15,8 +15,10 @@ Decimal StatBalance(std::string_view key) { return Decimal::TryParse(Tables().Ga
 }  // namespace
 
 const AliveObject::StatKinds& AliveObject::AttackKinds() const {
-    static constexpr StatKinds kPhysical{SkillKind::stat_attack, BuffKind::attack_sum, BuffKind::attack_mul, DeBuffKind::attack_mul};
-    static constexpr StatKinds kMagic{SkillKind::stat_attack_m, BuffKind::attack_m_sum, BuffKind::attack_m_mul, DeBuffKind::attack_m_mul};
+    static constexpr StatKinds kPhysical{SkillKind::stat_attack, BuffKind::attack_sum, BuffKind::attack_mul,
+                                         DeBuffKind::attack_mul};
+    static constexpr StatKinds kMagic{SkillKind::stat_attack_m, BuffKind::attack_m_sum, BuffKind::attack_m_mul,
+                                      DeBuffKind::attack_m_mul};
     return IsPhysical() ? kPhysical : kMagic;
 }
 
@@ -57,50 +59,59 @@ Decimal AliveObject::Speed(Decimal base, const StatKinds& kinds, BuffKind relief
 }
 
 Decimal AliveObject::UnboundedMoveSpeed() const {
-    static constexpr StatKinds kKinds{SkillKind::battle_stat_move_speed_ratio, BuffKind::move_speed_sum, BuffKind::move_speed_mul, DeBuffKind::move_speed_mul};
+    static constexpr StatKinds kKinds{SkillKind::battle_stat_move_speed_ratio, BuffKind::move_speed_sum,
+                                      BuffKind::move_speed_mul, DeBuffKind::move_speed_mul};
     return Speed(Rates().moveSpeed, kKinds, BuffKind::decrease_move_speed_debuff);
 }
 
 Decimal AliveObject::getAttackSpeed2() const {
-    static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_speed_ratio, BuffKind::attack_speed_sum, BuffKind::attack_speed_mul, DeBuffKind::attack_speed_mul};
+    static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_speed_ratio, BuffKind::attack_speed_sum,
+                                      BuffKind::attack_speed_mul, DeBuffKind::attack_speed_mul};
     return Speed(Rates().attackSpeed, kKinds, BuffKind::decrease_attack_speed_debuff);
 }
 
 Decimal AliveObject::getAttackSpeed() const {
     const Decimal speed = getAttackSpeed2();
-    return _attackInterval.Get(speed, [&] { return speed <= kSlowestAttackSpeed ? Decimal(kNeverAttacks) : 1 / speed; });
+    return _attackInterval.Get(speed,
+                               [&] { return speed <= kSlowestAttackSpeed ? Decimal(kNeverAttacks) : 1 / speed; });
 }
 
 int AliveObject::getAttackDistance() const {
-    static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_distance_ratio, BuffKind::attack_distance_sum, BuffKind::attack_distance_mul, DeBuffKind::attack_distance_mul};
+    static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_distance_ratio, BuffKind::attack_distance_sum,
+                                      BuffKind::attack_distance_mul, DeBuffKind::attack_distance_mul};
     return ToInt32(Floor(WithDebuffs(RaisedRate(Rates().attackDistance, kKinds), kKinds)));
 }
 
 int AliveObject::getCriticalChance() const {
-    static constexpr StatKinds kKinds{SkillKind::battle_stat_critical_chance_ratio, BuffKind::critical_chance_sum, BuffKind::critical_chance_mul, DeBuffKind::critical_chance_mul};
+    static constexpr StatKinds kKinds{SkillKind::battle_stat_critical_chance_ratio, BuffKind::critical_chance_sum,
+                                      BuffKind::critical_chance_mul, DeBuffKind::critical_chance_mul};
     const Decimal raised = WithCriticalBonus(RaisedRate(Rates().criticalChance, kKinds), Critical::Chance);
     return ToInt32(Floor(WithDebuffs(raised, kKinds)));
 }
 
 std::int64_t AliveObject::getCriticalDamage() const {
-    static constexpr StatKinds kKinds{SkillKind::battle_stat_critical_damage_ratio, BuffKind::critical_damage_sum, BuffKind::critical_damage_mul, DeBuffKind::critical_damage_mul};
+    static constexpr StatKinds kKinds{SkillKind::battle_stat_critical_damage_ratio, BuffKind::critical_damage_sum,
+                                      BuffKind::critical_damage_mul, DeBuffKind::critical_damage_mul};
     const Decimal raised = WithCriticalBonus(RaisedRate(Rates().criticalDamage, kKinds), Critical::Damage);
     return ToInt64(Floor(WithDebuffs(raised, kKinds)));
 }
 
 int AliveObject::AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const {
-    return ToInt32(Passives().Sum(NthKind(skill, attributeType)) + getBuffList(NthKind(buff, attributeType)).SumOfWhole() -
+    return ToInt32(Passives().Sum(NthKind(skill, attributeType)) +
+                   getBuffList(NthKind(buff, attributeType)).SumOfWhole() -
                    getDeBuffList(NthKind(debuff, attributeType)).SumOfWhole());
 }
 
 int AliveObject::getAttributeAttk(int attributeType) const {
     const auto row = Tables().GetAttributeStat(attributeType, Rates().attributeStatGroup);
-    const int change = AttributeChange(SkillKind::attribute1_sum_attk, BuffKind::attribute1_sum_attk, DeBuffKind::attribute1_sum_attk, attributeType);
+    const int change = AttributeChange(SkillKind::attribute1_sum_attk, BuffKind::attribute1_sum_attk,
+                                       DeBuffKind::attribute1_sum_attk, attributeType);
     return std::max(0, (row ? row->_attributeAttack : 0) + change);
 }
 
 int AliveObject::getAttributeDef(int attributeType) const {
     const auto row = Tables().GetAttributeStat(attributeType, Rates().attributeStatGroup);
-    const int change = AttributeChange(SkillKind::attribute1_sum_def, BuffKind::attribute1_sum_def, DeBuffKind::attribute1_sum_def, attributeType);
+    const int change = AttributeChange(SkillKind::attribute1_sum_def, BuffKind::attribute1_sum_def,
+                                       DeBuffKind::attribute1_sum_def, attributeType);
     return (row ? row->_attributeDefense : 0) + change;
 }

@@ -54,7 +54,8 @@ Shared<DesignCharacterJobData> Character::getDesignCharacterJob() const {
 }
 
 Shared<DesignCharacterEnchantData> Character::getDesignCharacterEnchant() const {
-    const int level = isLord() ? _enchantLevel : std::min(_enchantLevel, Tables().GetDesignCharacterMaxEnchant(_designId));
+    const int level =
+        isLord() ? _enchantLevel : std::min(_enchantLevel, Tables().GetDesignCharacterMaxEnchant(_designId));
     return Tables().GetCharacterEnchant(_designId, level);
 }
 
@@ -100,7 +101,8 @@ bool Character::isNextEnchant() const {
     if (_enchantLevel < Tables().GetDesignCharacterMaxEnchant(_designId)) {
         return Tables().GetCharacterEnchant(_designId, _enchantLevel + 1) != nullptr;
     }
-    return _grade >= DesignCharacterGrade::_transcendGrade && _enchantLevel < Tables().GameConfigInt("transcendEnchantMax");
+    return _grade >= DesignCharacterGrade::_transcendGrade &&
+           _enchantLevel < Tables().GameConfigInt("transcendEnchantMax");
 }
 
 Shared<Character> Character::getNextLevelCharacter() const {

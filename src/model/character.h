@@ -91,7 +91,8 @@ public:
     int getAvgStatC() const { return ToInt32(AverageOfThree(getSumStatC())); }
 
     // The bonuses that the hero brought along, or else the player's for the lord and for a hero that the player owns.
-    std::int64_t CalcIndustryValue(std::int64_t value, IndustryFunctionType functionType, int condition, bool isLord) const;
+    std::int64_t CalcIndustryValue(std::int64_t value, IndustryFunctionType functionType, int condition,
+                                   bool isLord) const;
     std::int64_t CalcUnionValue(std::int64_t value, UnionFunction functionType, int condition, bool isLord) const;
 
     Shared<DesignSkillData> getDesignSkill(int slot, bool checkGrade) const override;
@@ -135,7 +136,9 @@ public:
     /// The skill slots that the lord fights with; 0 for none.
     List<int> _lordActiveSkillSlot;
     DateTime _waitBattleTime;
-    RECORD(AliveObject, _grade, _level, _itemSlot1, _itemSlot2, _itemSlot3, _itemSlot4, _itemSlot5, _ringSlot1, _necklaceSlot1, _earringSlot1, _isCondition, _isBlind, _isForcedIndustryNUnion, _lordActiveSkillSlot, _waitBattleTime)
+    RECORD(AliveObject, _grade, _level, _itemSlot1, _itemSlot2, _itemSlot3, _itemSlot4, _itemSlot5, _ringSlot1,
+           _necklaceSlot1, _earringSlot1, _isCondition, _isBlind, _isForcedIndustryNUnion, _lordActiveSkillSlot,
+           _waitBattleTime)
 
 private:
     friend class HeroStatFormulas;

@@ -37,7 +37,8 @@ void CountSetPiece(OrderedMap<int, Shared<SetItemData>>& sets, const DesignItemD
     if (!design) return;
     auto& set = sets.GetOrAdd(design->_id);
     if (!set) set = MakeShared<SetItemData>(SetItemData{design, {}, {}});
-    if (set->_itemCount.Get(item._index) < design->_includeItemsCount.Get(item._index)) ++set->_itemCount.GetOrAdd(item._index);
+    if (set->_itemCount.Get(item._index) < design->_includeItemsCount.Get(item._index))
+        ++set->_itemCount.GetOrAdd(item._index);
 }
 
 void GrantSetBonuses(SetItemData& set) {

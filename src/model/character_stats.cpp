@@ -16,7 +16,19 @@ namespace {
 
 using HeroUnion = Character::UnionFunction;
 
-enum HeroStat { kHp, kAttack, kMagicAttack, kDefense, kMobility, kSearch, kLucky, kProduce, kExcavate, kTransport, kHeroStatCount };
+enum HeroStat {
+    kHp,
+    kAttack,
+    kMagicAttack,
+    kDefense,
+    kMobility,
+    kSearch,
+    kLucky,
+    kProduce,
+    kExcavate,
+    kTransport,
+    kHeroStatCount
+};
 using HeroStatValues = std::array<std::int64_t, kHeroStatCount>;
 
 enum FightType { kGuardman = 1, kSwordman, kArcher, kMage, kHealer };
@@ -25,12 +37,14 @@ bool IsBattleStat(HeroStat stat) { return stat <= kDefense; }
 bool IsAttackStat(HeroStat stat) { return stat == kAttack || stat == kMagicAttack; }
 
 HeroStatValues DesignColumns(const DesignCharacterData& row) {
-    return {row._hp, row._attack, row._attack_m, row._defense, row._mobility, row._search, row._lucky, row._produce, row._excavate, row._transport};
+    return {row._hp,     row._attack, row._attack_m, row._defense,  row._mobility,
+            row._search, row._lucky,  row._produce,  row._excavate, row._transport};
 }
 
 /// In tenths.
 HeroStatValues GrowthColumns(const DesignCharacterData& row) {
-    return {row._growHp, row._growAttack, row._growAttack_m, row._growDefense, row._growMobility, row._growSearch, row._growLucky, row._growProduce, row._growExcavate, row._growTransport};
+    return {row._growHp,     row._growAttack, row._growAttack_m, row._growDefense,  row._growMobility,
+            row._growSearch, row._growLucky,  row._growProduce,  row._growExcavate, row._growTransport};
 }
 
 HeroStatValues BonusColumns(const DesignLordLevelData& row) {
@@ -39,7 +53,8 @@ HeroStatValues BonusColumns(const DesignLordLevelData& row) {
 
 template <class Row>
 HeroStatValues BonusColumns(const Row& row) {
-    return {row._plusHp, row._plusAttack, row._plusAttack_m, row._plusDefense, row._plusMobility, row._plusSearch, row._plusLucky, row._plusProduce, row._plusExcavate, row._plusTransport};
+    return {row._plusHp,     row._plusAttack, row._plusAttack_m, row._plusDefense,  row._plusMobility,
+            row._plusSearch, row._plusLucky,  row._plusProduce,  row._plusExcavate, row._plusTransport};
 }
 
 template <class Row>
@@ -48,7 +63,8 @@ std::int64_t BonusOf(const Shared<Row>& row, HeroStat stat) {
 }
 
 HeroUnion LordUnionOf(HeroStat stat) {
-    constexpr std::array kFunctions{HeroUnion::Lord_Hp, HeroUnion::Lord_Attack, HeroUnion::Lord_AttackM, HeroUnion::Lord_Defense};
+    constexpr std::array kFunctions{HeroUnion::Lord_Hp, HeroUnion::Lord_Attack, HeroUnion::Lord_AttackM,
+                                    HeroUnion::Lord_Defense};
     return kFunctions[stat];
 }
 
@@ -68,12 +84,15 @@ ClassUnions UnionsOf(const DesignCharacterData& hero) {
     using enum HeroUnion;
     if (hero._isLord) return {};
     switch (hero._fightType) {
-        case kGuardman: return {.hp = Guardman_Hp, .defense = Guardman_Defence, .moveSpeed = Guardman_Move};
-        case kSwordman: return {.hp = Sowrdman_Hp, .attack = Sowrdman_Attack, .defense = Sowrdman_Defence};
-        case kArcher: return {.attack = Archer_Attack, .criticalChance = Archer_Critical_Percent, .criticalDamage = Archer_Critical_Damage};
-        case kMage: return {.hp = Mage_Hp, .attack = Mage_Attack, .criticalDamage = Mage_Critical_Damage};
-        case kHealer: return {.hp = Healer_Hp, .attack = Healer_Attack, .criticalChance = Healer_Critical_Percent};
-        default: return {};
+    case kGuardman: return {.hp = Guardman_Hp, .defense = Guardman_Defence, .moveSpeed = Guardman_Move};
+    case kSwordman: return {.hp = Sowrdman_Hp, .attack = Sowrdman_Attack, .defense = Sowrdman_Defence};
+    case kArcher:
+        return {.attack = Archer_Attack,
+                .criticalChance = Archer_Critical_Percent,
+                .criticalDamage = Archer_Critical_Damage};
+    case kMage: return {.hp = Mage_Hp, .attack = Mage_Attack, .criticalDamage = Mage_Critical_Damage};
+    case kHealer: return {.hp = Healer_Hp, .attack = Healer_Attack, .criticalChance = Healer_Critical_Percent};
+    default: return {};
     }
 }
 
@@ -91,7 +110,8 @@ struct Character::StatRows {
 };
 
 const Character::StatRows& Character::Rows() const {
-    const RowInputs inputs{_designId, _grade, _level, _enchantLevel, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5};
+    const RowInputs inputs{_designId,        _grade,           _level,           _enchantLevel,    _honorVestiture0,
+                           _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5};
     return *_statRows.Get(inputs, [this] {
         auto rows = MakeShared<StatRows>();
         rows->job = getDesignCharacterJob();
@@ -108,7 +128,8 @@ const Character::StatRows& Character::Rows() const {
 /// The steps from which the ten stats of one hero are built.
 class HeroStatFormulas {
 public:
-    explicit HeroStatFormulas(const Character& hero) : _hero(hero), _design(*hero.getDesignData()), _rows(hero.Rows()) {}
+    explicit HeroStatFormulas(const Character& hero)
+        : _hero(hero), _design(*hero.getDesignData()), _rows(hero.Rows()) {}
 
     HeroStat AttackStat() const { return _hero.IsPhysical() ? kAttack : kMagicAttack; }
 
@@ -145,7 +166,8 @@ public:
         const bool explores = stat < kProduce;
         const Decimal value = Trained(stat, own, explores ? SkillKind::stat_explore : SkillKind::stat_deploy);
         if (!isIndustry) return ToInt32(Floor(value));
-        return ToInt32(WithIndustries(value, explores ? IndustryFunctionType::Character_Search : IndustryFunctionType::Character_Management));
+        return ToInt32(WithIndustries(
+            value, explores ? IndustryFunctionType::Character_Search : IndustryFunctionType::Character_Management));
     }
 
     int ManagementBase(HeroStat stat) const { return ToInt32(Floor(Base(stat))); }
@@ -185,7 +207,8 @@ std::int64_t Character::getAttack(bool isIndustry, bool isUnion) const {
     const HeroStatFormulas stats(*this);
     const StatKinds& kinds = AttackKinds();
     const Decimal buffed = WithBuffs(stats.Trained(stats.AttackStat(), kinds.skill), kinds);
-    return ToInt64(Floor(WithDebuffs(stats.WithAccountBonuses(buffed, stats.AttackStat(), isIndustry, isUnion), kinds)));
+    return ToInt64(
+        Floor(WithDebuffs(stats.WithAccountBonuses(buffed, stats.AttackStat(), isIndustry, isUnion), kinds)));
 }
 
 std::int64_t Character::getDefense(bool isIndustry, bool isUnion) const {
@@ -213,7 +236,8 @@ Decimal Character::getMoveSpeed() const {
 
 Decimal Character::WithCriticalBonus(Decimal value, Critical stat) const {
     const ClassUnions unions = UnionsOf(*getDesignData());
-    return HeroStatFormulas::WithClassUnion(*this, value, stat == Critical::Chance ? unions.criticalChance : unions.criticalDamage);
+    return HeroStatFormulas::WithClassUnion(*this, value,
+                                            stat == Critical::Chance ? unions.criticalChance : unions.criticalDamage);
 }
 
 Decimal Character::getIncreaseDamageForMonsterType(int monsterType) const {

@@ -21,7 +21,8 @@ bool HasMagicOption(const Item& item) { return item._magicClientId > 0; }
 bool HasSpecialSkill(const AliveObject& unit) { return unit._specialSkillId > 0; }
 
 bool HasEnchantedSkill(const AliveObject& unit) {
-    return unit._skill1EnchantLevel || unit._skill2EnchantLevel || unit._skill3EnchantLevel || unit._skill4EnchantLevel || unit._skill5EnchantLevel;
+    return unit._skill1EnchantLevel || unit._skill2EnchantLevel || unit._skill3EnchantLevel ||
+           unit._skill4EnchantLevel || unit._skill5EnchantLevel;
 }
 
 bool WearsAnything(const Character& hero) {
@@ -30,7 +31,9 @@ bool WearsAnything(const Character& hero) {
 
 bool IsArenaHero(const Character& hero) {
     const auto& party = GameData::Instance()._pvpParty;
-    return party && List<std::int64_t>{party->_characterIdx1, party->_characterIdx2, party->_characterIdx3, party->_characterIdx4, party->_characterIdx5}.Contains(hero._idx);
+    return party && List<std::int64_t>{party->_characterIdx1, party->_characterIdx2, party->_characterIdx3,
+                                       party->_characterIdx4, party->_characterIdx5}
+                        .Contains(hero._idx);
 }
 
 bool IsArenaMonster(const Monster& monster) {
@@ -45,7 +48,8 @@ bool IsPlayersLeader(const Character& hero) {
 
 }  // namespace
 
-List<CheckDeleteObject::eCheckType> CheckDeleteObject::FindWarnings(const Objects& objects, const Shared<BaseObject>& pivotObject) {
+List<CheckDeleteObject::eCheckType> CheckDeleteObject::FindWarnings(const Objects& objects,
+                                                                    const Shared<BaseObject>& pivotObject) {
     using enum eCheckType;
     const auto pivotHero = pivotObject.As<Character>();
     const auto outranksPivot = [&](const Character& hero) { return pivotHero && hero._grade > pivotHero->_grade; };
@@ -70,7 +74,8 @@ List<CheckDeleteObject::eCheckType> CheckDeleteObject::FindWarnings(const Object
     return warnings;
 }
 
-void CheckDeleteObject::Check(const Objects& deleteObjectList, const Shared<BaseObject>& pivotObject, ConfirmDeleage del) {
+void CheckDeleteObject::Check(const Objects& deleteObjectList, const Shared<BaseObject>& pivotObject,
+                              ConfirmDeleage del) {
     const auto warnings = FindWarnings(deleteObjectList, pivotObject);
     if (warnings.empty()) return del(true);
     Hooks::View().ConfirmDeleteObjects(std::move(del), warnings);

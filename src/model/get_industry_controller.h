@@ -6,5 +6,6 @@ enum class IndustryFunctionType;
 
 /// Applies the industries of another account.
 struct GetIndustryController {
-    static std::int64_t CalcIndustryValue(const List<GetIndustryPramOutPutData>& industries, std::int64_t value, IndustryFunctionType functionType, int condition = 0);
+    static std::int64_t CalcIndustryValue(const List<GetIndustryPramOutPutData>& industries, std::int64_t value,
+                                          IndustryFunctionType functionType, int condition = 0);
 };

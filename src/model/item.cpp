@@ -3,6 +3,7 @@
 #include "design/core/battle/design_skill.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_enchant.h"
+#include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
 
 namespace {

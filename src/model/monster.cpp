@@ -48,12 +48,15 @@ Shared<DesignMonsterEnchantData> Monster::getDesignMonsterEnchant() const {
     return Tables().GetMonsterEnchant(_designId, _enchantLevel);
 }
 
-bool Monster::isNextEnchant() const { return _designId >= 1 && Tables().GetMonsterEnchant(_designId, _enchantLevel + 1); }
+bool Monster::isNextEnchant() const {
+    return _designId >= 1 && Tables().GetMonsterEnchant(_designId, _enchantLevel + 1);
+}
 
 Shared<Monster> Monster::getNextEnchantMonster(int steps) const {
     if (!isNextEnchant()) return nullptr;
     auto next = Copy();
-    next->_enchantLevel = static_cast<std::uint8_t>(std::min(Tables().GetDesignMonsterMaxEnchant(_designId), _enchantLevel + steps));
+    next->_enchantLevel =
+        static_cast<std::uint8_t>(std::min(Tables().GetDesignMonsterMaxEnchant(_designId), _enchantLevel + steps));
     return next;
 }
 

@@ -70,7 +70,8 @@ public:
     Shared<DesignMonsterConditionPenaltyData> GetDesignMonsterConditionPenalty() const;
     /// In a dungeon, where its attribute and the other monsters there shift the condition.
     Shared<DesignMonsterConditionPenaltyData> GetDesignMonsterConditionPenalty(const Shared<Dungeon>& dungeon) const;
-    Shared<DesignMonsterConditionPenaltyData> GetDesignMonsterConditionPenalty(const Shared<Dungeon>& dungeon, const List<std::int64_t>& monsterIdxList) const;
+    Shared<DesignMonsterConditionPenaltyData> GetDesignMonsterConditionPenalty(
+        const Shared<Dungeon>& dungeon, const List<std::int64_t>& monsterIdxList) const;
     /// What this monster likes about the other, less what it dislikes.
     int CheckMonsterRelationCondition(int otherDesignId) const;
     /// The image of the arrow that shows the relation.
@@ -95,7 +96,8 @@ public:
     std::int64_t _att_swap = 0;
     std::int64_t _attm_swap = 0;
     std::int64_t _def_swap = 0;
-    RECORD(AliveObject, _conditionId, _firstmetTime, _firstmetTimeDouble, _count, _isCondition, _isBlind, _hp, _multiWorldHPRatio, _hp_swap, _hp_swap_unused_hp_balance, _att_swap, _attm_swap, _def_swap)
+    RECORD(AliveObject, _conditionId, _firstmetTime, _firstmetTimeDouble, _count, _isCondition, _isBlind, _hp,
+           _multiWorldHPRatio, _hp_swap, _hp_swap_unused_hp_balance, _att_swap, _attm_swap, _def_swap)
 
 private:
     struct Stats {

@@ -3,7 +3,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/dungeon_yield.h"
 #include "design/feature/essence/design_essence_production.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(DungeonTable, ListsByAttributeAndLinksTheRemodelTree) {
     LoadTable("DesignDungeon", R"(
@@ -57,7 +57,7 @@ TEST(DungeonTable, RatesValuesAndReportsTheKeyThatMissed) {
         EXPECT_EQ(Tables().GetDungeonStatValue(DungeonStatType::Size, value), star) << value;
 
     LoadTable("DesignDungeonExtend", "<Row type='2' extendLevel='1'/>");
-    LogCapture log;
+    CapturedLog log;
     EXPECT_FALSE(Tables().GetDungeonExtend(2, 4));
     EXPECT_FALSE(Tables().GetDungeonExtend(5, 1));
     EXPECT_EQ(log.lines, (List<std::string>{"No Data - GetDungeonExtend - 4", "No Data - GetDungeonExtend - 5"}));

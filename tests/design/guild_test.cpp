@@ -4,7 +4,7 @@
 #include "design/feature/guild/design_guild_boss_reward.h"
 #include "design/feature/guild/design_raid.h"
 #include "design/feature/guild/design_union_level.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(GuildBoss, GrowsWithItsLevelAndWeakensWithRage) {
     const auto boss = MakeShared<DesignMonsterData>();

@@ -6,7 +6,7 @@
 #include "design/core/missions/design_battle_pass.h"
 #include "design/core/missions/design_battle_pass_mission_list.h"
 #include "design/core/missions/design_mission.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(Missions, OnlyDailyGroupsHaveSteps) {
     LoadTable("DesignMission", "<Row id='1' dailyMission='1'/><Row id='2' dailyMission='2'/>");
@@ -19,7 +19,7 @@ TEST(Missions, OnlyDailyGroupsHaveSteps) {
     EXPECT_EQ(Tables().GetMissionGroup(2)->GetMissionListFromStep(1).Count(), 2);
 
     SetText(9, "Reach {0}");
-    const LogCapture log;
+    const CapturedLog log;
     EXPECT_EQ(Tables().GetMission(3)->GetDesc(), "Reach 4");
     EXPECT_EQ(Tables().GetMission(4)->GetDesc(), "Reach {0}");
     EXPECT_EQ(log.lines, List<std::string>{"No Data - getRankingMode - 4"});

@@ -4,7 +4,7 @@
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_dimension_event.h"
 #include "design/feature/modes/design_fragment.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(DimensionTower, FollowsAScheduledPeriodOnlyWhileItLasts) {
     LoadTable("DesignDimensionEvent",

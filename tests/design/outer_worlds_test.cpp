@@ -3,7 +3,7 @@
 #include "design/feature/multi_world/design_multi_world_group.h"
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/feature/other_world/design_other_world.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(OtherWorld, TilesLinkWorldsToTheirCityAndGuardPosts) {
     LoadTable("DesignOtherWorld", "<Row id='2' name='70'/>");

@@ -2,7 +2,7 @@
 
 #include "design/core/ranking/design_ranking_mode.h"
 #include "design/core/ranking/design_ranking_reward.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "design/core/shop/design_shop.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 

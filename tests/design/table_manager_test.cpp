@@ -8,7 +8,7 @@
 #include "design/table_loader.h"
 #include "foundation/option.h"
 #include "platform/runtime/files.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(TableManager, RowsOutliveTheRegistry) {
 TEST(GameConfig, ConvertsOnEachRead) {
     const std::pair<std::string, int> cases[] = {{"7.5", 8}, {"6.5", 6}, {" 1,200 ", 1200},
                                                  {"3-", -3}, {"  ", 0},  {"abc", 0}};
-    const LogCapture log;
+    const CapturedLog log;
     for (const auto& [text, value] : cases) {
         SetGameConfig("KEY", text);
         EXPECT_EQ(Tables().GameConfigInt("KEY"), value) << text;
@@ -130,5 +130,5 @@ TEST(TableDocuments, KeepLineBreaksAndRefuseARepeatedTextId) {
 }
 
 TEST(SampleTables, LoadAndNameOnlyRowsThatExist) {
-    EXPECT_EQ(Join(CheckTableDocuments(BuildTableDocuments(THORNMARCH_SOURCE_DIR "/content")), "\n"), "");
+    EXPECT_EQ(Join(CheckTableDocuments(BuildTableDocuments(SourcePath("content"))), "\n"), "");
 }

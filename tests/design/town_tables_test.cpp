@@ -7,7 +7,7 @@
 #include "design/feature/town/design_production.h"
 #include "design/feature/town/design_production_category.h"
 #include "design/feature/town/design_town_thema.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(TownTables, DescribeThemesWithALineForEachGroupOfFunctions) {
     for (const auto& [id, text] : OrderedMap<int, std::string>{{1, "Inn"},

@@ -4,7 +4,7 @@
 #include "design/feature/world/design_explore.h"
 #include "design/feature/world/design_rumor.h"
 #include "design/feature/world/design_world.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(WorldTables, ChooseTheWeightByStabilityThenIntimacy) {
     LoadTable("DesignWorld", R"(<Row id="2" needIntimacyPoint1="100" needIntimacyPoint2="300" needIntimacyPoint3="600"
@@ -53,7 +53,7 @@ TEST(StoryTables, IndexScenesByTriggerAndNoticeAGapInTheSteps) {
     EXPECT_TRUE(Tables().getScenarioListFromWorldID(0, 1).empty());
     EXPECT_EQ(Tables().getScenarioLastStep(10)->_step, 2);
     EXPECT_EQ(Tables().getScenarioLastStep(10)->_characterScale, 1.2f);
-    LogCapture log;
+    CapturedLog log;
     EXPECT_FALSE(Tables().getScenarioLastStep(11));
     EXPECT_EQ(log.lines, List<std::string>{"No Data - getScenarioLastStep - 11 Step : 2"});
 }

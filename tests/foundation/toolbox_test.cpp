@@ -5,11 +5,11 @@
 #include "foundation/object_copy.h"
 #include "foundation/progress_data.h"
 #include "foundation/tick_stop_timer.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(Log, TheDebugChannelHasItsOwnSwitch) {
     SetServerTime(DateTime(2024, 1, 1, 12, 0, 0, 45));
-    const LogCapture log;
+    const CapturedLog log;
     Log::UserDebugTest("hidden");
     Log::MillisecondEnable(true);
     Log::Warning("X");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/host.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 TEST(Util, WireTimesRunNineHoursAheadOfUnixTime) {
     SetServerTime(DateTime(1970, 1, 2, 9));

@@ -10,7 +10,7 @@
 #include "state/inventory.h"
 #include "state/records/mission.h"
 #include "state/records/union_data.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 /// An empty account at a fixed server time, with hooks that write down what the rules asked of the game.
 class AccountTest : public testing::Test {

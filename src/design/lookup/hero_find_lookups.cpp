@@ -28,8 +28,7 @@ DungeonYields DrawYields(const DungeonYields& yields, int count, const Shared<Ch
                 weight,
                 Character::GetSkill(hero, SkillKind::deploy_dungeon_item_condition_itemdetailtype, item->_detailType));
     }
-    return DrawMany(
-        yields, [&](const auto& yield) { return weights.At(yield.Get()); }, count);
+    return DrawMany(yields, [&](const auto& yield) { return weights.At(yield.Get()); }, count);
 }
 
 int QuotientOrZero(int dividend, int divisor) { return divisor == 0 ? 0 : Divide(dividend, divisor); }

@@ -33,14 +33,14 @@ bool IsTownTicket(const DesignItemData& item, int detailType) {
 }
 
 template <class Data>
-Shared<Data> LastTownRow(const List<Shared<Data>>& rows, int Data::*field, int value) {
+Shared<Data> LastTownRow(const List<Shared<Data>>& rows, int Data::* field, int value) {
     const auto found =
         std::find_if(rows.rbegin(), rows.rend(), [&](const auto& row) { return (*row).*field == value; });
     return found == rows.rend() ? Shared<Data>() : *found;
 }
 
 template <class Data>
-List<Shared<Data>> InOrderOf(List<Shared<Data>> rows, int Data::*field) {
+List<Shared<Data>> InOrderOf(List<Shared<Data>> rows, int Data::* field) {
     rows.SortBy([&](const Shared<Data>& row) { return (*row).*field; });
     return rows;
 }

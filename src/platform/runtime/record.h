@@ -60,7 +60,7 @@ concept JsonInteger = (std::is_integral_v<T> || std::is_enum_v<T>) && !std::is_s
 
 template <class T>
 struct JsonCodec {
-    static void Read(JsonValue json, T& value) { ReadJson(json, value); }
+    static void Read(JsonValue json, T& value) { detail::ReadJson(json, value); }
     static void Write(JsonWriter& writer, const T& value) { WriteJson(writer, value); }
 };
 

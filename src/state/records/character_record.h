@@ -37,5 +37,9 @@ struct GetCharacterPramOutPutData : Record {
     int _specialSkillId = 0;
     std::uint8_t _specialSkillLevel = 0;
     int _skinId = 0;
-    RECORD(Record, _idx, _characterId, _grade, _level, _enchantLevel, _itemSlot1, _itemSlot2, _itemSlot3, _itemSlot4, _itemSlot5, _ringSlot1, _necklaceSlot1, _earringSlot1, _isLock, _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5, _specialSkillId, _specialSkillLevel, _skinId)
+    RECORD(Record, _idx, _characterId, _grade, _level, _enchantLevel, _itemSlot1, _itemSlot2, _itemSlot3, _itemSlot4,
+           _itemSlot5, _ringSlot1, _necklaceSlot1, _earringSlot1, _isLock, _skill1EnchantLevel, _skill2EnchantLevel,
+           _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel, _honorVestiture0, _honorVestiture1,
+           _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5, _specialSkillId, _specialSkillLevel,
+           _skinId)
 };

@@ -23,5 +23,7 @@ struct GetMonsterPramOutPutData : Record {
     int _specialSkillId = 0;
     std::uint8_t _specialSkillLevel = 0;
     bool _isLock = false;
-    RECORD(Record, _idx, _monsterId, _conditionId, _enchantLevel, _firstmetTime, _firstmetTimeDouble, _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel, _specialSkillId, _specialSkillLevel, _isLock)
+    RECORD(Record, _idx, _monsterId, _conditionId, _enchantLevel, _firstmetTime, _firstmetTimeDouble,
+           _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel,
+           _specialSkillId, _specialSkillLevel, _isLock)
 };

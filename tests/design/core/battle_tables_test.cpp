@@ -7,7 +7,7 @@
 #include "design/core/battle/design_skill_refine.h"
 #include "design/table_manager.h"
 #include "model/monster.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(BattleTables, AUnitPassesAFilterWithAnyOneOfItsValues) {
 }
 
 TEST(BattleTables, ARepeatedFightFunctionIsLoggedAndPassedOver) {
-    LogCapture log;
+    CapturedLog log;
     LoadTable("DesignFightFunction", "<row id='7' value='1.5,,2' attackDistance='2' divide='2'/><row id='7'/>");
     const auto function = Tables().GetDesignFightFunction(7);
     EXPECT_EQ(function->_valueList, (List<float>{1.5f, 2.0f}));

@@ -10,7 +10,7 @@
 #include "design/core/heroes/lord/design_title.h"
 #include "design/core/items/design_character_gacha_group.h"
 #include "design/table_manager.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(HeroTables, MissingRowsGiveNeutralAnswers) {
     EXPECT_EQ(Tables().GetIntimacyString(2), "");
     EXPECT_EQ(Tables().GetIntimacyID(1, 500), 1);
 
-    LogCapture log;
+    CapturedLog log;
     for (const int grade : {1, 5, 8}) EXPECT_FALSE(Tables().GetGradePromotion(3, grade));
     EXPECT_EQ(log.lines, List<std::string>{"No Data - GetGradePromotion - 3,5"});
 }

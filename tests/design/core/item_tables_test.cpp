@@ -11,7 +11,7 @@
 #include "design/table_manager.h"
 #include "model/item.h"
 #include "model/monster.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(ItemTables, EnchantLookupsPreviewAndLogTheMissingKey) {
     EXPECT_EQ(Tables().GetItemPreviewEnchant(5, 2).Map([](const auto& row) -> int { return row->_enchantLevel; }),
               (List<int>{44, 5}));
 
-    LogCapture log;
+    CapturedLog log;
     EXPECT_FALSE(Tables().GetItemEnchant(5, 3));
     EXPECT_FALSE(Tables().GetItemEnchant(6, 3));
     EXPECT_FALSE(Tables().GetItemMagic(-1));

@@ -8,7 +8,7 @@
 #include "design/core/monsters/design_monster_enchant.h"
 #include "design/core/monsters/design_monster_event_group.h"
 #include "design/table_manager.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "design/table_manager.h"
 #include "model/character.h"
 #include "model/item.h"
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 namespace {
 

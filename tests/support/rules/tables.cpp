@@ -1,4 +1,4 @@
-#include "tests/support/rules/tables.h"
+#include "support/rules/tables.h"
 
 #include "design/core/config/design_game_config.h"
 #include "design/core/language/design_language.h"
@@ -25,8 +25,7 @@ void SetText(int id, std::string_view text) {
 }
 
 void LoadSampleTables() {
-    static const List<TableDocument> kSample = BuildTableDocuments(THORNMARCH_SOURCE_DIR "/content");
-    const LogCapture quiet;
+    static const List<TableDocument> kSample = BuildTableDocuments(SourcePath("content"));
     TableManager::ClearData();
     AddTableAssets(kSample);
     TableLoader::LoadAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/table_manager.h"
+#include "support/support.h"
 
 /// Loads row elements into the registry: `LoadTable("DesignItem", "<row id='1'/>")`. Call `Tables().CalcGlobalData()`
 /// afterwards when the test needs what tables derive from each other.
@@ -15,9 +16,3 @@ void LoadSampleTables();
 
 /// Stops the clock at a server time.
 void SetServerTime(DateTime time);
-
-/// Keeps the lines that are logged while it lives.
-struct LogCapture {
-    List<std::string> lines;
-    LogListener listener{[this](LogLevel, std::string_view line) { lines.Add(std::string(line)); }};
-};

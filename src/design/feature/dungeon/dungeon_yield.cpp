@@ -17,7 +17,7 @@ DungeonYields ReadDungeonYields(const RowReader& node, std::string_view statColu
 }
 
 void IndexYieldSources(OrderedMap<int, DungeonsById>& sourcesByItem, const DungeonYields& yields,
-                       const DungeonsById& dungeons, int DesignDungeonData::*base, int DesignDungeonData::*growth) {
+                       const DungeonsById& dungeons, int DesignDungeonData::* base, int DesignDungeonData::* growth) {
     if (dungeons.empty()) return;
     for (const auto& yield : yields) {
         if (yield->_seed < 1) continue;

@@ -23,4 +23,4 @@ DungeonYields ReadDungeonYields(const RowReader& node, std::string_view statColu
 
 /// Files each of `dungeons` under the items that it can yield once it is fully extended.
 void IndexYieldSources(OrderedMap<int, DungeonsById>& sourcesByItem, const DungeonYields& yields,
-                       const DungeonsById& dungeons, int DesignDungeonData::*base, int DesignDungeonData::*growth);
+                       const DungeonsById& dungeons, int DesignDungeonData::* base, int DesignDungeonData::* growth);

@@ -10,7 +10,7 @@ void DesignOtherWorldTile::ReadRow(const RowReader& node, Data& row) {
     row._name = node.TextId("name");
     row._tileType = node.Enum<Data::TileType>("tileType");
     row._tileValue = node.Int("tileTypeValue");
-    row._type = node.Ref("type", "DesignWorldType");
+    row._type = node.Ref("type", "DesignWorldType.type");
     row._defenseMonsterList = node.Refs("defenseMonster", "DesignMonster");
 }
 

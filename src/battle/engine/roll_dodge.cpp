@@ -1,0 +1,3 @@
+#include "model/buff_table.h"
+
+bool RollDodge(BattleObject& owner, BuffKind kind, Decimal chance) { return NotBuilt(); }
