@@ -81,6 +81,8 @@ public:
     void LoadTextAssetData(std::string xml, std::string_view className);
     /// Lets every table, in the order of loading, build what needs other tables.
     void CalcGlobalData();
+    /// Lets the next document of a class replace its table.
+    void ForgetTable(std::string_view className) { _data.Remove(className); }
     bool HasTable(std::string_view className) const { return _data.Contains(className); }
 
     /// True once the main load has finished.

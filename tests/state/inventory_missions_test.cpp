@@ -11,7 +11,7 @@ protected:
 
     HeldMissionsTest() {
         LoadTable("DesignMission",
-                  "<row id='1' type='0' dailyMission='true' startDate='2020-01-01 00:00' endDate='2030-01-01 00:00'/>");
+                  "<row id='1' type='0' dailyMission='1' startDate='2020-01-01-00-00' endDate='2030-01-01-00-00'/>");
         LoadTable("DesignMissionList", R"(
             <row id='11' groupId='1' stepGroup='1' missionCondition='21' missionValue='10'/>
             <row id='12' groupId='1' stepGroup='1' missionCondition='25' missionValue='10'/>

@@ -26,6 +26,7 @@ protected:
             <row id='3' type='1' group='2' needExplorePoint='40' needSuppressorValue='10'/>)");
         LoadTable("DesignCharacterJob", "<row id='1'/>");
         LoadTable("DesignCharacterGrade", "<row grade='1'/>");
+        LoadTable("DesignCharacterUpgradePrice", "<row level='1'/>");
         LoadTable("DesignCharacter",
                   "<row id='1' job='1' mobility='10' lucky='10' search='10' produce='500' "
                   "albumDate='2020-01-01 00:00' ticketDate='2020-01-01 00:00'/>");
@@ -102,7 +103,8 @@ TEST_F(RealmTest, ADivisorBelowOneCountsAsOne) {
 }
 
 TEST_F(RealmTest, DungeonsFindTheirAreaAndSurviveBrokenDesigns) {
-    LoadTable("DesignDungeon", "<row id='1' style='45' size='60'/><row id='2'/><row id='3'/>");
+    LoadTable("DesignDungeon",
+              "<row id='1' style='45' size='60'/><row id='2' techtreePosition='1'/><row id='3' techtreePosition='2'/>");
     LoadTable("DesignDungeonState",
               "<row id='1' minPercent='0' maxPercent='74'/><row id='2' minPercent='75' maxPercent='99'/>");
     HoldAreas("[{'_worldId':2,'_dungeonIdx':9}]");
@@ -183,7 +185,7 @@ TEST_F(RealmTest, AnOwnedThemeTellsWhichBonusesAreInForce) {
                                                 {52332, "needs {0}"}, {52342, "over"},    {52344, "{0}h"}};
     for (const auto& [id, text] : texts) SetText(id, text);
     LoadTable("DesignTownFunction", R"(
-        <row id='1' group='1' functionType='521' functionValue='5' description='1' isPeriod='true'/>
+        <row id='1' group='1' functionType='521' functionValue='5' description='1' isPeriod='1'/>
         <row id='2' group='1' functionType='521' functionValue='7' description='1' needSetFacility='3'/>)");
     LoadTable("DesignTownThema", "<row id='2' functionGroup='1' buffPeriod='1'/>");
     Tables().CalcGlobalData();

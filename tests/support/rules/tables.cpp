@@ -8,6 +8,7 @@
 
 void LoadTable(std::string_view className, std::string_view rows) {
     if (!TableCatalog::FindSlot(className)) throw Error(Format("There is no table class {0}", className));
+    Tables().ForgetTable(className);
     Tables().LoadTextAssetData(Format("<Root>{0}</Root>", rows), className);
 }
 

@@ -3,7 +3,7 @@
 #include "design/table_manager.h"
 #include "support/support.h"
 
-/// Loads row elements into the registry: `LoadTable("DesignItem", "<row id='1'/>")`. Call `Tables().CalcGlobalData()`
+/// Replaces a table by row elements: `LoadTable("DesignItem", "<row id='1'/>")`. Call `Tables().CalcGlobalData()`
 /// afterwards when the test needs what tables derive from each other.
 void LoadTable(std::string_view className, std::string_view rows);
 

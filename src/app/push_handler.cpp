@@ -1,0 +1,5 @@
+#include "app/push_handler.h"
+
+#include "platform/runtime/runtime.h"
+
+void PushHandler::LocalPush() { NotBuilt(); }
