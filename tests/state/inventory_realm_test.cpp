@@ -106,7 +106,7 @@ TEST_F(RealmTest, DungeonsFindTheirAreaAndSurviveBrokenDesigns) {
     LoadTable("DesignDungeon",
               "<row id='1' style='45' size='60'/><row id='2' techtreePosition='1'/><row id='3' techtreePosition='2'/>");
     LoadTable("DesignDungeonState",
-              "<row id='1' minPercent='0' maxPercent='74'/><row id='2' minPercent='75' maxPercent='99'/>");
+              "<row id='1' minPercentage='0' maxPercentage='74'/><row id='2' minPercentage='75' maxPercentage='99'/>");
     HoldAreas("[{'_worldId':2,'_dungeonIdx':9}]");
     inventory.setDungeonListData(
         Reply<List<GetDungeonPramOutPutData>>("[{'_idx':9,'_dungeonId':1,'_charSlot1':5},{'_idx':4}]"));
