@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <pugixml.hpp>
 
@@ -11,6 +12,9 @@ constexpr int kBenchTableRows = 100'000;
 
 const std::string& GeneratedTable() {
     static const std::string xml = [] {
+        // Otherwise each round returns its memory to the system, and page faults swamp what is measured.
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
         std::string rows;
         for (int id = 1; id <= kBenchTableRows; ++id) {
             rows += Format(

@@ -24,6 +24,14 @@ constexpr int kDeepestXml = 64;
 
 pugi::xml_node XmlNodeAt(void* node) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node)); }
 
+bool HasName(pugi::xml_attribute attribute, std::string_view name) {
+    const char* text = attribute.name();
+    for (const char character : name) {
+        if (*text == '\0' || *text++ != character) return false;
+    }
+    return *text == '\0' && !name.empty();
+}
+
 struct DepthCheck : pugi::xml_tree_walker {
     bool for_each(pugi::xml_node& node) override {
         last = node;
@@ -52,10 +60,14 @@ std::string_view XmlElement::Name() const { return XmlNodeAt(_node).name(); }
 std::string_view XmlElement::Text() const { return XmlNodeAt(_node).text().get(); }
 
 std::optional<std::string_view> XmlElement::Attribute(std::string_view name) const {
-    for (auto attribute = XmlNodeAt(_node).first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        if (attribute.name() == name) return attribute.value();
+    pugi::xml_attribute found = pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(_likelyAttribute));
+    if (!HasName(found, name)) {
+        found = XmlNodeAt(_node).first_attribute();
+        while (found && !HasName(found, name)) found = found.next_attribute();
+        if (!found) return std::nullopt;
     }
-    return std::nullopt;
+    _likelyAttribute = found.next_attribute().internal_object();
+    return found.value();
 }
 
 List<XmlAttribute> XmlElement::Attributes() const {

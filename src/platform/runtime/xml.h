@@ -55,6 +55,8 @@ private:
 
     void* _node = nullptr;
     const Source* _source = nullptr;
+    /// The one after the last found: attributes are mostly asked for in the order in which they stand.
+    mutable void* _likelyAttribute = nullptr;
 };
 
 /// Parsed XML text; copies share it. Malformed or too deeply nested text throws `ParseError`, naming file and line.
