@@ -146,11 +146,14 @@ public:
     /// Above 0 for a friend's leader.
     int _friendsUserId = 0;
     int _skinId = 0;
+    /// The bonuses with which the server says that the unit enters a battle.
+    List<GetIndustryPramOutPutData> _initIndustryDataList;
+    List<UnionDataParam> _initUnionDataList;
     RECORD(BaseObject, _skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel,
            _skill5EnchantLevel, _skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel,
            _skill10EnchantLevel, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3,
            _honorVestiture4, _honorVestiture5, _specialSkillId, _specialSkillLevel, _isLock, _sizeRatio, _friendsUserId,
-           _skinId)
+           _skinId, _initIndustryDataList, _initUnionDataList)
 
     /// The bonuses of another account, which apply in place of the player's own.
     List<GetIndustryPramOutPutData> _industryDataList;

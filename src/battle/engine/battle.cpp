@@ -1,0 +1,197 @@
+#include "battle/engine/battle.h"
+
+#include "battle/engine/damage/battle_tuning.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+
+namespace {
+
+constexpr Decimal kUsualTimeLimit = 90.0_m;
+constexpr int kUsualTickCount = 900;
+constexpr int kSeedColumnsPerSide = 5;
+/// How often the triggered skills are asked in a tick, which is how long a chain of them can grow.
+constexpr int kTriggerPasses = 5;
+
+}  // namespace
+
+Battle::Battle(BattleType type) : _battleType(type) {
+    _player1->_battle = _player2->_battle = this;
+    _player1->_enemyPlayer = _player2.Get();
+    _player2->_enemyPlayer = _player1.Get();
+}
+
+Battle::~Battle() {
+    _player1->Disband();
+    _player2->Disband();
+}
+
+bool Battle::Initialize(const BattleContext& context, const BattleParams& params) {
+    if (!_player1->initialize(1, context._playerContext1) || !_player2->initialize(2, context._playerContext2))
+        return false;
+    InitializeData(params);
+    return true;
+}
+
+bool Battle::Initialize(const BattleOwner& player1, const BattleOwner& player2, const BattleParams& params) {
+    if (!_player1->initialize(1, player1) || !_player2->initialize(2, player2)) return false;
+    InitializeData(params);
+    return true;
+}
+
+void Battle::InitializeData(const BattleParams& params) {
+    _initPlayer1ObjectList = _player1->_battleObjectList;
+    _initPlayer2ObjectList = _player2->_battleObjectList;
+    getStartFightRandomSeed(_startFightRandomSeed);
+    if (!_initPlayer2ObjectList.empty()) AdjustBoss(*_initPlayer2ObjectList[0], params);
+}
+
+void Battle::loadConfigValue() {
+    _timeLimit = kUsualTimeLimit;
+    if (_battleType == BattleType::Battle_Raid_Boss) BattleTuning::Read("raidBattleTime", _timeLimit);
+    BattleTuning::Instance() = BattleTuning::FromConfig();
+}
+
+bool Battle::Start() const {
+    using enum BattleType;
+    switch (_battleType) {
+    case Battle_PVP:
+    case Battle_PVP_FriendShip:
+    case Battle_PVP_TEST:
+    case Battle_Other_TEST:
+    case Battle_Occupy_Essence:
+    case Battle_Expedition:
+    case Battle_CampBase: return true;
+    default: return !_listData.empty();
+    }
+}
+
+void Battle::getStartFightRandomSeed(int& seed) {
+    if (seed < 0) seed = Util::Next(std::max(0, Tables().GetFightRandomSeedTotalCount() - kUsualTickCount));
+}
+
+int Battle::getBattleRand(bool isPlayer1, Decimal time, std::uint8_t slot, int startRandom) {
+    const int tick = ToInt32(Ceiling(time * 10));
+    return Tables().GetFightRandomSeed(startRandom + tick, isPlayer1 ? slot : slot + kSeedColumnsPerSide);
+}
+
+bool Battle::isCritical(Decimal time, const BattleObject& obj) {
+    return getBattleRand(obj._isPlayer1, time, obj._slot, obj.GetBattle()._startFightRandomSeed) <
+           obj.Unit().getCriticalChance();
+}
+
+/// The sides take turns by position. The lists are read afresh at each step, because summons join them on the way.
+template <class Action>
+void Battle::ForEachFighter(int count, Action action) {
+    const auto& side1 = _player1->_battleObjectList;
+    const auto& side2 = _player2->_battleObjectList;
+    for (int i = 0; i < count; ++i) {
+        if (i < side1.Count()) action(*side1[i]);
+        if (i < side2.Count()) action(*side2[i]);
+    }
+}
+
+template <class Action>
+void Battle::ForEachStanding(int count, Action action) {
+    ForEachFighter(count, [&](BattleObject& fighter) {
+        if (!fighter.isDeath(_time)) action(fighter);
+    });
+}
+
+bool Battle::Play() {
+    if (_isEnd) return true;
+    const int count = std::max(_player1->_battleObjectList.Count(), _player2->_battleObjectList.Count());
+
+    // The kills of the last tick are still on record here.
+    for (int pass = 0; pass < kTriggerPasses; ++pass) ForEachStanding(count, std::mem_fn(&BattleObject::checkKilled));
+    initRefData(*_player1);
+    initRefData(*_player2);
+    if (isBattleEnd()) {
+        Finish(count);
+        return true;
+    }
+
+    ForEachStanding(count, [this](BattleObject& fighter) {
+        if (!fighter.IsHeld() && !setSkillFormat(fighter)) setAttackFormat(fighter);
+    });
+    ForEachStanding(count, [this](BattleObject& fighter) { setMoveFormat(fighter); });
+    ForEachStanding(count, [this](BattleObject& fighter) {
+        fighter.checkDotDamage(*this);
+        fighter.checkDotHeal(*this);
+    });
+    for (int pass = 0; pass < kTriggerPasses; ++pass)
+        ForEachStanding(count, std::mem_fn(&BattleObject::checkEtcAttack));
+    ForEachFighter(count, [this](BattleObject& fighter) {
+        setJumpFormat(fighter);
+        setBuffStartFormat(fighter);
+        setBuffEndFormat(fighter);
+        fighter.decreaseDelay(_timeTerm);
+    });
+
+    if (_time > _timeLimit) throw Error("_time > _timeLimit");
+    _time += _timeTerm;
+    return false;
+}
+
+void Battle::PlayToEnd() {
+    loadConfigValue();
+    while (!Play()) continue;
+}
+
+void Battle::initRefData(BattlePlayer& player) {
+    for (const auto& fighter : player._battleObjectList) fighter->ClearTickData();
+    player._usingSkillIdList.clear();
+    player._usingFightFunctionTypeList.clear();
+}
+
+/// Against a boss only its death counts: it wins even for a side that falls with it, and nothing less does.
+bool Battle::MustSlayBoss() const {
+    using enum BattleType;
+    if (_battleType == Battle_Catch_Monster) {
+        const auto first = _player2->_battleObjectList.Get(0);
+        return first && first->Unit().getBossType() == MonsterBossType::FieldBoss;
+    }
+    return _battleType == Battle_Other_Fortress || _battleType == Battle_Other_Fortress_Boss ||
+           _battleType == Battle_NewBossMonster;
+}
+
+std::optional<std::uint8_t> Battle::ResultOfSide1() const {
+    const Decimal own = _player1->getTotalHp();
+    const Decimal enemy = _player2->getTotalHp();
+    if (_time >= _timeLimit) {
+        if (_battleType == BattleType::Battle_PVP && own == enemy) return BattlePlayer::kDraw;
+        const bool needsKill = MustSlayBoss() || _battleType == BattleType::Battle_Occupy_EventEssence;
+        return own > enemy && !(needsKill && enemy > 0) ? BattlePlayer::kWin : BattlePlayer::kLoss;
+    }
+    if (enemy.IsZero()) return own > 0 || MustSlayBoss() ? BattlePlayer::kWin : BattlePlayer::kDraw;
+    if (own.IsZero()) return BattlePlayer::kLoss;
+    return std::nullopt;
+}
+
+bool Battle::isBattleEnd() {
+    const auto result = ResultOfSide1();
+    if (!result) return false;
+    _player1->_win = *result;
+    _player2->_win = *result == BattlePlayer::kWin    ? BattlePlayer::kLoss
+                     : *result == BattlePlayer::kLoss ? BattlePlayer::kWin
+                                                      : BattlePlayer::kDraw;
+    return true;
+}
+
+void Battle::Finish(int count) {
+    ForEachFighter(count, [this](BattleObject& fighter) {
+        const MoveType last = fighter._prevMoveType;
+        if (last != ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_GO && last != ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_JUMP)
+            return;
+        fighter._moveEndTime = fighter.isDeath(_time) ? fighter._deathTime : _time;
+        BattleActionFormat& record =
+            *AddRecord(ActionTypes::ACTION_TYPE_1_MOVE, ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_STOP);
+        record._time = fighter._moveEndTime;
+        record._actionObject = BattleObject::Copy(fighter);
+    });
+    _player1->RemoveAdditionObject();
+    _player2->RemoveAdditionObject();
+    CalcBattleReward();
+    _isEnd = true;
+    _battleDamageMeter->InitData(_battleType, _initPlayer1ObjectList, _initPlayer2ObjectList, _listData);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "battle/engine/battle_action_format.h"
+#include "battle/engine/battle_player.h"
+#include "battle/engine/damage/battle_damage_meter.h"
+#include "battle/engine/damage/hit.h"
+
+/// One battle between two sides, computed tick by tick in decimals and without a random generator, so that the same
+/// inputs always give the same records. The server computes it too: every formula, order and rounding is a contract.
+///
+///     BattleContext context;
+///     context._playerContext1.Add(hero->Copy());
+///     context._playerContext2._userId = dungeonId;
+///     const auto battle = Battle::Create(BattleType::Battle_Occupy_Dungeon);
+///     if (battle->Initialize(context)) battle->PlayToEnd();
+class Battle {
+public:
+    using BattleType = ::BattleType;
+
+    static constexpr int _posXMin = 21;
+    static constexpr int _posXMax = 1260;
+    /// The seconds of one tick.
+    static constexpr Decimal _timeTerm = 0.1_m;
+    static constexpr int _maxBattleObjectCount = 8;
+
+    /// A battle of the type's own class; empty for a value that is no type of battle.
+    static Shared<Battle> Create(BattleType type);
+    explicit Battle(BattleType type);
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+    virtual ~Battle();
+
+    // Both set up the sides and choose a start row unless one is set. False when a side cannot fight.
+    bool Initialize(const BattleContext& context, const BattleParams& params = {});
+    /// For sides whose fighters have been added already.
+    bool Initialize(const BattleOwner& player1, const BattleOwner& player2, const BattleParams& params = {});
+    /// Reads the time limit, and the tuning values that all battles share.
+    void loadConfigValue();
+    /// Most types count as started only once something has been recorded.
+    bool Start() const;
+    /// One tick. True when the battle has ended, in this tick or before.
+    bool Play();
+    /// Loads the configuration and plays every tick.
+    void PlayToEnd();
+
+    const Shared<BattlePlayer>& getPlayer1() const { return _player1; }
+    const Shared<BattlePlayer>& getPlayer2() const { return _player2; }
+
+    void AddBattleActionFormat(Shared<BattleActionFormat> format) { _listData.Add(std::move(format)); }
+    /// Appends a record of the present time, for the caller to fill.
+    const Shared<BattleActionFormat>& AddRecord(ActionTypes::ACTION_TYPE_1 type1, std::uint8_t type2);
+    // Record what a buff or a debuff of `source` did to `target`.
+    void AddEffectRecord(BuffKind kind, BattleObject& source, BattleObject& target, std::int64_t change);
+    void AddEffectRecord(DeBuffKind kind, BattleObject& source, BattleObject& target, std::int64_t change);
+
+    /// Replaces a negative `seed` with a random row that leaves room for a whole battle.
+    static void getStartFightRandomSeed(int& seed);
+    static int getBattleRand(bool isPlayer1, Decimal time, std::uint8_t slot, int startRandom);
+    static bool isCritical(Decimal time, const BattleObject& obj);
+
+    /// The hit points that the caller is to take from the target; negative when its reductions pass 100 %. Shields
+    /// have been used up and reflections dealt by then.
+    static std::int64_t getDamage(const Hit& hit);
+    /// The same for a blow of a fixed amount.
+    static std::int64_t getStaticDamage(const Hit& hit, Decimal staticDamage);
+    /// Applies defence, the balances, the bonuses of the mode and the advantages to one raw amount.
+    static Decimal CalcDamage(BattleObject& attackObj, BattleObject& defenceObj, Decimal attackAmount,
+                              Decimal defenceValue, Decimal enchantBalance, Decimal honorBalance);
+    static Decimal CalcAdvantage(Decimal val, const BattleObject& attackObj, const BattleObject& defenceObj);
+
+    // The shares of a blow that are warded off.
+    static Decimal getBattleDefense(const BattleObject& hitObj, const BattleObject& attackObj, Decimal defenseStat);
+    static Decimal getBattleMDefense(const BattleObject& hitObj, const BattleObject& attackObj);
+    static Decimal getBattleDefaultDefense(Decimal defenseStat);
+    /// For screens outside a battle, where the tuning values may not have been loaded.
+    static Decimal getBattleDefaultDefenseLoadConfig(Decimal defenseStat);
+    static Decimal getBattleLevelDefense(int hitObjLevel, int attackObjLevel);
+    static Decimal getBattleEnchantLevelDefense(int hitObjEnchantLevel, int attackObjEnchantLevel);
+    // Multipliers near 1.
+    static Decimal getBattleEnchantBalance(const BattleObject& attackObj, const BattleObject& defenceObj);
+    static Decimal getHonorBalance(const BattleObject& attackObj, const BattleObject& defenceObj);
+
+    /// Lets a protection charge block the hit, or else the shields absorb it. `skill` is null for a normal attack.
+    static void CheckProtection(BattleObject& hitObj, const BattleObject& attackObj, Decimal& totalDamage,
+                                const DesignSkillData* skill);
+    /// Answers the damage that gets through.
+    static Decimal AbsorbWithShield(BattleObject& hitObj, Decimal damage);
+    static void CheckReflectionHeal(BattleObject& hitObj, BattleObject& attackObj, Decimal totalDamage);
+    static void CheckReflection(BattleObject& hitObj, BattleObject& attackObj, Decimal totalDamage);
+
+    /// From version 2 on, every change between walking and standing is recorded.
+    int _version = 0;
+    BattleType _battleType;
+    List<Shared<BattleActionFormat>> _listData;
+    Decimal _time = 0.0_m;
+    Decimal _timeLimit = 90.0_m;
+    /// The row of the random table for the first tick; negative until it is chosen.
+    int _startFightRandomSeed = -1;
+    const Shared<BattlePlayer> _player1 = MakeShared<BattlePlayer>();
+    const Shared<BattlePlayer> _player2 = MakeShared<BattlePlayer>();
+    List<Shared<BattleObject>> _initPlayer1ObjectList;
+    List<Shared<BattleObject>> _initPlayer2ObjectList;
+    /// Snapshots show every fighter on the other side.
+    bool _order = false;
+    Shared<BattleDamageMeter> _battleDamageMeter = MakeShared<BattleDamageMeter>();
+    /// The snapshots taken so far.
+    int _refCount = 0;
+    bool _isEnd = false;
+
+protected:
+    /// Gives the first fighter of side 2 the state in which the server holds the boss.
+    virtual void AdjustBoss(BattleObject& /*boss*/, const BattleParams&) {}
+    virtual void CalcBattleReward() { _player1->getHonorPoint(_battleType); }
+
+private:
+    using MoveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2;
+
+    void InitializeData(const BattleParams& params);
+    template <class Action>
+    void ForEachFighter(int count, Action action);
+    template <class Action>
+    void ForEachStanding(int count, Action action);
+    static void initRefData(BattlePlayer& player);
+    bool MustSlayBoss() const;
+    std::optional<std::uint8_t> ResultOfSide1() const;
+    bool isBattleEnd();
+    void Finish(int count);
+
+    bool setSkillFormat(BattleObject& obj);
+    void setAttackFormat(BattleObject& obj);
+    void setMoveFormat(BattleObject& obj);
+    bool isMove(BattleObject& obj, MoveType& moveType);
+    bool HasReasonToStand(BattleObject& obj);
+    void setJumpFormat(BattleObject& obj);
+    void setBuffStartFormat(BattleObject& obj);
+    void setBuffEndFormat(BattleObject& obj);
+};

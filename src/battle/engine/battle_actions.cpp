@@ -1,0 +1,134 @@
+// The steps of a tick in which a fighter attacks, walks or is thrown, with their records.
+
+#include "battle/engine/battle.h"
+#include "battle/engine/fighter/base_battle_skill.h"
+
+namespace {
+
+constexpr int kFullMoveRecordsVersion = 2;
+
+void FillEffectRecord(BattleActionFormat& record, int kind, BattleObject& source, BattleObject& target,
+                      std::int64_t change) {
+    record._value1 = kind;
+    record._actionObject = BattleObject::Copy(source);
+    record._objectList.Add(BattleObject::Copy(target, change));
+}
+
+void CountNormalAttack(BattleObject& attacker, BattleObject& target, bool isCritical) {
+    attacker.increaseAttackCount(1, isCritical);
+    target.increaseHitCount(1, attacker.Unit().getAttackType(), isCritical);
+    attacker._prevAttackEnemyCount = attacker._prevAttackEnemy == target._slot ? attacker._prevAttackEnemyCount + 1 : 1;
+    attacker._prevAttackEnemy = target._slot;
+}
+
+}  // namespace
+
+const Shared<BattleActionFormat>& Battle::AddRecord(ActionTypes::ACTION_TYPE_1 type1, std::uint8_t type2) {
+    auto record = MakeShared<BattleActionFormat>();
+    record->_type1 = type1;
+    record->_type2 = type2;
+    record->_time = _time;
+    AddBattleActionFormat(std::move(record));
+    return _listData.back();
+}
+
+void Battle::AddEffectRecord(BuffKind kind, BattleObject& source, BattleObject& target, std::int64_t change) {
+    auto& record = *AddRecord(ActionTypes::ACTION_TYPE_1_ATTACK, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_BUFF);
+    FillEffectRecord(record, static_cast<int>(kind), source, target, change);
+}
+
+void Battle::AddEffectRecord(DeBuffKind kind, BattleObject& source, BattleObject& target, std::int64_t change) {
+    auto& record = *AddRecord(ActionTypes::ACTION_TYPE_1_ATTACK, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_DEBUFF);
+    FillEffectRecord(record, static_cast<int>(kind), source, target, change);
+}
+
+/// True when a skill has taken the fighter's turn. At time 0 every ready skill fires, and none takes the turn.
+bool Battle::setSkillFormat(BattleObject& obj) {
+    for (int i = obj._battleSkillList.Count() - 1; i >= 0; --i) {
+        BaseBattleSkill& skill = *obj._battleSkillList[i];
+        if (skill.isSkill(SkillTrigger::checkAttack, _time) && skill.action(_time) && _time > 0) return true;
+    }
+    return false;
+}
+
+void Battle::setAttackFormat(BattleObject& obj) {
+    if (!obj.isAttack()) return;
+    const auto target = obj.Side().Enemy()._battleObjectList.Find(
+        [&](const auto& enemy) { return obj.isAttackBoundary(*enemy, _time, false); });
+    if (!target) return;
+
+    const bool critical = isCritical(_time, obj);
+    const Decimal damage = getDamage({obj, *target, critical});
+    const std::int64_t dealt = target->changeHp(-damage, _time, &obj);
+
+    BattleActionFormat& record =
+        *AddRecord(ActionTypes::ACTION_TYPE_1_ATTACK, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_NORMAL);
+    record._value2 = critical ? 1 : 0;
+    record._objectList.Add(BattleObject::Copy(*target, dealt));
+    obj._attackDelay = obj.Unit().getAttackSpeed();
+    CountNormalAttack(obj, *target, critical);
+    record._actionObject = BattleObject::Copy(obj);
+}
+
+void Battle::setMoveFormat(BattleObject& obj) {
+    MoveType moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_NONE;
+    const bool isDecided = isMove(obj, moveType);
+    const bool recordsAll = _version >= kFullMoveRecordsVersion;
+    if (moveType == obj._prevMoveType || (!isDecided && !recordsAll)) return;
+
+    const bool walks = moveType == ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_GO;
+    if (isDecided) (walks ? obj._moveStartTime : obj._moveEndTime) = _time;
+    obj._prevMoveType = moveType;
+    if (!walks || recordsAll)
+        AddRecord(ActionTypes::ACTION_TYPE_1_MOVE, moveType)->_actionObject = BattleObject::Copy(obj);
+}
+
+/// Walks the fighter or leaves it standing. False for a fighter that was being held before this tick already.
+bool Battle::isMove(BattleObject& obj, MoveType& moveType) {
+    moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_STOP;
+    if (!obj._isMoveInvalid && obj.IsHeld()) {
+        obj._isMoveInvalid = true;
+        return true;
+    }
+    if (obj._curHp <= 0) return true;
+    if (obj.IsHeld()) return false;
+
+    obj._isMoveInvalid = false;
+    if (!HasReasonToStand(obj)) {
+        obj.movePosition(_timeTerm);
+        moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_GO;
+    }
+    return true;
+}
+
+bool Battle::HasReasonToStand(BattleObject& obj) {
+    const auto& enemies = obj.Side().Enemy()._battleObjectList;
+    for (int i = 0; i < enemies.Count(); ++i) {
+        if (obj.isMoveEnemyBoundary(*enemies[i], _time) || obj.isAttackBoundary(*enemies[i], _time, true)) return true;
+        // Once for each enemy, as on the server: asking a skill has side effects.
+        for (int skill = obj._battleSkillList.Count() - 1; skill >= 0; --skill) {
+            if (obj._battleSkillList[skill]->isSkill(SkillTrigger::checkAttack, _time)) return true;
+        }
+    }
+    return false;
+}
+
+/// A pull wins over a knock-back. A request without a distance is left pending, and so keeps renewing its hold.
+void Battle::setJumpFormat(BattleObject& obj) {
+    const bool isPulled = obj._remainPullTime > 0;
+    if (isPulled) {
+        obj._pullTime = obj._remainPullTime;
+    } else if (obj._remainKnockBackTime > 0) {
+        obj._knockBackTime += obj._remainKnockBackTime;
+    }
+    if (isPulled ? obj._pullDistance == 0 : obj._knockBackDistance < 1) return;
+
+    BattleActionFormat& record =
+        *AddRecord(ActionTypes::ACTION_TYPE_1_MOVE, ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_JUMP);
+    record._value1 = obj.jumpPosition(isPulled ? obj._pullDistance : -obj._knockBackDistance);
+    record._value2 = ToInt32((isPulled ? obj._remainPullTime : obj._remainKnockBackTime) * 100);
+    record._value3 = obj._isKnockBackOwner ? 1 : 0;
+    obj._knockBackDistance = obj._pullDistance = 0;
+    obj._remainKnockBackTime = obj._remainPullTime = 0;
+    record._actionObject = BattleObject::Copy(obj);
+}

@@ -1,0 +1,76 @@
+// The steps of a tick in which buffs and debuffs start and end, with their records.
+
+#include "battle/engine/battle.h"
+#include "battle/engine/fighter/base_battle_skill.h"
+#include "model/ratio.h"
+
+namespace {
+
+constexpr int kLargestRecordedValue = 20000;
+
+bool ChangesMaxHp(const BuffData& entry) { return entry.GetBuffType() == BuffKind::increase_hp_mul; }
+bool ChangesMaxHp(const DeBuffData& entry) { return entry.GetBuffType() == DeBuffKind::decrease_hp_mul; }
+
+/// Takes the unit's present maximum, and keeps the fighter at the same share of it.
+std::int64_t FollowMaxHp(BattleObject& fighter, Decimal time) {
+    const Decimal share = Min(1, fighter.HpRatio());
+    fighter._maxHp = fighter.Unit().getBattleHp();
+    return fighter.changeHp(Ceiling(share * fighter._maxHp - fighter._curHp), time, &fighter, true);
+}
+
+template <class Kind>
+void RecordEntry(BattleObject& holder, const BuffEntry<Kind>& entry, ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
+    Battle& battle = holder.GetBattle();
+    const std::int64_t change = ChangesMaxHp(entry) ? FollowMaxHp(holder, battle._time) : 0;
+    BattleActionFormat& record = *battle.AddRecord(ActionTypes::ACTION_TYPE_1_BUFF, type);
+    record._value1 = entry._skillId;
+    record._value2 = ToInt64(Min(entry._value1, kLargestRecordedValue) * kWhole);
+    record._value3 = ToInt64(Min(entry._value2, kLargestRecordedValue) * kWhole);
+    record._value4 = entry._skillLevel;
+    record._value5 = entry._fightFunctionId;
+    record._actionObject = BattleObject::Copy(*entry._owner);
+    record._objectList.Add(BattleObject::Copy(holder, change));
+}
+
+/// A key stays in reserve for this tick when `oppositeKeys` holds the immunity to it.
+template <class Kind>
+void StartReserved(BattleObject& holder, OrderedMap<int, List<BuffEntry<Kind>>>& reserve, BuffTable<Kind>& active,
+                   const List<int>& oppositeKeys, ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
+    for (const int key : reserve.Keys()) {
+        if (key >= 0 && oppositeKeys.Contains(key + kImmunityOffset)) continue;
+        for (const auto& entry : reserve.At(key)) {
+            active.Add(key, entry);
+            RecordEntry(holder, entry, type);
+        }
+        reserve.Remove(key);
+    }
+}
+
+}  // namespace
+
+void Battle::setBuffStartFormat(BattleObject& obj) {
+    AliveObject& unit = obj.Unit();
+    const Decimal intervalBefore = unit.getAttackSpeed();
+    if (!unit._reserveBuffList.empty() || !unit._reserveDeBuffList.empty()) {
+        const List<int> buffKeys = unit._reserveBuffList.Keys();
+        const List<int> deBuffKeys = unit._reserveDeBuffList.Keys();
+        StartReserved(obj, unit._reserveBuffList, unit._buffList, deBuffKeys,
+                      ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_BUFF);
+        StartReserved(obj, unit._reserveDeBuffList, unit._deBuffList, buffKeys,
+                      ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_DEBUFF);
+    }
+
+    // A fighter that has become quicker does not sit out the rest of its old interval.
+    const Decimal intervalAfter = unit.getAttackSpeed();
+    if (intervalAfter >= intervalBefore) return;
+    const Decimal ratio = intervalAfter / intervalBefore;
+    obj._attackDelay *= ratio;
+    for (const auto& skill : obj._battleSkillList) skill->ScaleCoolTimeWithAttackSpeed(ratio);
+}
+
+void Battle::setBuffEndFormat(BattleObject& obj) {
+    for (const auto& entry : obj.Unit().getBuffEndList())
+        RecordEntry(obj, entry, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_END_BUFF);
+    for (const auto& entry : obj.Unit().getDeBuffEndList())
+        RecordEntry(obj, entry, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_END_DEBUFF);
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "battle/engine/action_types.h"
+#include "design/core/battle/battle_type.h"
+#include "model/character.h"
+#include "model/monster.h"
+
+class BaseBattleSkill;
+class BaseFightFunction;
+class Battle;
+class BattlePlayer;
+struct DesignAdvantageData;
+enum class SkillTrigger;
+
+/// A place on the battlefield, which is one line: `y` stays 0.
+struct DecimalVector2 : Record {
+    DecimalVector2() = default;
+    DecimalVector2(Decimal x, Decimal y) : x(x), y(y) {}
+
+    Decimal x;
+    Decimal y;
+    RECORD(Record, x, y)
+};
+
+/// A hero or a monster on the battlefield, or a snapshot of one in an action record. The unit stays the source of every
+/// stat and holds the buffs. Side 1 stands on the left and advances towards larger x.
+class BattleObject : public Record, public Shareable {
+public:
+    static constexpr std::uint8_t kNoEnemy = 100;
+
+    /// A fighter for `unit`. The battle writes into the unit, so give it a copy of one that an account holds.
+    static Shared<BattleObject> Create(const Shared<AliveObject>& unit);
+    /// A snapshot for an action record. It takes the battle's next serial number, and takes the last change of hit
+    /// points away from `owner`, so that each change shows once.
+    static Shared<BattleObject> Copy(BattleObject& owner, std::int64_t changeHpAmount = 0);
+    /// The fighter as it stands, with none of the side effects of `Copy`.
+    Shared<BattleObject> Portrait() const;
+
+    Shared<AliveObject> _data() const;
+    void set_data(const Shared<AliveObject>& unit);
+    AliveObject& Unit() const { return _characterData ? static_cast<AliveObject&>(*_characterData) : *_monsterData; }
+    // Both throw for a snapshot, and once the battle is gone.
+    BattlePlayer& Side() const;
+    Battle& GetBattle() const;
+
+    void initialize(BattleType battleType, BattlePlayer& player);
+    /// Slot `priority` of `maxObjectCount` on side `playerSlot`; slot 0 stands at the front.
+    void initializePosition(BattlePlayer& player, int playerSlot, std::uint8_t priority, int maxObjectCount);
+
+    /// A fighter that falls during a tick still stands for the rest of it.
+    bool isDeath(Decimal time) const { return _curHp < 1 && (time <= 0 || _deathTime < time); }
+    /// Of the maximum; 0 when debuffs have taken the maximum away.
+    Decimal HpRatio() const;
+    /// Damage is negative. Answers the size of the change, which is 0 when a buff or a debuff cancels it.
+    std::int64_t changeHp(Decimal amount, Decimal time, BattleObject* attackObj, bool isChangeMaxHp = false);
+    void increaseAttackCount(int count, bool isCritical);
+    void increaseHitCount(int count, int attackType, bool isCritical);
+    void ClearTickData();
+
+    // These note the fight functions of the entries that acted in `_actionBuffList`.
+    BuffValues Buffs(BuffKind kind, int slot = 1) { return Unit().getBuffList(kind, &_actionBuffList, slot); }
+    BuffValues DeBuffs(DeBuffKind kind) { return Unit().getDeBuffList(kind, &_actionBuffList); }
+    /// The fighter's number from the random table; it is the same throughout a tick.
+    int Draw() const;
+
+    Decimal HalfSize() const { return Unit().getSize() * 0.5_m; }
+    Decimal LeftEdge() const { return _pos.x - HalfSize(); }
+    Decimal RightEdge() const { return _pos.x + HalfSize(); }
+    /// With `isMoveCheck`, an enemy that is being knocked back or pulled counts too.
+    bool isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const;
+    /// Whether `enemyObj` is inside an area around this fighter: type 1 is centred, 2 reaches left and 3 right.
+    bool isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const;
+    /// Whether this fighter has come up against `obj`, or passed it.
+    bool isMoveEnemyBoundary(const BattleObject& obj, Decimal time) const;
+    /// Walks for that many seconds.
+    void movePosition(Decimal timeTerm);
+    /// Forward is positive. Answers the distance left after the edge of the field has cut it.
+    int jumpPosition(int distance);
+
+    void addSturnTime(BattleObject& actionObject, const BaseFightFunction& fightFunction, Decimal amount);
+    void addKnockBack(int distance, Decimal time, bool isEnemy);
+    void addPull(int distance, Decimal time);
+    bool isSturn() { return DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0; }
+    bool isKnockBack() const { return _knockBackTime > 0; }
+    bool isPull() const { return _pullTime > 0; }
+    bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
+    bool isAttack() const { return _attackDelay <= 0; }
+    void decreaseDelay(Decimal timeTerm);
+
+    void checkDotDamage(Battle& battle);
+    void checkDotHeal(Battle& battle);
+    /// Fires the skills that a kill triggers.
+    void checkKilled();
+    /// Fires the skills that hits, hit points, deaths and the doings of this tick trigger.
+    void checkEtcAttack();
+    /// The edges that this fighter has over the other.
+    List<Shared<DesignAdvantageData>> getAdvantage(const BattleObject& otherObj) const;
+
+    bool _isPlayer1 = true;
+    std::uint8_t _slot = 0;
+    DecimalVector2 _pos;
+    ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2 _prevMoveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_NONE;
+    Decimal _moveStartTime;
+    Decimal _moveEndTime;
+    std::int64_t _maxHp = 0;
+    std::int64_t _curHp = 0;
+    /// In a snapshot, the change that its record shows. Here and in the next two, damage is positive.
+    std::int64_t _changeHpAmount = 0;
+    /// The last change in full, and the part of it that fell between 0 and the maximum.
+    std::int64_t _changeHpAmountOver = 0;
+    std::int64_t _changeHpAmountNotOver = 0;
+    /// In a snapshot only.
+    Decimal _moveSpeed;
+    Shared<Character> _characterData;
+    Shared<Monster> _monsterData;
+    /// The serial number of a snapshot, which orders records of the same time.
+    int _refCount = 0;
+    /// The hit points with which the fighter enters; -1 for all of them.
+    std::int64_t _realHp = -1;
+    /// A summoned fighter does not count toward its side's hit points.
+    bool _isSummon = false;
+    /// Joined during the battle, and leaves at its end.
+    bool _isAdditionObject = false;
+    Decimal _battleSizeRatio = 1.0_m;
+    /// The fight functions whose buffs and debuffs acted on the fighter in this tick.
+    List<int> _actionBuffList;
+    int _multiWorldTableSlot = 0;
+    RECORD(Record, _isPlayer1, _slot, _pos, _prevMoveType, _moveStartTime, _moveEndTime, _maxHp, _curHp,
+           _changeHpAmount, _changeHpAmountOver, _changeHpAmountNotOver, _moveSpeed, _characterData, _monsterData,
+           _refCount, _realHp, _isSummon, _isAdditionObject, _battleSizeRatio, _actionBuffList, _multiWorldTableSlot)
+
+    BattlePlayer* _player = nullptr;
+    BattleType _battleType = BattleType::Battle_None;
+    /// They are tried from the last to the first.
+    List<Shared<BaseBattleSkill>> _battleSkillList;
+    /// The fighters that this one has brought in, by fight function.
+    OrderedMap<int, List<BattleObject*>> _dicSummonList;
+    Decimal _deathTime;
+    Decimal _attackDelay;
+    /// A stun, a knock-back or a pull has stopped the fighter, and the stop has been reported.
+    bool _isMoveInvalid = false;
+
+    // The `_remain…` times and the distances are this tick's requests; the others are running.
+    Decimal _remainKnockBackTime;
+    Decimal _knockBackTime;
+    int _knockBackDistance = 0;
+    bool _isKnockBackOwner = false;
+    Decimal _remainPullTime;
+    Decimal _pullTime;
+    int _pullDistance = 0;
+
+    // The one enemy that the fighter has been hitting, and how often in a row.
+    bool _prevAttackEnemyPlayer = false;
+    std::uint8_t _prevAttackEnemy = 0;
+    int _prevAttackEnemyCount = 0;
+
+    // What happened in this tick, for skill conditions.
+    /// The attackers and skills whose hits a protection charge has blocked.
+    List<std::pair<int, int>> _checkProtectionCountList;
+    List<int> _conditionBuffTypeList;
+    List<int> _conditionDeBuffTypeList;
+    List<BattleObject*> _conditionKilledObjList;
+    bool _conditionActive = false;
+    bool _conditionCriticalActive = false;
+    bool _conditionHit = false;
+    bool _conditionCriticalHit = false;
+    bool _conditionHit_Type1 = false;
+    bool _conditionHit_Type2 = false;
+    bool _isHitOnTime = false;
+    /// A dodge buff that this fighter cast has won its roll.
+    bool _isDodge = false;
+    bool _isDodge_m = false;
+
+private:
+    void initializeSkill(const List<int>& additionSkillList, const List<int>& additionSkillLevelList);
+    void FireSkills(SkillTrigger trigger);
+    bool IgnoresHpChange(Decimal amount);
+    void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
+
+    /// A bit for each trigger to which any of the skills can answer.
+    unsigned _skillTriggers = 0;
+    Memo<std::pair<std::int64_t, std::int64_t>, Decimal> _hpRatio;
+};

@@ -1,3 +1,0 @@
-#include "model/buff_table.h"
-
-bool RollDodge(BattleObject& owner, BuffKind kind, Decimal chance) { return NotBuilt(); }

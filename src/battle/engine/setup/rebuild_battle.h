@@ -1,0 +1,13 @@
+#pragma once
+
+#include "battle/engine/battle.h"
+
+struct BattleSimulationParamOutput;
+
+/// The battle that the server's answer describes, with its configuration loaded and ready for its first tick. Its
+/// fighters share the record's heroes and monsters. Empty when the record's type is no type of battle.
+Shared<Battle> RebuildBattle(const BattleSimulationParamOutput& record);
+
+/// The server's half: plays a battle that has been set up, and fills in the answer from which `RebuildBattle` makes
+/// the same battle again. The answer's `_userId` says whose result it reports.
+void FightAndAnswer(Battle& battle, BattleSimulationParamOutput& answer);
