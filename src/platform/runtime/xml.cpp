@@ -122,6 +122,26 @@ std::string XmlElement::InnerXml() const {
     return text;
 }
 
+std::string XmlElement::SourceText() const {
+    const std::string_view text = _source->text;
+    const pugi::xml_node node = XmlNodeAt(_node);
+    const std::size_t begin = node.offset_debug() - 1;
+    // The parser keeps only where things begin, so the end is found by counting tags.
+    int depth = 0;
+    std::size_t at = begin;
+    do {
+        at = text.find('<', at);
+        const std::string_view tag = text.substr(at);
+        if (tag.starts_with("<!") || tag.starts_with("<?")) {
+            at = text.find(tag.starts_with("<!--") ? "-->" : tag.starts_with("<![") ? "]]>" : ">", at);
+            continue;
+        }
+        while (text.at(at) != '>') at = text[at] == '"' || text[at] == '\'' ? text.find(text[at], at + 1) + 1 : at + 1;
+        depth += tag.starts_with("</") ? -1 : text[at - 1] != '/';
+    } while (depth > 0);
+    return std::string(text.substr(begin, at + 1 - begin));
+}
+
 std::string XmlElement::Place() const { return _source ? _source->PlaceOf(XmlNodeAt(_node).offset_debug()) : "?"; }
 
 void XmlElement::Fail(std::string_view problem) const {

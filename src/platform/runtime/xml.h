@@ -42,6 +42,8 @@ public:
     /// The element with all that it holds, and only what it holds, as XML text.
     std::string OuterXml() const;
     std::string InnerXml() const;
+    /// The element as the document spells it, line breaks and comments included.
+    std::string SourceText() const;
 
     /// "file:line".
     std::string Place() const;

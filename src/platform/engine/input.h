@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/engine/geometry.h"
+#include "platform/runtime/runtime.h"
+
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Paste };
+
+/// What the host reports. Positions are in the picture's units, and the left mouse button is pointer 0.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, Text, Composition };
+
+    Kind kind;
+    Vec2 position;
+    int pointer = 0;
+    /// Positive away from the user.
+    float wheel = 0;
+    Key key = Key::Back;
+    std::string text;
+};
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+
+    int pointer = 0;
+    Phase phase = Phase::Began;
+    Vec2 position;
+    /// Since the last frame.
+    Vec2 delta;
+};
+
+/// This frame's input, as events and as state to poll.
+class InputState {
+public:
+    static InputState& Instance() { return Service<InputState>(); }
+
+    /// Queues an event. A press and its release never fall in the same frame, so polling sees both.
+    void Post(InputEvent event) { _queue.Add(std::move(event)); }
+    bool HasQueuedEvents() const { return !_queue.empty(); }
+    void BeginFrame();
+
+    const List<InputEvent>& Events() const { return _events; }
+    const List<Touch>& Touches() const { return _touches; }
+    Vec2 PointerPosition() const { return _pointerPosition; }
+    /// The wheel stands in for a pinch.
+    float Wheel() const;
+    bool WasPressed(Key key) const;
+
+    /// Set while a text input has the focus, so that the host can run the input method there.
+    std::optional<Rect> textInputArea;
+
+private:
+    /// False when the event has to wait for the next frame.
+    bool Apply(const InputEvent& event);
+
+    List<InputEvent> _queue;
+    List<InputEvent> _events;
+    List<Touch> _touches;
+    Vec2 _pointerPosition;
+};
