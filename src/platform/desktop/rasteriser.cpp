@@ -1,0 +1,230 @@
+#include "platform/desktop/rasteriser.h"
+
+#include "platform/desktop/sdl_images.h"
+
+namespace {
+
+constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+/// Scales are rasterised in steps, so that a growing popup needs a few textures and not one for each frame.
+constexpr float kScaleStep = 0.05f;
+constexpr float kMaxFontPixels = 512;
+constexpr int kMaxTilesPerSide = 256;
+constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+
+SDL_Color ToSdl(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+/// Halves always go up, so a rectangle of whole size keeps it wherever it lies.
+int SnapToPixel(float pixels) { return FloorToInt(pixels + 0.51f); }
+
+SDL_Rect SnapToPixels(Rect rect) {
+    const int left = SnapToPixel(rect.min.x), top = SnapToPixel(rect.min.y);
+    return {left, top, SnapToPixel(rect.max.x) - left, SnapToPixel(rect.max.y) - top};
+}
+
+Vec2 Times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+/// The part of `box` that `share` is of the unit square.
+Rect PartOf(Rect box, Rect share) {
+    return {box.min + Times(share.min, box.Size()), box.min + Times(share.max, box.Size())};
+}
+
+Rect FitInside(Rect box, Vec2 size) {
+    return Rect::Around(box.Centre(), size * std::min(box.Width() / size.x, box.Height() / size.y));
+}
+
+/// The four edges of three slices, as shares of `length`. Margins that do not fit shrink.
+std::array<float, 4> SliceEdges(float length, float first, float last) {
+    const float whole = std::max(length, first + last);
+    return {0, first / whole, 1 - last / whole, 1};
+}
+
+Affine Flipped(const DrawSprite& sprite) {
+    const Vec2 centre = sprite.box.Centre();
+    return sprite.transform * Affine::Of({sprite.flipsX ? 2 * centre.x : 0, sprite.flipsY ? 2 * centre.y : 0}, 0,
+                                         {sprite.flipsX ? -1.0f : 1.0f, sprite.flipsY ? -1.0f : 1.0f});
+}
+
+}  // namespace
+
+Affine FitPicture(Vec2 surfaceSize) {
+    const float scale = std::min(surfaceSize.x / kScreenWidth, surfaceSize.y / kScreenHeight);
+    return Affine::Of(surfaceSize / 2, 0, {scale, -scale});
+}
+
+void Rasteriser::Draw(const DrawList& list) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&_renderer, &width, &height);
+    _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
+
+    SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&_renderer);
+    Draw(DrawClip{});
+    for (const DrawList::Command& command : list.Commands()) {
+        std::visit([this](const auto& what) { Draw(what); }, command);
+    }
+    SDL_RenderFlush(&_renderer);
+    _textures.EndFrame();
+}
+
+void Rasteriser::Draw(const DrawClip& clip) {
+    const Rect area = clip.area.value_or(Rect::Screen()).Intersection(Rect::Screen());
+    const SDL_Rect pixels = SnapToPixels(_toPixels.Bounds(area));
+    // To SDL an empty rectangle means no clipping at all.
+    const SDL_Rect offScreen{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(&_renderer, area.IsEmpty() || SDL_RectEmpty(&pixels) ? &offScreen : &pixels);
+}
+
+Vec2 Rasteriser::RasterScale(const Affine& transform) const {
+    const auto stepped = [](Vec2 axis) { return std::max(1.0f, std::round(axis.Length() / kScaleStep)) * kScaleStep; };
+    return Vec2{stepped(transform.xAxis), stepped(transform.yAxis)} * _toPixels.xAxis.x;
+}
+
+void Rasteriser::Draw(const DrawSprite& sprite) {
+    if (sprite.box.IsEmpty() || !sprite.transform.Bounds(sprite.box).Overlaps(Rect::Screen())) return;
+    const SpriteArt* art = sprite.art.Get();
+    const bool isSliced = art && sprite.mode == SpriteMode::Sliced && !art->border.IsEmpty();
+    const bool isTiled = (art || sprite.image) && sprite.mode == SpriteMode::Tiled;
+    Rect box = art && art->keepsAspect && !isSliced && !isTiled ? FitInside(sprite.box, art->size) : sprite.box;
+
+    const Vec2 scale = RasterScale(sprite.transform);
+    const Brush brush{_textures.Of(sprite, Times(art && (isSliced || isTiled) ? art->size : box.Size(), scale)),
+                      _toPixels * Flipped(sprite), sprite.tint};
+    if (!brush.texture.handle) return;
+    const Vec2 pixels(brush.texture.width, brush.texture.height);
+    if (isSliced) return DrawSliced(brush, *art, box);
+    if (isTiled) return DrawTiled(brush, art ? art->size : pixels, box);
+
+    // A box that is whole pixels large takes its texture unfiltered, and so stays sharp.
+    const Vec2 whole{pixels.x / scale.x, pixels.y / scale.y};
+    if (art && (whole - box.Size()).Length() < 1) box = Rect::Around(box.Centre(), whole);
+    if (sprite.mode == SpriteMode::Filled) return DrawFilled(brush, sprite, box);
+    Blit(brush, kWholeTexture, box);
+}
+
+void Rasteriser::DrawSliced(const Brush& brush, const SpriteArt& art, Rect box) {
+    const auto [left, top, right, bottom] = art.border;
+    const auto fromX = SliceEdges(art.size.x, left, right), fromY = SliceEdges(art.size.y, bottom, top);
+    const auto toX = SliceEdges(box.Width(), left, right), toY = SliceEdges(box.Height(), bottom, top);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            Blit(brush, {{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}},
+                 PartOf(box, {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}}));
+        }
+    }
+}
+
+void Rasteriser::DrawTiled(const Brush& brush, Vec2 tile, Rect box) {
+    const Vec2 tiles{box.Width() / tile.x, box.Height() / tile.y};
+    for (int y = 0; y < tiles.y && y < kMaxTilesPerSide; ++y) {
+        for (int x = 0; x < tiles.x && x < kMaxTilesPerSide; ++x) {
+            const Vec2 corner = box.min + Times(tile, Vec2(x, y));
+            const Vec2 share{std::min(1.0f, tiles.x - x), std::min(1.0f, tiles.y - y)};
+            Blit(brush, {{}, share}, {corner, corner + Times(tile, share)});
+        }
+    }
+}
+
+void Rasteriser::DrawFilled(const Brush& brush, const DrawSprite& sprite, Rect box) {
+    const float amount = Clamp01(sprite.fillAmount);
+    if (sprite.fillDirection == FillDirection::Radial && amount < 1) {
+        return DrawSector(brush, box, sprite.invertsFill ? -amount : amount);
+    }
+    const float from = sprite.invertsFill ? 1 - amount : 0, to = from + amount;
+    const Rect part =
+        sprite.fillDirection == FillDirection::Vertical ? Rect{{0, from}, {1, to}} : Rect{{from, 0}, {to, 1}};
+    Blit(brush, part, PartOf(box, part));
+}
+
+void Rasteriser::DrawSector(const Brush& brush, Rect box, float turns) {
+    const auto vertex = [&](Vec2 fromCentre) {
+        const Vec2 point = brush.transform.Apply(box.Centre() + Times(fromCentre, box.Size()));
+        return SDL_Vertex{{point.x, point.y}, ToSdl(brush.tint), {0.5f + fromCentre.x, 0.5f - fromCentre.y}};
+    };
+    const auto onEdge = [&](float turn) {
+        const Vec2 ray{std::sin(std::copysign(turn, turns) * kFullTurn), std::cos(turn * kFullTurn)};
+        return vertex(ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
+    };
+    // An eighth of a turn never passes a corner of the box.
+    constexpr float kEighth = 0.125f;
+    List<SDL_Vertex> fan;
+    for (float turn = 0; turn < std::abs(turns); turn += kEighth) {
+        fan.Append(std::array{vertex({}), onEdge(turn), onEdge(std::min(turn + kEighth, std::abs(turns)))});
+    }
+    SDL_RenderGeometry(&_renderer, brush.texture.handle.get(), fan.data(), fan.Count(), nullptr, 0);
+}
+
+void Rasteriser::Blit(const Brush& brush, Rect part, Rect box) {
+    SDL_Texture* texture = brush.texture.handle.get();
+    if (!texture || box.IsEmpty()) return;
+    const Vec2 pixels(brush.texture.width, brush.texture.height);
+    SDL_Rect from =
+        SnapToPixels({Times({part.min.x, 1 - part.max.y}, pixels), Times({part.max.x, 1 - part.min.y}, pixels)});
+    from = {std::min(from.x, brush.texture.width - 1), std::min(from.y, brush.texture.height - 1), std::max(from.w, 1),
+            std::max(from.h, 1)};
+    const SDL_Color tint = ToSdl(brush.tint);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+
+    const Vec2 right = brush.transform.xAxis, up = brush.transform.yAxis;
+    if (right.y == 0 && up.x == 0) {
+        const SDL_Rect to = SnapToPixels(brush.transform.Bounds(box));
+        const int flip = (right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (up.y > 0 ? SDL_FLIP_VERTICAL : 0);
+        if (SDL_RectEmpty(&to)) return;
+        SDL_RenderCopyEx(&_renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        const Rect to =
+            Rect::Around(brush.transform.Apply(box.Centre()), Times(box.Size(), {right.Length(), up.Length()}));
+        const SDL_FRect area{to.min.x, to.min.y, to.Width(), to.Height()};
+        const bool isMirrored = right.x * up.y - right.y * up.x > 0;
+        SDL_RenderCopyExF(&_renderer, texture, &from, &area, std::atan2(right.y, right.x) / kRadiansPerDegree, nullptr,
+                          isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+void Rasteriser::Draw(const DrawText& text) {
+    const float reach = std::max(1.0f, std::round(text.layout->FontSize() / 22));
+    if (text.effect == TextEffect::Shadow) DrawRuns(text, {0, -reach}, text.effectColor);
+    if (text.effect == TextEffect::Outline) {
+        for (const Vec2 way : {Vec2{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+            DrawRuns(text, way * reach, text.effectColor);
+        }
+    }
+    DrawRuns(text, {}, std::nullopt);
+}
+
+void Rasteriser::DrawRuns(const DrawText& text, Vec2 offset, std::optional<Color> only) {
+    const float size = text.layout->FontSize();
+    const float scale = std::min(RasterScale(text.transform).y, kMaxFontPixels / size);
+    for (const TextRun& run : text.layout->Runs()) {
+        const Vec2 pen = text.topLeft + run.origin + offset;
+        if (!text.transform.Bounds({pen - Vec2{0, size}, pen + Vec2{run.width, size}}).Overlaps(Rect::Screen()))
+            continue;
+        Color color = only.value_or(run.marks.color.value_or(text.color.WithAlpha(1)));
+        color.a *= text.color.a;
+
+        const TextureCache::Texture& texture = _textures.Of(run, size * scale);
+        const Vec2 corner = pen + Vec2(0, texture.baseline - texture.height) / scale;
+        Blit({texture, _toPixels * text.transform, color}, kWholeTexture,
+             {corner, corner + Vec2(texture.width, texture.height) / scale});
+
+        const auto rule = [&](float height) {
+            const Vec2 start = pen + Vec2{0, height * size};
+            const Rect line{start, start + Vec2{run.width, std::max(size / 16, 1 / scale)}};
+            Draw(DrawSprite{.transform = text.transform, .box = line, .tint = color});
+        };
+        if (run.marks.isUnderlined) rule(-0.16f);
+        if (run.marks.isStruck) rule(0.26f);
+    }
+}
+
+Shared<Image> RenderToImage(const DrawList& list, Vec2 size) {
+    const auto surface =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, ToInt32(size.x), ToInt32(size.y), 32, SDL_PIXELFORMAT_RGB888),
+            "make room for a picture");
+    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "draw without a window");
+    Rasteriser(*renderer).Draw(list);
+    return ImageOf(*surface);
+}

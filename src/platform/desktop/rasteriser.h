@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/desktop/texture_cache.h"
+
+/// From the picture's units to the pixels of a surface, in which the picture is centred and as large as fits.
+Affine FitPicture(Vec2 surfaceSize);
+
+/// Draws a `DrawList` with an SDL renderer.
+class Rasteriser {
+public:
+    explicit Rasteriser(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
+
+    void Draw(const DrawList& list);
+
+private:
+    /// How a texture goes to the screen: the transform leads to pixels.
+    struct Brush {
+        const TextureCache::Texture& texture;
+        Affine transform;
+        Color tint;
+    };
+
+    void Draw(const DrawSprite& sprite);
+    void Draw(const DrawText& text);
+    void Draw(const DrawClip& clip);
+    void DrawRuns(const DrawText& text, Vec2 offset, std::optional<Color> only);
+    void DrawSliced(const Brush& brush, const SpriteArt& art, Rect box);
+    void DrawTiled(const Brush& brush, Vec2 tile, Rect box);
+    void DrawFilled(const Brush& brush, const DrawSprite& sprite, Rect box);
+    void DrawSector(const Brush& brush, Rect box, float turns);
+    /// `part` is a share of the texture, from its lower left corner.
+    void Blit(const Brush& brush, Rect part, Rect box);
+    /// The pixels to a unit at which something under this transform is rasterised.
+    Vec2 RasterScale(const Affine& transform) const;
+
+    SDL_Renderer& _renderer;
+    TextureCache _textures;
+    Affine _toPixels;
+};
+
+/// Draws without a window.
+Shared<Image> RenderToImage(const DrawList& list, Vec2 size = {kScreenWidth, kScreenHeight});

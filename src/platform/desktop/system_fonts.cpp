@@ -1,0 +1,81 @@
+#include "platform/desktop/system_fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+/// In the order of `Font`. Where one is not installed, the system picks the nearest.
+constexpr std::array kFontPatterns{"Lato,sans-serif:medium", "Lato,sans-serif:bold", "Vollkorn,serif:semibold",
+                                   "Noto Sans CJK KR,sans-serif:lang=ko"};
+/// Large enough that whole pixels measure finely.
+constexpr float kMeasuringSize = 256;
+/// Sizes are whole points, so a quarter of the usual 72 dots an inch gives steps of a quarter pixel.
+constexpr int kStepsPerPixel = 4;
+constexpr int kDotsPerInch = 72 / kStepsPerPixel;
+
+SdlPointer<TTF_Font> OpenSystemFont(const char* name) {
+    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)), &FcPatternDestroy);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result{};
+    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), &FcPatternDestroy);
+
+    FcChar8* path = nullptr;
+    int index = 0;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
+        throw Error(Format("No font is installed for \"{0}\"", name));
+    }
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    auto font = Own(TTF_OpenFontIndex(reinterpret_cast<const char*>(path), 1, index), "open a font");
+    // Glyphs placed between pixels keep a line as wide as it was measured, at any size.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    return font;
+}
+
+}  // namespace
+
+SystemFonts::SystemFonts() {
+    if (TTF_Init() != 0) throw Error(Format("Cannot set up fonts: {0}", SDL_GetError()));
+}
+
+SystemFonts::~SystemFonts() {
+    _faces = {};
+    TTF_Quit();
+}
+
+TTF_Font* SystemFonts::Sized(Font font, float pixelSize) {
+    Face& face = FaceOf(font);
+    if (!face.font) face.font = OpenSystemFont(kFontPatterns[static_cast<int>(font)]);
+    const int size = std::max(kStepsPerPixel, RoundToInt(pixelSize * kStepsPerPixel));
+    if (std::exchange(face.size, size) != size) TTF_SetFontSizeDPI(face.font.get(), size, kDotsPerInch, kDotsPerInch);
+    return face.font.get();
+}
+
+bool SystemFonts::HasGlyph(Font font, char32_t character) {
+    auto& known = FaceOf(font).hasGlyph;
+    if (const bool* hasGlyph = known.Find(character)) return *hasGlyph;
+    return known.Add(character, TTF_GlyphIsProvided32(Sized(font, kMeasuringSize), character) != 0);
+}
+
+float SystemFonts::Advance(Font font, char32_t previous, char32_t character) {
+    // The fallback's glyphs are many, and are not kerned.
+    if (font == Font::Fallback) previous = 0;
+    auto& known = FaceOf(font).advances;
+    if (const float* advance = known.Find({previous, character})) return *advance;
+    const std::u32string before(previous ? 1 : 0, previous);
+    return known.Add({previous, character}, Measure(font, before + character) - Measure(font, before));
+}
+
+float SystemFonts::Measure(Font font, std::u32string text) {
+    // The bars keep overhanging glyphs out of the measure, and cancel out in a difference.
+    int width = 0;
+    TTF_SizeUTF8(Sized(font, kMeasuringSize), EncodeUtf8(U'|' + text + U'|').c_str(), &width, nullptr);
+    return width / kMeasuringSize;
+}
+
+SystemFonts::Lettering SystemFonts::Render(Font font, float pixelSize, const std::string& text) {
+    TTF_Font* sized = Sized(font, pixelSize);
+    return {SdlPointer<SDL_Surface>(TTF_RenderUTF8_Blended(sized, text.c_str(), {255, 255, 255, 255})),
+            TTF_FontAscent(sized)};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/desktop/sdl.h"
+#include "platform/graphics/font.h"
+
+/// The game's typefaces, found among the system's fonts. Each is opened when it is first needed.
+class SystemFonts : public FontMetrics {
+public:
+    struct Lettering {
+        SdlPointer<SDL_Surface> surface;
+        /// From the top of the surface.
+        int baseline = 0;
+    };
+
+    SystemFonts();
+    ~SystemFonts() override;
+
+    bool HasGlyph(Font font, char32_t character) override;
+    float Advance(Font font, char32_t previous, char32_t character) override;
+
+    /// In white. Text of no width has no surface.
+    Lettering Render(Font font, float pixelSize, const std::string& text);
+
+private:
+    TTF_Font* Sized(Font font, float pixelSize);
+    float Measure(Font font, std::u32string text);
+
+    struct Face {
+        SdlPointer<TTF_Font> font;
+        int size = 0;
+        OrderedMap<char32_t, bool> hasGlyph;
+        OrderedMap<std::pair<char32_t, char32_t>, float> advances;
+    };
+    Face& FaceOf(Font font) { return _faces[static_cast<int>(font)]; }
+
+    std::array<Face, 4> _faces;
+};

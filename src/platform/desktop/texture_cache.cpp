@@ -1,0 +1,69 @@
+#include "platform/desktop/texture_cache.h"
+
+#include "platform/desktop/sdl_images.h"
+#include "platform/desktop/system_fonts.h"
+
+namespace {
+
+constexpr int kMaxTextureSide = 4096;
+constexpr std::int64_t kPixelBudget = 40'000'000;
+constexpr std::size_t kTextureBudget = 8000;
+
+int TextureSide(float pixels) { return std::clamp(RoundToInt(pixels), 1, kMaxTextureSide); }
+
+}  // namespace
+
+const TextureCache::Texture& TextureCache::Of(const DrawSprite& sprite, Vec2 pixels) {
+    const int width = TextureSide(pixels.x), height = TextureSide(pixels.y);
+    const Key key = sprite.art ? Key{sprite.art.Get(), width, height, sprite.isGrey, ""}
+                               : Key{sprite.image.Get(), 0, 0, sprite.isGrey, ""};
+    return Fetch(key, [&](Texture& texture) {
+        texture.art = sprite.art;
+        texture.image = sprite.image;
+        SdlPointer<SDL_Surface> surface = sprite.art     ? SurfaceOf(*sprite.art, width, height)
+                                          : sprite.image ? SurfaceOf(*sprite.image)
+                                                         : SurfaceOf(Image(1, 1, std::string(4, '\xFF')));
+        if (sprite.isGrey) DrainColor(*surface);
+        return surface;
+    });
+}
+
+const TextureCache::Texture& TextureCache::Of(const TextRun& run, float pixelSize) {
+    const Key key{this, static_cast<int>(run.font), RoundToInt(pixelSize * 16), false, run.text};
+    return Fetch(key, [&](Texture& texture) {
+        auto [surface, baseline] =
+            dynamic_cast<SystemFonts&>(FontMetrics::Instance()).Render(run.font, pixelSize, run.text);
+        texture.baseline = baseline;
+        return std::move(surface);
+    });
+}
+
+const TextureCache::Texture& TextureCache::Fetch(const Key& key,
+                                                 const std::function<SdlPointer<SDL_Surface>(Texture&)>& rasterise) {
+    const auto [place, isNew] = _textures.try_emplace(key);
+    Texture& texture = place->second;
+    texture.lastFrame = _frame;
+    if (!isNew) return texture;
+
+    // What fails stays as an empty entry, so it is reported once and not each frame.
+    Contain("rasterising", [&] {
+        const SdlPointer<SDL_Surface> surface = rasterise(texture);
+        if (!surface) return;
+        texture.handle = Own(SDL_CreateTextureFromSurface(&_renderer, surface.get()), "make a texture");
+        texture.width = surface->w;
+        texture.height = surface->h;
+        SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+        _pixelCount += texture.width * texture.height;
+    });
+    return texture;
+}
+
+void TextureCache::EndFrame() {
+    if (_pixelCount > kPixelBudget || _textures.size() > kTextureBudget) {
+        std::erase_if(_textures, [&](const auto& entry) { return entry.second.lastFrame != _frame; });
+        _pixelCount = 0;
+        for (const auto& [key, texture] : _textures) _pixelCount += texture.width * texture.height;
+    }
+    ++_frame;
+}

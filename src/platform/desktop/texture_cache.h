@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "platform/desktop/sdl.h"
+#include "platform/graphics/draw_list.h"
+
+/// Sprites, images and lettering as textures of the size at which they are shown.
+class TextureCache {
+public:
+    struct Texture {
+        /// Null when there is nothing to draw.
+        SdlPointer<SDL_Texture> handle;
+        int width = 0;
+        int height = 0;
+        int baseline = 0;
+        std::int64_t lastFrame = 0;
+        /// Held so that their addresses, which are part of the key, are not used again.
+        Shared<SpriteArt> art;
+        Shared<Image> image;
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// Art is rasterised at `pixels`; an image keeps its own size.
+    const Texture& Of(const DrawSprite& sprite, Vec2 pixels);
+    const Texture& Of(const TextRun& run, float pixelSize);
+    /// Once over its budget, drops whatever this frame did not use.
+    void EndFrame();
+
+private:
+    using Key = std::tuple<const void*, int, int, bool, std::string>;
+
+    const Texture& Fetch(const Key& key, const std::function<SdlPointer<SDL_Surface>(Texture&)>& rasterise);
+
+    SDL_Renderer& _renderer;
+    std::map<Key, Texture> _textures;
+    std::int64_t _pixelCount = 0;
+    std::int64_t _frame = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+/// `Fallback` stands in for glyphs that the others lack, such as Korean, Chinese and Japanese.
+enum class Font { Text, Bold, Heading, Fallback };
+
+/// Measures glyphs, as fractions of the font size. The host provides real measures; this base, which tests get, has
+/// Latin glyphs half a size wide and all others in the fallback font, one size wide.
+class FontMetrics {
+public:
+    /// Every font is set on the same lines, so that mixed text shares a baseline.
+    static constexpr float kLineHeight = 1.2f;
+    static constexpr float kAscent = 0.95f;
+
+    static FontMetrics& Instance() { return Service<FontMetrics>(); }
+    virtual ~FontMetrics() = default;
+
+    virtual bool HasGlyph(Font font, char32_t character) { return font == Font::Fallback || character < 0x250; }
+    /// How far the pen moves for `character` when it follows `previous`, which is 0 at the start of a run.
+    virtual float Advance(Font font, char32_t previous, char32_t character) {
+        return font == Font::Fallback ? 1.0f : 0.5f;
+    }
+};

@@ -1,0 +1,59 @@
+#include "platform/graphics/text_layout.h"
+
+#include "support/support.h"
+
+namespace {
+
+/// The lines of a layout, joined by "|".
+std::string LinesOf(const TextLayout& layout) {
+    std::string lines;
+    float baseline = layout.Runs().front().origin.y;
+    for (const TextRun& run : layout.Runs()) {
+        if (std::exchange(baseline, run.origin.y) != run.origin.y) lines += '|';
+        lines += run.text;
+    }
+    return lines;
+}
+
+TEST(Markup, NestsColoursAndLeavesUnknownBracketsAsText) {
+    const List<TextSpan> spans = ParseMarkup("[FF0000]a[00FF0080][u]b[-]c[/u][-][-][Lv.3] [[s]d[");
+    ASSERT_EQ(spans.Map([](const TextSpan& span) { return span.text; }),
+              (List<std::string>{"a", "b", "c", "[Lv.3] [", "d["}));
+    EXPECT_EQ(spans[1].marks.color, (Color{0, 1, 0, 128 / 255.0f}));
+    EXPECT_EQ(spans[2].marks, (TextMarks{.color = Color{1, 0, 0}, .isUnderlined = true}));
+    EXPECT_EQ(spans[3].marks, TextMarks{});
+    EXPECT_TRUE(spans[4].marks.isStruck);
+}
+
+// At size 20 a Latin glyph is 10 wide, any other 20, and a line 24 high.
+TEST(TextLayout, WrapsAndCuts) {
+    const struct {
+        const char* text;
+        Vec2 box;
+        const char* lines;
+    } cases[] = {
+        {"one two three", {70, 0}, "one two|three"}, {"one\ntwo three", {0, 0}, "one|two three"},
+        {"abcdefghij", {40, 0}, "abcd|efgh|ij"},     {"一二三。四", {60, 0}, "一二|三。四"},
+        {"one two three", {70, 24}, "one t…"},       {"aa bb cc dd", {40, 48}, "aa|bb…"},
+        {"[FF0000]one[-] two", {30, 0}, "one|two"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(LinesOf(TextLayout(test.text, {.box = test.box})), test.lines);
+}
+
+TEST(TextLayout, ShrinksRatherThanSplitAWord) {
+    const TextLayout layout("abcdefghij", {.box = {70, 60}, .shrinks = true});
+    EXPECT_EQ(layout.FontSize(), 14);
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_FALSE(layout.IsCut());
+}
+
+TEST(TextLayout, AlignsRunsAndFindsLinks) {
+    const TextLayout layout("★[url=https://a.example]go[/url]", {.box = {100, 44}, .align = TextAlign::Right});
+    EXPECT_EQ(layout.Runs()[0].font, Font::Fallback);
+    EXPECT_EQ(layout.Runs()[0].origin, (Vec2{60, -29}));
+    EXPECT_EQ(layout.LinkAt({90, -22}), "https://a.example");
+    EXPECT_EQ(layout.LinkAt({70, -22}), "");
+    EXPECT_EQ(layout.LinkAt({90, -5}), "");
+}
+
+}  // namespace
