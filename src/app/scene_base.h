@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/widgets/widgets.h"
+
+class LetterBox;
+
+/// The base of every scene. It does the start-up that all share and then calls `InitScene`.
+/// A scene is registered under its name: `REGISTER_SCENE("Town", TownScene);`.
+class SceneBase : public ViewComponent {
+public:
+    /// Popups, message boxes and the scene's screens live under it.
+    Node& Root() const { return *_root; }
+
+    /// Once, as the scene is made.
+    virtual void InitScene() {}
+    /// A frame after the scene has loaded.
+    virtual void EnterScene() {}
+    /// Before the next scene loads. An override calls this one too.
+    virtual void ExitScene();
+    virtual void PauseScene() {}
+    virtual void ResumeScene() {}
+    virtual void ApplicationQuit() {}
+    /// The back key, when no box or popup took it. False asks the player whether to quit.
+    virtual bool AndroidBackButton() { return true; }
+
+    // What the rest of the game asks of whichever scene is showing.
+    /// Redraws the currency amounts.
+    virtual void UpdateMoneyInfo() {}
+    /// Redraws the marks on the mail and union buttons.
+    virtual void CheckNewStorage() {}
+    virtual void CheckNewUnion() {}
+
+    void UpdateLetterBox();
+    /// Null when the scene has none.
+    LetterBox* GetLetterBox() const;
+
+protected:
+    /// The first thing of all, before the scene becomes current.
+    virtual void PrepareScene() {}
+    virtual bool WantsLetterBox() const;
+
+private:
+    friend class SceneDirector;
+
+    void OnCreate() final { InitBase(); }
+    void InitBase();
+    void InitLetterBox();
+    /// `EnterScene`, and the report of a slow load.
+    void Enter();
+    void LogIfLong(std::string_view category) const;
+
+    Handle<Node> _root;
+    Handle<LetterBox> _letterBox;
+    std::int64_t _loadingStartTime = 0;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/scene_base.h"
+
+/// Outlives every scene: changes scenes, draws the fade, and routes pause, resume, quit and the back key.
+class SceneDirector : public Component {
+public:
+    enum class LoadingType {
+        /// Through the loading scene, under the loading overlay.
+        Normal,
+        /// Through the loading scene, under a fade.
+        Fade,
+        /// Straight to the destination under a fade, without any request.
+        FadeEffect,
+    };
+
+    static SceneDirector& Instance() { return PersistentComponent<SceneDirector>(); }
+
+    /// Null before the first scene, and when the current one is not a `T`.
+    template <class T = SceneBase>
+    static T* GetCurScene() {
+        return dynamic_cast<T*>(Instance()._curScene.Get());
+    }
+    void SetCurrentScene(SceneBase& curScene) { _curScene = curScene; }
+    /// By its name, for a caller that cannot see the scene's class.
+    static bool IsScene(std::string_view sceneName) { return Engine::Instance().SceneName() == sceneName; }
+
+    /// Begins once the request queues are idle. Dropped while another change runs.
+    static void ChangeScene(std::string_view sceneName, LoadingType loadingType);
+    /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style.
+    void ForceChangeScene(std::string_view sceneName, LoadingType loadingType = LoadingType::Normal);
+    /// The loading scene has done its work. Ignored unless `sceneName` is still the destination.
+    static void EndLoading(std::string_view sceneName);
+    bool IsChangeScene() const { return _isFade || _isChangeScene; }
+    /// The destination of the latest change, and the scene that it left.
+    static const std::string& GetLastScene() { return Instance()._sceneName; }
+    static const std::string& GetPrevSceneName() { return Instance()._prevSceneName; }
+
+    void InitSceneDirector();
+    /// Applies the screen mode of the settings.
+    void ChangeScreen();
+    void UpdateFrameRate();
+
+    /// Gives every button at and below `object` this one handler.
+    template <class T, class Handler>
+    static void BuildButtonMessage(const Node& object, T* target, Handler handler) {
+        for (Button* button : object.GetAllInChildren<Button>()) {
+            button->onClick.Set(target, handler);
+            button->onClick.Add(&Instance(), &SceneDirector::ButtonMsg);
+        }
+    }
+    /// While tracking is on, a press moves the running tutorial on.
+    void ButtonMsg(Button& button);
+    void SetButtonMsgTracking(bool isTracking) { _isButtonMsgTracking = isTracking; }
+
+    /// Redraws the currency amounts of the scene and of the open popups.
+    void UpdateMoneyInfo();
+    /// Redraws or reopens the screens that show a hero who has changed.
+    void UpdateCharacterInfo(std::int64_t characterIdx);
+
+    /// The player has answered the platform's question about tracking.
+    void onTrackingCallback(std::string_view message);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnPause(bool isPaused) override;
+    void OnQuit() override;
+
+    void LoadScene(std::string_view sceneName, LoadingType loadingType, bool isForceChangeScene);
+    void SetDestination(std::string_view sceneName);
+    Routine ChangeSceneStart();
+    Routine ChangeSceneEnd();
+    Routine Fade();
+    Routine ContinueFade();
+    Routine FadeEffect();
+    Routine CheckRemainPacket();
+    Routine LeaveScene();
+    Routine EnterLevel(std::string sceneName, float lockSeconds);
+    Routine FadeTo(float alpha);
+    void SetFade(bool isFade);
+
+    void SendHeartbeat();
+    void HandleBackKey();
+    void ApplicationResume();
+
+    Handle<SceneBase> _curScene;
+    Handle<Texture> _overlay;
+    bool _isChangeScene = false;
+    bool _isFade = false;
+    bool _isButtonMsgTracking = false;
+    std::string _sceneName;
+    std::string _prevSceneName;
+    DateTime _pauseTime;
+    DateTime _prevSendLogTime;
+};
