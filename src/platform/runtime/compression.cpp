@@ -21,7 +21,8 @@ std::string Compress(std::string_view bytes, int level) {
 
 std::string Decompress(std::string_view frame, std::size_t limit) {
     const auto size = ZSTD_getFrameContentSize(frame.data(), frame.size());
-    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN) throw Error("zstd: no frame with a size");
+    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN)
+        throw Error("Unknown error: The content size unknown or error");
     if (size > limit) throw Error("zstd: the content is too large");
     std::string bytes(size, '\0');
     bytes.resize(CheckedZstd(ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size())));
