@@ -1,0 +1,60 @@
+#include "model/buff_table.h"
+
+#include "model_test.h"
+
+namespace {
+
+using BuffTableTest = ModelTest;
+using Decimals = List<Decimal>;
+
+TEST_F(BuffTableTest, OneEntryWinsInEachGroupAndGroupsComeInKeyOrder) {
+    BuffTable<BuffKind> table;
+    table.Add(2003, {._fightFunctionId = 1, ._type = 2003, ._value1 = 10});
+    table.Add(3, {._fightFunctionId = 2, ._type = 3, ._value1 = 20, ._value2 = 9});
+    table.Add(3, {._fightFunctionId = 3, ._type = 3, ._value1 = 30});
+    table.Add(3, {._fightFunctionId = 4, ._type = 3, ._value1 = 30});
+    table.Add(3, {._type = 3, ._isRemainTime = true, ._value1 = 99});
+    table.Add(20003, {._type = 20003, ._value1 = 1});
+
+    List<int> acted;
+    EXPECT_EQ(table.Query(BuffKind::attack_mul, &acted, 1).values, (Decimals{30, 10}));
+    EXPECT_EQ(acted, (List<int>{3, 1}));
+    EXPECT_EQ(table.Query(BuffKind::attack_mul, nullptr, 2).values, (Decimals{9, 0}));
+    EXPECT_EQ(table.CountActive(), 3);
+}
+
+TEST_F(BuffTableTest, DamageOverTimeStacksAndTheLongestStunWins) {
+    BuffTable<DeBuffKind> table;
+    for (const int value : {5, 7, 6}) table.Add(7, {._type = 7, ._value1 = value});
+    table.Add(999, {._type = 999, ._isRemainTime = true, ._remainTime = 1, ._value1 = 8});
+    table.Add(999, {._type = 999, ._isRemainTime = true, ._remainTime = 2.5_m, ._value1 = 1});
+    EXPECT_EQ(table.Query(DeBuffKind::poison, nullptr, 1).values, (Decimals{5, 7, 6}));
+    EXPECT_EQ(table.Query(DeBuffKind::sturn, nullptr, 1).values, Decimals{1});
+}
+
+TEST_F(BuffTableTest, AQueryUsesUpAnIntervalEvenForAnEntryThatLoses) {
+    BuffTable<BuffKind> table;
+    table.Add(40, {._type = 40, ._isInterval = true, ._interval = 2, ._value1 = 10});
+    table.Add(40, {._type = 40, ._isInterval = true, ._interval = 2, ._refInterval = 1, ._value1 = 20});
+    const auto ask = [&] { return table.Query(BuffKind::dotHeal, nullptr, 1).values; };
+
+    EXPECT_EQ(ask(), Decimals{}) << "the weaker is due while the stronger waits";
+    EXPECT_EQ(table.Groups()[0].entries[0]._refInterval, 2);
+    table.CountDown(1);
+    EXPECT_EQ(ask(), Decimals{20});
+    EXPECT_EQ(ask(), Decimals{});
+}
+
+TEST_F(BuffTableTest, ShieldsAreUsedUpInKeyOrderAndThenEnd) {
+    Monster unit;
+    Give(unit, BuffKind::protection, 400, 1);
+    Give(unit, BuffKind::protection, 500);
+    unit.decreaseBuffValue(BuffKind::protection, 800);
+    EXPECT_EQ(unit.getBuffEndList().Count(), 1);
+    EXPECT_EQ(unit.getBuffList(BuffKind::protection).values, Decimals{100});
+
+    unit._buffList.Add(26, {._type = 26, ._isRemainTime = true});
+    EXPECT_EQ(unit.getBuffEndList().Count(), 2) << "expired and used up at once";
+}
+
+}  // namespace
