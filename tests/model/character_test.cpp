@@ -105,7 +105,8 @@ TEST_F(CharacterTest, TheFirstIndustryOfAFunctionFixesTheFormatEvenForAnotherJob
 TEST_F(CharacterTest, ThePlayersIndustriesRaiseOnlyThePlayersHeroes) {
     const auto hero = Character::Create(3);
     hero->_idx = 5;
-    Inventory::Instance()._industryList.Add(1, MakeShared<Industry>(FromJson<GetIndustryPramOutPutData>(R"({"_industryIdx":1,"_isEnable":1,"_level":1})")));
+    Inventory::Instance()._industryList.Add(
+        1, MakeShared<Industry>(FromJson<GetIndustryPramOutPutData>(R"({"_industryIdx":1,"_isEnable":1,"_level":1})")));
     EXPECT_EQ(hero->getHp(), 1000);
     hero->_isForcedIndustryNUnion = true;
     EXPECT_EQ(hero->getHp(), 1100);

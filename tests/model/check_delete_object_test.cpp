@@ -32,10 +32,12 @@ TEST_F(ModelTest, OnlyValuableObjectsAskBeforeTheyAreUsedUp) {
     monster->_idx = 7;
     GameData::Instance()._pvpParty = MakeShared<PvpParty>();
     GameData::Instance()._pvpParty->_monsterIdx1 = 7;
-    CheckDeleteObject::Check(CheckDeleteObject::Objects{MakeEquippedHero(), monster, MakeItem(1001, 0, 1)}, Character::Create(1), hear);
+    CheckDeleteObject::Check(CheckDeleteObject::Objects{MakeEquippedHero(), monster, MakeItem(1001, 0, 1)},
+                             Character::Create(1), hear);
     EXPECT_EQ(answer, false);
     using enum Warning;
-    EXPECT_EQ(view.shown, (List<Warning>{magicItem, pvpPartyMonster, overGrade, enchantCharacter, enchantSkillMonster, equipItem}));
+    EXPECT_EQ(view.shown,
+              (List<Warning>{magicItem, pvpPartyMonster, overGrade, enchantCharacter, enchantSkillMonster, equipItem}));
 }
 
 }  // namespace

@@ -8,8 +8,12 @@ protected:
     ModelTest() { LoadHeroTables(); }
 
     /// Puts a lasting entry in force, in the group of that number.
-    static void Give(AliveObject& unit, BuffKind kind, Decimal value, int group = 0) { Put(unit._buffList, kind, value, group); }
-    static void Give(AliveObject& unit, DeBuffKind kind, Decimal value, int group = 0) { Put(unit._deBuffList, kind, value, group); }
+    static void Give(AliveObject& unit, BuffKind kind, Decimal value, int group = 0) {
+        Put(unit._buffList, kind, value, group);
+    }
+    static void Give(AliveObject& unit, DeBuffKind kind, Decimal value, int group = 0) {
+        Put(unit._deBuffList, kind, value, group);
+    }
 
     static void Bring(AliveObject& unit, const List<int>& industryIds, const List<int>& unionIds) {
         for (const int id : industryIds) {

@@ -15,7 +15,9 @@ protected:
                  attribute='1' attributeStat='1' likeType='1,7' likeValue='2,102' dislikeType='6' dislikeValue='4'/>
             <row id='102' attribute='2'/>
             <row id='103' attribute='3' camp='4'/>)");
-        LoadTable("DesignMonsterEnchant", "<row monsterId='101' grade='1' plusHp='100' plusAttack='1' plusAttack_m='8'/><row monsterId='101' grade='2'/>");
+        LoadTable("DesignMonsterEnchant",
+                  "<row monsterId='101' grade='1' plusHp='100' plusAttack='1' plusAttack_m='8'/><row monsterId='101' "
+                  "grade='2'/>");
         std::string days;
         for (int day = 1; day <= 14; ++day) days += Format(" day{0}='{0}'", day);
         LoadTable("DesignMonsterCondition", "<row id='1'" + days + "/>");
@@ -49,7 +51,8 @@ TEST_F(MonsterTest, StatsOverridesAndTheUnion) {
 }
 
 TEST_F(MonsterTest, OnlyAttributeDefenceGoesBelowZero) {
-    LoadTable("DesignAttributeStat", "<row id='1' group='1' attributeType='2' attributeAttack='10' attributeDefense='10'/>");
+    LoadTable("DesignAttributeStat",
+              "<row id='1' group='1' attributeType='2' attributeAttack='10' attributeDefense='10'/>");
     const auto monster = Monster::Create(101);
     Give(*monster, NthKind(DeBuffKind::attribute1_sum_attk, 2), 15);
     Give(*monster, NthKind(DeBuffKind::attribute1_sum_def, 2), 15);
@@ -76,9 +79,13 @@ TEST_F(MonsterTest, TheConditionStepsThroughItsCycle) {
 
 TEST_F(MonsterTest, ADungeonAndItsOtherMonstersShiftTheCondition) {
     LoadTable("DesignMonsterConditionPenalty", "<row id='1'/><row id='2'/><row id='3'/><row id='4'/><row id='5'/>");
-    LoadTable("DesignMonsterConditionFeedback", "<row id='1' rangeValue='-1' feedbackValue='-1'/><row id='2' rangeValue='0'/><row id='3' rangeValue='2' feedbackValue='2'/>");
+    LoadTable("DesignMonsterConditionFeedback",
+              "<row id='1' rangeValue='-1' feedbackValue='-1'/><row id='2' rangeValue='0'/><row id='3' rangeValue='2' "
+              "feedbackValue='2'/>");
     LoadTable("DesignAttribute", "<row id='1' winAttribute='2'/><row id='3' winAttribute='1'/>");
-    LoadTable("DesignDungeon", "<row id='1' attribute='1' dungeonType='1' techtreePosition='1'/><row id='3' attribute='3' dungeonType='3' techtreePosition='3'/>");
+    LoadTable("DesignDungeon",
+              "<row id='1' attribute='1' dungeonType='1' techtreePosition='1'/><row id='3' attribute='3' "
+              "dungeonType='3' techtreePosition='3'/>");
     for (const int id : {101, 102, 103}) {
         auto& held = Inventory::Instance()._monsterList.Add(id, Monster::Create(id));
         held->_idx = id;

@@ -17,13 +17,15 @@ TEST_F(BattleTest, AShortBattleWorkedOutByHand) {
     const auto story = battle->_listData.Map([](const auto& record) {
         const BattleObject& actor = *record->_actionObject;
         const char* side = actor._isPlayer1 ? "left" : "right";
-        if (record->_type1 == record->ACTION_TYPE_1_ATTACK) return Format("{0} {1} hits to {2}", record->_time, side, record->_objectList[0]->_curHp);
+        if (record->_type1 == record->ACTION_TYPE_1_ATTACK)
+            return Format("{0} {1} hits to {2}", record->_time, side, record->_objectList[0]->_curHp);
         const bool goes = record->_type2 == record->ACTION_TYPE_1_MOVE_TYPE_2_GO;
         return Format("{0} {1} {2} {3}", record->_time, side, goes ? "goes" : "stops", ToInt32(actor._pos.x));
     });
-    EXPECT_THAT(story, testing::ElementsAre("0.0 left goes 281", "0.0 right goes 1000", "3.4 left hits to 150", "3.4 right hits to 190",
-                                            "3.4 left stops 611", "3.4 right stops 670", "3.9 right hits to 130", "4.4 left hits to 50",
-                                            "4.4 right hits to 70", "4.9 right hits to 10", "5.4 left hits to -50", "5.4 right hits to -50"));
+    EXPECT_THAT(story, testing::ElementsAre("0.0 left goes 281", "0.0 right goes 1000", "3.4 left hits to 150",
+                                            "3.4 right hits to 190", "3.4 left stops 611", "3.4 right stops 670",
+                                            "3.9 right hits to 130", "4.4 left hits to 50", "4.4 right hits to 70",
+                                            "4.9 right hits to 10", "5.4 left hits to -50", "5.4 right hits to -50"));
     EXPECT_EQ(battle->_time, 5.5_m);
     EXPECT_EQ(battle->_player1->_win, BattlePlayer::kDraw) << "the fallen strike back within their last tick";
 
@@ -37,8 +39,9 @@ TEST_F(BattleTest, AShortBattleWorkedOutByHand) {
 TEST_F(BattleTest, WhoWins) {
     constexpr auto kDraw = BattlePlayer::kDraw, kWin = BattlePlayer::kWin, kLoss = BattlePlayer::kLoss;
     const std::tuple<BattleType, int, int, int, int> cases[] = {
-        {Battle_PVP, 90, 5, 5, kDraw}, {Battle_PVP_TEST, 90, 5, 5, kLoss}, {Battle_PVP_TEST, 90, 6, 5, kWin},
-        {Battle_Other_Fortress, 90, 6, 5, kLoss}, {Battle_Other_Fortress, 1, 0, 0, kWin}, {Battle_PVP, 1, 0, 1, kLoss},
+        {Battle_PVP, 90, 5, 5, kDraw},          {Battle_PVP_TEST, 90, 5, 5, kLoss},
+        {Battle_PVP_TEST, 90, 6, 5, kWin},      {Battle_Other_Fortress, 90, 6, 5, kLoss},
+        {Battle_Other_Fortress, 1, 0, 0, kWin}, {Battle_PVP, 1, 0, 1, kLoss},
     };
     for (const auto& [type, time, own, foe, result] : cases) {
         Begin({1}, {1}, type);
@@ -52,14 +55,19 @@ TEST_F(BattleTest, WhoWins) {
 
 TEST_F(BattleTest, SidesLineUpByFightTypeAndThenByHitPoints) {
     Begin({2, 4, 1, 3}, {1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(battle->_initPlayer1ObjectList.Map([](const auto& fighter) { return fighter->Unit()._designId; }), (List<int>{3, 1, 4, 2}));
+    EXPECT_EQ(battle->_initPlayer1ObjectList.Map([](const auto& fighter) { return fighter->Unit()._designId; }),
+              (List<int>{3, 1, 4, 2}));
     EXPECT_EQ(Own(3)._pos.x, 121);
     EXPECT_EQ(Foe(0)._pos.x, 1100);
 }
 
 TEST_F(BattleTest, HonourRankAndTickets) {
-    LoadTable("DesignHonor", "<row id='1' point='100' campSearchRange='0,0'/><row id='2' point='200' getIndustryPoint='7' campSearchRange='0,0'/><row id='3' point='900' getIndustryPoint='99' campSearchRange='0,0'/>");
-    LoadTable("DesignHonorPoint", "<row id='1' type='1' pointGapMin='-9' pointGapMax='9' getPoint='30'/><row id='2' type='2' pointGapMin='-9' pointGapMax='9' getPoint='-50'/>");
+    LoadTable("DesignHonor",
+              "<row id='1' point='100' campSearchRange='0,0'/><row id='2' point='200' getIndustryPoint='7' "
+              "campSearchRange='0,0'/><row id='3' point='900' getIndustryPoint='99' campSearchRange='0,0'/>");
+    LoadTable("DesignHonorPoint",
+              "<row id='1' type='1' pointGapMin='-9' pointGapMax='9' getPoint='30'/><row id='2' type='2' "
+              "pointGapMin='-9' pointGapMax='9' getPoint='-50'/>");
     LoadTable("DesignRankingMode", "<row rank='1' rankAccumulatePoint='9000' winValue='1' loseValue='2'/>");
     SetGameConfig("RANKING_WINTICKET", "3");
     Tables().CalcGlobalData();
@@ -100,16 +108,27 @@ TEST_F(BattleTest, AUnitOutlivesItsBattleWithoutItsBuffs) {
 TEST(SampleBattles, EveryStageTypeIsFoughtAndRebuiltAlike) {
     const CapturedLog log;
     LoadSampleTables();
-    const std::tuple<BattleType, int, BattleParams> stages[] = {
-{Battle_Occupy_Essence, 1, {}}, {Battle_Catch_Monster, 101, {0, 50}}, {Battle_Occupy_Dungeon, 1, {}}, {Battle_Open_Region, 4, {}},
-{Battle_Expedition, 1, {}}, {Battle_DimensionTower, 1101, {}}, {Battle_DimensionCube, 11, {}}, {Battle_DimensionCube, 102, {}},
-{Battle_Other_Open_Region, 101, {}}, {Battle_Occupy_EventEssence, 1, {}}, {Battle_DimensionFragment, 1101, {}}, {Battle_DimensionCorridor, 1, {}},
-{Battle_Library, 101, {}}, {Battle_NewBossMonster, 117, {5000, 1, 1, 0}}, {Battle_Raid_Boss, 117, {5000, 90000}}};
+    const std::tuple<BattleType, int, BattleParams> stages[] = {{Battle_Occupy_Essence, 1, {}},
+                                                                {Battle_Catch_Monster, 101, {0, 50}},
+                                                                {Battle_Occupy_Dungeon, 1, {}},
+                                                                {Battle_Open_Region, 4, {}},
+                                                                {Battle_Expedition, 1, {}},
+                                                                {Battle_DimensionTower, 1101, {}},
+                                                                {Battle_DimensionCube, 11, {}},
+                                                                {Battle_DimensionCube, 102, {}},
+                                                                {Battle_Other_Open_Region, 101, {}},
+                                                                {Battle_Occupy_EventEssence, 1, {}},
+                                                                {Battle_DimensionFragment, 1101, {}},
+                                                                {Battle_DimensionCorridor, 1, {}},
+                                                                {Battle_Library, 101, {}},
+                                                                {Battle_NewBossMonster, 117, {5000, 1, 1, 0}},
+                                                                {Battle_Raid_Boss, 117, {5000, 90000}}};
     for (const auto& [type, stageId, params] : stages) {
         SCOPED_TRACE(static_cast<int>(type));
         BattleContext context;
         for (int id = 1; id <= 3; ++id) context._playerContext1.Add(Character::Create(id, 3, 10));
-        context._playerContext1._industryDataList = FromJson<List<GetIndustryPramOutPutData>>(R"([{"_industryIdx":4,"_isEnable":1,"_level":3}])");
+        context._playerContext1._industryDataList =
+            FromJson<List<GetIndustryPramOutPutData>>(R"([{"_industryIdx":4,"_isEnable":1,"_level":3}])");
         context._playerContext2._userId = stageId;
         context._playerContext2._name = "Essence";
         const auto server = Battle::Create(type);

@@ -9,8 +9,10 @@ protected:
 
 TEST_F(DamageTest, TheDefenceCurveRisesIsCappedAndThenDrops) {
     SetNeutralBalance();
-    const std::pair<int, Decimal> cases[] = {{-5, 0.01_m}, {0, 0.01_m}, {1000, 0.47905_m}, {1343, 0.7_m}, {4744, 0.7_m}, {4745, 0.01_m}};
-    for (const auto& [stat, ratio] : cases) EXPECT_EQ(Round(Battle::getBattleDefaultDefenseLoadConfig(stat), 5), ratio) << stat;
+    const std::pair<int, Decimal> cases[] = {{-5, 0.01_m},  {0, 0.01_m},   {1000, 0.47905_m},
+                                             {1343, 0.7_m}, {4744, 0.7_m}, {4745, 0.01_m}};
+    for (const auto& [stat, ratio] : cases)
+        EXPECT_EQ(Round(Battle::getBattleDefaultDefenseLoadConfig(stat), 5), ratio) << stat;
     EXPECT_EQ(Battle::getBattleLevelDefense(10, 60), 0.2_m);
     EXPECT_EQ(Battle::getBattleEnchantLevelDefense(4, 2), 0.1_m);
     EXPECT_EQ(Battle::getBattleEnchantLevelDefense(0, 9), -0.15_m);
@@ -62,7 +64,9 @@ TEST_F(DamageTest, AnEdgeOfAFightTypeMatchesUnderEveryWeakKind) {
 }
 
 TEST_F(DamageTest, ReductionsBeyondAWholeMakeTheDamageNegative) {
-    LoadTable("DesignSkill", "<row id='9' level='1' characterFunctionType='34' characterFunctionCondition='0' characterFunctionValue='12000'/>");
+    LoadTable("DesignSkill",
+              "<row id='9' level='1' characterFunctionType='34' characterFunctionCondition='0' "
+              "characterFunctionValue='12000'/>");
     Begin({2}, {1});
     EXPECT_EQ(Battle::getDamage({Foe(), Own()}), -200);
     EXPECT_EQ(Battle::getStaticDamage({Foe(), Own()}, 2.5_m), 2);

@@ -18,7 +18,9 @@ protected:
             <row id='3' fightType='1' attackType='1' hp='10000' defense='1000' attackSpeed='1' BODY/>
             <row id='4' fightType='2' attackType='1' hp='250' attack='100' attackSpeed='1' BODY/>
             <row id='5' fightType='2' attackType='1' hp='250' attack='60' attackSpeed='2' BODY/>)",
-            "BODY", "level='100' monsterSize='40' moveSpeed='100' attackDistance='20' criticalDamage='15000' honorLevel='2'"));
+                                                "BODY",
+                                                "level='100' monsterSize='40' moveSpeed='100' attackDistance='20' "
+                                                "criticalDamage='15000' honorLevel='2'"));
         SetDraws(5000);
     }
 
@@ -33,9 +35,12 @@ protected:
     }
 
     /// The first monster of side 1 gets this skill in the next battle.
-    static void Teach(std::string_view function, std::string_view skill = "condition='0' conditionValue='0' delay='0'") {
+    static void Teach(std::string_view function,
+                      std::string_view skill = "condition='0' conditionValue='0' delay='0'") {
         LoadTable("DesignFightFunction", Format("<row id='7' {0}/>", function));
-        LoadTable("DesignSkill", Format("<row id='9' level='1' fightFunctionId='7' battleType='0' activeCondition='0' activeConditionValue='0' {0}/>", skill));
+        LoadTable("DesignSkill", Format("<row id='9' level='1' fightFunctionId='7' battleType='0' activeCondition='0' "
+                                        "activeConditionValue='0' {0}/>",
+                                        skill));
     }
 
     void Begin(const List<int>& side1, const List<int>& side2, BattleType type = BattleType::Battle_PVP) {
@@ -56,7 +61,8 @@ protected:
         const int position = battle->_listData.Count();
         BaseBattleSkill& skill = *Own()._battleSkillList[0];
         if (!skill.isSkill(SkillTrigger::checkAttack, battle->_time) || !skill.action(battle->_time)) return {};
-        return battle->_listData[position]->_objectList.Map([](const auto& target) { return std::pair<int, std::int64_t>(target->_slot, target->_changeHpAmount); });
+        return battle->_listData[position]->_objectList.Map(
+            [](const auto& target) { return std::pair<int, std::int64_t>(target->_slot, target->_changeHpAmount); });
     }
 
     static void Give(BattleObject& holder, BuffKind kind, Decimal value1, Decimal value2 = 0) {

@@ -10,7 +10,8 @@ TEST_F(FightFunctionTest, TargetsAndTheirDamage) {
     const std::pair<const char*, Changes> cases[] = {
         {"type='1' value='5000' targetCount='2' targetPriority='1'", {{3, 500}, {2, 500}}},
         {"type='1' value='9000' targetCount='3' targetPriority='3,1' divide='1'", {{2, 300}, {3, 300}, {1, 300}}},
-        {"type='1' value='1000' targetCount='2' targetPriority='5' targetFightTypePriority='5,4'", {{3, 100}, {0, 100}}},
+        {"type='1' value='1000' targetCount='2' targetPriority='5' targetFightTypePriority='5,4'",
+         {{3, 100}, {0, 100}}},
         {"type='1' value='1000' targetCount='5' targetPriority='3' rangeType='2' range='30'", {{2, 100}, {1, 100}}},
         {"type='1' value='1000' targetCount='5' targetPriority='3' rangeType='3' range='30'", {{2, 100}, {3, 100}}},
         {"type='1' value='1000' targetCount='5' targetFillter='[1:4]'", {{3, 100}}},
@@ -33,8 +34,9 @@ TEST_F(FightFunctionTest, TargetsAndTheirDamage) {
 }
 
 TEST_F(FightFunctionTest, ARowThatLacksWhatItsKindReadsIsNoSkill) {
-    for (const char* function : {"type='1'", "type='8' value='3'", "type='7' value='1,1'", "type='2' value='0,0,1,1'", "type='3' value='0,0,1'",
-                                 "type='4' value='3,0,1'", "type='301' value='1,0'", "type='301' value='77,0,1'", "type='12'"}) {
+    for (const char* function : {"type='1'", "type='8' value='3'", "type='7' value='1,1'", "type='2' value='0,0,1,1'",
+                                 "type='3' value='0,0,1'", "type='4' value='3,0,1'", "type='301' value='1,0'",
+                                 "type='301' value='77,0,1'", "type='12'"}) {
         Teach(function);
         Begin({1}, {1});
         EXPECT_TRUE(Own()._battleSkillList.empty()) << function;
@@ -70,7 +72,8 @@ TEST_F(FightFunctionTest, AnImmunityMakesLaterEntriesTakeTheGroupBeforeTheirOwn)
 }
 
 TEST_F(FightFunctionTest, HitPointsFollowTheirMaximumInAndOut) {
-    Teach("type='4' value='27,0,0.2,0,12000,0' targetPriority='4'", "condition='0' conditionValue='0' delay='0' activeCount='1'");
+    Teach("type='4' value='27,0,0.2,0,12000,0' targetPriority='4'",
+          "condition='0' conditionValue='0' delay='0' activeCount='1'");
     Begin({1}, {1});
     Own()._curHp = 5000;
     for (const int hp : {6000, 6000, 5000, 5000}) {
@@ -103,8 +106,11 @@ TEST_F(FightFunctionTest, ResistancesShortenStunsAndKnockBacks) {
 
 TEST_F(FightFunctionTest, TheEdgeOfTheFieldCutsAJump) {
     Begin({1}, {1});
-    const std::tuple<BattleObject&, int, int, int, int> cases[] = {
-        {Own(), 40, -30, 1, 41}, {Own(), 100, -100, -59, 41}, {Own(), 1200, 90, 40, 1240}, {Foe(), 1235, -50, -5, 1240}, {Foe(), 60, 50, 19, 41}};
+    const std::tuple<BattleObject&, int, int, int, int> cases[] = {{Own(), 40, -30, 1, 41},
+                                                                   {Own(), 100, -100, -59, 41},
+                                                                   {Own(), 1200, 90, 40, 1240},
+                                                                   {Foe(), 1235, -50, -5, 1240},
+                                                                   {Foe(), 60, 50, 19, 41}};
     for (const auto& [fighter, from, wanted, made, to] : cases) {
         fighter._pos.x = from;
         EXPECT_EQ(fighter.jumpPosition(wanted), made) << from;

@@ -23,7 +23,8 @@ public:
 
     /// The fixture's functions, and others whose targets and values are nonsense.
     void LoadRules() {
-        static const std::string kFixture = ReadFile(SourcePath("tests/battle/engine/recorded/tables/DesignFightFunction.xml"));
+        static const std::string kFixture =
+            ReadFile(SourcePath("tests/battle/engine/recorded/tables/DesignFightFunction.xml"));
         std::string functions = Replace(Replace(kFixture, "<Root>", ""), "</Root>", "");
         for (int i = 1; i <= kRandomFunctionCount; ++i) functions += FunctionRow(kFixtureFunctionCount + i);
         LoadTable("DesignFightFunction", functions);
@@ -40,7 +41,8 @@ public:
 
     Skirmish Make() {
         using enum BattleType;
-        return {MakeSide(), MakeSide(), OneOf({Battle_PVP, Battle_PVP_TEST, Battle_Other_Fortress, Battle_MultiWorld}), Below(100), Below(3)};
+        return {MakeSide(), MakeSide(), OneOf({Battle_PVP, Battle_PVP_TEST, Battle_Other_Fortress, Battle_MultiWorld}),
+                Below(100), Below(3)};
     }
 
 private:
@@ -52,26 +54,33 @@ private:
     }
 
     std::string FunctionRow(int id) {
-        std::string row = Format("<row id='{0}' type='{1}'", id, OneOf({4, 4, 4, 9, 9, 1 + Below(19), 101 + Below(13), 201 + Below(4)}));
-        for (const char* column : {"targetTeam", "attackDistance", "divide"}) row += Format(" {0}='{1}'", column, Below(2));
+        std::string row = Format("<row id='{0}' type='{1}'", id,
+                                 OneOf({4, 4, 4, 9, 9, 1 + Below(19), 101 + Below(13), 201 + Below(4)}));
+        for (const char* column : {"targetTeam", "attackDistance", "divide"})
+            row += Format(" {0}='{1}'", column, Below(2));
         row += Format(" rangeType='{0}' range='200'", Below(5));
         row += Format(" targetCount='{0}'", Below(6));
         row += Format(" targetPriority='{0}' value='", OneOf({Below(10), 104, 105}));
         for (int count = OneOf({0, 1, 3, 5, 6, 7, 8, 24}); count > 0; --count) {
-            row += Format("{0},", OneOf({0, Below(4), Below(56), Below(56), 20000 + Below(30), Below(12000), -Below(200)}));
+            row += Format("{0},",
+                          OneOf({0, Below(4), Below(56), Below(56), 20000 + Below(30), Below(12000), -Below(200)}));
         }
         // The first value of a consecutive attack is its number of hits, and a great many only make the test slow.
         return Replace(row, "type='8'", "type='1'") + "'/>";
     }
 
     std::string SkillRow(int id) {
-        std::string row = Format("<row id='{0}' level='1' battleType='0' activeCondition='0' activeConditionValue='0' fightFunctionId='", id);
-        for (int count = 1 + Below(3); count > 0; --count) row += Format("{0},", 1 + Below(kFixtureFunctionCount + kRandomFunctionCount));
+        std::string row = Format(
+            "<row id='{0}' level='1' battleType='0' activeCondition='0' activeConditionValue='0' fightFunctionId='",
+            id);
+        for (int count = 1 + Below(3); count > 0; --count)
+            row += Format("{0},", 1 + Below(kFixtureFunctionCount + kRandomFunctionCount));
         row += Format("' condition='{0}'", OneOf({0, 0, Below(38), OneOf({121, 123, 130, 131, 134, 135})}));
         row += Format(" conditionValue='{0}'", OneOf({1, 3, 101, 5000}));
         row += Format(" coolTime='{0}'", OneOf({1, 4, 9, 999}));
         row += Format(" resetTarget='{0}'", kFirstRandomSkill + Below(kRandomSkillCount));
-        for (const char* column : {"delay", "activeCount", "hitCount", "attackCountUp", "attackSpeedOn", "resetAttackSpeed"}) {
+        for (const char* column :
+             {"delay", "activeCount", "hitCount", "attackCountUp", "attackSpeedOn", "resetAttackSpeed"}) {
             row += Format(" {0}='{1}'", column, Below(3));
         }
         return row + "/>";

@@ -16,7 +16,8 @@ constexpr std::string_view kTicksHeading = "ticks\n";
 /// FNV-1a over whole numbers.
 struct TickHash {
     void Add(std::int64_t number) {
-        for (int byte = 0; byte < 8; ++byte) value = (value ^ static_cast<std::uint8_t>(number >> 8 * byte)) * 16777619u;
+        for (int byte = 0; byte < 8; ++byte)
+            value = (value ^ static_cast<std::uint8_t>(number >> 8 * byte)) * 16777619u;
     }
 
     void Add(const BattleObject& fighter) {
@@ -25,13 +26,15 @@ struct TickHash {
                  fighter._changeHpAmountOver, fighter._changeHpAmountNotOver, fighter._refCount}) {
             Add(number);
         }
-        for (const Decimal number : {fighter._pos.x, fighter._moveSpeed, fighter._attackDelay}) Add(ToInt64(number * 1'000'000'000));
+        for (const Decimal number : {fighter._pos.x, fighter._moveSpeed, fighter._attackDelay})
+            Add(ToInt64(number * 1'000'000'000));
         for (const int function : fighter._actionBuffList) Add(function);
     }
 
     void Add(const BattleActionFormat& record) {
         Add(record._type1 * 256 + record._type2);
-        for (const auto number : {record._value1, record._value2, record._value3, record._value4, record._value5}) Add(number);
+        for (const auto number : {record._value1, record._value2, record._value3, record._value4, record._value5})
+            Add(number);
         Add(*record._actionObject);
         for (const auto& target : record._objectList) Add(*target);
     }
@@ -65,8 +68,11 @@ Skirmish ParseSetUp(const std::string& text) {
     for (const std::string& word : WordsOf(text)) {
         TryParseInt(word) ? values.GetOrAdd(name).Add(ParseInt(word)) : void(name = word);
     }
-    return {{values.Get("units1"), values.Get("skills1")}, {values.Get("units2"), values.Get("skills2")},
-            static_cast<BattleType>(values.At("type")[0]), values.At("seed")[0], values.At("version")[0]};
+    return {{values.Get("units1"), values.Get("skills1")},
+            {values.Get("units2"), values.Get("skills2")},
+            static_cast<BattleType>(values.At("type")[0]),
+            values.At("seed")[0],
+            values.At("version")[0]};
 }
 
 void CheckRecording(const std::string& path, std::set<int>& firedKinds) {
@@ -80,7 +86,8 @@ void CheckRecording(const std::string& path, std::set<int>& firedKinds) {
 
     if (std::getenv("THORNMARCH_RECORD_BATTLES")) {
         std::string lines;
-        for (int tick = 0; tick < hashes.Count(); ++tick) lines += hashes[tick] + (tick % 10 == 9 || tick + 1 == hashes.Count() ? "\n" : " ");
+        for (int tick = 0; tick < hashes.Count(); ++tick)
+            lines += hashes[tick] + (tick % 10 == 9 || tick + 1 == hashes.Count() ? "\n" : " ");
         return WriteFile(path, setUp + lines);
     }
     const List<std::string> recorded = WordsOf(text.substr(setUp.size()));
@@ -99,7 +106,8 @@ TEST(RecordedBattles, PlayAsRecordedAndFireEveryKindOfFightFunction) {
 
     using Kind = BaseFightFunction::eBattleSkillType;
     for (int kind = 0; kind < static_cast<int>(Kind::Size); ++kind) {
-        EXPECT_EQ(firedKinds.contains(kind), BaseFightFunction::Create(static_cast<Kind>(kind)) != nullptr) << "kind " << kind;
+        EXPECT_EQ(firedKinds.contains(kind), BaseFightFunction::Create(static_cast<Kind>(kind)) != nullptr)
+            << "kind " << kind;
     }
 }
 

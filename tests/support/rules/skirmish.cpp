@@ -15,7 +15,8 @@ std::string RandomSeedRows() {
     std::string rows;
     for (int id = 0; id < kSkirmishSeedRows; ++id) {
         rows += Format("<row id='{0}'", id);
-        for (int column = 1; column <= 10; ++column) rows += Format(" character{0}='{1}'", column, static_cast<int>(numbers() % 10000));
+        for (int column = 1; column <= 10; ++column)
+            rows += Format(" character{0}='{1}'", column, static_cast<int>(numbers() % 10000));
         rows += "/>";
     }
     return rows;

@@ -6,10 +6,13 @@ void LoadDatedTable(std::string_view className, std::string_view rows) {
 
 void SetNeutralBalance() {
     for (const char* key : {"ATTACK_BALANCE", "ATTACKM_BALANCE", "DEFENSE_BALANCE"}) SetGameConfig(key, "1");
-    for (const char* term : {"", "DEFAULT", "LEVEL", "ENCHANT", "ITEMENCHANT", "ITEMATTRIBUTE", "HONOR", "RANGE", "CURVE"}) {
-        for (const char* part : {"MIN", "MAX", "BALANCE", "GAPBALANCE"}) SetGameConfig(Format("DEFENCE_{0}{1}", term, part), "");
+    for (const char* term :
+         {"", "DEFAULT", "LEVEL", "ENCHANT", "ITEMENCHANT", "ITEMATTRIBUTE", "HONOR", "RANGE", "CURVE"}) {
+        for (const char* part : {"MIN", "MAX", "BALANCE", "GAPBALANCE"})
+            SetGameConfig(Format("DEFENCE_{0}{1}", term, part), "");
     }
-    for (const char* key : {"reflectDamageLimitA", "reflectDamageLimitB", "reflectDamageLimitF", "raidBattleTime"}) SetGameConfig(key, "");
+    for (const char* key : {"reflectDamageLimitA", "reflectDamageLimitB", "reflectDamageLimitF", "raidBattleTime"})
+        SetGameConfig(key, "");
 }
 
 void LoadHeroTables() {
@@ -30,12 +33,14 @@ void LoadHeroTables() {
     }
     LoadTable("DesignCharacterGrade", grades);
     LoadTable("DesignCharacterUpgradePrice", levels);
-    LoadTable("DesignCharacterPromotion", "<row type='1' grade='2' plusHp='100' plusAttack='10' plusDefense='5' plusMobility='1'/>");
+    LoadTable("DesignCharacterPromotion",
+              "<row type='1' grade='2' plusHp='100' plusAttack='10' plusDefense='5' plusMobility='1'/>");
     LoadTable("DesignCharacterEnchant", R"(
         <row characterId='1' grade='1' plusHp='10' plusAttack='1'/>
         <row characterId='1' grade='2' plusHp='20' plusAttack='2' plusDefense='2'/>)");
     LoadTable("DesignLordLevel", "<row lordId='2' level='1' needHp='200' needAttack='20' needDefense='10'/>");
-    LoadTable("DesignHonorVestiture", "<row id='1' honorVestitureType='1' worldId='1' honor='1' plusHp='7' plusAttack='3'/>");
+    LoadTable("DesignHonorVestiture",
+              "<row id='1' honorVestitureType='1' worldId='1' honor='1' plusHp='7' plusAttack='3'/>");
     LoadTable("DesignSkill", R"(
         <row id='1' level='1' characterFunctionType='24,24' characterFunctionCondition='0,0' characterFunctionValue='30,999'/>
         <row id='1' level='2' characterFunctionType='24' characterFunctionCondition='0' characterFunctionValue='60'/>
@@ -49,8 +54,12 @@ void LoadHeroTables() {
         <row itemId='1001' enchantLevel='1' previewCheck='1' CharacterFunctionType='24,23' CharacterFunctionCondition='0,0' CharacterFunctionValue='45,2'/>
         <row itemId='1001' enchantLevel='2' previewCheck='1' CharacterFunctionType='24,23' CharacterFunctionCondition='0,0' CharacterFunctionValue='50,3'/>)");
     LoadTable("DesignItemPlusOptionClient", "<row id='1' cft='24,24' cfc='0,0' cfv='1,2'/>");
-    LoadTable("DesignSetItem", "<row id='1' includeItems='1001,1002' functionType='0,24,24' functionCondition='0,0,0' functionValue='0,500,9000'/>");
-    LoadTable("DesignCharacterSkin", "<row id='1' characterId='1' characterFunctionType='1' characterFunctionCondition='0' characterFunctionValue='3'/>");
+    LoadTable("DesignSetItem",
+              "<row id='1' includeItems='1001,1002' functionType='0,24,24' functionCondition='0,0,0' "
+              "functionValue='0,500,9000'/>");
+    LoadTable("DesignCharacterSkin",
+              "<row id='1' characterId='1' characterFunctionType='1' characterFunctionCondition='0' "
+              "characterFunctionValue='3'/>");
     LoadTable("DesignIndustry", R"(
         <row id='1' functionType='8' formatType='1' functionValue='11000'/>
         <row id='2' functionType='7' formatType='0' functionValue='5' functionCondition='77'/>
@@ -80,6 +89,7 @@ Shared<Character> MakeEquippedHero() {
     hero->_skinId = 1;
     hero->_itemSlot1 = MakeItem(1001, 1, 1);
     hero->_itemSlot2 = MakeItem(1002);
-    for (int position = 2; position < Character::kEquipmentSlotCount; ++position) hero->EquipmentSlot(position) = MakeItem(1003);
+    for (int position = 2; position < Character::kEquipmentSlotCount; ++position)
+        hero->EquipmentSlot(position) = MakeItem(1003);
     return hero;
 }

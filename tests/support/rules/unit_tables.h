@@ -9,8 +9,8 @@ void LoadDatedTable(std::string_view className, std::string_view rows);
 /// Sets every stat balance to 1 and leaves every battle tuning value at its built-in value.
 void SetNeutralBalance();
 
-/// A few heroes with round numbers, and everything that can raise their stats. Hero 1 is a swordsman, 2 the lord and 3 a
-/// guardsman; a hero of level n has n growth steps.
+/// A few heroes with round numbers, and everything that can raise their stats. Hero 1 is a swordsman, 2 the lord and 3
+/// a guardsman; a hero of level n has n growth steps.
 void LoadHeroTables();
 
 /// Hero 1 with something from each of those tables.
