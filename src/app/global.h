@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/account/account_records.h"
 #include "platform/runtime/runtime.h"
-#include "state/records/login.h"
 #include "state/records/www_param.h"
 
 class Battle;
@@ -15,7 +15,6 @@ struct BattleSimulationParamOutput;
 /// hands to another. The account and the features' managers are services of their own (`RaidManager::Instance()`).
 class Global {
 public:
-    enum class AccountPermission { ACCOUNT_USER, ACCOUNT_TESTER, ACCOUNT_GM, ACCOUNT_MASTER };
     using Config = OrderedMap<std::string, std::string>;
 
     static Global& Instance() { return Service<Global>(); }
@@ -25,6 +24,8 @@ public:
     /// Prepares the device and the account for a new start.
     void Init();
     void InitSystemLocale();
+    /// Applies the quality setting.
+    static void UpdateFrameRate();
     /// Forgets the battle in flight and that the connection was lost.
     void ResetSession();
 
@@ -106,6 +107,6 @@ private:
     std::int64_t _distGold = 0;
     std::int64_t _distCashv2 = 0;
     std::int64_t _distEventCashv2 = 0;
-    /// By design id.
+    /// By currency type.
     OrderedMap<int, std::int64_t> _distCurrency;
 };

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <functional>
+
 /// The device's notifications.
 class PushHandler {
 public:
     /// Replaces the scheduled local notifications by those that are due from now on.
     static void LocalPush();
+    /// Calls `del` at once.
+    static void RegisterPush(const std::function<void()>& del);
+    static void CancelAllLocalPush();
+    /// Removes the delivered notifications.
+    static void ClearPush();
 };

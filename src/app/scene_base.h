@@ -24,6 +24,8 @@ public:
     virtual bool AndroidBackButton() { return true; }
 
     // What the rest of the game asks of whichever scene is showing.
+    /// The terms have been accepted.
+    virtual void StartLogin() {}
     /// Redraws the currency amounts.
     virtual void UpdateMoneyInfo() {}
     /// Redraws the marks on the mail and union buttons.

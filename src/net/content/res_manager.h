@@ -2,15 +2,17 @@
 
 #include "platform/packages/asset.h"
 
+class AudioClip;
 class Image;
 class Layout;
 class Node;
-class Package;
+class Rig;
 class Sprite;
 struct DesignItemData;
 
 /// Finds an asset by folder and name: in the cache, then in the folder's package, then in the built-in content.
-/// As the platform's `AssetSource` it also answers `FindAsset` and `Instantiate`.
+/// An asset is freed with its last owner, so nothing has to sweep for unused ones. As the platform's `AssetSource`
+/// it also answers `FindAsset` and `Instantiate`.
 class ResManager : public AssetSource {
 public:
     /// Takes the place of the platform's own source on first use.
@@ -25,6 +27,9 @@ public:
         return Get<TextAsset>(path, name);
     }
     static Shared<Image> GetTexture2D(std::string_view path, std::string_view name);
+    static Shared<AudioClip> GetAudioClip(std::string_view path, std::string_view name);
+    /// A rig never changes: each skeleton keeps its own tint.
+    static Shared<Rig> GetSkeletonDataAsset(std::string_view path, std::string_view name);
     static Shared<Layout> GetObject(std::string_view path, std::string_view name);
     /// A new copy of a layout, or null when there is none.
     static Node* GetObject_Inst(std::string_view path, std::string_view name, Node* parent);

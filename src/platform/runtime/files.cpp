@@ -55,6 +55,13 @@ void WriteFile(const std::string& path, std::string_view bytes) {
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+std::optional<double> FileAgeInSeconds(const std::string& path) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return {};
+    return std::chrono::duration<double>(std::filesystem::file_time_type::clock::now() - written).count();
+}
+
 void RemovePath(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);

@@ -15,6 +15,8 @@ std::optional<std::string> TryReadFile(const std::string& path);
 /// Creates the folders on the way. A reader sees the old file or the new one, never a part; only the owner may read it.
 void WriteFile(const std::string& path, std::string_view bytes);
 bool FileExists(const std::string& path);
+/// Since it was last written. Nothing when there is no such file.
+std::optional<double> FileAgeInSeconds(const std::string& path);
 /// A file, or a folder with all that it holds. One that is not there is fine.
 void RemovePath(const std::string& path);
 /// Folders that it creates are open to their owner only.

@@ -9,6 +9,8 @@ enum class HostPlatform { Desktop, Android, IPhone };
 
 /// What the game may know about the device and about this run.
 struct DeviceFacts {
+    bool IsMobile() const { return platform != HostPlatform::Desktop; }
+
     HostPlatform platform = HostPlatform::Desktop;
     std::string model = "Desktop";
     std::string operatingSystem = "Linux";
@@ -41,6 +43,12 @@ public:
     virtual void SetClipboard(std::string_view text) { _clipboard = text; }
     virtual std::string Clipboard() const { return _clipboard; }
     virtual bool IsNetworkReachable() const { return true; }
+
+    /// In pixels.
+    virtual std::pair<int, int> ScreenSize() const { return {1280, 720}; }
+    /// For a device whose screen the game fills; a window keeps the size that its user gave it.
+    virtual void SetResolution(int /*width*/, int /*height*/) {}
+    virtual void KeepScreenOn(bool /*isKeptOn*/) {}
 
     /// The frame loop ends after this frame.
     void Quit() { _isQuitting = true; }

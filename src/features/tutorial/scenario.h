@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+/// Plays the story scenes.
+class Scenario {
+public:
+    static bool IsScenario() { return NotBuilt(); }
+    static void RemoveScenario() { NotBuilt(); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "design/feature/story/tutorial_group.h"
+#include "platform/runtime/runtime.h"
+#include "state/inventory.h"
+
+/// Plays the first-time tutorials.
+class Tutorial {
+public:
+    using TutorialEndDelegate = std::function<void(TutorialGroup)>;
+
+    /// Starts a group unless it is complete or another runs. True when it started.
+    static bool CheckTutorial(TutorialGroup group, TutorialEndDelegate del = {}, bool isExpedition = false) {
+        return NotBuilt();
+    }
+    static bool IsTutorialComplete(TutorialGroup group) { return Inventory::Instance().IsTutorialComplete(group); }
+    static bool IsTutorial() { return NotBuilt(); }
+    static void NextTutorial() { NotBuilt(); }
+    static void RemoveTutorial() { NotBuilt(); }
+};

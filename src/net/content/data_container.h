@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "platform/packages/package.h"
+
+/// One entry of the manifest.
+struct AssetBundleData {
+    std::string _assetbundleName;
+    std::string _hash;
+};
+
+/// The addresses of the packages, the manifest, the loaded packages, and the cache of the assets found in them.
+class DataContainer : public Component {
+public:
+    /// Receives the names of the packages that failed to load.
+    using PreLoadDelegate = std::function<void(const List<std::string>& failedNames)>;
+
+    static DataContainer& Instance() { return PersistentComponent<DataContainer>(); }
+
+    void InitAssetBundleURL(const std::string& baseURL, const std::string& targetPlatform, std::string manifest,
+                            bool isLocalResource);
+    std::string MakeAssetBundleURL(std::string_view name) const { return _folderURL + PercentEncode(name); }
+    std::string MakeAssetBundleManifestURL() const { return _folderURL + _assetbundleManifest; }
+    /// In local mode the downloaded packages are passed over. It holds until the addresses are known.
+    bool IsLocalResource() const { return _isLocalResource; }
+
+    void AddAssetBundleData(const std::string& name, std::string hash);
+    const OrderedMap<std::string, AssetBundleData>& GetAssetBundleDataList() const { return _assetbundleDataList; }
+    void ClearAssetBundleDataList();
+
+    /// Loads every package of the manifest from the device's cache, one a frame.
+    void PreLoadAssetBundleStart(PreLoadDelegate del) { StartRoutine(PreLoad(std::move(del))); }
+    /// None unless it is loaded.
+    Shared<Package> GetAssetBundle(std::string_view name) const;
+    void AddAssetBundleLocal(std::string_view name, Shared<Package> package);
+
+    Shared<Asset> GetData(std::string_view key) const { return _dataContainer.Get(key); }
+    /// A key that is present keeps its first asset.
+    void AddData(std::string_view key, Shared<Asset> asset) { _dataContainer.TryAdd(key, std::move(asset)); }
+    /// Empties the cache and unloads every package. An asset that is still in use stays valid.
+    void ClearData();
+    void ClearData(std::string_view name) { _assetBundleContainer.Remove(name); }
+
+private:
+    Routine PreLoad(PreLoadDelegate del);
+
+    OrderedMap<std::string, Shared<Asset>> _dataContainer;
+    OrderedMap<std::string, Shared<Package>> _assetBundleContainer;
+    OrderedMap<std::string, Shared<Package>> _assetBundleContainerLocal;
+    OrderedMap<std::string, AssetBundleData> _assetbundleDataList;
+    bool _isLocalResource = true;
+    std::string _folderURL;
+    std::string _assetbundleManifest;
+};
