@@ -42,9 +42,11 @@ void ReportCaught(std::string_view where) {
     }
 }
 
-NotBuilt::NotBuilt(std::source_location where) {
+NotBuilt::NotBuilt(std::source_location where) : NotBuilt(where, true) {}
+
+NotBuilt::NotBuilt(std::source_location where, bool tellsPlayer) {
     static std::set<std::string_view> logged;
     const std::string_view function = where.function_name();
     if (logged.insert(function).second) WriteLog(LogLevel::Warning, Format("Not built yet: {0}", function));
-    NotBuiltListener::Notify(function);
+    if (tellsPlayer) NotBuiltListener::Notify(function);
 }
