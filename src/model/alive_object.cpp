@@ -30,7 +30,7 @@ void AliveObject::Init() {
     _additionSkillLevelList.clear();
 }
 
-int AliveObject::getSize() const { return ToInt32(getBaseSize() * _sizeRatio); }
+int AliveObject::getSize() const { return _sizeRatio == 1.0_m ? getBaseSize() : ToInt32(getBaseSize() * _sizeRatio); }
 
 int AliveObject::GetTrait(int kind) const {
     switch (kind) {
@@ -71,15 +71,6 @@ void AliveObject::AddSkillFunctions(PassiveFunctions& passives, int slotCount) c
     for (int i = 0; i < _additionSkillList.Count(); ++i) {
         add(Tables().GetSkill(_additionSkillList[i], _additionSkillLevelList[i]));
     }
-}
-
-AliveObject::SkillInputs AliveObject::ReadSkillInputs() const {
-    return {_designId,
-            _specialSkillId,
-            _setItemRevision,
-            {_skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel,
-             _skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel, _skill10EnchantLevel,
-             _specialSkillLevel}};
 }
 
 bool AliveObject::NoteAdditionSkillChange() const {

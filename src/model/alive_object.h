@@ -223,10 +223,23 @@ protected:
         int designId;
         int specialSkillId;
         int setItemRevision;
-        std::array<std::uint8_t, kSkillSlotCount + 2> levels;
+        /// The eleven enchant levels, a byte each.
+        std::uint64_t levels1To5;
+        std::uint64_t otherLevels;
         bool operator==(const SkillInputs&) const = default;
     };
-    SkillInputs ReadSkillInputs() const;
+    SkillInputs ReadSkillInputs() const {
+        const auto pack = [](auto... levels) {
+            std::uint64_t packed = 0;
+            ((packed = packed << 8 | levels), ...);
+            return packed;
+        };
+        return {_designId, _specialSkillId, _setItemRevision,
+                pack(_skill1EnchantLevel, _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel,
+                     _skill5EnchantLevel),
+                pack(_skill6EnchantLevel, _skill7EnchantLevel, _skill8EnchantLevel, _skill9EnchantLevel,
+                     _skill10EnchantLevel, _specialSkillLevel)};
+    }
     /// True, once, when the addition skills are not those of the last call.
     bool NoteAdditionSkillChange() const;
 

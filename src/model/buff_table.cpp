@@ -1,7 +1,5 @@
 #include "model/buff_table.h"
 
-#include "model/ratio.h"
-
 namespace {
 
 template <class Kind>
@@ -31,6 +29,30 @@ bool IsSpentShield(const BuffData& entry) {
     return (kind == BuffKind::protection || kind == BuffKind::protection_count) && entry._value1 <= 0;
 }
 
+/// Reports the entries of one key that act now, and re-arms every one that is due.
+template <class Entry, class Report>
+void ForEachInForce(List<Entry>& entries, int slot, Report report) {
+    const auto act = [&](const Entry& entry) {
+        if ((slot == 1 || slot == 2) && TakesEffect(entry, slot)) report(entry);
+    };
+    const auto keepStronger = [&](const Entry*& held, const Entry& entry) {
+        if (!held || Strength(entry, slot) > Strength(*held, slot)) held = &entry;
+    };
+
+    const bool stacks = entries.Any([](const Entry& entry) { return Stacks(entry); });
+    const Entry* strongest = nullptr;
+    const Entry* strongestDue = nullptr;
+    for (Entry& entry : entries) {
+        if (entry.IsExpired()) continue;
+        if (!stacks) keepStronger(strongest, entry);
+        if (entry.IsWaiting()) continue;
+        if (entry._isInterval) entry._refInterval = entry._interval;
+        stacks ? act(entry) : keepStronger(strongestDue, entry);
+    }
+    // An interval entry does not act while a stronger one waits for its turn.
+    if (strongestDue && (!strongestDue->_isInterval || strongestDue == strongest)) act(*strongestDue);
+}
+
 void DrawDown(Decimal& stock, Decimal& demand) {
     if (stock <= 0 || demand <= 0) return;
     const Decimal taken = Min(stock, demand);
@@ -39,30 +61,6 @@ void DrawDown(Decimal& stock, Decimal& demand) {
 }
 
 }  // namespace
-
-Decimal BuffValues::Sum() const {
-    Decimal sum;
-    for (const Decimal& value : values) sum += value;
-    return sum;
-}
-
-Decimal BuffValues::SumOfPositive() const {
-    Decimal sum;
-    for (const Decimal& value : values) sum += Max(0, value);
-    return sum;
-}
-
-std::int64_t BuffValues::SumOfWhole() const {
-    std::int64_t sum = 0;
-    for (const Decimal& value : values) sum += ToInt64(value);
-    return sum;
-}
-
-Decimal BuffValues::SumOfExcess() const {
-    Decimal sum;
-    for (const Decimal& value : values) sum += Max(0, value - kWhole);
-    return sum;
-}
 
 template <class Kind>
 auto BuffTable<Kind>::Find(int key) -> Group* {
@@ -82,28 +80,11 @@ void BuffTable<Kind>::Add(int key, Entry entry) {
 
 template <class Kind>
 void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValues& result) {
-    const auto report = [&](const Entry& entry) {
-        if ((slot != 1 && slot != 2) || !TakesEffect(entry, slot)) return;
+    ForEachInForce(group.entries, slot, [&](const Entry& entry) {
         result.values.Add(SlotValue(entry, slot));
         result.actionObject = entry._owner;
         if (acted) acted->Add(entry._fightFunctionId);
-    };
-    const auto keepStronger = [&](const Entry*& held, const Entry& entry) {
-        if (!held || Strength(entry, slot) > Strength(*held, slot)) held = &entry;
-    };
-
-    const bool stacks = group.entries.Any([](const Entry& entry) { return Stacks(entry); });
-    const Entry* strongest = nullptr;
-    const Entry* strongestDue = nullptr;
-    for (Entry& entry : group.entries) {
-        if (entry.IsExpired()) continue;
-        keepStronger(strongest, entry);
-        if (entry.IsWaiting()) continue;
-        if (entry._isInterval) entry._refInterval = entry._interval;
-        stacks ? report(entry) : keepStronger(strongestDue, entry);
-    }
-    // An interval entry does not act while a stronger one waits for its turn.
-    if (strongestDue && (!strongestDue->_isInterval || strongestDue == strongest)) report(*strongestDue);
+    });
 }
 
 template <class Kind>
@@ -126,9 +107,9 @@ BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
 
 template <class Kind>
 int BuffTable<Kind>::CountActive() {
-    BuffValues result;
-    for (Group& group : _groups) Select(group, nullptr, 1, result);
-    return result.values.Count();
+    int count = 0;
+    for (Group& group : _groups) ForEachInForce(group.entries, 1, [&](const Entry&) { ++count; });
+    return count;
 }
 
 template <class Kind>

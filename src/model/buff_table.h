@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "model/buff_kind.h"
+#include "model/ratio.h"
 #include "platform/runtime/runtime.h"
 
 class BattleObject;
@@ -16,8 +17,8 @@ constexpr int kImmunityOffset = static_cast<int>(BuffKind::immnue);
 template <class Kind>
 struct BuffEntry {
     Kind GetBuffType() const { return static_cast<Kind>(_type % kBuffGroupStep); }
-    bool IsExpired() const { return _isRemainTime && _remainTime <= 0; }
-    bool IsWaiting() const { return _isInterval && _refInterval > 0; }
+    bool IsExpired() const { return _isRemainTime && !_remainTime.IsPositive(); }
+    bool IsWaiting() const { return _isInterval && _refInterval.IsPositive(); }
 
     /// The caster. A battle takes the entries of its fighters with it when it goes.
     BattleObject* _owner = nullptr;
@@ -40,13 +41,26 @@ using DeBuffData = BuffEntry<DeBuffKind>;
 
 /// The answer to a query: the values in force, in the order reported.
 struct BuffValues {
-    Decimal Sum() const;
+    Decimal Sum() const { return SumOf(std::identity()); }
     /// Negative values are left out.
-    Decimal SumOfPositive() const;
+    Decimal SumOfPositive() const {
+        return SumOf([](Decimal value) { return Max(0, value); });
+    }
     /// Each value loses its fraction first.
-    std::int64_t SumOfWhole() const;
+    Decimal SumOfWhole() const {
+        return SumOf([](Decimal value) { return Truncate(value); });
+    }
     /// What the values add as multipliers: 11000 and 12000 give 3000.
-    Decimal SumOfExcess() const;
+    Decimal SumOfExcess() const {
+        return SumOf([](Decimal value) { return Max(0, value - kWhole); });
+    }
+
+    template <class Term>
+    Decimal SumOf(Term term) const {
+        Decimal sum;
+        for (const Decimal& value : values) sum += term(value);
+        return sum;
+    }
 
     List<Decimal> values;
     /// The caster of the last entry reported.

@@ -11,8 +11,12 @@ inline Decimal Fraction(Decimal rate) { return rate * 0.0001_m; }
 /// The part of `value` that `rate` stands for, at most all of it.
 inline Decimal CappedShare(Decimal value, Decimal rate) { return value * Fraction(Min(rate, kWhole)); }
 
-inline Decimal RaiseBy(Decimal value, Decimal rate) { return rate > 0 ? value + value * Fraction(rate) : value; }
-inline Decimal LowerBy(Decimal value, Decimal rate) { return rate > 0 ? value - CappedShare(value, rate) : value; }
+inline Decimal RaiseBy(Decimal value, Decimal rate) {
+    return rate.IsPositive() ? value + value * Fraction(rate) : value;
+}
+inline Decimal LowerBy(Decimal value, Decimal rate) {
+    return rate.IsPositive() ? value - CappedShare(value, rate) : value;
+}
 
 /// What a multiplier adds: 12000 gives 2000, and 10000 or less nothing.
 inline int Excess(int multiplier) { return std::max(multiplier, kWhole) - kWhole; }

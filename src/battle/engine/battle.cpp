@@ -103,7 +103,8 @@ bool Battle::Play() {
     const int count = std::max(_player1->_battleObjectList.Count(), _player2->_battleObjectList.Count());
 
     // The kills of the last tick are still on record here.
-    for (int pass = 0; pass < kTriggerPasses; ++pass) ForEachStanding(count, std::mem_fn(&BattleObject::checkKilled));
+    for (int pass = 0; pass < kTriggerPasses; ++pass)
+        ForEachStanding(count, [](BattleObject& fighter) { fighter.checkKilled(); });
     initRefData(*_player1);
     initRefData(*_player2);
     if (isBattleEnd()) {
@@ -120,7 +121,7 @@ bool Battle::Play() {
         fighter.checkDotHeal(*this);
     });
     for (int pass = 0; pass < kTriggerPasses; ++pass)
-        ForEachStanding(count, std::mem_fn(&BattleObject::checkEtcAttack));
+        ForEachStanding(count, [](BattleObject& fighter) { fighter.checkEtcAttack(); });
     ForEachFighter(count, [this](BattleObject& fighter) {
         setJumpFormat(fighter);
         setBuffStartFormat(fighter);

@@ -17,6 +17,8 @@ using U128 = Decimal::Magnitude;
 constexpr U128 kMaxDigits = Decimal::MaxValue().Digits();
 /// The largest power of ten in 64 bits.
 constexpr int kLimbPlaces = 19;
+/// The places by which a short number can move and still be added to another in 64 bits.
+constexpr int kShortShift = 4;
 
 constexpr auto kPowersOfTen = [] {
     std::array<U128, 39> powers{1};
@@ -227,8 +229,14 @@ std::string Decimal::ToString() const {
     return {text.rbegin(), text.rend()};
 }
 
-Decimal operator+(Decimal a, Decimal b) {
+Decimal Decimal::Sum(Decimal a, Decimal b) {
     const int scale = std::max(a.Scale(), b.Scale());
+    if (a.IsShort() && b.IsShort() && std::abs(a.Scale() - b.Scale()) <= kShortShift) {
+        const auto aligned = [scale](Decimal value) {
+            return value.Signed() * static_cast<std::int64_t>(kPowersOfTen[scale - value.Scale()]);
+        };
+        return FromSigned(aligned(a) + aligned(b), scale);
+    }
     const Wide x = AtScale(a, scale), y = AtScale(b, scale);
     const bool aLeads = a.IsNegative() == b.IsNegative() || x >= y;
     const Wide sum = a.IsNegative() == b.IsNegative() ? x + y : aLeads ? x - y : y - x;
@@ -236,7 +244,7 @@ Decimal operator+(Decimal a, Decimal b) {
     return sum.Fits() ? Decimal::FromParts(sum.low, scale, negative) : Fit(sum, scale, negative);
 }
 
-Decimal operator*(Decimal a, Decimal b) {
+Decimal Decimal::Product(Decimal a, Decimal b) {
     const Wide product = Wide::Product(a.Digits(), b.Digits());
     const int scale = a.Scale() + b.Scale();
     const bool negative = a.IsNegative() != b.IsNegative();
@@ -281,7 +289,7 @@ Decimal operator%(Decimal a, Decimal b) {
     return Decimal::FromParts(remainder, scale, a.IsNegative());
 }
 
-std::strong_ordering operator<=>(Decimal a, Decimal b) {
+std::strong_ordering Decimal::Order(Decimal a, Decimal b) {
     if (a.IsNegative() != b.IsNegative()) return b.IsNegative() <=> a.IsNegative();
     const int scale = std::max(a.Scale(), b.Scale());
     const Wide x = AtScale(a, scale), y = AtScale(b, scale);

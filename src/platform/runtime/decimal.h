@@ -47,6 +47,7 @@ public:
     constexpr Magnitude Digits() const { return Magnitude{_high} << 64 | _low; }
     constexpr int Scale() const { return _scale; }
     constexpr bool IsNegative() const { return _negative; }
+    constexpr bool IsPositive() const { return !_negative && !IsZero(); }
     constexpr bool IsZero() const { return _low == 0 && _high == 0; }
 
     double ToDouble() const;
@@ -54,10 +55,22 @@ public:
     /// With all the places of its scale: 1.50 stays "1.50".
     std::string ToString() const;
 
-    constexpr Decimal operator-() const { return FromParts(Digits(), _scale, !_negative); }
-    friend Decimal operator+(Decimal a, Decimal b);
-    friend Decimal operator-(Decimal a, Decimal b) { return a + -b; }
-    friend Decimal operator*(Decimal a, Decimal b);
+    constexpr Decimal operator-() const {
+        Decimal negated = *this;
+        negated._negative = !_negative && !IsZero();
+        return negated;
+    }
+    friend Decimal operator+(Decimal a, Decimal b) {
+        if (b.IsZero() && b._scale <= a._scale) return a;
+        return a.AddsSimplyTo(b) ? FromSigned(a.Signed() + b.Signed(), a._scale) : Sum(a, b);
+    }
+    friend Decimal operator-(Decimal a, Decimal b) {
+        return a.AddsSimplyTo(b) ? FromSigned(a.Signed() - b.Signed(), a._scale) : Sum(a, -b);
+    }
+    friend Decimal operator*(Decimal a, Decimal b) {
+        if (a._scale + b._scale > kMaxScale || !a.IsShort() || !b.IsShort()) return Product(a, b);
+        return FromParts(Magnitude{a._low} * b._low, a._scale + b._scale, a._negative != b._negative);
+    }
     friend Decimal operator/(Decimal a, Decimal b);
     /// Has the sign of `a`.
     friend Decimal operator%(Decimal a, Decimal b);
@@ -66,10 +79,27 @@ public:
     Decimal& operator*=(Decimal other) { return *this = *this * other; }
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
-    friend std::strong_ordering operator<=>(Decimal a, Decimal b);
+    friend std::strong_ordering operator<=>(Decimal a, Decimal b) {
+        const bool scaleMatters = a._scale != b._scale && !a.IsZero() && !b.IsZero();
+        return scaleMatters || !a.IsShort() || !b.IsShort() ? Order(a, b) : a.Signed() <=> b.Signed();
+    }
     friend bool operator==(Decimal a, Decimal b) { return (a <=> b) == 0; }
 
 private:
+    // A battle is mostly arithmetic on short numbers, so the operators deal with those inline and leave the rest to
+    // the three general routines.
+    constexpr bool IsShort() const { return _high == 0 && _low >> 48 == 0; }
+    constexpr std::int64_t Signed() const { return static_cast<std::int64_t>(_negative ? 0 - _low : _low); }
+    constexpr bool AddsSimplyTo(Decimal other) const { return _scale == other._scale && IsShort() && other.IsShort(); }
+    static constexpr Decimal FromSigned(std::int64_t digits, std::uint8_t scale) {
+        Decimal value = digits;
+        value._scale = scale;
+        return value;
+    }
+    static Decimal Sum(Decimal a, Decimal b);
+    static Decimal Product(Decimal a, Decimal b);
+    static std::strong_ordering Order(Decimal a, Decimal b);
+
     std::uint64_t _low = 0;
     std::uint32_t _high = 0;
     std::uint8_t _scale = 0;

@@ -1,10 +1,14 @@
 #include "support/rules/unit_tables.h"
 
+#include "design/core/config/design_game_config.h"
+
 void LoadDatedTable(std::string_view className, std::string_view rows) {
     LoadTable(className, Replace(rows, "<row ", "<row albumDate='2020-01-01 00:00' ticketDate='2020-01-01 00:00' "));
 }
 
 void SetNeutralBalance() {
+    TableOf<DesignGameConfig>()._char_hp_balance = List<Decimal>(5, 1);
+    TableOf<DesignGameConfig>()._mon_hp_balance = List<Decimal>(6, 1);
     for (const char* key : {"ATTACK_BALANCE", "ATTACKM_BALANCE", "DEFENSE_BALANCE"}) SetGameConfig(key, "1");
     for (const char* term :
          {"", "DEFAULT", "LEVEL", "ENCHANT", "ITEMENCHANT", "ITEMATTRIBUTE", "HONOR", "RANGE", "CURVE"}) {

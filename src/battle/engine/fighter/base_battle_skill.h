@@ -21,7 +21,7 @@ public:
     /// True when any fight function acted.
     bool action(Decimal time);
 
-    bool isCoolTime() const { return _coolTimeAmount.IsZero() || _coolTimeAmount.IsNegative(); }
+    bool isCoolTime() const { return !_coolTimeAmount.IsPositive(); }
     void decreaseCoolTime(Decimal timeTerm) {
         if (!isCoolTime()) _coolTimeAmount -= timeTerm;
     }

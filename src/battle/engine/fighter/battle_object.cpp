@@ -144,22 +144,12 @@ void BattleObject::ClearTickData() {
     _conditionKilledObjList.clear();
 }
 
-void BattleObject::FireSkills(SkillTrigger trigger) {
-    if (!(_skillTriggers & TriggerBit(trigger))) return;
+void BattleObject::FireEachReadySkill(SkillTrigger trigger) {
     const Decimal time = GetBattle()._time;
     for (int i = _battleSkillList.Count() - 1; i >= 0; --i) {
         BaseBattleSkill& skill = *_battleSkillList[i];
         if (skill.isSkill(trigger, time)) skill.action(time);
     }
-}
-
-void BattleObject::checkKilled() { FireSkills(SkillTrigger::checkKill); }
-
-void BattleObject::checkEtcAttack() {
-    if (_isHitOnTime) FireSkills(SkillTrigger::checkHit);
-    FireSkills(SkillTrigger::checkHp);
-    FireSkills(SkillTrigger::checkDeathCount);
-    FireSkills(SkillTrigger::checkUsingSkill);
 }
 
 List<Shared<DesignAdvantageData>> BattleObject::getAdvantage(const BattleObject& otherObj) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/engine/action_types.h"
+#include "battle/engine/fighter/skill_condition.h"
 #include "design/core/battle/battle_type.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -10,7 +11,6 @@ class BaseFightFunction;
 class Battle;
 class BattlePlayer;
 struct DesignAdvantageData;
-enum class SkillTrigger;
 
 /// A place on the battlefield, which is one line: `y` stays 0.
 struct DecimalVector2 : Record {
@@ -81,18 +81,23 @@ public:
     void addKnockBack(int distance, Decimal time, bool isEnemy);
     void addPull(int distance, Decimal time);
     bool isSturn() { return DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0; }
-    bool isKnockBack() const { return _knockBackTime > 0; }
-    bool isPull() const { return _pullTime > 0; }
+    bool isKnockBack() const { return _knockBackTime.IsPositive(); }
+    bool isPull() const { return _pullTime.IsPositive(); }
     bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
-    bool isAttack() const { return _attackDelay <= 0; }
+    bool isAttack() const { return !_attackDelay.IsPositive(); }
     void decreaseDelay(Decimal timeTerm);
 
     void checkDotDamage(Battle& battle);
     void checkDotHeal(Battle& battle);
     /// Fires the skills that a kill triggers.
-    void checkKilled();
+    void checkKilled() { FireSkills(SkillTrigger::checkKill); }
     /// Fires the skills that hits, hit points, deaths and the doings of this tick trigger.
-    void checkEtcAttack();
+    void checkEtcAttack() {
+        if (_isHitOnTime) FireSkills(SkillTrigger::checkHit);
+        FireSkills(SkillTrigger::checkHp);
+        FireSkills(SkillTrigger::checkDeathCount);
+        FireSkills(SkillTrigger::checkUsingSkill);
+    }
     /// The edges that this fighter has over the other.
     List<Shared<DesignAdvantageData>> getAdvantage(const BattleObject& otherObj) const;
 
@@ -133,8 +138,8 @@ public:
     BattleType _battleType = BattleType::Battle_None;
     /// They are tried from the last to the first.
     List<Shared<BaseBattleSkill>> _battleSkillList;
-    /// The fighters that this one has brought in, by fight function.
-    OrderedMap<int, List<BattleObject*>> _dicSummonList;
+    /// The fighters that this one has brought in, each with the fight function that did it.
+    List<std::pair<int, BattleObject*>> _dicSummonList;
     Decimal _deathTime;
     Decimal _attackDelay;
     /// A stun, a knock-back or a pull has stopped the fighter, and the stop has been reported.
@@ -173,7 +178,10 @@ public:
 
 private:
     void initializeSkill(const List<int>& additionSkillList, const List<int>& additionSkillLevelList);
-    void FireSkills(SkillTrigger trigger);
+    void FireSkills(SkillTrigger trigger) {
+        if (_skillTriggers & TriggerBit(trigger)) FireEachReadySkill(trigger);
+    }
+    void FireEachReadySkill(SkillTrigger trigger);
     bool IgnoresHpChange(Decimal amount);
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
 

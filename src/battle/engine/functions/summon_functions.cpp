@@ -10,8 +10,9 @@ Shared<DesignMonsterData> FightFunctionAddObject::GetSummonMonster() const {
 }
 
 int FightFunctionAddObject::GetSummonCount(Decimal time) const {
-    const auto& made = _battleObj->_dicSummonList.GetOrEmpty(getDesignFightFunction()->_index);
-    return made.CountIf([&](const BattleObject* fighter) { return !fighter->isDeath(time); });
+    return _battleObj->_dicSummonList.CountIf([&](const auto& made) {
+        return made.first == getDesignFightFunction()->_index && !made.second->isDeath(time);
+    });
 }
 
 bool FightFunctionAddObject::isConditionCheck() const {
@@ -56,5 +57,5 @@ void FightFunctionAddObject::Perform() {
 
     _format->_actionObject = BattleObject::Copy(*_battleObj);
     Show(*fighter);
-    _battleObj->_dicSummonList.GetOrAdd(getDesignFightFunction()->_index).Add(fighter.Get());
+    _battleObj->_dicSummonList.Add({getDesignFightFunction()->_index, fighter.Get()});
 }
