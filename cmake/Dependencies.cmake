@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(PLATFORM REQUIRED libcurl libzstd openssl pugixml libzip sqlite3 re2 fmt)
+pkg_check_modules(PLATFORM REQUIRED libcurl libzstd openssl pugixml libzip sqlite3 re2)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES} Threads::Threads)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,7 +16,7 @@
 
 /// Lists the fields of a `Record` that travel as JSON, under their own names, after those of its base class:
 /// `RECORD(WWWParamInput, _worldIdx, _worldId)`. A field is a number, a boolean, a text, an enumeration, a date, a
-/// record, or a `Shared`, `List` or `OrderedMap` of those.
+/// record, or a `Shared`, optional, `List` or `OrderedMap` of those.
 #define RECORD(Base, ...)                                       \
     void VisitFields(FieldVisitor& visitor) override {          \
         Base::VisitFields(visitor);                             \
@@ -77,6 +78,14 @@ struct JsonCodec<Shared<T>> {
         JsonCodec<T>::Read(json, *value);
     }
     static void Write(JsonWriter& writer, const Shared<T>& value) {
+        value ? JsonCodec<T>::Write(writer, *value) : writer.Raw("null");
+    }
+};
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+    static void Read(JsonValue json, std::optional<T>& value) { JsonCodec<T>::Read(json, value.emplace()); }
+    static void Write(JsonWriter& writer, const std::optional<T>& value) {
         value ? JsonCodec<T>::Write(writer, *value) : writer.Raw("null");
     }
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/network/socket/web_socket.h"
+
+/// A Socket.IO (version 5) client for one namespace. It reconnects by itself, and calls its handlers from its update.
+class SocketIoClient : public Component {
+public:
+    /// Gets the first argument: a string as it stands, anything else as JSON text.
+    using Receiver = std::function<void(const std::string& payload)>;
+
+    /// Such as "http://host:3000/chat", where the path is the namespace. Throws on anything but http, https, ws, wss.
+    explicit SocketIoClient(std::string_view url);
+
+    void On(std::string_view event, Receiver receiver) { _receivers.GetOrAdd(event).Add(std::move(receiver)); }
+    // While there is no connection, what is emitted waits for the next.
+    void Emit(std::string_view event, const std::string& text, Receiver onAcknowledged = {}) {
+        EmitJson(event, ToJson(text), std::move(onAcknowledged));
+    }
+    void EmitJson(std::string_view event, std::string_view json, Receiver onAcknowledged = {});
+
+    bool IsConnected() const { return _isConnected; }
+    bool IsReconnecting() const { return _attempt > 0; }
+
+    std::function<void()> onConnect;
+    /// After `onConnect`, with the number of the attempt that succeeded.
+    std::function<void(int attempt)> onReconnect;
+    std::function<void()> onDisconnect;
+
+private:
+    void OnUpdate() override;
+    void OnDestroy() override { _socket.reset(); }
+    void TakeTransportPacket(std::string_view packet);
+    void TakePacket(char type, std::string_view body);
+    void Joined();
+    void Dropped(bool reconnects);
+    std::string Packet(char type) const;
+
+    WebSocket::Address _address;
+    std::string _namespace;
+    std::unique_ptr<WebSocket> _socket;
+    OrderedMap<std::string, List<Receiver>> _receivers;
+    OrderedMap<int, Receiver> _awaitedAcknowledgements;
+    List<std::string> _waitingPackets;
+    int _lastAcknowledgementId = 0;
+    int _attempt = 0;
+    bool _isConnected = false;
+    /// With a socket, until it counts as dead; without one, until the next attempt.
+    float _secondsLeft = 0;
+    float _longestSilence = 0;
+};

@@ -1,0 +1,8 @@
+#include "platform/services/providers.h"
+
+#include "platform/services/host.h"
+
+void WebPage::Load(const std::string& url) {
+    const bool isOpened = ToLower(url).starts_with("http") && Host::Instance().OpenLink(url);
+    isOpened ? onFinished() : onError("The page could not be opened in a browser.");
+}

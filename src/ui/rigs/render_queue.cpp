@@ -1,0 +1,43 @@
+#include "ui/rigs/render_queue.h"
+
+#include "platform/animation/particles.h"
+
+REGISTER_COMPONENT(RenderQChanger);
+REGISTER_COMPONENT(TargetRenderQChanger);
+REGISTER_COMPONENT(ParticleScaling);
+
+void SortAtRenderQueue(Drawable& drawable, int renderQueue) {
+    constexpr int kFirstWidgetQueue = 3000, kLowestAbsoluteQueue = 1000;
+    renderQueue < kLowestAbsoluteQueue ? drawable.SortInPlace(renderQueue) : drawable.SortAt(renderQueue - kFirstWidgetQueue);
+}
+
+void RenderQChanger::ChangeRenderQueue(int renderQueue) {
+    _renderQueue = renderQueue;
+    Reset();
+}
+
+void RenderQChanger::Reset() {
+    _isChange = true;
+    if (const auto* follower = GetNode().TryGet<TargetRenderQChanger>(); follower && follower->HasTarget()) return;
+    for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>()) SortAtRenderQueue(*drawable, _renderQueue);
+}
+
+void RenderQChanger::OnUpdate() {
+    if (!_isChange) Reset();
+}
+
+void TargetRenderQChanger::SetTarget(Handle<Widget> target, int renderQ) {
+    _target = std::move(target);
+    _renderQ = renderQ;
+    if (!_target) return;
+    for (Drawable* drawable : GetNode().GetAllInChildren<Drawable>()) {
+        if (drawable != _target.Get()) drawable->SortAt(*_target, _renderQ);
+    }
+}
+
+void ParticleScaling::SetScale(float scale) {
+    // Callers scale the node by the same factor first, and particles follow that already.
+    const float inherited = std::abs(GetNode().Scale().x);
+    if (inherited == 0) return;
+    for (Particles* particles : GetNode().GetAllInChildren<Particles>()) particles->_effectScale = scale / inherited;
+}

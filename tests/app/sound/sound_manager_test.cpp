@@ -1,0 +1,45 @@
+#include "app/sound/sound_manager.h"
+
+#include "platform/animation/audio.h"
+#include "support/assets.h"
+#include "support/frames.h"
+
+namespace {
+
+struct RecordingAudio : Audio {
+    void PlayOneShot(Shared<AudioClip> clip, float) override { played.Add(clip->Name()); }
+    List<std::string> played;
+};
+
+TEST(SoundManager, HasAClipForEveryFixedSoundAndPausesMusicForAFanfare) {
+    const CapturedLog log;
+    SoundManager& sounds = SoundManager::Instance();
+    sounds.LoadSound();
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr("is not exist"))));
+    sounds.PlayBGM(Sound::BGM___BG_Battle);
+    EXPECT_TRUE(Audio::Instance().IsLoopPlaying());
+    sounds.PlaySE(Sound::SE_BGOff___Battle_Win);
+    EXPECT_FALSE(Audio::Instance().IsLoopPlaying());
+}
+
+TEST(SoundManager, AHeldEffectLowersMusicButNeverRaisesIt) {
+    AddAsset("Sound/SE_BGHold/Speech.sound", "<Sound loop='0.5'/>");
+    for (const auto& [chosen, held] : {std::pair{0.8f, 0.1f}, {0.0f, 0.0f}}) {
+        SoundManager::Instance().SetBGMVolume(chosen);
+        SoundManager::Instance().PlaySE("Speech");
+        EXPECT_EQ(Audio::Instance().LoopVolume(), held);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Audio::Instance().LoopVolume(), chosen);
+    }
+}
+
+TEST(SoundManager, BattleEffectsOfOneNameDoNotOverlap) {
+    const auto& audio = ProvideService<Audio, RecordingAudio>();
+    for (const float pause : {0.05f, 1.0f, 0.0f}) {
+        SoundManager::Instance().PlayBattleSE("Common/", "Battle_Heal");
+        RunSeconds(pause);
+    }
+    EXPECT_EQ(audio.played.Count(), 2);
+}
+
+}  // namespace

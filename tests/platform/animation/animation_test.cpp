@@ -1,0 +1,80 @@
+#include "platform/animation/audio.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/skeleton.h"
+#include "platform/animation/tween.h"
+#include "support/assets.h"
+#include "support/frames.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Tween, AFinishHandlerMayRestartItsTweenOrDestroyItsNode) {
+    const Handle<Node> node = Node::Create("Mover");
+    List<float> stops;
+    TweenPosition::Begin(*node, 0.1f, {100, 0}).OnFinished([&] {
+        stops.Add(node->Position().x);
+        TweenPosition::Begin(*node, 0.1f, {-5, 0}).Eased(Easing::BounceIn).OnFinished([&] {
+            stops.Add(node->Position().x);
+            node->DestroyNow();
+        });
+    });
+    RunSeconds(0.5f);
+    EXPECT_THAT(stops, testing::ElementsAre(100, -5));
+    EXPECT_FALSE(node);
+}
+
+TEST(ClipPlayer, MovesNodesFromWhereTheyStandAndPingPongs) {
+    Node& node = Node::Create("Effect");
+    Node& icon = node.AddChild("Icon");
+    icon.SetX(50);
+    ClipPlayer& player = node.Add<ClipPlayer>();
+    const auto clip = AddAsset("Sway.clip", R"(<Clip wrap="PingPong"><Track path="Icon" x="0:0 2:20" linear="true"/></Clip>)");
+    player.AddClip(clip.As<Clip>(), "Alias");
+    player.Play("Alias");
+    for (const auto& [normalized, x] : {std::pair{0.25f, 55}, {1.0f, 70}, {1.25f, 65}, {2.0f, 50}}) {
+        player.SetNormalizedTime(normalized);
+        EXPECT_FLOAT_EQ(icon.Position().x, x);
+    }
+}
+
+TEST(Skeleton, PosesBonesAndReportsEventsEvenToAHandlerThatDestroysIt) {
+    const auto rig = AddAsset("Arm.rig", R"(<Rig><Bone name="arm"/><Bone name="hand" parent="arm" at="10,0"/>
+        <Animation name="lift"><Track path="arm" rotation="0:0 0.1:90"/><Event at="0.05" name="whoosh"/></Animation></Rig>)");
+    const Handle<Skeleton> skeleton = Node::Create("Figure").Add<Skeleton>();
+    skeleton->Load(rig.As<Rig>());
+    skeleton->_flipY = true;
+    List<std::string> heard;
+    skeleton->OnEvent(*skeleton, [&](const TimelineEvent& event) { heard.Add(event.name); });
+    skeleton->OnComplete(*skeleton, [&](const std::string& name) {
+        heard.Add(Format("{0} {1:F0}", name, skeleton->BoneWorldPosition("hand").y));
+        skeleton->GetNode().DestroyNow();
+    });
+    skeleton->SetAnimation(0, "lift", false);
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard, testing::ElementsAre("whoosh", "lift -10"));
+}
+
+TEST(AudioClip, SoundsAtTheWrittenPitch) {
+    const auto clip = AddAsset("A.sound", R"(<Sound loop="1"><Voice timbre="pad" notes="A4" beat="0.3"/></Sound>)").As<AudioClip>();
+    const List<std::int16_t>& samples = clip->Samples();
+    int cycles = 0;
+    for (int i = 1; i < samples.Count(); ++i) cycles += samples[i - 1] <= 0 && samples[i] > 0;
+    EXPECT_NEAR(cycles, 440, 3);
+}
+
+TEST(Animation, MalformedAssetsNameFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.clip", "<Clip>\n<Track scale='1:1 0:2'/></Clip>"},
+        {"a.clip", "<Clip>\n<Track wobble='0:1'/></Clip>"},
+        {"a.sound", "<Sound>\n<Voice timbre='bell' notes='H4'/></Sound>"},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_THAT([&] { AddAsset(name, text); }, ThrowsMessage<Error>(HasSubstr(Format("{0}:2", name))));
+    }
+    const auto circular = AddAsset("Loop.rig", "<Rig base='Loop'/>").As<Rig>();
+    EXPECT_THAT([&] { circular->GetModel(); }, ThrowsMessage<Error>(HasSubstr("Loop.rig:1")));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "platform/network/socket_io/socket_io_client.h"
+
+#include "support/chat_peer.h"
+
+namespace {
+
+TEST(SocketIoClient, ConnectsEmitsWithAcknowledgementAndReconnects) {
+    const ChatPeer peer;
+    List<std::string> heard;
+    const auto note = [&](const std::string& what) { heard.Add(what); };
+    SocketIoClient& client = Node::Create("Socket").Add<SocketIoClient>(peer.url + "/chat");
+    client.onConnect = [&] { note("connect"); };
+    client.onDisconnect = [&] { note("disconnect"); };
+    client.onReconnect = [&](int attempt) { note(Format("reconnect {0}", attempt)); };
+    client.On("msg", note);
+
+    client.Emit("msg", "sent before the connection ★", note);
+    ASSERT_TRUE(RunUntil([&] { return heard.Count() == 3; }));
+    client.Emit("drop", "");
+    ASSERT_TRUE(RunUntil([&] { return client.IsReconnecting(); }));
+    client.EmitJson("msg", R"({"a":1})", note);
+    ASSERT_TRUE(RunUntil([&] { return heard.Count() == 8; }));
+
+    EXPECT_THAT(heard, testing::ElementsAre("connect", "string", R"({"echo":"sent before the connection ★"})", "disconnect",
+                                            "connect", "reconnect 1", "object", R"({"echo":{"a":1}})"));
+}
+
+}  // namespace
