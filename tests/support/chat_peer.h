@@ -20,7 +20,8 @@ class ChatPeer {
 public:
     ChatPeer() {
         const std::string portFile = _folder.Path() + "/port";
-        _process = popen(Format("node '{0}' '{1}'", SourcePath("tests/platform/network/chat_peer.js"), portFile).c_str(), "w");
+        _process =
+            popen(Format("node '{0}' '{1}'", SourcePath("tests/platform/network/chat_peer.js"), portFile).c_str(), "w");
         RunUntil([&] { return TryReadFile(portFile).value_or("").ends_with('\n'); });
         url = Format("http://127.0.0.1:{0}", Trim(ReadFile(portFile)));
     }

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kCommonSoundFolder = "Common/";
 constexpr std::string_view kHoldMusicFolder = "Sound/SE_BGHold/";
 constexpr std::string_view kPauseMusicFolder = "Sound/SE_BGOff/";
-constexpr std::array<std::string_view, 4> kEffectFolders{"Sound/SE/", kHoldMusicFolder, kPauseMusicFolder, kCommonSoundFolder};
+constexpr std::array<std::string_view, 4> kEffectFolders{"Sound/SE/", kHoldMusicFolder, kPauseMusicFolder,
+                                                         kCommonSoundFolder};
 constexpr float kHeldMusicVolume = 0.1f;
 
 Shared<AudioClip> FindAudioClip(std::string_view folder, std::string_view name) {
@@ -28,9 +29,8 @@ SoundManager& SoundManager::Instance() { return PersistentComponent<SoundManager
 void SoundManager::InitSoundManager() {
     SetBGMVolume(Option::GetOption(Option::OptionType::BGMVolume, _BGMVolume));
     SetSEVolume(Option::GetOption(Option::OptionType::SEVolume, _SEVolume));
-    Service<ButtonSounds>().play = WhileAlive([this](Button&, const std::string& sound) {
-        sound == "Click" ? PlayCheckSE() : PlaySE(sound);
-    });
+    Service<ButtonSounds>().play =
+        WhileAlive([this](Button&, const std::string& sound) { sound == "Click" ? PlayCheckSE() : PlaySE(sound); });
 }
 
 void SoundManager::LoadSound() {

@@ -8,7 +8,8 @@ namespace SocketIOEngine {
 namespace {
 
 /// Takes a copy, since a receiver may replace itself.
-void Deliver(SocketIO::RecvReceiver receiver, const std::string& payload) {  // NOLINT(performance-unnecessary-value-param)
+void Deliver(SocketIO::RecvReceiver receiver,
+             const std::string& payload) {  // NOLINT(performance-unnecessary-value-param)
     if (receiver) receiver(payload);
 }
 
@@ -37,14 +38,16 @@ void SocketIO::CloseSocket() {
 void SocketIO::SetRecvReceiver(EventType type, RecvReceiver del) {
     if (!_socket) return Log::Error(Format("SocketIO({0})::Recv() null == _socket", ClassName()));
     if (!_ReceiverList.Contains(type)) {
-        _socket->On(EnumName(type), [this, type](const std::string& payload) { Deliver(_ReceiverList.Get(type), payload); });
+        _socket->On(EnumName(type),
+                    [this, type](const std::string& payload) { Deliver(_ReceiverList.Get(type), payload); });
     }
     _ReceiverList.Set(type, std::move(del));
 }
 
 void SocketIO::SendJson(EventType type, const std::string& data) {
     if (!_socket) return Log::Error(Format("SocketIO({0})::Send() null == _socket", ClassName()));
-    _socket->EmitJson(EnumName(type), data, [type, data](const std::string& response) { SendEnd(type, data, response); });
+    _socket->EmitJson(EnumName(type), data,
+                      [type, data](const std::string& response) { SendEnd(type, data, response); });
 }
 
 void SocketIO::SendEnd(EventType type, const std::string& request, const std::string& response) {

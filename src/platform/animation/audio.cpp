@@ -91,7 +91,8 @@ void AudioClip::Render(const Note& note, List<float>& mix) const {
         const auto& [a, b, c, d] = instrument.overtones;
         hiss += (random.Range(-1, 1) - hiss) * std::min(1.0f, turn * 2);
         const float wave = a * sin + b * second + c * (2 * cos * second - sin) + d * 2 * second * (1 - 2 * sin * sin);
-        const float swell = std::min({1.0f, i / (instrument.attackSeconds * kSampleRate), (count - i) / (instrument.releaseSeconds * kSampleRate)});
+        const float swell = std::min({1.0f, i / (instrument.attackSeconds * kSampleRate),
+                                      (count - i) / (instrument.releaseSeconds * kSampleRate)});
         // What rings past the end of a loop sounds at its start.
         mix[(first + i) % mix.Count()] += (wave + hiss * instrument.hiss) * strength * swell;
     }

@@ -68,7 +68,8 @@ void ClipPlayer::Sample() {
         Node* target = TryFind(curve.target);
         if (!target) {
             Stop();
-            return ReportFault(Format("The clip {0} needs \"{1}\" below {2}", clip->Name(), curve.target, GetNode().Path()));
+            return ReportFault(
+                Format("The clip {0} needs \"{1}\" below {2}", clip->Name(), curve.target, GetNode().Path()));
         }
         Apply(curve, *target, time);
     }

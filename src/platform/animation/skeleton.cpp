@@ -73,7 +73,8 @@ void Skeleton::Advance(Track& track, float seconds) {
     track.time = before.loops ? std::fmod(now, length) : std::min(now, length);
 
     for (const TimelineEvent& event : before.timeline->events) {
-        const bool isPassed = (event.time >= before.time && event.time < now) || (before.loops && event.time < now - length);
+        const bool isPassed =
+            (event.time >= before.time && event.time < now) || (before.loops && event.time < now - length);
         if (!isPassed) continue;
         for (const EventHandler& handler : List<EventHandler>(_onEvent)) handler(event);
     }
@@ -86,14 +87,16 @@ List<Skeleton::PosedBone> Skeleton::Pose() const {
     List<BoneMotion> motions(model.bones.size());
     for (const Track& track : _tracks) {
         if (!track.timeline) continue;
-        for (const Curve& curve : track.timeline->curves) motions[model.BoneIndex(curve.target)].Take(curve, track.time);
+        for (const Curve& curve : track.timeline->curves)
+            motions[model.BoneIndex(curve.target)].Take(curve, track.time);
     }
     const PosedBone mirror{Affine::Of({}, 0, {_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f}), _tint};
     List<PosedBone> pose;
     for (const Rig::Bone& bone : model.bones) {
         const BoneMotion& motion = motions[pose.Count()];
         const PosedBone parent = pose.Get(bone.parent, mirror);
-        pose.Add({parent.transform * Affine::Of(bone.position + motion.offset, motion.degrees, motion.size), parent.tint * motion.tint});
+        pose.Add({parent.transform * Affine::Of(bone.position + motion.offset, motion.degrees, motion.size),
+                  parent.tint * motion.tint});
     }
     return pose;
 }

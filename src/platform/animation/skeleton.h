@@ -24,7 +24,9 @@ public:
     /// "" on an empty track.
     const std::string& AnimationName(int track = 0) const { return _tracks.at(track).name; }
 
-    void OnComplete(Component& owner, CompleteHandler handler) { _onComplete.Add(owner.WhileAlive(std::move(handler))); }
+    void OnComplete(Component& owner, CompleteHandler handler) {
+        _onComplete.Add(owner.WhileAlive(std::move(handler)));
+    }
     void OnEvent(Component& owner, EventHandler handler) { _onEvent.Add(owner.WhileAlive(std::move(handler))); }
 
     bool HasBone(std::string_view name) const { return _loaded && _loaded->GetModel().BoneIndex(name) >= 0; }

@@ -17,7 +17,8 @@ List<Curve::Key> ParseKeys(Curve::Property property, std::string_view text) {
         const List<std::string> parts = Split(key, ':');
         if (parts.Count() != 2) throw ParseError(Format("\"{0}\" is not time:value", key));
         const float time = ParseFloat(parts[0]);
-        if (!std::isfinite(time) || !(time > (keys.empty() ? -1 : keys.back().time))) throw ParseError("the times must rise");
+        if (!std::isfinite(time) || !(time > (keys.empty() ? -1 : keys.back().time)))
+            throw ParseError("the times must rise");
         keys.Add({time, ParseKeyValue(property, parts[1])});
     }
     if (keys.empty()) throw ParseError("there are no keys");

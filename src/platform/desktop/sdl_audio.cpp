@@ -51,7 +51,9 @@ public:
     }
 
 private:
-    static void SetVolume(int channel, float volume) { Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME)); }
+    static void SetVolume(int channel, float volume) {
+        Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    }
 
     /// A chunk only points at the clip's samples, which its key keeps alive.
     Mix_Chunk* ChunkOf(const Shared<AudioClip>& clip) {

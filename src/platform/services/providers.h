@@ -55,7 +55,9 @@ public:
     /// Ends in "/".
     virtual std::string GraphAddress() const { return ""; }
     virtual void Get(std::string_view path, Answer done) { done(kProviderUnavailable, ""); }
-    virtual void Invite(std::string_view message, std::string_view filter, Answer done) { done(kProviderUnavailable, ""); }
+    virtual void Invite(std::string_view message, std::string_view filter, Answer done) {
+        done(kProviderUnavailable, "");
+    }
 };
 
 /// An account of the device's owner with some service.

@@ -5,7 +5,8 @@
 
 REGISTER_COMPONENT(AnimationSequence);
 
-void AnimationSequence::PlaySequence(List<std::string> aniNameList, float delayTime, AnimationSequenceDelegate callback) {
+void AnimationSequence::PlaySequence(List<std::string> aniNameList, float delayTime,
+                                     AnimationSequenceDelegate callback) {
     _animationList = std::move(aniNameList);
     _animationSequenceCallback = std::move(callback);
     _delayTime = std::max(delayTime, 0.0f);

@@ -46,12 +46,14 @@ void CycleAnimation::StopAnim() {
 void CycleAnimation::Roll() {
     if (GetNode().Children().CountIf([](const Node* banner) { return banner->IsActive(); }) <= 1) return;
     const Vec3 place = GetNode().Position();
-    TweenPosition::Begin(GetNode(), kBannerSlideSeconds, {-kBannerWidth, place.y, place.z}).OnFinished(WhileAlive([this] { OnFinished(); }));
+    TweenPosition::Begin(GetNode(), kBannerSlideSeconds, {-kBannerWidth, place.y, place.z})
+        .OnFinished(WhileAlive([this] { OnFinished(); }));
 }
 
 void CycleAnimation::OnFinished() {
     Node& grid = GetNode();
-    if (Node* first = grid.Children().Find([](const Node* banner) { return banner->IsActive(); })) first->SetParent(&grid);
+    if (Node* first = grid.Children().Find([](const Node* banner) { return banner->IsActive(); }))
+        first->SetParent(&grid);
     grid.Get<Grid>().Reposition();
     grid.SetX(0);
     if (_isLoop && !IsDelayed(&CycleAnimation::Roll)) Delay(kBannerPauseSeconds, &CycleAnimation::Roll);
@@ -73,7 +75,9 @@ void ShowCloseAnimation::Roll() {
     // A second tap during the slide would move the panel off its two places for good.
     if (const auto* slide = GetNode().TryGet<TweenPosition>(); slide && slide->IsEnabled()) return;
     const Vec3 goal = GetNode().Position() + (_isShow ? kSidePanelTravel : -kSidePanelTravel);
-    TweenPosition::Begin(GetNode(), kSidePanelSlideSeconds, goal).OnFinished(WhileAlive([this] { SetShown(!_isShow); }));
+    TweenPosition::Begin(GetNode(), kSidePanelSlideSeconds, goal).OnFinished(WhileAlive([this] {
+        SetShown(!_isShow);
+    }));
 }
 
 void ShowCloseAnimation::SetShown(bool isShow) {

@@ -63,7 +63,8 @@ void TweenJump::SetBounce() {
     }
     if (const auto call = _bounceDelegate) call(GetNode(), _jump.bounce);
     const Vec3 direction = _jump.startPos - _displacement;
-    const Vec3 offset = direction.Length() > kShortestDirection ? direction * (kHopDistance / direction.Length()) : Vec3();
+    const Vec3 offset =
+        direction.Length() > kShortestDirection ? direction * (kHopDistance / direction.Length()) : Vec3();
     SetJump({.duration = _jump.duration * kHopDuration,
              .startPos = Place(),
              .endPos = Place() + offset,

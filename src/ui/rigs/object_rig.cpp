@@ -47,14 +47,17 @@ void ObjectRig::Init(std::string_view path, std::string_view name, std::string_v
     ChangeSkinAnimation(initSkin.empty() ? kNormalSkin : initSkin, initAni.empty() ? "victory" : initAni, true);
 }
 
-void ObjectRig::SetNpc(std::string_view path, std::string_view name, std::string_view skin, std::string_view animation, Handle<Widget> target) {
+void ObjectRig::SetNpc(std::string_view path, std::string_view name, std::string_view skin, std::string_view animation,
+                       Handle<Widget> target) {
     Bind(path, name, std::move(target), _renderQValue);
     _skin = skin;
     Reset();
     GetSkeleton().SetAnimation(0, animation, true);
 }
 
-void ObjectRig::SetDefaultRig(Handle<Widget> target) { SetNpc(kRigFolder, "Stranger", kNormalSkin, "idle", std::move(target)); }
+void ObjectRig::SetDefaultRig(Handle<Widget> target) {
+    SetNpc(kRigFolder, "Stranger", kNormalSkin, "idle", std::move(target));
+}
 
 void ObjectRig::ChangeSkinAnimation(std::string_view skin, Animation ani, bool isInit) {
     Log::Normal(Format("ChangeSkinAnimation - {0},{1}", _dataPath, _dataName));
@@ -108,7 +111,8 @@ void ObjectRig::Play(Animation ani, const std::string& name, bool loops) {
     _curAni = ani;
     Skeleton& skeleton = GetSkeleton();
     skeleton.ClearTrack(0);
-    if (!skeleton.HasAnimation(name)) throw Error(Format("Animation not found: {0},{1},{2}", name, _dataName, _changeFeatureAnimation));
+    if (!skeleton.HasAnimation(name))
+        throw Error(Format("Animation not found: {0},{1},{2}", name, _dataName, _changeFeatureAnimation));
     skeleton.SetAnimation(0, name, loops);
     skeleton._timeScale = ani == Animation::run ? _runAnimationTimeScale : 1;
 }
@@ -127,7 +131,8 @@ void ObjectRig::SetRunAnimationTimeScale(float scale) {
 
 void ObjectRig::CompleteAnimation(const std::string& finished) {
     if (!_returnsToIdle || _isDeath) return;
-    if (!_characterAniLoop.empty()) return ChangeSkinAnimation(_characterSkinLoop, std::exchange(_characterAniLoop, ""), false);
+    if (!_characterAniLoop.empty())
+        return ChangeSkinAnimation(_characterSkinLoop, std::exchange(_characterAniLoop, ""), false);
     const Animation ani = TryParseEnum<Animation>(finished).value_or(Animation::None);
     if (ani == Animation::None || ani > Animation::LoopAni) ChangeAnimation(Animation::idle);
 }
@@ -153,7 +158,9 @@ void ObjectRig::ChangeColor(Color color, float time) {
     if (time > 0) Delay(time, &ObjectRig::ResetColor);
 }
 
-void ObjectRig::ResetColor() { GetSkeleton()._tint = _isPoison ? kPoisonColor : _isDarkness ? kDarknessColor : Color::White(); }
+void ObjectRig::ResetColor() {
+    GetSkeleton()._tint = _isPoison ? kPoisonColor : _isDarkness ? kDarknessColor : Color::White();
+}
 
 void ObjectRig::SetPoison(bool isPoison) { SetStandingTint(_isPoison = isPoison, kPoisonColor); }
 void ObjectRig::SetDarkness(bool isDarkness) { SetStandingTint(_isDarkness = isDarkness, kDarknessColor); }

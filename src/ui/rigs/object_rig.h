@@ -21,7 +21,8 @@ public:
     /// Plays `initAni` once and then loops `loopAni`.
     void Init(std::string_view path, std::string_view name, std::string_view initAni, std::string_view initSkin,
               std::string_view loopAni, std::string_view loopSkin, Handle<Widget> target);
-    void SetNpc(std::string_view path, std::string_view name, std::string_view skin, std::string_view animation, Handle<Widget> target);
+    void SetNpc(std::string_view path, std::string_view name, std::string_view skin, std::string_view animation,
+                Handle<Widget> target);
     void SetDefaultRig(Handle<Widget> target);
 
     void ChangeSkinAnimation(std::string_view skin, Animation ani, bool isInit);
@@ -41,7 +42,9 @@ public:
     void SetRun();
     void SetRunAnimationTimeScale(float scale);
     // These handlers last until the next rebuild.
-    void BuildAnimationComplete(Skeleton::CompleteHandler handler) { GetSkeleton().OnComplete(*this, std::move(handler)); }
+    void BuildAnimationComplete(Skeleton::CompleteHandler handler) {
+        GetSkeleton().OnComplete(*this, std::move(handler));
+    }
     void BuildAnimationEvent(Skeleton::EventHandler handler) { GetSkeleton().OnEvent(*this, std::move(handler)); }
 
     void SetDeath(bool isPlayer, bool isRaidBoss);

@@ -8,7 +8,8 @@ REGISTER_COMPONENT(ParticleScaling);
 
 void SortAtRenderQueue(Drawable& drawable, int renderQueue) {
     constexpr int kFirstWidgetQueue = 3000, kLowestAbsoluteQueue = 1000;
-    renderQueue < kLowestAbsoluteQueue ? drawable.SortInPlace(renderQueue) : drawable.SortAt(renderQueue - kFirstWidgetQueue);
+    renderQueue < kLowestAbsoluteQueue ? drawable.SortInPlace(renderQueue)
+                                       : drawable.SortAt(renderQueue - kFirstWidgetQueue);
 }
 
 void RenderQChanger::ChangeRenderQueue(int renderQueue) {

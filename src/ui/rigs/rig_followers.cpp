@@ -13,10 +13,12 @@ void RigFollower::Init(Handle<Skeleton> skeletonAnimation, std::string_view bone
 }
 
 void RigFollower::OnUpdate() {
-    if (IsActive()) GetNode().SetWorldPosition({_skeletonAnimation->BoneWorldPosition(_bone), GetNode().WorldPosition().z});
+    if (IsActive())
+        GetNode().SetWorldPosition({_skeletonAnimation->BoneWorldPosition(_bone), GetNode().WorldPosition().z});
 }
 
-void RaidRigFollower::Init(Handle<Skeleton> skeletonAnimation, std::string_view boneName, Handle<Widget> line, Handle<Node> target) {
+void RaidRigFollower::Init(Handle<Skeleton> skeletonAnimation, std::string_view boneName, Handle<Widget> line,
+                           Handle<Node> target) {
     RigFollower::Add(GetNode()).Init(std::move(skeletonAnimation), boneName);
     _line = std::move(line);
     _target = std::move(target);

@@ -30,7 +30,8 @@ TEST(ClipPlayer, MovesNodesFromWhereTheyStandAndPingPongs) {
     Node& icon = node.AddChild("Icon");
     icon.SetX(50);
     ClipPlayer& player = node.Add<ClipPlayer>();
-    const auto clip = AddAsset("Sway.clip", R"(<Clip wrap="PingPong"><Track path="Icon" x="0:0 2:20" linear="true"/></Clip>)");
+    const auto clip =
+        AddAsset("Sway.clip", R"(<Clip wrap="PingPong"><Track path="Icon" x="0:0 2:20" linear="true"/></Clip>)");
     player.AddClip(clip.As<Clip>(), "Alias");
     player.Play("Alias");
     for (const auto& [normalized, x] : {std::pair{0.25f, 55}, {1.0f, 70}, {1.25f, 65}, {2.0f, 50}}) {
@@ -57,7 +58,8 @@ TEST(Skeleton, PosesBonesAndReportsEventsEvenToAHandlerThatDestroysIt) {
 }
 
 TEST(AudioClip, SoundsAtTheWrittenPitch) {
-    const auto clip = AddAsset("A.sound", R"(<Sound loop="1"><Voice timbre="pad" notes="A4" beat="0.3"/></Sound>)").As<AudioClip>();
+    const auto clip =
+        AddAsset("A.sound", R"(<Sound loop="1"><Voice timbre="pad" notes="A4" beat="0.3"/></Sound>)").As<AudioClip>();
     const List<std::int16_t>& samples = clip->Samples();
     int cycles = 0;
     for (int i = 1; i < samples.Count(); ++i) cycles += samples[i - 1] <= 0 && samples[i] > 0;

@@ -21,8 +21,8 @@ TEST(SocketIoClient, ConnectsEmitsWithAcknowledgementAndReconnects) {
     client.EmitJson("msg", R"({"a":1})", note);
     ASSERT_TRUE(RunUntil([&] { return heard.Count() == 8; }));
 
-    EXPECT_THAT(heard, testing::ElementsAre("connect", "string", R"({"echo":"sent before the connection ★"})", "disconnect",
-                                            "connect", "reconnect 1", "object", R"({"echo":{"a":1}})"));
+    EXPECT_THAT(heard, testing::ElementsAre("connect", "string", R"({"echo":"sent before the connection ★"})",
+                                            "disconnect", "connect", "reconnect 1", "object", R"({"echo":{"a":1}})"));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(Format, FillsFieldsByStyle) {
 TEST(Parsers, AreStrict) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     EXPECT_EQ(ParseDouble("-INF"), -INFINITY);
-    for (const char* bad : {"", " ", "12.0", "1 2", "+-1", "2147483648"}) EXPECT_THROW(ParseInt(bad), ParseError) << bad;
+    for (const char* bad : {"", " ", "12.0", "1 2", "+-1", "2147483648"})
+        EXPECT_THROW(ParseInt(bad), ParseError) << bad;
     EXPECT_THROW(ParseInteger<std::uint8_t>("256"), ParseError);
     EXPECT_THROW(ParseDouble("infinity"), ParseError);
     EXPECT_EQ(ParseEnum<Weather>("default"), Weather{16});
@@ -54,7 +55,8 @@ TEST(DateTime, KnowsTheCalendar) {
     EXPECT_EQ(DateTime::MaxValue().ToIso8601(), "9999-12-31T23:59:59.999");
     EXPECT_EQ((leapDay - leapDay.AddHours(26)).Hours(), -2);
     EXPECT_THROW(DateTime().AddSeconds(-1), Error);
-    for (const char* bad : {"2023-02-29", "2024-1-05", "2024-13-01"}) EXPECT_FALSE(DateTime::TryParseExact(bad, "yyyy-MM-dd"));
+    for (const char* bad : {"2023-02-29", "2024-1-05", "2024-13-01"})
+        EXPECT_FALSE(DateTime::TryParseExact(bad, "yyyy-MM-dd"));
 }
 
 TEST(Text, CountsCharactersAndSurvivesBadBytes) {
@@ -97,12 +99,16 @@ struct Crate : Parcel {
 };
 
 TEST(Record, ReadsAndWritesByFieldName) {
-    const auto crate = FromJson<Crate>(R"({"_idx":9007199254740993,"other":[1],"_label":null,"_parcels":[{"_weather":3}]})");
-    EXPECT_EQ(ToJson(crate), R"({"_idx":9007199254740993,"_weather":2,"_parcels":[{"_idx":0,"_weather":3}],"_lid":null,"_label":"kept"})");
+    const auto crate =
+        FromJson<Crate>(R"({"_idx":9007199254740993,"other":[1],"_label":null,"_parcels":[{"_weather":3}]})");
+    EXPECT_EQ(
+        ToJson(crate),
+        R"({"_idx":9007199254740993,"_weather":2,"_parcels":[{"_idx":0,"_weather":3}],"_lid":null,"_label":"kept"})");
 }
 
 TEST(BadInput, IsRefusedByPlace) {
-    EXPECT_THAT([] { FromJson<Crate>(R"({"_lid":{"_idx":"x"}})"); }, ThrowsMessage<ParseError>(HasSubstr("_lid: _idx: expected")));
+    EXPECT_THAT([] { FromJson<Crate>(R"({"_lid":{"_idx":"x"}})"); },
+                ThrowsMessage<ParseError>(HasSubstr("_lid: _idx: expected")));
     EXPECT_THAT([] { JsonDocument("[1,]"); }, ThrowsMessage<ParseError>(HasSubstr("offset 4")));
     EXPECT_THROW(JsonDocument(std::string(100'000, '[')), ParseError);
     EXPECT_THAT([] { XmlDocument("<a>\n<b></a>", "a.xml"); }, ThrowsMessage<ParseError>(HasSubstr("a.xml:2")));

@@ -31,7 +31,7 @@ TEST(Settings, SurviveBeingKilledWhileWritingAndArePrivate) {
     EXPECT_EQ(settings.GetString("guest"), "kept");
     EXPECT_GE(settings.GetInt("count"), 100);
     for (const std::string& file : ListFiles(folder.Path())) {
-        struct stat facts {};
+        struct stat facts{};
         stat(file.c_str(), &facts);
         EXPECT_EQ(facts.st_mode & 077, 0) << file;
     }
@@ -67,7 +67,8 @@ TEST(Package, ListsInAFixedOrderAndRefusesHostileArchives) {
     bomb[bomb.find("PK\1\2") + 27] = 0x7F;
     liar[liar.find("PK\1\2") + 25] = 0;
     for (const std::string& bad : {bytes.substr(0, 60), flipped, bomb, liar, Package::Write({{"../x.txt", ""}})}) {
-        EXPECT_THAT([&] { Package(bad, "bad.zip").LoadAll(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("bad.zip")));
+        EXPECT_THAT([&] { Package(bad, "bad.zip").LoadAll(); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("bad.zip")));
     }
 }
 

@@ -48,7 +48,8 @@ TEST(AnimationSequence, AMissingClipOrPlayerIsLoggedAndTheEndStillComes) {
 
 TEST(TweenJump, ArcsCarriesOutsideMovementAndHops) {
     Node& node = Node::Create("Figure");
-    TweenJump& jump = TweenJump::Begin(node, {.duration = 1, .endPos = {100, 0}, .height = 20, .jumps = 1, .bounce = 2});
+    TweenJump& jump =
+        TweenJump::Begin(node, {.duration = 1, .endPos = {100, 0}, .height = 20, .jumps = 1, .bounce = 2});
     List<int> calls;
     jump.SetBounceDelegate([&](Node&, int left) { calls.Add(left); });
     jump.SetEndDelegate([&](Node&) { calls.Add(0); });

@@ -12,7 +12,8 @@ class ObjectRigTest : public testing::Test {
 protected:
     ObjectRigTest() {
         for (const char* name : {"Rig/Doll.rig", "Rig/Tomb.rig"}) {
-            AddAsset(name, R"(<Rig><Bone name="Hit_Point" at="0,40"/><Part bone="Hit_Point" sprite="boot" size="100,300"/>
+            AddAsset(name,
+                     R"(<Rig><Bone name="Hit_Point" at="0,40"/><Part bone="Hit_Point" sprite="boot" size="100,300"/>
                 <Animation name="idle run attack victory idle_wolf attack_wolf" length="0.1"/></Rig>)");
         }
         rig->Init("Rig/", "Doll", Animation::idle, nullptr);

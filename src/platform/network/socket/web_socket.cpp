@@ -71,7 +71,9 @@ private:
         }
     }
 
-    void Upgrade() { _stream.async_handshake(_address.host + ":" + _address.port, _address.target, Then(&BeastSocket::Opened)); }
+    void Upgrade() {
+        _stream.async_handshake(_address.host + ":" + _address.port, _address.target, Then(&BeastSocket::Opened));
+    }
 
     void Opened() {
         _isOpen = true;

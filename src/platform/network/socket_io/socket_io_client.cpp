@@ -63,7 +63,8 @@ void SocketIoClient::OnUpdate() {
 void SocketIoClient::TakeTransportPacket(std::string_view packet) {
     if (packet[0] == kTransportOpen) {
         const JsonDocument terms(packet.substr(1));
-        _longestSilence = static_cast<float>(terms.Root()["pingInterval"].AsDouble() + terms.Root()["pingTimeout"].AsDouble()) / 1000;
+        _longestSilence =
+            static_cast<float>(terms.Root()["pingInterval"].AsDouble() + terms.Root()["pingTimeout"].AsDouble()) / 1000;
         _socket->Send(Packet(kConnect));
     }
     _secondsLeft = _longestSilence;
@@ -86,7 +87,8 @@ void SocketIoClient::TakePacket(char type, std::string_view body) {
         for (const Receiver& receiver : _receivers.Get(PayloadAt(arguments.Root(), 0))) {
             if (!IsDestroyed()) receiver(PayloadAt(arguments.Root(), 1));
         }
-    } else if (const int id = ParseInt(body.substr(0, bracket)); const Receiver receiver = _awaitedAcknowledgements.Get(id)) {
+    } else if (const int id = ParseInt(body.substr(0, bracket));
+               const Receiver receiver = _awaitedAcknowledgements.Get(id)) {
         _awaitedAcknowledgements.Remove(id);
         receiver(PayloadAt(arguments.Root(), 0));
     }
