@@ -1,6 +1,6 @@
 #include "platform/graphics/theme.h"
 
-#include "platform/engine/geometry.h"
+#include "platform/engine/stored_field.h"
 
 namespace {
 
@@ -9,6 +9,11 @@ Shared<Asset> DecodeTheme(std::string bytes, const std::string& fileName) {
 }
 
 const AssetType kThemeType(".theme", &DecodeTheme);
+
+[[maybe_unused]] const bool kLendsItsPalette = [] {
+    findNamedColor = [](std::string_view name) { return Theme::Current()->FindColor(name); };
+    return true;
+}();
 
 }  // namespace
 

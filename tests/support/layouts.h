@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/widgets/widgets.h"
+#include "support/frames.h"
+
+inline void AddAsset(const std::string& fileName, std::string text) {
+    AssetSource::Instance().Add(fileName.substr(0, fileName.rfind('.')), DecodeAsset(std::move(text), fileName));
+}
+
+/// Instantiates a layout given as text, as a root of the scene.
+inline Node& BuildLayout(std::string xml) {
+    AddAsset("Test.layout", std::move(xml));
+    return Instantiate("Test", nullptr);
+}
+
+/// Posts the event and runs the frame that handles it.
+inline void SendInput(InputEvent event) {
+    InputState::Instance().Post(std::move(event));
+    RunFrames();
+}
+
+inline void TapAt(Vec2 point) {
+    SendInput({InputEvent::Kind::PointerDown, point});
+    SendInput({InputEvent::Kind::PointerUp, point});
+}
+
+inline void Tap(const Node& node) { TapAt(node.WorldPosition().Flat()); }
+
+/// Drags in ten frames, and rests before letting go unless `flings`.
+inline void DragBy(Vec2 from, Vec2 way, bool flings = false) {
+    SendInput({InputEvent::Kind::PointerDown, from});
+    for (int step = 1; step <= 10; ++step) SendInput({InputEvent::Kind::PointerMove, from + way * step / 10});
+    if (!flings) RunSeconds(1);
+    SendInput({InputEvent::Kind::PointerUp, from + way});
+}
+
+inline void PrintTo(Vec2 value, std::ostream* out) { *out << value.x << "," << value.y; }
+inline void PrintTo(const Rect& value, std::ostream* out) {
+    *out << value.min.x << "," << value.min.y << " to " << value.max.x << "," << value.max.y;
+}
