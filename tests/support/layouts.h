@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/widgets/widgets.h"
+#include "support/assets.h"
 #include "support/frames.h"
-
-inline void AddAsset(const std::string& fileName, std::string text) {
-    AssetSource::Instance().Add(fileName.substr(0, fileName.rfind('.')), DecodeAsset(std::move(text), fileName));
-}
 
 /// Instantiates a layout given as text, as a root of the scene.
 inline Node& BuildLayout(std::string xml) {
