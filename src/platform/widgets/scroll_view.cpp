@@ -18,6 +18,7 @@ constexpr float kRestingSpeed = 30;
 constexpr float kRestingDistance = 0.5f;
 constexpr float kDragShareOutside = 0.4f;
 constexpr float kBarThickness = 4;
+constexpr float kBarGutter = 7;
 constexpr float kShortestBar = 24;
 
 }  // namespace
@@ -180,8 +181,12 @@ void ScrollBar::Draw(DrawList& list, const DrawContext& context) {
     const ScrollView& scroll = GetNode().Get<ScrollView>();
     const Vec2 overflow = scroll.Overflow();
     if (!scroll.IsEnabled() || overflow == Vec2{} || scroll.GetMovement() == ScrollView::Movement::Free) return;
-    const Rect view = scroll.GetPanel().View();
+    // The bar lies just outside the view, where no row covers it.
     const bool isVertical = overflow.y > 0;
+    const Vec2 gutter = isVertical ? Vec2{kBarGutter, 0} : Vec2{0, -kBarGutter};
+    const auto shifted = [&](const Rect& rect) { return Rect{rect.min + gutter, rect.max + gutter}; };
+    const Rect view = shifted(scroll.GetPanel().View());
+    if (context.clip) list.SetClip(shifted(*context.clip));
     const float track = isVertical ? view.Height() : view.Width();
     const float length = std::max(track * track / (track + overflow.x + overflow.y), kShortestBar);
     const Vec2 travel = scroll.ScrollAmount() * (track - length);

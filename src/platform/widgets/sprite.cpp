@@ -3,6 +3,18 @@
 REGISTER_COMPONENT(Sprite);
 REGISTER_COMPONENT(Texture);
 
+namespace {
+
+/// A bar with a border is filled by making it shorter, so that its ends keep their shape.
+void ShortenToFill(DrawSprite& bar) {
+    const auto axis = bar.fillDirection == FillDirection::Vertical ? &Vec2::y : &Vec2::x;
+    const float missing = bar.box.Size().*axis * (1 - bar.fillAmount);
+    bar.invertsFill ? bar.box.min.*axis += missing : bar.box.max.*axis -= missing;
+    bar.mode = SpriteMode::Sliced;
+}
+
+}  // namespace
+
 void Picture::SetFillDirection(FillDirection direction, bool inverted) {
     _fillDirection = direction;
     _invertFill = inverted;
@@ -52,6 +64,8 @@ void Sprite::Draw(DrawList& list, const DrawContext& context) {
     command.art = _art;
     command.tint = command.tint * state.tint;
     command.isGrey |= state.isGrey;
+    const bool isBar = command.mode == SpriteMode::Filled && command.fillDirection != FillDirection::Radial;
+    if (isBar && !_art->border.IsEmpty()) ShortenToFill(command);
     list.Add(std::move(command));
 }
 
