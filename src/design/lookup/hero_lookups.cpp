@@ -256,8 +256,6 @@ int HeroLookups::GetIntimacyID(int worldID, int intimacyPoint) {
     return 1 + thresholds.CountIf([&](int threshold) { return intimacyPoint >= threshold; });
 }
 
-void HeroLookups::ChangeIntimacyValue(int, int, Label&, Slider&) { NotBuilt(); }
-
 Shared<DesignTitleData> HeroLookups::GetTitle(int id) {
     if (id == 0) return {};
     return FindOrLog(GetTitleList(), id);

@@ -2,8 +2,6 @@
 
 #include "platform/runtime/runtime.h"
 
-class Label;
-class Slider;
 enum class BattleType;
 enum class TitleType;
 enum class WorldID;
@@ -76,8 +74,6 @@ public:
     static std::string GetIntimacyString(int intimacyID);
     /// The step, 1 to 5, of a point total in an area.
     static int GetIntimacyID(int worldID, int intimacyPoint);
-    /// Shows the progress within the current step.
-    static void ChangeIntimacyValue(int worldID, int intimacyPoint, Label& label, Slider& slider);
 
     /// 0 stands for no title.
     static Shared<DesignTitleData> GetTitle(int id);

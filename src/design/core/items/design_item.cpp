@@ -113,10 +113,6 @@ Shared<DesignItemTypeData> DesignItemData::GetItemType() const {
     return Tables().GetDesignItemType(_type, _detailType);
 }
 
-void DesignItemData::SetIcon(Sprite*) const { NotBuilt(); }
-
-void DesignItemData::SetItemInfo(Node&, std::int64_t) const { NotBuilt(); }
-
 bool DesignItemData::IsEquip(const Shared<DesignCharacterData>& character) const {
     return AllowsWearer(*this, EquipLimitType::Character, character ? character->_index : 0);
 }

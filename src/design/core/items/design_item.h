@@ -5,8 +5,6 @@
 #include "platform/runtime/color.h"
 
 class AliveObject;
-class Node;
-class Sprite;
 struct DesignCharacterData;
 struct DesignItemGradeData;
 struct DesignItemTypeData;
@@ -95,9 +93,6 @@ struct DesignItemData {
     bool isMaterial() const;
     Shared<DesignItemGradeData> GetDesignItemGrade() const;
     Shared<DesignItemTypeData> GetItemType() const;
-    void SetIcon(Sprite* sprite) const;
-    /// Shows the icon on the node's sprite and the count on its first label.
-    void SetItemInfo(Node& node, std::int64_t count) const;
 
     bool IsEquip(const Shared<DesignCharacterData>& character) const;
     bool IsEquip(const Shared<DesignMonsterData>& monster) const;

@@ -55,10 +55,6 @@ DesignHonor::Row DesignHonor::GetByPoint(int point) const {
     return level ? level : FindOrLog(_dicDesignHonor, _rows.Count());
 }
 
-void DesignHonorData::AddGradeIcon(Sprite&) const { NotBuilt(); }
-
-void DesignHonorData::AddMonsterIcon(Sprite&) { NotBuilt(); }
-
 void DesignHonorData::GetExpValue(int point, int& curValue, int& maxValue) const {
     curValue = std::max(0, point - _prevPoint);
     maxValue = std::max(0, _point - _prevPoint);

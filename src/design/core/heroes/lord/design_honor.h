@@ -2,7 +2,6 @@
 
 #include "design/table.h"
 
-class Sprite;
 
 /// An honour level of the lord. It spans the points from `_prevPoint` up to, but not including, `_point`.
 struct DesignHonorData {
@@ -44,10 +43,6 @@ struct DesignHonorData {
     /// The same as a fraction; a level without width is full.
     float GetExpValue(int point) const;
 
-    /// Shows the level's icon, with its plate as the child "GradeIcon".
-    void AddGradeIcon(Sprite& sprite) const;
-    /// Shows the fixed honour icon of monsters, without a plate.
-    static void AddMonsterIcon(Sprite& sprite);
 };
 
 class DesignHonor : public Table<DesignHonorData> {

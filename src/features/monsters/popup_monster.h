@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+/// The player's monsters.
+class PopupMonster : public Popup<PopupType::Monster> {
+public:
+    void OnSell() { NotBuilt(); }
+};

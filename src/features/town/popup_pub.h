@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+/// The tavern.
+class PopupPub : public Popup<PopupType::Pub> {
+public:
+    void OnUseCash() { NotBuilt(); }
+};

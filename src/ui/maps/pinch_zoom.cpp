@@ -1,0 +1,45 @@
+#include "ui/maps/pinch_zoom.h"
+
+#include "features/tutorial/tutorial.h"
+#include "ui/maps/scroll_item.h"
+
+REGISTER_COMPONENT(PinchZoom);
+
+void PinchZoom::UpdateScale(Vec3 scale) {
+    GetNode().SetScale(scale);
+    if (auto* map = GetNode().TryGet<ScrollItem>()) map->OnPress(false);
+}
+
+void PinchZoom::ZoomByWheel(float notches) {
+    if (!IsRunning() || notches == 0 || Tutorial::IsTutorial()) return;
+    if (Step(notches > 0)) KeepMapInView(true);
+}
+
+void PinchZoom::OnUpdate() {
+    const List<Touch>& touches = InputState::Instance().Touches();
+    const bool isPinch = touches.Count() == 2 && !Tutorial::IsTutorial() &&
+                         !touches.Any([](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
+    if (!isPinch) {
+        if (!std::exchange(_isScaling, false)) return;
+        if (GetNode().Scale().x <= MIN_SCALE) UpdateScale({MIN_SCALE, MIN_SCALE, 1});
+        return KeepMapInView(false);
+    }
+    if (!touches.All([](const Touch& touch) { return touch.phase == Touch::Phase::Moved; })) return;
+
+    const Vec2 span = touches[0].position - touches[1].position;
+    const float growth = span.Length() - (span - touches[0].delta + touches[1].delta).Length();
+    if (growth != 0 && Step(growth > 0)) _isScaling = true;
+}
+
+bool PinchZoom::Step(bool zoomsIn) {
+    constexpr float kScaleFactor = 0.08f;
+    const float current = GetNode().Scale().x;
+    if (zoomsIn ? current >= MAX_SCALE : current <= MIN_SCALE) return false;
+    const float scale = zoomsIn ? std::min(current + kScaleFactor, MAX_SCALE) : std::max(current - kScaleFactor, MIN_SCALE);
+    UpdateScale({scale, scale, 1});
+    return true;
+}
+
+void PinchZoom::KeepMapInView(bool atOnce) {
+    if (auto* map = GetNode().TryGet<ScrollItem>()) map->Constrain(atOnce);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+
+/// Scales a map between fixed limits, by two fingers or by the wheel. It goes on the node of the map's `ScrollItem`,
+/// and rests during a tutorial.
+class PinchZoom : public Component {
+public:
+    static constexpr float MIN_SCALE = 1.02f;
+    static constexpr float MAX_SCALE = 1.8f;
+
+    bool IsScaling() const { return _isScaling; }
+    void UpdateScale(Vec3 scale);
+    void ZoomByWheel(float notches);
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override { _isScaling = false; }
+    /// One step in or out. False at the limit.
+    bool Step(bool zoomsIn);
+    void KeepMapInView(bool atOnce);
+
+    bool _isScaling = false;
+};

@@ -1,0 +1,92 @@
+#include "ui/popup/modal.h"
+
+#include "app/sound/sound_manager.h"
+#include "platform/animation/clip.h"
+#include "ui/motion/animation_sequence.h"
+
+namespace {
+
+constexpr std::string_view kLockTag = "PopupLock";
+constexpr std::string_view kBackdropName = "BackgroundAlpha";
+constexpr Vec2 kHolderSize{2 * kScreenWidth, 2 * kScreenHeight};
+
+Node* HolderOf(const Node& window) { return window.Tag() == kLockTag ? window.Parent() : nullptr; }
+
+void AddPopupClips(Node& window) {
+    ClipPlayer& player = window.GetOrAdd<ClipPlayer>();
+    for (PopupAnimation animation :
+         {PopupAnimation::Open, PopupAnimation::Close, PopupAnimation::Open_Long, PopupAnimation::Close_Left}) {
+        const std::string name = EnumName(animation);
+        if (auto clip = FindAsset<Clip>("Common/Animation/Popup_" + name)) player.AddClip(clip, name);
+    }
+}
+
+void PlayInstead(Node& window, const std::string& clip, std::function<void()> onEnd) {
+    if (auto* running = window.TryGet<AnimationSequence>()) running->Remove();
+    window.Add<AnimationSequence>().PlaySequence(clip, [onEnd](Node&) { onEnd(); });
+}
+
+/// Marks a window that is on its way out.
+class LeavingWindow : public Component {};
+
+}  // namespace
+
+Node& Modal::Create(const Layout& layout, Node& parent, std::string name, int depth) {
+    Node& window = layout.Instantiate(&parent);
+    window.SetName(std::move(name));
+    Panel::Raise(window, depth);
+    window.Get<Panel>().SetDepth(depth);
+    AddPopupClips(window);
+    return window;
+}
+
+void Modal::Lock(Node& window, std::string_view kind, float dimming) {
+    Node& holder = window.Parent()->AddChild(Format("Popup_{0}_Parent", kind));
+    holder.Add<Panel>().SetDepth(DepthOf(window) - 1);
+    holder.Add<TouchBox>().SetSize(kHolderSize);
+
+    auto& backdrop = holder.AddChild(std::string(kBackdropName)).Add<Texture>();
+    backdrop.SetSize(kHolderSize);
+    backdrop.SetColor(Color{0, 0, 0, dimming});
+
+    window.SetParent(&holder);
+    window.SetTag(std::string(kLockTag));
+}
+
+void Modal::RemoveBackdrop(Node& window) {
+    Node* holder = HolderOf(window);
+    if (Node* backdrop = holder ? holder->TryFind(kBackdropName) : nullptr) backdrop->DestroyNow();
+}
+
+int Modal::DepthOf(const Node& window) { return window.Get<Panel>().Depth(); }
+
+void Modal::SetDepth(Node& window, int depth) {
+    Panel::Raise(window, depth - DepthOf(window));
+    if (Node* holder = HolderOf(window)) holder->Get<Panel>().SetDepth(depth - 1);
+}
+
+Routine Modal::AnimateIn(Handle<Node> window, PopupAnimation animation, std::function<void()> onEnd) {
+    SetAlphaOf(*window, 0);
+    co_await EndOfFrame();
+    if (!window || window->TryGet<LeavingWindow>()) co_return;
+
+    SetAlphaOf(*window, 1);
+    if (animation != PopupAnimation::None) PlayInstead(*window, EnumName(animation), std::move(onEnd));
+    SoundManager::Instance().PlaySE(Sound::SE___UI_PopupOpen);
+}
+
+void Modal::AnimateOut(Node& window, std::string_view clip) {
+    window.GetOrAdd<LeavingWindow>();
+    // A second click on "Ok" must not buy twice.
+    for (TouchBox* box : window.GetAllInChildren<TouchBox>()) box->SetEnabled(false);
+    PlayInstead(window, std::string(clip), [&window] { Destroy(window); });
+}
+
+void Modal::Destroy(Node& window) {
+    window.GetOrAdd<LeavingWindow>();
+    // Not at once: the handler that closed the window may still read its widgets.
+    Node* holder = HolderOf(window);
+    Node& doomed = holder ? *holder : window;
+    doomed.SetActive(false);
+    doomed.Destroy();
+}

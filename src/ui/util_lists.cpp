@@ -1,0 +1,120 @@
+#include "ui/util_lists.h"
+
+#include "platform/animation/tween.h"
+#include "ui/maps/scroll_item.h"
+
+namespace {
+
+constexpr float kSlowSpring = 3;
+constexpr float kJumpSpring = 10000;
+
+float SpringStrength(bool isSpring) { return isSpring ? ScrollView::kSpringStrength : kJumpSpring; }
+
+bool IsAcross(const ScrollView& view) { return view.GetMovement() == ScrollView::Movement::Horizontal; }
+
+/// A partly visible row counts.
+int VisibleRows(const ScrollView& view, const Recycler& recycler) {
+    if (view.GetMovement() == ScrollView::Movement::Free) return 0;
+    const Vec2 size = view.GetPanel().ViewSize();
+    return CeilToInt((IsAcross(view) ? size.x : size.y) / recycler.ItemSize());
+}
+
+/// Gives the recycler its entries, and switches scrolling on if there are enough of them.
+bool Retarget(ScrollView& view, Recycler& recycler, int count, Recycler::RowCallback updateItem) {
+    const bool scrolls = count >= VisibleRows(view, recycler);
+    recycler.onInitializeItem = std::move(updateItem);
+    IsAcross(view) ? recycler.SetRange(0, count - 1) : recycler.SetRange(1 - count, 0);
+    recycler.SetEnabled(scrolls);
+    view.SetEnabled(scrolls);
+    return scrolls;
+}
+
+bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count, Recycler::RowCallback updateItem) {
+    auto* recycler = view.GetNode().TryGetInChildren<Recycler>();
+    if (!recycler) return false;
+    const bool scrolls = Retarget(view, *recycler, count, std::move(updateItem));
+
+    recycler->GetNode().DestroyChildren();
+    const int rows = VisibleRows(view, *recycler) + (scrolls ? 1 : 0);
+    for (int number = 1; number <= rows; ++number) {
+        Node& row = addRow(recycler->GetNode());
+        row.SetName(Format("Item {0}", number));
+        row.SetActive(true);
+    }
+    recycler->ResetRows();
+    view.ResetPosition();
+    return scrolls;
+}
+
+Vec2 PositionThatCentres(const ScrollView& view, const Node& target) {
+    const Vec2 wanted = -PositionIn(target, view.GetNode());
+    if (view.GetMovement() == ScrollView::Movement::Free) return wanted;
+    return IsAcross(view) ? Vec2{wanted.x, view.Position().y} : Vec2{view.Position().x, wanted.y};
+}
+
+void SpringView(ScrollView& view, Vec2 before, Vec2 move, bool ignoresEdges, float strength) {
+    view.MoveBy(move - view.Position());
+    const Vec2 offset = ignoresEdges ? Vec2{} : view.ConstrainOffset();
+    view.MoveBy(before - view.Position());
+    view.SpringTo(move + offset, strength);
+}
+
+}  // namespace
+
+bool Util::SetupWrapContentItem(ScrollView& scrollView, const Layout& row, int count, Recycler::RowCallback updateItem) {
+    const auto addRow = [&](Node& parent) -> Node& { return row.Instantiate(&parent); };
+    return SetupRows(scrollView, addRow, count, std::move(updateItem));
+}
+
+bool Util::SetupWrapContentItem(ScrollView& scrollView, const Node& row, int count, Recycler::RowCallback updateItem) {
+    const auto addRow = [&](Node& parent) -> Node& { return Instantiate(row, &parent); };
+    return SetupRows(scrollView, addRow, count, std::move(updateItem));
+}
+
+bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::RowCallback updateItem) {
+    auto* recycler = scrollView.GetNode().TryGetInChildren<Recycler>();
+    if (!recycler) return false;
+    if (Retarget(scrollView, *recycler, count, std::move(updateItem))) {
+        recycler->Refresh();
+        scrollView.RestrictWithinBounds(false);
+        return true;
+    }
+    // A list that can no longer be scrolled must not stay scrolled.
+    recycler->ResetRows();
+    scrollView.ResetPosition();
+    return false;
+}
+
+void Util::MoveScrollView(ScrollView& scroll, const Node& form, bool ignoreCalculateConstrain, bool isSpring) {
+    if (!scroll.IsEnabled()) return;
+    MoveScrollView(scroll, scroll.Position(), PositionThatCentres(scroll, form), ignoreCalculateConstrain, isSpring);
+}
+
+void Util::MoveScrollView(ScrollView& scroll, Vec3 before, Vec3 move, bool ignoreCalculateConstrain, bool isSpring) {
+    SpringView(scroll, before.Flat(), move.Flat(), ignoreCalculateConstrain, SpringStrength(isSpring));
+}
+
+void Util::MoveScrollViewSlow(ScrollView& scroll, const Node& form, bool ignoreCalculateConstrain) {
+    if (!scroll.IsEnabled()) return;
+    MoveScrollViewSlow(scroll, scroll.Position(), PositionThatCentres(scroll, form), ignoreCalculateConstrain);
+}
+
+void Util::MoveScrollViewSlow(ScrollView& scroll, Vec3 before, Vec3 move, bool ignoreCalculateConstrain) {
+    SpringView(scroll, before.Flat(), move.Flat(), ignoreCalculateConstrain, kSlowSpring);
+}
+
+void Util::MoveScrollItem(ScrollItem& scroll, const Node& form, bool ignoreCalculateConstrain, bool isSpring) {
+    if (!scroll.IsEnabled()) return;
+    const Node& map = scroll.GetNode();
+    const Vec3 move(-PositionIn(form, map) * map.Scale().x, map.Position().z);
+    MoveScrollItem(scroll, map.Position(), move, ignoreCalculateConstrain, isSpring);
+}
+
+void Util::MoveScrollItem(ScrollItem& scroll, Vec3 before, Vec3 move, bool ignoreCalculateConstrain, bool isSpring) {
+    Node& map = scroll.GetNode();
+    scroll.CancelMovement();
+    map.SetPosition(move);
+    const Vec2 offset = ignoreCalculateConstrain ? Vec2{} : scroll.ConstrainOffset();
+    map.SetPosition(before);
+    SpringPosition::Begin(map, move + offset, SpringStrength(isSpring));
+}
