@@ -27,7 +27,8 @@ void RemoveGradeIcon(Node& icon) {
 
 void AddConditionIcon(Node& grid, StartConditionType type, int value, int amount = 0) {
     const bool namesUnit = type >= StartConditionType::CharacterID && type <= StartConditionType::NeedMonsterID;
-    const char* layout = namesUnit ? "Prefab/Object/Prefab_ItemCharacterCard" : "Prefab/Object/Prefab_DimensionProhibitionIcon";
+    const char* layout =
+        namesUnit ? "Prefab/Object/Prefab_ItemCharacterCard" : "Prefab/Object/Prefab_DimensionProhibitionIcon";
     Instantiate(layout, &grid).Add<DimensionStartCondition>().InitCondition(type, value, amount);
 }
 
@@ -68,7 +69,8 @@ void ChangeIntimacyValue(int worldID, int intimacyPoint, Label& label, Slider& s
         return slider.SetValue(1);
     }
     int low = 0;
-    for (int high : {area->_needIntimacyPoint1, area->_needIntimacyPoint2, area->_needIntimacyPoint3, area->_needIntimacyPoint4}) {
+    for (int high :
+         {area->_needIntimacyPoint1, area->_needIntimacyPoint2, area->_needIntimacyPoint3, area->_needIntimacyPoint4}) {
         if (intimacyPoint < high) {
             label.SetText(Format("{0} / {1}", intimacyPoint - low, high - low));
             return slider.SetValue(static_cast<float>(intimacyPoint - low) / static_cast<float>(high - low));

@@ -29,7 +29,8 @@ bool Retarget(ScrollView& view, Recycler& recycler, int count, Recycler::RowCall
     return scrolls;
 }
 
-bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count, Recycler::RowCallback updateItem) {
+bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count,
+               Recycler::RowCallback updateItem) {
     auto* recycler = view.GetNode().TryGetInChildren<Recycler>();
     if (!recycler) return false;
     const bool scrolls = Retarget(view, *recycler, count, std::move(updateItem));
@@ -61,7 +62,8 @@ void SpringView(ScrollView& view, Vec2 before, Vec2 move, bool ignoresEdges, flo
 
 }  // namespace
 
-bool Util::SetupWrapContentItem(ScrollView& scrollView, const Layout& row, int count, Recycler::RowCallback updateItem) {
+bool Util::SetupWrapContentItem(ScrollView& scrollView, const Layout& row, int count,
+                                Recycler::RowCallback updateItem) {
     const auto addRow = [&](Node& parent) -> Node& { return row.Instantiate(&parent); };
     return SetupRows(scrollView, addRow, count, std::move(updateItem));
 }

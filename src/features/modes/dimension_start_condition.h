@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets/widgets.h"
 #include "design/feature/modes/start_condition.h"
+#include "platform/widgets/widgets.h"
 
 /// One icon of a stage's entry conditions.
 class DimensionStartCondition : public ViewComponent {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/popup/popup_base.h"
 #include "model/item.h"
 #include "state/records/storage.h"
+#include "ui/popup/popup_base.h"
 
 /// Asks for the account's name: its first, or a new one paid for with an item or a delivery in the mailbox.
 class PopupNameInput : public Popup<PopupType::NameInput> {

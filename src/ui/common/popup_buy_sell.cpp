@@ -34,10 +34,19 @@ constexpr int kTextFree = 60018;
 constexpr int kTextCannotAfford = 60412;
 
 /// By currency id. An empty name keeps the layout's own sprite.
-const OrderedMap<int, std::string> kPriceSprites{
-    {1, "resourceicon-gold"}, {2, "resourceicon-gem"}, {9, "resourceicon-gem"}, {201, "gem-red"}, {202, "gem-green"},
-    {203, "gem-crom"}, {204, "gem-purple"}, {205, "gem-blue"}, {206, ""}, {207, "resourceicon-mh-p"}, {208, ""},
-    {209, ""}, {210, ""}};
+const OrderedMap<int, std::string> kPriceSprites{{1, "resourceicon-gold"},
+                                                 {2, "resourceicon-gem"},
+                                                 {9, "resourceicon-gem"},
+                                                 {201, "gem-red"},
+                                                 {202, "gem-green"},
+                                                 {203, "gem-crom"},
+                                                 {204, "gem-purple"},
+                                                 {205, "gem-blue"},
+                                                 {206, ""},
+                                                 {207, "resourceicon-mh-p"},
+                                                 {208, ""},
+                                                 {209, ""},
+                                                 {210, ""}};
 
 void SellMonsters() {
     Popups().IfOpen(&PopupMonster::OnSell);
@@ -92,10 +101,10 @@ std::string PopupBuySell::PriceText() const {
 std::optional<int> PopupBuySell::StorageLevel() const {
     const GameData& account = GameData::Instance();
     switch (_buySellType) {
-        case eType::characterInvenExtend: return account._charStorageExtendLevel();
-        case eType::monsterInvenExtend: return account._monsterStorageExtendLevel();
-        case eType::itemInvenExtend: return account._itemStorageExtendLevel();
-        default: return std::nullopt;
+    case eType::characterInvenExtend: return account._charStorageExtendLevel();
+    case eType::monsterInvenExtend: return account._monsterStorageExtendLevel();
+    case eType::itemInvenExtend: return account._itemStorageExtendLevel();
+    default: return std::nullopt;
     }
 }
 
@@ -112,40 +121,40 @@ void PopupBuySell::Confirm() const {
     const GameData& account = GameData::Instance();
     PopupManager& popups = Popups();
     switch (_buySellType) {
-        case eType::negotiationCancelOccupyDungeon:
-            return popups.IfOpen(&PopupDungeonDestroy::SendNegotiationCancelOccupyDungeon);
-        case eType::monsterSell: return SellMonsters();
-        case eType::itemSell: return popups.IfOpen(&PopupItemSell::onSell);
-        case eType::characterInvenExtend: return RequestCharacterStorageExtension();
-        case eType::monsterInvenExtend: return RequestMonsterStorageExtension();
-        case eType::itemInvenExtend: return RequestItemStorageExtension();
-        case eType::pubRefresh: return popups.IfOpen(&PopupPub::OnUseCash);
-        case eType::Field_Boss: return popups.IfOpen(&PopupBattle::OnBattleFieldBoss);
-        case eType::auctionBuyBUY:
-        case eType::auctionBuy: return popups.IfOpen(&PopupAuction::OnBuy);
-        case eType::auctionSellBUY:
-        case eType::auctionSell: return popups.IfOpen(&PopupAuctionSell::OnSell);
-        case eType::useCashExplore: return popups.IfOpen(&PopupSearchInfo::OnUseCash);
-        case eType::calmdownWorldBoss:
-            if (CanPay(account._gold(), kTextCannotAfford)) popups.IfOpen(&PopupFindMonster::OnGiveUp);
-            return;
-        case eType::OpenEventBoxCash:
-            if (CanPay(ToInt64(account._cash()) + account._eventCash(), kTextCannotAfford)) {
-                popups.IfOpen(&PopupEventBox::OpenCash);
-            }
-            return;
-        case eType::goldMatching:
-            if (CanPay(account._gold(), kTextTooLittleGold)) popups.Show<PopupPvpSearching>().InitPopupForGold(_price);
-            return;
-        case eType::extendEssenceHide:
-            if (CanPay(account._gold(), kTextTooLittleGold)) popups.IfOpen(&PopupSupplier::SendExtendHide);
-            return;
-        case eType::GuildAgitEmblemChange:
-            if (CanPay(account._agit->_dataGuild->_accumMedal, kTextTooFewMedals)) {
-                popups.IfOpen(&PopupGuildAgitEmblemChange::OnChange);
-            }
-            return;
-        default: return;
+    case eType::negotiationCancelOccupyDungeon:
+        return popups.IfOpen(&PopupDungeonDestroy::SendNegotiationCancelOccupyDungeon);
+    case eType::monsterSell: return SellMonsters();
+    case eType::itemSell: return popups.IfOpen(&PopupItemSell::onSell);
+    case eType::characterInvenExtend: return RequestCharacterStorageExtension();
+    case eType::monsterInvenExtend: return RequestMonsterStorageExtension();
+    case eType::itemInvenExtend: return RequestItemStorageExtension();
+    case eType::pubRefresh: return popups.IfOpen(&PopupPub::OnUseCash);
+    case eType::Field_Boss: return popups.IfOpen(&PopupBattle::OnBattleFieldBoss);
+    case eType::auctionBuyBUY:
+    case eType::auctionBuy: return popups.IfOpen(&PopupAuction::OnBuy);
+    case eType::auctionSellBUY:
+    case eType::auctionSell: return popups.IfOpen(&PopupAuctionSell::OnSell);
+    case eType::useCashExplore: return popups.IfOpen(&PopupSearchInfo::OnUseCash);
+    case eType::calmdownWorldBoss:
+        if (CanPay(account._gold(), kTextCannotAfford)) popups.IfOpen(&PopupFindMonster::OnGiveUp);
+        return;
+    case eType::OpenEventBoxCash:
+        if (CanPay(ToInt64(account._cash()) + account._eventCash(), kTextCannotAfford)) {
+            popups.IfOpen(&PopupEventBox::OpenCash);
+        }
+        return;
+    case eType::goldMatching:
+        if (CanPay(account._gold(), kTextTooLittleGold)) popups.Show<PopupPvpSearching>().InitPopupForGold(_price);
+        return;
+    case eType::extendEssenceHide:
+        if (CanPay(account._gold(), kTextTooLittleGold)) popups.IfOpen(&PopupSupplier::SendExtendHide);
+        return;
+    case eType::GuildAgitEmblemChange:
+        if (CanPay(account._agit->_dataGuild->_accumMedal, kTextTooFewMedals)) {
+            popups.IfOpen(&PopupGuildAgitEmblemChange::OnChange);
+        }
+        return;
+    default: return;
     }
 }
 

@@ -19,8 +19,9 @@ void PopupDeleteObjectConfirm::CheckLeader(ConfirmDeleage del) {
 }
 
 void PopupDeleteObjectConfirm::ShowLines(const Warnings& lines) {
-    Find<Grid>("Grid").Show(lines.Count(), Find("MsgClone"),
-                            [&](Node& line, int index) { View(line).SetText("", Tables().String(ToInt(lines[index]))); });
+    Find<Grid>("Grid").Show(lines.Count(), Find("MsgClone"), [&](Node& line, int index) {
+        View(line).SetText("", Tables().String(ToInt(lines[index])));
+    });
 }
 
 void PopupDeleteObjectConfirm::Message(Button& button) {

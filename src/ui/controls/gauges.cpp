@@ -17,7 +17,8 @@ REGISTER_COMPONENT(IncreaseGauge);
 REGISTER_COMPONENT(StarGauge);
 REGISTER_COMPONENT(UpdateRemainTimeLabel);
 
-void IncreaseGauge::StartIncrease(Node* effectRoot, Shared<Layout> effectTemplate, IncreaseGaugeEndCallback endCallback) {
+void IncreaseGauge::StartIncrease(Node* effectRoot, Shared<Layout> effectTemplate,
+                                  IncreaseGaugeEndCallback endCallback) {
     _effectRoot = effectRoot;
     _effectTemplate = std::move(effectTemplate);
     if (_increaseList.empty()) return;
@@ -29,8 +30,9 @@ void IncreaseGauge::Next() {
     if (_increaseList.empty()) return;
     const IncreaseGaugeData step = _increaseList.front();
     _increaseList.RemoveAt(0);
-    TweenSlider::Begin(GetNode(), _duration, step._start, step._end, Easing::EaseOut)
-        .OnFinished(WhileAlive([this] { Finished(); }));
+    TweenSlider::Begin(GetNode(), _duration, step._start, step._end, Easing::EaseOut).OnFinished(WhileAlive([this] {
+        Finished();
+    }));
     // A tween without a duration is over before it has a handler.
     if (_duration <= 0) Finished();
 }
@@ -93,7 +95,8 @@ void UpdateRemainTimeLabel::UpdateTime() {
 std::string UpdateRemainTimeLabel::Describe(TimeSpan remaining) const {
     const auto inUnit = [](int textId, double amount) { return Format(Tables().String(textId), ToInt32(amount)); };
     if (remaining.TotalDays() >= 1 && _showType <= LanguageType::Days) return inUnit(_daysText, remaining.TotalDays());
-    if (remaining.TotalHours() >= 1 && _showType <= LanguageType::Hours) return inUnit(_hoursText, remaining.TotalHours());
+    if (remaining.TotalHours() >= 1 && _showType <= LanguageType::Hours)
+        return inUnit(_hoursText, remaining.TotalHours());
     if (remaining.TotalMinutes() >= 1 && _showType <= LanguageType::Minutes) {
         return inUnit(_minutesText, remaining.TotalMinutes());
     }

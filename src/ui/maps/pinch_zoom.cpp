@@ -35,7 +35,8 @@ bool PinchZoom::Step(bool zoomsIn) {
     constexpr float kScaleFactor = 0.08f;
     const float current = GetNode().Scale().x;
     if (zoomsIn ? current >= MAX_SCALE : current <= MIN_SCALE) return false;
-    const float scale = zoomsIn ? std::min(current + kScaleFactor, MAX_SCALE) : std::max(current - kScaleFactor, MIN_SCALE);
+    const float scale =
+        zoomsIn ? std::min(current + kScaleFactor, MAX_SCALE) : std::max(current - kScaleFactor, MIN_SCALE);
     UpdateScale({scale, scale, 1});
     return true;
 }

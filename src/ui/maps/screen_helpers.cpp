@@ -49,7 +49,8 @@ void MultiScaleCamera::Set2() {
     if (_scalePolicy == ScalePolicy::STRETCH) return Look(1 / GetNode().Scale().y);
 
     const float aspect = _desiredWidth / _desiredHeight;
-    const bool followsWidth = _scalePolicy == (kScreenAspect >= aspect ? ScalePolicy::FIXED_HEIGHT : ScalePolicy::FIXED_WIDTH);
+    const bool followsWidth =
+        _scalePolicy == (kScreenAspect >= aspect ? ScalePolicy::FIXED_HEIGHT : ScalePolicy::FIXED_WIDTH);
     Look(_desiredHeight / 2 / _pixelsToUnits * (followsWidth ? aspect / kScreenAspect : 1));
 }
 

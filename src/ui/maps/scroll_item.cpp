@@ -149,7 +149,9 @@ Panel* ScrollItem::Region() const {
     return _target && _target->Parent() ? _target->Parent()->TryGetInParents<Panel>() : nullptr;
 }
 
-Affine ScrollItem::ParentTransform() const { return _target->Parent() ? _target->Parent()->WorldTransform() : Affine{}; }
+Affine ScrollItem::ParentTransform() const {
+    return _target->Parent() ? _target->Parent()->WorldTransform() : Affine{};
+}
 
 ScrollItem* DragScrollItem::Receiver() const {
     return _scrollItem && !GetNode().IsWithin(_scrollItem->GetNode()) ? _scrollItem.Get() : nullptr;

@@ -18,7 +18,9 @@ class MsgBoxBase : public Component, public ButtonHandler {
 public:
     MsgBoxBase(MsgBox::MSGBOXTYPE type, MsgBox::PopupMessage callBack) : _type(type), _callBack(std::move(callBack)) {}
 
-    void Message(Button& button) override { _callBack ? _callBack(GetNode(), button) : MsgBox::Instance().Close(GetNode()); }
+    void Message(Button& button) override {
+        _callBack ? _callBack(GetNode(), button) : MsgBox::Instance().Close(GetNode());
+    }
 
     Button* BackKeyButton() const {
         if (_type == MsgBox::MSGBOXTYPE::MsgBox_One) return TryFind<Button>(kYesPath);

@@ -70,13 +70,11 @@ private:
 };
 
 /// At namespace scope in the popup's source file.
-#define REGISTER_POPUP(Class)                                                                       \
-    static const PopupClass kPopupClass##Class(Class::kType, [](const PopupClass::Arguments& all) { \
-        PopupClass::Init(Popups().Show<Class>(), all);                                              \
-    })
+#define REGISTER_POPUP(Class)                   \
+    static const PopupClass kPopupClass##Class( \
+        Class::kType, [](const PopupClass::Arguments& all) { PopupClass::Init(Popups().Show<Class>(), all); })
 
 /// For a popup that scripts set up in a way of its own: `init` takes the popup and the script's arguments.
-#define REGISTER_POPUP_WITH(Class, ...)                                                             \
-    static const PopupClass kPopupClass##Class(Class::kType, [](const PopupClass::Arguments& all) { \
-        (__VA_ARGS__)(Popups().Show<Class>(), all);                                                 \
-    })
+#define REGISTER_POPUP_WITH(Class, ...)         \
+    static const PopupClass kPopupClass##Class( \
+        Class::kType, [](const PopupClass::Arguments& all) { (__VA_ARGS__)(Popups().Show<Class>(), all); })

@@ -2,7 +2,6 @@
 
 #include "design/core/messages/design_guide.h"
 #include "design/table_manager.h"
-#include "app/account/progress_endpoints.h"
 #include "state/currency.h"
 #include "state/inventory.h"
 
@@ -34,7 +33,7 @@ void AttachPopupGuide::AdvertiseReward() {
 
 void AttachPopupGuide::ClaimReward() {
     if (Inventory::Instance().IsRewardGuide(_id)) return;
-    SendRequest<WWWGuideReward>([&](auto& input) { input._guideID = _id; });
+    NotBuilt();
     GetNode().Get<Button>().SetNormalSprite("infomark-01");
     GetNode().SetScale(1);
     GetNode().DestroyChildren();

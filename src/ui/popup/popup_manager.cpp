@@ -8,10 +8,10 @@
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "platform/animation/particles.h"
-#include "ui/rigs/object_rig.h"
 #include "ui/common/popup_interaction_wait.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_guide.h"
+#include "ui/rigs/object_rig.h"
 #include "ui/scene_component.h"
 
 namespace {
@@ -105,7 +105,8 @@ void PopupManager::CheckAnotherPopup(PopupType type) {
 }
 
 void PopupManager::CheckIntergrationWait(PopupType type) {
-    if (type == PopupType::Search) Show<PopupInteractionWait>(PopupAnimation::None, false).InitPopup(kSearchWaitSeconds);
+    if (type == PopupType::Search)
+        Show<PopupInteractionWait>(PopupAnimation::None, false).InitPopup(kSearchWaitSeconds);
 }
 
 void PopupManager::Close(PopupType type, PopupAnimation closeAnimation) { Close(GetPopup(type), closeAnimation); }
@@ -197,20 +198,20 @@ int PopupManager::GetNextPopupDepth() const {
 int PopupManager::ForcePopupDepth(PopupType type) {
     using enum PopupType;
     switch (type) {
-        case LibraryEntrance_Stage: return 7;
-        case FastSearch:
-        case ExpeditionBattleResult:
-        case GamePause: return 4000;
-        case PvpAuto:
-        case DimensionTowerAuto: return 7000;
-        case DimensionTower_AutoEnd:
-        case DimensionTower_AutoReward: return 7001;
-        case CheckNet: return 200000;
-        case GuestLogin: return 290000;
-        case Lock:
-        case WebView:
-        case WebView_Start: return 300000;
-        default: return -1;
+    case LibraryEntrance_Stage: return 7;
+    case FastSearch:
+    case ExpeditionBattleResult:
+    case GamePause: return 4000;
+    case PvpAuto:
+    case DimensionTowerAuto: return 7000;
+    case DimensionTower_AutoEnd:
+    case DimensionTower_AutoReward: return 7001;
+    case CheckNet: return 200000;
+    case GuestLogin: return 290000;
+    case Lock:
+    case WebView:
+    case WebView_Start: return 300000;
+    default: return -1;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "design/table.h"
 
-
 /// An honour level of the lord. It spans the points from `_prevPoint` up to, but not including, `_point`.
 struct DesignHonorData {
     int _index = 0;
@@ -42,7 +41,6 @@ struct DesignHonorData {
     void GetExpValue(int point, int& curValue, int& maxValue) const;
     /// The same as a fraction; a level without width is full.
     float GetExpValue(int point) const;
-
 };
 
 class DesignHonor : public Table<DesignHonorData> {

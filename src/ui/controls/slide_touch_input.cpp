@@ -1,10 +1,8 @@
-#include "ui/controls/touch_widgets.h"
+#include "ui/controls/slide_touch_input.h"
 
-#include "ui/controls/one_shot_effect.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_COMPONENT(SlideTouchInput);
-REGISTER_COMPONENT(InputMark);
 
 void SlideTouchInput::Move(bool isLeft) {
     _touchBeganX.reset();
@@ -23,11 +21,4 @@ void SlideTouchInput::OnUpdate() {
     if (touch.phase == Touch::Phase::Began) _touchBeganX = touch.position.x;
     if (!_touchBeganX) return;
     if (const float travel = touch.position.x - *_touchBeganX; std::abs(travel) > kSwipeDistance) Move(travel < 0);
-}
-
-void InputMark::OnUpdate() {
-    for (const Touch& touch : InputState::Instance().Touches()) {
-        if (touch.phase != Touch::Phase::Began) continue;
-        PlayOneShotEffect(*FindAsset<Layout>("FxData/GuideClick"), GetNode()).SetWorldPosition(touch.position);
-    }
 }

@@ -18,8 +18,3 @@ private:
     /// Where the touch began, until it has made its swipe.
     std::optional<float> _touchBeganX;
 };
-
-/// Shows a short effect wherever the player touches. Every scene's root has one.
-class InputMark : public Component {
-    void OnUpdate() override;
-};
