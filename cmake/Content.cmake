@@ -11,3 +11,7 @@ foreach(program thornmarch thornmarch-standin thornmarch-drive)
         add_dependencies(${program} content)
     endif()
 endforeach()
+
+if(TARGET thornmarch-drive)
+    add_dependencies(thornmarch-drive thornmarch-standin)
+endif()

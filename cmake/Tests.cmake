@@ -7,7 +7,7 @@ add_precompiled_header(test_header <gmock/gmock.h> <gtest/gtest.h> <coroutine> s
 add_layer(test_support FOLDERS tests/support EXCEPT tests/support/rules tests/support/game USES platform
           HEADER test_header)
 add_layer(rules_support FOLDERS tests/support/rules USES rules test_support HEADER test_header)
-add_layer(game_support FOLDERS tests/support/game USES game rules_support HEADER test_header)
+add_layer(game_support FOLDERS tests/support/game USES game launcher rules_support HEADER test_header)
 
 function(add_test_program name)
     add_layer(${name}_cases ${ARGN} HEADER test_header)
@@ -21,7 +21,8 @@ add_test_program(platform_tests FOLDERS tests/platform USES desktop test_support
 add_test_program(rules_tests FOLDERS tests/foundation tests/design tests/model tests/state tests/battle/engine tests/tools
                  USES pack rules_support)
 add_test_program(game_tests FOLDERS tests/net tests/app tests/ui tests/battle/flow tests/features tests/devtools
-                 tests/standin USES desktop standin game_support)
+                 tests/standin USES desktop game_support)
+add_dependencies(game_tests thornmarch-standin)
 
 file(CREATE_LINK ../.. ${PROJECT_BINARY_DIR}/source SYMBOLIC)
 

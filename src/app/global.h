@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/account/account_records.h"
-#include "platform/runtime/runtime.h"
+#include "platform/engine/handle.h"
 #include "state/records/www_param.h"
 
 class Battle;
@@ -76,15 +76,15 @@ public:
     std::string _intergrationChangeGuestID;
     LoginType _intergrationType = LoginType::Guest;
     std::string _intergrationID;
-    Shared<WWWAccountMove> _AccountMove;
+    Handle<WWWAccountMove> _AccountMove;
 
     // The next pages of the arena's ranking and records.
     int _loadedPageNumberPvp = 0;
     int _loadedPageNumberPvpRecord = 0;
 
     // The battle in flight.
-    Shared<WWWData> _battleWWWData;
-    Shared<WWWData> _battleWWWDataByValidation;
+    Handle<WWWData> _battleWWWData;
+    Handle<WWWData> _battleWWWDataByValidation;
     Shared<Battle> _battleSimulationData;
     Shared<BattleSimulationParamOutput> _battleData;
     Shared<BattleSimulationParamOutput> _battleDataFromServer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "platform/runtime/runtime.h"
 
 /// The device's notifications.
 class PushHandler {
@@ -9,6 +9,7 @@ public:
     static void LocalPush();
     /// Calls `del` at once.
     static void RegisterPush(const std::function<void()>& del);
+    static std::string GetDeviceToken() { return NotBuilt(); }
     static void CancelAllLocalPush();
     /// Removes the delivered notifications.
     static void ClearPush();

@@ -3,12 +3,18 @@
 #include <deque>
 
 #include "net/web/www_data.h"
+#include "net/web/www_error_code.h"
 
 class WWWLoader;
 class pingChecker;
 
 /// How an exchange ended.
 enum class WebOutcome { Success, NetworkError, ContentError };
+
+inline WWWErrorCode::CODE ErrorCodeOf(WebOutcome failure) {
+    using enum WWWErrorCode::CODE;
+    return failure == WebOutcome::ContentError ? CONTEN_ERROR_CODE : NET_ERROR_CODE;
+}
 
 /// What the five queues share.
 struct WebSession {
@@ -62,34 +68,33 @@ public:
     template <class T>
     T& Add(Button* button = nullptr) {
         T& www = GetNode().Add<T>();
-        HoldButton(www, button);
+        SetButton(www, button);
         return www;
     }
     void Request(WWWData& www);
     /// Whether anything was still queued.
     bool RemoveQueue(const WWWData& www);
     bool RemoveQueueByClassName(std::string_view name);
-    void NextReq();
+    void NextReq() { _current = nullptr; }
     /// While a chain lives it hears every answer, and failures are left to it.
     void AddLoader(WWWLoader& loader);
 
 private:
     void OnUpdate() override;
-    static void HoldButton(WWWData& www, Button* button);
+    static void SetButton(WWWData& www, Button* button);
     void Reset(bool isActive);
     bool RemoveQueued(const std::function<bool(const WWWData&)>& test);
+    std::function<void(bool)> CheckCallBack();
     void EndCheckNet(bool isResult);
     void SendCurrent();
     void Exchange(WWWData& www);
-    void EndExchange(const Handle<WWWData>& www, int turn, WebOutcome outcome);
+    void EndExchange(WWWData& www, const WebReply& reply);
     bool TellLoaders(WWWData& www, WebOutcome outcome);
 
     bool _isActive = false;
     List<Handle<WWWLoader>> _WWWLoader;
     std::deque<Handle<WWWData>> _requestQueue;
-    /// The request being checked or sent; `_turn` tells a late check or answer that its request has been given up.
+    /// The request being checked or sent.
     Handle<WWWData> _current;
-    bool _isBusy = false;
     bool _isCurrentSent = false;
-    int _turn = 0;
 };

@@ -4,6 +4,7 @@
 #include "state/records/www_param.h"
 
 class Button;
+struct WebReply;
 
 /// The five request queues. Each sends one request at a time, independently of the others.
 NAMED_ENUM(WebQueue, int, normal, mission, union_, title, battlePass, size);
@@ -32,9 +33,9 @@ public:
     /// Stamps the common fields and hands the request to its queue. Override it to fill the input first.
     virtual void Req();
     /// Applies an answer and its common fields. False unless it is a success or a result that the endpoint expects.
-    bool Ack(JsonValue response);
+    bool Ack(const WebReply& reply);
     /// Ends the request, answered or not.
-    virtual void Dispose();
+    void Dispose() { Remove(); }
 
     /// Asked at the last moment; false drops the request.
     virtual bool Correction() { return true; }
@@ -48,6 +49,8 @@ public:
     virtual WWWParamOutput& GetOutput() = 0;
 
     void ReleaseBtn();
+    /// Shows why the server refuses the account.
+    static void CheckBlockInfo(const BlockInfo& blockInfo);
     // One busy indicator serves all endpoints and the network popup; the first answer removes it.
     void createIndicator();
     void removeIndicator();
@@ -71,7 +74,9 @@ protected:
     virtual bool OnFailure(STATE result) { return false; }
 
 private:
+    void OnDestroy() final;
     void Stamp(WWWParamInput& input) const;
+    bool Read(JsonValue response);
     void Apply(WWWParamOutput& output);
     void ApplyCommonFields(const WWWParamOutput& output);
 

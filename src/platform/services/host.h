@@ -16,6 +16,7 @@ struct DeviceFacts {
     std::string operatingSystem = "Linux";
     /// Such as "en_US" or "zh_TW".
     std::string locale = "en_US";
+    bool isTablet = false;
     int memoryMegabytes = 4096;
     std::string applicationVersion;
     std::string applicationId = "org.thornmarch.client";

@@ -1,0 +1,144 @@
+#include "net/web/popup_check_net.h"
+
+#include "app/global.h"
+#include "app/scene_director.h"
+#include "design/table_manager.h"
+#include "foundation/log.h"
+#include "foundation/util.h"
+#include "net/web/web_connector.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr float kAutoRetrySeconds = 2;
+constexpr int kTextUnreachable = 53590;
+constexpr int kTextConnectionLost = 53591;
+constexpr int kTextClockMismatch = 53606;
+constexpr int kCommonTextMaintenance = 100024;
+
+bool IsMaintenanceNotice(const std::string& message) {
+    constexpr int kTellingCharacters = 10;
+    const std::string opening = Substring(Tables().CommonString(kCommonTextMaintenance), 0, kTellingCharacters);
+    return !opening.empty() && message.starts_with(opening);
+}
+
+}  // namespace
+
+PopupCheckNet& PopupCheckNet::Open() { return Popups().Show<PopupCheckNet>(); }
+
+bool PopupCheckNet::IsShowingBlock() {
+    const auto* open = Popups().GetPopupScript<PopupCheckNet>();
+    return open && (open->_state == eState::ChangeScene_Block || open->_state == eState::ChangeScene_Time);
+}
+
+bool PopupCheckNet::OfferRetry(Failure failure) {
+    if (IsShowingBlock()) return false;
+    // Several queues may wait for the same connection, and each must hear that it is back.
+    if (const auto* open = Popups().GetPopupScript<PopupCheckNet>(); open && open->_failure.callBack) {
+        failure.callBack = [earlier = open->_failure.callBack, later = failure.callBack](bool isResult) {
+            earlier(isResult);
+            if (later) later(isResult);
+        };
+    }
+    Open().InitPopup(eState::CheckNet, std::move(failure));
+    return true;
+}
+
+void PopupCheckNet::ReturnToTitle(std::string wwwName, WWWErrorCode::CODE code) {
+    if (!IsShowingBlock()) Open().InitPopup(eState::ChangeScene, {.wwwName = std::move(wwwName), .code = code});
+}
+
+void PopupCheckNet::InitPopup(eState state, Failure failure) {
+    _failure = std::move(failure);
+    UpdateButtonState(state);
+}
+
+void PopupCheckNet::InitPopupBlock(std::string strMsg) {
+    _strMessage = std::move(strMsg);
+    UpdateButtonState(eState::ChangeScene_Block);
+}
+
+void PopupCheckNet::Message(Button& button) {
+    if (!IsOpen()) return;
+    if (button.Name() == "CheckNet") {
+        ++_failure.checkCount;
+        StartCheck();
+    } else if (button.Name() == "Retry") {
+        Continue();
+    } else if (button.Name() == "ChangeScene") {
+        Leave();
+    }
+}
+
+void PopupCheckNet::OnUpdate() {
+    _curTime += Time().unscaledDelta;
+    if (_curTime <= kAutoRetrySeconds) return;
+    _curTime = 0;
+    if (_state == eState::CheckNet && !_isChecking && IsOpen()) StartCheck();
+}
+
+void PopupCheckNet::StartCheck() {
+    _curTime = 0;
+    _isChecking = true;
+    SetButtonEnabled("CheckNet/CheckNet", false);
+    WWWData::createStaticIndicator();
+    WebConnector::Check(WhileAlive([this](bool isResult) { EndCheckNet(isResult); }));
+}
+
+void PopupCheckNet::EndCheckNet(bool isResult) {
+    // The full pause starts now, or a slow check would leave the player no time to press the button.
+    _curTime = 0;
+    _isChecking = false;
+    SetButtonEnabled("CheckNet/CheckNet", true);
+    const bool isGivenUp = !isResult && _failure.checkCount >= _failure.maxCount;
+    UpdateButtonState(isGivenUp ? eState::ChangeScene : _state);
+    if (isResult && IsOpen()) Continue();
+}
+
+void PopupCheckNet::Continue() {
+    Close();
+    if (_failure.callBack) {
+        _failure.callBack(true);
+    } else {
+        SceneDirector::ChangeScene("Title", SceneDirector::LoadingType::Normal);
+    }
+}
+
+void PopupCheckNet::Leave() {
+    Close();
+    Log::Normal("PopupCheckNet.Message - 1");
+    // A request that still waited for the connection would hold up the scene change for ever.
+    WebConnector::Stop();
+    if (IsMaintenanceNotice(_strMessage)) {
+        Util::GameQuit();
+    } else {
+        SceneDirector::Instance().ForceChangeScene("Title");
+    }
+    Log::Normal("PopupCheckNet.Message - 2");
+}
+
+void PopupCheckNet::UpdateButtonState(eState state) {
+    _state = state;
+    WWWData::removeStaticIndicator();
+    for (const eState part : EnumValues<eState>()) {
+        if (part != eState::Size) Show(EnumName(part), part == state || (part == eState::ChangeScene && IsFinal()));
+    }
+    if (IsFinal()) {
+        Global::Instance()._is53591 = true;
+        Log::Format("PopupCheckNet UpdateButtonState() {0} : Global.Instance._is53591 = true;", ToInt(state) - 1);
+    }
+    std::string text = Describe();
+    const int errorNumber = WWWErrorCode::GetErrorCode(_failure.wwwName, _failure.code);
+    if (errorNumber > 0) text += Format("\n ErrorCode : {0}", errorNumber);
+    SetText(EnumName(IsFinal() ? eState::ChangeScene : state) + "/Desc", text);
+}
+
+std::string PopupCheckNet::Describe() const {
+    if (_state == eState::ChangeScene_Time) return Tables().String(kTextClockMismatch);
+    if (IsFinal()) return _strMessage.empty() ? Tables().String(kTextConnectionLost) : _strMessage;
+    std::string text = Tables().String(kTextUnreachable);
+    if (_failure.maxCount > 1) text += Format(" {0}/{1}", _failure.maxCount - _failure.checkCount, _failure.maxCount);
+    return text;
+}
+
+REGISTER_POPUP(PopupCheckNet);

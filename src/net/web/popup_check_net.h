@@ -1,0 +1,49 @@
+#pragma once
+
+#include "net/web/www_error_code.h"
+#include "ui/popup/popup_base.h"
+
+/// Shows every failure of the connection: an unreachable server, a failed answer, an account block or a wrong clock.
+class PopupCheckNet : public Popup<PopupType::CheckNet> {
+public:
+    NESTED_ENUM(eState, int, CheckNet, Retry, ChangeScene, ChangeScene_Block, ChangeScene_Time, Size);
+
+    struct Failure {
+        /// Told once the server can be reached again. Without one, the player returns to the title.
+        std::function<void(bool)> callBack;
+        /// The checks that the player has used up, of `maxCount`.
+        int checkCount = 0;
+        int maxCount = 3;
+        std::string wwwName;
+        WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE;
+    };
+
+    // These two leave a block or a clock mismatch that is showing alone.
+    /// Offers to check the connection again. False when it does not.
+    static bool OfferRetry(Failure failure);
+    static void ReturnToTitle(std::string wwwName = "", WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE);
+    static PopupCheckNet& Open();
+
+    void InitPopup(eState state, Failure failure);
+    void InitPopupBlock(std::string strMsg);
+    void InitPopupTime() { UpdateButtonState(eState::ChangeScene_Time); }
+    eState getState() const { return _state; }
+    void Message(Button& button) override;
+
+private:
+    static bool IsShowingBlock();
+    void OnUpdate() override;
+    void StartCheck();
+    void EndCheckNet(bool isResult);
+    void Continue();
+    void Leave();
+    void UpdateButtonState(eState state);
+    std::string Describe() const;
+    bool IsFinal() const { return _state >= eState::ChangeScene; }
+
+    eState _state = eState::Size;
+    Failure _failure;
+    std::string _strMessage;
+    float _curTime = 0;
+    bool _isChecking = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "standin/account.h"
+
+/// All accounts, one file each. A request's changes are kept by `Commit` or undone by `Rollback`.
+class Accounts {
+public:
+    static Accounts& Instance() { return Service<Accounts>(); }
+    explicit Accounts(std::string folder);
+
+    /// What accounts made from now on begin as.
+    void SetStart(const std::string& name);
+    Account& Create();
+    Account& Get(int userId);
+    /// Null when none passes.
+    Account* Find(const std::function<bool(const Account&)>& test);
+    /// The one that connected last.
+    Account& Latest() { return Get(_latestUserId); }
+
+    Account* FindByLogin(std::string_view userKey);
+    static void AddLogin(Account& account, std::string_view userKey);
+    /// A new request key, which replaces the account's previous one.
+    std::string OpenSession(const Account& account);
+    Account& OfSession(std::string_view requestKey);
+
+    void Commit();
+    void Rollback();
+
+private:
+    struct Entry {
+        Shared<Account> account;
+        std::string savedText;
+        bool isTouched = false;
+    };
+
+    std::string _folder;
+    std::string _start = "new";
+    OrderedMap<int, Entry> _entries;
+    OrderedMap<std::string, int> _userByRequestKey;
+    int _latestUserId = 0;
+};

@@ -1,0 +1,48 @@
+#include "standin/handler.h"
+
+namespace {
+
+std::string AsOneChange(const std::function<std::string()>& action) {
+    try {
+        std::string result = action();
+        Accounts::Instance().Commit();
+        return result;
+    } catch (const std::exception&) {
+        Accounts::Instance().Rollback();
+        throw;
+    }
+}
+
+}  // namespace
+
+OrderedMap<std::string, Handler::Run>& Handler::All() {
+    static OrderedMap<std::string, Run> handlers;
+    return handlers;
+}
+
+std::optional<std::string> Handler::Answer(std::string_view path, JsonValue envelope) {
+    const Run* run = All().Find(path);
+    if (!run) return std::nullopt;
+    const auto member = [&](std::string_view key) { return envelope[key].IsNull() ? "{}" : envelope[key].AsString(); };
+    try {
+        return AsOneChange([&] { return (*run)(member("requestKey"), member("inputParam")); });
+    } catch (const std::exception& error) {
+        WWWParamOutput output;
+        if (const auto* refusal = dynamic_cast<const Refusal*>(&error)) output._result = refusal->Result();
+        if (output._result == WWWState::STATE_ERROR) {
+            WriteLog(LogLevel::Error, Format("Stand-in: {0}: {1}", path, error.what()));
+        }
+        return ToJson(output);
+    }
+}
+
+OrderedMap<std::string, StandInCommand::Run>& StandInCommand::All() {
+    static OrderedMap<std::string, Run> commands;
+    return commands;
+}
+
+std::string StandInCommand::Execute(Words words) {
+    const Run run = All().At(words.front());
+    words.RemoveAt(0);
+    return AsOneChange([&] { return run(words); });
+}

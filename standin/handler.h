@@ -1,0 +1,60 @@
+#pragma once
+
+#include "standin/accounts.h"
+
+/// Declared at namespace scope: answers one path. The answer is a success unless the handler says otherwise.
+///
+///     const Handler kChangeName("content/account/changeName/",
+///         [](Account& account, const ChangeNameParamInput& in, ChangeNameParamOutput& out) { ... });
+///
+/// A handler that takes no account needs no request key either.
+class Handler {
+public:
+    template <class Lambda>
+    Handler(std::string_view path, Lambda handle) {
+        Register(path, Adapt(+handle));
+    }
+
+    /// The JSON text of the answer to a request's envelope, or nothing when the path has no handler.
+    static std::optional<std::string> Answer(std::string_view path, JsonValue envelope);
+
+private:
+    using Run = std::function<std::string(std::string_view requestKey, std::string_view inputText)>;
+
+    template <class Input, class Output>
+    static Run Adapt(void (*handle)(Account&, const Input&, Output&)) {
+        return [handle](std::string_view requestKey, std::string_view inputText) {
+            Account& account = Accounts::Instance().OfSession(requestKey);
+            Output output;
+            output._result = WWWState::STATE_SUCCESS;
+            output._userId = account.UserId();
+            handle(account, FromJson<Input>(inputText), output);
+            return ToJson(output);
+        };
+    }
+    template <class Input, class Output>
+    static Run Adapt(void (*handle)(const Input&, Output&)) {
+        return [handle](std::string_view, std::string_view inputText) {
+            Output output;
+            output._result = WWWState::STATE_SUCCESS;
+            handle(FromJson<Input>(inputText), output);
+            return ToJson(output);
+        };
+    }
+    static OrderedMap<std::string, Run>& All();
+    static void Register(std::string_view path, Run run) { All().Add(path, std::move(run)); }
+};
+
+/// Declared at namespace scope: something that a test can tell the stand-in to do. It returns what to report.
+class StandInCommand {
+public:
+    using Words = List<std::string>;
+    using Run = std::string (*)(const Words& arguments);
+
+    StandInCommand(std::string_view name, Run run) { All().Add(name, run); }
+    /// The first word names the command. Throws when it fails.
+    static std::string Execute(Words words);
+
+private:
+    static OrderedMap<std::string, Run>& All();
+};

@@ -1,0 +1,60 @@
+#include "standin/launcher/stand_in_process.h"
+
+#include <httplib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+StandInProcess::StandInProcess(std::string dataFolder)
+    : _dataFolder(dataFolder.empty() ? _scratch.Path() : std::move(dataFolder)) {
+    RemovePath(ConfigPath());
+    Spawn();
+    AwaitConfig();
+}
+
+StandInProcess::~StandInProcess() { Kill(); }
+
+void StandInProcess::Spawn() {
+    const std::string program = ProgramFolder() + "/thornmarch-standin";
+    _processId = fork();
+    if (_processId < 0) throw Error("Cannot start " + program);
+    if (_processId > 0) return;
+    // It must not outlive a test that crashes.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", _dataFolder.c_str(), nullptr);
+    _exit(EXIT_FAILURE);
+}
+
+void StandInProcess::AwaitConfig() {
+    using namespace std::chrono_literals;
+    constexpr std::string_view kBeforePort = "127.0.0.1:";
+    for (auto waited = 0ms; waited < 60s; waited += 5ms) {
+        if (const auto config = TryReadFile(ConfigPath())) {
+            _port = ParseInt(Split(Split(*config, kBeforePort)[1], '/')[0]);
+            return;
+        }
+        if (waitpid(_processId, nullptr, WNOHANG) != 0) throw Error("The stand-in ended before it was ready");
+        std::this_thread::sleep_for(5ms);
+    }
+    Kill();
+    throw Error("The stand-in did not get ready");
+}
+
+void StandInProcess::Kill() {
+    kill(_processId, SIGKILL);
+    waitpid(_processId, nullptr, 0);
+}
+
+std::string StandInProcess::Tell(const List<std::string>& words) const {
+    constexpr int kHttpOk = 200;
+    httplib::Client client("127.0.0.1", _port);
+    client.set_tcp_nodelay(true);
+    const httplib::Result reply = client.Post("/control", ToJson(words), "application/json");
+    if (!reply) throw Error("The stand-in does not answer");
+    if (reply->status != kHttpOk)
+        throw Error(Format("The stand-in refuses \"{0}\": {1}", Join(words, " "), reply->body));
+    return reply->body;
+}

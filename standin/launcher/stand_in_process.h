@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/runtime/files.h"
+#include "platform/runtime/runtime.h"
+
+/// A stand-in that runs beside a test or a scenario, and ends with this object.
+class StandInProcess {
+public:
+    /// Returns once it is ready. Without a folder, its accounts go when it does.
+    explicit StandInProcess(std::string dataFolder = "");
+    StandInProcess(const StandInProcess&) = delete;
+    StandInProcess& operator=(const StandInProcess&) = delete;
+    ~StandInProcess();
+
+    std::string ConfigPath() const { return _dataFolder + "/Config.xml"; }
+    int Port() const { return _port; }
+    /// Runs one of the commands of docs/stand-in.md and returns what it reports. Throws when it fails.
+    std::string Tell(const List<std::string>& words) const;
+
+private:
+    void Spawn();
+    void AwaitConfig();
+    void Kill();
+
+    TemporaryFolder _scratch;
+    std::string _dataFolder;
+    int _processId = 0;
+    int _port = 0;
+};

@@ -1,0 +1,26 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "platform/packages/package.h"
+#include "standin/server.h"
+
+int main(int argc, char** argv) {
+    StandInOptions options{.packageFolder = PackedContentFolder() + "/packages"};
+    CLI::App app(
+        "A local stand-in for Thornmarch's servers. It writes DIR/Config.xml for the client when it is ready.");
+    app.add_option("--port", options.port, "The port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")->type_name("DIR")->required();
+    app.add_option("--account", options.account, "What an unknown login begins as: new or veteran");
+    app.add_option("--packages", options.packageFolder, "The content packages to serve")->type_name("DIR");
+    CLI11_PARSE(app, argc, argv);
+
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        RunStandIn(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "thornmarch-standin: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,162 @@
+#include "standin/server.h"
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "design/table_loader.h"
+#include "foundation/log.h"
+#include "foundation/message_helper.h"
+#include "platform/packages/package.h"
+#include "platform/runtime/crypto.h"
+#include "platform/runtime/files.h"
+#include "standin/faults.h"
+#include "standin/handler.h"
+#include "standin/site.h"
+
+namespace {
+
+constexpr int kHttpBadRequest = 400;
+constexpr int kHttpForbidden = 403;
+constexpr int kHttpNotFound = 404;
+constexpr std::size_t kCompressAboveBytes = 512;
+/// An open connection holds one for as long as it lasts.
+constexpr int kServerThreads = 32;
+constexpr const char* kBinaryType = "application/octet-stream";
+
+/// The rules know one thread only.
+std::mutex rulesMutex;
+
+void LoadTablesFromPackages(const std::string& folder) {
+    for (const std::string_view assetFolder : {TableLoader::kFirstFolder, TableLoader::kSecondFolder}) {
+        const std::string file = Format("{0}/{1}.zip", folder, ToLower(Replace(assetFolder, "/", "")));
+        Package package(ReadFile(file), file);
+        for (const std::string& path : package.Paths()) AssetSource::Instance().Add(path, package.Load(path));
+    }
+    TableLoader::LoadAll();
+}
+
+std::string FrameAnswer(std::string_view json) {
+    return MessageHelper::MakeMessage(json, json.size() > kCompressAboveBytes, true);
+}
+
+/// The body that a fault puts in place of the real one.
+std::optional<std::string> FaultyBody(const Fault& fault) {
+    WWWParamOutput output;
+    switch (fault.kind) {
+    case Fault::Kind::result:
+        output._result = static_cast<WWWState>(ParseInt(fault.value));
+        return FrameAnswer(ToJson(output));
+    case Fault::Kind::block:
+        output._result = WWWState::STATE_CHECK_BLOCK;
+        output._blockInfo._type = static_cast<BlockInfo::eType>(ParseInt(fault.value));
+        output._blockInfo._reason = "Unfair play";
+        output._blockInfo._dueDate = "2030-01-01 12:00";
+        return FrameAnswer(ToJson(output));
+    case Fault::Kind::json: return FrameAnswer(fault.value);
+    case Fault::Kind::raw: return Base64Decode(fault.value);
+    case Fault::Kind::status: return "";
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> RealBody(const httplib::Request& request, const std::string& path) {
+    if (auto file = Site::Instance().Find(path)) return file;
+    const bool isPost = request.method == "POST";
+    const JsonDocument envelope = isPost ? MessageHelper::GetMessage(request.body, true).data : JsonDocument("{}");
+    if (const auto answer = Handler::Answer(path, envelope.Root())) return FrameAnswer(*answer);
+    if (isPost) {
+        WriteLog(LogLevel::Error, "Stand-in: no handler for " + path);
+        Traffic::Instance().unhandledPaths.Add(path);
+    }
+    return std::nullopt;
+}
+
+void SendHalfAndHangUp(httplib::Response& response, const std::string& body) {
+    response.set_content_provider(body.size() + 1, kBinaryType,
+                                  [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
+}
+
+void Serve(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(rulesMutex);
+    const std::string path = request.path.substr(1);
+    const Fault fault = Traffic::Instance().Admit(request.method + " " + path);
+    std::optional<std::string> body = FaultyBody(fault);
+    // A request whose connection drops never reaches its handler.
+    if (fault.kind == Fault::Kind::drop) body = Site::Instance().Find(path).value_or("");
+    if (!body) body = RealBody(request, path);
+    lock.unlock();
+
+    if (!body) {
+        response.status = kHttpNotFound;
+        return;
+    }
+    switch (fault.kind) {
+    case Fault::Kind::drop: return SendHalfAndHangUp(response, *body);
+    case Fault::Kind::status: response.status = ParseInt(fault.value); break;
+    case Fault::Kind::delay: std::this_thread::sleep_for(std::chrono::duration<float>(ParseFloat(fault.value))); break;
+    case Fault::Kind::corrupt: body->at(body->size() / 2) ^= 1; break;
+    default: break;
+    }
+    response.set_content(*body, kBinaryType);
+}
+
+void Control(const httplib::Request& request, httplib::Response& response) {
+    // Browsers name an origin, and no web page may give orders here.
+    if (request.has_header("Origin")) {
+        response.status = kHttpForbidden;
+        return;
+    }
+    const std::lock_guard lock(rulesMutex);
+    response.set_content(StandInCommand::Execute(FromJson<StandInCommand::Words>(request.body)), "text/plain");
+}
+
+httplib::Server::Handler ReportingErrors(void (*serve)(const httplib::Request&, httplib::Response&)) {
+    return [serve](const httplib::Request& request, httplib::Response& response) {
+        try {
+            serve(request, response);
+        } catch (const std::exception& error) {
+            response.status = kHttpBadRequest;
+            response.set_content(error.what(), "text/plain");
+        }
+    };
+}
+
+int BindLoopback(httplib::Server& server, int port) {
+    constexpr const char* kLoopback = "127.0.0.1";
+    // The library's default would let two stand-ins share one port.
+    server.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
+    if (bound < 0) throw Error(Format("Cannot listen on port {0}", port));
+    return bound;
+}
+
+}  // namespace
+
+void RunStandIn(const StandInOptions& options) {
+    const std::string configPath = options.dataFolder + "/Config.xml";
+    RemovePath(configPath);
+    Log::LogEnable(false);
+    LoadTablesFromPackages(options.packageFolder);
+    ProvideService<Accounts>(options.dataFolder + "/accounts").SetStart(options.account);
+
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(INT_MAX);
+    server.set_payload_max_length(MessageHelper::kMaxBytes);
+    server.Post("/control", ReportingErrors(Control));
+    server.Post("/.*", ReportingErrors(Serve));
+    server.Get("/.*", ReportingErrors(Serve));
+
+    const Site& site = ProvideService<Site>(BindLoopback(server, options.port), options.packageFolder);
+    WriteFile(configPath, site.ClientConfig());
+    server.listen_after_bind();
+}

@@ -1,0 +1,78 @@
+#include "standin/site.h"
+
+#include "platform/packages/manifest.h"
+#include "platform/runtime/files.h"
+#include "standin/handler.h"
+
+namespace {
+
+constexpr std::string_view kPatchFolder = "patch/desktop/";
+
+std::string ConfigRows(std::string_view keyAttribute, const OrderedMap<std::string, std::string>& values) {
+    std::string rows;
+    for (const auto& [key, value] : values) {
+        const std::string escaped = Replace(Replace(Replace(value, "&", "&amp;"), "<", "&lt;"), "'", "&apos;");
+        rows += Format("  <Row {0}='{1}' Value='{2}'/>\n", keyAttribute, key, escaped);
+    }
+    return Format("<Root>\n{0}</Root>\n", rows);
+}
+
+const StandInCommand kEnvironment("environment", [](const StandInCommand::Words& words) {
+    return Site::Instance()._environment.Set(words[0], words.Get(1));
+});
+
+const StandInCommand kConnect("connect", [](const StandInCommand::Words& words) {
+    return Site::Instance()._connect.Set(words[0], words.Get(1));
+});
+
+}  // namespace
+
+Site::Site(int port, std::string packageFolder)
+    : _address(Format("http://127.0.0.1:{0}/", port)), _packageFolder(std::move(packageFolder)) {
+    _environment = {{"PATCH_BASE_URL", _address + "patch/"},
+                    {"PATH_ANDROID", "desktop/"},
+                    {"PATH_MANIFEST_ANDROID", "manifest"},
+                    {"USING_BETA_LANG", "English"},
+                    {"XML_VERSION", "1"},
+                    {"SERVICE_POLICY_VERSION", "1"},
+                    {"CLIENT_LOG_FLAG", "0"},
+                    {"REMOVE_DOWNLOADTEXTURE_TERM", "604800"}};
+    _connect = {{"HTTPS", "0"},
+                {"DEFAULT_IP", "127.0.0.1:{0}/"},
+                {"DEFAULT_PORT", std::to_string(port)},
+                {"PING_IP", "http://127.0.0.1:{0}/ping"},
+                {"PING_PORT", std::to_string(port)},
+                {"SOCKET_IO_CHAT_FLAG", "0"}};
+}
+
+std::string Site::ClientConfig() const {
+    return Format(
+        "<Root>\n  <Config ConfigName='GLOBAL_AOS_LIVE' ConfigURL='{0}config/Environment.xml'\n"
+        "          ConnectConfigURL='{0}config/Connect.xml'/>\n</Root>\n",
+        _address);
+}
+
+std::optional<std::string> Site::Find(std::string_view path) const {
+    if (path == "ping") return "pong";
+    if (path == "config/Environment.xml") return ConfigRows("Environment", _environment);
+    if (path == "config/Connect.xml") return ConfigRows("Name", _connect);
+    if (!path.starts_with(kPatchFolder)) return std::nullopt;
+
+    const std::string_view name = path.substr(kPatchFolder.size());
+    if (name == "ConnectConfig.xml") return ConfigRows("Name", {});
+    if (name == "AssetBundleCRC.xml") return Checksums();
+    if (name == "manifest") return PackageManifest::OfFolder(_packageFolder).Write();
+    const std::string file = Format("{0}/{1}", _packageFolder, name);
+    return ListFiles(_packageFolder, ".zip").Contains(file) ? TryReadFile(file) : std::nullopt;
+}
+
+std::string Site::Checksums() const {
+    constexpr int kHexDigits = 8;
+    const PackageManifest manifest = PackageManifest::OfFolder(_packageFolder);
+    std::string rows;
+    for (const auto& [name, hash] : manifest.hashes) {
+        const std::int64_t checksum = std::stoll(hash.substr(0, kHexDigits), nullptr, 16);
+        rows += Format("  <Row platform='1' Key='{0}' Value='{1}'/>\n", StemOf(name), checksum);
+    }
+    return Format("<Root>\n{0}</Root>\n", rows);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+/// The files that the stand-in serves: the four configurations, the manifest, the packages and the probe's page.
+class Site {
+public:
+    static Site& Instance() { return Service<Site>(); }
+    Site(int port, std::string packageFolder);
+
+    /// What tells a client where this server is.
+    std::string ClientConfig() const;
+    /// By its path without the first slash.
+    std::optional<std::string> Find(std::string_view path) const;
+
+    OrderedMap<std::string, std::string> _environment;
+    OrderedMap<std::string, std::string> _connect;
+
+private:
+    std::string Checksums() const;
+
+    std::string _address;
+    std::string _packageFolder;
+};
