@@ -31,6 +31,9 @@ public:
     /// Redraws the marks on the mail and union buttons.
     virtual void CheckNewStorage() {}
     virtual void CheckNewUnion() {}
+    /// Redraws the marks on the mission and title buttons.
+    virtual void UpdateMissionIconNew() {}
+    virtual void UpdateTitleNew() {}
 
     void UpdateLetterBox();
     /// Null when the scene has none.

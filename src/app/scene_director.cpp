@@ -7,3 +7,4 @@ void SceneDirector::OnCreate() { NotBuilt::Quietly(); }
 void SceneDirector::OnUpdate() { NotBuilt::Quietly(); }
 void SceneDirector::OnPause(bool isPaused) { NotBuilt::Quietly(); }
 void SceneDirector::OnQuit() { NotBuilt::Quietly(); }
+void SceneDirector::ButtonMsg(Button&) { NotBuilt::Quietly(); }

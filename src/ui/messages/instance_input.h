@@ -12,6 +12,7 @@ public:
     template <class T, class Handler>
     void SetOnSubmit(T* owner, Handler handler) {
         _input->onSubmit.Set(owner, std::move(handler));
+        _input->onSubmit.Add(this, [](Input& input) { input.SetFocus(false); });
     }
     void Select();
     std::string GetString() const { return _input->Text(); }

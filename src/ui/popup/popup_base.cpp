@@ -1,5 +1,6 @@
 #include "ui/popup/popup_base.h"
 
+#include "app/scene_director.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_guide.h"
 #include "ui/popup/popup_manager.h"
@@ -28,6 +29,8 @@ void PopupBase::SetupInteraction() {
         } else if (button->onClick.IsEmpty() && node.TryGetInParents<ButtonHandler>() == this) {
             button->onClick.Add(this, &PopupBase::Message);
         }
+        // A button that has no handler belongs to a part of the popup, and a first one would end that route.
+        if (!button->onClick.IsEmpty()) button->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/core/messages/design_guide.h"
 #include "design/table_manager.h"
+#include "app/account/guidance_endpoints.h"
 #include "state/currency.h"
 #include "state/inventory.h"
 
@@ -33,7 +34,7 @@ void AttachPopupGuide::AdvertiseReward() {
 
 void AttachPopupGuide::ClaimReward() {
     if (Inventory::Instance().IsRewardGuide(_id)) return;
-    NotBuilt();
+    SendRequest<WWWGuideReward>([&](auto& input) { input._guideID = _id; });
     GetNode().Get<Button>().SetNormalSprite("infomark-01");
     GetNode().SetScale(1);
     GetNode().DestroyChildren();

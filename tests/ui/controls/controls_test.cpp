@@ -1,0 +1,98 @@
+#include "platform/services/host.h"
+#include "support/game/screens.h"
+#include "ui/controls/button_group.h"
+#include "ui/controls/gauges.h"
+#include "ui/controls/label_widgets.h"
+#include "ui/controls/simple_combo_box.h"
+#include "ui/controls/slide_touch_input.h"
+
+namespace {
+
+using Controls = ScreenTest;
+
+TEST_F(Controls, AFilterRowReturnsToAllWhenNothingOrEverythingIsChosen) {
+    Node& row = BuildLayout("<Node><Node name='All'/><Node name='$(i)' repeat='3'><Node name='On'/></Node></Node>");
+    ButtonGroup group;
+    group.Inititalize(&row, 4, false, true, true, true);
+    const std::tuple<int, bool, int> presses[] = {{2, true, 4}, {1, true, 6}, {1, false, 4}, {2, false, 1}, {1, true, 2},
+                                                  {0, true, 1}, {1, true, 2}, {2, true, 6},  {3, true, 1}};
+    for (const auto& [slot, isOn, state] : presses) {
+        group.Set(slot, isOn);
+        EXPECT_EQ(group.Get(), state);
+        EXPECT_EQ(row.Find("2/On").IsActive(), (state & 4) != 0);
+    }
+    group.Set(std::uint8_t{3}, true);
+    EXPECT_EQ(group.Get(), 2);
+}
+
+TEST_F(Controls, AGaugeBurstsEachTimeItFills) {
+    Node& bar = BuildLayout("<Progress/>");
+    Node& effects = Node::Create("Effects");
+    auto& gauge = bar.Add<IncreaseGauge>();
+    for (IncreaseGaugeData step : {IncreaseGaugeData{0.6f, 1}, {0, 1}, {0, 0.3f}}) gauge.AddData(step);
+    bool hasEnded = false;
+    gauge.StartIncrease(&effects, FindAsset<Layout>("FxData/GuideClick"), [&] { hasEnded = true; });
+
+    for (int bursts : {1, 1, 0}) {
+        EXPECT_FALSE(hasEnded);
+        RunSeconds(1.17f);
+        EXPECT_EQ(effects.ChildCount(), bursts);
+    }
+    EXPECT_TRUE(hasEnded);
+    EXPECT_FLOAT_EQ(bar.Get<Slider>().Value(), 0.3f);
+}
+
+TEST_F(Controls, ACountDownShowsItsLargestUnitAndEndsOnce) {
+    using enum UpdateRemainTimeLabel::LanguageType;
+    const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
+    SetServerTime(now);
+    Node& label = BuildLayout("<Label/>");
+    for (const auto& [seconds, unit, text] : {std::tuple{50 * 3600, Days, "2d"}, {50 * 3600, Hours, "50h"},
+                                              {3599, Days, "59m"}, {40, Days, "Under a minute"}}) {
+        UpdateRemainTimeLabel::Add(label, now.AddSeconds(seconds), unit);
+        RunFrames(2);
+        EXPECT_EQ(label.Get<Label>().Text(), text);
+    }
+
+    int ends = 0;
+    label.Get<UpdateRemainTimeLabel>().SetEndCallbackEvent([&] { ++ends; });
+    SetServerTime(now.AddSeconds(45));
+    RunSeconds(25);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Controls, AComboBoxReportsChangesAndClosesOnATapElsewhere) {
+    Node& node = BuildLayout(R"(
+        <Node size='200,50'>
+          <Component class='SimpleComboBox' entryTemplate='Entry'/>
+          <Button name='Current' text='-'/>
+          <Button name='Entry' template='true' size='200,50' text='-'/>
+        </Node>)");
+    List<int> chosen;
+    node.Get<SimpleComboBox>().InitComboBox(List<std::string>{"Level", "Grade"}, [&](int i) { chosen.Add(i); }, 0);
+    for (const char* path : {"Current", "ComboList/1", "Current", "ComboList/1", "Current"}) Tap(node.Find(path));
+    EXPECT_THAT(chosen, testing::ElementsAre(0, 1));
+    EXPECT_EQ(View(node).LabelAt("Current").Text(), "Grade");
+    EXPECT_TRUE(node.Find("ComboList").IsActive());
+    TapAt({500, 0});
+    EXPECT_FALSE(node.Find("ComboList").IsActive());
+}
+
+TEST_F(Controls, ALongSwipeReportsOnce) {
+    List<SlideTouchInput::Direction> swipes;
+    Node::Create("Cube").Add<SlideTouchInput>().SetDelegate([&](auto direction) { swipes.Add(direction); });
+    DragBy({0, 0}, {250, 0});
+    DragBy({400, 0}, {-900, 0});
+    EXPECT_THAT(swipes, testing::ElementsAre(SlideTouchInput::Direction::Left));
+}
+
+TEST_F(Controls, ALabelOpensOnlyWebLinks) {
+    Node& node = BuildLayout("<Label size='300,40' align='center' component='ClickLabel'/>");
+    for (const char* url : {"https://thornmarch.example/", "mailto:a@b", "file:///etc/passwd"}) {
+        node.Get<Label>().SetText(Format("[url={0}]follow this link[/url]", url));
+        Tap(node);
+        EXPECT_EQ(Host::Instance().LastLink(), "https://thornmarch.example/");
+    }
+}
+
+}  // namespace

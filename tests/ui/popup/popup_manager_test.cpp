@@ -1,0 +1,139 @@
+#include "ui/popup/popup_manager.h"
+
+#include "support/game/screens.h"
+#include "ui/popup/popup_guide.h"
+#include "ui/popup/popup_lock.h"
+
+namespace {
+
+class RecordingPopup : public PopupBase {
+public:
+    void Message(Button& button) override {
+        presses.Add(button.Name());
+        if (onPress) onPress();
+    }
+    void OpenOpenAnimationAnd() override { ++timesOpened; }
+
+    List<std::string> presses;
+    std::function<void()> onPress;
+    int timesOpened = 0;
+};
+
+class PopupFramework : public ScreenTest {
+protected:
+    static RecordingPopup& Open(PopupType type, std::string_view content = "<Button name='Ok'/>",
+                                PopupAnimation animation = PopupAnimation::Open) {
+        AddAsset(Format("Popup/Popup_{0}.layout", type), Format("<Node size='400,300'>{0}</Node>", content));
+        return Popups().Show<RecordingPopup>(type, animation);
+    }
+    static int DepthOf(const Component& popup) { return popup.GetNode().Get<Panel>().Depth(); }
+    static int NodesLeft() { return Popups().GetNode().ChildCount(); }
+};
+
+TEST_F(PopupFramework, StacksByDepthAroundTheForcedOnes) {
+    EXPECT_EQ(DepthOf(Open(PopupType::CheckNet)), 200000);
+    EXPECT_EQ(DepthOf(Open(PopupType::Mail)), 5000);
+    RecordingPopup& second = Open(PopupType::Shop, "<Panel name='List' panelDepth='3'/>");
+    EXPECT_EQ(DepthOf(second), 5050);
+    EXPECT_EQ(second.Find<Panel>("List").Depth(), 5053);
+
+    Popups().BringToFront(PopupType::Mail);
+    EXPECT_EQ(Popups().GetNextPopupDepth(), 5150);
+    Popups().Close(PopupType::Mail);
+    EXPECT_EQ(Popups().GetNextPopupDepth(), 5100);
+}
+
+TEST_F(PopupFramework, ClosingAReplacedPopupLeavesItsSuccessorOpen) {
+    RecordingPopup& old = Open(PopupType::Mail);
+    Handle<RecordingPopup> successor;
+    old.onPress = [&] {
+        successor = Open(PopupType::Mail);
+        old.Close();
+        old.SetSprite("Ok", "check");
+    };
+    TapSettled(old.Find("Ok"));
+    Settle();
+    EXPECT_EQ(Popups().GetPopupScript<RecordingPopup>(PopupType::Mail), successor.Get());
+    EXPECT_EQ(DepthOf(*successor), 5050);
+    EXPECT_EQ(NodesLeft(), 1);
+}
+
+TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
+    RecordingPopup& popup = Open(PopupType::Mail);
+    popup.onPress = [&] { popup.Close(); };
+    TapSettled(popup.Find("Ok"));
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(Popups().TryFind("Popup_Mail_Parent/BackgroundAlpha"), nullptr);
+    Tap(popup.Find("Ok"));
+    EXPECT_EQ(popup.presses.Count(), 1);
+    EXPECT_NE(Pointer::HitTest({}), nullptr);
+    Settle();
+    EXPECT_EQ(NodesLeft(), 0);
+}
+
+TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
+    EXPECT_EQ(Open(PopupType::Shop, "", PopupAnimation::None).timesOpened, 1);
+    RecordingPopup& animated = Open(PopupType::Mail);
+    RunFrames(2);
+    EXPECT_EQ(animated.timesOpened, 0);
+    Settle();
+    EXPECT_EQ(animated.timesOpened, 1);
+}
+
+TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
+    EXPECT_FALSE(Popups().CloseTopPopup());
+    RecordingPopup& popup = Open(PopupType::Mail, "<Button name='Close'/><Button name='Back'/>");
+    EXPECT_TRUE(Popups().CloseTopPopup());
+    popup.Hide("Back");
+    EXPECT_TRUE(Popups().CloseTopPopup());
+    EXPECT_THAT(popup.presses, testing::ElementsAre("Back", "Close"));
+    Open(PopupType::Shop);
+    EXPECT_FALSE(Popups().CloseTopPopup());
+}
+
+TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
+    RecordingPopup& opener = Open(PopupType::Mail);
+    opener.onPress = [] { Popups().Show<RecordingPopup>(PopupType::Max); };
+    TapSettled(opener.Find("Ok"));
+    EXPECT_EQ(ToastText(), "This is not available yet.");
+
+    EXPECT_THROW(Open(PopupType::Shop, "<Nonsense/>"), Error);
+    EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::Mail));
+    EXPECT_EQ(NodesLeft(), 1);
+}
+
+TEST_F(PopupFramework, ALockWhoseTimeRunsOutExactlyGoes) {
+    Popups().Show<PopupLock>().InitPopup(kFrameSeconds);
+    RunFrames(3);
+    EXPECT_EQ(NodesLeft(), 0);
+}
+
+TEST_F(PopupFramework, CloseAllCountsFromTheLastCall) {
+    Open(PopupType::Mail);
+    Open(PopupType::Search);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::InteractionWait));
+    for (int call = 0; call < 2; ++call) {
+        Popups().SetCloseAllPopup();
+        RunSeconds(0.4f);
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Mail));
+    }
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::InteractionWait));
+    RunSeconds(0.2f);
+    EXPECT_EQ(NodesLeft(), 0);
+}
+
+TEST_F(PopupFramework, AGuideButtonAdvertisesItsRewardUntilItIsRead) {
+    RecordingPopup& popup = Open(PopupType::Mail, R"(
+        <Button name='Help' style='plain' sprite='infomark-01' size='40,40'>
+          <Component class='AttachPopupGuide' id='1'/>
+        </Button>)");
+    const Button& help = popup.Find<Button>("Help");
+    EXPECT_EQ(help.NormalSprite(), "resourceicon-gold");
+    TapSettled(help.GetNode());
+    EXPECT_EQ(help.NormalSprite(), "infomark-01");
+    EXPECT_EQ(help.GetNode().ChildCount(), 0);
+    EXPECT_TRUE(popup.presses.empty());
+    EXPECT_EQ(Popups().GetPopup(PopupType::Guide)->Find<Label>("Title").Text(), Tables().String(9150037));
+}
+
+}  // namespace
