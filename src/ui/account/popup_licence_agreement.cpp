@@ -44,7 +44,8 @@ void PopupLicenceAgreement::Message(Button& button) {
 void PopupLicenceAgreement::ToggleServicesPolicy() {
     _agreeServicesPolicy = !_agreeServicesPolicy;
     if (!_agreeServicesPolicy) return;
-    ToastBottom(Format(Tables().String(kTextAgreedOn), "Thornmarch", Clock::Instance().LocalNow().ToString("yyyy-MM-dd")));
+    ToastBottom(
+        Format(Tables().String(kTextAgreedOn), "Thornmarch", Clock::Instance().LocalNow().ToString("yyyy-MM-dd")));
 }
 
 void PopupLicenceAgreement::CheckAgree() {

@@ -1,9 +1,9 @@
 #include "ui/account/popup_name_input.h"
 
 #include "app/account/account_endpoints.h"
+#include "app/account/account_screens.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/scene_director.h"
-#include "app/account/account_screens.h"
 #include "features/items/item_endpoints.h"
 #include "features/mail/mail_endpoints.h"
 #include "state/game_data.h"

@@ -35,13 +35,14 @@ REGISTER_POPUP(PopupGearFilter);
 void PopupGearFilter::InitPopup(ResultEquipFilter del, int initNum, int gearType) {
     _del = std::move(del);
     const OrderedMap<int, int> choices = GearChoices(gearType);
-    Find<Grid>("GearFilterBtn/Filter").Show(choices.Count(), Find("GearFilterBtn/Template"), [&](Node& cell, int index) {
-        const auto& [key, textId] = choices.AtPosition(index);
-        cell.SetName(std::to_string(key));
-        View(cell).SetText("StaticLabel", Tables().String(textId));
-        SceneDirector::BuildButtonMessage(cell, this, &PopupGearFilter::OnSelect);
-        _filterList.Set(key, cell.Get<Button>());
-    });
+    Find<Grid>("GearFilterBtn/Filter")
+        .Show(choices.Count(), Find("GearFilterBtn/Template"), [&](Node& cell, int index) {
+            const auto& [key, textId] = choices.AtPosition(index);
+            cell.SetName(std::to_string(key));
+            View(cell).SetText("StaticLabel", Tables().String(textId));
+            SceneDirector::BuildButtonMessage(cell, this, &PopupGearFilter::OnSelect);
+            _filterList.Set(key, cell.Get<Button>());
+        });
     Select(choices.Contains(initNum) ? initNum : kAllGear);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/popup/popup_guide.h"
 
+#include "app/account/guidance_endpoints.h"
 #include "design/core/messages/design_guide.h"
 #include "design/table_manager.h"
-#include "app/account/guidance_endpoints.h"
 #include "state/currency.h"
 #include "state/inventory.h"
 

@@ -24,7 +24,8 @@ TEST_F(CommonPopups, DeletionIsAnsweredOnceAfterTheLastQuestion) {
     for (const auto& [warnings, presses, answer] : cases) {
         List<int> answers;
         Popups().Show<PopupDeleteObjectConfirm>().InitPopup([&](bool yes) { answers.Add(yes); }, warnings);
-        for (const std::string& name : presses) TapSettled(Popups().GetPopup(PopupType::DeleteObjectConfirm)->Find(name));
+        for (const std::string& name : presses)
+            TapSettled(Popups().GetPopup(PopupType::DeleteObjectConfirm)->Find(name));
         EXPECT_THAT(answers, testing::ElementsAre(answer));
         EXPECT_FALSE(Popups().CheckOpenPopup());
     }
@@ -32,9 +33,12 @@ TEST_F(CommonPopups, DeletionIsAnsweredOnceAfterTheLastQuestion) {
 
 TEST_F(CommonPopups, NamesFailByTheFirstRuleThatTheyBreak) {
     using enum UserName::Fault;
-    const OrderedMap<std::string, UserName::Fault> cases{
-        {"Al", None},        {"열글자이름을지었어요", None},   {"A", Length},
-        {"Bartholomew", Length}, {"a badword here", ProhibitedWord}, {"Kay!", Characters}};
+    const OrderedMap<std::string, UserName::Fault> cases{{"Al", None},
+                                                         {"열글자이름을지었어요", None},
+                                                         {"A", Length},
+                                                         {"Bartholomew", Length},
+                                                         {"a badword here", ProhibitedWord},
+                                                         {"Kay!", Characters}};
     for (const auto& [name, fault] : cases) EXPECT_EQ(UserName::Check(name), fault) << name;
 
     SetGameConfig("INPUTFILTER", ".*");

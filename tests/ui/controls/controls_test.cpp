@@ -14,8 +14,9 @@ TEST_F(Controls, AFilterRowReturnsToAllWhenNothingOrEverythingIsChosen) {
     Node& row = BuildLayout("<Node><Node name='All'/><Node name='$(i)' repeat='3'><Node name='On'/></Node></Node>");
     ButtonGroup group;
     group.Inititalize(&row, 4, false, true, true, true);
-    const std::tuple<int, bool, int> presses[] = {{2, true, 4}, {1, true, 6}, {1, false, 4}, {2, false, 1}, {1, true, 2},
-                                                  {0, true, 1}, {1, true, 2}, {2, true, 6},  {3, true, 1}};
+    const std::tuple<int, bool, int> presses[] = {{2, true, 4},  {1, true, 6}, {1, false, 4},
+                                                  {2, false, 1}, {1, true, 2}, {0, true, 1},
+                                                  {1, true, 2},  {2, true, 6}, {3, true, 1}};
     for (const auto& [slot, isOn, state] : presses) {
         group.Set(slot, isOn);
         EXPECT_EQ(group.Get(), state);
@@ -47,8 +48,10 @@ TEST_F(Controls, ACountDownShowsItsLargestUnitAndEndsOnce) {
     const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
     SetServerTime(now);
     Node& label = BuildLayout("<Label/>");
-    for (const auto& [seconds, unit, text] : {std::tuple{50 * 3600, Days, "2d"}, {50 * 3600, Hours, "50h"},
-                                              {3599, Days, "59m"}, {40, Days, "Under a minute"}}) {
+    for (const auto& [seconds, unit, text] : {std::tuple{50 * 3600, Days, "2d"},
+                                              {50 * 3600, Hours, "50h"},
+                                              {3599, Days, "59m"},
+                                              {40, Days, "Under a minute"}}) {
         UpdateRemainTimeLabel::Add(label, now.AddSeconds(seconds), unit);
         RunFrames(2);
         EXPECT_EQ(label.Get<Label>().Text(), text);

@@ -14,7 +14,9 @@ Node& BuildMap(std::string_view dragEffect) {
             <Component class='ScrollItem' target='.' restrictWithinPanel='true' dragEffect='{0}'/>
             <Node name='Landmark' size='40,40' x='450' y='100' touch='true'/>
           </Node>
-        </Panel>)", dragEffect)).Find("Map");
+        </Panel>)",
+                              dragEffect))
+        .Find("Map");
 }
 
 TEST(ScrollItem, FollowsTheFingerAndGlidesOnAfterAFling) {
