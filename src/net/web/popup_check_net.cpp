@@ -31,17 +31,17 @@ bool PopupCheckNet::IsShowingBlock() {
     return open && (open->_state == eState::ChangeScene_Block || open->_state == eState::ChangeScene_Time);
 }
 
-bool PopupCheckNet::OfferRetry(Failure failure) {
-    if (IsShowingBlock()) return false;
+void PopupCheckNet::OfferRetry(Failure failure) {
+    const auto* open = Popups().GetPopupScript<PopupCheckNet>();
+    if (open && open->IsFinal()) return;
     // Several queues may wait for the same connection, and each must hear that it is back.
-    if (const auto* open = Popups().GetPopupScript<PopupCheckNet>(); open && open->_failure.callBack) {
+    if (open && open->_failure.callBack) {
         failure.callBack = [earlier = open->_failure.callBack, later = failure.callBack](bool isResult) {
             earlier(isResult);
             if (later) later(isResult);
         };
     }
     Open().InitPopup(eState::CheckNet, std::move(failure));
-    return true;
 }
 
 void PopupCheckNet::ReturnToTitle(std::string wwwName, WWWErrorCode::CODE code) {

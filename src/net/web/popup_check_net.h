@@ -18,9 +18,9 @@ public:
         WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE;
     };
 
-    // These two leave a block or a clock mismatch that is showing alone.
-    /// Offers to check the connection again. False when it does not.
-    static bool OfferRetry(Failure failure);
+    /// Offers to check the connection again, unless it has been given up.
+    static void OfferRetry(Failure failure);
+    /// Leaves a block or a clock mismatch that is showing alone.
     static void ReturnToTitle(std::string wwwName = "", WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE);
     static PopupCheckNet& Open();
 

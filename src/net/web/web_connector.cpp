@@ -40,12 +40,11 @@ void WebConnector::setConnectInfo(bool https, std::string_view IP, int port) {
 
 void WebConnector::setConnectPingInfo(std::string_view IP, int port) { Session()._pingURL = Format(IP, port); }
 
-std::string WebConnector::getConnectURL(const WWWParamInput* request, std::string_view contensURL) {
+std::string WebConnector::getConnectURL(const std::string& inputClass, std::string_view contensURL) {
     std::string server = Session()._defaultURL;
-    if (request) {
-        const std::string className = TypeName(typeid(*request));
-        const std::string address = Global::Instance().GetConnectConfig(className + "_IP");
-        const std::string port = Global::Instance().GetConnectConfig(className + "_PORT");
+    if (!inputClass.empty()) {
+        const std::string address = Global::Instance().GetConnectConfig(inputClass + "_IP");
+        const std::string port = Global::Instance().GetConnectConfig(inputClass + "_PORT");
         if (!address.empty() && !port.empty()) server = Format(address, port);
     }
     return Format("{0}{1}{2}", Session()._HTTPS ? "https://" : "http://", server, contensURL);

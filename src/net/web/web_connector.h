@@ -45,7 +45,7 @@ public:
     static void setConnectInfo(bool https, std::string_view IP, int port);
     static void setConnectPingInfo(std::string_view IP, int port);
     /// The connect configuration may send a request to another server by the class name of its input.
-    static std::string getConnectURL(const WWWParamInput* request, std::string_view contensURL);
+    static std::string getConnectURL(const std::string& inputClass, std::string_view contensURL);
     /// Starts the connection-quality monitor, once the connect configuration is in.
     static void AttachPingChecker();
 

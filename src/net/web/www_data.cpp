@@ -36,6 +36,15 @@ bool IsClockMismatch(WWWState result) {
            result == STATE_TIME_INTERVAL_ABNORMAL;
 }
 
+std::string ActionOf(const WWWData& www) { return Substring(www.ClassName(), CharacterCount("WWW")); }
+
+/// An endpoint without an input record of its own goes by the name that one would have.
+std::string InputClassName(WWWData& www) {
+    const WWWParamInput* input = www.GetInput();
+    if (!input) return "";
+    return typeid(*input) == typeid(WWWParamInput) ? ActionOf(www) + "ParamInput" : TypeName(typeid(*input));
+}
+
 int RequestLanguageId() {
     const std::string language = Option::GetLanguage();
     Log::Format("WebConnector.getWebFormat() 1 - {0}", language);
@@ -57,7 +66,7 @@ std::string DeviceIdentifier() {
 void WWWData::Req() {
     _loadingStartTime = Util::gettimeof64bit();
     if (WWWParamInput* input = GetInput()) Stamp(*input);
-    _webFormat._URL = WebConnector::getConnectURL(GetInput(), _baseURL);
+    _webFormat._URL = WebConnector::getConnectURL(InputClassName(*this), _baseURL);
     if (_reqButton) {
         _reqButton->SetEnabled(false);
         _holdsButton = true;
@@ -113,7 +122,7 @@ void WWWData::Apply(WWWParamOutput& output) {
         Log::Error(Format("response content error - {0}, {1}", ClassName(), ToInt(output._result)));
     }
     if (_callBack) _callBack(*this);
-    if (isCheckCurrency()) Global::Instance().endMoney(ToLower(Substring(ClassName(), CharacterCount("WWW"))));
+    if (isCheckCurrency()) Global::Instance().endMoney(ToLower(ActionOf(*this)));
 }
 
 void WWWData::ApplyCommonFields(const WWWParamOutput& output) {

@@ -1,0 +1,36 @@
+#include "foundation/message_helper.h"
+
+#include "platform/runtime/crypto.h"
+#include "support/support.h"
+
+// The frames in this file were made with the openssl and zstd command-line tools.
+
+TEST(MessageHelper, FramesARequest) {
+    const std::string envelope = MessageHelper::MakeEnvelope(R"({"_a":1})", "k");
+    EXPECT_EQ(Base64Encode(MessageHelper::MakeMessage(envelope, false, true)),
+              "ABt/wmzRPL91hQwtNga+mskslMpXRajEi7koeXMM91H2yF2MHYK9QaWGgI7ziW9aXw==");
+    EXPECT_EQ(MessageHelper::MakeEnvelope("{}", ""), R"({"inputParam":"{}"})");
+}
+
+TEST(MessageHelper, ReadsACompressedReplyWhateverItsFlagValue) {
+    const auto message = MessageHelper::GetMessage(Base64Decode("AqV+pIZz7C7t+3I2VCUC8pyxWzubi9GktoeI5VaPy37I"), true);
+    EXPECT_TRUE(message.enableCompression);
+    EXPECT_EQ(message.data.Root().ToJson(), R"({"_result":1})");
+}
+
+TEST(MessageHelper, RefusesAFrameWithoutASizeOrWithTooLargeAOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AdDH2LLOD5Sp9/22eMOAW6yxWzubi9GktoeI5VaPy37I", "The content size unknown or error"},
+        {"AUcWCAzXY51mA/8GnN0A0PlxTHrLimd9mQTsY67kcnhD", "too large"},
+        {"", "empty"},
+    };
+    for (const auto& [frame, complaint] : cases) {
+        EXPECT_THAT([&] { MessageHelper::GetMessage(Base64Decode(frame), true); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(complaint)));
+    }
+}
+
+TEST(MessageHelper, MasksSecretsAtAnyDepth) {
+    const JsonDocument json(R"({"_a":[{"_word":"x\"y"}],"_gold":5,"_requestKey":"k"})");
+    EXPECT_EQ(MessageHelper::MaskSecrets(json.Root()), R"({"_a":[{"_word":"***"}],"_gold":5,"_requestKey":"***"})");
+}

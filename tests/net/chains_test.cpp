@@ -1,0 +1,56 @@
+#include "net/chains/chains.h"
+
+#include "app/account/login_query_endpoints.h"
+#include "net/scheduler.h"
+#include "net/web/popup_check_net.h"
+#include "state/game_data.h"
+#include "support/game/online.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+class WWWTestChain : public WWWLoader {
+    void AddData() override { AddInTurn({Make<WWWGetOption>, Make<WWWGetTutorial>}); }
+    void AddAsyncData() override { AddTogether({Make<WWWGetGuide>, Make<WWWGetScenario>}); }
+};
+
+class Chains : public OnlineTest {
+protected:
+    Chains() { LogIn(); }
+    static PopupCheckNet* NetPopup() { return Popups().GetPopupScript<PopupCheckNet>(); }
+};
+
+TEST_F(Chains, TheLoginChainFillsTheAccountAndRemovesItself) {
+    const Handle<Node> chain = WWWLoader::StartFor("Login", "World");
+    Run(5);
+    EXPECT_FALSE(chain);
+    EXPECT_FALSE(NetPopup());
+    EXPECT_EQ(Scheduler::Instance()._data._totalTurn, 1);
+    EXPECT_TRUE(GameData::Instance()._pushEnable());
+    EXPECT_FALSE(WWWLoader::StartFor("World", "Town"));
+}
+
+TEST_F(Chains, AFailureStartsTheWholeChainOver) {
+    _standIn.Tell({"fail-once", "getTutorial", "result", "0"});
+    const Handle<Node> chain = WWWLoader::Start<WWWTestChain>();
+    Run(1);
+    ASSERT_TRUE(chain && NetPopup());
+    EXPECT_THAT(TakePosts(), testing::ElementsAre("content/account/getOption/", "content/account/getTutorial/"));
+    Run(3);
+    EXPECT_FALSE(chain);
+    const List<std::string> posts = TakePosts();
+    EXPECT_EQ(posts.Count(), 4);
+    EXPECT_EQ(posts.front(), "content/account/getOption/");
+}
+
+TEST_F(Chains, FailuresOfOnePassCountOnceAndTheFourthPassIsTheLast) {
+    _standIn.Tell({"fail", "getGuide", "result", "0"});
+    _standIn.Tell({"fail", "getScenario", "result", "0"});
+    const Handle<Node> chain = WWWLoader::Start<WWWTestChain>();
+    Run(15);
+    EXPECT_TRUE(chain);
+    EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::ChangeScene);
+    EXPECT_EQ(_standIn.Tell({"count", "getOption"}), "4");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "app/account/account_records.h"
+#include "foundation/message_helper.h"
+#include "platform/network/http.h"
+#include "standin/launcher/stand_in_process.h"
+#include "support/support.h"
+
+namespace {
+
+std::string AddressOf(const StandInProcess& standIn, std::string_view path) {
+    return Format("http://127.0.0.1:{0}/{1}", standIn.Port(), path);
+}
+
+template <class Output>
+Output Post(const StandInProcess& standIn, std::string_view path, std::string_view input, std::string_view key = "") {
+    const HttpRequest request(
+        {.url = AddressOf(standIn, path),
+         .method = HttpMethod::Post,
+         .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, key), true, true)});
+    HttpClient::WaitUntilIdle();
+    if (!request.Succeeded()) throw Error(request.ErrorText());
+    Output output;
+    ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
+    return output;
+}
+
+TEST(StandIn, KeepsAccountsButNotSessionsAcrossRestarts) {
+    constexpr std::string_view kLogin = R"({"_userKey":"guest"})";
+    constexpr std::string_view kRename = "content/account/changeName/";
+    const TemporaryFolder folder;
+    std::string key;
+    {
+        const StandInProcess standIn(folder.Path());
+        key = Post<ConnectParamOutPut>(standIn, "connect/", kLogin)._requestKey;
+        Post<WWWParamOutput>(standIn, kRename, R"({"_userName":"Maud"})", key);
+    }
+    const StandInProcess standIn(folder.Path());
+    EXPECT_EQ(Post<WWWParamOutput>(standIn, kRename, "{}", key)._result, WWWState::STATE_INVALID_REQUEST_KEY);
+    EXPECT_EQ(Post<ConnectParamOutPut>(standIn, "connect/", kLogin)._userName, "Maud");
+    EXPECT_THROW(Post<WWWParamOutput>(standIn, "content/none/", "{}"), Error);
+    EXPECT_EQ(standIn.Tell({"unhandled"}), "content/none/");
+}
+
+TEST(StandIn, ServesPackagesAndNothingBesideThem) {
+    const StandInProcess standIn;
+    const std::string package = AddressOf(standIn, "patch/desktop/xmlconvert.zip");
+    const HttpRequest size({.url = package, .method = HttpMethod::Head});
+    const HttpRequest whole({.url = package});
+    const HttpRequest limited({.url = package, .maxBodyBytes = 100});
+    const HttpRequest outside({.url = AddressOf(standIn, "patch/desktop/..%2Fbuiltin.zip")});
+    const HttpRequest local({.url = "file:///etc/hostname"});
+    HttpClient::WaitUntilIdle();
+    EXPECT_TRUE(whole.Succeeded());
+    EXPECT_EQ(size.ContentLength(), whole.Body().size());
+    EXPECT_EQ(limited.ErrorText(), HttpRequest::kTooLarge);
+    EXPECT_EQ(outside.ErrorText(), "HTTP 404");
+    EXPECT_FALSE(local.Succeeded());
+}
+
+}  // namespace
