@@ -8,3 +8,4 @@ void SceneDirector::OnUpdate() { NotBuilt::Quietly(); }
 void SceneDirector::OnPause(bool isPaused) { NotBuilt::Quietly(); }
 void SceneDirector::OnQuit() { NotBuilt::Quietly(); }
 void SceneDirector::ButtonMsg(Button&) { NotBuilt::Quietly(); }
+void SceneDirector::ChangeScreen() { NotBuilt::Quietly(); }

@@ -2,8 +2,10 @@
 
 #include "app/account/account_screens.h"
 #include "app/global.h"
+#include "app/providers/account_linker.h"
 #include "app/push_handler.h"
 #include "app/scene_director.h"
+#include "app/settings/popup_account_move.h"
 #include "foundation/option.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
@@ -39,9 +41,9 @@ void FillPushToken(PushTokenParamInput& input) {
 void WWWAccountMove::OnSuccess() {
     if (Popups().IsOpenPopup(PopupType::AccountMovePWInput)) {
         ToastTop(kTextAccountMoved);
-        AccountScreens::AccountMovePW();
-    } else if (Popups().IsOpenPopup(PopupType::AccountMoveInput)) {
-        AccountScreens::AccountMove(_outputParam._baseKey);
+        Popups().IfOpen(&PopupAccountMovePWInput::AccountMovePW);
+    } else {
+        Popups().IfOpen(&PopupAccountMoveInput::AccountMove, _outputParam._baseKey);
     }
 }
 
@@ -53,7 +55,7 @@ bool WWWAccountMove::OnFailure(STATE) {
 void WWWAccountMoveInput::OnSuccess() {
     GameData::Instance()._userInfo->_word = _inputParam._userInfo._word;
     MsgBox::Tell(kTextPasswordSet);
-    AccountScreens::UpdateAccountMoveInfo();
+    Popups().IfOpen(&PopupAccountMove::UpdateInfo);
 }
 
 void WWWChangeName::OnSuccess() {
@@ -81,9 +83,9 @@ void WWWIntergration::Req() {
 
 void WWWIntergration::OnSuccess() {
     switch (_inputParam._requestType) {
-    case kOptions: AccountScreens::IntergrationAckInOptions(_outputParam); break;
     case kFriends: AccountScreens::IntergrationAckInFriends(_outputParam); break;
-    case kWorldMenu: AccountScreens::IntergrationAckInWorldMenu(_outputParam); break;
+    case kOptions:
+    case kWorldMenu: AccountLinker::Deliver(_outputParam); break;
     }
 }
 

@@ -4,14 +4,8 @@ namespace AccountScreens {
 
 void StartEventScheduler() { NotBuilt::Quietly(); }
 
-void AccountMovePW() { NotBuilt::Quietly(); }
-void AccountMove(const std::string& baseKey) { NotBuilt::Quietly(); }
-void UpdateAccountMoveInfo() { NotBuilt::Quietly(); }
-void IntergrationAckInOptions(const IntergrationParamOutput& answer) { NotBuilt::Quietly(); }
 void IntergrationAckInFriends(const IntergrationParamOutput& answer) { NotBuilt::Quietly(); }
-void IntergrationAckInWorldMenu(const IntergrationParamOutput& answer) { NotBuilt::Quietly(); }
 void UpdatePvpAutoSave() { NotBuilt::Quietly(); }
-void UpdateSocialFriend(const GetFriendsInfoData& row) { NotBuilt::Quietly(); }
 void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) { NotBuilt::Quietly(); }
 
 void ShowTutorialRewardGet(const Shared<Item>& reward) { NotBuilt::Quietly(); }

@@ -12,19 +12,9 @@ namespace AccountScreens {
 void StartEventScheduler();
 
 // The account's popups.
-/// `PopupAccountMovePWInput` finishes the move.
-void AccountMovePW();
-/// `PopupAccountMoveInput` continues the move.
-void AccountMove(const std::string& baseKey);
-/// `PopupAccountMove::UpdateInfo(0)`.
-void UpdateAccountMoveInfo();
-void IntergrationAckInOptions(const IntergrationParamOutput& answer);
 void IntergrationAckInFriends(const IntergrationParamOutput& answer);
-void IntergrationAckInWorldMenu(const IntergrationParamOutput& answer);
 /// The switch of `PopupPvpPartyChange`.
 void UpdatePvpAutoSave();
-/// Copies the row into the friend with its `_id`, if any, and marks that friend as loaded.
-void UpdateSocialFriend(const GetFriendsInfoData& row);
 void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer);
 
 // Tutorials, story scenes and guides.

@@ -3,6 +3,7 @@
 #include "app/account/account_endpoints.h"
 #include "app/account/account_screens.h"
 #include "app/global.h"
+#include "app/providers/facebook_manager.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -69,7 +70,7 @@ void WWWGetFriendsInfo::OnSuccess() {
             row._honorPoint = 1;
             row._lastLogoutTime = Util::gettimeof64bit(Util::GetCurrentTime());
         }
-        AccountScreens::UpdateSocialFriend(row);
+        FacebookManager::Instance().SetServerData(row);
     }
     AccountScreens::RecvFriendsServerData(_outputParam);
 }

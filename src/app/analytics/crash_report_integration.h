@@ -1,19 +1,25 @@
 #pragma once
 
-#include "platform/runtime/runtime.h"
+#include "platform/services/providers.h"
 
 /// Tells the crash reports whose run this is.
 class CrashReportIntegration {
 public:
     static CrashReportIntegration& Instance() { return Service<CrashReportIntegration>(); }
 
-    void Initialize() { NotBuilt(); }
-    void LogUserId(std::string_view userId) { NotBuilt(); }
-    void LogUserPermission(std::string_view permission) { NotBuilt(); }
+    void Initialize() { Service<CrashReports>(); }
+    void LogUserId(std::string_view userId) { Service<CrashReports>().SetUserProperty("user_id", userId); }
+    void LogUserPermission(std::string_view permission) {
+        Service<CrashReports>().SetUserProperty("user_permission", permission);
+    }
 };
 
 /// Starts the service behind analytics and remote notifications on a mobile device.
 class FirebaseManager {
 public:
-    static void Init() { NotBuilt(); }
+    static void Init();
+    static bool IsInit() { return Service<FirebaseManager>().isInit; }
+
+private:
+    bool isInit = false;
 };

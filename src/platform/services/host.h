@@ -17,6 +17,8 @@ struct DeviceFacts {
     /// Such as "en_US" or "zh_TW".
     std::string locale = "en_US";
     bool isTablet = false;
+    /// Empty where the device gives none, as a desktop does.
+    std::string deviceId;
     int memoryMegabytes = 4096;
     std::string applicationVersion;
     std::string applicationId = "org.thornmarch.client";

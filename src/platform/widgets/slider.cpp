@@ -30,9 +30,7 @@ void Slider::ListStoredFields(StoredFields& fields) {
     onChange.ListOwners(fields);
 }
 
-void Slider::OnPress(bool isDown) {
-    if (isDown) FollowPointer();
-}
+void Slider::OnPress(bool isDown) { isDown ? FollowPointer() : onRelease.Run(*this); }
 
 void Slider::FollowPointer() {
     if (!IsInteractive() || !_foreground) return;

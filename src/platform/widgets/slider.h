@@ -12,6 +12,8 @@ public:
 
     /// Also runs when code changes the value.
     Handlers<Slider&> onChange;
+    /// The player has let go of it.
+    Handlers<Slider&> onRelease;
 
     float Value() const { return _value; }
     /// Clamped, and moved to the nearest step. NaN is 0.

@@ -1,0 +1,79 @@
+#include "app/analytics/analytics_integration.h"
+#include "app/analytics/crash_report_integration.h"
+#include "app/global.h"
+#include "app/push_handler.h"
+#include "platform/engine/engine.h"
+#include "state/game_data.h"
+#include "support/rules/tables.h"
+#include "support/support.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Writes each event as "name a=1 b=2".
+template <class Sink>
+struct Recording : Sink {
+    void LogEvent(std::string_view name, const List<EventParameter>& parameters) override {
+        std::string line(name);
+        for (const auto& [key, value] : parameters)
+            line += std::visit([&](const auto& held) { return Format(" {0}={1}", key, held); }, value);
+        events.Add(line);
+    }
+    List<std::string> events;
+};
+
+struct ReadyCloud : Recording<CloudService> {
+    void Start(std::function<void(const std::string&)> done) override { done(""); }
+};
+
+class AnalyticsTest : public testing::Test {
+protected:
+    void Start() {
+        Analytics().Initialize();
+        FirebaseManager::Init();
+    }
+
+    Recording<UsageAnalytics>& usage = ProvideService<UsageAnalytics, Recording<UsageAnalytics>>();
+    ReadyCloud& cloud = ProvideService<CloudService, ReadyCloud>();
+};
+
+TEST_F(AnalyticsTest, EachProviderGetsItsOwnReportsOnceItIsReady) {
+    Analytics().LogScreen("Title");
+    Analytics().Initialize();
+    Analytics().LogTiming("TooEarly", 1);
+    Start();
+    Analytics().LogScreen("Loading");
+    Analytics().LogRetention("shop_open", "Knight");
+    Analytics().LogCustomCohort(1, "gold_10");
+    Analytics().LogTiming("SceneLoading", 3001, "World");
+    EXPECT_THAT(usage.events, ElementsAre("Retention Action=shop_open Label=Knight", "Cohort Type=1 Name=gold_10"));
+    EXPECT_THAT(cloud.events, ElementsAre("Cohort action=1 label=gold_10", "SceneLoading interval=3001 name=World"));
+}
+
+TEST_F(AnalyticsTest, GameEventsAreCleanedAndFiltered) {
+    Start();
+    Global::Instance().InitEnvironmentConfig("<Root><Row Environment='ANALYTICS_SKIP_LIST' Value='14,,16'/></Root>");
+    Analytics().Combine(1);
+    Analytics().ChangeGold(400, 400, "Same");
+    Analytics().Gacha(1, false, 9, {.needItemIds = {1}, .prices = {100}});
+    Analytics().ChangeGold(400, 1000, "a\\b\nc");
+    Analytics().Gacha(7, true, 9,
+                      {.name = " ", .englishName = "Gold Chest", .needItemIds = {1, 9}, .prices = {100, 5}});
+    Global::Instance()._accountPermission = AccountPermission::ACCOUNT_TESTER;
+    Analytics().CreateAccount();
+    EXPECT_THAT(cloud.events, ElementsAre(testing::MatchesRegex("gold_decrease Count=600 .* Val1=abnc Val2=0 .*"),
+                                          HasSubstr("Val1=7 Val2=GoldChest Val3=9 Val4=5 Val5=1")));
+}
+
+TEST_F(AnalyticsTest, ThePushTokenStaysOutOfTheLog) {
+    const CapturedLog log;
+    EXPECT_EQ(PushHandler::GetDeviceToken(), "Unknown");
+    Start();
+    cloud.onToken("secret-token");
+    EXPECT_EQ(PushHandler::GetDeviceToken(), "secret-token");
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("secret"))));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "support/game/providers.h"
+
+#include "app/providers/ads_integration.h"
+#include "app/providers/android_permission_util.h"
+#include "app/providers/facebook_manager.h"
+#include "app/providers/game_services_manager.h"
+#include "app/providers/web_view.h"
+#include "app/push_handler.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+#include "platform/runtime/clock.h"
+#include "state/game_data.h"
+#include "support/frames.h"
+#include "support/game/screens.h"
+#include "support/rules/tables.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum LoginManager::LOGIN_STATE;
+
+class ProvidersTest : public ScreenTest {
+protected:
+    LoginManager::LoginDelegate NoteLogin() {
+        return [this](LoginType, LoginManager::LOGIN_STATE state) { logins.Add(state); };
+    }
+
+    List<LoginManager::LOGIN_STATE> logins;
+};
+
+TEST_F(ProvidersTest, OnADesktopEverySignInAnswersThatItFailed) {
+    FacebookManager::Instance().Login(NoteLogin());
+    GameServicesManager::Instance().Login(NoteLogin());
+    RunSeconds(1);
+    EXPECT_THAT(logins, ElementsAre(LOGIN_FAIL, LOGIN_FAIL));
+}
+
+TEST_F(ProvidersTest, ASignInLoadsFriendsAndABrokenRefreshKeepsThem) {
+    auto& network = ProvideService<SocialNetwork, FriendlyNetwork>();
+    ProvideService<GameServices, FriendlyGameServices>();
+    FacebookManager& facebook = FacebookManager::Instance();
+    facebook.Login(NoteLogin());
+    GameServicesManager::Instance().Login(NoteLogin());
+    RunSeconds(1);
+    EXPECT_THAT(logins, ElementsAre(LOGIN_SUCCESS, LOGIN_SUCCESS));
+
+    network.friends = "<html>";
+    bool isRefreshed = true;
+    facebook.RefreshFriendList([&](bool isSuccess) { isRefreshed = isSuccess; });
+    EXPECT_FALSE(isRefreshed);
+    EXPECT_EQ(facebook.GetAppFriend("7")->_nickname, "Corin");
+    EXPECT_FALSE(facebook.GetAppFriendFromIndex(1));
+}
+
+TEST_F(ProvidersTest, AnAdvertReportsExactlyOnceAndALateRewardCountsForNothing) {
+    struct LoadedAdvert : RewardedAdvert {
+        bool IsLoaded() const override { return true; }
+        void Show() override {}
+    };
+    struct SecondUnitLoads : Adverts {
+        Shared<RewardedAdvert> Request(std::string_view unitId) override {
+            return unitId == "second-unit" ? advert : Adverts::Request(unitId);
+        }
+        Shared<RewardedAdvert> advert = MakeShared<LoadedAdvert>();
+    };
+    using enum AdsIntegration::Outcome;
+    RewardedAdvert& advert = *ProvideService<Adverts, SecondUnitLoads>().advert;
+    List<AdsIntegration::Outcome> outcomes;
+    const auto show = [&] { return AdsIntegration::Instance().Show({}, [&](auto outcome) { outcomes.Add(outcome); }); };
+
+    EXPECT_FALSE(show());
+    AdsIntegration::Instance().Initialize();
+    RunSeconds(0.1f);
+    for (const bool earns : {false, false, true}) {
+        EXPECT_TRUE(show());
+        if (earns) advert.onRewardEarned();
+        advert.onClosed();
+        RunSeconds(0.1f);
+        advert.onRewardEarned();
+    }
+    EXPECT_THAT(outcomes, ElementsAre(NoAdvert, NotEarned, NotEarned, Earned));
+}
+
+TEST_F(ProvidersTest, APermissionRefusedForGoodLeadsToTheSystemSettings) {
+    struct Stubborn : Permissions {
+        Result Check(std::string_view) override { return result; }
+        void OpenSettings() override { result = Result::Granted; }
+        Result result = Result::Denied;
+    };
+    ProvideService<Permissions, Stubborn>();
+    bool isGranted = false;
+    Node::Create("Permissions").Add<AndroidPermissionUtil>().InitPermission([&] { isGranted = true; });
+    for (int box = 0; box < 2; ++box) {
+        RunSeconds(1);
+        Engine::Instance().SceneRoot().TryFindDeep("Yes")->Get<Button>().Click();
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(isGranted);
+    Engine::Instance().SetPaused(true);
+    Engine::Instance().SetPaused(false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(isGranted);
+}
+
+TEST_F(ProvidersTest, LeavingSchedulesOnlyTheNotificationsThatAreWantedAndAhead) {
+    struct Pending : Notifications {
+        std::string Schedule(const LocalNotification& notification) override {
+            return ToString(times.emplace_back(notification.fireTime));
+        }
+        void CancelScheduled() override { times.clear(); }
+        List<DateTime> times;
+    };
+    const auto& pending = ProvideService<Notifications, Pending>();
+    const DateTime now = ProvideService<Clock, ManualClock>(DateTime(2026, 1, 1)).UtcNow();
+    GameData& account = GameData::Instance();
+    account._userName = "Maren";
+    account._dimensionAPFullTimeDic = {{2, Util::GetCurrentTime().AddSeconds(500)},
+                                       {1, Util::GetCurrentTime().AddSeconds(90)},
+                                       {3, Util::GetCurrentTime().AddHours(1)}};
+    account._fragmentAPFullTimeDic = {{1, Util::GetCurrentTime().AddSeconds(-1)}};
+    Option::SetOption(Option::OptionType::PushFullReport, 0);
+    Option::SetOption(Option::OptionType::PushDimensionAPUpdate, 1);
+    Option::SetOption(Option::OptionType::PushFragmentAPUpdate, 1);
+    PushHandler::LocalPush();
+    PushHandler::LocalPush();
+    EXPECT_THAT(pending.times, ElementsAre(now.AddSeconds(150)));
+}
+
+TEST_F(ProvidersTest, AWebPageThatFailsClosesItsPopupAndSaysWhy) {
+    struct Silent : WebPage {
+        void Load(const std::string&) override {}
+    };
+    struct Pages : WebPages {
+        Shared<WebPage> Create() override { return page; }
+        Shared<WebPage> page = MakeShared<Silent>();
+    };
+    WebPage& page = *ProvideService<WebPages, Pages>().page;
+    int ends = 0;
+    Popups().Show<PopupEmbeddedWebView>().InitPopup("https://example.org", [&] { ++ends; });
+    page.onError("code -999");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::WebView));
+    page.onError("no route");
+    RunSeconds(0.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(MsgBox::Instance().IsMsgBoxOpen() && !Popups().IsOpenPopup(PopupType::WebView));
+}
+
+}  // namespace
