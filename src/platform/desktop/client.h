@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/services/host.h"
+
+/// The command line that the client and the driver share.
+struct ClientOptions {
+    /// Empty for the user's XDG folders.
+    std::string dataFolder;
+    /// The path of a file, or empty.
+    std::string serverConfig;
+    bool isDevelopment = false;
+    /// The driver's script.
+    std::string script;
+};
+
+enum class ScriptArgument { None, Required };
+
+/// Ends the process after `--help`, `--version` or a mistake.
+ClientOptions ParseClientOptions(int argc, char** argv, const std::string& description, ScriptArgument script);
+
+/// Tells the host about this run, and provides the settings, fonts and image codec.
+void ProvideClientServices(const ClientOptions& options);
+
+void LoadFirstScene();
+
+/// Lets components say goodbye, and ends every service.
+void ShutDownClient();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/services/host.h"
+
+/// A host with the desktop's clipboard, browser and locale. It needs an open `Window`.
+class DesktopHost : public Host {
+public:
+    DesktopHost();
+
+    void SetClipboard(std::string_view text) override;
+    std::string Clipboard() const override;
+
+private:
+    bool Launch(const std::string& url) override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/desktop/rasteriser.h"
+#include "platform/engine/input.h"
+
+/// The game's window: it feeds input to the engine, runs its frames and shows them.
+class Window {
+public:
+    explicit Window(const std::string& title);
+
+    /// Until the player closes the window or the game quits.
+    void Run();
+    /// Waits until a frame is due, runs it, and draws it unless it looks like the last.
+    void RunFrame();
+    std::int64_t FramesDrawn() const { return _framesDrawn; }
+
+private:
+    struct Video {
+        Video();
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
+    void WaitForFrame() const;
+    void Receive(const SDL_Event& event);
+    void ReceiveWindowEvent(const SDL_WindowEvent& event);
+    void ReceiveKey(const SDL_KeyboardEvent& event);
+    void ReceiveFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event);
+    void FollowTextInput();
+    void Present();
+    Vec2 Size() const;
+    Vec2 ToPicture(Vec2 windowPoint) const { return FitPicture(Size()).Inverse().Apply(windowPoint); }
+
+    Video _video;
+    SdlPointer<SDL_Window> _window;
+    SdlPointer<SDL_Renderer> _renderer;
+    std::optional<Rasteriser> _rasteriser;
+    DrawList _shown;
+    DrawList _next;
+    /// The pointer number of each finger that is down.
+    OrderedMap<SDL_FingerID, int> _fingers;
+    std::optional<Rect> _textInputArea;
+    double _lastFrameTime = 0;
+    double _lastActivityTime = 0;
+    std::int64_t _framesDrawn = 0;
+    bool _needsRedraw = true;
+    bool _isMinimised = false;
+};
