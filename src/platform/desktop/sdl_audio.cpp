@@ -1,7 +1,7 @@
 #include "platform/desktop/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include "platform/animation/audio.h"
 #include "platform/engine/geometry.h"

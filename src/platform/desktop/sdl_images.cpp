@@ -1,6 +1,6 @@
 #include "platform/desktop/sdl_images.h"
 
-#include <SDL_image.h>
+#include <SDL2/SDL_image.h>
 
 namespace {
 

@@ -1,0 +1,175 @@
+#include "platform/desktop/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/desktop/sdl_images.h"
+#include "platform/engine/engine.h"
+#include "platform/services/host.h"
+#include "platform/widgets/draw_order.h"
+
+namespace {
+
+/// After a stall the game goes on from where it was, and does not leap.
+constexpr double kLongestFrame = 0.25;
+/// A picture that has stood still for so long gets fewer frames, until it changes or input arrives.
+constexpr double kSecondsUntilIdle = 1;
+constexpr int kIdleFrameRate = 20;
+constexpr int kWindowIconSide = 128;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+    static const OrderedMap<SDL_Keycode, Key> kPlain{
+        {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+        {SDLK_HOME, Key::Home},      {SDLK_END, Key::End}};
+    static const OrderedMap<SDL_Keycode, Key> kWithControl{
+        {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_v, Key::Paste}};
+    const Key* found = (key.mod & KMOD_CTRL ? kWithControl : kPlain).Find(key.sym);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+void PostInput(InputEvent event) { InputState::Instance().Post(std::move(event)); }
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(Format("Cannot open a window: {0}", SDL_GetError()));
+}
+
+Window::Window(const std::string& title)
+    : _window(Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                   kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                  "open a window")),
+      _renderer(Own(SDL_CreateRenderer(_window.get(), -1, 0), "draw in the window")),
+      _rasteriser(std::in_place, *_renderer),
+      _lastFrameTime(SteadySeconds()) {
+    SDL_SetWindowMinimumSize(_window.get(), kScreenWidth / 4, kScreenHeight / 4);
+    SDL_StopTextInput();
+    if (const Shared<SpriteArt> emblem = FindSprite(kThemeAtlas, "emblem")) {
+        SDL_SetWindowIcon(_window.get(), SurfaceOf(*emblem, kWindowIconSide, kWindowIconSide).get());
+    }
+}
+
+void Window::Run() {
+    while (!Host::Instance().IsQuitting()) RunFrame();
+}
+
+void Window::RunFrame() {
+    WaitForFrame();
+    const double now = SteadySeconds();
+    const double elapsed = now - std::exchange(_lastFrameTime, now);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Receive(event);
+        _lastActivityTime = now;
+    }
+    if (_isMinimised) return;
+
+    Engine::Instance().RunFrame(static_cast<float>(std::min(elapsed, kLongestFrame)));
+    FollowTextInput();
+    Contain("drawing", [this] { Present(); });
+}
+
+void Window::WaitForFrame() const {
+    const auto secondsUntil = [this](int frameRate) { return _lastFrameTime + 1.0 / frameRate - SteadySeconds(); };
+    std::this_thread::sleep_for(std::chrono::duration<double>(secondsUntil(std::max(1, Time().targetFrameRate))));
+    if (_lastFrameTime - _lastActivityTime > kSecondsUntilIdle) {
+        SDL_WaitEventTimeout(nullptr, std::max(0, ToInt32(secondsUntil(kIdleFrameRate) * 1000)));
+    }
+}
+
+void Window::Present() {
+    _next.Clear();
+    DrawScene(_next);
+    if (!_needsRedraw && _next == _shown) return;
+    std::swap(_shown, _next);
+    _needsRedraw = false;
+    _lastActivityTime = _lastFrameTime;
+    _rasteriser->Draw(_shown);
+    SDL_RenderPresent(_renderer.get());
+    ++_framesDrawn;
+}
+
+void Window::Receive(const SDL_Event& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.type) {
+    case SDL_QUIT: return Host::Instance().Quit();
+    case SDL_WINDOWEVENT: return ReceiveWindowEvent(event.window);
+    case SDL_RENDER_DEVICE_RESET:
+        _rasteriser.emplace(*_renderer);
+        _needsRedraw = true;
+        return;
+    case SDL_MOUSEMOTION: return PostInput({Kind::PointerMove, ToPicture(Vec2(event.motion.x, event.motion.y))});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return PostInput({event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                          ToPicture(Vec2(event.button.x, event.button.y))});
+    case SDL_MOUSEWHEEL:
+        return PostInput({.kind = Kind::Wheel,
+                          .position = ToPicture(Vec2(event.wheel.mouseX, event.wheel.mouseY)),
+                          .wheel = event.wheel.preciseY});
+    case SDL_FINGERDOWN: return ReceiveFinger(Kind::PointerDown, event.tfinger);
+    case SDL_FINGERMOTION: return ReceiveFinger(Kind::PointerMove, event.tfinger);
+    case SDL_FINGERUP: return ReceiveFinger(Kind::PointerUp, event.tfinger);
+    case SDL_KEYDOWN: return ReceiveKey(event.key);
+    case SDL_TEXTINPUT: return PostInput({.kind = Kind::Text, .text = event.text.text});
+    case SDL_TEXTEDITING: return PostInput({.kind = Kind::Composition, .text = event.edit.text});
+    }
+}
+
+void Window::ReceiveWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) _needsRedraw = true;
+    const bool isMinimised = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED;
+    if (std::exchange(_isMinimised, isMinimised) != isMinimised) Engine::Instance().SetPaused(isMinimised);
+}
+
+void Window::ReceiveKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_F11 && !event.repeat) {
+        const bool isFullScreen = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(_window.get(), isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    const std::optional<Key> key = KeyOf(event.keysym);
+    // A held Escape must not close one popup after another.
+    const bool isUnwantedRepeat = event.repeat && (key == Key::Back || key == Key::Enter);
+    if (key && !isUnwantedRepeat) PostInput({.kind = InputEvent::Kind::KeyDown, .key = *key});
+}
+
+void Window::ReceiveFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    if (kind == InputEvent::Kind::PointerDown) {
+        int unused = 0;
+        while (_fingers.Values().Contains(unused)) ++unused;
+        _fingers.Set(event.fingerId, unused);
+    }
+    const int* pointer = _fingers.Find(event.fingerId);
+    if (!pointer) return;
+    PostInput({kind, ToPicture({event.x * Size().x, event.y * Size().y}), *pointer});
+    if (kind == InputEvent::Kind::PointerUp) _fingers.Remove(event.fingerId);
+}
+
+void Window::FollowTextInput() {
+    const std::optional<Rect> area = InputState::Instance().textInputArea;
+    const std::optional<Rect> before = std::exchange(_textInputArea, area);
+    if (area == before) return;
+    if (!area) return SDL_StopTextInput();
+    const Rect inWindow = FitPicture(Size()).Bounds(*area);
+    const SDL_Rect place{ToInt32(inWindow.min.x), ToInt32(inWindow.min.y), ToInt32(inWindow.Width()),
+                         ToInt32(inWindow.Height())};
+    SDL_SetTextInputRect(&place);
+    if (!before) SDL_StartTextInput();
+}
+
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    return Vec2(width, height);
+}

@@ -1,0 +1,91 @@
+#include "platform/desktop/window.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/desktop/system_fonts.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/widgets.h"
+#include "support/support.h"
+
+namespace {
+
+/// A program that runs until it ends by itself or this object does.
+class ChildProgram {
+public:
+    explicit ChildProgram(std::string_view commandLine) {
+        List<std::string> words = Split(commandLine, ' ');
+        List<char*> arguments;
+        for (std::string& word : words) arguments.Add(word.data());
+        arguments.Add(nullptr);
+        if (posix_spawnp(&_id, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+            throw Error("Cannot start " + words[0]);
+        }
+    }
+    ~ChildProgram() {
+        kill(_id, SIGTERM);
+        waitpid(_id, nullptr, 0);
+    }
+
+private:
+    pid_t _id = 0;
+};
+
+/// An X server without a screen, which is this process's display for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) throw Error("Cannot make a pipe");
+        _server.emplace(Format("Xvfb -displayfd {0} -screen 0 1280x720x24 -noreset", ends[1]));
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), true);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    ~VirtualDisplay() {
+        SDL_Quit();
+        unsetenv("DISPLAY");
+    }
+
+private:
+    std::optional<ChildProgram> _server;
+};
+
+TEST(Window, TakesRealClicksAndKeysAndRestsWhenNothingChanges) {
+    const VirtualDisplay display;
+    Window window("WindowTest");
+    ProvideService<FontMetrics, SystemFonts>();
+    Node& form = Layout(XmlDocument(R"(<Stack name="Form"><Input name="Name" anchor="topLeft" size="200,60"/>
+        <Button name="Ok" text="Ok" anchor="bottomRight" size="200,60"/></Stack>)",
+                                    "form"))
+                     .Instantiate(&Engine::Instance().SceneRoot());
+    Input& name = form.Find<Input>("Name");
+    bool isConfirmed = false;
+    form.Find<Button>("Ok").onClick.Add(&name, [&](Button&) { isConfirmed = true; });
+    const auto perform = [&](const std::string& actions, const std::function<bool()>& hasEffect) {
+        const ChildProgram xdotool("xdotool search --sync --name WindowTest " + actions);
+        for (int frame = 0; frame < 400 && !hasEffect(); ++frame) window.RunFrame();
+        return hasEffect();
+    };
+
+    // At half the size, the picture's corners are those of a 640 x 360 window.
+    ASSERT_TRUE(perform("windowsize --sync %1 640 360 windowfocus --sync %1 mousemove --window %1 50 15 click 1",
+                        [&] { return name.HasFocus(); }));
+    EXPECT_TRUE(perform("key --window 0 M i r x BackSpace a", [&] { return name.Text() == "Mira"; })) << name.Text();
+    EXPECT_TRUE(perform("mousemove --window %1 590 345 click 1", [&] { return isConfirmed; }));
+
+    for (int frame = 0; frame < 20; ++frame) window.RunFrame();
+    const std::int64_t drawn = window.FramesDrawn();
+    for (int frame = 0; frame < 10; ++frame) window.RunFrame();
+    EXPECT_EQ(window.FramesDrawn(), drawn);
+}
+
+}  // namespace

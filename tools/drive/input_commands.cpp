@@ -1,0 +1,104 @@
+#include "platform/widgets/widgets.h"
+#include "tools/drive/screen.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+using EventKind = InputEvent::Kind;
+
+constexpr int kDragFrames = 10;
+/// A target that never rests, such as a walking figure, is pressed after this many frames.
+constexpr int kMostFramesToSettle = 30;
+
+/// Waits, as a player would, until one of the candidates can be pressed and has come to rest.
+Vec2 AwaitTarget(Driver& driver, const std::string& what, List<Node*> (*find)(std::string_view)) {
+    std::optional<Vec2> centre;
+    int framesInMotion = 0;
+    driver.WaitUntil([&]() -> std::string {
+        const List<Node*> candidates = find(what);
+        if (candidates.empty()) return Format("no \"{0}\" is on the screen", what);
+        const List<Node*> touchable = candidates.Where([](Node* node) { return WhyUntouchable(*node).empty(); });
+        if (touchable.empty()) return WhyUntouchable(*candidates.back());
+        const Node* target = touchable.Find([](Node* node) {
+            const Button* button = node->TryGetInParents<Button>();
+            return !button || button->IsEnabled();
+        });
+        if (!target) return touchable.front()->Path() + " is disabled";
+        const bool hasMoved = std::exchange(centre, CentreOf(*target)) != CentreOf(*target);
+        return hasMoved && ++framesInMotion < kMostFramesToSettle ? target->Path() + " is still moving" : "";
+    });
+    return *centre;
+}
+
+Vec2 AwaitTarget(Driver& driver, const std::string& path) { return AwaitTarget(driver, path, &FindOnScreen); }
+
+void PressAt(Driver& driver, Vec2 point, double seconds = 0) {
+    driver.Send({EventKind::PointerDown, point});
+    driver.Wait(seconds);
+    driver.Send({EventKind::PointerUp, point});
+}
+
+void DragFrom(Driver& driver, Vec2 start, Vec2 distance) {
+    driver.Send({EventKind::PointerDown, start});
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        driver.Send({EventKind::PointerMove, start + distance * frame / kDragFrames});
+    }
+    // Resting before the release leaves no momentum.
+    driver.Wait(0.3);
+    driver.Send({EventKind::PointerUp, start + distance});
+}
+
+void SendKey(Driver& driver, Key key) { driver.Send({.kind = EventKind::KeyDown, .key = key}); }
+
+const DriveCommand kTap("tap PATH", [](Driver& driver, const DriveArguments& arguments) {
+    PressAt(driver, AwaitTarget(driver, arguments[0]));
+});
+
+const DriveCommand kTapText("tap-text TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    PressAt(driver, AwaitTarget(driver, arguments[0], &FindByText));
+});
+
+const DriveCommand kTapAt("tap-at X Y", [](Driver& driver, const DriveArguments& arguments) {
+    PressAt(driver, {ParseFloat(arguments[0]), ParseFloat(arguments[1])});
+});
+
+const DriveCommand kHold("hold PATH [SECONDS]", [](Driver& driver, const DriveArguments& arguments) {
+    PressAt(driver, AwaitTarget(driver, arguments[0]), ParseDouble(arguments.Get(1, "1")));
+});
+
+const DriveCommand kPress("press PATH", [](Driver& driver, const DriveArguments& arguments) {
+    driver.Send({EventKind::PointerDown, AwaitTarget(driver, arguments[0])});
+});
+
+const DriveCommand kRelease("release", [](Driver& driver, const DriveArguments&) {
+    driver.Send({EventKind::PointerUp, InputState::Instance().PointerPosition()});
+});
+
+const DriveCommand kDrag("drag PATH DX DY", [](Driver& driver, const DriveArguments& arguments) {
+    DragFrom(driver, AwaitTarget(driver, arguments[0]), {ParseFloat(arguments[1]), ParseFloat(arguments[2])});
+});
+
+const DriveCommand kDragTo("drag-to PATH TARGET", [](Driver& driver, const DriveArguments& arguments) {
+    const Vec2 start = AwaitTarget(driver, arguments[0]);
+    const Node* target = FindOnScreen(arguments[1]).Get(0);
+    if (!target) throw Error(Format("no \"{0}\" is on the screen", arguments[1]));
+    DragFrom(driver, start, CentreOf(*target) - start);
+});
+
+const DriveCommand kWheel("wheel PATH NOTCHES", [](Driver& driver, const DriveArguments& arguments) {
+    const Vec2 point = AwaitTarget(driver, arguments[0]);
+    driver.Send({.kind = EventKind::Wheel, .position = point, .wheel = ParseFloat(arguments[1])});
+});
+
+const DriveCommand kType("type PATH TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    PressAt(driver, AwaitTarget(driver, arguments[0]));
+    if (!Input::Focused()) throw Error(arguments[0] + " did not take the keyboard");
+    SendKey(driver, Key::SelectAll);
+    SendKey(driver, Key::Backspace);
+    driver.Send({.kind = EventKind::Text, .text = arguments[1]});
+});
+
+const DriveCommand kEnter("enter", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Enter); });
+const DriveCommand kBack("back", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Back); });
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <cstdio>
+
+#include "platform/desktop/rasteriser.h"
+#include "platform/engine/engine.h"
+#include "platform/widgets/draw_order.h"
+#include "platform/widgets/widgets.h"
+#include "tools/drive/screen.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+/// Waits until `read` gives a text that `passes` for some node at the path.
+void ExpectReading(Driver& driver, const std::string& path, const std::function<std::string(const Node&)>& read,
+                   const std::function<bool(const std::string&)>& passes) {
+    driver.WaitUntil([&]() -> std::string {
+        const List<std::string> readings = FindOnScreen(path).Map([&](const Node* node) { return read(*node); });
+        if (readings.empty()) return Format("no \"{0}\" is on the screen", path);
+        return readings.Any(passes) ? "" : Format("found \"{0}\"", Join(readings, "\", \""));
+    });
+}
+
+void ExpectReading(Driver& driver, const DriveArguments& pathAndText, std::string (*read)(const Node&)) {
+    ExpectReading(driver, pathAndText[0], read, [&](const std::string& reading) { return reading == pathAndText[1]; });
+}
+
+const DriveCommand kWaitFor("wait-for PATH", [](Driver& driver, const DriveArguments& arguments) {
+    ExpectReading(driver, arguments[0], &TextOf, [](const std::string&) { return true; });
+});
+
+const DriveCommand kWaitScene("wait-scene NAME", [](Driver& driver, const DriveArguments& arguments) {
+    driver.WaitUntil([&] {
+        const std::string& scene = Engine::Instance().SceneName();
+        return scene == arguments[0] ? "" : Format("the scene is \"{0}\"", scene);
+    });
+});
+
+const DriveCommand kExpectText("expect-text PATH TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    ExpectReading(driver, arguments, &TextOf);
+});
+
+const DriveCommand kExpectContains("expect-contains PATH TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    ExpectReading(driver, arguments[0], &TextOf, [&](const std::string& text) { return Contains(text, arguments[1]); });
+});
+
+const DriveCommand kExpectSprite("expect-sprite PATH NAME", [](Driver& driver, const DriveArguments& arguments) {
+    ExpectReading(driver, arguments, [](const Node& node) { return node.Get<Sprite>().SpriteName(); });
+});
+
+const DriveCommand kExpectButton("expect-button PATH enabled|disabled",
+                                 [](Driver& driver, const DriveArguments& arguments) {
+                                     ExpectReading(driver, arguments, [](const Node& node) -> std::string {
+                                         return node.Get<Button>().IsEnabled() ? "enabled" : "disabled";
+                                     });
+                                 });
+
+const DriveCommand kExpectToggle("expect-toggle PATH on|off", [](Driver& driver, const DriveArguments& arguments) {
+    ExpectReading(driver, arguments,
+                  [](const Node& node) -> std::string { return node.Get<Toggle>().IsOn() ? "on" : "off"; });
+});
+
+const DriveCommand kExpectCount("expect-count PATH NUMBER", [](Driver& driver, const DriveArguments& arguments) {
+    driver.WaitUntil([&] {
+        const int count = FindOnScreen(arguments[0]).Count();
+        return count == ParseInt(arguments[1]) ? "" : Format("there are {0}", count);
+    });
+});
+
+const DriveCommand kExpectGone("expect-gone PATH", [](Driver& driver, const DriveArguments& arguments) {
+    driver.WaitUntil([&] {
+        const Node* node = FindOnScreen(arguments[0]).Get(0);
+        return node ? node->Path() + " is still there" : "";
+    });
+});
+
+const DriveCommand kTree("tree [PATH]", [](Driver& driver, const DriveArguments& arguments) {
+    driver.Start();
+    for (const Node* root : arguments.empty() ? Engine::Instance().Roots() : FindOnScreen(arguments[0])) {
+        std::fputs(DescribeTree(*root).c_str(), stdout);
+    }
+    std::fflush(stdout);
+});
+
+const DriveCommand kShot("shot FILE [SCALE]", [](Driver& driver, const DriveArguments& arguments) {
+    driver.Start();
+    const float scale = std::clamp(ParseFloat(arguments.Get(1, "1")), 0.1f, 4.0f);
+    DrawList list;
+    DrawScene(list);
+    WriteFile(arguments[0], RenderToImage(list, Rect::Screen().Size() * scale)->ToPng());
+});
+
+const DriveCommand kShow("show LAYOUT", [](Driver& driver, const DriveArguments& arguments) {
+    driver.StartEmpty();
+    Node& root = Engine::Instance().SceneRoot();
+    Layout(XmlDocument("<Sprite name='Backdrop' style='backdrop'/>", "backdrop")).Instantiate(&root);
+    const std::string& name = arguments[0];
+    if (name.ends_with(".xml")) {
+        Layout(XmlDocument(ReadFile(name), name)).Instantiate(&root);
+    } else {
+        Instantiate(name, &root);
+    }
+    driver.Wait(1);
+});
+
+}  // namespace
