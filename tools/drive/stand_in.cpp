@@ -1,0 +1,51 @@
+#include "platform/network/http.h"
+#include "standin/launcher/stand_in_process.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+/// The stand-in of a scenario that asks for one. It keeps the driver's time.
+class StandInRunner : public DriveExtension {
+public:
+    std::string Tell(Driver& driver, const DriveArguments& words) {
+        if (!_process) {
+            if (driver.IsRunning()) throw Error("The stand-in must start before the client does");
+            _process.emplace();
+            driver.Options().serverConfig = _process->ConfigPath();
+        }
+        SendTime(driver);
+        return _process->Tell(words);
+    }
+
+private:
+    void OnFrame(Driver& driver) override {
+        if (!_process || !HttpClient::IsBusy()) return;
+        SendTime(driver);
+        HttpClient::WaitUntilIdle();
+        const std::string unhandled = _process->Tell({"unhandled"});
+        if (!unhandled.empty()) ReportFault("The stand-in has no handler for " + unhandled);
+    }
+
+    void SendTime(const Driver& driver) const { _process->Tell({"time", driver.Now().ToIso8601()}); }
+
+    std::optional<StandInProcess> _process;
+};
+
+const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};
+
+const DriveCommand kStandIn("standin [COMMAND] [A] [B] [C]", [](Driver& driver, const DriveArguments& arguments) {
+    auto& standIn = driver.Extension<StandInRunner>();
+    const std::string command = arguments.Get(0, "new");
+    if (command == "new" || command == "veteran") {
+        standIn.Tell(driver, {"account", command});
+    } else if (command == "expect-count") {
+        driver.WaitUntil([&] {
+            const std::string count = standIn.Tell(driver, {"count", arguments[1]});
+            return count == arguments[2] ? "" : Format("{0} was asked for {1} times", arguments[1], count);
+        });
+    } else {
+        standIn.Tell(driver, arguments);
+    }
+});
+
+}  // namespace
