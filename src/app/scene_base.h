@@ -4,6 +4,9 @@
 
 class LetterBox;
 
+/// The pause in seconds between two steps of the start-up.
+constexpr float kStartUpStep = 0.1f;
+
 /// The base of every scene. It does the start-up that all share and then calls `InitScene`.
 /// A scene is registered under its name: `REGISTER_SCENE("Town", TownScene);`.
 class SceneBase : public ViewComponent {

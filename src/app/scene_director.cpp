@@ -1,11 +1,155 @@
 #include "app/scene_director.h"
 
-void SceneDirector::ChangeScene(std::string_view sceneName, LoadingType loadingType) { NotBuilt(); }
-void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType loadingType) { NotBuilt(); }
-void SceneDirector::UpdateMoneyInfo() { NotBuilt::Quietly(); }
-void SceneDirector::OnCreate() { NotBuilt::Quietly(); }
-void SceneDirector::OnUpdate() { NotBuilt::Quietly(); }
-void SceneDirector::OnPause(bool isPaused) { NotBuilt::Quietly(); }
-void SceneDirector::OnQuit() { NotBuilt::Quietly(); }
-void SceneDirector::ButtonMsg(Button&) { NotBuilt::Quietly(); }
-void SceneDirector::ChangeScreen() { NotBuilt::Quietly(); }
+#include "app/account/account_hooks.h"
+#include "app/analytics/analytics_integration.h"
+#include "app/game_view_hooks.h"
+#include "app/global.h"
+#include "app/providers/web_view.h"
+#include "app/push_handler.h"
+#include "app/scenes/title_scene.h"
+#include "design/table_manager.h"
+#include "features/friends/friends_manager.h"
+#include "features/tutorial/scenario.h"
+#include "features/tutorial/tutorial.h"
+#include "features/world/world_scene.h"
+#include "foundation/option.h"
+#include "foundation/util.h"
+#include "net/content/res_manager.h"
+#include "net/web/web_connector.h"
+#include "platform/runtime/clock.h"
+#include "platform/services/host.h"
+#include "platform/widgets/draw_order.h"
+#include "ui/cards/hero_tool_tip.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr double kHeartbeatSeconds = 30;
+constexpr double kEssenceRefreshSeconds = 30;
+constexpr int kPausedFrameRate = 30;
+constexpr Color kFadeColor{32 / 255.0f, 44 / 255.0f, 50 / 255.0f};
+
+void AskToQuit() {
+    constexpr int kTextQuit = 100008, kTextYes = 100010, kTextNo = 100011;
+    constexpr int kQuitDepth = 200010;
+    Node& box = MsgBox::Ask(Tables().CommonString(kTextQuit), &Util::GameQuit);
+    MsgBox::ChangeLabelButton(box, kTextYes, kTextNo);
+    MsgBox::ChangeDepth(box, kQuitDepth);
+}
+
+}  // namespace
+
+void SceneDirector::OnCreate() {
+    ResManager::Instance();
+    ProvideService<ViewHooks, GameViewHooks>();
+    InstallAccountHooks();
+
+    _pauseTime = Clock::Instance().UtcNow();
+    _prevSendLogTime = _pauseTime.AddSeconds(kHeartbeatSeconds);
+
+    Node& overlay = GetNode().AddChild("Fade");
+    overlay.Add<Panel>().SetDepth(kOverlayDepth);
+    _overlay = overlay.Add<Texture>();
+    _overlay->SetSize({kScreenWidth, kScreenHeight});
+    _overlay->SetColor(kFadeColor);
+    SetFade(false);
+}
+
+void SceneDirector::InitSceneDirector() {
+    if (Option::GetOption(Option::OptionType::Original_Screen_Width, 0) == 0) {
+        const auto [width, height] = Host::Instance().ScreenSize();
+        Option::SetOption(Option::OptionType::Original_Screen_Width, width);
+        Option::SetOption(Option::OptionType::Original_Screen_Height, height);
+    }
+    ChangeScreen();
+}
+
+void SceneDirector::ChangeScreen() {
+    Host& host = Host::Instance();
+    if (Option::GetOption(Option::OptionType::FullScreen, 0) == 1) {
+        host.SetResolution(ToInt32(kScreenWidth), ToInt32(kScreenHeight));
+        return;
+    }
+    const auto [width, height] = host.ScreenSize();
+    host.SetResolution(Option::GetOption(Option::OptionType::Original_Screen_Width, width),
+                       Option::GetOption(Option::OptionType::Original_Screen_Height, height));
+    if (_curScene) _curScene->UpdateLetterBox();
+}
+
+void SceneDirector::ButtonMsg(Button&) {
+    if (_isButtonMsgTracking && Tutorial::IsTutorial()) Tutorial::NextTutorial();
+}
+
+void SceneDirector::UpdateMoneyInfo() {
+    if (_curScene) _curScene->UpdateMoneyInfo();
+    for (PopupBase* popup : Popups().OpenPopups()) {
+        if (popup->IsOpen()) popup->UpdateMoneyInfo();
+    }
+}
+
+void SceneDirector::UpdateCharacterInfo(std::int64_t characterIdx) {
+    for (auto* toolTip : Engine::Instance().SceneRoot().GetAllInChildren<HeroToolTip>(Inactive::Skip))
+        toolTip->updateInfo();
+
+    const List<PopupBase*> popups = Popups().OpenPopups();
+    for (PopupBase* popup : popups) {
+        if (popup->IsOpen()) popup->OnCharacterChanged(characterIdx);
+    }
+    // A popup that reopened itself now lies over the one in which the player is working on the hero.
+    if (popups != Popups().OpenPopups()) {
+        Popups().BringToFront(PopupType::CharacterUpgrade);
+        Popups().BringToFront(PopupType::EnchantSkill);
+    }
+}
+
+void SceneDirector::onTrackingCallback(std::string_view) {
+    if (auto* title = GetCurScene<TitleScene>()) title->onTrackingCallback();
+}
+
+void SceneDirector::OnUpdate() {
+    SendHeartbeat();
+    float& recommendTime = FriendsManager::Instance()._refreshRecommendTime;
+    recommendTime = std::max(recommendTime - Time().delta, 0.0f);
+    if (InputState::Instance().WasPressed(Key::Back)) HandleBackKey();
+}
+
+void SceneDirector::SendHeartbeat() {
+    const DateTime now = Clock::Instance().UtcNow();
+    if (now < _prevSendLogTime || IsScene("")) return;
+    if (!IsScene("Loading")) AnalyticsIntegration::Instance().LogRetention("heartbeat");
+    _prevSendLogTime = now.AddSeconds(kHeartbeatSeconds);
+}
+
+void SceneDirector::HandleBackKey() {
+    if (!_curScene || Tutorial::IsTutorial() || Scenario::IsScenario()) return;
+    if (!MsgBox::Instance().CloseTopMsg() && !Popups().CloseTopPopup() && !_curScene->AndroidBackButton()) AskToQuit();
+}
+
+void SceneDirector::OnPause(bool isPaused) {
+    if (!_curScene) return;
+    if (isPaused) {
+        WebView::CloseAll();
+        _curScene->PauseScene();
+        _pauseTime = Clock::Instance().UtcNow();
+        Time().targetFrameRate = kPausedFrameRate;
+    } else {
+        Delay(0.1f, &SceneDirector::ApplicationResume);
+        _curScene->ResumeScene();
+        Delay(5, &Global::UpdateFrameRate);
+    }
+}
+
+void SceneDirector::ApplicationResume() {
+    PushHandler::CancelAllLocalPush();
+    PushHandler::ClearPush();
+    auto* world = GetCurScene<WorldScene>();
+    if (!world || !Tables()._isLoaded) return;
+    const double pausedSeconds = (Clock::Instance().UtcNow() - _pauseTime).TotalSeconds();
+    if (pausedSeconds > Tables().GameConfigInt("SCHEDULE_TURNTIME")) WebConnector::SendSchedule();
+    if (pausedSeconds > kEssenceRefreshSeconds) world->UpdateWorldEssence(WorldScene::kEveryArea);
+}
+
+void SceneDirector::OnQuit() {
+    if (_curScene) _curScene->ApplicationQuit();
+}

@@ -27,6 +27,10 @@ public:
 
     /// Begins once the request queues are idle. Dropped while another change runs.
     static void ChangeScene(std::string_view sceneName, LoadingType loadingType);
+    /// For a step that may come while its own scene is still fading in: it waits for that, and is not dropped.
+    static void ChangeSceneWhenIdle(std::string_view sceneName, LoadingType loadingType);
+    /// Begins the start-up anew.
+    static void ReturnToTitle() { ChangeSceneWhenIdle("Title", LoadingType::FadeEffect); }
     /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style.
     void ForceChangeScene(std::string_view sceneName, LoadingType loadingType = LoadingType::Normal);
     /// The loading scene has done its work. Ignored unless `sceneName` is still the destination.
@@ -39,7 +43,6 @@ public:
     void InitSceneDirector();
     /// Applies the screen mode of the settings.
     void ChangeScreen();
-    void UpdateFrameRate();
 
     /// Gives every button at and below `object` this one handler.
     template <class T, class Handler>
@@ -67,14 +70,11 @@ private:
     void OnPause(bool isPaused) override;
     void OnQuit() override;
 
-    void LoadScene(std::string_view sceneName, LoadingType loadingType, bool isForceChangeScene);
-    void SetDestination(std::string_view sceneName);
+    void LoadScene(std::string_view sceneName, LoadingType loadingType);
     Routine ChangeSceneStart();
     Routine ChangeSceneEnd();
-    Routine Fade();
+    Routine Fade(bool viaLoadingScene);
     Routine ContinueFade();
-    Routine FadeEffect();
-    Routine CheckRemainPacket();
     Routine LeaveScene();
     Routine EnterLevel(std::string sceneName, float lockSeconds);
     Routine FadeTo(float alpha);

@@ -5,6 +5,6 @@
 /// Plays the story scenes.
 class Scenario {
 public:
-    static bool IsScenario() { return NotBuilt(); }
-    static void RemoveScenario() { NotBuilt(); }
+    static bool IsScenario() { return NotBuilt::Quietly(); }
+    static void RemoveScenario() { NotBuilt::Quietly(); }
 };

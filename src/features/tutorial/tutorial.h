@@ -11,10 +11,10 @@ public:
 
     /// Starts a group unless it is complete or another runs. True when it started.
     static bool CheckTutorial(TutorialGroup group, TutorialEndDelegate del = {}, bool isExpedition = false) {
-        return NotBuilt();
+        return NotBuilt::Quietly();
     }
     static bool IsTutorialComplete(TutorialGroup group) { return Inventory::Instance().IsTutorialComplete(group); }
-    static bool IsTutorial() { return NotBuilt(); }
-    static void NextTutorial() { NotBuilt(); }
-    static void RemoveTutorial() { NotBuilt(); }
+    static bool IsTutorial() { return NotBuilt::Quietly(); }
+    static void NextTutorial() { NotBuilt::Quietly(); }
+    static void RemoveTutorial() { NotBuilt::Quietly(); }
 };

@@ -41,6 +41,8 @@ public:
 
     /// Opens an http, https or mailto link. Any other is logged and refused.
     bool OpenLink(std::string_view url);
+    /// For an address from outside: only http and https pass.
+    bool OpenWebPage(std::string_view url) { return !ToLower(url).starts_with("mailto:") && OpenLink(url); }
     const std::string& LastLink() const { return _lastLink; }
 
     virtual void SetClipboard(std::string_view text) { _clipboard = text; }

@@ -1,0 +1,63 @@
+#include "app/game_view_hooks.h"
+
+#include "app/scene_director.h"
+#include "features/tutorial/tutorial.h"
+#include "features/world/world_scene.h"
+#include "ui/common/popup_delete_object_confirm.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/quick_notice.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+/// Calls a method of the current scene, if that is a `T`.
+template <class T, class... Arguments>
+void IfScene(void (T::*method)(Arguments...), Arguments... arguments) {
+    if (T* scene = SceneDirector::GetCurScene<T>()) (scene->*method)(arguments...);
+}
+
+}  // namespace
+
+void GameViewHooks::UpdateWorldTopInfo() { IfScene(&WorldScene::UpdateTopInfo); }
+
+void GameViewHooks::UpdateOtherWorldTopInfo() {
+    if (SceneDirector::IsScene("OtherWorld")) IfScene(&SceneBase::UpdateMoneyInfo);
+}
+
+void GameViewHooks::UpdateMoneyInfo() { SceneDirector::Instance().UpdateMoneyInfo(); }
+
+void GameViewHooks::RefreshCosts() {
+    NotBuilt::Quietly();
+    IfScene(&WorldScene::UpdateWorldDungeonState);
+}
+
+void GameViewHooks::UpdateDungeonPrices() { NotBuilt::Quietly(); }
+
+void GameViewHooks::UpdateWorldState(int worldId) { IfScene(&WorldScene::UpdateWorldState, worldId); }
+
+void GameViewHooks::UpdateWorldEssence(int worldId) { IfScene(&WorldScene::UpdateWorldEssenceState, worldId); }
+
+void GameViewHooks::UpdateWorldCamp(int worldId) { IfScene(&WorldScene::UpdateCamp, worldId); }
+
+void GameViewHooks::UpdateWorldSuppressor(int worldId) { IfScene(&WorldScene::UpdateSuppressor, worldId); }
+
+void GameViewHooks::UpdateOtherWorldTile(int) { NotBuilt::Quietly(); }
+
+void GameViewHooks::CheckNewStorage() { IfScene(&SceneBase::CheckNewStorage); }
+
+void GameViewHooks::CheckNewUnion() { IfScene(&SceneBase::CheckNewUnion); }
+
+void GameViewHooks::UpdateSanctumInvitations() { IfScene(&WorldScene::UpdateEventEssenceRequest); }
+
+void GameViewHooks::ShowToast(int textId) { ToastTop(textId); }
+
+void GameViewHooks::ConfirmDeleteObjects(CheckDeleteObject::ConfirmDeleage del,
+                                         const List<CheckDeleteObject::eCheckType>& warnings) {
+    Popups().Show<PopupDeleteObjectConfirm>().InitPopup(std::move(del), warnings);
+}
+
+void GameViewHooks::AddUnionNotice(int type, int unionId) { QuickNotice::AddUnion(type, unionId); }
+
+void GameViewHooks::CheckDungeonEventTutorial() { Tutorial::CheckTutorial(TutorialGroup::DungeonEvent); }
+
+void GameViewHooks::EnterVisitedWorld() { SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal); }

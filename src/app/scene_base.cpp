@@ -1,0 +1,55 @@
+#include "app/scene_base.h"
+
+#include "app/analytics/analytics_integration.h"
+#include "app/letter_box.h"
+#include "app/scene_director.h"
+#include "design/core/config/design_game_config.h"
+#include "design/table_manager.h"
+#include "foundation/log.h"
+#include "foundation/util.h"
+#include "ui/input_mark.h"
+
+void SceneBase::InitBase() {
+    SceneDirector& director = SceneDirector::Instance();
+    _loadingStartTime = Util::gettimeof64bit();
+    _root = Engine::Instance().SceneRoot();
+    _root->Add<InputMark>();
+    Log::Format("SceneBase.InitBase() - {0}", ClassName());
+    PrepareScene();
+    director.SetCurrentScene(*this);
+    Time().scale = 1;
+    if (WantsLetterBox()) InitLetterBox();
+    InitScene();
+    AnalyticsIntegration::Instance().LogScreen(Engine::Instance().SceneName());
+}
+
+bool SceneBase::WantsLetterBox() const {
+    const std::string ignored = TableManager::Get<DesignCommonGameConfig>().GetValue("Special_IgnoreLetterBoxFlag");
+    return !Split(ignored, ',').Contains(ClassName());
+}
+
+void SceneBase::InitLetterBox() {
+    Node& bars = Instantiate("Common/Prefab_LetterBox", _root->Parent());
+    bars.SetName("LetterBox");
+    _letterBox = bars.Add<LetterBox>();
+}
+
+void SceneBase::UpdateLetterBox() {
+    if (_letterBox) _letterBox->UpdateLetterBox();
+}
+
+LetterBox* SceneBase::GetLetterBox() const { return _letterBox.Get(); }
+
+void SceneBase::Enter() {
+    EnterScene();
+    LogIfLong("SceneLoading");
+}
+
+void SceneBase::ExitScene() { LogIfLong("SceneDuration"); }
+
+void SceneBase::LogIfLong(std::string_view category) const {
+    constexpr std::int64_t kLongMilliseconds = 3000;
+    const std::int64_t interval = Util::gettimeof64bit() - _loadingStartTime;
+    if (interval > kLongMilliseconds)
+        AnalyticsIntegration::Instance().LogTiming(category, interval, Engine::Instance().SceneName());
+}

@@ -1,0 +1,142 @@
+#include "app/scene_director.h"
+#include "app/scenes/loading_scene.h"
+#include "app/sound/sound_manager.h"
+#include "features/tutorial/tutorial.h"
+#include "net/chains/feature_requests.h"
+#include "net/web/web_connector.h"
+#include "state/expedition_info.h"
+#include "state/game_data.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/loading.h"
+#include "ui/popup/popup_lock.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kTextArenaReady = 58034;
+/// In alpha a second.
+constexpr float kFadeSpeed = 9;
+// How long a new scene ignores touches.
+constexpr float kLockAfterLoading = 0.2f;
+constexpr float kLockAfterFade = 0.4f;
+
+bool StandsInOtherWorld() {
+    const GameData& account = GameData::Instance();
+    return account._otherWorldID >= 1 && (!account.IsExpedition() || account._expeditionInfo->_isExpeditionChange);
+}
+
+Routine ChangeOnceIdle(std::string sceneName, SceneDirector::LoadingType loadingType) {
+    while (SceneDirector::Instance().IsChangeScene()) co_await NextFrame();
+    SceneDirector::ChangeScene(sceneName, loadingType);
+}
+
+}  // namespace
+
+void SceneDirector::ChangeScene(std::string_view sceneName, LoadingType loadingType) {
+    if (Popups().IsOpenPopup(PopupType::PvpReady)) return ToastTop(kTextArenaReady);
+    if (!Instance().IsChangeScene()) Instance().LoadScene(sceneName, loadingType);
+}
+
+void SceneDirector::ChangeSceneWhenIdle(std::string_view sceneName, LoadingType loadingType) {
+    // On the scene, so that the wish dies with it when another change comes first.
+    Component* owner = GetCurScene();
+    (owner ? *owner : Instance()).StartRoutine(ChangeOnceIdle(std::string(sceneName), loadingType));
+}
+
+void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType) {
+    StopAllRoutines();
+    _isChangeScene = false;
+    SetFade(false);
+    if (auto* loading = GetCurScene<LoadingScene>()) loading->Abandon();
+    LoadScene(sceneName, LoadingType::Normal);
+}
+
+void SceneDirector::LoadScene(std::string_view sceneName, LoadingType loadingType) {
+    const std::string destination(sceneName == "World" && StandsInOtherWorld() ? "OtherWorld" : sceneName);
+    if (!Engine::HasScene(destination)) {
+        NotBuilt();
+        return;
+    }
+    _prevSceneName = Engine::Instance().SceneName();
+    _sceneName = destination;
+    if (destination == "Title") {
+        WebConnector::Stop();
+        SoundManager::Instance().StopSound();
+    } else if (destination == "Shop") {
+        FeatureRequests::LastGetTimes::Instance().storageCount = {};
+    }
+    StartRoutine(loadingType == LoadingType::Normal ? ChangeSceneStart() : Fade(loadingType == LoadingType::Fade));
+}
+
+void SceneDirector::EndLoading(std::string_view sceneName) {
+    SceneDirector& director = Instance();
+    if (sceneName != director._sceneName) return;
+    director.StartRoutine(director._isFade ? director.ContinueFade() : director.ChangeSceneEnd());
+}
+
+Routine SceneDirector::ChangeSceneStart() {
+    _isChangeScene = true;
+    co_await Until(&WebConnector::GetClearState);
+    Contain("The loading overlay", [] { Loading::Instance().StartLoading(); });
+    co_await LeaveScene();
+    co_await Engine::Instance().LoadScene("Loading");
+}
+
+Routine SceneDirector::ChangeSceneEnd() {
+    const bool needsIntro =
+        _prevSceneName == "Login" && _sceneName == "World" && !Tutorial::IsTutorialComplete(TutorialGroup::Intro);
+    co_await EnterLevel(needsIntro ? "Intro" : _sceneName, kLockAfterLoading);
+    co_await EndOfFrame();
+    _isChangeScene = false;
+    Loading::Instance().EndLoading();
+}
+
+Routine SceneDirector::Fade(bool viaLoadingScene) {
+    SetFade(true);
+    co_await Until(&WebConnector::GetClearState);
+    co_await FadeTo(1);
+    co_await LeaveScene();
+    if (viaLoadingScene) {
+        co_await Engine::Instance().LoadScene("Loading");
+    } else {
+        co_await ContinueFade();
+    }
+}
+
+Routine SceneDirector::ContinueFade() {
+    co_await EnterLevel(_sceneName, kLockAfterFade);
+    co_await FadeTo(0);
+    SetFade(false);
+}
+
+// A scene that fails to leave or to enter must not leave the change unfinished, which would refuse every later one.
+Routine SceneDirector::LeaveScene() {
+    co_await EndOfFrame();
+    if (_curScene) Contain("ExitScene", [this] { _curScene->ExitScene(); });
+    co_await EndOfFrame();
+}
+
+Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
+    co_await Engine::Instance().LoadScene(sceneName);
+    co_await EndOfFrame();
+    Contain("EnterScene", [&] {
+        Popups().Show<PopupLock>().InitPopup(lockSeconds);
+        _curScene->Enter();
+    });
+    co_await EndOfFrame();
+}
+
+Routine SceneDirector::FadeTo(float alpha) {
+    while (_overlay->Alpha() != alpha) {
+        // On the unscaled clock, so that a scene that has stopped time can still be left.
+        const float step = Time().unscaledDelta * kFadeSpeed;
+        _overlay->SetAlpha(_overlay->Alpha() + (alpha > _overlay->Alpha() ? step : -step));
+        co_await NextFrame();
+    }
+}
+
+void SceneDirector::SetFade(bool isFade) {
+    _isFade = isFade;
+    _overlay->SetAlpha(0);
+    _overlay->SetActive(isFade);
+}

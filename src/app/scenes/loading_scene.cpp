@@ -1,0 +1,25 @@
+#include "app/scenes/loading_scene.h"
+
+#include "app/scene_director.h"
+#include "net/chains/www_loader.h"
+#include "ui/messages/loading.h"
+
+REGISTER_SCENE("Loading", LoadingScene);
+
+void LoadingScene::InitScene() {
+    _Loader = WWWLoader::StartFor(SceneDirector::GetPrevSceneName(), SceneDirector::GetLastScene());
+    StartRoutine(Load(SceneDirector::GetLastScene()));
+}
+
+void LoadingScene::Abandon() {
+    StopAllRoutines();
+    if (_Loader) _Loader->DestroyNow();
+}
+
+Routine LoadingScene::Load(std::string destination) {
+    while (_Loader) co_await EndOfFrame();
+    Loading::AddLoadingStep();
+    co_await Seconds(kStartUpStep);
+    Loading::AddLoadingStep();
+    SceneDirector::EndLoading(destination);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/scene_base.h"
+
+/// The waiting room between two scenes: it runs the request chain that the destination needs.
+class LoadingScene : public SceneBase {
+public:
+    void InitScene() override;
+    /// Stops the chain. The director does not hear of this pass again.
+    void Abandon();
+
+private:
+    Routine Load(std::string destination);
+
+    Handle<Node> _Loader;
+};

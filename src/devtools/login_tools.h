@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+class Node;
+
+/// What the login screen offers a developer.
+namespace LoginTools {
+
+inline void StartDebugConsole() { NotBuilt::Quietly(); }
+/// Sets up the server picker on the screen's list.
+inline void InitServerSelect(Node& serverList) { NotBuilt::Quietly(); }
+/// Opens the developer's test input in mode 12 or, for the local server, 13.
+inline void AskForGuestID(bool isLocal) { NotBuilt(); }
+
+}  // namespace LoginTools

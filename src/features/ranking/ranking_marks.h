@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+/// Which tabs of the town income, guild, guild support and level rankings have been fetched.
+class RankingMarks {
+public:
+    /// Their next opening asks the server again.
+    static void ResetUpdate() { NotBuilt::Quietly(); }
+};

@@ -1,0 +1,111 @@
+#include "net/content/web_config_manager.h"
+
+#include "app/global.h"
+#include "foundation/log.h"
+#include "foundation/option.h"
+#include "net/content/res_manager.h"
+#include "platform/network/http.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/xml.h"
+#include "platform/services/host.h"
+
+namespace {
+
+constexpr int kMaxConfigRetries = 20;
+constexpr float kConfigTimeoutSeconds = 5;
+
+/// An address of this build's entry, filled with the client's version. Empty when there is none.
+std::string EntryAddress(std::string_view attribute) try {
+    const XmlDocument document(WebConfigManager::GetServerConfigText(), "Config");
+    const VersionInfo& version = Global::Instance()._VersionInfo;
+    for (const XmlElement& entry : document.Root().Children()) {
+        if (entry.Name() != "Config" || entry.String("ConfigName") != WebConfigManager::GetConfig()) continue;
+        return Format(entry.String(attribute), version.CLIENT_MAJOR_VERSION, version.CLIENT_MIDDLE_VERSION,
+                      version.CLIENT_MINOR_VERSION);
+    }
+    return {};
+} catch (const Error& error) {
+    Log::Error(error.what());
+    return {};
+}
+
+std::string BesidePackages(std::string_view fileName) {
+    return (WebConfigManager::GetPatchBaseDownLoadURL() + WebConfigManager::GetTargetPlatformDownLoadURL())
+        .append(fileName);
+}
+
+bool ApplyConfig(WebConfigManager::eType type, const HttpRequest& request) try {
+    if (!request.Succeeded()) throw Error(request.ErrorText());
+    Global& global = Global::Instance();
+    switch (type) {
+        using enum WebConfigManager::eType;
+    case Envrionment: global.InitEnvironmentConfig(request.Body()); break;
+    case Connect: global.InitConnectConfig(request.Body()); break;
+    case ParticialConnect: global.InitParticialConnectConfig(request.Body()); break;
+    case AssetBundleCRC: global.InitAssetCRCConfig(request.Body()); break;
+    }
+    return true;
+} catch (const Error& error) {
+    Log::Normal(error.what());
+    return false;
+}
+
+}  // namespace
+
+void WebConfigManager::GetDownLoadEnvironment(ResultDownLoadConfig del) {
+    const std::string url = GetDownLoadEnvironmentURL();
+    if (url.empty()) Option::SetOption(Option::OptionType::SelectedConfig, "");
+    Log::Format("Start Download Environment - {0}", url);
+    StartRoutine(DownLoad(eType::Envrionment, url, std::move(del)));
+}
+
+void WebConfigManager::GetDownLoadConnectConfig(ResultDownLoadConfig del) {
+    const std::string url = EntryAddress("ConnectConfigURL");
+    Log::Format("Start Download connectConfig - {0}", url);
+    StartRoutine(DownLoad(eType::Connect, url, std::move(del)));
+}
+
+void WebConfigManager::GetDownLoadParticialConnectConfig(ResultDownLoadConfig del) {
+    StartRoutine(DownLoad(eType::ParticialConnect, BesidePackages("ConnectConfig.xml"), std::move(del)));
+}
+
+void WebConfigManager::GetAssetBundleCRCConfig(ResultDownLoadConfig del) {
+    StartRoutine(DownLoad(eType::AssetBundleCRC, BesidePackages("AssetBundleCRC.xml"), std::move(del)));
+}
+
+std::string WebConfigManager::GetDownLoadEnvironmentURL() { return EntryAddress("ConfigURL"); }
+
+std::string WebConfigManager::GetServerConfigText() {
+    const std::string& path = Host::Instance().Facts().serverConfig;
+    return path.empty() ? ResManager::GetText("", "Config")->Text() : ReadFile(path);
+}
+
+std::string WebConfigManager::GetPatchBaseDownLoadURL() {
+    return Global::Instance().GetEnvironmentConfig("PATCH_BASE_URL");
+}
+
+std::string WebConfigManager::GetTargetPlatformDownLoadURL() {
+    const bool isIPhone = Host::Instance().Facts().platform == HostPlatform::IPhone;
+    return Global::Instance().GetEnvironmentConfig(isIPhone ? "PATH_IOS" : "PATH_ANDROID");
+}
+
+Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadConfig del) {
+    bool isResult = false;
+    do {
+        co_await EndOfFrame();
+        if (url.empty()) break;
+        HttpRequest request(
+            {.url = url, .headers = {"Cache-Control: no-store"}, .timeoutSeconds = kConfigTimeoutSeconds});
+        co_await request.Done();
+        isResult = ApplyConfig(type, request);
+        Log::Format("End() {0} : {1}", type, isResult);
+    } while (!isResult && MayRetry(type));
+    del(isResult);
+}
+
+bool WebConfigManager::MayRetry(eType type) {
+    _failedCount = type == _lastType ? _failedCount + 1 : 1;
+    _lastType = type;
+    Log::Format("End() {0} : {1} / {2}", type, _failedCount, kMaxConfigRetries);
+    return _failedCount <= kMaxConfigRetries;
+}
