@@ -7,12 +7,10 @@
 #include "platform/engine/engine.h"
 #include "platform/runtime/files.h"
 #include "platform/services/settings.h"
-#include "platform/widgets/layout.h"
 
 namespace {
 
 constexpr std::string_view kTitleScene = "Title";
-constexpr std::string_view kWelcomeLayout = "Common/Welcome";
 
 std::string EnvironmentVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -32,7 +30,8 @@ ClientOptions ParseClientOptions(int argc, char** argv, const std::string& descr
     app.set_version_flag("--version", "Thornmarch " THORNMARCH_VERSION);
     app.add_option("--data-dir", options.dataFolder, "Keep settings, data and cache in this folder")->type_name("DIR");
     app.add_option("--server-config", options.serverConfig, "Replaces the built-in server configuration")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->type_name("FILE");
     app.add_flag("--dev", options.isDevelopment, "Run in the development environment");
     if (script == ScriptArgument::Required) {
         app.add_option("SCRIPT", options.script, "The scenario to play, or - for standard input")->required();
@@ -60,14 +59,7 @@ void ProvideClientServices(const ClientOptions& options) {
     ProvideService<ImageCodec, SdlImageCodec>();
 }
 
-void LoadFirstScene() {
-    Engine& engine = Engine::Instance();
-    if (Engine::HasScene(kTitleScene)) {
-        engine.LoadScene(kTitleScene);
-    } else {
-        Instantiate(kWelcomeLayout, &engine.SceneRoot());
-    }
-}
+void LoadFirstScene() { Engine::Instance().LoadScene(kTitleScene); }
 
 void ShutDownClient() {
     if (Engine* engine = FindService<Engine>()) engine->NotifyQuit();

@@ -46,6 +46,11 @@ void Button::OnClick() {
     Click();
 }
 
+float Button::ContentAlpha() const {
+    constexpr float kDisabledAlpha = 0.5f;
+    return IsEnabled() || _statesBelongTo.empty() ? 1 : kDisabledAlpha;
+}
+
 Sprite::Look Button::CurrentLook() const {
     if (!IsEnabled()) return {_disabledSprite, _disabledColor, _disabledSprite.empty()};
     if (!_isPressed && !_isHovered) return {};

@@ -47,6 +47,9 @@ public:
     const std::string& Sound() const { return _sound; }
     void SetSound(std::string_view sound) { _sound = sound; }
 
+    /// The text and icon of a disabled button fade. What lies on an invisible button, such as a card, does not.
+    float ContentAlpha() const;
+
     void ListStoredFields(StoredFields& fields) override;
 
 private:

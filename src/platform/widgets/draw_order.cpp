@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/touch.h"
 
@@ -15,6 +16,7 @@ struct Roles {
     bool isDrawable;
     bool isWidget;
     bool isPanel;
+    bool isButton;
 };
 
 /// Remembered by class, because dynamic casts would be most of the cost of a frame.
@@ -24,7 +26,8 @@ Roles RolesOf(const Component& component) {
     Roles& roles = known[reinterpret_cast<std::uintptr_t>(type) % known.size()];
     if (roles.type != type) {
         roles = {type, dynamic_cast<const Drawable*>(&component) != nullptr,
-                 dynamic_cast<const Widget*>(&component) != nullptr, dynamic_cast<const Panel*>(&component) != nullptr};
+                 dynamic_cast<const Widget*>(&component) != nullptr, dynamic_cast<const Panel*>(&component) != nullptr,
+                 dynamic_cast<const Button*>(&component) != nullptr};
     }
     return roles;
 }
@@ -40,6 +43,7 @@ void DrawOrder::Walk(const Node& node, State state, Visitor& visit) {
     context.transform = context.transform * node.LocalTransform();
     state.z += node.Position().z;
     int ownDepth = kInheritedDepth;
+    float contentAlpha = 1;
     for (const Component* component : node.Components()) {
         const Roles roles = RolesOf(*component);
         if (roles.isWidget) {
@@ -48,10 +52,13 @@ void DrawOrder::Walk(const Node& node, State state, Visitor& visit) {
             ownDepth = state.widget->_depth;
         } else if (roles.isPanel) {
             Enter(static_cast<const Panel&>(*component), state);
+        } else if (roles.isButton) {
+            contentAlpha = static_cast<const Button*>(component)->ContentAlpha();
         }
     }
     if (ownDepth != kInheritedDepth) state.depth = ownDepth;
     if (!visit(node, state)) return;
+    context.alpha *= contentAlpha;
     for (int index = 0; index < node.ChildCount(); ++index) Walk(node.Child(index), state, visit);
 }
 
