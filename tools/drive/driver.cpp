@@ -1,8 +1,8 @@
 #include "tools/drive/driver.h"
 
+#include "net/content/res_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/network/http.h"
-#include "platform/packages/packed_assets.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
 
@@ -39,7 +39,7 @@ void Driver::Start() {
 void Driver::StartEmpty() {
     Stop();
     Boot(false);
-    ProvideService<AssetSource, PackedAssets>();
+    ResManager::UsePackedContent();
 }
 
 void Driver::Boot(bool playsGame) {

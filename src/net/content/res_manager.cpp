@@ -5,6 +5,7 @@
 #include "platform/animation/audio.h"
 #include "platform/animation/rig.h"
 #include "platform/graphics/image.h"
+#include "platform/runtime/files.h"
 #include "platform/services/host.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/sprite.h"
@@ -30,6 +31,15 @@ Shared<Package> PackageOf(std::string_view path) {
 ResManager& ResManager::Instance() {
     auto* installed = dynamic_cast<ResManager*>(FindService<AssetSource>());
     return installed ? *installed : ProvideService<AssetSource, ResManager>();
+}
+
+void ResManager::UsePackedContent() {
+    Instance();
+    const std::string folder = PackedContentFolder() + "/packages";
+    for (const std::string& path : ListFiles(folder, ".zip")) {
+        const std::string name = path.substr(folder.size() + 1);
+        DataContainer::Instance().AddAssetBundleLocal(name, MakeShared<Package>(ReadFile(path), path));
+    }
 }
 
 Shared<Image> ResManager::GetTexture2D(std::string_view path, std::string_view name) { return Get<Image>(path, name); }

@@ -17,6 +17,8 @@ class ResManager : public AssetSource {
 public:
     /// Takes the place of the platform's own source on first use.
     static ResManager& Instance();
+    /// For tools and tests: takes the packages from where the build left them, with no server in between.
+    static void UsePackedContent();
 
     /// None when it is missing or of another type: `Get<AudioClip>("Sound/", "Click")`.
     template <class T = Asset>

@@ -2,8 +2,8 @@
 
 #include "app/account/account_records.h"
 #include "design/table_loader.h"
+#include "net/content/res_manager.h"
 #include "platform/network/http.h"
-#include "platform/packages/packed_assets.h"
 #include "platform/runtime/clock.h"
 
 namespace {
@@ -29,7 +29,7 @@ OnlineTest::OnlineTest() {
     const DateTime now(2026, 6, 10, 12);
     ProvideService<Clock, ManualClock>(now);
     _standIn.Tell({"time", now.ToIso8601()});
-    ProvideService<AssetSource, PackedAssets>();
+    ResManager::UsePackedContent();
     TableLoader::LoadAll();
     WebConnector::setConnectInfo(false, "127.0.0.1:{0}/", _standIn.Port());
     WebConnector::setConnectPingInfo("http://127.0.0.1:{0}/ping", _standIn.Port());

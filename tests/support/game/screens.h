@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/table_loader.h"
-#include "platform/packages/packed_assets.h"
+#include "net/content/res_manager.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
 
@@ -9,7 +9,7 @@
 class ScreenTest : public testing::Test {
 protected:
     void SetUp() override {
-        ProvideService<AssetSource, PackedAssets>();
+        ResManager::UsePackedContent();
         const CapturedLog progress;
         TableLoader::LoadAll();
     }
