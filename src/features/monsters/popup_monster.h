@@ -5,5 +5,6 @@
 /// The player's monsters.
 class PopupMonster : public Popup<PopupType::Monster> {
 public:
+    void OnMaterialsUsed() { NotBuilt(); }
     void OnSell() { NotBuilt(); }
 };

@@ -5,5 +5,6 @@
 /// A monster that has just been caught.
 class PopupMonsterGet : public Popup<PopupType::MonsterGet> {
 public:
+    void InitPopup() { NotBuilt(); }
     void OnSell() { NotBuilt(); }
 };

@@ -5,5 +5,6 @@
 /// The tavern.
 class PopupPub : public Popup<PopupType::Pub> {
 public:
+    void InitPopup(int slot) { NotBuilt(); }
     void OnUseCash() { NotBuilt(); }
 };

@@ -27,10 +27,11 @@ Clip::Clip(XmlElement element) : timeline(element) {
 }
 
 void ClipPlayer::OnCreate() {
-    for (const std::string& path : _clips) {
-        const Shared<Clip> clip = FindAsset<Clip>(path);
-        if (!clip) throw Error("There is no clip " + path);
-        AddClip(clip, clip->Name());
+    for (const std::string& entry : _clips) {
+        const List<std::string> pathAndAlias = Split(entry, " as ");
+        const Shared<Clip> clip = FindAsset<Clip>(pathAndAlias[0]);
+        if (!clip) throw Error("There is no clip " + pathAndAlias[0]);
+        AddClip(clip, pathAndAlias.Get(1, clip->Name()));
     }
 }
 

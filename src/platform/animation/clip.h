@@ -26,6 +26,8 @@ public:
 
     /// From the start, showing its first frame at once. An unknown name is a fault.
     void Play(std::string_view name);
+    /// For a node that code has put back in its place.
+    void ForgetOffsets() { _offsets.Clear(); }
     void Stop() { _isPlaying = false; }
     bool IsPlaying() const { return _isPlaying; }
     bool IsPlaying(std::string_view name) const { return _isPlaying && _currentName == name; }

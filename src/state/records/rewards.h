@@ -71,3 +71,11 @@ struct GachaItemParamOutputData : Record {
     int _chanceUpState = 0;
     RECORD(Record, _idx, _itemId, _itemCount, _chanceUpState)
 };
+
+/// One line of a report of found or collected items.
+struct ItemReportTownPramOutPutData : Record {
+    bool _isRumor = false;
+    int _designId = 0;
+    std::int64_t _count = 0;
+    RECORD(Record, _isRumor, _designId, _count)
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class PopupSuppressor : public Popup<PopupType::Suppressor> {
+public:
+    void InitPopup(int worldId) { NotBuilt(); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class PopupEnchant : public Popup<PopupType::Enchant> {
+public:
+    void PopMaterialCard() { NotBuilt(); }
+};

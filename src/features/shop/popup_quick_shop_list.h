@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class PopupQuickShopList : public Popup<PopupType::QuickShopList> {
+public:
+    static bool isQuickShop(int itemId) { return NotBuilt::Quietly(); }
+    static void QuickShop(int itemId) { NotBuilt(); }
+};

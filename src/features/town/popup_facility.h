@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class PopupFacility : public Popup<PopupType::Facility> {
+public:
+    void InitPopup(int facilityId, int slot, int productionId) { NotBuilt(); }
+};
+
+class PopupFacility2 : public Popup<PopupType::Facility2> {
+public:
+    void InitPopup(int facilityId, int slot, int productionId) { NotBuilt(); }
+};
+
+class PopupFacilityInfo : public Popup<PopupType::FacilityInfo> {
+public:
+    void InitPopup(int facilityId, int slot) { NotBuilt(); }
+};
+
+class PopupFacilityInfoSpecial : public Popup<PopupType::FacilityInfo_Special> {
+public:
+    void InitPopup(int facilityId, int slot) { NotBuilt(); }
+};
+
+class PopupAlchemy : public Popup<PopupType::Alchemy> {
+public:
+    void InitPopup(int facilityId) { NotBuilt(); }
+};
