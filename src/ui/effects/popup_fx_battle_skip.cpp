@@ -26,22 +26,28 @@ constexpr int kTextBookLeftBehind = 51262;
 /// What is no index reads as 0, which nobody has.
 List<std::int64_t> SavedIndexes(const std::string& list) {
     if (list == "0") return {};
-    return Split(list, ',', EmptyPieces::Drop).Map([](const std::string& index) { return TryParseLong(index).value_or(0); });
+    return Split(list, ',', EmptyPieces::Drop).Map([](const std::string& index) {
+        return TryParseLong(index).value_or(0);
+    });
 }
 
 }  // namespace
 
-void PopupFxBattleSkip01::InitPopup(const std::string& characterList, const std::string& monsterList, const Shared<BattleDimensionSkipParamOutput>& output) {
-    InitPopup(characterList, monsterList, [output] { Popups().Show<PopupDimensionTowerSkipReward>().InitPopup(output); });
+void PopupFxBattleSkip01::InitPopup(const std::string& characterList, const std::string& monsterList,
+                                    const Shared<BattleDimensionSkipParamOutput>& output) {
+    InitPopup(characterList, monsterList,
+              [output] { Popups().Show<PopupDimensionTowerSkipReward>().InitPopup(output); });
 }
 
-void PopupFxBattleSkip01::InitPopup(const std::string& characterList, const std::string& monsterList, std::function<void()> del) {
+void PopupFxBattleSkip01::InitPopup(const std::string& characterList, const std::string& monsterList,
+                                    std::function<void()> del) {
     callback = std::move(del);
     Find<Skeleton>("Fx_Battle_Skip").OnComplete(*this, [this](const std::string&) { CompleteAnimation(); });
 
     List<std::int64_t> heroes = SavedIndexes(characterList);
     const List<std::int64_t> monsters = SavedIndexes(monsterList);
-    if (heroes.empty() && monsters.empty()) heroes = SavedIndexes(Option::GetOption(Option::OptionType::BattleCharList, ""));
+    if (heroes.empty() && monsters.empty())
+        heroes = SavedIndexes(Option::GetOption(Option::OptionType::BattleCharList, ""));
     for (const std::int64_t idx : heroes) {
         const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(idx);
         if (!hero) continue;
@@ -51,7 +57,8 @@ void PopupFxBattleSkip01::InitPopup(const std::string& characterList, const std:
     }
     for (const std::int64_t idx : monsters) {
         const auto monster = Inventory::Instance().GetMonsterDataOnlyOwner(idx);
-        if (const auto row = monster ? monster->getDesignData() : nullptr) AddRunner(row->_rigFolder, row->_rigData, row->GetRigSkinName());
+        if (const auto row = monster ? monster->getDesignData() : nullptr)
+            AddRunner(row->_rigFolder, row->_rigData, row->GetRigSkinName());
     }
     Find("axis").Add<AnimationSequence>().PlaySequence("Ani_Battle_Skip", [](Node&) { EndAni(); });
 }
@@ -80,7 +87,8 @@ void PopupFxBattleSkip01::EndAni() {
     if (const auto book = std::exchange(account._presentBook, nullptr)) {
         ToastBottom(kTextBookLeftBehind);
         using enum GetSkillBook::eType;
-        GetSkillBook::Attach(InstanceMsg::Instance().getLastPanel()->GetNode(), book->_isResult ? missCatch : missCatch_failed, book->_rewardItem);
+        GetSkillBook::Attach(InstanceMsg::Instance().getLastPanel()->GetNode(),
+                             book->_isResult ? missCatch : missCatch_failed, book->_rewardItem);
     }
     if (!account._getMonsterIDList.empty()) Popups().Show<PopupMonsterGet>(PopupAnimation::None).InitPopup();
 }

@@ -98,7 +98,8 @@ template class SearchFindEffect<PopupFXGeneralStoreAppear>;
 void PopupFXCampDiscovery::InitPopup(bool isGeneralStore, std::optional<SearchOutcome> outcome) {
     _showsOther = isGeneralStore;
     _outcome = std::move(outcome);
-    if (const auto row = _outcome ? Tables().GetDesignWorldCamp(Inventory::Instance()._findCampBase->_campId) : nullptr) {
+    if (const auto row =
+            _outcome ? Tables().GetDesignWorldCamp(Inventory::Instance()._findCampBase->_campId) : nullptr) {
         SetIcon(*row, Find<Sprite>(kEffectIcon));
     }
     Play("Ani_CampBuild");
@@ -114,7 +115,8 @@ void DungeonEventEffect::Begin(std::int64_t dungeonIdx, std::string_view clip) {
     _idx = dungeonIdx;
     // The clip comes first, since nothing else would ever close this popup.
     Play(clip);
-    SetDungeonIcon(*Tables().GetDungeon(Inventory::Instance().GetDungeon(_idx)->_dungeonId), Find<Sprite>("IconPosition"));
+    SetDungeonIcon(*Tables().GetDungeon(Inventory::Instance().GetDungeon(_idx)->_dungeonId),
+                   Find<Sprite>("IconPosition"));
 }
 
 void DungeonEventEffect::AnimationEnd() {
@@ -136,7 +138,8 @@ void DungeonFoundEffect::Begin(int dungeonID, std::string_view clip) {
     constexpr int kFirstMarkedGrade = 2;
     const auto row = Tables().GetDungeon(dungeonID);
     SetIcon(*row, Find<Sprite>("Postion/Icon"));
-    SetIcon(*Tables().GetDungeonGrade(row->_dungeonGrade), Show("Postion/Grade", row->_dungeonGrade >= kFirstMarkedGrade).Get<Sprite>());
+    SetIcon(*Tables().GetDungeonGrade(row->_dungeonGrade),
+            Show("Postion/Grade", row->_dungeonGrade >= kFirstMarkedGrade).Get<Sprite>());
     Play(clip);
 }
 
@@ -147,7 +150,8 @@ void PopupFxExpeditionNametag::InitPopup(const std::string& name, int titleId) {
     Play("Ani_Expedition_Nametag");
 }
 
-void PopupFXMonsterCloseness::InitPopup(int worldID, int intimacyID, const std::string& worldName, const std::string& prevIntimacy, const std::string& intimacy) {
+void PopupFXMonsterCloseness::InitPopup(int worldID, int intimacyID, const std::string& worldName,
+                                        const std::string& prevIntimacy, const std::string& intimacy) {
     _worldID = worldID;
     _intimacyID = intimacyID;
     Announce("Label", kTextCloserInArea, worldName);
@@ -158,13 +162,15 @@ void PopupFXMonsterCloseness::InitPopup(int worldID, int intimacyID, const std::
 void PopupFXMonsterCloseness::AnimationEnd() {
     for (const int group : Tables().getScenarioListFromWorldID(0, _worldID)) {
         const auto last = Tables().getScenarioLastStep(group);
-        const bool isUnlocked = last && last->_type == DesignScenarioData::Type::ChangeIntimacy && last->_intimacyValue <= _intimacyID;
+        const bool isUnlocked =
+            last && last->_type == DesignScenarioData::Type::ChangeIntimacy && last->_intimacyValue <= _intimacyID;
         if (isUnlocked && Scenario::CheckScenario(group, _worldID)) return;
     }
 }
 
 void PopupFXSearchLoading::ClosePopup() {
-    Find("axis").Add<AnimationSequence>().PlaySequence("Ani_Search_Loading_Out", [this](Node&) { Delay(0.1f, &PopupBase::CloseNow); });
+    Find("axis").Add<AnimationSequence>().PlaySequence("Ani_Search_Loading_Out",
+                                                       [this](Node&) { Delay(0.1f, &PopupBase::CloseNow); });
 }
 
 void PopupFXSupplierDefense::InitPopup(int count) {

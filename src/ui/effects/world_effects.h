@@ -36,12 +36,14 @@ protected:
     bool _showsOther = false;
 };
 
-class PopupFXCampDiscovery : public Popup<PopupType::FX_CampDiscovery, SearchFindEffect<class PopupFXGeneralStoreAppear>> {
+class PopupFXCampDiscovery
+    : public Popup<PopupType::FX_CampDiscovery, SearchFindEffect<class PopupFXGeneralStoreAppear>> {
 public:
     void InitPopup(bool isGeneralStore, std::optional<SearchOutcome> outcome = {});
 };
 
-class PopupFXGeneralStoreAppear : public Popup<PopupType::FX_GeneralStore_Appear, SearchFindEffect<PopupFXCampDiscovery>> {
+class PopupFXGeneralStoreAppear
+    : public Popup<PopupType::FX_GeneralStore_Appear, SearchFindEffect<PopupFXCampDiscovery>> {
 public:
     void InitPopup(bool isCampDiscovery, std::optional<SearchOutcome> outcome = {});
 };
@@ -103,7 +105,8 @@ public:
 /// Leads on to the first story that the new level of intimacy unlocks.
 class PopupFXMonsterCloseness : public Effect<PopupType::FX_Monster_Closeness> {
 public:
-    void InitPopup(int worldID, int intimacyID, const std::string& worldName, const std::string& prevIntimacy, const std::string& intimacy);
+    void InitPopup(int worldID, int intimacyID, const std::string& worldName, const std::string& prevIntimacy,
+                   const std::string& intimacy);
 
 private:
     void AnimationEnd() override;

@@ -30,7 +30,8 @@ TicketState StateOf(AutoCurrency::eTicket ticket) {
     case AutoCurrency::eTicket::tower:
         return {account._dimensionAP(), account._dimensionAPMax, minutesAndSeconds(account._dimensionAPRemainTime())};
     case AutoCurrency::eTicket::fragment:
-        return {account._dimensionFragmentAPCount(), account._dimensionFragmentAPMax, minutesAndSeconds(account._dimensionFragmentAPRemainTime())};
+        return {account._dimensionFragmentAPCount(), account._dimensionFragmentAPMax,
+                minutesAndSeconds(account._dimensionFragmentAPRemainTime())};
     case AutoCurrency::eTicket::library: {
         const LibraryManager& library = LibraryManager::Instance();
         const TimeSpan wait = library._libraryAPRemainTime();
@@ -70,8 +71,10 @@ void AutoCurrency::UpdateCurrency() {
 
 void AutoCurrency::ShowAmount(const View& view) const {
     if (_ticket == eTicket::none) view.SetText("Count", Format("{0:N0}", Inventory::Instance().GetItemCount(_itemId)));
-    if (_ticket == eTicket::cube) view.SetText("Count", Format("{0:N0}", GameData::Instance()._dimensionEventCubeAP->_apCount));
-    if (_ticket == eTicket::library) view.SetText("Count", Format("{0} / {1}", StateOf(_ticket).points, StateOf(_ticket).maximum));
+    if (_ticket == eTicket::cube)
+        view.SetText("Count", Format("{0:N0}", GameData::Instance()._dimensionEventCubeAP->_apCount));
+    if (_ticket == eTicket::library)
+        view.SetText("Count", Format("{0} / {1}", StateOf(_ticket).points, StateOf(_ticket).maximum));
 }
 
 void AutoCurrency::ShowRegeneration(const View& view) const {

@@ -24,8 +24,10 @@ constexpr float kBannerAwayX = -230;
 
 /// Such as "BANNER_URL_ENGLISH", or else "BANNER_URL".
 std::string BannerSetting(const std::string& key) {
-    const auto language = TableManager::Get<DesignServiceLanguage>()._rows.Find([](const auto& row) { return row->strType() == Option::GetLanguage(); });
-    const std::string official = language && !language->strTypeOfficial().empty() ? language->strTypeOfficial() : "Korean";
+    const auto language = TableManager::Get<DesignServiceLanguage>()._rows.Find(
+        [](const auto& row) { return row->strType() == Option::GetLanguage(); });
+    const std::string official =
+        language && !language->strTypeOfficial().empty() ? language->strTypeOfficial() : "Korean";
     const bool hasOwn = List<std::string>{"English", "Chinese", "Chinese_Simple", "Korean"}.Contains(official);
     const std::string own = hasOwn ? Global::Instance().GetGameConfig(key + "_" + ToUpper(official)) : "";
     return own.empty() ? Global::Instance().GetGameConfig(key) : own;
@@ -79,7 +81,8 @@ void Banner::ToggleShow() {
     if (auto* running = GetNode().TryGet<AnimationSequence>()) running->DestroySelf();
     GetNode().Get<ClipPlayer>().ForgetOffsets();
     Find("BannerMenu").SetX(0);
-    GetNode().Add<AnimationSequence>().PlaySequence(IsOut() ? "Ani_BannerOpen" : "Ani_BannerClose", [this](Node&) { callBackAni(); });
+    GetNode().Add<AnimationSequence>().PlaySequence(IsOut() ? "Ani_BannerOpen" : "Ani_BannerClose",
+                                                    [this](Node&) { callBackAni(); });
 }
 
 void Banner::callBackAni() {
