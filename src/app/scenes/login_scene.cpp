@@ -128,7 +128,7 @@ void LoginScene::InitScene() {
     _loginRoot->SetName("LoginScene");
     if (Host::Instance().Facts().isDevelopment) LoginTools::StartDebugConsole();
     ShowSpecialPicture(_loginRoot->Find<Texture>("Background"), "SpecialLogin");
-    Screen().FillText("Version", Util::GetVersion());
+    Screen().FillText("Version", Host::Instance().Facts().applicationVersion);
 }
 
 void LoginScene::EnterScene() {
