@@ -62,6 +62,26 @@ TEST_F(AccountEndpoints, RefusalsThatAreExpectedKeepTheQueuesRunning) {
     EXPECT_EQ(GameData::Instance()._userName, "Maud");
 }
 
+TEST_F(AccountEndpoints, AnAccountOfAnotherPlatformAsksForItsPassword) {
+    _standIn.Tell({"fail-once", "connect/", "json", R"({"_result":53,"_userInfo":{"_userCode":"ABCD1234"}})"});
+    LogInAs("guest");
+    EXPECT_EQ(GameData::Instance()._userInfo->_userCode, "ABCD1234");
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::AccountMovePWInput));
+}
+
+TEST_F(AccountEndpoints, ABoostPausesTheClockUntilItIsConfirmed) {
+    LogIn();
+    Scheduler& clock = Scheduler::Instance();
+    clock._data._boost = 2;
+    clock.chagneBoost();
+    EXPECT_FALSE(clock.getActive());
+    Settle();
+    EXPECT_TRUE(clock.getActive());
+    _standIn.Tell({"advance", "10"});
+    Exchange<WWWSchedule>();
+    EXPECT_EQ(clock._data._totalTurn, 3);
+}
+
 TEST_F(AccountEndpoints, AParkedTransferIsSentInPlaceOfConnect) {
     LogInAs("old-device");
     const UserInfoPramOutPutData identity = *GameData::Instance()._userInfo;
