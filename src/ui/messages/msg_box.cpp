@@ -2,7 +2,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "state/inventory.h"
-#include "ui/cards/item_card.h"
+#include "ui/cards/cards.h"
 #include "ui/popup/modal.h"
 #include "ui/scene_component.h"
 
@@ -36,8 +36,9 @@ void ShowItemToSpend(Node& box, int designId) {
     Node* holder = box.TryFind("ItemPosition");
     if (!holder) return;
     holder->DestroyChildren();
-    AddItemCard(*holder, designId);
-    View(box).Show(kYesPath, static_cast<bool>(Inventory::Instance().GetItemFromItemId(designId)));
+    const auto owned = Inventory::Instance().GetItemFromItemId(designId);
+    ShowItemCard(*holder, owned ? owned : DisplayItem(designId, 0));
+    View(box).Show(kYesPath, static_cast<bool>(owned));
 }
 
 }  // namespace
