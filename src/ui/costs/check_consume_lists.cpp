@@ -1,0 +1,12 @@
+#include "ui/costs/check_consume_lists.h"
+
+REGISTER_COMPONENT(CheckConsumeCampLevelUp);
+REGISTER_COMPONENT(CheckConsumeDungeonLevelUp);
+REGISTER_COMPONENT(CheckConsumeDungeonRemodel);
+REGISTER_COMPONENT(CheckConsumeFacilityShop);
+REGISTER_COMPONENT(CheckConsumeFacilityUpgrade);
+REGISTER_COMPONENT(CheckConsumeGuildAgitLevelUp);
+REGISTER_COMPONENT(CheckConsumeTownLevelUp);
+REGISTER_COMPONENT(CheckConsumeLordLevelUp);
+REGISTER_COMPONENT(CheckConsumeRandomboxEvent);
+REGISTER_COMPONENT(CheckConsumeWatchHouseUpgrade);
