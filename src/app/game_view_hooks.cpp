@@ -4,6 +4,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/world_scene.h"
 #include "ui/common/popup_delete_object_confirm.h"
+#include "ui/costs/check_consume.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/quick_notice.h"
 #include "ui/popup/popup_manager.h"
@@ -27,7 +28,7 @@ void GameViewHooks::UpdateOtherWorldTopInfo() {
 void GameViewHooks::UpdateMoneyInfo() { SceneDirector::Instance().UpdateMoneyInfo(); }
 
 void GameViewHooks::RefreshCosts() {
-    NotBuilt::Quietly();
+    CheckConsume::refreshConsume();
     IfScene(&WorldScene::UpdateWorldDungeonState);
 }
 

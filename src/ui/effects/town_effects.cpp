@@ -81,9 +81,9 @@ void PopupFXFacilityBuildComplete::InitPopup(const GetTownPramOutPutData& data) 
 void PopupFXFacilityBuildComplete::AnimationEnd() {
     constexpr int kWorkshop = 3, kSpecial = 6, kSpecialToo = 7, kAlchemy = 8, kGreatWorkshop = 11;
     const auto facility = Inventory::Instance().GetTownFacility(_slot);
-    if (!facility) return;
-    const int id = facility->_facilityId;
+    const int id = facility ? facility->_facilityId : 0;
     const auto row = Tables().GetFacility(id);
+    if (!row) return;
     const bool produces = row->_productionType >= 1;
     if (row == Tables().GetFacilityPub()) return Popups().Show<PopupPub>().InitPopup(_slot);
     if (row->_type == kSpecial || row->_type == kSpecialToo)
