@@ -16,6 +16,11 @@ const StandInCommand kGive("give", [](const StandInCommand::Words& words) {
     return std::string();
 });
 
+const StandInCommand kUserCode("user-code", [](const StandInCommand::Words& words) {
+    Accounts::Instance().Latest()._profile._userInfo._userCode = words[0];
+    return std::string();
+});
+
 const Handler kGetSession("getSession/blah", [](const WWWParamInput&, WWWParamOutput&) {});
 
 const Handler kConnectPlayer("connect/", [](const ConnectParamInput& in, ConnectParamOutPut& out) {
