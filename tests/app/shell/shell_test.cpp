@@ -1,0 +1,147 @@
+#include "app/global.h"
+#include "app/letter_box.h"
+#include "app/login/login_manager.h"
+#include "app/providers/game_services_manager.h"
+#include "app/scene_director.h"
+#include "app/scenes/login_scene.h"
+#include "foundation/option.h"
+#include "support/game/online.h"
+#include "support/game/providers.h"
+#include "support/game/screens.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_lock.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using LoadingType = SceneDirector::LoadingType;
+
+struct MeadowScene : SceneBase {};
+struct MarshScene : SceneBase {};
+REGISTER_SCENE("Meadow", MeadowScene);
+REGISTER_SCENE("Marsh", MarshScene);
+
+class Shell : public OnlineTest {
+protected:
+    Shell() {
+        Engine::Instance().LoadScene("Meadow");
+        Run(0.1f);
+    }
+
+    void TapIn(PopupType popup, std::string_view button) {
+        Run(1);
+        Tap(Popups().GetPopup(popup)->Find(button));
+        Run(1);
+    }
+
+    CapturedLog _log;
+};
+
+TEST(Global, ReadsItsConfigurations) {
+    Global& global = Global::Instance();
+    global.InitConnectConfig("<Root><Row Name='A' Value='1'/><Row Name='B' Value='2'/></Root>");
+    global.InitParticialConnectConfig("<Root><Row Name='A' Value=''/></Root>");
+    EXPECT_EQ(global.GetConnectConfig("A"), "");
+    EXPECT_EQ(global.GetConnectConfig("B"), "2");
+    EXPECT_THROW(global.InitConnectConfig("<Root><Row Name='A'/><Row Name='A'/></Root>"), Error);
+    EXPECT_THROW(global.InitConnectConfig("<html/>"), Error);
+
+    global.InitAssetCRCConfig("<Root><R platform='1' Key='a' Value='7'/><R platform='1' Key='a' Value='8'/></Root>");
+    PatchManager::Instance().SetCRC(global._dicAssetCRCConfig);
+    EXPECT_EQ(PatchManager::Instance().GetAssetBundleCRC("a.zip"), 7u);
+}
+
+TEST(Global, TheLastTimedEntryThatHoldsNowWins) {
+    SetServerTime(DateTime(2026, 6, 10, 12));
+    for (const char* end : {"2026-06-11 00:00", "2026-06-10 12:00", "2026-06-10 11:59"}) {
+        GameConfig& entry = Global::Instance()._dicGameConfig.GetOrAdd("KEY").emplace_back();
+        entry._strStartTime = "2026-06-01 00:00";
+        entry._strEndTime = entry._value = end;
+    }
+    EXPECT_EQ(Global::Instance().GetGameConfig("KEY"), "2026-06-10 12:00");
+}
+
+TEST(LoginScene, ThePatchQuestionRoundsDown) {
+    Tables().LoadCommonData();
+    const List<std::tuple<int, int, const char*, const char*>> cases{
+        {1023, 60, " 0 KB", "less than"}, {1048575, 61, " 1,023 KB", "about 1 "}, {1048576, 120, " 1 MB", "about 2 "}};
+    for (const auto& [bytes, seconds, size, time] : cases) {
+        const std::string question = LoginScene::PatchQuestion(bytes, seconds);
+        EXPECT_TRUE(Contains(question, size) && Contains(question, time)) << question;
+    }
+}
+
+TEST_F(Shell, TheBarsFillWhatThePictureLeaves) {
+    LetterBox& bars = *SceneDirector::GetCurScene()->GetLetterBox();
+    EXPECT_FALSE(bars.IsLeftRightLetterBox() || bars.IsTopBottomLetterBox());
+    for (const auto [width, height, pixels] : {std::array{2340, 1080, 210}, {2436, 1125, 217}, {2048, 1536, 192}}) {
+        Option::SetOption(Option::OptionType::Original_Screen_Width, width);
+        Option::SetOption(Option::OptionType::Original_Screen_Height, height);
+        bars.UpdateLetterBox();
+        EXPECT_EQ(bars.IsTopBottomLetterBox(), width == 2048);
+        EXPECT_EQ(LetterBox::GetLetterBoxSizeDevicePixel(), pixels);
+    }
+    const Rect top = bars.Find<Widget>("Root/Top").WorldBounds();
+    EXPECT_FLOAT_EQ(top.min.y, 360);
+    EXPECT_FLOAT_EQ(top.max.y, 480);
+}
+
+TEST_F(Shell, ASecondChangeDuringAFadeIsDropped) {
+    SceneDirector::ChangeScene("Marsh", LoadingType::FadeEffect);
+    SceneDirector::ChangeScene("Meadow", LoadingType::Normal);
+    Run(2);
+    EXPECT_TRUE(SceneDirector::GetCurScene<MarshScene>());
+    EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+}
+
+TEST_F(Shell, AForcedChangeWinsAtEveryMomentOfAnother) {
+    for (const LoadingType type : {LoadingType::Normal, LoadingType::Fade, LoadingType::FadeEffect}) {
+        for (int frames = 0; frames < 18; ++frames) {
+            SceneDirector::ChangeScene("Marsh", type);
+            RunFrames(frames);
+            SceneDirector::Instance().ForceChangeScene("Meadow");
+            Run(1);
+            ASSERT_TRUE(SceneDirector::GetCurScene<MeadowScene>()) << frames;
+            ASSERT_FALSE(SceneDirector::Instance().IsChangeScene()) << frames;
+        }
+    }
+}
+
+TEST_F(Shell, TheArenaReadyPopupRefusesOnlyAnUnforcedChange) {
+    AssetSource::Instance().Add("Popup/Popup_PvpReady", FindAsset<Layout>("Popup/Popup_Lock"));
+    Popups().Show<PopupLock>(PopupType::PvpReady);
+    SceneDirector::ChangeScene("Marsh", LoadingType::Normal);
+    EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+    SceneDirector::Instance().ForceChangeScene("Marsh");
+    Run(2);
+    EXPECT_TRUE(SceneDirector::GetCurScene<MarshScene>());
+}
+
+TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
+    LoginManager::Instance().InitLoginManager();
+    LoginManager::Instance().Login(LoginType::GooglePlay);
+    Run(1);
+    while (MsgBox::Instance().CloseTopMsg()) Run(1);
+    TapIn(PopupType::PlatformLogin_Start, "GoogleLogin");
+    EXPECT_FALSE(Popups().CheckOpenPopup());
+    EXPECT_EQ(Global::LastLoginID(), "");
+
+    while (MsgBox::Instance().CloseTopMsg()) Run(1);
+    EXPECT_EQ(Global::LastLoginID(), Global::GuestID());
+    EXPECT_EQ(Global::GuestID().size(), 36u);
+}
+
+TEST_F(Shell, ADeviceThatUsedGameServicesPrefersThemToFacebook) {
+    Host::Instance().Facts().platform = HostPlatform::Android;
+    auto& facebook = ProvideService<SocialNetwork, FriendlyNetwork>();
+    facebook.isLoggedIn = true;
+    ProvideService<GameServices, FriendlyGameServices>();
+    GameServicesManager::SetLoginID("someone-else");
+    LoginManager::Instance().Login(LoginType::GooglePlay);
+    Run(2);
+    EXPECT_EQ(Global::LastLoginID(), "player-1");
+    EXPECT_EQ(Global::LastLoginType(), LoginType::GooglePlay);
+    EXPECT_FALSE(facebook.isLoggedIn);
+}
+
+}  // namespace

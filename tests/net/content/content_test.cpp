@@ -1,0 +1,144 @@
+#include "app/global.h"
+#include "net/content/down_load_texture.h"
+#include "net/content/patch_manager.h"
+#include "net/content/res_manager.h"
+#include "net/content/web_config_manager.h"
+#include "platform/graphics/image.h"
+#include "platform/packages/manifest.h"
+#include "platform/packages/package_cache.h"
+#include "platform/services/host.h"
+#include "support/assets.h"
+#include "support/game/online.h"
+
+namespace {
+
+using PatchState = PatchManager::PATCH_STATE;
+
+/// Takes any bytes for a one-pixel image.
+struct AnyBytesCodec : ImageCodec {
+    Shared<Image> Decode(std::string_view) const override { return MakeShared<Image>(1, 1, "RGBA"); }
+    std::string EncodePng(const Image&) const override { return "png"; }
+};
+
+class ContentDelivery : public OnlineTest {
+protected:
+    ContentDelivery() {
+        DeviceFacts& device = Host::Instance().Facts();
+        device.cacheFolder = device.dataFolder = _folder.Path();
+        device.serverConfig = _standIn.ConfigPath();
+        ProvideService<ImageCodec, AnyBytesCodec>();
+    }
+
+    std::string Address(std::string_view path) const {
+        return Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path);
+    }
+    int Count(const std::string& part) const { return ParseInt(_standIn.Tell({"count", part})); }
+    List<PatchState> CheckPatch() {
+        _states.clear();
+        DataContainer::Instance().InitAssetBundleURL(Address("patch/"), "desktop/", "manifest", false);
+        PatchManager::Instance().CheckPatchInfo([this](PatchState state) { _states.Add(state); });
+        Run(3);
+        return _states;
+    }
+
+    CapturedLog _log;
+    TemporaryFolder _folder;
+    List<PatchState> _states;
+};
+
+TEST(PackageManifest, RefusesNamesAndHashesThatCouldSteerAPath) {
+    const std::string hash = PackageManifest::HashOf("bytes");
+    const auto read = [](const std::string& rows) {
+        return PackageManifest::Read(Package::Write({{"AssetBundleManifest.xml", "<Root>" + rows + "</Root>"}}));
+    };
+    const auto row = [](std::string_view name, std::string_view hash) {
+        return Format("<Package name='{0}' hash='{1}'/>", name, hash);
+    };
+    EXPECT_EQ(read(row("a.zip", hash)).hashes.At("a.zip"), hash);
+    for (const std::string& rows : {row("x/a.zip", hash), row("x\\a.zip", hash), row("..", hash), row("", hash),
+                                    row("a.zip", "../" + hash.substr(3)), row("a.zip", hash) + row("a.zip", hash)}) {
+        EXPECT_THROW(read(rows), Error) << rows;
+    }
+}
+
+TEST_F(ContentDelivery, ABuildWithoutAnEntryIsToldOfTheFailure) {
+    Host::Instance().Facts().serverConfig = _folder.Path() + "/Config.xml";
+    WriteFile(Host::Instance().Facts().serverConfig, "<Root><Config ConfigName='OTHER' ConfigURL='http://x/'/></Root>");
+    List<int> results;
+    WebConfigManager::Instance().GetDownLoadEnvironment([&](bool isResult) { results.Add(isResult); });
+    WebConfigManager::Instance().GetDownLoadConnectConfig([&](bool isResult) { results.Add(isResult); });
+    Run(1);
+    EXPECT_EQ(results, (List<int>{false, false}));
+}
+
+TEST_F(ContentDelivery, OnlyTheThirtyFirstManifestFailureIsReported) {
+    _standIn.Tell({"fail", "manifest", "status", "404"});
+    EXPECT_EQ(CheckPatch().Where(&PatchManager::IsError), List<PatchState>{PatchState::ERROR_PATCHINFO});
+    EXPECT_EQ(Count("manifest"), 31);
+}
+
+TEST_F(ContentDelivery, APackageDamagedOnTheDeviceIsNotLoadedAndTheOthersAre) {
+    ASSERT_EQ(CheckPatch().back(), PatchState::GET_PATCH_CHECK);
+    PatchManager::Instance().UpdatePatch();
+    Run(3);
+    ASSERT_EQ(_states.back(), PatchState::END);
+    WriteFile(ListFiles(_folder.Path() + "/packages/intro.zip").front(), Package::Write({{"Intro/Planted.txt", ""}}));
+
+    List<std::string> failed;
+    DataContainer::Instance().PreLoadAssetBundleStart([&](const List<std::string>& names) { failed = names; });
+    Run(3);
+    EXPECT_EQ(failed, List<std::string>{"intro.zip"});
+    EXPECT_FALSE(ResManager::Get("Intro/", "Planted"));
+    EXPECT_TRUE(ResManager::GetObject("Intro2/", "Prefab_Intro2"));
+
+    PackageCache::ClearAllCachedVersions("intro.zip");
+    CheckPatch();
+    EXPECT_EQ(PatchManager::Instance().GetPatchCount(), 1);
+}
+
+TEST(ResManager, LooksInThePackageBeforeTheBuiltInFolders) {
+    ResManager::Instance();
+    for (const char* path : {"Shop/A.txt", "ExcludeResource/Shop/A.txt", "Shop/B.txt"}) AddAsset(path, path);
+    DataContainer::Instance().AddAssetBundleLocal(
+        "shop.zip", MakeShared<Package>(Package::Write({{"Shop/B.txt", "packed"}}), "shop"));
+    EXPECT_EQ(ResManager::GetText("Shop/", "A")->Text(), "ExcludeResource/Shop/A.txt");
+    EXPECT_EQ(ResManager::GetText("Shop/", "B")->Text(), "packed");
+    EXPECT_FALSE(ResManager::GetTexture2D("Shop/", "B"));
+}
+
+TEST_F(ContentDelivery, AWebImageIsFetchedOnceAndKeptUntilItsTermIsOver) {
+    Texture& picture = Node::Create("Picture").Add<Texture>();
+    const std::string url = Address("ping");
+    DownLoadTexture::Instance().Add(url, nullptr, true);
+    DownLoadTexture::Instance().Add(url, &picture, false);
+    Run(1);
+    EXPECT_EQ(picture.GetImage()->Pixels(), "RGBA");
+    EXPECT_EQ(Count("ping"), 1);
+    EXPECT_TRUE(DownLoadTexture::Instance().LoadTexture(url));
+
+    Global::Instance().InitEnvironmentConfig("<Root><Row Environment='REMOVE_DOWNLOADTEXTURE_TERM' Value='0'/></Root>");
+    DownLoadTexture::Remove();
+    EXPECT_FALSE(DownLoadTexture::Instance().LoadTexture(url));
+    EXPECT_FALSE(FileExists(DownLoadTexture::GetFullFileUrl(url)));
+}
+
+TEST_F(ContentDelivery, AFailedImageOrAFailedWriteDoesNotHoldUpTheQueue) {
+    WriteFile(_folder.Path() + "/downloadTexture", "a file where the folder should be");
+    Texture& missing = Node::Create("Missing").Add<Texture>();
+    Texture& last = Node::Create("Last").Add<Texture>();
+    DownLoadTexture::Instance().Add(Address("missing.png"), &missing, true);
+    DownLoadTexture::Instance().Add(Address("ping"), nullptr, true);
+    DownLoadTexture::Instance().Add(Address("config/Connect.xml"), &last, false);
+    Run(2);
+    EXPECT_NE(missing.GetImage()->Pixels(), "RGBA");
+    EXPECT_EQ(last.GetImage()->Pixels(), "RGBA");
+}
+
+TEST(DownLoadTexture, AnAddressCannotSteerTheCachePath) {
+    EXPECT_EQ(EndingOf(DownLoadTexture::GetFullFileUrl("http://a.example/b.jpg")), ".jpg");
+    for (const char* url : {"http://a.example/x/y", "http://a/b./x/y", "http://a/b.png?size=1"}) {
+        EXPECT_EQ(Split(DownLoadTexture::GetFullFileUrl(url), "/downloadTexture/").back().size(), 64u) << url;
+    }
+}
+
+}  // namespace
