@@ -38,10 +38,12 @@ BENCHMARK(TableBareParse)->Unit(benchmark::kMillisecond);
 
 void TableLoad(benchmark::State& state) {
     const std::string& xml = GeneratedTable();
+    std::string bytes = xml;
     for (auto _ : state) {
-        Tables().LoadTextAssetData(xml, "DesignGeneralStore");
+        Tables().LoadTextAssetData(std::move(bytes), "DesignGeneralStore");
         state.PauseTiming();
         TableManager::ClearData();
+        bytes = xml;
         state.ResumeTiming();
     }
 }

@@ -35,7 +35,18 @@ int CeilToInt(double value) { return ToInt32(std::ceil(value)); }
 
 void ThrowDivisionByZero() { throw Error("Division by zero"); }
 
-std::optional<std::int64_t> TryParseLong(std::string_view text) { return TryParseNumber<std::int64_t>(text); }
+std::optional<std::int64_t> TryParseLong(std::string_view text) {
+    // Nearly every number of a table is a few plain digits.
+    constexpr std::size_t kSafeDigits = 18;
+    if (text.empty() || text.size() > kSafeDigits) return TryParseNumber<std::int64_t>(text);
+    std::int64_t value = 0;
+    for (const char character : text) {
+        if (character < '0' || character > '9') return TryParseNumber<std::int64_t>(text);
+        value = value * 10 + (character - '0');
+    }
+    return value;
+}
+
 std::optional<int> TryParseInt(std::string_view text) { return TryParseNumber<int>(text); }
 
 std::optional<double> TryParseDouble(std::string_view text) {

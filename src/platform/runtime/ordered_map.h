@@ -64,8 +64,9 @@ private:
 template <class K>
     requires std::is_integral_v<K> || std::is_enum_v<K>
 std::size_t HashKey(K key) {
-    const std::uint64_t mixed = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15u;
-    return mixed ^ (mixed >> 32);
+    // Ids mostly count upward. Keeping neighbours in neighbouring buckets keeps a big table in the cache.
+    const auto bits = static_cast<std::uint64_t>(key);
+    return bits + (bits >> 7) + (bits >> 15) + (bits >> 32);
 }
 inline std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 template <class T>

@@ -32,13 +32,13 @@ bool HasName(pugi::xml_attribute attribute, std::string_view name) {
     return *text == '\0' && !name.empty();
 }
 
-struct DepthCheck : pugi::xml_tree_walker {
-    bool for_each(pugi::xml_node& node) override {
-        last = node;
-        return depth() < kDeepestXml;
+/// The first node more than `levels` below `parent`, if there is one.
+pugi::xml_node FindTooDeep(pugi::xml_node parent, int levels) {
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (const pugi::xml_node found = levels == 0 ? child : FindTooDeep(child, levels - 1)) return found;
     }
-    pugi::xml_node last;
-};
+    return {};
+}
 
 std::string Printed(pugi::xml_node node) {
     std::ostringstream text;
@@ -155,9 +155,8 @@ XmlDocument::XmlDocument(std::string text, std::string fileName) : _source(std::
         _source->document.load_buffer(_source->text.data(), _source->text.size(),
                                       pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result) throw ParseError(Format("{0}: {1}", _source->PlaceOf(result.offset), result.description()));
-    DepthCheck check;
-    if (!_source->document.traverse(check)) {
-        throw ParseError(_source->PlaceOf(check.last.offset_debug()) + ": nested too deeply");
+    if (const pugi::xml_node node = FindTooDeep(_source->document, kDeepestXml)) {
+        throw ParseError(_source->PlaceOf(node.offset_debug()) + ": nested too deeply");
     }
 }
 
