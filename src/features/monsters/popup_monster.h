@@ -7,4 +7,7 @@ class PopupMonster : public Popup<PopupType::Monster> {
 public:
     void OnMaterialsUsed() { NotBuilt(); }
     void OnSell() { NotBuilt(); }
+
+    /// Monsters are being picked for sale.
+    bool _isSell = false;
 };

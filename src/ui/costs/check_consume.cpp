@@ -9,6 +9,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/base_card_tool_tip.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_base.h"
 
 namespace {
@@ -132,7 +133,9 @@ void CheckConsume::updateItemCondition(PopupBase* parentPopup, int multipleCount
     grid->Reposition();
 }
 
-void CheckConsume::BindToolTip(PopupBase& parentPopup) { NotBuilt::Quietly(); }
+void CheckConsume::BindToolTip(PopupBase& parentPopup) {
+    _itemDropToolTip = parentPopup.GetNode().GetOrAdd<ItemCardDropToolTip>();
+}
 
 void CheckConsume::DrawSlot(Node& holder, int slot, int multipleCount) {
     ItemCard& card = CardIn<ItemCard>(holder);

@@ -2,6 +2,7 @@
 
 #include "ui/cards/base_card.h"
 #include "ui/cards/lists/selection.h"
+#include "ui/common/popup_buy_sell.h"
 
 /// Which placed heroes or monsters a list leaves out. Those at the places named here stay; 0 names none.
 struct DeploySkip {
@@ -22,8 +23,8 @@ public:
     using selectDelegate = std::function<void(Button* button, Shared<BaseObject> data)>;
     static constexpr std::string_view kLayout = "Prefab/Object/Prefab_ObjectList";
 
-    virtual void init(CardType type, int countEachLine, int selectedCount, selectDelegate onSelect,
-                      const DeploySkip& skip = {});
+    void init(CardType type, int countEachLine, int selectedCount, selectDelegate onSelect,
+              const DeploySkip& skip = {});
     /// With `initPos` it starts again from the top with nothing selected; else it refreshes the rows in place.
     void initList(bool initPos = true, bool initSelected = false);
     virtual void SetViewList(Objects list) { _viewList = std::move(list); }
@@ -62,32 +63,41 @@ protected:
         int limit;
         int extensionsBought;
         std::string_view configKey;
-        int confirmationText;
+        PopupBuySell::eType confirmation;
     };
 
+    /// Adds the sort set and shows the objects for the first time.
+    virtual void initSort() = 0;
     virtual Capacity GetCapacity() const = 0;
     /// Adds one card to a row.
-    virtual Node& loadPrefab(Node& row) const = 0;
+    virtual void loadPrefab(Node& row) const = 0;
+    virtual Vec2 CellSize() const { return {135, 195}; }
     virtual void checkNewMark() = 0;
     /// False refuses the press.
     virtual bool selectValidation(const BaseCard& card) const { return true; }
     /// After a card has been set to an object.
     virtual void Decorate(BaseCard& card) const {}
 
-    Node& AddSortSet(std::string_view layout) { return Instantiate(layout, &Find("TopButton/PositionSortSet")); }
+    template <class T>
+    T& AddSortSet(std::string_view layout) {
+        Node& holder = Find("TopButton/PositionSortSet");
+        holder.DestroyChildren();
+        return Instantiate(layout, &holder).Add<T>();
+    }
     void OfferExtension();
 
     CardType _type = CardType::Card_Size;
+    DeploySkip _skip;
     int _selectedCount = 1;
-    int _cellWidth = 135;
-    int _cellHeight = 195;
 
 private:
     void OnDestroy() override;
     void BuildRowTemplate();
+    List<BaseCard*> Cards() const;
     void UpdateList(Node& row, int realIndex);
     void SelectObject(Button& button);
-    void Toggle(Button* button, const Shared<BaseObject>& object);
+    void RefuseFullSelection() const;
+    void ToggleObject(Button* button, const Shared<BaseObject>& object);
 
     selectDelegate _selectDelegate;
     Selection _selectedObjectList;

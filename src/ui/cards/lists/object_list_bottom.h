@@ -52,11 +52,10 @@ public:
 private:
     void SetUpFilters();
     void ChooseFilter(Button& button, int& value);
-    void Message(Button& button);
     void ListHeroes();
     void ListMonsters();
     bool Lists(const Character& hero) const;
-    bool IsBusy(std::int64_t heroIdx) const;
+    bool IsBusy(std::int64_t idx) const;
     bool IsRegistrationList() const;
     std::string_view CardLayout() const;
     const StartConditions* Conditions() const;

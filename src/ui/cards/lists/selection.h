@@ -26,6 +26,7 @@ private:
     };
 
     int PlaceOf(std::int64_t idx) const;
+    List<Place> Taken() const;
 
     List<Place> _places;
     List<int> _emptied;

@@ -34,8 +34,9 @@ void BaseCardToolTip::show(BaseCard* card, Shared<BaseObject> data) {
     _toolTipObj->SetWorldPosition({});
     UpdateDepth();
     _initVec = Pointer::Instance().Pressed() ? std::optional(Pointer::Instance().LastPoint()) : std::nullopt;
-    // The press that opened it may still end as a click on its card.
-    Panel().Show("Close", !_initVec);
+    // A card that opens it at a touch must still get the click, so the backdrop waits for the release.
+    const bool awaitsClick = _initVec && card && card->_validToolTipTime < card->_validDuplicateTime;
+    Panel().Show("Close", !awaitsClick);
 }
 
 void BaseCardToolTip::Build() {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class Character;
+
+/// Raises a hero's level.
+class PopupCharacterUpgrade : public Popup<PopupType::CharacterUpgrade> {
+public:
+    void InitPopup(const Shared<Character>& character) { NotBuilt(); }
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class Character;
+
+/// Trains a skill.
+class PopupEnchantSkill : public Popup<PopupType::EnchantSkill> {
+public:
+    void InitPopup(const Shared<Character>& character, int slot) { NotBuilt(); }
+};

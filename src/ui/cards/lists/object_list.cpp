@@ -1,0 +1,202 @@
+#include "ui/cards/lists/object_list.h"
+
+#include "design/table_manager.h"
+#include "features/shop/popup_quick_shop_list.h"
+#include "state/currency.h"
+#include "state/game_data.h"
+#include "ui/cards/tool_tips/base_card_tool_tip.h"
+#include "ui/common/popup_buy_sell.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/util_lists.h"
+
+namespace {
+
+constexpr int kTextTooManyHeroes = 53740;
+constexpr int kTextTooManyMonsters = 53741;
+constexpr int kTextTooMuchMaterial = 53747;
+constexpr int kTextFullyExtended = 53514;
+constexpr int kTextNotEnoughCash = 60010;
+constexpr int kDefaultExtensionPrice = 10000;
+
+List<int> ConfigNumbers(const std::string& key) {
+    return Split(Tables().GameConfig(key), ',', EmptyPieces::Drop).Map([](const auto& text) { return ParseInt(text); });
+}
+
+/// Nothing when no more room can be bought.
+std::optional<int> ExtensionPrice(const std::string& key, int extensionsBought) {
+    const int step = Tables().GameConfigInt(key);
+    const int added = step * extensionsBought;
+    const List<int> thresholds = ConfigNumbers(key + "MAX");
+    const int tier = thresholds.FindIndex([&](int threshold) { return threshold > added; });
+    if (tier < 0 && added >= step) return std::nullopt;
+    const List<int> prices = ConfigNumbers(key + "PRICE");
+    return prices.Count() == thresholds.Count() ? prices.Get(tier, kDefaultExtensionPrice) : kDefaultExtensionPrice;
+}
+
+}  // namespace
+
+void ObjectList::init(CardType type, int countEachLine, int selectedCount, selectDelegate onSelect,
+                      const DeploySkip& skip) {
+    _type = type;
+    _countEachLine = std::max(1, countEachLine);
+    _selectedCount = selectedCount;
+    _selectDelegate = std::move(onSelect);
+    _skip = skip;
+    BuildRowTemplate();
+    initSort();
+}
+
+void ObjectList::BuildRowTemplate() {
+    _listRowObj = Find("Row");
+    _listRowObj->DestroyChildren();
+    for (int column = 0; column < _countEachLine; ++column) loadPrefab(*_listRowObj);
+    Button::RouteAll(*_listRowObj, this, &ObjectList::SelectObject);
+    auto& row = _listRowObj->Get<Grid>();
+    row.SetCell(CellSize());
+    row.Reposition();
+    Find<Recycler>("ScrollView/Col").SetItemSize(CellSize().y);
+}
+
+void ObjectList::OnDestroy() {
+    if (_isCheckNewMark) checkNewMark();
+}
+
+void ObjectList::initList(bool initPos, bool initSelected) {
+    UpdateInventoryCount();
+    if (initPos) _selectedObjectList.Clear();
+    if (initSelected) releaseSeletedCard();
+    const auto update = [this](Node& row, int, int realIndex) { UpdateList(row, realIndex); };
+    if (initPos || Find("ScrollView/Col").ChildCount() == 0) {
+        Util::SetupWrapContentItem(getScrollView(), *_listRowObj, _rowCount, update);
+    } else {
+        Util::UpdateWrapContentItem(getScrollView(), _rowCount, update);
+    }
+}
+
+void ObjectList::UpdateInventoryCount() {
+    const Capacity capacity = GetCapacity();
+    const int slots = std::max({1, capacity.limit, capacity.held, _viewList.Count()});
+    _rowCount = (slots + _countEachLine - 1) / _countEachLine;
+    FillText("TopButton/ListCount/Label", capacity.held, capacity.limit);
+}
+
+void ObjectList::UpdateList(Node& row, int realIndex) {
+    const int rowNumber = std::abs(realIndex);
+    row.SetName(std::to_string(rowNumber));
+    for (int column = 0; column < _countEachLine; ++column) {
+        const int place = rowNumber * _countEachLine + column;
+        const auto object = _viewList.Get(place);
+        auto& card = row.Child(column).Get<BaseCard>();
+        card.GetNode().SetName(std::to_string(place));
+        card.SetActive(rowNumber < _rowCount);
+        card.setCard(object, _type, false, _toolTipScript.Get());
+        card._ownerList = this;
+        if (!object) continue;
+        const bool isSelected = _selectedObjectList.Contains(object->_idx);
+        // The inventory may have replaced the object since it was chosen.
+        if (isSelected) _selectedObjectList.Set(object->_idx, object);
+        card.Select(isSelected);
+        Decorate(card);
+    }
+}
+
+void ObjectList::deleteObject(std::int64_t idx, bool isInitList) {
+    _selectedObjectList.Remove(idx);
+    _viewList.RemoveIf([&](const auto& object) { return object->_idx == idx; });
+    if (isInitList) initList();
+}
+
+void ObjectList::addObject(Shared<BaseObject> newObject, bool isInitList) {
+    _viewList.Add(std::move(newObject));
+    if (isInitList) initList();
+}
+
+List<BaseCard*> ObjectList::Cards() const {
+    const auto cards = Find("ScrollView/Col").GetAllInChildren<BaseCard>();
+    return cards.Where([](const BaseCard* card) { return card->_data && card->GetNode().IsActive(); });
+}
+
+BaseCard* ObjectList::FindBaseCard(std::int64_t idx) const {
+    return Cards().Find([&](const BaseCard* card) { return card->_data->_idx == idx; });
+}
+
+void ObjectList::SelectObject(Button& button) {
+    if (selectValidation(button.GetNode().Get<BaseCard>())) OnSelectObject(&button, ParseInt(button.Name()));
+}
+
+void ObjectList::OnSelectObject(Button* button, int viewIdx) {
+    const Handle<ObjectList> alive(this);
+    if (const auto object = _viewList.Get(viewIdx)) ToggleObject(button, object);
+    if (!alive) return;
+    _selectedObjectList.Compact();
+    UpdateSeletedCardState(true);
+}
+
+void ObjectList::ToggleObject(Button* button, const Shared<BaseObject>& object) {
+    if (_selectedObjectList.Contains(object->_idx)) {
+        if (_selectedCount < 1) return;
+        _selectedObjectList.Remove(object->_idx);
+    } else {
+        if (_selectedCount <= 1 && !_isMultiSelect) _selectedObjectList.Clear();
+        if (_selectedObjectList.Count() >= _selectedCount) return RefuseFullSelection();
+        _selectedObjectList.Set(object->_idx, object);
+    }
+    if (const auto report = _selectDelegate) report(button, object);
+}
+
+void ObjectList::RefuseFullSelection() const {
+    switch (_type) {
+    case CardType::Character_Sell_SelectItem:
+    case CardType::Character_Combine_SelectItem: return ToastTop(kTextTooManyHeroes);
+    case CardType::Monster_Inventory_SelectItem_Condition: return ToastTop(kTextTooManyMonsters);
+    case CardType::Monster_Enchant_SelectItem: return ToastTop(kTextTooMuchMaterial);
+    default: return;
+    }
+}
+
+void ObjectList::SelectListFromObjectIdx(std::int64_t idx) {
+    const BaseCard* card = FindBaseCard(idx);
+    OnSelectObject(card ? card->_btn.Get() : nullptr,
+                   _viewList.FindIndex([&](const auto& object) { return object->_idx == idx; }));
+}
+
+void ObjectList::FirstCardSelect() {
+    if (!_viewList.empty()) SelectListFromObjectIdx(_viewList.front()->_idx);
+}
+
+void ObjectList::AddSelectedObject(std::int64_t idx, Shared<BaseObject> obj) {
+    if (!_selectedObjectList.Contains(idx)) _selectedObjectList.Set(idx, std::move(obj));
+    UpdateSeletedCardState(true);
+}
+
+void ObjectList::releaseSeletedCard() {
+    for (const std::int64_t idx : _selectedObjectList.Keys()) releaseSeletedCard(idx);
+    _selectedObjectList.Compact();
+}
+
+void ObjectList::releaseSeletedCard(std::int64_t idx) {
+    const auto object = _selectedObjectList.Get(idx);
+    if (!object) return;
+    _selectedObjectList.Remove(idx);
+    if (BaseCard* card = FindBaseCard(idx)) card->Select(false);
+    if (const auto report = _selectDelegate) report(nullptr, object);
+}
+
+void ObjectList::UpdateSeletedCardState(bool isSelect) {
+    for (BaseCard* card : Cards()) card->Select(isSelect && _selectedObjectList.Contains(card->_data->_idx));
+}
+
+void ObjectList::OfferExtension() {
+    const Capacity capacity = GetCapacity();
+    const auto price = ExtensionPrice(std::string(capacity.configKey), capacity.extensionsBought);
+    const GameData& account = GameData::Instance();
+    if (!price) {
+        MsgBox::Tell(kTextFullyExtended);
+    } else if (std::int64_t{account.cash} + account.eventCash >= *price) {
+        Popups().Show<PopupBuySell>().InitPopup(capacity.confirmation, *price, CurrencyId::kCash);
+    } else {
+        MsgBox::Ask(kTextNotEnoughCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kCash); });
+    }
+}

@@ -1,0 +1,280 @@
+#include "ui/cards/tool_tips/unit_tool_tips.h"
+
+#include "design/core/battle/design_attribute.h"
+#include "design/core/battle/design_skill.h"
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_grade.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/lord/design_lord_level.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/core/monsters/design_monster_condition_penalty.h"
+#include "design/core/monsters/design_monster_nature.h"
+#include "design/core/monsters/design_monster_size.h"
+#include "design/core/monsters/design_monster_type.h"
+#include "design/feature/world/design_camp.h"
+#include "design/table_manager.h"
+#include "features/heroes/popup_character_promotion.h"
+#include "features/heroes/popup_character_upgrade.h"
+#include "features/heroes/popup_enchant_skill.h"
+#include "features/heroes/popup_honor_vestiture.h"
+#include "features/items/popup_item_equip.h"
+#include "features/other_world/popup_lord_info.h"
+#include "features/other_world/popup_lord_lvup.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/other_world.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/tool_tips/stat_tool_tips.h"
+#include "ui/design_icons.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kTextHp = 25004;
+constexpr int kTextPhysicalAttack = 25005;
+constexpr int kTextMagicAttack = 25006;
+constexpr int kTextDefense = 25007;
+constexpr int kTextMobility = 25008;
+constexpr int kTextLucky = 25009;
+constexpr int kTextSearch = 25010;
+constexpr int kTextProduce = 25011;
+constexpr int kTextExcavate = 25012;
+constexpr int kTextTransport = 25013;
+constexpr int kTextAtTopLevel = 53532;
+constexpr int kTextAtTopGrade = 53533;
+constexpr int kTextNeedsGuardPosts = 104406;
+constexpr int kItemSlotCount = 5;
+constexpr int kSpecialSkillSlot = 6;
+
+struct ShownStat {
+    int name;
+    std::int64_t base;
+    std::int64_t total;
+};
+
+void ShowStats(View panel, const List<ShownStat>& stats) {
+    for (int row = 1; const ShownStat& stat : stats) {
+        const View line(panel.SetText(Format("Info/Stat/StatName{0}", row), Tables().String(stat.name)));
+        line.SetText(Format("Stat{0}", row), Format("{0:N0}", stat.base));
+        const std::int64_t bonus = stat.total - stat.base;
+        line.SetText(Format("PlusStat{0}", row), Format("+ {0:N0}", bonus)).SetActive(bonus >= 1);
+        ++row;
+    }
+}
+
+List<ShownStat> BattleStats(const AliveObject& unit) {
+    return {{kTextHp, unit.getHpBase(), unit.getHp()},
+            {unit.IsPhysical() ? kTextPhysicalAttack : kTextMagicAttack, unit.getAttackBase(), unit.getAttack()},
+            {kTextDefense, unit.getDefenseBase(), unit.getDefense()}};
+}
+
+List<ShownStat> JobStats(const Character& hero, DesignCharacterJobData::eType job) {
+    switch (job) {
+    case DesignCharacterJobData::eType::Attack: return BattleStats(hero);
+    case DesignCharacterJobData::eType::Search:
+        return {{kTextMobility, hero.getMobilityBase(), hero.getMobility()},
+                {kTextLucky, hero.getLuckyBase(), hero.getLucky()},
+                {kTextSearch, hero.getSearchBase(), hero.getSearch()}};
+    case DesignCharacterJobData::eType::Deploy:
+        return {{kTextProduce, hero.getProduceBase(), hero.getProduce()},
+                {kTextExcavate, hero.getExcavateBase(), hero.getExcavate()},
+                {kTextTransport, hero.getTransportBase(), hero.getTransport()}};
+    default: return {};
+    }
+}
+
+std::string LevelAndName(int level, int name) { return Format("LV.{0} {1}", level, Tables().String(name)); }
+
+template <class Row>
+std::string NameOf(const Shared<Row>& row) {
+    return row ? Tables().String(row->_name) : "";
+}
+
+bool HasJobAndGrade(const Shared<Character>& hero) {
+    return hero && hero->getDesignCharacterJob() && Tables().GetDesignCharacterGrade(hero->_grade);
+}
+
+void OfferPromotion(const Shared<Character>& hero) {
+    if (hero->isNextGrade()) {
+        Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
+    } else {
+        MsgBox::Tell(kTextAtTopGrade);
+    }
+}
+
+void OfferUpgrade(const Shared<Character>& hero) {
+    if (hero->isNextLevel()) {
+        Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
+    } else {
+        MsgBox::Tell(kTextAtTopLevel);
+    }
+}
+
+Shared<LordData> LordRecord() {
+    const auto town = Inventory::Instance()._otherTownParam;
+    return town ? town->_lordData : nullptr;
+}
+
+void OfferLordLevel() {
+    const auto lord = LordRecord();
+    if (!lord) return;
+    const auto next = Tables().getDesignLordLevel(lord->_lordId, lord->_level + 1);
+    if (!next) return ToastTop(kTextAtTopLevel);
+    const GameData& account = GameData::Instance();
+    if (Inventory::Instance().GetGuardPostCount(account._otherWorldID) < next->_needGuardPost) {
+        return ToastTop(kTextNeedsGuardPosts);
+    }
+    Popups().Show<PopupLordLVUP>().InitPopup(account._otherWorldCityID);
+}
+
+}  // namespace
+
+List<SkillCard*> UnitToolTip::SkillCards() const {
+    return Panel().GetNode().Find("Info/Skill/Grid").GetAllInChildren<SkillCard>();
+}
+
+void UnitToolTip::ShowFirstSkill() {
+    Panel().SetText("Info/Skill/SkillDesc", "");
+    SkillSlot(*SkillCards().front());
+}
+
+void UnitToolTip::SkillSlot(SkillCard& card) {
+    if (!card._designSkill && !SelectsEmptySkill()) return;
+    for (SkillCard* other : SkillCards()) other->Select(other == &card);
+    Panel().SetText("Info/Skill/SkillDesc", card._designSkill ? card._designSkill->FunctionDescription() : "");
+}
+
+void UnitToolTip::Message(Button& button) {
+    if (auto* card = button.GetNode().TryGet<SkillCard>()) return SkillSlot(*card);
+    if (button.GetNode().Parent()->Name() == "StatDetail") Companion<BattleStatToolTip>().Open(_data);
+}
+
+void CharacterCardToolTip::updateInfo() {
+    if (_isActive) BaseCardToolTip::updateInfo();
+}
+
+bool CharacterCardToolTip::Fill(View panel) {
+    const auto hero = _data.As<Character>();
+    if (!HasJobAndGrade(hero)) return false;
+    const auto job = hero->getDesignCharacterJob();
+    panel.SetText("Info/TopLabel/Name", LevelAndName(hero->_level, hero->getDesignData()->_name));
+    panel.SetText("Info/TopLabel/Grade", NameOf(Tables().GetDesignCharacterGrade(hero->_grade)));
+    panel.SetText("Info/TopLabel/Job", NameOf(job));
+    ShowStats(panel, JobStats(*hero, static_cast<DesignCharacterJobData::eType>(job->_type)));
+    setEquipSlot(*hero);
+    setSkillSlot(*hero);
+    panel.Show("Info/Button", static_cast<bool>(OwnHero()));
+    return true;
+}
+
+Shared<Character> CharacterCardToolTip::OwnHero() const {
+    const auto hero = _data.As<Character>();
+    return hero && hero->_friendsUserId < 1 ? hero : nullptr;
+}
+
+void CharacterCardToolTip::setEquipSlot(const Character& hero) {
+    using enum CardType;
+    static const List<CardType> kOwn{Item_Character_Inventory_ToolTip, Item_Character_Inventory_ToolTip_Ring,
+                                     Item_Character_Inventory_ToolTip_Necklace,
+                                     Item_Character_Inventory_ToolTip_Earring};
+    static const List<CardType> kFriends{
+        Item_Character_Inventory_Other_ToolTip, Item_Character_Inventory_Other_ToolTip_Ring,
+        Item_Character_Inventory_Other_ToolTip_Necklace, Item_Character_Inventory_Other_ToolTip_Earring};
+
+    _itemToolTip = Companion<ItemCardToolTip>();
+    const List<CardType>& types = OwnHero() ? kOwn : kFriends;
+    const auto cards = Panel().GetNode().GetAllInChildren<ItemCard>();
+    for (int slot = 0; const Shared<Item>& piece : hero.Equipment()) {
+        const int accessory = std::max(0, slot + 1 - kItemSlotCount);
+        cards[slot]->SetActive(accessory > 0 || slot < hero.getMaxItemSlot());
+        cards[slot]->setCard(piece, types[accessory], false, _itemToolTip.Get());
+        ++slot;
+    }
+}
+
+void CharacterCardToolTip::setSkillSlot(const Character& hero) {
+    for (int slot = 1; SkillCard * card : SkillCards()) {
+        const bool isSpecial = slot == kSpecialSkillSlot;
+        card->setCard(isSpecial ? hero.getSpecialDesignSkill() : hero.getDesignSkill(slot, false),
+                      CardType::Skill_CharacterInfo);
+        card->setSpecialSkillLock(isSpecial && !card->_designSkill);
+        card->setProhibition(!isSpecial && hero.getMaxSkillSlot() < slot);
+        card->_cardValidDelegate = WhileAlive([this](int held) { OnSkillEnchant(held); });
+        ++slot;
+    }
+    ShowFirstSkill();
+}
+
+void CharacterCardToolTip::OnSkillEnchant(int slot) {
+    if (const auto hero = OwnHero()) Popups().Show<PopupEnchantSkill>().InitPopup(hero, slot);
+}
+
+void CharacterCardToolTip::Message(Button& button) {
+    UnitToolTip::Message(button);
+    const auto hero = OwnHero();
+    if (!hero) return;
+    if (const auto* card = button.GetNode().TryGet<ItemCard>()) {
+        const int accessorySlot = AccessoryOf(card->getCardType()).empty() ? 0 : ParseInt(button.Name());
+        Popups().Show<PopupItemEquip>().InitPopup(hero, accessorySlot);
+    }
+    if (button.Name() == "HonorVestiture") Popups().Show<PopupHonorVestiture>().InitPopup(hero->_idx);
+    if (button.Name() == "Promotion") OfferPromotion(hero);
+    if (button.Name() == "Upgrade") OfferUpgrade(hero);
+}
+
+bool MonsterCardToolTip::Fill(View panel) {
+    const auto monster = _data.As<Monster>();
+    if (!monster) return false;
+    const DesignMonsterData& design = *monster->getDesignData();
+    const std::string enchant = monster->_enchantLevel > 0 ? Format("   + {0}", monster->_enchantLevel) : "";
+    panel.SetText("Info/TopLabel/Name", LevelAndName(design._level, design._name) + enchant);
+
+    const auto showIcon = [&](std::string_view path, const auto& row) {
+        Node& icon = panel.Show(path, static_cast<bool>(row));
+        if (row) SetIcon(*row, icon.Get<Sprite>());
+    };
+    showIcon("Info/TopLabel/Attr/Icon", Tables().GetAttribute(design._attribute));
+    showIcon("Info/TopLabel/Cond/Icon", monster->_isCondition ? nullptr : monster->GetDesignMonsterConditionPenalty());
+
+    ShowStats(panel, BattleStats(*monster));
+    panel.SetText("Info/Feature/Stat1/LeftLabel", NameOf(Tables().GetMonsterNature(design._nature)));
+    panel.SetText("Info/Feature/Stat1/RightLabel", NameOf(Tables().GetMonsterSize(design._size)));
+    panel.SetText("Info/Feature/Stat2/LeftLabel", NameOf(Tables().GetMonsterType(design._type)));
+    panel.SetText("Info/Feature/Stat2/RightLabel", NameOf(Tables().GetCamp(design._camp)));
+    for (int slot = 1; SkillCard * card : SkillCards()) {
+        card->setCard(monster->getDesignSkill(slot++, false), CardType::Skill_Normal);
+    }
+    ShowFirstSkill();
+    return true;
+}
+
+bool LordCardToolTip::Fill(View panel) {
+    const auto lord = _data.As<Character>();
+    if (!HasJobAndGrade(lord)) return false;
+    panel.SetText("Info/TopLabel/Name", LevelAndName(lord->_level, lord->getDesignData()->_name));
+    ShowStats(panel, BattleStats(*lord));
+    setSkillSlot(*lord);
+    return true;
+}
+
+void LordCardToolTip::setSkillSlot(const Character& lord) {
+    const auto record = LordRecord();
+    if (!record) return;
+    for (int slot = 1; SkillCard * card : SkillCards()) {
+        const auto skill = lord.getDesignSkill(slot, false);
+        card->setCard(skill, CardType::Skill_Lord);
+        card->setUse(skill && record->getActiveSkill().Contains(skill->_index));
+        card->setProhibition(skill && lord.getMaxSkillSlot() < slot);
+        ++slot;
+    }
+    ShowFirstSkill();
+}
+
+void LordCardToolTip::Message(Button& button) {
+    UnitToolTip::Message(button);
+    if (button.Name() == "LordInfo") Popups().Show<PopupLordInfo>().InitPopup(GameData::Instance()._otherWorldCityID);
+    if (button.Name() == "Upgrade") OfferLordLevel();
+}
