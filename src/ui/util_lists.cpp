@@ -47,6 +47,16 @@ bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int 
     return scrolls;
 }
 
+/// A list that was built too short to scroll lacks the row that comes into view while another leaves it.
+void AddMissingRows(const ScrollView& view, Recycler& recycler) {
+    Node& rows = recycler.GetNode();
+    if (rows.ChildCount() == 0 || rows.ChildCount() > VisibleRows(view, recycler)) return;
+    while (rows.ChildCount() <= VisibleRows(view, recycler)) {
+        Instantiate(rows.Child(0), &rows).SetName(Format("Item {0}", rows.ChildCount()));
+    }
+    recycler.ResetRows();
+}
+
 Vec2 PositionThatCentres(const ScrollView& view, const Node& target) {
     const Vec2 wanted = -PositionIn(target, view.GetNode());
     if (view.GetMovement() == ScrollView::Movement::Free) return wanted;
@@ -77,6 +87,7 @@ bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::Ro
     auto* recycler = scrollView.GetNode().TryGetInChildren<Recycler>();
     if (!recycler) return false;
     if (Retarget(scrollView, *recycler, count, std::move(updateItem))) {
+        AddMissingRows(scrollView, *recycler);
         recycler->Refresh();
         scrollView.RestrictWithinBounds(false);
         return true;

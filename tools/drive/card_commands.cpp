@@ -1,6 +1,7 @@
 // Commands that put cards and lists on the stage, each with its tool tip, without a screen of the game.
 
 #include "design/table_manager.h"
+#include "state/inventory.h"
 #include "tools/drive/script.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/character_list.h"
@@ -12,9 +13,11 @@
 namespace {
 
 Node& NewCardStand(std::string_view size) {
-    if (Node* old = Engine::Instance().SceneRoot().TryFind("Stand")) old->DestroyNow();
-    return Layout(XmlDocument(Format("<Panel name='Stand' size='{0}' panelDepth='100'/>", size), "stand"))
-        .Instantiate(nullptr);
+    static Handle<Node> stand;
+    if (stand) stand->DestroyNow();
+    const Layout layout(XmlDocument(Format("<Panel name='Stand' size='{0}' panelDepth='100'/>", size), "stand"));
+    stand = layout.Instantiate(nullptr);
+    return *stand;
 }
 
 BaseCardToolTip& AddToolTipFor(CardType type, Node& stand) {
@@ -22,6 +25,29 @@ BaseCardToolTip& AddToolTipFor(CardType type, Node& stand) {
     if (isMonsterType(type)) return stand.Add<MonsterCardToolTip>();
     return stand.Add<ItemCardToolTip>();
 }
+
+/// One of every sample hero, monster and item.
+const DriveCommand kGiveRoster("roster", [](Driver&, const DriveArguments&) {
+    Inventory& inventory = Inventory::Instance();
+    for (int id = 1; id <= 12; ++id) {
+        const auto hero = Character::Create(id, 1 + id % 6, id);
+        hero->_idx = id;
+        hero->_itemSlot1 = DisplayItem(1001, 1, 2);
+        inventory._characterList.Set(id, hero);
+    }
+    for (int id = 101; id <= 121; ++id) {
+        const auto monster = Monster::Create(id, id % 3);
+        monster->_idx = id;
+        monster->_conditionId = 1;
+        inventory._monsterList.Set(id, monster);
+    }
+    for (const auto& [id, design] : Tables().GetDesignItem()) {
+        if (id < 1000 || id >= 10000) continue;
+        const auto item = DisplayItem(id, 1 + id % 40);
+        item->_idx = id;
+        inventory._itemList.Set(id, item);
+    }
+});
 
 const DriveCommand kShowList("list CARDTYPE LIMIT", [](Driver& driver, const DriveArguments& arguments) {
     const auto type = ParseEnum<CardType>(arguments[0]);

@@ -153,7 +153,11 @@ void UnitToolTip::Message(Button& button) {
 }
 
 void CharacterCardToolTip::updateInfo() {
-    if (_isActive) BaseCardToolTip::updateInfo();
+    if (!_isActive) return;
+    // An answer may have replaced the hero.
+    if (const auto held = OwnHero() ? Inventory::Instance().GetCharacterDataOnlyOwner(_data->_idx) : nullptr)
+        _data = held;
+    BaseCardToolTip::updateInfo();
 }
 
 bool CharacterCardToolTip::Fill(View panel) {

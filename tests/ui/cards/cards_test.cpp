@@ -1,0 +1,137 @@
+#include "design/core/items/design_item.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/table_manager.h"
+#include "foundation/option.h"
+#include "foundation/util.h"
+#include "ui/cards/card_fixture.h"
+#include "ui/cards/item_sell_drag.h"
+#include "ui/cards/lists/item_list.h"
+#include "ui/cards/tool_tips/item_sources.h"
+#include "ui/cards/tool_tips/tool_tips.h"
+
+using CardTest = CardFixture;
+
+TEST_F(CardTest, KeepsNoBadgeFromItsLastUse) {
+    Node& stand = NewStand();
+    const auto hero = OwnHero(7, 1);
+    hero->_isNew = true;
+    Option::SetOption(Option::OptionType::BattleCharList, "x,,17,7");
+    auto& card = ShowHeroCard(stand, hero, CardType::Character_Inventory_SelectItem);
+    card.Select(true);
+    EXPECT_TRUE(Shows(card, "On/New") && Shows(card, "On/Select") && Shows(card, "On/Ing"));
+
+    ShowHeroCard(stand, hero).Select(true);
+    EXPECT_FALSE(Shows(card, "On/New") || Shows(card, "On/Select") || Shows(card, "On/Ing"));
+
+    ShowHeroCard(stand, Character::Create(1), CardType::Character_Dungeon_Selected);
+    EXPECT_TRUE(Shows(card, "Off/Choose")) << "a hero that nobody owns is an empty slot";
+}
+
+TEST_F(CardTest, WaitingTimeShowsItsLargestUnit) {
+    Node& stand = NewStand();
+    const auto hero = OwnHero(1, 1);
+    for (const auto& [seconds, text] : {std::pair{59, "Under a minute"}, {90, "1 min left"}, {3630, "1 h left"}}) {
+        hero->_waitBattleTime = Util::GetCurrentTime().AddSeconds(seconds);
+        EXPECT_EQ(TextAt(ShowHeroCard(stand, hero, CardType::Character_Registration_Selected), "On/Dead/Label"), text);
+    }
+}
+
+TEST_F(CardTest, ItemShowsCountLevelOrNeed) {
+    Node& stand = NewStand();
+    auto& card = ShowRewardCard(stand, 2001, 1234567);
+    EXPECT_EQ(TextAt(card, "On/StackLabel"), "1,234,567");
+    ShowRewardCard(stand, 2001, 5).setProhibition(true, 3);
+    EXPECT_EQ(TextAt(card, "On/StackLabel"), "[FF0000]3 / 5[-]");
+    EXPECT_FALSE(Shows(card, "On/Prohibition"));
+    ShowRewardCard(stand, 1, 5).setProhibition(true, 3);
+    EXPECT_EQ(TextAt(card, "On/StackLabel"), "5");
+    EXPECT_TRUE(Shows(card, "On/Prohibition"));
+
+    ShowItemCard(stand, DisplayItem(1001, 1, 4));
+    EXPECT_EQ(TextAt(card, "On/UpgradeCount"), "+4");
+    EXPECT_FALSE(Shows(card, "On/StackLabel"));
+    ShowItemCard(stand, {}, CardType::Item_Character_Inventory_Ring);
+    EXPECT_TRUE(Shows(card, "Off/Ring") && Shows(card, "Off/AccessoryPlus") && !Shows(card, "Off/Earring"));
+}
+
+TEST_F(CardTest, LongPressFiresOnceUnlessThePointerMoves) {
+    auto& card = ShowRewardCard(NewStand(), 2001, 1);
+    int presses = 0;
+    card._cardCallbackDelegate = [&](auto) { ++presses; };
+    Hold(card.GetNode(), 0.5f);
+    EXPECT_EQ(presses, 0);
+    RunSeconds(2);
+    EXPECT_EQ(presses, 1);
+    Release();
+
+    Hold(card.GetNode(), 0.2f);
+    MoveTo({30, 0});
+    MoveTo({0, 0});
+    RunSeconds(1);
+    EXPECT_EQ(presses, 1);
+    Release();
+
+    const Handle<ItemCard> handle(&card);
+    card._cardCallbackDelegate = [&](auto) { card.GetNode().DestroyNow(); };
+    Hold(card.GetNode(), 1);
+    Release();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(CardTest, ToolTipOutlastsThePressAndTheLongPressIsNoClick) {
+    Node& stand = NewStand();
+    auto& toolTip = stand.Add<ItemCardToolTip>();
+    auto& card = ShowRewardCard(stand, 1001, 1, CardType::Item_Reward, &toolTip);
+    card.GetNode().SetX(-500);
+    card._btn->onClick.Set(&card, [](Button&) { ADD_FAILURE() << "clicked"; });
+    Hold(card.GetNode(), 1);
+    Release();
+    EXPECT_TRUE(toolTip._isActive);
+    TapAt({500, 0});
+    EXPECT_FALSE(toolTip._isActive);
+
+    Hold(card.GetNode(), 1);
+    MoveTo({-500, 200});
+    EXPECT_FALSE(toolTip._isActive) << "sliding off closes it";
+}
+
+TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
+    OwnItem(1, 2001);
+    Node& stand = NewStand();
+    auto& list = AddObjectList<ItemList>(stand);
+    list.init(CardType::Item_Sell_SelectItem, 7, 1, {});
+    Node& zone = stand.AddChild("PositionTrigger");
+    zone.SetX(520);
+    Indexes dropped;
+    zone.Add<ItemSellTrigger>()._delegate = [&](Shared<Item> item) { dropped.push_back(item->_idx); };
+
+    const auto drag = [&](float heldSeconds, Vec2 target) {
+        Hold(list.FindBaseCard(1)->GetNode(), heldSeconds);
+        MoveTo(target);
+        Release();
+        Settle();
+    };
+    drag(0.4f, {520, 0});
+    drag(0.8f, {0, -200});
+    EXPECT_EQ(dropped, Indexes{});
+    drag(0.8f, {520, 0});
+    EXPECT_EQ(dropped, Indexes{1});
+    EXPECT_EQ(stand.Find("PositionDuplicate").ChildCount(), 0);
+    EXPECT_TRUE(list.getScrollView().IsEnabled());
+}
+
+TEST_F(CardTest, EverySampleItemHasWordedSourcesAndLinksThatCanBeFollowed) {
+    const MissingTextListener missing([](int id) { ADD_FAILURE() << "no text " << id; });
+    const CapturedLog unbuiltScreens;
+    int links = 0;
+    for (const int itemId : Tables().GetDesignItem().Keys()) {
+        for (const std::string& line : ItemSources(itemId)) {
+            EXPECT_FALSE(Contains(line, "{")) << line;
+            const auto parts = Split(line, "[url=");
+            if (parts.Count() < 2) continue;
+            FollowSourceLink(Split(parts[1], ']')[0], itemId);
+            ++links;
+        }
+    }
+    EXPECT_GT(links, 0);
+}
