@@ -38,6 +38,7 @@ void SeedAreas(Account& account, int lastOpen, int lastGuarded) {
     for (int id = 1; id <= kAreas; ++id) {
         account.AddArea(id, id <= lastOpen ? State::open : id <= lastGuarded ? State::monster : State::close);
     }
+    account.GetArea(World::kStartWorldId)._state = State::explore;
 }
 
 /// A first login: no name yet, and every tutorial still ahead.
@@ -76,6 +77,7 @@ void SeedVeteran(Account& account) {
         if (isMaterial) account.Give(item->_index, isTicket ? 5 : 200);
     }
     SeedAreas(account, 8, 10);
+    for (int id = 2; id <= 8; ++id) account.GetArea(id)._state = World::eExploreState::explore;
 }
 
 void ChooseLeader(Account& account) {

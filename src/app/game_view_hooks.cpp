@@ -2,6 +2,8 @@
 
 #include "app/scene_director.h"
 #include "features/tutorial/tutorial.h"
+#include "features/world/map/world_manager.h"
+#include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
 #include "ui/common/popup_delete_object_confirm.h"
 #include "ui/costs/check_consume.h"
@@ -29,18 +31,20 @@ void GameViewHooks::UpdateMoneyInfo() { SceneDirector::Instance().UpdateMoneyInf
 
 void GameViewHooks::RefreshCosts() {
     CheckConsume::refreshConsume();
-    IfScene(&WorldScene::UpdateWorldDungeonState);
+    WorldScene::IfMap(&WorldManager::UpdateWorldDungeonState, WorldScene::kEveryArea);
 }
 
 void GameViewHooks::UpdateDungeonPrices() { NotBuilt::Quietly(); }
 
-void GameViewHooks::UpdateWorldState(int worldId) { IfScene(&WorldScene::UpdateWorldState, worldId); }
+void GameViewHooks::UpdateWorldState(int worldId) { WorldScene::IfMap(&WorldManager::UpdateWorldState, worldId); }
 
-void GameViewHooks::UpdateWorldEssence(int worldId) { IfScene(&WorldScene::UpdateWorldEssenceState, worldId); }
+void GameViewHooks::UpdateWorldEssence(int worldId) {
+    WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, worldId);
+}
 
-void GameViewHooks::UpdateWorldCamp(int worldId) { IfScene(&WorldScene::UpdateCamp, worldId); }
+void GameViewHooks::UpdateWorldCamp(int worldId) { WorldScene::IfMap(&WorldManager::UpdateCamp, worldId); }
 
-void GameViewHooks::UpdateWorldSuppressor(int worldId) { IfScene(&WorldScene::UpdateSuppressor, worldId); }
+void GameViewHooks::UpdateWorldSuppressor(int worldId) { WorldScene::IfMap(&WorldManager::UpdateSuppressor, worldId); }
 
 void GameViewHooks::UpdateOtherWorldTile(int) { NotBuilt::Quietly(); }
 
@@ -48,7 +52,7 @@ void GameViewHooks::CheckNewStorage() { IfScene(&SceneBase::CheckNewStorage); }
 
 void GameViewHooks::CheckNewUnion() { IfScene(&SceneBase::CheckNewUnion); }
 
-void GameViewHooks::UpdateSanctumInvitations() { IfScene(&WorldScene::UpdateEventEssenceRequest); }
+void GameViewHooks::UpdateSanctumInvitations() { WorldScene::IfMenu(&GlobalMenu::UpdateEventEssenceRequest); }
 
 void GameViewHooks::ShowToast(int textId) { ToastTop(textId); }
 

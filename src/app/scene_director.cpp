@@ -11,6 +11,7 @@
 #include "features/friends/friends_manager.h"
 #include "features/tutorial/scenario.h"
 #include "features/tutorial/tutorial.h"
+#include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
@@ -147,7 +148,8 @@ void SceneDirector::ApplicationResume() {
     if (!world || !Tables()._isLoaded) return;
     const double pausedSeconds = (Clock::Instance().UtcNow() - _pauseTime).TotalSeconds();
     if (pausedSeconds > Tables().GameConfigInt("SCHEDULE_TURNTIME")) WebConnector::SendSchedule();
-    if (pausedSeconds > kEssenceRefreshSeconds) world->UpdateWorldEssence(WorldScene::kEveryArea);
+    if (pausedSeconds > kEssenceRefreshSeconds)
+        WorldScene::IfMap(&WorldManager::UpdateWorldEssence, WorldScene::kEveryArea);
 }
 
 void SceneDirector::OnQuit() {

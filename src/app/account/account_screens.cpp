@@ -1,5 +1,10 @@
 #include "app/account/account_screens.h"
 
+#include "features/world/map/world_manager.h"
+#include "features/world/menu/global_menu.h"
+#include "features/world/menu/global_top.h"
+#include "features/world/world_scene.h"
+
 namespace AccountScreens {
 
 void StartEventScheduler() { NotBuilt::Quietly(); }
@@ -10,21 +15,21 @@ void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) { NotBuilt::
 
 void ShowTutorialRewardGet(const Shared<Item>& reward) { NotBuilt::Quietly(); }
 void ShowMailGetCurrency(int detailType, int count) { NotBuilt::Quietly(); }
-void CheckWorldTutorial() { NotBuilt::Quietly(); }
-void UpdateDungeonTutorial() { NotBuilt::Quietly(); }
-void UpdateFastSearchTutorial() { NotBuilt::Quietly(); }
-void UpdateSearchCompleteTutorial() { NotBuilt::Quietly(); }
-void UpdateMonsterDefenseTutorial() { NotBuilt::Quietly(); }
-void UpdateDimensionState() { NotBuilt::Quietly(); }
-void OpenDimension(TutorialGroup group) { NotBuilt::Quietly(); }
-void OpenGoOtherWorld() { NotBuilt::Quietly(); }
-void UpdateLibraryState() { NotBuilt::Quietly(); }
-void OpenLibrary(TutorialGroup group) { NotBuilt::Quietly(); }
-void OpenMultiWorld() { NotBuilt::Quietly(); }
+void CheckWorldTutorial() { WorldScene::IfCurrent(&WorldScene::CheckTutorial); }
+void UpdateDungeonTutorial() { WorldScene::IfMap(&WorldManager::UpdateDungeonTutorial); }
+void UpdateFastSearchTutorial() { WorldScene::IfMenu(&GlobalMenu::UpdateFastSearchTutorial); }
+void UpdateSearchCompleteTutorial() { WorldScene::IfMap(&WorldManager::UpdateSearchCompleteTutorial); }
+void UpdateMonsterDefenseTutorial() { WorldScene::IfMap(&WorldManager::UpdateMonsterDefenseTutorial); }
+void UpdateDimensionState() { WorldScene::IfMap(&WorldManager::UpdateDimensionState); }
+void OpenDimension(TutorialGroup group) { WorldScene::IfMap(&WorldManager::OpenDimension, group); }
+void OpenGoOtherWorld() { WorldScene::IfMap(&WorldManager::OpenGoOtherWorld); }
+void UpdateLibraryState() { WorldScene::IfMap(&WorldManager::UpdateLibraryState); }
+void OpenLibrary(TutorialGroup group) { WorldScene::IfMap(&WorldManager::OpenLibrary); }
+void OpenMultiWorld() { WorldScene::IfMap(&WorldManager::OpenMultiWorld); }
 void OpenGoMultiWorld() { NotBuilt::Quietly(); }
-void UpdateSenarioReward(int worldId) { NotBuilt::Quietly(); }
+void UpdateSenarioReward(int worldId) { WorldScene::IfMap(&WorldManager::UpdateSenarioReward, worldId); }
 
-void SetScheduleTimer(float turnTime) { NotBuilt::Quietly(); }
+void SetScheduleTimer(float turnTime) { WorldScene::IfTop(&GlobalTop::SetScheduleTimer, turnTime); }
 void UpdateWorldForNewTurn() { NotBuilt::Quietly(); }
 void UpdatePubNew() { NotBuilt::Quietly(); }
 void ReselectSearchArea() { NotBuilt::Quietly(); }

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "features/world/map/select_world_type.h"
+#include "platform/widgets/widgets.h"
+#include "ui/seconds_gate.h"
+
+class ObjectRig;
+struct DesignDungeonData;
+struct DesignWorldData;
+struct Dungeon;
+struct Essence;
+struct NewEssenceData;
+struct World;
+
+/// One area of the world map, with markers for all that stands on it. It is built when it first comes into view, and
+/// does nothing while it is out of view.
+class CompWorld : public ViewComponent, public ButtonHandler {
+public:
+    // Values of `_isPossibleSearchWorld`.
+    static constexpr int kLocked = -1;
+    static constexpr int kOpenable = 0;
+    static constexpr int kExplorable = 1;
+
+    /// Whether any of it lies in view.
+    bool InitIntersects() const;
+    void TriggerEnter();
+    void TriggerExit();
+    bool IsShow() const { return _isShown; }
+    bool IsInitialize() const { return _initialize; }
+
+    /// Works out whether it can be explored, and redraws it.
+    void UpdateWorldInfo();
+    void UpdateState();
+    int GetLeftTurn() const;
+    int GetMaxTurn() const;
+    /// Empty for an area that the player has not touched.
+    const Shared<World>& GetWorld() const { return _world; }
+    const Shared<DesignWorldData>& GetDesignWorld() const { return _designWorld; }
+    Node* GetDungeonRoot() const { return _dungeonRoot.Get(); }
+    Node* GetETCRoot() const { return _etcRoot.Get(); }
+
+    /// What stands against sending a hero here, for a `World::eExploreType`.
+    SelectWorldType GetSelectWorldType(int exploreType) const;
+    void SelectFastSearch(bool select, SelectWorldType selectWorldType);
+    void SetFastSearchDetail(bool isDetail) { _isFastSearchDetail = isDetail; }
+
+    void OpenEffect();
+    void OpenRegionEffect();
+
+    void UpdateEssenceState();
+    void UpdateEssence();
+    void UpdateEventEssence();
+    void UpdateCamp();
+    void UpdateSuppressor();
+    void UpdateSenarioReward();
+    void AddEssenceGetFx(std::int64_t amount);
+    void AddEssenceDefenceGetFx(int count, int money);
+    void AddNewEssenceProduction(int itemId, std::int64_t count);
+    void AddVisitorRewardFx(int count, int money);
+
+    void Message(Button& button) override;
+
+    int _worldID = 0;
+    int _isPossibleSearchWorld = kLocked;
+    STORED(ViewComponent, _worldID)
+
+private:
+    void OnUpdate() override;
+    void InitArea();
+    void SetShown(bool isShown);
+    bool IsDrawn() const { return _initialize && _isShown; }
+    bool DrawsOwnMarkers() const;
+    void ReadWorld();
+    void Paint();
+    void StepSecond();
+
+    bool HasFoundDungeon() const;
+    bool HasFoundMonster() const;
+    bool HasExplorer() const;
+    void InitDungeonIcon(const DesignDungeonData& design);
+    void ShowDungeon();
+    void UpdateDungeonEventState(const Dungeon& dungeon);
+    void UpdateFindedMonsterState();
+    void ShowExplorer();
+    void ShowExplorerFigure(Node& anchor, bool isDone);
+    void UpdateSearchSpinObj();
+
+    Node& BuildMarker(std::string_view layout, std::string_view place, std::string name);
+    void ShowEssenceMarks(const Essence& essence);
+    void ShowSanctumMarks(const NewEssenceData& sanctum, int targetCount);
+    void RequestUpdateCampState();
+
+    void TouchDefence();
+    void TouchDungeon();
+    void TouchExplorer(Button& button);
+    void TouchEssence(Button& button);
+    void TouchCamp(Button& button);
+    void EventEssenceMessage(Button& button);
+    void SelectSuppressor(Button& button);
+
+    Shared<World> _world;
+    Shared<DesignWorldData> _designWorld;
+    Handle<Node> _infoRoot;
+    Handle<Node> _dungeonRoot;
+    Handle<Node> _etcRoot;
+    Handle<Node> _essenceRoot;
+    Handle<Node> _campRoot;
+    Handle<Node> _suppressorRoot;
+    Handle<Node> _eventEssenceRoot;
+    Handle<ObjectRig> _searchRigObject;
+    std::int64_t _shownExplorerIdx = 0;
+    int _shownSkinId = 0;
+    std::optional<Color> _fastSearchColor;
+    bool _isFastSearchDetail = false;
+    bool _initialize = false;
+    bool _isShown = false;
+    SecondsGate _stepGate{1};
+    SecondsGate _essenceGate{4};
+    SecondsGate _campGate{20};
+    /// A sanctum's calculation has been asked for, and holds until `_nextUpdateTime`.
+    bool isInitLoadEventEssence = false;
+    DateTime _nextUpdateTime;
+};
