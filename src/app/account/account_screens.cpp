@@ -30,11 +30,18 @@ void OpenGoMultiWorld() { NotBuilt::Quietly(); }
 void UpdateSenarioReward(int worldId) { WorldScene::IfMap(&WorldManager::UpdateSenarioReward, worldId); }
 
 void SetScheduleTimer(float turnTime) { WorldScene::IfTop(&GlobalTop::SetScheduleTimer, turnTime); }
-void UpdateWorldForNewTurn() { NotBuilt::Quietly(); }
+void UpdateWorldForNewTurn() {
+    WorldScene::IfCurrent(&WorldScene::CheckDungeonEvent);
+    WorldScene::IfCurrent(&WorldScene::CheckGeneralStore);
+    WorldScene::IfMenu(&GlobalMenu::UpdateSearchReport);
+    WorldScene::IfMenu(&GlobalMenu::UpdateBannerNew);
+}
 void UpdatePubNew() { NotBuilt::Quietly(); }
 void ReselectSearchArea() { NotBuilt::Quietly(); }
 void UpdateSearchPopups() { NotBuilt::Quietly(); }
 void ShowExpeditionBattleResult(int addTurn) { NotBuilt::Quietly(); }
-void ShowFxExpedition(int addTurn, int remainRepeatCount) { NotBuilt::Quietly(); }
+void ShowFxExpedition(int addTurn, int remainRepeatCount) {
+    WorldScene::IfMenu(&GlobalMenu::ShowFxExpedition, addTurn, remainRepeatCount, nullptr);
+}
 
 }  // namespace AccountScreens

@@ -14,6 +14,8 @@ public:
         return NotBuilt::Quietly();
     }
     static bool IsTutorialComplete(TutorialGroup group) { return Inventory::Instance().IsTutorialComplete(group); }
+    /// Marks a group complete, and tells the server.
+    static void SendTutorial(TutorialGroup group) { NotBuilt(); }
     static bool IsTutorial() { return NotBuilt::Quietly(); }
     static void NextTutorial() { NotBuilt::Quietly(); }
     static void RemoveTutorial() { NotBuilt::Quietly(); }

@@ -1,156 +1,234 @@
 #include "features/world/world_scene.h"
+
+#include "app/global.h"
 #include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
-#include "features/world/map/comp_world.h"
+#include "design/table_manager.h"
+#include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_friend_menu.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/menu/global_top.h"
+#include "features/world/world_links.h"
+#include "foundation/option.h"
+#include "foundation/util.h"
+#include "net/chains/feature_requests.h"
+#include "net/content/qx_notice.h"
+#include "net/web/web_connector.h"
+#include "platform/services/host.h"
+#include "state/expedition_info.h"
 #include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
+#include "ui/effects/world_effects.h"
+#include "ui/popup/popup_manager.h"
 
 REGISTER_SCENE("World", WorldScene);
 
-WorldScene* WorldScene::Current() { return SceneDirector::GetCurScene<WorldScene>(); }
-GlobalMenu* WorldScene::Menu() { return NotBuilt::Quietly(); }
-GlobalTop* WorldScene::Top() { return NotBuilt::Quietly(); }
-void WorldScene::SearchWorldChange(std::int64_t charIdx) { NotBuilt::Quietly(); }
-void WorldScene::CheckShowEffect() { NotBuilt::Quietly(); }
-void WorldScene::InitScene() {
-    Instantiate("World/WorldScene", &Root()).SetName("WorldScene");
-    View(Root()).SetText("WorldScene/Name", GameData::Instance()._userName);
+namespace {
+
+constexpr float kMoment = 0.1f;
+
+template <class T>
+T& AddScreen(std::string_view layout, Node& root, std::string name, bool isActive) {
+    Node& node = Instantiate(layout, &root);
+    node.SetName(std::move(name));
+    T& screen = node.Add<T>();
+    node.SetActive(isActive);
+    return screen;
 }
-void WorldScene::EnterScene() { NotBuilt::Quietly(); }
-void WorldScene::ExitScene() { SceneBase::ExitScene(); }
-bool WorldScene::AndroidBackButton() { return NotBuilt::Quietly(); }
-WorldManager* WorldScene::GetWorldManager() const { return NotBuilt::Quietly(); }
-void WorldScene::UpdateTopInfo() { NotBuilt::Quietly(); }
-void WorldScene::CheckDungeonEvent() { NotBuilt::Quietly(); }
-void WorldScene::CheckGeneralStore() { NotBuilt::Quietly(); }
-void WorldScene::CheckCamp() { NotBuilt::Quietly(); }
-void WorldScene::CheckNewUnion() { NotBuilt::Quietly(); }
-void WorldScene::CheckNewStorage() { NotBuilt::Quietly(); }
-void WorldScene::CheckNewIndustryPoint() { NotBuilt::Quietly(); }
-void WorldScene::UpdateMissionIconNew() { NotBuilt::Quietly(); }
-void WorldScene::UpdateTitleNew() { NotBuilt::Quietly(); }
-void WorldScene::UpdateEssenceCount() { NotBuilt::Quietly(); }
-void WorldScene::UpdateNewEvent() { NotBuilt::Quietly(); }
-void WorldScene::UpdateOtherWorldNew() { NotBuilt::Quietly(); }
-void WorldScene::UpdateMultiworldEvent() { NotBuilt::Quietly(); }
-void WorldScene::ShowGlobalMenu(bool isShow) { NotBuilt::Quietly(); }
-void WorldScene::CheckTutorial() { NotBuilt::Quietly(); }
-void WorldScene::CheckEffect() { NotBuilt::Quietly(); }
-void WorldScene::NextShowEffect() { NotBuilt::Quietly(); }
-void WorldScene::AddEffectTop_GetMonster() { NotBuilt::Quietly(); }
-void WorldScene::OnUpdate() { NotBuilt::Quietly(); }
-CompWorld* WorldManager::FindCompWorld(int worldID) const { return NotBuilt::Quietly(); }
-CompWorld* WorldManager::AreaAt(Vec2 point) const { return NotBuilt::Quietly(); }
-void WorldManager::UpdateWorldState(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateWorldDungeonState(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateWorldEssence(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateWorldEssenceState(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateWorldEventEssenceState(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateCamp(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateSuppressor(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateSenarioReward(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::ChangeDetailSearch(bool isDetail) { NotBuilt::Quietly(); }
-void WorldManager::UpdateWorldTrigger() { NotBuilt::Quietly(); }
-void WorldManager::AddNewEssenceProduction(int worldId, int itemID, std::int64_t count) { NotBuilt::Quietly(); }
-void WorldManager::AddWorldEssenceGetFx(int worldID, std::int64_t getEssence) { NotBuilt::Quietly(); }
-void WorldManager::AddWorldEssenceDefenceGetFx(int worldID, int nCount, int nGetMoney) { NotBuilt::Quietly(); }
-void WorldManager::UpdateDungeonExpedition(int worldID, int nCount, int nGetMoney) { NotBuilt::Quietly(); }
-void WorldManager::OpenEffect() { NotBuilt::Quietly(); }
-void WorldManager::OpenRegionEffect(int worldID) { NotBuilt::Quietly(); }
-void WorldManager::UpdateReport() { NotBuilt::Quietly(); }
-void WorldManager::UpdateSearchReport() { NotBuilt::Quietly(); }
-void WorldManager::UpdateTownState() { NotBuilt::Quietly(); }
-void WorldManager::UpdateDimensionState() { NotBuilt::Quietly(); }
-void WorldManager::UpdateLibraryState() { NotBuilt::Quietly(); }
-void WorldManager::OpenDimension(TutorialGroup group) { NotBuilt::Quietly(); }
-void WorldManager::OpenLibrary() { NotBuilt::Quietly(); }
-void WorldManager::OpenGoOtherWorld() { NotBuilt::Quietly(); }
-void WorldManager::OpenMultiWorld() { NotBuilt::Quietly(); }
-void WorldManager::UpdateOtherWorldNew() { NotBuilt::Quietly(); }
-void WorldManager::UpdateMultiworldEvent() { NotBuilt::Quietly(); }
-void WorldManager::UpdateSearchCompleteTutorial() { NotBuilt::Quietly(); }
-void WorldManager::UpdateDungeonTutorial() { NotBuilt::Quietly(); }
-void WorldManager::UpdateMonsterDefenseTutorial() { NotBuilt::Quietly(); }
-void WorldManager::ResetWorldPosition() { NotBuilt::Quietly(); }
-void WorldManager::Message(Button& button) { NotBuilt::Quietly(); }
-void WorldManager::OnCreate() { NotBuilt::Quietly(); }
-void WorldManager::OnUpdate() { NotBuilt::Quietly(); }
-bool CompWorld::InitIntersects() const { return NotBuilt::Quietly(); }
-void CompWorld::TriggerEnter() { NotBuilt::Quietly(); }
-void CompWorld::TriggerExit() { NotBuilt::Quietly(); }
-void CompWorld::UpdateWorldInfo() { NotBuilt::Quietly(); }
-void CompWorld::UpdateState() { NotBuilt::Quietly(); }
-int CompWorld::GetLeftTurn() const { return NotBuilt::Quietly(); }
-int CompWorld::GetMaxTurn() const { return NotBuilt::Quietly(); }
-SelectWorldType CompWorld::GetSelectWorldType(int exploreType) const { return NotBuilt::Quietly(); }
-void CompWorld::SelectFastSearch(bool select, SelectWorldType selectWorldType) { NotBuilt::Quietly(); }
-void CompWorld::OpenEffect() { NotBuilt::Quietly(); }
-void CompWorld::OpenRegionEffect() { NotBuilt::Quietly(); }
-void CompWorld::UpdateEssenceState() { NotBuilt::Quietly(); }
-void CompWorld::UpdateEssence() { NotBuilt::Quietly(); }
-void CompWorld::UpdateEventEssence() { NotBuilt::Quietly(); }
-void CompWorld::UpdateCamp() { NotBuilt::Quietly(); }
-void CompWorld::UpdateSuppressor() { NotBuilt::Quietly(); }
-void CompWorld::UpdateSenarioReward() { NotBuilt::Quietly(); }
-void CompWorld::AddEssenceGetFx(std::int64_t amount) { NotBuilt::Quietly(); }
-void CompWorld::AddEssenceDefenceGetFx(int count, int money) { NotBuilt::Quietly(); }
-void CompWorld::AddNewEssenceProduction(int itemId, std::int64_t count) { NotBuilt::Quietly(); }
-void CompWorld::AddVisitorRewardFx(int count, int money) { NotBuilt::Quietly(); }
-void CompWorld::Message(Button& button) { NotBuilt::Quietly(); }
-void CompWorld::OnUpdate() { NotBuilt::Quietly(); }
-bool GlobalMenu::IsGachaFree(bool isItemGacha) { return NotBuilt::Quietly(); }
-void GlobalMenu::Message(Button& button) { NotBuilt::Quietly(); }
-void GlobalMenu::ShowPVPOpen() { NotBuilt::Quietly(); }
-void GlobalMenu::InitMissionInfo() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateMissionIconNew() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateNoLeader() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateNewFriends() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateSearchReport() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateMonsterReport() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateBoxEvent() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateAgitNotice() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateBossIcon() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateEventEssenceRequest() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateExpeditionEvent() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateCollection() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateRaidBoss() { NotBuilt::Quietly(); }
-void GlobalMenu::CalcDungeonState() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateDungeonState() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateBannerNew() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateUnionIconNew() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateFastSearchTutorial() { NotBuilt::Quietly(); }
-void GlobalMenu::CheckFastSearchAfterTutorial() { NotBuilt::Quietly(); }
-void GlobalMenu::checkSuddenDungeon() { NotBuilt::Quietly(); }
-void GlobalMenu::checkGeneralStore() { NotBuilt::Quietly(); }
-void GlobalMenu::checkCamp() { NotBuilt::Quietly(); }
-void GlobalMenu::checkRumor() { NotBuilt::Quietly(); }
-void GlobalMenu::checkNewIndustryPoint() { NotBuilt::Quietly(); }
-void GlobalMenu::checkNewStorage() { NotBuilt::Quietly(); }
-void GlobalMenu::UpdateExpeditionQuick() { NotBuilt::Quietly(); }
-void GlobalMenu::OnExpeditionQuick(Button* button) { NotBuilt::Quietly(); }
-void GlobalMenu::ShowFxExpedition(int addTurn, int remainRepeatCount, Handle<Widget> target) { NotBuilt::Quietly(); }
-Skeleton* GlobalMenu::GetFxExpedition() const { return NotBuilt::Quietly(); }
-void GlobalMenu::OnCreate() { NotBuilt::Quietly(); }
-void GlobalMenu::OnUpdate() { NotBuilt::Quietly(); }
-void GlobalTop::InitTop() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateTop() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateHonor() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateHotTime(bool hide) { NotBuilt::Quietly(); }
-void GlobalTop::UpdateNewEvent(bool hide) { NotBuilt::Quietly(); }
-void GlobalTop::UpdateTitle() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateTitleNew() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateFirstPay() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateBattlePass() { NotBuilt::Quietly(); }
-void GlobalTop::UpdateEssenceCount() { NotBuilt::Quietly(); }
-void GlobalTop::SetEventsActive(bool isActive) { NotBuilt::Quietly(); }
-void GlobalTop::SetScheduleTimer(float elapsedSeconds) { NotBuilt::Quietly(); }
-void GlobalTop::HideHonorInfo() { NotBuilt::Quietly(); }
-void GlobalTop::Message(Button& button) { NotBuilt::Quietly(); }
-void GlobalTop::OnCreate() { NotBuilt::Quietly(); }
-void GlobalFriendMenu::UpdateInfo() { NotBuilt::Quietly(); }
-void GlobalFriendMenu::Message(Button& button) { NotBuilt::Quietly(); }
-void GlobalFriendMenu::OnCreate() { NotBuilt::Quietly(); }
-void WorldScene::SaveWorldScale() const {}
+
+/// Winds `timer` on by this frame. True, and back to 0, once it is past `seconds`.
+bool HasElapsed(float& timer, float seconds) {
+    timer += Time().delta;
+    if (timer <= seconds) return false;
+    timer = 0;
+    return true;
+}
+
+}  // namespace
+
+WorldScene* WorldScene::Current() { return SceneDirector::GetCurScene<WorldScene>(); }
+GlobalMenu* WorldScene::Menu() { return Current() ? Current()->_globalMenu.Get() : nullptr; }
+GlobalTop* WorldScene::Top() { return Current() ? Current()->_globalTop.Get() : nullptr; }
+WorldManager* WorldScene::GetWorldManager() const { return _worldManager.Get(); }
+
+void WorldScene::SearchWorldChange(std::int64_t charIdx) {
+    for (const auto& area : Inventory::Instance().GetWorldList()) {
+        if (area->_charIdx != 0 && (charIdx == 0 || charIdx == area->_charIdx)) {
+            IfMap(&WorldManager::UpdateWorldState, area->_worldId);
+        }
+    }
+}
+
+void WorldScene::InitScene() {
+    GameData& account = GameData::Instance();
+    _enterTime = Util::GetCurrentTime();
+    WorldLinks::IsQuickExpeditionStarted() = false;
+    ReturnFromVisit();
+
+    const bool isVisit = account.IsExpedition();
+    _globalMenu = AddScreen<GlobalMenu>("World/Prefab_GlobalMenu", Root(), "GlobalMenu", !isVisit);
+    _globalTop = AddScreen<GlobalTop>("World/Prefab_GlobalTop", Root(), "GlobalTop", !isVisit);
+    _globalFriendMenu =
+        AddScreen<GlobalFriendMenu>("World/Prefab_FriendGlobalMenu", Root(), "GlobalFriendMenu", isVisit);
+    _worldManager = AddScreen<WorldManager>("World/Prefab_World_1", Root(), "World", true);
+
+    if (std::exchange(account._isFirstWorld, false)) {
+        if (Tutorial::IsTutorialComplete(TutorialGroup::FirstWorld)) Delay(kMoment, &WorldScene::ShowFirstWorld);
+        account.LoadDimensionAPTime();
+        WorldLinks::LoadLibraryAPTime();
+    }
+    WorldLinks::StartChat();
+}
+
+void WorldScene::ReturnFromVisit() {
+    GameData& account = GameData::Instance();
+    ExpeditionInfo& visit = *account._expeditionInfo;
+    if (visit._isExpeditionChange) {
+        visit._isExpeditionExit = visit._isExpeditionChange = visit._isExpedition = false;
+        WebConnector::SendSchedule();
+    }
+    if (std::exchange(account._isOtherWorldFromLevelRanking, false)) Popups().Show(PopupType::LevelRanking);
+    if (!visit._isExpedition && account._isWorldGuildDetailPopup > 0) {
+        WorldLinks::OpenGuildDetail(std::exchange(account._isWorldGuildDetailPopup, 0));
+    }
+}
+
+void WorldScene::EnterScene() {
+    GameData& account = GameData::Instance();
+    _enterTime = Util::GetCurrentTime();
+    SoundManager::Instance().PlayBGM(Sound::BGM___BG_Lobby);
+    UpdateTopInfo();
+    if (const ExpeditionInfo& visit = *account._expeditionInfo; visit._isExpedition) {
+        Popups().Show<PopupFxExpeditionNametag>(PopupAnimation::None, false).InitPopup(visit._userName, visit._titleId);
+    } else {
+        EnterOwnWorld();
+    }
+    if (std::exchange(Global::Instance()._isBossBattle, false)) {
+        WorldLinks::RequestGuild(WorldLinks::GuildPage::None, nullptr);
+    }
+    Delay(kMoment, &WorldScene::CheckTutorial);
+    _globalMenu->CheckFastSearchAfterTutorial();
+    WorldLinks::ClearFriendsBattleList();
+    account.ClearDesignPeriodEvent();
+    RefreshStaleLists();
+}
+
+void WorldScene::EnterOwnWorld() {
+    Inventory::Instance().CheckNewStorage();
+    _globalMenu->checkNewIndustryPoint();
+    _globalMenu->checkRumor();
+    _globalMenu->checkSuddenDungeon();
+    _globalMenu->checkGeneralStore();
+    _globalMenu->checkCamp();
+    _worldManager->UpdateSearchReport();
+    CheckEffect();
+    _globalMenu->UpdateUnionIconNew();
+    QueueUnlockedTutorials();
+}
+
+void WorldScene::RefreshStaleLists() {
+    constexpr int kFriendRequestSeconds = 10;
+    constexpr int kEventBuffSeconds = 60;
+    WorldLinks::RefreshFriendRequests(kFriendRequestSeconds);
+    WorldLinks::RefreshEventBuffs(kEventBuffSeconds);
+}
+
+void WorldScene::ExitScene() {
+    SceneBase::ExitScene();
+    GameData& account = GameData::Instance();
+    ExpeditionInfo& visit = *account._expeditionInfo;
+    // The first exit of a visit leaves the player's own map; later ones leave the host's.
+    if (!visit._isExpeditionExit && _worldManager) {
+        const Vec3 position = _worldManager->GetWorldPosition();
+        account._lastWorldScale = _worldManager->GetWorldScale();
+        account._lastWorldPos = {position.x, position.y, position.z};
+        SaveWorldScale();
+    }
+    if (visit._isExpedition) visit._isExpeditionExit = true;
+}
+
+void WorldScene::SaveWorldScale() const {
+    if (!_worldManager || Option::GetOption(Option::OptionType::WorldScale, 0) != 1) return;
+    Option::SetOption(Option::OptionType::WorldScaleValue, Format("{0}", _worldManager->GetWorldScale()));
+}
+
+bool WorldScene::AndroidBackButton() {
+    if (!GameData::Instance().IsExpedition()) return false;
+    _globalFriendMenu->Find<Button>("Back").Click();
+    return true;
+}
+
+void WorldScene::OnUpdate() {
+    if (!_worldManager) return;
+    if (!GameData::Instance().IsExpedition()) {
+        if (Global::Instance()._is53591) return;
+        PollServer();
+    }
+    _worldManager->UpdateWorldTrigger();
+}
+
+void WorldScene::PollServer() {
+    if (HasElapsed(_noticeTime, 2)) {
+        CheckDungeonEvent();
+        CheckGeneralStore();
+    }
+    if (HasElapsed(_essenceTime, 14)) CheckEssence();
+    if (HasElapsed(_raidTime, 300)) FeatureRequests::Send(FeatureRequests::GetRaidSchedule);
+}
+
+void WorldScene::CheckEssence() {
+    const List<std::int64_t> indexes = Inventory::Instance().GetEssenceIdxListFromWorld();
+    if (!indexes.empty()) WorldLinks::RequestEssences(indexes, false);
+}
+
+void WorldScene::CheckTutorial() {
+    if (GameData::Instance().IsExpedition()) return;
+    using enum TutorialGroup;
+    const auto isDone = Tutorial::IsTutorialComplete;
+    Tutorial::CheckTutorial(FirstWorld,
+                            WhileAlive([this](TutorialGroup) { Delay(kMoment, &WorldScene::ShowFirstWorld); }));
+    if (isDone(FirstWorld) && !isDone(TutorialGroup::Dungeon)) _worldManager->UpdateDungeonTutorial();
+    if (isDone(DungeonManage) && !isDone(FastSearch)) _globalMenu->UpdateFastSearchTutorial();
+    if (!isDone(SearchComplete)) _worldManager->UpdateSearchCompleteTutorial();
+    if (isDone(Search) && !isDone(MonsterDefense)) _worldManager->UpdateMonsterDefenseTutorial();
+    if (!isDone(TutorialGroup::Town) && Option::GetTutorialData(Option::TutorialData::ReportCount) > 2) {
+        _worldManager->Show("WorldRoot/World/Town/Tutorial");
+    }
+}
+
+void WorldScene::ShowFirstWorld() {
+    const DeviceFacts& device = Host::Instance().Facts();
+    if (device.platform == HostPlatform::Android && GameData::Instance()._isGuest) Popups().Show(PopupType::GuestLogin);
+    if (device.IsMobile() && !Tables().GameConfig("LINK_NOTICE").empty()) QXNotice::Show();
+}
+
+void WorldScene::UpdateTopInfo() {
+    if (GameData::Instance().IsExpedition()) return CallIf(_globalFriendMenu.Get(), &GlobalFriendMenu::UpdateInfo);
+    IfTop(&GlobalTop::UpdateTop);
+}
+
+void WorldScene::CheckDungeonEvent() { IfMenu(&GlobalMenu::checkSuddenDungeon); }
+void WorldScene::CheckGeneralStore() { IfMenu(&GlobalMenu::checkGeneralStore); }
+void WorldScene::CheckCamp() { IfMenu(&GlobalMenu::checkCamp); }
+void WorldScene::CheckNewUnion() { IfMenu(&GlobalMenu::UpdateUnionIconNew); }
+void WorldScene::CheckNewStorage() { IfMenu(&GlobalMenu::checkNewStorage); }
+void WorldScene::CheckNewIndustryPoint() { IfMenu(&GlobalMenu::checkNewIndustryPoint); }
+void WorldScene::UpdateMissionIconNew() { IfMenu(&GlobalMenu::UpdateMissionIconNew); }
+void WorldScene::UpdateTitleNew() { IfTop(&GlobalTop::UpdateTitleNew); }
+void WorldScene::UpdateOtherWorldNew() { IfMap(&WorldManager::UpdateOtherWorldNew); }
+void WorldScene::UpdateMultiworldEvent() { IfMap(&WorldManager::UpdateMultiworldEvent); }
+
+void WorldScene::UpdateEssenceCount() {
+    if (!GameData::Instance().IsExpedition()) IfTop(&GlobalTop::UpdateEssenceCount);
+}
+
+void WorldScene::UpdateNewEvent() {
+    if (!GameData::Instance().IsExpedition()) IfTop(&GlobalTop::UpdateNewEvent, false);
+}
+
+void WorldScene::ShowGlobalMenu(bool isShow) {
+    IfMenu(&GlobalMenu::SetActive, isShow);
+    IfTop(&GlobalTop::SetEventsActive, isShow);
+}

@@ -1,5 +1,7 @@
 #include "net/chains/feature_requests.h"
 
+#include "features/world/map/world_endpoints.h"
+
 namespace FeatureRequests {
 
 WWWData* AgitFacilityActiveGet(Node& node) { return NotBuilt::Quietly(); }
@@ -52,7 +54,7 @@ WWWData* GetLibrary(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetLibraryStatus(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetMission(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetMonster(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetMonsterEvent(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetMonsterEvent(Node& node) { return &node.Add<WWWGetMonsterEvent>(); }
 WWWData* GetMonthly(Node& node) { return NotBuilt::Quietly(); }
 // With `_isReqChangeScene` set in its input.
 WWWData* GetMonthlyOnSceneChange(Node& node) { return NotBuilt::Quietly(); }
@@ -66,7 +68,7 @@ WWWData* GetPub(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetPvpMyRank(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetRaidSchedule(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetRegistration(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetRumor(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetRumor(Node& node) { return &node.Add<WWWGetRumor>(); }
 WWWData* GetShopBanner(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetSkin(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetStorageCount(Node& node) { return NotBuilt::Quietly(); }
@@ -78,7 +80,7 @@ WWWData* GetTown(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetTownThema(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetUnion(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetWaitBattleTime(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetWorld(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetWorld(Node& node) { return &node.Add<WWWGetWorld>(); }
 WWWData* ReturnAuction(Node& node) { return NotBuilt::Quietly(); }
 
 void Send(Maker* make) {

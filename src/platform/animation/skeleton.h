@@ -20,6 +20,7 @@ public:
     bool HasAnimation(std::string_view name) const { return _loaded && _loaded->GetModel().animations.Contains(name); }
     /// Throws on an unknown name.
     void SetAnimation(int track, std::string_view name, bool loops);
+    void SetTrackTime(int track, float seconds) { _tracks.at(track).time = seconds; }
     void ClearTrack(int track) { _tracks.at(track) = {}; }
     /// "" on an empty track.
     const std::string& AnimationName(int track = 0) const { return _tracks.at(track).name; }

@@ -106,3 +106,9 @@ bool DungeonEvent::isEventTime(bool checkCompleted) const {
 }
 
 TimeSpan DungeonEvent::getSpanTime() const { return _endTime - Util::GetCurrentTime(); }
+
+bool Dungeon::IsInBestState() {
+    constexpr int kBestState = 5;
+    const auto state = GetDungeonState();
+    return !state || state->_index == kBestState;
+}

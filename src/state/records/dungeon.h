@@ -43,6 +43,7 @@ struct Dungeon : GetDungeonPramOutPutData, Shareable {
     /// Works out how full of visitors the dungeon is.
     void CalcDungeonState();
     Shared<DesignDungeonStateData> GetDungeonState();
+    bool IsInBestState();
 
     int _worldId = 0;
     Shared<DesignDungeonStateData> _dungeonState;

@@ -1,7 +1,7 @@
 #include "ui/common/popup_input.h"
 
 #include "design/table_manager.h"
-#include "features/world/user_endpoints.h"
+#include "features/world/map/world_endpoints.h"
 #include "state/game_data.h"
 #include "ui/account/user_name.h"
 #include "ui/messages/instance_msg.h"
@@ -35,11 +35,11 @@ void PopupInput::Message(Button& button) {
 
 void PopupInput::SearchByCode(const std::string& code, Button& button) const {
     if (CharacterCount(code) != kUserCodeLength) return ToastTop(kTextNoSuchPlayer);
-    RequestUserSearch(ToUpper(code), &button);
+    SendRequest<WWWGetUser>([&](auto& input) { input._userName = ToUpper(code); }, &button);
 }
 
 void PopupInput::SearchByName(const std::string& name, Button& button) const {
     if (ToLower(name) == ToLower(GameData::Instance()._userName)) return ToastTop(kTextOwnName);
     if (UserName::Check(name) != UserName::Fault::None) return ToastTop(kTextNoSuchPlayer);
-    RequestUserSearch(name, &button);
+    SendRequest<WWWGetUser>([&](auto& input) { input._userName = name; }, &button);
 }

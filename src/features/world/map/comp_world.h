@@ -11,6 +11,7 @@ struct Dungeon;
 struct Essence;
 struct NewEssenceData;
 struct World;
+struct WorldCamp;
 
 /// One area of the world map, with markers for all that stands on it. It is built when it first comes into view, and
 /// does nothing while it is out of view.
@@ -79,19 +80,20 @@ private:
     bool HasExplorer() const;
     void InitDungeonIcon(const DesignDungeonData& design);
     void ShowDungeon();
-    void UpdateDungeonEventState(const Dungeon& dungeon);
+    void UpdateDungeonEventState(Dungeon& dungeon);
     void UpdateFindedMonsterState();
     void ShowExplorer();
     void ShowExplorerFigure(Node& anchor, bool isDone);
-    void UpdateSearchSpinObj();
 
     Node& BuildMarker(std::string_view layout, std::string_view place, std::string name);
     void ShowEssenceMarks(const Essence& essence);
-    void ShowSanctumMarks(const NewEssenceData& sanctum, int targetCount);
+    static bool IsBannedFrom(const NewEssenceData& sanctum);
+    void ShowSanctumMarks(NewEssenceData& sanctum, int targetCount);
+    Shared<WorldCamp> GetCamp() const;
     void RequestUpdateCampState();
 
     void TouchDefence();
-    void TouchDungeon();
+    void TouchDungeon(Button& button);
     void TouchExplorer(Button& button);
     void TouchEssence(Button& button);
     void TouchCamp(Button& button);
@@ -108,8 +110,7 @@ private:
     Handle<Node> _suppressorRoot;
     Handle<Node> _eventEssenceRoot;
     Handle<ObjectRig> _searchRigObject;
-    std::int64_t _shownExplorerIdx = 0;
-    int _shownSkinId = 0;
+    std::string _shownFigure;
     std::optional<Color> _fastSearchColor;
     bool _isFastSearchDetail = false;
     bool _initialize = false;

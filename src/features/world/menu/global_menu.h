@@ -53,7 +53,7 @@ public:
     Skeleton* GetFxExpedition() const;
 
 private:
-    enum class FxExpeditionState { None, In, Loop, Out_ShowReport, Out };
+    enum class FxExpeditionState { In = 1, Loop, Out_ShowReport, Out };
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -68,9 +68,13 @@ private:
     void UpdateLockedEntry(std::string_view entry, std::string_view gradeKey);
     void OpenSearchReport();
     void OpenSpecialShop();
-    void StartTutorial(TutorialGroup group, std::string hint);
+    /// `hint` is hidden when it ends. False when it does not start.
+    bool StartTutorial(TutorialGroup group, std::string hint);
     void MissionMessage(Button& icon);
 
+    /// Shows or hides a notice or an offer, closes the gaps among them, and answers `isShown`.
+    bool ShowCell(std::string_view path, bool isShown);
+    void ShowMarks(std::initializer_list<std::string_view> paths, bool isShown);
     void UpdateGachaFree();
     void UpdateSchedule();
     void UpdateSearchReportCount();
@@ -81,6 +85,7 @@ private:
     void PressQuickExpedition(Button& button);
     bool CheckExpeditionQuick() const;
     void ShowFxExpeditionChange(bool isQuick);
+    void StartFxExpedition();
     void NextFxExpedition(FxExpeditionState state);
 
     bool _isCharGachaFree = false;

@@ -29,6 +29,8 @@ private:
     void OnCreate() override;
     void InitBattlePassInfo();
     bool IsBattlePassSeason() const;
+    /// Shows or hides a button of the events row, and answers `isShown`.
+    bool ShowEvent(std::string_view name, bool isShown);
 
     Handle<HonorInfo> _honorInfo;
     Handle<ScheduleTimer> _scheduleTimer;

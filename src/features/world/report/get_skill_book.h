@@ -5,9 +5,10 @@
 class Item;
 
 /// The skill book that a monster has left, shown beside a toast.
-class GetSkillBook : public ViewComponent {
+class GetSkillBook {
 public:
-    enum class eType { missCatch = 53573, missCatch_failed = 53575 };
+    /// Each is the id of its caption.
+    enum class eType { greet = 53572, missCatch, greet_failed, missCatch_failed };
 
-    static void Attach(Node& parent, eType type, const Shared<Item>& book) { NotBuilt::Quietly(); }
+    static void Attach(Node& parent, eType type, const Shared<Item>& book);
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+class Node;
+struct DesignHonorData;
+
+/// Features open with the honour grade that a key of the game configuration names.
+namespace HonorGate {
+
+Shared<DesignHonorData> PlayerGrade();
+bool IsOpen(std::string_view gradeKey);
+/// Such as "Baron II".
+std::string NameOf(const DesignHonorData& grade);
+/// The text `textId` with the name of the grade that is needed.
+std::string LockText(std::string_view gradeKey, int textId = 50011);
+/// On the "Mark" and the two labels of a top bar.
+void ShowGrade(Node& bar, const DesignHonorData& grade);
+
+}  // namespace HonorGate

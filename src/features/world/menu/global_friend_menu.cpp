@@ -1,0 +1,98 @@
+#include "features/world/menu/global_friend_menu.h"
+
+#include "app/analytics/analytics_integration.h"
+#include "app/scene_director.h"
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/core/heroes/lord/design_title.h"
+#include "design/table_manager.h"
+#include "features/tutorial/tutorial.h"
+#include "features/world/honor_gate.h"
+#include "features/world/world_links.h"
+#include "state/expedition_info.h"
+#include "state/game_data.h"
+#include "state/union_manager.h"
+#include "ui/common/popup_interaction_wait.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+ExpeditionInfo& Visit() { return *GameData::Instance()._expeditionInfo; }
+
+int FullSearchPrice() {
+    return ToInt32(UnionManager::CalcUnionValue(HonorGate::PlayerGrade()->_worldExplorePrice,
+                                                UnionManager::FunctionType::Expedition_Cost));
+}
+
+}  // namespace
+
+void GlobalFriendMenu::OnCreate() {
+    Show("DungeonList/New", !Tutorial::IsTutorialComplete(TutorialGroup::ExpeditionDungeon));
+    if (Visit()._isExpedition) UpdateInfo();
+}
+
+void GlobalFriendMenu::UpdateInfo() {
+    const GameData& account = GameData::Instance();
+    for (const char* tool : {"Money", "Cash", "Ticket", "DungeonList", "AgainSearch"}) {
+        Show(tool, Visit()._type == ExpeditionInfo::eType::expedition);
+    }
+    SetText("Money/Count", Format("{0:N0}", account.gold));
+    SetText("Cash/Count", Format("{0:N0}", ToInt64(account.cash) + account.eventCash));
+    SetText("Ticket/Count", Format("{0:N0}", account.actionPoint));
+    UpdateHost();
+    UpdateExpeditionCost();
+}
+
+void GlobalFriendMenu::UpdateHost() {
+    constexpr int kTextRealmOf = 60471;
+    const auto title = Tables().GetTitle(Visit()._titleId);
+    SetText("Background/Name", Format(Tables().String(kTextRealmOf), Visit()._userName));
+    SetText("Background/TitleName", title ? Tables().String(title->_name) : "");
+    HonorGate::ShowGrade(Find("Background"), *Tables().GetDesignHonorByPoint(Visit()._honorPoint));
+}
+
+void GlobalFriendMenu::UpdateExpeditionCost() {
+    const int price = FullSearchPrice();
+    // The server works the discount out in single precision.
+    const int discount =
+        ToInt32(static_cast<float>(WorldLinks::GetExpeditionDiscount()) / 10000 * static_cast<float>(price));
+    _worldExplorePrice = std::max(price - std::max(discount, 0), 0);
+    SetText("AgainSearch/Cost", Format("{0:N0}", _worldExplorePrice))
+        .SetColor(GameData::Instance().gold < _worldExplorePrice ? "bad" : "white");
+}
+
+void GlobalFriendMenu::Message(Button& button) {
+    if (button.Name() == "Back") GoBack();
+    if (button.Name() == "DungeonList") Popups().Show(PopupType::ExpeditionDungeonList);
+    if (button.Name() == "AgainSearch") SearchAgain(button);
+    if (button.Name() == "New") {
+        Tutorial::CheckTutorial(TutorialGroup::ExpeditionDungeon, {}, true);
+        Hide("DungeonList/New");
+    }
+}
+
+void GlobalFriendMenu::GoBack() {
+    GameData& account = GameData::Instance();
+    Visit()._isExpeditionChange = true;
+    if (Visit()._type == ExpeditionInfo::eType::incomeRanking) {
+        account._isOtherWorldFromIncomeRanking = true;
+        return SceneDirector::ChangeScene("Town", SceneDirector::LoadingType::Fade);
+    }
+    if (Visit()._type == ExpeditionInfo::eType::levelRanking) account._isOtherWorldFromLevelRanking = true;
+    SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
+}
+
+void GlobalFriendMenu::SearchAgain(Button& button) {
+    constexpr int kTextNoActionPoints = 62201;
+    constexpr int kTextNoGold = 62202;
+    constexpr int kTextStorageFull = 62203;
+    const GameData& account = GameData::Instance();
+    if (account.isItemFull()) return ToastCenter(kTextStorageFull);
+    if (account.actionPoint < Tables().GameConfigInt("EXPLOREWORLD_NEEDTICKET"))
+        return ToastCenter(kTextNoActionPoints);
+    if (account.gold < FullSearchPrice()) return ToastCenter(kTextNoGold);
+    Popups().Show<PopupInteractionWait>(PopupAnimation::None, false);
+    WorldLinks::RequestExpeditionMatching(_worldExplorePrice, button);
+    Analytics().LogRetention("expedition_match", HonorGate::NameOf(*HonorGate::PlayerGrade()));
+    UnionManager::Instance().SendProgress(UnionManager::Condition::Again_Expendition_Count, 0, 1, false);
+}

@@ -1,0 +1,129 @@
+#include "app/sound/sound_manager.h"
+#include "design/table_manager.h"
+#include "features/tutorial/tutorial.h"
+#include "features/world/honor_gate.h"
+#include "features/world/menu/global_menu.h"
+#include "features/world/world_links.h"
+#include "foundation/option.h"
+#include "platform/animation/skeleton.h"
+#include "state/game_data.h"
+#include "ui/common/popup_interaction_wait.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
+
+void GlobalMenu::UpdateExpeditionQuick() {
+    const bool isVisit = GameData::Instance().IsExpedition();
+    Show("Background/ExpeditionChange", !isVisit && HonorGate::IsOpen("MENUOPEN_QUICKVISIT"));
+    if (isVisit) return;
+    Show("Background/ExpeditionChange/Tutorial", !Tutorial::IsTutorialComplete(TutorialGroup::ExpeditionQuick));
+    ShowExpeditionMode();
+}
+
+void GlobalMenu::ShowExpeditionMode() {
+    constexpr int kTextQuickTimes = 66544;
+    const bool isQuick = GameData::Instance()._isQuickExpedition;
+    Show("Background/Expedition", !_showFxExpeditionChange && !isQuick);
+    Show("Background/QuickExpedition", !_showFxExpeditionChange && isQuick);
+    SetText("Background/QuickExpedition",
+            Format(Tables().String(kTextQuickTimes), Option::LoadExpeditionQuickRepeat()));
+}
+
+void GlobalMenu::ChangeExpeditionMode() {
+    if (_showFxExpeditionChange ||
+        StartTutorial(TutorialGroup::ExpeditionQuick, "Background/ExpeditionChange/Tutorial")) {
+        return;
+    }
+    ShowFxExpeditionChange(!GameData::Instance()._isQuickExpedition);
+}
+
+void GlobalMenu::ShowFxExpeditionChange(bool isQuick) {
+    _showFxExpeditionChange = true;
+    ShowExpeditionMode();
+    Node& effect = Instantiate("World/FX_QuickExpedition_Change", &Find("Background"));
+    effect.SetPosition(Find("Background/Expedition").Position());
+    auto& skeleton = effect.Get<Skeleton>();
+    skeleton.SetAnimation(0, isQuick ? "In" : "Out", false);
+    skeleton.OnComplete(*this, [this, isQuick, &effect](const std::string&) {
+        effect.Destroy();
+        GameData::Instance()._isQuickExpedition = isQuick;
+        _showFxExpeditionChange = false;
+        ShowExpeditionMode();
+    });
+}
+
+void GlobalMenu::PressQuickExpedition(Button& button) {
+    if (_showFxExpeditionChange || !GameData::Instance()._isQuickExpedition) return;
+    if (Option::GetOption(Option::OptionType::ExpeditionQuickWarning, 0) == 1) return OnExpeditionQuick(&button);
+    Popups().Show(PopupType::ExpeditionQuickWarning);
+}
+
+bool GlobalMenu::CheckExpeditionQuick() const {
+    constexpr int kTextStorageFull = 53562;
+    const GameData& account = GameData::Instance();
+    if (!account.CheckExpeditionQuickTicket()) return false;
+    if (account.isItemFull()) {
+        ToastTop(kTextStorageFull);
+        return false;
+    }
+    return !account._isExpeditionQuick && !WorldLinks::IsQuickExpeditionPending() &&
+           !Popups().IsOpenPopup(PopupType::InteractionWait);
+}
+
+void GlobalMenu::OnExpeditionQuick(Button* button) {
+    if (WorldLinks::IsQuickExpeditionStarted() || !CheckExpeditionQuick()) return;
+    WorldLinks::IsQuickExpeditionStarted() = true;
+    GameData::Instance()._expeditionQuickRepeat = Option::LoadExpeditionQuickRepeat();
+    Popups().Show<PopupInteractionWait>(PopupAnimation::None, false);
+    WorldLinks::RequestQuickExpedition(GameData::Instance()._expeditionQuickRepeat, button);
+}
+
+Skeleton* GlobalMenu::GetFxExpedition() const { return _fxExpedition.Get(); }
+
+void GlobalMenu::ShowFxExpedition(int /*addTurn*/, int remainRepeatCount, Handle<Widget> target) {
+    constexpr int kTextProgress = 66543;
+    _isQuickExpeditionSound = false;
+    if (Popups().IsOpenPopup(PopupType::ExpeditionReport)) return;
+    if (!_fxExpedition) {
+        StartFxExpedition();
+        if (target) _fxExpedition->SortAt(*target, 10);
+    }
+    const int total = Option::LoadExpeditionQuickRepeat();
+    View(*_fxExpedition)
+        .SetText("Expedition_Message/Msg", Format(Tables().String(kTextProgress), total - remainRepeatCount, total));
+}
+
+void GlobalMenu::StartFxExpedition() {
+    using enum FxExpeditionState;
+    _fxExpedition = Instantiate("World/FX_QuickExpedition", GetNode().Parent()).Get<Skeleton>();
+    _fxExpedition->SetAnimation(0, "in", false);
+    const auto goOn = [this](FxExpeditionState state) { Delay(0, [this, state] { NextFxExpedition(state); }); };
+    _fxExpedition->OnComplete(*this, [goOn](const std::string& name) {
+        goOn(name == "in" ? In : name == "loop" ? Loop : Out);
+    });
+    _fxExpedition->OnEvent(*this, [this, goOn](const TimelineEvent& event) {
+        if (event.name == "effect") goOn(Out_ShowReport);
+        if (event.name == "Sound_Key" && !std::exchange(_isQuickExpeditionSound, true)) {
+            SoundManager::Instance().PlaySE(Sound::SE___QuickExpedition);
+        }
+    });
+}
+
+void GlobalMenu::NextFxExpedition(FxExpeditionState state) {
+    if (!_fxExpedition) return;
+    const GameData& account = GameData::Instance();
+    switch (state) {
+    case FxExpeditionState::In: return _fxExpedition->SetAnimation(0, "loop", false);
+    case FxExpeditionState::Loop: {
+        const bool isOver = account._expeditionQuickRepeat < 1 && !account._isExpeditionQuick;
+        View(*_fxExpedition).Show("Expedition_Message", !isOver);
+        return _fxExpedition->SetAnimation(0, isOver ? "out" : "loop", false);
+    }
+    case FxExpeditionState::Out_ShowReport:
+        _isQuickExpeditionSound = false;
+        return WorldLinks::OpenExpeditionReport(std::exchange(_expeditionQuickAddTurn, 0));
+    case FxExpeditionState::Out:
+        Popups().Close(PopupType::InteractionWait);
+        Popups().Close(PopupType::ExpeditionQuickWarning);
+        return _fxExpedition->GetNode().DestroyNow();
+    }
+}

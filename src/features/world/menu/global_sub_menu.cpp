@@ -1,0 +1,18 @@
+#include "features/world/menu/global_sub_menu.h"
+
+#include "features/tutorial/tutorial.h"
+
+REGISTER_COMPONENT(GlobalSubMenu);
+
+void GlobalSubMenu::ToggleMenu() {
+    _touchDelayTime = 0.2f;
+    SetActive(!GetNode().IsActive());
+}
+
+void GlobalSubMenu::OnUpdate() {
+    _touchDelayTime = std::max(_touchDelayTime - Time().delta, 0.0f);
+    const List<Touch>& touches = InputState::Instance().Touches();
+    if (_touchDelayTime > 0 || touches.empty() || touches[0].phase != Touch::Phase::Ended) return;
+    const Node* hit = Pointer::Instance().LastHit();
+    if (hit && !hit->IsWithin(GetNode()) && !Tutorial::IsTutorial()) HideMenu();
+}

@@ -1,0 +1,166 @@
+#include "features/world/menu/honor_info.h"
+
+#include "app/global.h"
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
+#include "features/world/honor_gate.h"
+#include "features/world/menu/global_sub_menu.h"
+#include "foundation/util.h"
+#include "net/scheduler.h"
+#include "platform/services/host.h"
+#include "state/action_points.h"
+#include "state/currency.h"
+#include "state/game_data.h"
+#include "state/hooks.h"
+#include "state/inventory.h"
+#include "state/records/shop.h"
+#include "state/union_manager.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_guide.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+struct LimitTexts {
+    int below;
+    int reached;
+};
+
+std::string LimitLine(LimitTexts texts, int count, int limit, int premiumShare) {
+    const std::string line = Format(Tables().String(count < limit ? texts.below : texts.reached), count, limit);
+    if (!GameData::Instance()._premiumService->IsOpen()) return line;
+    return line + Format("({0}+[0FCE00]{1}[-])", limit - premiumShare, premiumShare);
+}
+
+}  // namespace
+
+void HonorInfo::init(Node& panel) {
+    constexpr int kTextName = 50232;
+    constexpr int kTextPremiumEnd = 50236;
+    if (!_honorObj) {
+        panel.GetOrAdd<GlobalSubMenu>();
+        Button::RouteAll(panel, this, &HonorInfo::Message);
+    }
+    _honorObj = panel;
+    HideInfo();
+    const View view = panel;
+    const PremiumServiceData& premium = *GameData::Instance()._premiumService;
+    view.SetText("Name/Label", Format(Tables().String(kTextName), GameData::Instance()._userName));
+    view.Show("PremiumDDay", premium.IsOpen());
+    view.SetText("PremiumDDay/PremiumDDay_Label",
+                 Format(Tables().String(kTextPremiumEnd), Util::DateTimeToString(premium._endDate)));
+    view.SetText("UserCode", Global::GetUserCode()).SetActive(Tables().GameConfig("LABEL_USERCODE") == "1");
+    ShowGrades();
+    ShowPoints();
+    ShowLimits();
+    UpdateCurrency();
+}
+
+void HonorInfo::HideInfo() {
+    if (_honorObj) _honorObj->Get<GlobalSubMenu>().HideMenu();
+}
+
+void HonorInfo::ShowGrades() {
+    constexpr int kOwnFontSize = 24;
+    constexpr Color kOwnColor{1, 235 / 255.0f, 4 / 255.0f};
+    const Node& list = _honorObj->Find("CurTitle/List");
+    const auto& plain = list.Find<Label>("Template");
+    const int ownLevel = HonorGate::PlayerGrade()->_honorLevel;
+    for (const auto& [index, grade] : Tables().GetDictionDesignHonor()) {
+        Node* slot = list.TryFind(Format("{0}", grade->_honorLevel));
+        if (!slot) continue;
+        if (slot->ChildCount() == 0) Instantiate(plain.GetNode(), slot).SetPosition({});
+        Label& label = View(slot->Child(0)).SetText("", Tables().String(grade->_name));
+        const bool isOwn = grade->_honorLevel == ownLevel;
+        label.SetFontSize(isOwn ? kOwnFontSize : plain.FontSize());
+        label.SetColor(isOwn ? kOwnColor : plain.GetColor());
+    }
+}
+
+void HonorInfo::ShowPoints() {
+    const View view = *_honorObj;
+    const int points = GameData::Instance().honorPoint;
+    const auto grade = HonorGate::PlayerGrade();
+    int earned = 0, needed = 0;
+    grade->GetExpValue(points, earned, needed);
+    const bool isTop = Tables().IsMaxHonor(points);
+    view.SetText("Point/Label", isTop ? std::string("MAX") : Format("{0} / {1}", earned, needed));
+    view.SetValue("Point/Guage", isTop ? 1 : grade->GetExpValue(points));
+    view.SetText("MaxTitle/Label", HonorGate::NameOf(*grade));
+}
+
+void HonorInfo::ShowLimits() {
+    constexpr LimitTexts kExplorations{51013, 51015}, kDungeons{52077, 52078}, kCamps{50215, 50216};
+    const View view = *_honorObj;
+    const Inventory& own = Inventory::Instance();
+    const PremiumServiceData& premium = *GameData::Instance()._premiumService;
+    view.SetText("MaxSearch/Label",
+                 LimitLine(kExplorations, own.GetSearchWorldCount(), own.GetMaxSearchWorldCount(), premium._searchAdd));
+    view.SetText("MaxDungeon/Label",
+                 LimitLine(kDungeons, own.GetDungeonCount(), own.GetMaxDungeonCount(), premium._dungeonAdd));
+    view.SetText("MaxCamp/Label", LimitLine(kCamps, own.GetCampCount(), Util::getMaxCampCount(), premium._campAdd));
+    UpdateEssenceCount();
+}
+
+void HonorInfo::UpdateEssenceCount() {
+    constexpr LimitTexts kEssences{50206, 50207};
+    const Inventory& own = Inventory::Instance();
+    View(*_honorObj)
+        .SetText("MaxSupplier/Label", LimitLine(kEssences, own.GetEssenceCount(), own.GetMaxEssenceCount(),
+                                                GameData::Instance()._premiumService->_essenceAdd));
+}
+
+void HonorInfo::UpdateCurrency() {
+    int type = 0;
+    for (const char* label : {"Essence/Red/Count", "Essence/Green/Count", "Essence/White/Count", "Essence/Pink/Count",
+                              "Essence/Blue/Count", "Medal/Label"}) {
+        View(*_honorObj).SetText(label, Format("{0:N0}", GameData::Instance()._currency->GetCurrency(++type)));
+    }
+}
+
+void HonorInfo::UpdateTitle() {
+    constexpr int kTextTitle = 50234;
+    View(*_honorObj)
+        .SetText("TitleName/Label", Format(Tables().String(kTextTitle), GameData::Instance().GetTitleName()));
+}
+
+void HonorInfo::UpdateTitleNew() {
+    View(*_honorObj).Show("TitleNameSetting/New", !GameData::Instance()._newTitleList.empty());
+}
+
+void HonorInfo::OnPress(bool isDown) {
+    if (isDown) return;
+    _honorObj->Get<GlobalSubMenu>().ToggleMenu();
+    Hooks::Reports().SendMissionProgress(ReportHooks::MissionCondition::HonorInfo_Show, 1, false, 0);
+    UnionManager::Instance().SendProgress(UnionManager::Condition::HonorInfo_Show, 0, 1, false);
+}
+
+void HonorInfo::Message(Button& button) {
+    constexpr int kTextCopied = 53722;
+    if (const auto* guide = button.GetNode().TryGet<AttachPopupGuide>()) Popups().Show(*guide);
+    if (button.Name() == "Ranking") Popups().Show(PopupType::LevelRanking);
+    if (button.Name() == "IncomeRanking") Popups().Show(PopupType::IncomeRanking);
+    if (button.Name() == "TitleNameSetting") Popups().Show(PopupType::TitleNameSetting);
+    if (button.Name() == "Copy") {
+        Host::Instance().SetClipboard(Global::GetUserCode());
+        ToastTop(kTextCopied);
+    }
+    HideInfo();
+}
+
+void ScheduleTimer::InitScheduleTimer(Widget& anchor) {
+    Node& timer = Instantiate("World/Prefab_Timer", &GetNode());
+    timer.SetName("TimerRig");
+    _timerRig = timer.Get<Skeleton>();
+    _timerRig->SortAt(anchor, 1);
+    _timerRig->SetSkin(Tables().GameConfigInt("DESCENT") == 1 ? "fallen" : "normal");
+    SetScheduleTimer(Scheduler::Instance()._turnTime);
+}
+
+void ScheduleTimer::SetScheduleTimer(float elapsedSeconds) {
+    if (!_timerRig) return;
+    // The animation lasts one second, whatever the length of a turn.
+    _timerRig->_timeScale = 1 / std::max(Scheduler::Instance()._turnPivotTime, 1.0f);
+    _timerRig->SetAnimation(0, "play", true);
+    _timerRig->SetTrackTime(0, elapsedSeconds * _timerRig->_timeScale);
+}

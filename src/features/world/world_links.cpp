@@ -1,0 +1,105 @@
+#include "features/world/world_links.h"
+
+namespace WorldLinks {
+
+void OpenSearch(int worldId) { NotBuilt(); }
+void OpenSearchInfo(int worldId) { NotBuilt(); }
+void OpenFastSearch() { NotBuilt(); }
+bool HidesEventList() { return NotBuilt::Quietly(); }
+bool HasSearchReports() { return NotBuilt::Quietly(); }
+void ClearSearchReports() { NotBuilt::Quietly(); }
+void UpdateReportState() { NotBuilt::Quietly(); }
+void CollectExploration(const World& area, Button& button) { NotBuilt(); }
+void Greet(const World& area) { NotBuilt(); }
+void Flee(const World& area) { NotBuilt(); }
+void QuickCatch(const Shared<World>& area, Button& button) { NotBuilt(); }
+void SaveGreetingRewardItem() { NotBuilt::Quietly(); }
+void VisitUser(int userId, bool isFromIncomeRanking) { NotBuilt(); }
+void RequestExpeditionDungeon(std::int64_t dungeonIdx, Button& button) { NotBuilt(); }
+void RequestExpeditionMatching(int gold, Button& button) { NotBuilt(); }
+void CollectVisitorGold(const Dungeon& dungeon, Button& button) { NotBuilt(); }
+bool& IsQuickExpeditionStarted() {
+    struct Run {
+        bool isStarted = false;
+    };
+    return Service<Run>().isStarted;
+}
+bool IsQuickExpeditionPending() { return NotBuilt::Quietly(); }
+void RequestQuickExpedition(int repeatCount, Button* button) { NotBuilt(); }
+void OpenExpeditionReport(int addTurn) { NotBuilt(); }
+
+void OpenRegionBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
+void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
+void OpenArena() { NotBuilt(); }
+
+bool CanExtend(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
+bool CanRemodel(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
+void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) { NotBuilt(); }
+void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) { NotBuilt(); }
+void ShowDungeonOccupied(std::int64_t dungeonIdx) { NotBuilt(); }
+void ShowDungeonDestroyReward(int dungeonId) { NotBuilt(); }
+void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) { NotBuilt::Quietly(); }
+void RequestCampCalculation(const WorldCamp& camp) { NotBuilt::Quietly(); }
+void CollectCamp(const WorldCamp& camp, Button& button) { NotBuilt(); }
+void OpenCampInfo(const WorldCamp& camp) { NotBuilt(); }
+void ShowOtherCampBaseReward() { NotBuilt(); }
+
+void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator) { NotBuilt::Quietly(); }
+void RequestEssenceCalculation(std::int64_t essenceIdx) { NotBuilt::Quietly(); }
+void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button& button) { NotBuilt(); }
+void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx) { NotBuilt(); }
+void RequestSanctums(const List<std::int64_t>& indexes) { NotBuilt::Quietly(); }
+void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData) { NotBuilt::Quietly(); }
+bool IsSanctumPopupOpen(const NewEssenceData& sanctum) { return NotBuilt::Quietly(); }
+void OpenSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
+void CollectSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
+void CloseSanctum(const World& area, const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
+void RequestSuppressorCalculation() { NotBuilt::Quietly(); }
+void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) { NotBuilt(); }
+
+TownFigures CalculateTown() { return NotBuilt::Quietly(); }
+bool CanExtendTown() { return NotBuilt::Quietly(); }
+void RequestTownReport(Button& button) { NotBuilt(); }
+void RequestIncomeRankingReport(Button& button) { NotBuilt(); }
+void OfferNpc(int npcId) { NotBuilt(); }
+
+void LoadLibraryAPTime() { NotBuilt::Quietly(); }
+bool HasLibraryStatuses() { return NotBuilt::Quietly(); }
+std::optional<bool> IsLibraryCleared(int libraryId) {
+    NotBuilt::Quietly();
+    return {};
+}
+void RequestOpenLibrary(int libraryId) { NotBuilt(); }
+void RequestCreateWorlds(const List<int>& worldIds) { NotBuilt::Quietly(); }
+
+void RequestGuild(GuildPage page, Button* button) { NotBuilt(); }
+void OpenGuildDetail(int guildId) { NotBuilt(); }
+std::optional<RaidMarks> GetRaidMarks() {
+    NotBuilt::Quietly();
+    return {};
+}
+
+void ShowHonorChange(bool isFirstHonorUp) { NotBuilt(); }
+void ShowRankChange() { NotBuilt(); }
+void OpenMission(int missionGroupId) { NotBuilt(); }
+void OpenEventBox(DateTime checkTime) { NotBuilt(); }
+bool HasCollectionReward() { return NotBuilt::Quietly(); }
+bool HasEvents() { return NotBuilt::Quietly(); }
+bool HasNewEvent() { return NotBuilt::Quietly(); }
+int CountHotTimeBuffs() { return NotBuilt::Quietly(); }
+bool IsExpeditionEvent() { return NotBuilt::Quietly(); }
+int GetExpeditionDiscount() { return NotBuilt::Quietly(); }
+bool IsMerchantEvent() { return NotBuilt::Quietly(); }
+bool IsMultiWorldEvent() { return NotBuilt::Quietly(); }
+void RefreshEventBuffs(int olderThanSeconds) { NotBuilt::Quietly(); }
+bool HasBattlePassNews() { return NotBuilt::Quietly(); }
+void OpenBattlePass() { NotBuilt(); }
+List<FreeGacha> GetFreeGachaList(bool isItemGacha) { return NotBuilt::Quietly(); }
+
+bool HasNewFriends() { return NotBuilt::Quietly(); }
+void ClearFriendsBattleList() { NotBuilt::Quietly(); }
+void RefreshFriendRequests(int olderThanSeconds) { NotBuilt::Quietly(); }
+void AttachChatLine(Node& line, Label& text) { NotBuilt::Quietly(); }
+void StartChat() { NotBuilt::Quietly(); }
+
+}  // namespace WorldLinks
