@@ -1,14 +1,25 @@
 #pragma once
 
-#include "platform/runtime/runtime.h"
+#include "features/chat/chat_records.h"
 
-/// The chat's connection and its recent lines.
+/// The chat's channel and the players blocked in it.
 class ChatManager {
 public:
     static ChatManager& Instance() { return Service<ChatManager>(); }
 
-    void Clear() { NotBuilt::Quietly(); }
+    void Clear() { *this = {}; }
+    void AddBlockUserList(const List<ChatBlockInfo>& list) {
+        _chatBlockList.Clear();
+        for (const ChatBlockInfo& blocked : list) AddBlockUser(blocked);
+    }
+    void AddBlockUser(const ChatBlockInfo& blocked) {
+        if (blocked._userId > 0) _chatBlockList.Set(blocked._userId, blocked);
+    }
+    bool IsBlockUser(int userId) const { return _chatBlockList.Contains(userId); }
 
     /// Every request names it.
     int _channel = 0;
+
+private:
+    OrderedMap<int, ChatBlockInfo> _chatBlockList;
 };

@@ -1,14 +1,21 @@
 #pragma once
 
-#include "platform/runtime/runtime.h"
+#include "features/modes/mode_records.h"
 
-/// The state of the library mode.
+/// The player's books and action points in the library.
 class LibraryManager {
 public:
     static LibraryManager& Instance() { return Service<LibraryManager>(); }
 
-    int _libraryAPCount() const { return NotBuilt::Quietly(); }
-    TimeSpan _libraryAPRemainTime() const { return NotBuilt::Quietly(); }
+    void Destroy() { *this = {}; }
+    void SetLibraryStatus(const List<LibraryStatusData>& list) { _libraryStatusList = list; }
+    std::optional<LibraryStatusData> TryLibraryStatusData(int libraryId) const;
 
+    /// The points are filled up at midnight.
+    int _libraryAPCount() const;
+    TimeSpan _libraryAPRemainTime() const;
+
+    DimensionAPInfo _libraryAP;
     int _libraryAPMax = 0;
+    List<LibraryStatusData> _libraryStatusList;
 };

@@ -6,5 +6,6 @@
 class PopupPub : public Popup<PopupType::Pub> {
 public:
     void InitPopup(int slot) { NotBuilt(); }
+    void PubUpdate(bool isNewOffer) { NotBuilt(); }
     void OnUseCash() { NotBuilt(); }
 };

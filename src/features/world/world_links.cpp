@@ -1,5 +1,9 @@
 #include "features/world/world_links.h"
 
+#include "features/arena/arena_endpoints.h"
+#include "features/modes/library_manager.h"
+#include "features/raid/raid_manager.h"
+
 namespace WorldLinks {
 
 void OpenSearch(int worldId) { NotBuilt(); }
@@ -30,7 +34,7 @@ void OpenExpeditionReport(int addTurn) { NotBuilt(); }
 
 void OpenRegionBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
 void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
-void OpenArena() { NotBuilt(); }
+void OpenArena() { RequestArenaPopup(); }
 
 bool CanExtend(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
 bool CanRemodel(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
@@ -64,10 +68,10 @@ void RequestIncomeRankingReport(Button& button) { NotBuilt(); }
 void OfferNpc(int npcId) { NotBuilt(); }
 
 void LoadLibraryAPTime() { NotBuilt::Quietly(); }
-bool HasLibraryStatuses() { return NotBuilt::Quietly(); }
+bool HasLibraryStatuses() { return !LibraryManager::Instance()._libraryStatusList.empty(); }
 std::optional<bool> IsLibraryCleared(int libraryId) {
-    NotBuilt::Quietly();
-    return {};
+    const auto status = LibraryManager::Instance().TryLibraryStatusData(libraryId);
+    return status ? std::optional(status->_clearStageCount >= status->_maxStageCount) : std::nullopt;
 }
 void RequestOpenLibrary(int libraryId) { NotBuilt(); }
 void RequestCreateWorlds(const List<int>& worldIds) { NotBuilt::Quietly(); }
@@ -75,8 +79,14 @@ void RequestCreateWorlds(const List<int>& worldIds) { NotBuilt::Quietly(); }
 void RequestGuild(GuildPage page, Button* button) { NotBuilt(); }
 void OpenGuildDetail(int guildId) { NotBuilt(); }
 std::optional<RaidMarks> GetRaidMarks() {
-    NotBuilt::Quietly();
-    return {};
+    const RaidManager& raids = RaidManager::Instance();
+    const auto current = raids.GetCurRaidSchedule();
+    if (!current || !current->IsActive()) return {};
+    const auto previous = raids.GetPrevRaidSchedule();
+    return RaidMarks{.hasReward = previous && raids.IsUserReward(*previous),
+                     .isSubGroupComplete = raids.IsCompleteSubGroup(current->_idx),
+                     .hasBattlesLeft = raids.IsRemainBattleCount(current->_idx),
+                     .spawnRatio = static_cast<float>(current->GetSpawnPointRatio())};
 }
 
 void ShowHonorChange(bool isFirstHonorUp) { NotBuilt(); }
@@ -94,7 +104,6 @@ bool IsMultiWorldEvent() { return NotBuilt::Quietly(); }
 void RefreshEventBuffs(int olderThanSeconds) { NotBuilt::Quietly(); }
 bool HasBattlePassNews() { return NotBuilt::Quietly(); }
 void OpenBattlePass() { NotBuilt(); }
-List<FreeGacha> GetFreeGachaList(bool isItemGacha) { return NotBuilt::Quietly(); }
 
 bool HasNewFriends() { return NotBuilt::Quietly(); }
 void ClearFriendsBattleList() { NotBuilt::Quietly(); }

@@ -121,15 +121,6 @@ bool IsMultiWorldEvent();
 void RefreshEventBuffs(int olderThanSeconds);
 bool HasBattlePassNews();
 void OpenBattlePass();
-struct FreeGacha {
-    int idx = 0;
-    int stepGroup = 0;
-    int step = 0;
-    int stepCompleteValue = 0;
-    int limitCount = 0;
-    int freeSaleCoolTime = 0;
-};
-List<FreeGacha> GetFreeGachaList(bool isItemGacha);
 
 // Friends and chat.
 bool HasNewFriends();

@@ -1,57 +1,72 @@
 #include "net/chains/feature_requests.h"
 
+#include "features/ads/ads_endpoints.h"
+#include "features/arena/arena_endpoints.h"
+#include "features/auction/auction_endpoints.h"
+#include "features/chat/chat_endpoints.h"
+#include "features/collections/collection_endpoints.h"
+#include "features/essence/sanctum_endpoints.h"
+#include "features/events/random_box_endpoints.h"
+#include "features/gacha/gacha_endpoints.h"
+#include "features/guild/guild_endpoints.h"
+#include "features/items/item_endpoints.h"
+#include "features/modes/mode_endpoints.h"
+#include "features/other_world/other_world_endpoints.h"
+#include "features/raid/raid_endpoints.h"
+#include "features/skins/skin_endpoints.h"
+#include "features/town/town_endpoints.h"
 #include "features/world/map/world_endpoints.h"
 
 namespace FeatureRequests {
 
-WWWData* AgitFacilityActiveGet(Node& node) { return NotBuilt::Quietly(); }
-WWWData* AgitFacilityBuildSupporterGet(Node& node) { return NotBuilt::Quietly(); }
-WWWData* AgitFacilityDeactiveGet(Node& node) { return NotBuilt::Quietly(); }
+WWWData* AgitFacilityActiveGet(Node& node) { return &node.Add<WWWAgitFacilityActiveGet>(); }
+WWWData* AgitFacilityBuildSupporterGet(Node& node) { return &node.Add<WWWAgitFacilityBuildSupporterGet>(); }
+WWWData* AgitFacilityDeactiveGet(Node& node) { return &node.Add<WWWAgitFacilityDeactiveGet>(); }
 WWWData* AgitFacilityListGet(Node& node) { return NotBuilt::Quietly(); }
 WWWData* AgitGet(Node& node) { return NotBuilt::Quietly(); }
 WWWData* CalcArtifact(Node& node) { return NotBuilt::Quietly(); }
-WWWData* CollectionCompleteRewardList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* CollectionList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* CollectionRewardList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* EnchantItemFailList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* EventRandomboxOpenList(Node& node) { return NotBuilt::Quietly(); }
+WWWData* CollectionCompleteRewardList(Node& node) { return &node.Add<WWWCollectionCompleteRewardList>(); }
+WWWData* CollectionList(Node& node) { return &node.Add<WWWCollectionList>(); }
+WWWData* CollectionRewardList(Node& node) { return &node.Add<WWWCollectionRewardList>(); }
+WWWData* EnchantItemFailList(Node& node) { return &node.Add<WWWEnchantItemFailList>(); }
+WWWData* EventRandomboxOpenList(Node& node) { return &node.Add<WWWEventRandomboxOpenList>(); }
 WWWData* ExpeditionQuickSettingGet(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetAds(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetAds(Node& node) { return &node.Add<WWWGetAds>(); }
 WWWData* GetBattlePass(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetCatchMonsterPerfect(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetCharacter(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetChatBlock(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetCityInfo(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetCombineList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetCorridor(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetDimension(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetDimensionCube(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetDimensionEventCube(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetChatBlock(Node& node) { return &node.Add<WWWGetChatBlock>(); }
+WWWData* GetCityInfo(Node& node) { return &node.Add<WWWGetCityInfo>(); }
+WWWData* GetCombineList(Node& node) { return &node.Add<WWWGetCombineList>(); }
+WWWData* GetCorridor(Node& node) { return &node.Add<WWWGetCorridor>(); }
+WWWData* GetDimension(Node& node) { return &node.Add<WWWGetDimension>(); }
+WWWData* GetDimensionCube(Node& node) { return &node.Add<WWWGetDimensionCube>(); }
+WWWData* GetDimensionEventCube(Node& node) { return &node.Add<WWWGetDimensionEventCube>(); }
 WWWData* GetDimensionFloorList(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDimensionFragment(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDungeon(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDungeonCloseAds(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDungeonEvent(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetEventEssenceRequest(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetEventEssenceRequest(Node& node) { return &node.Add<WWWGetEventEssenceRequest>(); }
 WWWData* GetEventList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetEventPvpInfo(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetFacilityThema(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetEventPvpInfo(Node& node) { return &node.Add<WWWGetEventPvpInfo>(); }
+WWWData* GetFacilityThema(Node& node) { return &node.Add<WWWGetFacilityThema>(); }
 WWWData* GetFindCampBase(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetFortress(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetFreeGachaList(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetFreeItemGachaList(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetFreeGachaList(Node& node) { return &node.Add<WWWGetFreeGachaList>(); }
+WWWData* GetFreeItemGachaList(Node& node) { return &node.Add<WWWGetFreeItemGachaList>(); }
 WWWData* GetFriendsBattleTime(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetGachaCharacterFreeTime(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetGachaItemFreeTime(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetGachaList(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetGachaCharacterFreeTime(Node& node) { return &node.Add<WWWGetGachaCharacterFreeTime>(); }
+WWWData* GetGachaItemFreeTime(Node& node) { return &node.Add<WWWGetGachaItemFreeTime>(); }
+WWWData* GetGachaList(Node& node) { return &node.Add<WWWGetGachaList>(); }
 WWWData* GetGeneralStore(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetGuardpost(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetGuildNewBossState(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetIndustry(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetItem(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetItemGachaList(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetGuardpost(Node& node) { return &node.Add<WWWGetGuardpost>(); }
+WWWData* GetGuildNewBossState(Node& node) { return &node.Add<WWWGetGuildNewBossState>(); }
+WWWData* GetIndustry(Node& node) { return &node.Add<WWWGetIndustry>(); }
+WWWData* GetItem(Node& node) { return &node.Add<WWWGetItem>(); }
+WWWData* GetItemGachaList(Node& node) { return &node.Add<WWWGetItemGachaList>(); }
 WWWData* GetLibrary(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetLibraryStatus(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetLibraryStatus(Node& node) { return &node.Add<WWWGetLibraryStatus>(); }
 WWWData* GetMission(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetMonster(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetMonsterEvent(Node& node) { return &node.Add<WWWGetMonsterEvent>(); }
@@ -59,29 +74,29 @@ WWWData* GetMonthly(Node& node) { return NotBuilt::Quietly(); }
 // With `_isReqChangeScene` set in its input.
 WWWData* GetMonthlyOnSceneChange(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetMultiWorld(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetNewEssence(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetNpc(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetNewEssence(Node& node) { return &node.Add<WWWGetNewEssence>(); }
+WWWData* GetNpc(Node& node) { return &node.Add<WWWGetNpc>(); }
 WWWData* GetOtherTown(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetPopularMonster(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetPremiumService(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetPub(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetPvpMyRank(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetRaidSchedule(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetRegistration(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetPub(Node& node) { return &node.Add<WWWGetPub>(); }
+WWWData* GetPvpMyRank(Node& node) { return &node.Add<WWWGetPvpMyRank>(); }
+WWWData* GetRaidSchedule(Node& node) { return &node.Add<WWWGetRaidSchedule>(); }
+WWWData* GetRegistration(Node& node) { return &node.Add<WWWGetRegistration>(); }
 WWWData* GetRumor(Node& node) { return &node.Add<WWWGetRumor>(); }
 WWWData* GetShopBanner(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetSkin(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetSkin(Node& node) { return &node.Add<WWWGetSkin>(); }
 WWWData* GetStorageCount(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetSuppressor(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetSuppressor(Node& node) { return &node.Add<WWWGetSuppressor>(); }
 WWWData* GetTicketWorldCamp(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetTile(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetTitle(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetTown(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetTownThema(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetTown(Node& node) { return &node.Add<WWWGetTown>(); }
+WWWData* GetTownThema(Node& node) { return &node.Add<WWWGetTownThema>(); }
 WWWData* GetUnion(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetWaitBattleTime(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetWorld(Node& node) { return &node.Add<WWWGetWorld>(); }
-WWWData* ReturnAuction(Node& node) { return NotBuilt::Quietly(); }
+WWWData* ReturnAuction(Node& node) { return &node.Add<WWWReturnAuction>(); }
 
 void Send(Maker* make) {
     if (WWWData* www = make(WebConnector::Instance().GetNode())) www->Req();

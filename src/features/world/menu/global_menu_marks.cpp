@@ -10,6 +10,7 @@
 #include "design/feature/world/design_world.h"
 #include "design/feature/world/design_world_camp.h"
 #include "design/table_manager.h"
+#include "features/gacha/gacha_manager.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "features/world/map/world_manager.h"
@@ -104,25 +105,27 @@ bool AwaitsExplorer(int worldId) {
 
 bool GlobalMenu::IsGachaFree(bool isItemGacha) {
     const Inventory& inventory = Inventory::Instance();
-    const List<WorldLinks::FreeGacha> offers = WorldLinks::GetFreeGachaList(isItemGacha);
-    const auto isSoldOut = [&](const WorldLinks::FreeGacha& offer) {
+    const auto offers =
+        isItemGacha ? ItemGachaManager::Instance().GetFreeGachaList() : GachaManager::Instance().GetFreeGachaList();
+    const auto isSoldOut = [&](const Shared<GachaGroup>& offer) {
         const auto bought =
-            isItemGacha ? inventory.GetItemGatchaBuyCount(offer.idx) : inventory.GetGatchaBuyCount(offer.idx);
-        return bought && offer.stepCompleteValue > 0 && offer.limitCount > 0 && bought->_buyCount >= offer.limitCount;
+            isItemGacha ? inventory.GetItemGatchaBuyCount(offer->_idx) : inventory.GetGatchaBuyCount(offer->_idx);
+        return bought && offer->_stepCompleteValue > 0 && offer->_limitCount > 0 &&
+               bought->_buyCount >= offer->_limitCount;
     };
     OrderedMap<int, int> steps;
     for (const auto& offer : offers) {
-        if (offer.stepGroup < 1 || offer.step < steps.Get(offer.stepGroup, 1)) continue;
-        if (isSoldOut(offer)) steps.Set(offer.stepGroup, offer.step + 1);
+        if (offer->_stepGroup < 1 || offer->_step < steps.Get(offer->_stepGroup, 1)) continue;
+        if (isSoldOut(offer)) steps.Set(offer->_stepGroup, offer->_step + 1);
     }
-    return offers.Any([&](const WorldLinks::FreeGacha& offer) {
-        if (offer.freeSaleCoolTime == 0 || isSoldOut(offer)) return false;
-        if (offer.stepGroup > 0 && steps.Get(offer.stepGroup, 1) < offer.step) return false;
-        const auto last =
-            isItemGacha ? inventory.GetItemGachaFreeTime(offer.idx) : inventory.GetCharacterGachaFreeTime(offer.idx);
+    return offers.Any([&](const Shared<GachaGroup>& offer) {
+        if (offer->_freeSaleCoolTime == 0 || isSoldOut(offer)) return false;
+        if (offer->_stepGroup > 0 && steps.Get(offer->_stepGroup, 1) < offer->_step) return false;
+        const auto last = isItemGacha ? inventory.GetItemGachaFreeTime(offer->_idx)
+                                      : inventory.GetCharacterGachaFreeTime(offer->_idx);
         using enum UnionManager::FunctionType;
         const auto coolTime =
-            UnionManager::CalcUnionValue(offer.freeSaleCoolTime, isItemGacha ? Free_ItemGacha_Time : Free_Gacha_Time);
+            UnionManager::CalcUnionValue(offer->_freeSaleCoolTime, isItemGacha ? Free_ItemGacha_Time : Free_Gacha_Time);
         return !last ||
                ToInt64((Util::GetCurrentTime() - Util::gettimeof64bit(last->_buyTime)).TotalSeconds()) >= coolTime;
     });

@@ -1,0 +1,5 @@
+#include "features/ads/ads_endpoints.h"
+
+#include "state/game_data.h"
+
+void WWWGetAds::OnSuccess() { GameData::Instance()._isGeneralStoreRefresh = _outputParam._isGeneralStoreRefresh; }

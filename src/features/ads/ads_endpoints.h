@@ -1,0 +1,13 @@
+#pragma once
+
+#include "features/ads/ads_records.h"
+#include "net/web/endpoint.h"
+
+/// Whether the wandering merchant's goods have already been refreshed for an advert.
+class WWWGetAds : public Endpoint<WWWParamInput, GetAdsParamOutput> {
+public:
+    WWWGetAds() : Endpoint("content/ads/getAds/") {}
+
+private:
+    void OnSuccess() override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "features/gacha/gacha_records.h"
+
+/// The gachas of one kind that are on sale, in the order in which the server first named them.
+class GachaCatalogue {
+public:
+    void SetGachaGroupList(const List<Shared<GachaGroup>>& list, bool isClear) {
+        Store(_gachaGroupList, list, isClear);
+    }
+    List<Shared<GachaGroup>> GetGachaList() const { return _gachaGroupList.Values(); }
+    List<Shared<GachaGroup>> GetFreeGachaList() const { return GetGachaList(); }
+    Shared<GachaGroup> GetGachaGroup(int gachaIdx) const { return _gachaGroupList.Get(gachaIdx); }
+
+protected:
+    template <class T>
+    static void Store(OrderedMap<int, Shared<T>>& held, const List<Shared<T>>& list, bool isClear) {
+        if (isClear) held.Clear();
+        for (const Shared<T>& entry : list) {
+            if (entry && entry->_idx >= 1) held.Set(entry->_idx, entry);
+        }
+    }
+
+private:
+    OrderedMap<int, Shared<GachaGroup>> _gachaGroupList;
+};
+
+/// The hero gachas and combinations.
+class GachaManager : public GachaCatalogue {
+public:
+    static GachaManager& Instance() { return Service<GachaManager>(); }
+
+    void SetGachaCombineList(const List<Shared<GachaCombine>>& list, bool isClear) {
+        Store(_gachaCombineList, list, isClear);
+    }
+
+private:
+    OrderedMap<int, Shared<GachaCombine>> _gachaCombineList;
+};
+
+class ItemGachaManager : public GachaCatalogue {
+public:
+    static ItemGachaManager& Instance() { return Service<ItemGachaManager>(); }
+};

@@ -1,0 +1,50 @@
+#include "features/guild/guild_endpoints.h"
+
+#include "features/world/menu/global_menu.h"
+#include "features/world/world_scene.h"
+#include "state/agit.h"
+#include "state/game_data.h"
+
+namespace {
+
+template <class T>
+OrderedMap<std::int64_t, T> ByFacility(const List<std::int64_t>& facilities, const List<T>& values) {
+    OrderedMap<std::int64_t, T> map;
+    for (int i = 0; i < values.Count(); ++i) map.Set(facilities[i], values[i]);
+    return map;
+}
+
+}  // namespace
+
+void WWWGetGuildNewBossState::OnSuccess() {
+    GameData::Instance().SetGuildNewBossData(_outputParam._isNewBossReward, _outputParam._newBossSchedule);
+    WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
+}
+
+void WWWAgitFacilityActiveGet::Req() {
+    _inputParam._guildId = GameData::Instance()._guildId;
+    Endpoint::Req();
+}
+
+void WWWAgitFacilityActiveGet::OnSuccess() {
+    GameData::Instance()._agit->_facilityActiveList = ByFacility(_outputParam._facilityIdx, _outputParam._facilityId);
+}
+
+void WWWAgitFacilityDeactiveGet::Req() {
+    _inputParam._guildId = GameData::Instance()._guildId;
+    Endpoint::Req();
+}
+
+void WWWAgitFacilityDeactiveGet::OnSuccess() {
+    GameData::Instance()._agit->_facilityDeactiveExist = _outputParam._isExist;
+}
+
+void WWWAgitFacilityBuildSupporterGet::Req() {
+    _inputParam._guildId = GameData::Instance()._guildId;
+    Endpoint::Req();
+}
+
+void WWWAgitFacilityBuildSupporterGet::OnSuccess() {
+    GameData::Instance()._agit->_facilityBuildSupporterCharacterList =
+        ByFacility(_outputParam._facilityIdx, _outputParam._charIdx);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "features/guild/guild_records.h"
+#include "net/web/endpoint.h"
+
+/// The state of the guild boss, and whether a reward waits.
+class WWWGetGuildNewBossState : public Endpoint<WWWParamInput, GetGuildNewBossStateParamOutput> {
+public:
+    WWWGetGuildNewBossState() : Endpoint("content/guild/GetGuildNewBossState/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The facilities of the player's guild hall that are in effect.
+class WWWAgitFacilityActiveGet : public Endpoint<AgitParamInput, AgitFacilityActiveGetParamOutput> {
+public:
+    WWWAgitFacilityActiveGet() : Endpoint("content/guild/AgitFacilityActiveGet/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Whether a facility of the hall has run out.
+class WWWAgitFacilityDeactiveGet : public Endpoint<AgitParamInput, AgitFacilityDeactiveGetParamOutput> {
+public:
+    WWWAgitFacilityDeactiveGet() : Endpoint("content/guild/AgitFacilityDeactiveGet/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// The player's heroes that help to build a facility.
+class WWWAgitFacilityBuildSupporterGet : public Endpoint<AgitParamInput, AgitFacilityBuildSupporterGetParamOutput> {
+public:
+    WWWAgitFacilityBuildSupporterGet() : Endpoint("content/guild/AgitFacilityBuildSupporterGet/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};

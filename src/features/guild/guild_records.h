@@ -1,0 +1,32 @@
+#pragma once
+
+#include "state/records/agit.h"
+#include "state/records/www_param.h"
+
+struct GetGuildNewBossStateParamOutput : WWWParamOutput {
+    GetGuildTabNewBossPramOutPutData _newBossSchedule;
+    bool _isNewBossReward = false;
+    RECORD(WWWParamOutput, _newBossSchedule, _isNewBossReward)
+};
+
+struct AgitParamInput : WWWParamInput {
+    int _guildId = 0;
+    RECORD(WWWParamInput, _guildId)
+};
+
+struct AgitFacilityActiveGetParamOutput : WWWParamOutput {
+    List<std::int64_t> _facilityIdx;
+    List<int> _facilityId;
+    RECORD(WWWParamOutput, _facilityIdx, _facilityId)
+};
+
+struct AgitFacilityDeactiveGetParamOutput : WWWParamOutput {
+    bool _isExist = false;
+    RECORD(WWWParamOutput, _isExist)
+};
+
+struct AgitFacilityBuildSupporterGetParamOutput : WWWParamOutput {
+    List<std::int64_t> _facilityIdx;
+    List<std::int64_t> _charIdx;
+    RECORD(WWWParamOutput, _facilityIdx, _charIdx)
+};

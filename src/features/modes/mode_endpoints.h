@@ -1,0 +1,54 @@
+#pragma once
+
+#include "features/modes/mode_records.h"
+#include "net/web/endpoint.h"
+
+/// The player's floor and action points in the current tower.
+class WWWGetDimension : public Endpoint<GetDimensionParamInput, GetDimensionParamOutput> {
+public:
+    WWWGetDimension() : Endpoint("content/dimension/getDimension/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Today's tickets, finished cubes and revives, and every cube ever cleared.
+class WWWGetDimensionCube : public Endpoint<WWWParamInput, GetDimensionCubeParamOutput> {
+public:
+    WWWGetDimensionCube() : Endpoint("content/dimensionCube/getDimensionCube/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The event cube's action points and the highest level cleared.
+class WWWGetDimensionEventCube : public Endpoint<WWWParamInput, GetDimensionEventCubeParamOutput> {
+public:
+    WWWGetDimensionEventCube() : Endpoint("content/dimensionCube/getDimensionEventCube/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The corridor stages cleared.
+class WWWGetCorridor : public Endpoint<WWWParamInput, GetCorridorParamOutput> {
+public:
+    WWWGetCorridor() : Endpoint("content/corridor/getCorridor/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The status of every current book that the player has opened.
+class WWWGetLibraryStatus : public Endpoint<GetLibraryStatusParamInput, GetLibraryStatusParamOutput> {
+public:
+    WWWGetLibraryStatus() : Endpoint("content/library/getLibraryStatus/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "state/records/dimension.h"
+#include "state/records/www_param.h"
+
+struct GetDimensionParamInput : WWWParamInput {
+    int _dimensionEventID = 0;
+    RECORD(WWWParamInput, _dimensionEventID)
+};
+
+struct GetDimensionParamOutput : WWWParamOutput {
+    int _dimensionEventID = 0;
+    GetDimensionPramOutPutData _data;
+    RECORD(WWWParamOutput, _dimensionEventID, _data)
+};
+
+struct GetDimensionCubeParamOutput : WWWParamOutput {
+    int _cubeAP = 0;
+    double _lastUpdateTimeDouble = 0;
+    List<int> _completeList;
+    List<int> _reviveListKey;
+    List<int> _reviveListValue;
+    List<Shared<CubeClearInfo>> _cubeClearInfoList;
+    RECORD(WWWParamOutput, _cubeAP, _lastUpdateTimeDouble, _completeList, _reviveListKey, _reviveListValue,
+           _cubeClearInfoList)
+};
+
+struct GetDimensionEventCubeParamOutput : WWWParamOutput {
+    DimensionAPInfo _APInfo;
+    double _lastUpdateTimeDouble = 0;
+    std::int16_t _lastLevel = 0;
+    RECORD(WWWParamOutput, _APInfo, _lastUpdateTimeDouble, _lastLevel)
+};
+
+struct GetCorridorParamOutput : WWWParamOutput {
+    double _lastUpdateTimeDouble = 0;
+    List<Shared<CorridorClearInfo>> _clearInfoList;
+    RECORD(WWWParamOutput, _lastUpdateTimeDouble, _clearInfoList)
+};
+
+/// How far the player has read one book of the library.
+struct LibraryStatusData : Record {
+    int _libraryId = 0;
+    int _clearStageCount = 0;
+    int _maxStageCount = 0;
+    bool _isOpened = false;
+    bool _isReward = false;
+    RECORD(Record, _libraryId, _clearStageCount, _maxStageCount, _isOpened, _isReward)
+};
+
+struct GetLibraryStatusParamInput : WWWParamInput {
+    List<int> _libraryIdList;
+    RECORD(WWWParamInput, _libraryIdList)
+};
+
+struct GetLibraryStatusParamOutput : WWWParamOutput {
+    List<LibraryStatusData> _libraryStatusList;
+    RECORD(WWWParamOutput, _libraryStatusList)
+};

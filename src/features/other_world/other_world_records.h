@@ -1,0 +1,42 @@
+#pragma once
+
+#include "state/records/new_essence.h"
+#include "state/records/other_world.h"
+#include "state/records/www_param.h"
+
+struct GetCityInfoParamOutput : WWWParamOutput {
+    List<Shared<CityInfoData>> _cityInfoList;
+    RECORD(WWWParamOutput, _cityInfoList)
+};
+
+struct GetRegistrationParamInput : WWWParamInput {
+    List<int> _worldIdList;
+    RECORD(WWWParamInput, _worldIdList)
+};
+
+struct GetRegistrationParamOutput : WWWParamOutput {
+    List<Shared<RegistrationParam>> _registrationParam;
+    RECORD(WWWParamOutput, _registrationParam)
+};
+
+struct GetGuardpostParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    RECORD(WWWParamInput, _worldId, _cityId)
+};
+
+struct GetGuardpostParamOutput : WWWParamOutput {
+    List<GuardpostPramOutPutData> _list;
+    RECORD(WWWParamOutput, _list)
+};
+
+struct GetNewEssenceParamInput : WWWParamInput {
+    List<int> _worldIdList;
+    int _selectWorld = 0;
+    RECORD(WWWParamInput, _worldIdList, _selectWorld)
+};
+
+struct GetNewEssenceParamOutput : WWWParamOutput {
+    List<Shared<NewEssenceData>> _essenceDataList;
+    RECORD(WWWParamOutput, _essenceDataList)
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/records/industry.h"
+#include "state/records/town.h"
+#include "state/records/www_param.h"
+
+struct GetTownParamOutput : WWWParamOutput {
+    List<GetTownPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _listData)
+};
+
+struct GetTownThemaParamOutput : WWWParamOutput {
+    List<GetTownThemaOutPutData> _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct GetFacilityThemaParamOutput : WWWParamOutput {
+    List<GetFacilityThemaOutPutData> _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct GetNpcParamOutput : WWWParamOutput {
+    List<Npc> _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct GetPubParamOutput : WWWParamOutput {
+    double _updateTimeDouble = 0;
+    List<GetPubPramOutPutData> _charList;
+    RECORD(WWWParamOutput, _updateTimeDouble, _charList)
+};
+
+struct GetIndustryParamOutput : WWWParamOutput {
+    List<GetIndustryPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _listData)
+};

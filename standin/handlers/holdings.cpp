@@ -1,0 +1,131 @@
+// What a login asks for beyond heroes, monsters and areas.
+#include "design/feature/town/design_facility.h"
+#include "design/table_manager.h"
+#include "features/arena/arena_records.h"
+#include "features/items/item_records.h"
+#include "features/modes/mode_records.h"
+#include "features/town/town_records.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "state/currency.h"
+
+namespace {
+
+struct Township : Record {
+    List<GetTownPramOutPutData> _facilities;
+    List<GetIndustryPramOutPutData> _industries;
+    RECORD(Record, _facilities, _industries)
+};
+
+double WireNow() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
+
+const AccountSeed kSeedTownship([](Account& account) {
+    Township& town = account.Part<Township>();
+    for (const int id : account.IsVeteran() ? List<int>{5, 1, 2, 3, 6, 7} : List<int>{5}) {
+        GetTownPramOutPutData& facility = town._facilities.emplace_back();
+        facility._idx = account.NewIndex();
+        facility._slot = static_cast<std::int16_t>(town._facilities.Count());
+        facility._facilityId = id;
+        facility._type = Tables().GetFacility(id)->_type;
+        facility._level = 1;
+    }
+    if (!account.IsVeteran()) return;
+    GetIndustryPramOutPutData& industry = town._industries.emplace_back();
+    industry._industryIdx = industry._isEnable = industry._level = 1;
+});
+
+const Handler kGetItem("content/item/getItem/", [](Account& account, const WWWParamInput&, GetItemParamOutput& out) {
+    out._listData = account._items;
+});
+
+const Handler kGetTown("content/world/getTown/", [](Account& account, const WWWParamInput&, GetTownParamOutput& out) {
+    out._listData = account.Part<Township>()._facilities;
+});
+
+const Handler kGetIndustry("content/industry/getIndustry/",
+                           [](Account& account, const WWWParamInput&, GetIndustryParamOutput& out) {
+                               out._listData = account.Part<Township>()._industries;
+                           });
+
+const Handler kGetPub("content/world/getPub/", [](Account&, const WWWParamInput&, GetPubParamOutput& out) {
+    out._updateTimeDouble = WireNow();
+    for (const std::uint8_t slot : {1, 2, 3}) {
+        GetPubPramOutPutData& offer = out._charList.emplace_back();
+        offer._slot = slot;
+        offer._charId = 3 + slot;
+        offer._charGrade = 1;
+    }
+});
+
+const Handler kGetPvpMyRank("content/Pvp/getPvpMyRank/", [](Account&, const WWWParamInput&,
+                                                            GetPvpMyRankParamOutput& out) {
+    const DateTime today = Util::GetCurrentTime().Date();
+    const auto season = [&](PvpInfo& info, int firstDay) {
+        info._strStartTime = info._strDailyGradeRewardTime = today.AddDays(firstDay).ToString();
+        info._strEndTime = today.AddDays(firstDay + 7).ToString();
+        info._rankPoint = 1000;
+    };
+    season(out._curPvpInfo, 0);
+    season(out._prevPvpInfo, -7);
+});
+
+const Handler kGetDimension("content/dimension/getDimension/",
+                            [](Account&, const GetDimensionParamInput& in, GetDimensionParamOutput& out) {
+                                out._dimensionEventID = in._dimensionEventID;
+                                out._data._level = 1;
+                                out._data._APInfo._apDesignId = CurrencyId::kDimensionTicket;
+                                out._data._updateTimeDouble = out._data._APInfo._apTimeDouble = WireNow();
+                            });
+
+template <class Output>
+void AnswerAsOfNow(Account&, const WWWParamInput&, Output& out) {
+    out._lastUpdateTimeDouble = WireNow();
+}
+
+const Handler kGetCube("content/dimensionCube/getDimensionCube/", AnswerAsOfNow<GetDimensionCubeParamOutput>);
+const Handler kGetEventCube("content/dimensionCube/getDimensionEventCube/",
+                            AnswerAsOfNow<GetDimensionEventCubeParamOutput>);
+const Handler kGetCorridor("content/corridor/getCorridor/", AnswerAsOfNow<GetCorridorParamOutput>);
+
+/// No sample account has anything under these.
+const List<Handler> kEmptyAnswers = [] {
+    List<Handler> handlers;
+    for (const char* path : {"ads/getAds/",
+                             "auction/returnAuction/",
+                             "character/getGachaCharacterFreeTime/",
+                             "Chat/GetChatBlock/",
+                             "Event/EventRandomboxOpenList/",
+                             "eventEssence/GetEventEssenceRequest/",
+                             "Gacha/GetCombineList/",
+                             "Gacha/GetFreeGachaList/",
+                             "Gacha/GetFreeItemGachaList/",
+                             "Gacha/GetGachaList/",
+                             "Gacha/GetItemGachaList/",
+                             "guild/AgitFacilityActiveGet/",
+                             "guild/AgitFacilityBuildSupporterGet/",
+                             "guild/AgitFacilityDeactiveGet/",
+                             "guild/GetGuildNewBossState/",
+                             "item/enchantItemFailList/",
+                             "item/getGachaItemFreeTime/",
+                             "library/getLibraryStatus/",
+                             "newEssence/getNewEssence/",
+                             "otherworld/getCityInfo/",
+                             "otherworld/GetGuardpost/",
+                             "otherworld/getRegistration/",
+                             "Pvp/GetEventPvpInfo/",
+                             "Raid/GetRaidSchedule/",
+                             "skin/getSkin/",
+                             "suppressor/getSuppressor/",
+                             "Town/getFacilityThema/",
+                             "Town/getNpc/",
+                             "Town/getTownThema/",
+                             "Collection/CollectionList/",
+                             "Collection/CollectionRewardList/",
+                             "Collection/CollectionCompleteRewardList/",
+                             "battlePass/GetBattlePass"}) {
+        handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
+    }
+    return handlers;
+}();
+
+}  // namespace
