@@ -79,7 +79,8 @@ void SceneDirector::ChangeScreen() {
 }
 
 void SceneDirector::ButtonMsg(Button&) {
-    if (_isButtonMsgTracking && Tutorial::IsTutorial()) Tutorial::NextTutorial();
+    if (!_isButtonMsgTracking) return;
+    Tutorial::IsTutorial() ? Tutorial::NextTutorial() : Scenario::NextScenario();
 }
 
 void SceneDirector::UpdateMoneyInfo() {

@@ -2,6 +2,7 @@
 #include "design/feature/story/design_scenario.h"
 #include "design/feature/story/design_tutorial.h"
 #include "design/table_manager.h"
+#include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/account_parts.h"
 
@@ -18,11 +19,20 @@ void GiveStepReward(Account& account, const Shared<DialogueStep>& lastStep) {
     if (lastStep && lastStep->_rewardID > 0) account.Give(lastStep->_rewardID, lastStep->_rewardValue);
 }
 
-const AccountSeed kVeteranHasSeenAll([](Account& account) {
-    if (!account.IsVeteran()) return;
+const AccountSeed kSeedGuidance([](Account& account) {
+    // It tells old players about raids. For a new one it would cut the welcome tutorial short.
+    constexpr int kRaidStory = 38;
     auto& seen = account.Part<Guidance>();
+    seen._scenarios = {kRaidStory};
+    if (!account.IsVeteran()) return;
     seen._tutorials = EnumValues<TutorialGroup>().Map(&ToInt<TutorialGroup>);
-    seen._scenarios = TableManager::Get<DesignScenario>()._dicDesignScenario.Keys();
+    for (const int group : TableManager::Get<DesignScenario>()._dicDesignScenario.Keys())
+        MarkSeen(seen._scenarios, group);
+});
+
+const StandInCommand kSeenTutorial("seen-tutorial", [](const StandInCommand::Words& words) {
+    MarkSeen(Accounts::Instance().Latest().Part<Guidance>()._tutorials, ParseInt(words[0]));
+    return std::string();
 });
 
 const Handler kGetTutorial("content/account/getTutorial/",
@@ -37,6 +47,16 @@ const Handler kTutorial("content/account/tutorial/",
                                 GiveStepReward(account, Tables().getTutorialLastStep(in._tutorialGroup));
                             }
                         });
+
+const Handler kTutorialReset("test/tutorialReset/",
+                             [](Account& account, const TutorialParamInput& in, TutorialParamOutput& out) {
+                                 auto& seen = account.Part<Guidance>();
+                                 out._tutorialGroup = in._tutorialGroup;
+                                 seen._tutorials.Remove(in._tutorialGroup);
+                                 if (in._tutorialGroup != ToInt(TutorialGroup::Max)) return;
+                                 seen._tutorials.clear();
+                                 seen._scenarios.clear();
+                             });
 
 const Handler kGetScenario("content/scenario/getScenario/",
                            [](Account& account, const GetScenarioParamInput&, GetScenarioParamOutput& out) {

@@ -62,6 +62,14 @@ void WWWTutorial::OnSuccess() {
     if (SceneDirector::IsScene("World")) FollowTutorialOnWorldMap(group);
 }
 
+void WWWTutorialReset::OnSuccess() {
+    Inventory& inventory = Inventory::Instance();
+    if (_outputParam._tutorialGroup != ToInt(TutorialGroup::Max))
+        return inventory.RemoveTutorial(_outputParam._tutorialGroup);
+    inventory.ClearTutorial();
+    inventory.ClearScenario();
+}
+
 void WWWScenario::OnSuccess() {
     if (!_outputParam._isProcess) return;
     const int id = _outputParam._scenarioID;

@@ -12,6 +12,15 @@ private:
     void OnSuccess() override;
 };
 
+/// For developers: makes a tutorial unseen again or, with `Max`, all tutorials and stories.
+class WWWTutorialReset : public Endpoint<TutorialParamInput, TutorialParamOutput> {
+public:
+    WWWTutorialReset() : Endpoint("test/tutorialReset/") {}
+
+private:
+    void OnSuccess() override;
+};
+
 /// Records a story scene that has been seen.
 class WWWScenario : public Endpoint<ScenarioParamInput, ScenarioParamOutput> {
 public:

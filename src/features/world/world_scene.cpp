@@ -183,6 +183,8 @@ void WorldScene::CheckEssence() {
     if (!indexes.empty()) WorldLinks::RequestEssences(indexes, false);
 }
 
+void WorldScene::HideHonorSubMenu() { IfTop(&GlobalTop::HideHonorInfo); }
+
 void WorldScene::CheckTutorial() {
     if (GameData::Instance().IsExpedition()) return;
     using enum TutorialGroup;

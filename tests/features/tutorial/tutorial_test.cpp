@@ -1,0 +1,77 @@
+#include "features/tutorial/tutorial.h"
+
+#include "features/tutorial/scenario.h"
+#include "state/expedition_info.h"
+#include "state/game_data.h"
+#include "support/game/online.h"
+#include "support/layouts.h"
+
+namespace {
+
+class Dialogues : public OnlineTest {
+protected:
+    Dialogues() { LogIn("new"); }
+
+    void TapThrough(int steps) {
+        for (int step = 0; step < steps; ++step) {
+            Run(0.3f);
+            TapAt({0, 0});
+        }
+        Run(0.1f);
+        Settle();
+    }
+    int Reports() { return ParseInt(_standIn.Tell({"count", "account/tutorial"})); }
+};
+
+TEST_F(Dialogues, ATutorialPlaysOnceAndIgnoresAHastyTouch) {
+    List<TutorialGroup> ended;
+    ASSERT_TRUE(Tutorial::CheckTutorial(TutorialGroup::Intro, [&](TutorialGroup group) { ended.Add(group); }));
+    EXPECT_FALSE(Tutorial::CheckTutorial(TutorialGroup::Camp));
+    TapAt({0, 0});
+    TapThrough(1);
+    EXPECT_TRUE(Tutorial::IsTutorial());
+    TapThrough(1);
+    EXPECT_FALSE(Tutorial::IsTutorial());
+    EXPECT_THAT(ended, testing::ElementsAre(TutorialGroup::Intro));
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_FALSE(Tutorial::CheckTutorial(TutorialGroup::Intro));
+
+    Tutorial::ResetTutorial(TutorialGroup::Intro);
+    Settle();
+    EXPECT_FALSE(Tutorial::IsTutorialComplete(TutorialGroup::Intro));
+}
+
+TEST_F(Dialogues, AGroupWithoutStepsIsReportedWithItsTwinButAReplayIsNot) {
+    Tutorial::Instance().ShowWebLink(ToInt(TutorialGroup::Intro));
+    TapThrough(2);
+    EXPECT_FALSE(Tutorial::IsTutorial() || Tutorial::IsTutorialComplete(TutorialGroup::Intro));
+    EXPECT_EQ(Reports(), 0);
+
+    ASSERT_TRUE(Tutorial::CheckTutorial(TutorialGroup::CharacterPromotion));
+    TapThrough(0);
+    EXPECT_TRUE(Tutorial::IsTutorialComplete(TutorialGroup::CharacterPromotion2));
+    EXPECT_EQ(Reports(), 2);
+}
+
+TEST_F(Dialogues, NothingStartsOutOfPlace) {
+    EXPECT_FALSE(Tutorial::CheckTutorial(TutorialGroup::DungeonManage));
+    GameData::Instance()._expeditionInfo->_isExpedition = true;
+    EXPECT_FALSE(Tutorial::CheckTutorial(TutorialGroup::Intro));
+    EXPECT_FALSE(Scenario::CheckScenario(1, 6));
+    EXPECT_TRUE(Tutorial::CheckTutorial(TutorialGroup::ExpeditionDungeon, {}, true));
+}
+
+TEST_F(Dialogues, AStoryDisplacesATutorialAndIsReportedAsItStarts) {
+    Tutorial::CheckTutorial(TutorialGroup::Intro, [](TutorialGroup) { ADD_FAILURE(); });
+    int ended = 0;
+    ASSERT_TRUE(Scenario::CheckScenario(1, 6, [&](int group) { ended = group; }));
+    EXPECT_FALSE(Tutorial::IsTutorial());
+    Settle();
+    EXPECT_TRUE(Scenario::IsScenario() && Scenario::IsScenarioComplete(1));
+    TapThrough(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Scenario::CheckScenario(1, 6));
+    EXPECT_EQ(Reports(), 0);
+}
+
+}  // namespace
