@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_integration.h"
 #include "design/core/language/design_service_language.h"
 #include "design/table_manager.h"
+#include "features/world/report/search_report_data_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "platform/engine/engine.h"
@@ -61,6 +62,7 @@ void Global::UpdateFrameRate() {
 
 void Global::ResetSession() {
     _is53591 = false;
+    SearchReportDataManager::Instance() = {};
     _battleSimulationData = nullptr;
     _battleData = _battleDataFromServer = nullptr;
     _battleWWWData = _battleWWWDataByValidation = nullptr;

@@ -253,6 +253,10 @@ public:
     std::int64_t FindLongSearchWorld() const;
     List<Shared<World>> GetSearchCompleteWorldList() const;
 
+    /// An area's fewest turns, after the unions' bonuses.
+    static int GetMinimumExploreTurn(int minimum);
+    /// The cash that ends an exploration at once.
+    static int GetExploreFinishPrice(int turnsLeft);
     // Exploration forecasts; each is 0 for a hero that is not held. `exploreType` is a `World::eExploreType`.
     int GetExploreTurn(int worldID, std::int64_t characterIdx, std::uint8_t exploreType) const;
     int GetExploreSuccessCount(int worldID, std::int64_t characterIdx, std::uint8_t exploreType) const;

@@ -91,15 +91,6 @@ int ShortenedByEvents(int turns, const DesignWorldData& area, const Character& h
     return std::max(0, turns - std::max(0, cut));
 }
 
-int MinimumTurnsWithUnions(int minimum) {
-    int turns = minimum;
-    if (minimum >= 30)
-        turns -= ToInt32(UnionManager::CalcUnionBonusValue(turns, UnionManager::FunctionType::Search_Turn_30));
-    if (minimum >= 60)
-        turns -= ToInt32(UnionManager::CalcUnionBonusValue(turns, UnionManager::FunctionType::Search_Turn_60));
-    return turns;
-}
-
 int CubicRate(int stat, float factor, int difficulty) {
     const float value = static_cast<float>(stat);
     return std::clamp(ToInt32((value * value) * (value * factor) / static_cast<float>(difficulty)), 0, 10000);
@@ -133,6 +124,22 @@ double GuardPostCurve(const std::string& prefix, int stat, int threshold) {
 
 }  // namespace
 
+int Inventory::GetMinimumExploreTurn(int minimum) {
+    int turns = minimum;
+    if (minimum >= 30)
+        turns -= ToInt32(UnionManager::CalcUnionBonusValue(turns, UnionManager::FunctionType::Search_Turn_30));
+    if (minimum >= 60)
+        turns -= ToInt32(UnionManager::CalcUnionBonusValue(turns, UnionManager::FunctionType::Search_Turn_60));
+    return turns;
+}
+
+int Inventory::GetExploreFinishPrice(int turnsLeft) {
+    const int turnsPerCash = ToInt32(UnionManager::CalcUnionValue(Tables().GameConfigInt("EXPLORE_COMPLETEPRICE"),
+                                                                  UnionManager::FunctionType::Search_Finish_Cost));
+    const double share = static_cast<double>(turnsLeft) / std::max(1, turnsPerCash);
+    return ToInt32(std::ceil(std::pow(share, ConfigNumber("EXPLORE_COMPLETEPRICECURVE"))));
+}
+
 int Inventory::GetExploreTurn(int worldID, std::int64_t characterIdx, std::uint8_t exploreType) const {
     const auto hero = GetCharacterData(characterIdx);
     if (!hero) return 0;
@@ -141,7 +148,7 @@ int Inventory::GetExploreTurn(int worldID, std::int64_t characterIdx, std::uint8
 
     int turns = TurnsWithSkills(area, columns, hero, _townState->_curNpc);
     if (!GameData::Instance().IsExpedition()) turns = ShortenedByAccount(turns, *this, area);
-    return std::max(MinimumTurnsWithUnions(columns.minimumTurns), ShortenedByEvents(turns, area, *hero));
+    return std::max(GetMinimumExploreTurn(columns.minimumTurns), ShortenedByEvents(turns, area, *hero));
 }
 
 int Inventory::GetExploreSuccessCount(int worldID, std::int64_t characterIdx, std::uint8_t exploreType) const {

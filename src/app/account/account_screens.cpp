@@ -1,9 +1,13 @@
 #include "app/account/account_screens.h"
 
+#include "features/world/explore/popup_search.h"
+#include "features/world/explore/popup_search_info.h"
+#include "features/world/explore/popup_search_speed_up.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
+#include "ui/popup/popup_manager.h"
 
 namespace AccountScreens {
 
@@ -37,8 +41,11 @@ void UpdateWorldForNewTurn() {
     WorldScene::IfMenu(&GlobalMenu::UpdateBannerNew);
 }
 void UpdatePubNew() { NotBuilt::Quietly(); }
-void ReselectSearchArea() { NotBuilt::Quietly(); }
-void UpdateSearchPopups() { NotBuilt::Quietly(); }
+void ReselectSearchArea() { Popups().IfOpen(&PopupSearch::SelectArea); }
+void UpdateSearchPopups() {
+    Popups().IfOpen(&PopupSearchInfo::UpdateUseCash);
+    Popups().IfOpen(&PopupSearchSpeedUp::UpdateInformation, 0);
+}
 void ShowExpeditionBattleResult(int addTurn) { NotBuilt::Quietly(); }
 void ShowFxExpedition(int addTurn, int remainRepeatCount) {
     WorldScene::IfMenu(&GlobalMenu::ShowFxExpedition, addTurn, remainRepeatCount, nullptr);

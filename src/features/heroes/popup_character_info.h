@@ -4,5 +4,7 @@
 
 class PopupCharacterInfo : public Popup<PopupType::CharacterInfo> {
 public:
+    /// Rebuilds the list and redraws the hero that is shown.
+    void OnExplorerReturned() { NotBuilt(); }
     void OnMaterialsUsed() { NotBuilt(); }
 };

@@ -3,21 +3,33 @@
 #include "features/arena/arena_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/raid/raid_manager.h"
+#include "features/world/explore/explore_endpoints.h"
+#include "features/world/explore/popup_fast_search.h"
+#include "features/world/explore/popup_search.h"
+#include "features/world/explore/popup_search_info.h"
+#include "features/world/report/popup_search_report.h"
+#include "features/world/report/popup_search_report_greeting.h"
+#include "features/world/report/report_endpoints.h"
+#include "features/world/report/search_report_data_manager.h"
+#include "ui/popup/popup_manager.h"
 
 namespace WorldLinks {
 
-void OpenSearch(int worldId) { NotBuilt(); }
-void OpenSearchInfo(int worldId) { NotBuilt(); }
-void OpenFastSearch() { NotBuilt(); }
-bool HidesEventList() { return NotBuilt::Quietly(); }
-bool HasSearchReports() { return NotBuilt::Quietly(); }
-void ClearSearchReports() { NotBuilt::Quietly(); }
-void UpdateReportState() { NotBuilt::Quietly(); }
-void CollectExploration(const World& area, Button& button) { NotBuilt(); }
-void Greet(const World& area) { NotBuilt(); }
-void Flee(const World& area) { NotBuilt(); }
-void QuickCatch(const Shared<World>& area, Button& button) { NotBuilt(); }
-void SaveGreetingRewardItem() { NotBuilt::Quietly(); }
+void OpenSearch(int worldId) { Popups().Show<PopupSearch>().InitPopup(worldId); }
+void OpenSearchInfo(int worldId) { Popups().Show<PopupSearchInfo>().InitPopup(worldId); }
+void OpenFastSearch() { Popups().Show<PopupFastSearch>(PopupAnimation::None, false).InitPopup(); }
+bool HidesEventList() {
+    const auto* popup = Popups().GetPopupScript<PopupFastSearch>();
+    return popup && !popup->_isEventListActive;
+}
+bool HasSearchReports() { return SearchReportDataManager::Instance().Count() > 0; }
+void ClearSearchReports() { SearchReportDataManager::Instance().Clear(); }
+void UpdateReportState() { Popups().IfOpen(&PopupSearchReport::UpdateReportState); }
+void CollectExploration(const World& area, Button& button) { WWWResultExploreWorld::Send(area, &button); }
+void Greet(const World& area) { WWWGreetingExploreWorld::Send(area); }
+void Flee(const World& area) { WWWFleeExploreWorld::Send(area); }
+void QuickCatch(const Shared<World>& area, Button& button) { WWWQuickCatchMonster::Send({area}, &button); }
+void SaveGreetingRewardItem() { Popups().IfOpen(&PopupSearchReportGreeting::SaveGreetingRewardItem); }
 void VisitUser(int userId, bool isFromIncomeRanking) { NotBuilt(); }
 void RequestExpeditionDungeon(std::int64_t dungeonIdx, Button& button) { NotBuilt(); }
 void RequestExpeditionMatching(int gold, Button& button) { NotBuilt(); }
@@ -45,6 +57,9 @@ void ShowDungeonDestroyReward(int dungeonId) { NotBuilt(); }
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) { NotBuilt::Quietly(); }
 void RequestCampCalculation(const WorldCamp& camp) { NotBuilt::Quietly(); }
 void CollectCamp(const WorldCamp& camp, Button& button) { NotBuilt(); }
+void CollectCampForReport(const WorldCamp& camp) { NotBuilt(); }
+void OpenCampShop(int worldId) { NotBuilt(); }
+void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button) { NotBuilt(); }
 void OpenCampInfo(const WorldCamp& camp) { NotBuilt(); }
 void ShowOtherCampBaseReward() { NotBuilt(); }
 
@@ -52,6 +67,8 @@ void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator) { N
 void RequestEssenceCalculation(std::int64_t essenceIdx) { NotBuilt::Quietly(); }
 void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button& button) { NotBuilt(); }
 void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx) { NotBuilt(); }
+void OpenEssence(std::int64_t essenceIdx, Button* button) { NotBuilt(); }
+void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button) { NotBuilt(); }
 void RequestSanctums(const List<std::int64_t>& indexes) { NotBuilt::Quietly(); }
 void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData) { NotBuilt::Quietly(); }
 bool IsSanctumPopupOpen(const NewEssenceData& sanctum) { return NotBuilt::Quietly(); }

@@ -5,6 +5,7 @@
 class Button;
 class Label;
 class Node;
+struct CancelOccupyDataInput;
 struct Dungeon;
 struct DungeonEvent;
 struct NewEssenceData;
@@ -54,6 +55,9 @@ void ShowDungeonDestroyReward(int dungeonId);
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx);
 void RequestCampCalculation(const WorldCamp& camp);
 void CollectCamp(const WorldCamp& camp, Button& button);
+void CollectCampForReport(const WorldCamp& camp);
+void OpenCampShop(int worldId);
+void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button);
 void OpenCampInfo(const WorldCamp& camp);
 void ShowOtherCampBaseReward();
 
@@ -63,6 +67,9 @@ void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator);
 void RequestEssenceCalculation(std::int64_t essenceIdx);
 void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button& button);
 void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx);
+// These two fetch a find afresh, and then show it.
+void OpenEssence(std::int64_t essenceIdx, Button* button = nullptr);
+void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button = nullptr);
 void RequestSanctums(const List<std::int64_t>& indexes);
 void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData);
 bool IsSanctumPopupOpen(const NewEssenceData& sanctum);

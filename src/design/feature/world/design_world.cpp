@@ -17,6 +17,7 @@ void DesignWorld::ReadRow(const RowReader& node, Data& row) {
     row._openAreaList = node.Numbered("openArea{0:00}", 5, "DesignWorld");
     row._defenseMonsterList = node.Numbered("defenseMonster{0}", 5, "DesignMonster");
     row._buffSkillList = node.Refs("buffSkill", "DesignSkill");
+    row._rewardItemList = node.Amounts("rewardItemType", "rewardItemValue", Repeats::Add, "DesignItem");
     row._needFightItemList = node.Amounts("needFightItemType", "needFightItemValue", Repeats::Add, "DesignItem");
     row._needHonor = node.Ref("needHonor", "DesignHonor");
     row._needIntimacyType = node.Ref("needIntimacyType", "DesignWorld");

@@ -23,6 +23,8 @@ struct DesignWorldData {
     List<int> _defenseMonsterList;
     List<int> _buffSkillList;
     OrderedMap<int, int> _needFightItemList;
+    /// What the first exploration earns.
+    OrderedMap<int, int> _rewardItemList;
     int _needHonor = 0;
     /// Another area, in which the intimacy level `_needIntimacyValue` is needed.
     int _needIntimacyType = 0;

@@ -2,8 +2,22 @@
 
 #include "ui/popup/popup_base.h"
 
-/// An exploration under way.
+struct World;
+
+/// An exploration under way, which can be cancelled, sped up or finished for cash.
 class PopupSearchInfo : public Popup<PopupType::SearchInfo> {
 public:
-    void OnUseCash() { NotBuilt(); }
+    void InitPopup(int worldID);
+    /// Redraws the turns and the price.
+    void UpdateUseCash();
+    /// The player has accepted the price.
+    void OnUseCash();
+    void Message(Button& button) override;
+
+private:
+    bool CanFinish();
+    void OnSearchCancel();
+
+    Shared<World> _world;
+    int _price = 0;
 };

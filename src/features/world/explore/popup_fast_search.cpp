@@ -1,0 +1,144 @@
+#include "features/world/explore/popup_fast_search.h"
+
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
+#include "features/tutorial/tutorial.h"
+#include "features/world/explore/comp_fast_search.h"
+#include "features/world/explore/exploration.h"
+#include "features/world/explore/explore_views.h"
+#include "features/world/honor_gate.h"
+#include "features/world/map/world_manager.h"
+#include "features/world/world_scene.h"
+#include "model/character.h"
+#include "platform/animation/clip.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/character_card.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_POPUP(PopupFastSearch);
+
+namespace {
+
+bool IsFreeExplorer(const Character& hero) {
+    const Inventory& inventory = Inventory::Instance();
+    const Shared<DesignCharacterData> design = hero.getDesignData();
+    return Tables().GetDesignCharacterJob(design->_job)->_type ==
+               static_cast<int>(DesignCharacterJobData::eType::Search) &&
+           !inventory.isCharacterDeploy(hero._idx, 0, 0, 0, 0, true) && !inventory.isCharacterExplore(hero._idx) &&
+           !inventory.isCharacterEventEssence(hero._idx) && !inventory.isCharacterEventEssenceInvite(hero._idx);
+}
+
+List<Shared<Character>> FreeExplorers() {
+    List<Shared<Character>> heroes;
+    for (const auto& object : Inventory::Instance().getCharacterList(Inventory::CharacterListSort::Search)) {
+        if (const auto hero = object.As<Character>(); IsFreeExplorer(*hero)) heroes.Add(hero);
+    }
+    return heroes;
+}
+
+std::string ExplorerCardName(std::int64_t heroIdx) { return Format("Card_{0}", heroIdx); }
+
+}  // namespace
+
+void PopupFastSearch::InitPopup() {
+    constexpr int kFirstCards = 14;
+    _waiting = FreeExplorers();
+    AddWaitingCards(kFirstCards);
+    UpdateCardPosition();
+    Find<ScrollView>("Info/ScrollView").ResetPosition();
+    Delay(0.1f, &PopupFastSearch::StartAddCard);
+
+    UpdateWorldArea(false);
+    WorldScene::IfCurrent(&WorldScene::ShowGlobalMenu, false);
+    Tutorial::SendTutorial(TutorialGroup::FastSearch);
+    const Shared<DesignHonorData> honor = HonorGate::PlayerGrade();
+    Show("Tutorial", honor->_honorLevel == 1 && honor->_subHonorLevel <= 5);
+    Show("Info/Precision", Tables().isPrecisionAble(honor->_index));
+    OnButton("Info/Precision/Check", &PopupFastSearch::SetDetailSearch);
+}
+
+Node& PopupFastSearch::MakeCard(const Shared<Character>& hero) {
+    CharacterCard& card = ::AddCard<CharacterCard>(Cards().GetNode());
+    card.GetNode().SetName(ExplorerCardName(hero->_idx));
+    card.setCard(hero, CardType::Character_FastSearch_SelectItem, false, &GetNode().GetOrAdd<CharacterCardToolTip>());
+    return card.GetNode();
+}
+
+void PopupFastSearch::AddWaitingCards(int count) {
+    for (; count > 0 && !_waiting.empty(); --count) {
+        MakeCard(_waiting.front());
+        _waiting.RemoveAt(0);
+    }
+    Cards().Reposition();
+}
+
+void PopupFastSearch::StartAddCard() {
+    AddWaitingCards(1);
+    if (!_waiting.empty()) Delay(0, &PopupFastSearch::StartAddCard);
+}
+
+void PopupFastSearch::AddCard(std::int64_t characterIdx) {
+    AddWaitingCards(_waiting.Count());
+    const auto heroes = FreeExplorers();
+    const int place = heroes.FindIndex([&](const auto& hero) { return hero->_idx == characterIdx; });
+    Node& card = MakeCard(Inventory::Instance().GetCharacterData(characterIdx));
+    if (place >= 0 && place < Cards().GetNode().ChildCount()) card.SetSiblingIndex(place);
+    UpdateCardPosition();
+}
+
+void PopupFastSearch::RemoveList(const List<std::int64_t>& characterIdxs) {
+    _waiting.RemoveIf([&](const auto& hero) { return characterIdxs.Contains(hero->_idx); });
+    for (const std::int64_t idx : characterIdxs) {
+        if (Node* card = Cards().TryFind(ExplorerCardName(idx))) card->DestroyNow();
+    }
+    UpdateCardPosition();
+}
+
+void PopupFastSearch::UpdateCardPosition() {
+    Cards().Reposition();
+    Find<ScrollView>("Info/ScrollView").Stop();
+    Show("Info/NoCharacter", Cards().GetNode().ChildCount() == 0);
+    Exploration::ShowSearchCount(LabelAt("Info/SearchCountLabel"));
+}
+
+void PopupFastSearch::UpdateWorldArea(bool isDetailed) {
+    WorldScene::IfMap(&WorldManager::ChangeDetailSearch, isDetailed);
+    WorldScene::IfMap(&WorldManager::UpdateWorldState, WorldScene::kEveryArea);
+}
+
+void PopupFastSearch::SetDetailSearch() {
+    if (Tutorial::CheckTutorial(TutorialGroup::DetailSearch)) return;
+    const bool isDetailed = _exploreType != World::eExploreType::detailed;
+    _exploreType = isDetailed ? World::eExploreType::detailed : World::eExploreType::normal;
+    Show("Info/Precision/Check/On", isDetailed);
+    UpdateWorldArea(isDetailed);
+}
+
+bool PopupFastSearch::IsDraggingHero() const { return Find<CompFastSearch>("FastSearchObj").IsDragging(); }
+
+void PopupFastSearch::SetupFastSearchData(const Shared<Character>& character, CharacterCard&) {
+    Pointer::Instance().CancelPress();
+    Find<CompFastSearch>("FastSearchObj").BeginDrag(character, _exploreType);
+}
+
+void PopupFastSearch::ShowList(bool isShow) {
+    if (std::exchange(_isShow, isShow) == isShow) return;
+    Find<ClipPlayer>("").Play(isShow ? "Ani_FastSearch_QuickOff" : "Ani_FastSearch_QuickOn");
+}
+
+void PopupFastSearch::ClosePopup() {
+    _isEventListActive = true;
+    Find<CompFastSearch>("FastSearchObj").EndDrag();
+    WorldScene::IfCurrent(&WorldScene::ShowGlobalMenu, true);
+    Popups().Close(&GetNode(), "Ani_FastSearch_Close");
+    UpdateWorldArea(false);
+}
+
+void PopupFastSearch::Message(Button& button) {
+    if (button.Name() == "Close") ClosePopup();
+}

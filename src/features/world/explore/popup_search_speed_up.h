@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class ItemCard;
+class WWWData;
+struct World;
+
+/// Spends items that take turns off an exploration.
+class PopupSearchSpeedUp : public Popup<PopupType::SearchSpeedUp> {
+public:
+    void InitPopup(int worldId);
+    /// Chooses an item, or with 0 keeps the choice, and proposes as many as are of use.
+    void UpdateInformation(int itemId);
+    /// The server has taken the turns off.
+    void OnShortened();
+    void Message(Button& button) override;
+
+private:
+    Shared<World> Area() const;
+    int MostUsable() const;
+    void OnSliderChange(Slider& slider);
+    void SetCount(int count);
+    void UpdateItemCount();
+    void SpeedUp();
+    void OnResultExplore();
+    /// The buttons rest while a request is on its way, however that ends.
+    bool IsWaiting() const { return _request || IsDelayed(&PopupSearchSpeedUp::OnResultExplore); }
+
+    int _worldId = 0;
+    OrderedMap<int, Handle<ItemCard>> _list;
+    int _selectedItemId = 0;
+    /// The turns that one of the chosen item takes off.
+    int _selectedShortenExplore = 0;
+    std::int64_t _selectedItemCount = 0;
+    int _sellCountValue = 0;
+    Handle<WWWData> _request;
+};

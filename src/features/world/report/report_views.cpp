@@ -1,0 +1,173 @@
+#include "features/world/report/report_views.h"
+
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/dungeon/dungeon_kinds.h"
+#include "design/feature/world/design_world_camp.h"
+#include "design/table_manager.h"
+#include "features/world/camp/camp_records.h"
+#include "features/world/explore/exploration.h"
+#include "features/world/report/popup_search_report_greeting.h"
+#include "features/world/report/report_cards.h"
+#include "features/world/report/search_report_data_manager.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
+#include "state/records/world_camp.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/item_card.h"
+#include "ui/cards/tool_tips/base_card_tool_tip.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/util_nodes.h"
+
+namespace SearchReportView {
+
+namespace {
+
+constexpr std::string_view kSiteGrid = "DungeonScrollView/Grid";
+constexpr std::string_view kMonsterGrid = "MonsterScrollView/Grid";
+constexpr std::string_view kItemGrid = "ItemScrollView/Grid";
+constexpr std::string_view kRowGrid = "ScrollView/Grid";
+
+const SearchReportDataManager& Store() { return SearchReportDataManager::Instance(); }
+
+}  // namespace
+
+void ReportView::Init(Node& tab, BaseCardToolTip& itemToolTip) {
+    _tap = &tab;
+    _itemDropToolTip = &itemToolTip;
+}
+
+void ReportView::Switch(bool isOn) {
+    View(*_tap).ShowOnly("", isOn ? "On" : "Off");
+    SetActive(isOn);
+}
+
+View ReportView::AddRow(std::string_view layout, int worldId, const std::string& place, const Lines& items) {
+    Node& row = Instantiate(layout, &Find(kRowGrid));
+    row.SetName(Format("World {0} Report", worldId));
+    View(row).SetText("LocationLabel", place);
+    Grid& cards = row.Find<Grid>("ItemPosition/Grid");
+    for (const auto& line : items) AddFoundItemCard(cards.GetNode(), line, _itemDropToolTip.Get());
+    cards.Reposition();
+    Find<Grid>(kRowGrid).Reposition();
+    Hide("Off");
+    return row;
+}
+
+void ReportView::ClearRows() {
+    Util::RemoveChild(Find(kRowGrid));
+    Show("Off");
+}
+
+void ReportView::ReopenGreeting() {
+    if (Store().Count() > 0 && Store()._rewardItemList)
+        Popups().Show<PopupSearchReportGreeting>().InitPopup(*Store()._rewardItemList);
+}
+
+void ReportAllView::Init(Node& tab, BaseCardToolTip& itemToolTip) {
+    ReportView::Init(tab, itemToolTip);
+    Arrange();
+}
+
+void ReportAllView::Refresh() {
+    for (const auto grid : {kSiteGrid, kMonsterGrid, kItemGrid}) Util::RemoveChild(Find(grid));
+    _dungeonCount = _monsterCount = 0;
+    for (const auto& report : Store().GetListOrderByWorldId()) AddReport(report, true);
+    for (const auto& collection : Store().CampReports()) AddCollection(collection);
+    Arrange();
+    for (const auto list : {"DungeonScrollView", "MonsterScrollView"}) Find<ScrollView>(list).ResetPosition();
+    ReopenGreeting();
+}
+
+void ReportAllView::AddReport(const SearchReportData& report, bool isRebuild) {
+    AddSites(report, isRebuild);
+    if (report.HoldsMonster()) {
+        ++_monsterCount;
+        AddFoundMonsterCard(Find(kMonsterGrid), *report.Area()).GetNode().SetSiblingIndex(0);
+    }
+    MergeItems(report._output._resultItemList);
+    Arrange();
+}
+
+void ReportAllView::AddSites(const SearchReportData& report, bool isRebuild) {
+    const World& area = *report.Area();
+    Node& grid = Find(kSiteGrid);
+    _dungeonCount += report.HoldsDungeon() + report.HoldsEssence() + report.HoldsEventEssence();
+    if (report.HoldsDungeon()) {
+        Node& card = AddFoundDungeonCard(grid, area, !isRebuild);
+        card.SetSiblingIndex(0);
+        if (Tables().GetDungeon(area._findDungeonId)->_type == DungeonKind::Fortress) View(card).Hide("Grade");
+    }
+    if (report.HoldsEssence()) {
+        if (Node* card = AddFoundEssenceCard(grid, area, report._output._essenceId)) card->SetSiblingIndex(0);
+    }
+    if (report.HoldsEventEssence()) {
+        for (Node* card : AddFoundSanctumCards(grid, area, report._output._eventEssenceId)) card->SetSiblingIndex(0);
+    }
+}
+
+void ReportAllView::AddCollection(const ReportWorldCamp2ParamOutput& collection) {
+    MergeItems(collection._resultItemList);
+    Arrange();
+}
+
+void ReportAllView::MergeItems(const Lines& items) {
+    Node& grid = Find(kItemGrid);
+    for (const auto& line : items) {
+        ItemCard* card = grid.GetAllInChildren<ItemCard>().Find(
+            [&](const ItemCard* shown) { return shown->_data->_designId == line._designId; });
+        if (card) {
+            card->GetItem()->_count += line._count;
+            card->setCard(card->GetItem(), card->getCardType(), false, _itemDropToolTip.Get());
+        } else {
+            AddFoundItemCard(grid, line, _itemDropToolTip.Get());
+        }
+    }
+}
+
+void ReportAllView::Arrange() {
+    constexpr int kTextSitesFound = 51521;
+    constexpr int kTextMonstersFound = 51522;
+    for (const auto grid : {kSiteGrid, kMonsterGrid, kItemGrid}) Find<Grid>(grid).Reposition();
+    SetText("Labels/DungeonLabel", Format(Tables().String(kTextSitesFound), _dungeonCount));
+    SetText("Labels/MonsterLabel", Format(Tables().String(kTextMonstersFound), _monsterCount));
+}
+
+void ReportSearchView::Refresh() {
+    ClearRows();
+    for (const auto& report : Store().Reports()) AddReport(report, true);
+    ReopenGreeting();
+}
+
+void ReportSearchView::AddReport(const SearchReportData& report, bool) {
+    const auto& result = report._output;
+    const World& area = *report.Area();
+    Node& row =
+        AddRow("Report/SearchRow", result._worldId, Exploration::AreaName(result._worldId), result._resultItemList)
+            .GetNode();
+    ShowHeroCard(row.Find("CharacterPosition"), Inventory::Instance().GetCharacterData(result._charIdx),
+                 CardType::Character_Search_Result);
+    if (report.HoldsMonster()) AddFoundMonsterCard(row.Find("MonsterPosotion"), area);
+
+    // The row has room for one site, and the last one wins.
+    Node& site = row.Find("DungeonPosition");
+    if (report.HoldsDungeon()) AddFoundDungeonCard(site, area, true);
+    if (report.HoldsEssence()) AddFoundEssenceCard(site, area, result._essenceId);
+    if (report.HoldsEventEssence()) AddFoundSanctumCards(site, area, result._eventEssenceId);
+    while (site.ChildCount() > 1) site.Child(0).DestroyNow();
+}
+
+void ReportCampView::Refresh() {
+    ClearRows();
+    for (const auto& collection : Store().CampReports()) AddCollection(collection);
+}
+
+void ReportCampView::AddCollection(const ReportWorldCamp2ParamOutput& collection) {
+    const WorldCamp& camp = *collection._camp;
+    const Shared<DesignWorldCampData> design = camp.getDesignData();
+    const std::string place =
+        Format("{0} - {1}", Exploration::AreaName(camp._worldId), Tables().String(design->_name)) +
+        Format(Tables().String(Exploration::kTextCount), collection._resultCount);
+    AddRow("Report/CampRow", camp._worldId, place, collection._resultItemList);
+}
+
+}  // namespace SearchReportView

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
+#include "features/world/report/popup_search_report_skip_result.h"
+#include "features/world/report/report_filters.h"
+#include "state/inventory.h"
+#include "support/rules/tables.h"
+
+TEST(GradeFilter, ButtonsKeepTheAllBitInStep) {
+    const struct {
+        int before, bit, after;
+    } cases[] = {{0, 0, 1023}, {1023, 0, 0}, {1023, 3, 1014}, {1014, 3, 1023}, {0, 2, 4}, {1, 2, 4}};
+    for (const auto& [before, bit, after] : cases) {
+        GradeFilter filter{before};
+        filter.Toggle(bit);
+        EXPECT_EQ(filter.bits, after) << before << " with " << bit;
+    }
+    EXPECT_TRUE(GradeFilter{1}.Passes(7));
+    EXPECT_TRUE(GradeFilter{6}.Passes(2));
+    EXPECT_FALSE(GradeFilter{6}.Passes(3));
+}
+
+TEST(HonorGauge, TakesAStepForEachGradeAndStopsAtTheTop) {
+    LoadSampleTables();
+    const auto stepsFor = &PopupSearchReportSkipResult::HonorGaugeSteps;
+    const int firstThreshold = Tables().GetDesignHonorByPoint(0)->_point;
+    EXPECT_TRUE(stepsFor(0, 0).empty());
+    EXPECT_EQ(stepsFor(0, firstThreshold - 1).Count(), 1);
+
+    const auto exact = stepsFor(0, firstThreshold);
+    ASSERT_EQ(exact.Count(), 2);
+    EXPECT_EQ(exact[0]._end, 1);
+    EXPECT_EQ(exact[1]._end, 0);
+
+    EXPECT_LE(stepsFor(0, 2'000'000'000).Count(), Tables().GetHonorCount());
+    EXPECT_TRUE(stepsFor(Tables().getMaxHonorPoint(), 500).empty());
+}
+
+TEST(ExploreFinishPrice, FollowsTheCurveAndRoundsUp) {
+    SetGameConfig("EXPLORE_COMPLETEPRICE", "10");
+    SetGameConfig("EXPLORE_COMPLETEPRICECURVE", "1.5");
+    EXPECT_EQ(Inventory::GetExploreFinishPrice(0), 0);
+    EXPECT_EQ(Inventory::GetExploreFinishPrice(1), 1);
+    EXPECT_EQ(Inventory::GetExploreFinishPrice(25), 4);
+}
