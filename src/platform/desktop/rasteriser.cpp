@@ -7,6 +7,9 @@ namespace {
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 /// Scales are rasterised in steps, so that a growing popup needs a few textures and not one for each frame.
 constexpr float kScaleStep = 0.05f;
+// Large art, such as a map, is too slow to rasterise anew at every step of a zoom.
+constexpr float kLargeSide = 200;
+constexpr float kLargeScaleStep = 0.5f;
 constexpr float kMaxFontPixels = 512;
 constexpr int kMaxTilesPerSide = 256;
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
@@ -77,8 +80,8 @@ void Rasteriser::Draw(const DrawClip& clip) {
     SDL_RenderSetClipRect(&_renderer, area.IsEmpty() || SDL_RectEmpty(&pixels) ? &offScreen : &pixels);
 }
 
-Vec2 Rasteriser::RasterScale(const Affine& transform) const {
-    const auto stepped = [](Vec2 axis) { return std::max(1.0f, std::round(axis.Length() / kScaleStep)) * kScaleStep; };
+Vec2 Rasteriser::RasterScale(const Affine& transform, float step) const {
+    const auto stepped = [step](Vec2 axis) { return std::max(1.0f, std::round(axis.Length() / step)) * step; };
     return Vec2{stepped(transform.xAxis), stepped(transform.yAxis)} * _toPixels.xAxis.x;
 }
 
@@ -89,7 +92,8 @@ void Rasteriser::Draw(const DrawSprite& sprite) {
     const bool isTiled = (art || sprite.image) && sprite.mode == SpriteMode::Tiled;
     Rect box = art && art->keepsAspect && !isSliced && !isTiled ? FitInside(sprite.box, art->size) : sprite.box;
 
-    const Vec2 scale = RasterScale(sprite.transform);
+    const bool isLarge = art && !isSliced && !isTiled && std::min(box.Width(), box.Height()) > kLargeSide;
+    const Vec2 scale = RasterScale(sprite.transform, isLarge ? kLargeScaleStep : kScaleStep);
     const Brush brush{_textures.Of(sprite, Times(art && (isSliced || isTiled) ? art->size : box.Size(), scale)),
                       _toPixels * Flipped(sprite), sprite.tint};
     if (!brush.texture.handle) return;
@@ -197,7 +201,7 @@ void Rasteriser::Draw(const DrawText& text) {
 
 void Rasteriser::DrawRuns(const DrawText& text, Vec2 offset, std::optional<Color> only) {
     const float size = text.layout->FontSize();
-    const float scale = std::min(RasterScale(text.transform).y, kMaxFontPixels / size);
+    const float scale = std::min(RasterScale(text.transform, kScaleStep).y, kMaxFontPixels / size);
     for (const TextRun& run : text.layout->Runs()) {
         const Vec2 pen = text.topLeft + run.origin + offset;
         if (!text.transform.Bounds({pen - Vec2{0, size}, pen + Vec2{run.width, size}}).Overlaps(Rect::Screen()))

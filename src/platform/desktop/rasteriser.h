@@ -31,7 +31,7 @@ private:
     /// `part` is a share of the texture, from its lower left corner.
     void Blit(const Brush& brush, Rect part, Rect box);
     /// The pixels to a unit at which something under this transform is rasterised.
-    Vec2 RasterScale(const Affine& transform) const;
+    Vec2 RasterScale(const Affine& transform, float step) const;
 
     SDL_Renderer& _renderer;
     TextureCache _textures;

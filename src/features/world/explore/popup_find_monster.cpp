@@ -37,9 +37,12 @@ void PopupFindMonster::InitPopup(Shared<World> world) {
 }
 
 void PopupFindMonster::ShowMonster() {
+    constexpr std::size_t kSkillCount = 5;
     const DesignMonsterData& design = *_designMonster;
-    MonsterCard& card = ShowMonsterCard(Find("Monster"), design._index, CardType::Monster_Catch,
-                                        &GetNode().GetOrAdd<MonsterCardToolTip>());
+    const Shared<Monster> monster = DisplayMonster(design._index, design._enchantLevel);
+    monster->setSkillEnchantLevel(List<std::uint8_t>(kSkillCount, design._skillLevel));
+    MonsterCard& card =
+        ShowMonsterCard(Find("Monster"), monster, CardType::Monster_Catch, &GetNode().GetOrAdd<MonsterCardToolTip>());
     card.setChildSkipBattle();
     Shared<MonsterEventData> event;
     Shared<DesignMonsterEventGroupData> eventDesign;

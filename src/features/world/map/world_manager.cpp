@@ -47,7 +47,7 @@ void WorldManager::ResetWorldPosition() { _world->SetPosition(_worldResetPositio
 void WorldManager::SetupWorld() {
     _compTown = _world->TryGetInChildren<CompTown>();
     _compTown->InitTown(_world->Find("Ray"));
-    for (CompWorld* area : _world->GetAllInChildren<CompWorld>()) _dicCompWorldList.Set(area->_worldID, area);
+    for (CompWorld* area : _world->GetAllInChildren<CompWorld>()) AddArea(*area);
     UpdateWorldTrigger();
     _compDimension = _world->TryGetInChildren<CompDimension>();
     _compGoOtherWorld = _world->TryGetInChildren<CompGoOtherWorld>();
@@ -69,6 +69,8 @@ void WorldManager::RequestUpdateSuppressor() {
         WorldLinks::RequestSuppressorCalculation();
     }
 }
+
+void WorldManager::AddArea(CompWorld& area) { _dicCompWorldList.Set(area._worldID, area); }
 
 CompWorld* WorldManager::FindCompWorld(int worldID) const { return _dicCompWorldList.Get(worldID).Get(); }
 

@@ -13,6 +13,8 @@ class CompWorld;
 /// The world map: its areas, the town and the entrances. An id without an area is ignored.
 class WorldManager : public ViewComponent, public ButtonHandler {
 public:
+    /// Those of the layout are added as the map is made.
+    void AddArea(CompWorld& area);
     CompWorld* FindCompWorld(int worldID) const;
     List<int> GetCompWorldList() const { return _dicCompWorldList.Keys(); }
     /// The area that lies under a point of the picture, or null.

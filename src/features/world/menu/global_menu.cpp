@@ -51,8 +51,8 @@ void GlobalMenu::OnCreate() {
     Show("DevelopTest", isDevelopment);
     Show("Background/Schedule", isDevelopment);
     Show("Background/Menus/Friends", Tables().GameConfig("BUTTON_FRIEND") == "1");
-    ShowCell("Offers/EventScheduler", Global::Instance().IsStaff());
-    ShowCell("Offers/Google", Host::Instance().Facts().IsMobile());
+    ShowCell("Notices/EventScheduler", Global::Instance().IsStaff());
+    ShowCell("Notices/Google", Host::Instance().Facts().IsMobile());
     _checkBoxEventTime = Util::GetCurrentTime();
     account._isCheckCampReport = Option::GetOption(Option::OptionType::CheckCampReport, 0) == 1;
     InitPvp();

@@ -1,0 +1,203 @@
+#include "features/world/world_scene.h"
+
+#include "design/table_manager.h"
+#include "features/world/map/comp_world.h"
+#include "features/world/map/world_manager.h"
+#include "features/world/menu/global_menu.h"
+#include "state/expedition_info.h"
+#include "state/records/town.h"
+#include "support/game/screens.h"
+#include "support/game/world_fixture.h"
+#include "ui/popup/popup_manager.h"
+
+using namespace WorldFixture;
+
+namespace {
+
+class WorldSceneTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GameData::Instance()._userId = 7;
+        Area(World::kStartWorldId);
+    }
+    static void Enter() {
+        Engine::Instance().LoadScene("World");
+        RunFrames(3);
+        WorldScene::Current()->EnterScene();
+    }
+    static WorldManager& Map() { return *WorldScene::Map(); }
+    static CompWorld& Comp(int worldId) { return *Map().FindCompWorld(worldId); }
+    static bool Shows(const Component& root, std::string_view path) {
+        const Node* node = root.TryFind(path);
+        return node && node->IsActiveInHierarchy();
+    }
+    static std::string Text(const Component& root, std::string_view path) { return View(root).LabelAt(path).Text(); }
+    /// The names of those marks at `path` that show.
+    static List<std::string> Marks(int worldId, std::string_view path) {
+        Map().UpdateWorldState(worldId);
+        Map().UpdateWorldEssenceState(worldId);
+        List<std::string> shown;
+        for (const char* mark : {"NoEssence", "GetEssence", "NoFuel", "Others", "Win", "Lose", "New", "Shield",
+                                 "RewardTouch", "NoReward", "NotOccupy"}) {
+            if (Shows(Comp(worldId), Format("{0}/{1}", path, mark))) shown.Add(mark);
+        }
+        return shown;
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(WorldSceneTest, AreasOpenAlongTheRoadsAndSayWhyAHeroCannotGoThere) {
+    AddExplorer(2);
+    Enter();
+    using enum SelectWorldType;
+    const std::tuple<int, int, SelectWorldType> cases[] = {{1, CompWorld::kExplorable, SelectWorldType::Town},
+                                                           {2, CompWorld::kExplorable, SearchCharacter},
+                                                           {3, CompWorld::kOpenable, None},
+                                                           {4, CompWorld::kOpenable, MonsterDefence},
+                                                           {5, CompWorld::kLocked, ImPossibleSearchWorld}};
+    for (const auto& [id, state, obstacle] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Comp(id)._isPossibleSearchWorld, state);
+        EXPECT_EQ(Comp(id).GetSelectWorldType(World::eExploreType::normal), obstacle);
+        EXPECT_EQ(Shows(Comp(id), "EtcPosition/Etc/MonsterDefense"), obstacle == MonsterDefence);
+        EXPECT_EQ(Map().AreaAt(Comp(id).GetNode().WorldPosition().Flat() + Vec2{40, 30}), &Comp(id));
+    }
+    EXPECT_EQ(Comp(3).GetSelectWorldType(World::eExploreType::detailed), SearchCharacterDetail);
+}
+
+TEST_F(WorldSceneTest, AnAreaIsBuiltWhenItComesIntoView) {
+    Enter();
+    Map().SetWorldScale(1.8f);
+    RunFrames(1);
+    EXPECT_FALSE(Comp(12).IsShow());
+    AddFoundMonster(12, 101, 60);
+    Map().SetWorldPosition({-900, -300});
+    Map().ResetWorldPosition();
+    RunFrames(1);
+    EXPECT_TRUE(Shows(Comp(12), "EtcPosition/Etc/Monster"));
+    EXPECT_FALSE(Comp(2).IsShow());
+}
+
+TEST_F(WorldSceneTest, TurnsRunDownAndFindsExpireWithoutARefresh) {
+    AddExplorer(2);
+    AddFoundMonster(2, 101, 90);
+    AddFoundDungeon(2, 90);
+    Enter();
+    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Progress"));
+    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/Monster"));
+    EXPECT_TRUE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon/LimitTime"));
+
+    Scheduler::Instance()._data._totalTurn += Comp(2).GetMaxTurn();
+    Area(2)._findMonsterLimit = Area(2)._findDungeonLimit = InMinutes(-1);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Complete"));
+    EXPECT_FALSE(Shows(Comp(2), "EtcPosition/Etc/Monster"));
+    EXPECT_FALSE(Shows(Comp(2), "DungeonPosition/Dungeon"));
+}
+
+TEST_F(WorldSceneTest, EssenceMarksGiveWayToOneAnother) {
+    constexpr std::string_view kMarks = "DungeonPosition/Essence/Supplier";
+    Essence& essence = AddEssence(2);
+    essence._owner._getDefence = 3;
+    essence._protectionTime = InMinutes(90);
+    Enter();
+    EXPECT_THAT(Marks(2, kMarks), ElementsAre("NoFuel", "Win", "Shield"));
+    essence._owner._userId = 8;
+    EXPECT_THAT(Marks(2, kMarks), ElementsAre("Others"));
+    Area(2)._findEssenceLastOwner = 9;
+    EXPECT_THAT(Marks(2, kMarks), ElementsAre("New"));
+    essence._owner._userId = 7;
+    essence._limitTime = InMinutes(-1);
+    EXPECT_THAT(Marks(2, kMarks), ElementsAre("NoEssence", "NoFuel"));
+}
+
+TEST_F(WorldSceneTest, ASanctumOffersItsHarvestUntilThePlayersTimeIsOver) {
+    NewEssenceData& sanctum = AddSanctum(3);
+    Enter();
+    EXPECT_THAT(Marks(3, "DungeonPosition/SanctumObj/Marks"), ElementsAre("RewardTouch"));
+    const auto join = MakeShared<EventEssenceJoinTime>();
+    join->_userId = 7;
+    join->_strJoinTime = InMinutes(-11).ToString();
+    sanctum._joinTimeList.Add(join);
+    sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
+    EXPECT_THAT(Marks(3, "DungeonPosition/SanctumObj/Marks"), ElementsAre("NoReward"));
+}
+
+TEST_F(WorldSceneTest, OnlyACampBaseCountsItsBonus) {
+    AddCamp(2, false);
+    AddCamp(3, true);
+    Enter();
+    EXPECT_EQ(Text(Comp(2), "EtcPosition/Etc/Camp/CampIcon/RewardStack"), "4");
+    EXPECT_EQ(Text(Comp(3), "EtcPosition/Etc/Camp/CampIcon/RewardStack"), "4 + 2");
+}
+
+TEST_F(WorldSceneTest, CoinsShareTheGoldAndTheirNumberIsCapped) {
+    AddDungeon(2);
+    Enter();
+    const int children = Comp(2).GetNode().ChildCount();
+    Map().UpdateDungeonExpedition(2, 3, 100);
+    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children + 3);
+    EXPECT_EQ(Text(Comp(2), "Prefab_Reward/Reward/Label"), "+33");
+    Map().UpdateDungeonExpedition(2, 2'000'000'000, 100);
+    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children + 23);
+    RunSeconds(4);
+    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children);
+}
+
+TEST_F(WorldSceneTest, TheTownReportNeedsADungeonAndFillsUp) {
+    Scheduler::Instance()._data._totalTurn = Tables().GameConfigInt("REPORT_MAXTURN") - 1;
+    Enter();
+    EXPECT_FALSE(Shows(Map(), "WorldRoot/World/Town/Report"));
+    AddDungeon(2);
+    Map().UpdateReport();
+    EXPECT_TRUE(Shows(Map(), "WorldRoot/World/Town/Report/Progress"));
+    ++Scheduler::Instance()._data._totalTurn;
+    Map().UpdateReport();
+    EXPECT_TRUE(Shows(Map(), "WorldRoot/World/Town/Report/Complete"));
+}
+
+TEST_F(WorldSceneTest, ArrivalEffectsQueueInTheirOrderAndGoOnByThemselves) {
+    GameData& account = GameData::Instance();
+    account._missMonster = true;
+    account._coercionCancelOccupyDungeonID = 1;
+    Enter();
+    using enum WorldScene::ShowEffect;
+    EXPECT_THAT(WorldScene::Current()->GetEffectList(),
+                ElementsAre(MissMonster, CoercionCancelOccupyDungeon, RaidScenario_ID19_Ignore_newUser));
+    RunSeconds(0.6f);
+    EXPECT_EQ(ToastText(), Tables().String(53652));
+    EXPECT_FALSE(account._missMonster);
+}
+
+TEST_F(WorldSceneTest, AVisitShowsTheHostsDungeonsAndNothingOfTheirFinds) {
+    AddDungeon(2);
+    AddFoundMonster(2, 101, 60);
+    ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
+    visit._worldList = Inventory::Instance()._worldList;
+    visit._dungeonList = Inventory::Instance()._dungeonList;
+    visit._type = ExpeditionInfo::eType::friend_;
+    visit._isExpedition = true;
+    Enter();
+    EXPECT_TRUE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon"));
+    EXPECT_FALSE(Shows(Comp(2), "EtcPosition/Etc/Monster"));
+    EXPECT_FALSE(Shows(Map(), "WorldRoot/World/LibraryGate"));
+    EXPECT_FALSE(WorldScene::Menu()->IsRunning());
+    const Node& menu = WorldScene::Current()->Root().Find("GlobalFriendMenu");
+    EXPECT_TRUE(menu.Find("Back").IsActiveInHierarchy());
+    EXPECT_FALSE(menu.Find("AgainSearch").IsActive());
+}
+
+TEST_F(WorldSceneTest, TheQuickExpeditionEffectLoopsUntilTheRunIsOver) {
+    Enter();
+    GameData::Instance()._expeditionQuickRepeat = 1;
+    WorldScene::Menu()->ShowFxExpedition(0, 1, nullptr);
+    RunSeconds(3);
+    EXPECT_NE(WorldScene::Menu()->GetFxExpedition(), nullptr);
+    GameData::Instance()._expeditionQuickRepeat = 0;
+    RunSeconds(2);
+    EXPECT_EQ(WorldScene::Menu()->GetFxExpedition(), nullptr);
+}
+
+}  // namespace
