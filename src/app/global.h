@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/account_records.h"
+#include "foundation/util.h"
 #include "platform/engine/handle.h"
 #include "state/records/www_param.h"
 
@@ -69,6 +70,8 @@ public:
     LoginType _loginType = LoginType::Guest;
     AccountPermission _accountPermission = AccountPermission::ACCOUNT_USER;
     std::string _systemLocale;
+    /// When the application started; requests for mail carry it.
+    DateTime _inquiryTime = Util::GetCurrentTime();
     /// The connection is lost, and only the way back to the title is left. Periodic work rests meanwhile.
     bool _is53591 = false;
 

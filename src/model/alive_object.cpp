@@ -49,6 +49,10 @@ std::uint8_t AliveObject::getSkillEnchantLevel(int slot) const {
     return slot >= 1 && slot <= kSkillSlotCount ? this->*kSkillLevelFields[slot - 1] : 0;
 }
 
+void AliveObject::setSkillEnchantLevel(int slot, int level) {
+    if (slot >= 1 && slot <= kSkillSlotCount) this->*kSkillLevelFields[slot - 1] = static_cast<std::uint8_t>(level);
+}
+
 void AliveObject::setSkillEnchantLevel(const List<std::uint8_t>& levels) {
     for (int i = 0; i < kSkillSlotCount; ++i) this->*kSkillLevelFields[i] = levels.Get(i);
 }

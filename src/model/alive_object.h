@@ -85,6 +85,8 @@ public:
     Shared<DesignSkillData> getSpecialDesignSkill() const;
     /// 0 for a slot outside 1 to 10.
     std::uint8_t getSkillEnchantLevel(int slot) const;
+    /// A slot outside 1 to 10 is ignored.
+    void setSkillEnchantLevel(int slot, int level);
     /// Slots beyond the list go to 0.
     void setSkillEnchantLevel(const List<std::uint8_t>& levels);
     /// A function without a condition matches every `condition`.

@@ -80,6 +80,8 @@ public:
 
     /// The total turn of the turn clock.
     virtual std::int64_t GetTotalTurn() { return 0; }
+    /// When the player entered the world scene, if that is showing.
+    virtual std::optional<DateTime> GetWorldEnterTime() { return {}; }
     /// A value of the downloaded game configuration; empty when there is none.
     virtual std::string GetRemoteGameConfig(std::string_view /*key*/) { return {}; }
     /// The share, in ten-thousandths, that event buffs take off a hero's exploration of an area.
@@ -91,6 +93,8 @@ public:
     virtual bool IsActiveFacilitySpecial(const Shared<DesignFacilityData>&) { return true; }
     /// The facilities that the town statistics last counted.
     virtual List<Shared<Town>> GetTownStatFacilities() { return {}; }
+    /// The demand that they last counted, by adventurer id.
+    virtual OrderedMap<int, std::int64_t> GetTownStatAdventurers() { return {}; }
 };
 
 struct Hooks {

@@ -83,30 +83,25 @@ void MissionProgress::SendProgress_CatchMonster_Failed(const Shared<DesignMonste
         AddGraded(Condition::Catch_Failed_Monster_Grade_4, checkDesignMonster->_grade - kLowestCountedMonsterGrade, 1);
 }
 
-void MissionProgress::SendProgress_GetCharacter_JobGrade(int jobGrade, int count) {
-    AddGraded(Condition::Get_Character_jobGrade_1, jobGrade - 1, count);
-}
-
-void MissionProgress::SendProgress_GetCharacter_Job(int jobGrade, int job, int count) {
-    using JobType = DesignCharacterJobData::eType;
-    switch (static_cast<JobType>(job)) {
-    case JobType::Attack: return AddGraded(Condition::Get_BattleCharacter_jobGrade_1, jobGrade - 1, count);
-    case JobType::Search: return AddGraded(Condition::Get_ExploreCharacter_jobGrade_1, jobGrade - 1, count);
-    case JobType::Deploy: return AddGraded(Condition::Get_ManageCharacter_jobGrade_1, jobGrade - 1, count);
-    default: return;
+List<std::pair<MissionProgress::Condition, int>> MissionProgress::CountHeroes(
+    const OrderedMap<int, List<Shared<DesignCharacterJobData>>>& jobGradeList) {
+    // Four job grades for any job, and then four for each of the three job types.
+    constexpr int kJobGrades = 4, kJobTypes = 3;
+    List<std::pair<Condition, int>> counts;
+    for (const auto& [jobGrade, jobs] : jobGradeList) {
+        if (jobGrade < 1 || jobGrade > kJobGrades) continue;
+        for (int type = 0; type <= kJobTypes; ++type) {
+            const int count = jobs.CountIf([&](const auto& job) { return type == 0 || job->_type == type; });
+            const int condition = ToInt(Condition::Get_Character_jobGrade_1) + type * kJobGrades + jobGrade - 1;
+            if (count > 0) counts.Add({static_cast<Condition>(condition), count});
+        }
     }
+    return counts;
 }
 
 void MissionProgress::SendProgress_GetCharacter(
     const OrderedMap<int, List<Shared<DesignCharacterJobData>>>& jobGradeList) {
-    using JobType = DesignCharacterJobData::eType;
-    for (const auto& [jobGrade, jobs] : jobGradeList) {
-        if (!jobs.empty()) SendProgress_GetCharacter_JobGrade(jobGrade, jobs.Count());
-        for (JobType type : {JobType::Attack, JobType::Search, JobType::Deploy}) {
-            const int count = jobs.CountIf([&](const auto& job) { return job->_type == static_cast<int>(type); });
-            if (count > 0) SendProgress_GetCharacter_Job(jobGrade, static_cast<int>(type), count);
-        }
-    }
+    for (const auto& [condition, count] : CountHeroes(jobGradeList)) Add_SendProgress(condition, count);
 }
 
 void MissionProgress::Req() const {

@@ -14,13 +14,14 @@ public:
     static List<Shared<DesignMissionListData>> FindRunning(Condition condition);
     /// The value to report for a mission after an event, or nothing when the event does not advance it.
     static std::optional<int> Propose(const DesignMissionListData& mission, const missionCorrectionData& event);
+    /// The conditions that newly received heroes count for, each with its count.
+    static List<std::pair<Condition, int>> CountHeroes(
+        const OrderedMap<int, List<Shared<DesignCharacterJobData>>>& jobGradeList);
 
     void Add_SendProgress(Condition missionCondition, int curValue, bool isFixValue = false,
                           int checkConditionValue = 0);
     void SendProgress_CatchMonster(const Shared<DesignMonsterData>& checkDesignMonster);
     void SendProgress_CatchMonster_Failed(const Shared<DesignMonsterData>& checkDesignMonster);
-    void SendProgress_GetCharacter_JobGrade(int jobGrade, int count);
-    void SendProgress_GetCharacter_Job(int jobGrade, int job, int count);
     void SendProgress_GetCharacter(const OrderedMap<int, List<Shared<DesignCharacterJobData>>>& jobGradeList);
     void Req() const;
 

@@ -4,6 +4,7 @@
 #include "design/feature/guild/design_union_level.h"
 #include "state/records/union_data.h"
 
+struct BattleSimulationParamOutput;
 struct GuardPost;
 struct UnionCorrectionData;
 struct WaitBattleTimeData;
@@ -75,6 +76,15 @@ public:
     bool CheckGuardPostBonusCharacter(const GuardPost& guardPostData);
     /// Call before the waits are stored: it counts the heroes that were not waiting yet.
     void CheckOtherWorldDiedCharacter(const List<Shared<WaitBattleTimeData>>& waitBattleTimeList, int worldId);
+    /// Counts a party of five or more of one job.
+    void CheckBattleUnionList(const BattleSimulationParamOutput& battleData);
+    /// Counts a party that differs from the last one saved, so call it before this one is.
+    void CheckChange_Battle_Character(const BattleSimulationParamOutput& battleData);
+    void CheckFacilitySpecial();
+
+    // Texts.
+    static std::string GetConditionDescription(const DesignUnionData& designUnion);
+    static std::string GetProgressText(const UnionDataParam& data);
 
 private:
     struct Bonus {

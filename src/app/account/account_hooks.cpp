@@ -3,22 +3,43 @@
 #include "app/account/account_endpoints.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/global.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/events/event_buff_manager.h"
+#include "features/events/event_manager.h"
+#include "features/friends/friends_manager.h"
+#include "features/missions/mission_endpoints.h"
+#include "features/titles/title_manager.h"
+#include "features/union/union_endpoints.h"
+#include "features/world/world_scene.h"
 #include "net/scheduler.h"
 #include "state/hooks.h"
 
 namespace {
 
 class GameReportHooks : public ReportHooks {
-    void OnAccountReset() override { Global::Instance().ResetSession(); }
+    void OnAccountReset() override {
+        Global::Instance().ResetSession();
+        TitleManager::Instance().Clear();
+        BattlePassManager::Instance().Clear();
+        FriendsManager::Instance().Clear();
+        EventManager::Instance().ClearEventList();
+    }
 
-    void SendMissionProgress(MissionCondition, int curValue, bool isFixValue, int checkValue) override {
-        NotBuilt::Quietly();
+    void SendMissionProgress(MissionCondition condition, int curValue, bool isFixValue, int checkValue) override {
+        WWWMissionProgress::SendProgress(condition, curValue, isFixValue, checkValue);
     }
-    void SendMissionProgressList(const List<MissionProgressData>&) override { NotBuilt::Quietly(); }
-    void SendBattlePassProgress(MissionCondition, int curValue, bool isFixValue, int checkValue) override {
-        NotBuilt::Quietly();
+    void SendMissionProgressList(const List<MissionProgressData>& list) override {
+        SendRequest<WWWMissionProgressList>([&](auto& input) { input._dataList = list; });
     }
-    void SendUnionProgress(const UnionCorrectionData&, const UnionDataParam& proposal) override { NotBuilt::Quietly(); }
+    void SendBattlePassProgress(MissionCondition condition, int curValue, bool isFixValue, int checkValue) override {
+        BattlePassManager::Instance().ReqMissionProgress(condition, curValue, isFixValue, checkValue);
+    }
+    void SendUnionProgress(const UnionCorrectionData& event, const UnionDataParam& proposal) override {
+        SendRequest<WWWUnionProgress>([&](auto& input) {
+            input._data = event;
+            input._dataParam = proposal;
+        });
+    }
     void SendClientSave(const ClientSave& save) override {
         SendRequest<WWWClientSave>([&](auto& input) { input._clientSave = save; });
     }
@@ -35,7 +56,14 @@ class GameQueryHooks : public QueryHooks {
     std::int64_t GetTotalTurn() override { return Scheduler::Instance()._data._totalTurn; }
     std::string GetRemoteGameConfig(std::string_view key) override { return Global::Instance().GetGameConfig(key); }
 
-    int GetExploreTurnBuff(int honorPoint, int worldId, int characterId) override { return NotBuilt::Quietly(); }
+    int GetExploreTurnBuff(int honorPoint, int worldId, int characterId) override {
+        return EventBuffs().GetBuffValue(EventBuff::type::down_explore_turn_amount,
+                                         {._honorPoint = honorPoint, ._worldId = worldId, ._characterId = characterId});
+    }
+    std::optional<DateTime> GetWorldEnterTime() override {
+        const WorldScene* world = WorldScene::Current();
+        return world ? std::optional(world->EnterTime()) : std::nullopt;
+    }
     std::optional<int> GetFreeGachaCoolTime(int gachaId, bool isItemGacha) override {
         NotBuilt::Quietly();
         return {};
@@ -43,6 +71,10 @@ class GameQueryHooks : public QueryHooks {
     bool IsActiveFacilitySpecial(const Shared<DesignFacilityData>&) override {
         NotBuilt::Quietly();
         return true;
+    }
+    OrderedMap<int, std::int64_t> GetTownStatAdventurers() override {
+        NotBuilt::Quietly();
+        return {};
     }
     List<Shared<Town>> GetTownStatFacilities() override {
         NotBuilt::Quietly();

@@ -1,5 +1,7 @@
 #include "app/account/account_screens.h"
 
+#include "features/events/event_scheduler.h"
+#include "features/tutorial/popup_tutorial_reward_get.h"
 #include "features/world/explore/popup_search.h"
 #include "features/world/explore/popup_search_info.h"
 #include "features/world/explore/popup_search_speed_up.h"
@@ -11,13 +13,13 @@
 
 namespace AccountScreens {
 
-void StartEventScheduler() { NotBuilt::Quietly(); }
+void StartEventScheduler() { eventScheduler::Instance().Init(); }
 
 void IntergrationAckInFriends(const IntergrationParamOutput& answer) { NotBuilt::Quietly(); }
 void UpdatePvpAutoSave() { NotBuilt::Quietly(); }
 void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) { NotBuilt::Quietly(); }
 
-void ShowTutorialRewardGet(const Shared<Item>& reward) { NotBuilt::Quietly(); }
+void ShowTutorialRewardGet(const Shared<Item>& reward) { Popups().Show<PopupTutorialRewardGet>().InitPopup(reward); }
 void ShowMailGetCurrency(int detailType, int count) { NotBuilt::Quietly(); }
 void CheckWorldTutorial() { WorldScene::IfCurrent(&WorldScene::CheckTutorial); }
 void UpdateDungeonTutorial() { WorldScene::IfMap(&WorldManager::UpdateDungeonTutorial); }

@@ -1,15 +1,7 @@
 #pragma once
 
-#include "platform/widgets/widgets.h"
+#include "ui/messages/quick_notice_card.h"
 
-/// The quick notice of progress in a collection.
-class CollectionQuickNoticeInfo : public ViewComponent {
-public:
-    void InitInfo() { NotBuilt::Quietly(); }
-};
-
-/// The quick notice of a new title.
-class TitleQuickNoticeInfo : public ViewComponent {
-public:
-    void InitInfo() { NotBuilt::Quietly(); }
-};
+// The layouts of these two say all there is to say.
+class CollectionQuickNoticeInfo : public QuickNoticeCard {};
+class TitleQuickNoticeInfo : public QuickNoticeCard {};

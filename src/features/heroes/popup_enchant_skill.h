@@ -7,5 +7,6 @@ class Character;
 /// Trains a skill.
 class PopupEnchantSkill : public Popup<PopupType::EnchantSkill> {
 public:
+    void resultMonster(std::int64_t idx, int skillSlot, int skillLevel) { NotBuilt(); }
     void InitPopup(const Shared<Character>& character, int slot) { NotBuilt(); }
 };

@@ -23,3 +23,5 @@ private:
 
 /// Sends `WWWUseItem` for one of a name-change item.
 inline void RequestNameChangeByItem(const Shared<Item>& /*item*/, const std::string& /*userName*/) { NotBuilt(); }
+/// Sends `WWWUseItem` for all that is held of an item.
+inline void RequestUseWholeStack(const Shared<Item>& /*item*/) { NotBuilt(); }

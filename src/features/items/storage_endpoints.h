@@ -2,7 +2,5 @@
 
 #include "platform/runtime/runtime.h"
 
-// These send `WWWExtendCharacterStorage`, `WWWExtendMonsterStorage` and `WWWExtendItemStorage`.
-inline void RequestCharacterStorageExtension() { NotBuilt(); }
-inline void RequestMonsterStorageExtension() { NotBuilt(); }
+/// Sends `WWWExtendItemStorage`.
 inline void RequestItemStorageExtension() { NotBuilt(); }

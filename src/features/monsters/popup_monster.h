@@ -5,6 +5,8 @@
 /// The player's monsters.
 class PopupMonster : public Popup<PopupType::Monster> {
 public:
+    void UpdateSelectMonster() { NotBuilt(); }
+    void initSellList() { NotBuilt(); }
     void OnMaterialsUsed() { NotBuilt(); }
     void OnSell() { NotBuilt(); }
 

@@ -4,6 +4,7 @@
 
 class PopupQuickShopList : public Popup<PopupType::QuickShopList> {
 public:
+    void UpdateList() { NotBuilt(); }
     static bool isQuickShop(int itemId) { return NotBuilt::Quietly(); }
     static void QuickShop(int itemId) { NotBuilt(); }
 };

@@ -13,6 +13,15 @@
 #include "features/world/report/search_report_data_manager.h"
 #include "ui/popup/popup_manager.h"
 
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/celebrations/popup_level_up.h"
+#include "features/celebrations/popup_rank_up.h"
+#include "features/collections/collection_func.h"
+#include "features/events/event_buff_manager.h"
+#include "features/events/event_manager.h"
+#include "features/friends/friend_endpoints.h"
+#include "features/friends/friends_manager.h"
+
 namespace WorldLinks {
 
 void OpenSearch(int worldId) { Popups().Show<PopupSearch>().InitPopup(worldId); }
@@ -52,7 +61,7 @@ bool CanExtend(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
 bool CanRemodel(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
 void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) { NotBuilt(); }
 void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) { NotBuilt(); }
-void ShowDungeonOccupied(std::int64_t dungeonIdx) { NotBuilt(); }
+void ShowDungeonOccupied(std::int64_t dungeonIdx) { PopupLevelUp::Open().DungeonOccupy(dungeonIdx); }
 void ShowDungeonDestroyReward(int dungeonId) { NotBuilt(); }
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) { NotBuilt::Quietly(); }
 void RequestCampCalculation(const WorldCamp& camp) { NotBuilt::Quietly(); }
@@ -106,25 +115,42 @@ std::optional<RaidMarks> GetRaidMarks() {
                      .spawnRatio = static_cast<float>(current->GetSpawnPointRatio())};
 }
 
-void ShowHonorChange(bool isFirstHonorUp) { NotBuilt(); }
-void ShowRankChange() { NotBuilt(); }
+void ShowHonorChange(bool isFirstHonorUp) { PopupRankUp::Open().HonorChange(isFirstHonorUp); }
+void ShowRankChange() { PopupRankUp::Open().RankChange(); }
 void OpenMission(int missionGroupId) { NotBuilt(); }
 void OpenEventBox(DateTime checkTime) { NotBuilt(); }
-bool HasCollectionReward() { return NotBuilt::Quietly(); }
-bool HasEvents() { return NotBuilt::Quietly(); }
-bool HasNewEvent() { return NotBuilt::Quietly(); }
-int CountHotTimeBuffs() { return NotBuilt::Quietly(); }
-bool IsExpeditionEvent() { return NotBuilt::Quietly(); }
-int GetExpeditionDiscount() { return NotBuilt::Quietly(); }
-bool IsMerchantEvent() { return NotBuilt::Quietly(); }
-bool IsMultiWorldEvent() { return NotBuilt::Quietly(); }
-void RefreshEventBuffs(int olderThanSeconds) { NotBuilt::Quietly(); }
-bool HasBattlePassNews() { return NotBuilt::Quietly(); }
+bool HasCollectionReward() { return CollectionFunc::isRewardExists(); }
+bool HasEvents() { return !EventManager::Instance().GetEventList().empty(); }
+bool HasNewEvent() { return EventManager::Instance().CheckNew(); }
+int CountHotTimeBuffs() { return EventBuffs().GetClientBuffGroupList(true).Count(); }
+bool IsExpeditionEvent() {
+    using enum EventBuff::type;
+    return EventBuffs().HasPlayerBuff(
+        {down_expedition_gold_price, up_expedition_reward_amount, up_expedition_turn_amount});
+}
+int GetExpeditionDiscount() { return EventBuffs().GetPlayerBuffValue(EventBuff::type::down_expedition_gold_price); }
+bool IsMerchantEvent() {
+    using enum EventBuff::type;
+    return EventBuffs().HasPlayerBuff(
+        {down_generalStore_cash_price, down_generalStore_gold_price, up_generalStore_find_ratio});
+}
+bool IsMultiWorldEvent() {
+    return EventBuffs().GetBuffValue(EventBuff::type::up_multiworld_try_reward, {._isCondition = false}) > 0;
+}
+void RefreshEventBuffs(int olderThanSeconds) {
+    if (EventBuffs().CheckLastGettingTime(olderThanSeconds)) SendRequest<WWWGetEventBuff>();
+}
+bool HasBattlePassNews() {
+    return BattlePassManager::Instance().CheckNewReward() || BattlePassManager::Instance().CheckNewMission();
+}
 void OpenBattlePass() { NotBuilt(); }
 
-bool HasNewFriends() { return NotBuilt::Quietly(); }
-void ClearFriendsBattleList() { NotBuilt::Quietly(); }
-void RefreshFriendRequests(int olderThanSeconds) { NotBuilt::Quietly(); }
+bool HasNewFriends() { return FriendsManager::Instance().isNewFriends(false); }
+void ClearFriendsBattleList() { FriendsManager::Instance().ClearFriendsBattleList(); }
+void RefreshFriendRequests(int olderThanSeconds) {
+    if (!FriendsManager::Instance().CheckLastGettingTime(FriendsType::receive, olderThanSeconds)) return;
+    SendRequest<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::receive; });
+}
 void AttachChatLine(Node& line, Label& text) { NotBuilt::Quietly(); }
 void StartChat() { NotBuilt::Quietly(); }
 

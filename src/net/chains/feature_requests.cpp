@@ -6,15 +6,24 @@
 #include "features/chat/chat_endpoints.h"
 #include "features/collections/collection_endpoints.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/events/event_list_endpoint.h"
 #include "features/events/random_box_endpoints.h"
+#include "features/friends/friend_endpoints.h"
 #include "features/gacha/gacha_endpoints.h"
 #include "features/guild/guild_endpoints.h"
+#include "features/heroes/roster_endpoints.h"
 #include "features/items/item_endpoints.h"
+#include "features/mail/mailbox_endpoints.h"
+#include "features/missions/mission_endpoints.h"
 #include "features/modes/mode_endpoints.h"
+#include "features/monsters/monster_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_endpoints.h"
+#include "features/shop/subscription_endpoints.h"
 #include "features/skins/skin_endpoints.h"
+#include "features/titles/title_endpoints.h"
 #include "features/town/town_endpoints.h"
+#include "features/union/union_endpoints.h"
 #include "features/world/map/world_endpoints.h"
 
 namespace FeatureRequests {
@@ -33,8 +42,8 @@ WWWData* EventRandomboxOpenList(Node& node) { return &node.Add<WWWEventRandombox
 WWWData* ExpeditionQuickSettingGet(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetAds(Node& node) { return &node.Add<WWWGetAds>(); }
 WWWData* GetBattlePass(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetCatchMonsterPerfect(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetCharacter(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetCatchMonsterPerfect(Node& node) { return &node.Add<WWWGetCatchMonsterPerfect>(); }
+WWWData* GetCharacter(Node& node) { return &node.Add<WWWGetCharacter>(); }
 WWWData* GetChatBlock(Node& node) { return &node.Add<WWWGetChatBlock>(); }
 WWWData* GetCityInfo(Node& node) { return &node.Add<WWWGetCityInfo>(); }
 WWWData* GetCombineList(Node& node) { return &node.Add<WWWGetCombineList>(); }
@@ -48,14 +57,14 @@ WWWData* GetDungeon(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDungeonCloseAds(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDungeonEvent(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetEventEssenceRequest(Node& node) { return &node.Add<WWWGetEventEssenceRequest>(); }
-WWWData* GetEventList(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetEventList(Node& node) { return &node.Add<WWWGetEventList>(); }
 WWWData* GetEventPvpInfo(Node& node) { return &node.Add<WWWGetEventPvpInfo>(); }
 WWWData* GetFacilityThema(Node& node) { return &node.Add<WWWGetFacilityThema>(); }
 WWWData* GetFindCampBase(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetFortress(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetFreeGachaList(Node& node) { return &node.Add<WWWGetFreeGachaList>(); }
 WWWData* GetFreeItemGachaList(Node& node) { return &node.Add<WWWGetFreeItemGachaList>(); }
-WWWData* GetFriendsBattleTime(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetFriendsBattleTime(Node& node) { return &node.Add<WWWGetFriendsBattleTime>(); }
 WWWData* GetGachaCharacterFreeTime(Node& node) { return &node.Add<WWWGetGachaCharacterFreeTime>(); }
 WWWData* GetGachaItemFreeTime(Node& node) { return &node.Add<WWWGetGachaItemFreeTime>(); }
 WWWData* GetGachaList(Node& node) { return &node.Add<WWWGetGachaList>(); }
@@ -67,18 +76,21 @@ WWWData* GetItem(Node& node) { return &node.Add<WWWGetItem>(); }
 WWWData* GetItemGachaList(Node& node) { return &node.Add<WWWGetItemGachaList>(); }
 WWWData* GetLibrary(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetLibraryStatus(Node& node) { return &node.Add<WWWGetLibraryStatus>(); }
-WWWData* GetMission(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetMonster(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetMission(Node& node) { return &node.Add<WWWGetMission>(); }
+WWWData* GetMonster(Node& node) { return &node.Add<WWWGetMonster>(); }
 WWWData* GetMonsterEvent(Node& node) { return &node.Add<WWWGetMonsterEvent>(); }
-WWWData* GetMonthly(Node& node) { return NotBuilt::Quietly(); }
-// With `_isReqChangeScene` set in its input.
-WWWData* GetMonthlyOnSceneChange(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetMonthly(Node& node) { return &node.Add<WWWGetMonthly>(); }
+WWWData* GetMonthlyOnSceneChange(Node& node) {
+    auto& www = node.Add<WWWGetMonthly>();
+    www._inputParam._isReqChangeScene = true;
+    return &www;
+}
 WWWData* GetMultiWorld(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetNewEssence(Node& node) { return &node.Add<WWWGetNewEssence>(); }
 WWWData* GetNpc(Node& node) { return &node.Add<WWWGetNpc>(); }
 WWWData* GetOtherTown(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetPopularMonster(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetPremiumService(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetPopularMonster(Node& node) { return &node.Add<WWWGetPopularMonster>(); }
+WWWData* GetPremiumService(Node& node) { return &node.Add<WWWGetPremiumService>(); }
 WWWData* GetPub(Node& node) { return &node.Add<WWWGetPub>(); }
 WWWData* GetPvpMyRank(Node& node) { return &node.Add<WWWGetPvpMyRank>(); }
 WWWData* GetRaidSchedule(Node& node) { return &node.Add<WWWGetRaidSchedule>(); }
@@ -86,14 +98,14 @@ WWWData* GetRegistration(Node& node) { return &node.Add<WWWGetRegistration>(); }
 WWWData* GetRumor(Node& node) { return &node.Add<WWWGetRumor>(); }
 WWWData* GetShopBanner(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetSkin(Node& node) { return &node.Add<WWWGetSkin>(); }
-WWWData* GetStorageCount(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetStorageCount(Node& node) { return &node.Add<WWWGetStorageCount>(); }
 WWWData* GetSuppressor(Node& node) { return &node.Add<WWWGetSuppressor>(); }
 WWWData* GetTicketWorldCamp(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetTile(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetTitle(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetTitle(Node& node) { return &node.Add<WWWGetTitle>(); }
 WWWData* GetTown(Node& node) { return &node.Add<WWWGetTown>(); }
 WWWData* GetTownThema(Node& node) { return &node.Add<WWWGetTownThema>(); }
-WWWData* GetUnion(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetUnion(Node& node) { return &node.Add<WWWGetUnion>(); }
 WWWData* GetWaitBattleTime(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetWorld(Node& node) { return &node.Add<WWWGetWorld>(); }
 WWWData* ReturnAuction(Node& node) { return &node.Add<WWWReturnAuction>(); }
@@ -103,7 +115,9 @@ void Send(Maker* make) {
 }
 
 void SendCalcSchedule(int worldId, int cityId, std::int64_t cityIdx) { NotBuilt(); }
-void SendGetUnion(int unionId) { NotBuilt(); }
+void SendGetUnion(int unionId) {
+    SendRequest<WWWGetUnion>([&](auto& input) { input._unionId = unionId; });
+}
 void SendExpeditionQuick(int remainRepeatCount) { NotBuilt(); }
 Handle<Node> StartBattleLoader() { return NotBuilt::Quietly(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util.h"
 #include "platform/runtime/runtime.h"
 
 /// What the player needs to move the account to another device.
@@ -24,6 +25,11 @@ struct UserInformationPramOutPutData : Record {
 
 /// A player as others see them: summarised by their chosen leader.
 struct LeaderInfo : Record {
+    /// When the player was last active; a year ago when that is unknown.
+    DateTime _changeTime() const {
+        return DateTime::TryParse(_strChangeTime).value_or(Util::GetCurrentTime().AddYears(-1));
+    }
+
     int _userId = 0;
     std::string _userName;
     int _honorPoint = 0;

@@ -9,8 +9,10 @@
 #include "features/essence/popup_supplier.h"
 #include "features/events/popup_event_box.h"
 #include "features/guild/popup_guild_agit_emblem_change.h"
+#include "features/heroes/roster_endpoints.h"
 #include "features/items/popup_item_sell.h"
 #include "features/items/storage_endpoints.h"
+#include "features/monsters/monster_endpoints.h"
 #include "features/monsters/popup_monster.h"
 #include "features/monsters/popup_monster_get.h"
 #include "features/other_world/popup_fortress_get_monster.h"
@@ -125,8 +127,8 @@ void PopupBuySell::Confirm() const {
         return popups.IfOpen(&PopupDungeonDestroy::SendNegotiationCancelOccupyDungeon);
     case eType::monsterSell: return SellMonsters();
     case eType::itemSell: return popups.IfOpen(&PopupItemSell::onSell);
-    case eType::characterInvenExtend: return RequestCharacterStorageExtension();
-    case eType::monsterInvenExtend: return RequestMonsterStorageExtension();
+    case eType::characterInvenExtend: return SendRequest<WWWExtendCharacterStorage>();
+    case eType::monsterInvenExtend: return SendRequest<WWWExtendMonsterStorage>();
     case eType::itemInvenExtend: return RequestItemStorageExtension();
     case eType::pubRefresh: return popups.IfOpen(&PopupPub::OnUseCash);
     case eType::Field_Boss: return popups.IfOpen(&PopupBattle::OnBattleFieldBoss);

@@ -2,6 +2,7 @@
 
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/feature/town/design_production.h"
+#include "features/events/event_buff_manager.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/hooks.h"
@@ -13,7 +14,10 @@ REGISTER_COMPONENT(CheckConsumeTradeCenter);
 
 namespace {
 
-int TradeDiscount(int worldId, int itemId) { return NotBuilt::Quietly(); }
+int TradeDiscount(int worldId, int itemId) {
+    return EventBuffs().GetPlayerBuffValue(EventBuff::type::down_otherworld_trade_center_product_price,
+                                           {._otherWorldId = worldId, ._itemId = itemId});
+}
 
 }  // namespace
 

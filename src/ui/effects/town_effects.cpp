@@ -43,7 +43,7 @@ std::string FacilityPhrase(const GetTownPramOutPutData& data) {
 std::string HonorTitle(int level) {
     if (level < 1) return Tables().String(kTextNoHonorTitle);
     const auto row = Tables().GetDesignHonor(level);
-    return Format("{0} {1}", Tables().String(row->_name), Tables().String(row->_subName));
+    return row->GetFullName();
 }
 
 /// For scripts, whose words are the facility's id and its level.

@@ -4,6 +4,7 @@
 #include "features/shop/popup_quick_shop_list.h"
 #include "state/currency.h"
 #include "state/game_data.h"
+#include "state/storage_extension.h"
 #include "ui/cards/tool_tips/base_card_tool_tip.h"
 #include "ui/common/popup_buy_sell.h"
 #include "ui/messages/instance_msg.h"
@@ -18,22 +19,6 @@ constexpr int kTextTooManyMonsters = 53741;
 constexpr int kTextTooMuchMaterial = 53747;
 constexpr int kTextFullyExtended = 53514;
 constexpr int kTextNotEnoughCash = 60010;
-constexpr int kDefaultExtensionPrice = 10000;
-
-List<int> ConfigNumbers(const std::string& key) {
-    return Split(Tables().GameConfig(key), ',', EmptyPieces::Drop).Map([](const auto& text) { return ParseInt(text); });
-}
-
-/// Nothing when no more room can be bought.
-std::optional<int> ExtensionPrice(const std::string& key, int extensionsBought) {
-    const int step = Tables().GameConfigInt(key);
-    const int added = step * extensionsBought;
-    const List<int> thresholds = ConfigNumbers(key + "MAX");
-    const int tier = thresholds.FindIndex([&](int threshold) { return threshold > added; });
-    if (tier < 0 && added >= step) return std::nullopt;
-    const List<int> prices = ConfigNumbers(key + "PRICE");
-    return prices.Count() == thresholds.Count() ? prices.Get(tier, kDefaultExtensionPrice) : kDefaultExtensionPrice;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 
 #include "design/core/column_lists.h"
+#include "design/table_manager.h"
 
 REGISTER_TABLE(DesignHonor);
 
@@ -65,4 +66,8 @@ float DesignHonorData::GetExpValue(int point) const {
     int width = 0;
     GetExpValue(point, current, width);
     return width > 0 ? static_cast<float>(current) / static_cast<float>(width) : 1.0f;
+}
+
+std::string DesignHonorData::GetFullName() const {
+    return Format("{0} {1}", Tables().String(_name), Tables().String(_subName));
 }

@@ -37,6 +37,8 @@ struct DesignHonorData {
     int _downFriendRecommend = 0;
     int _upFriendRecommend = 0;
 
+    /// The name and the sub-name, as in "Baron II".
+    std::string GetFullName() const;
     /// How far a point total has come within this level.
     void GetExpValue(int point, int& curValue, int& maxValue) const;
     /// The same as a fraction; a level without width is full.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/events/event_records.h"
+#include "net/web/endpoint.h"
+
+/// Replaces all the events that `EventManager` holds.
+class WWWGetEventList : public Endpoint<WWWParamInput, GetEventListParamOutput> {
+public:
+    WWWGetEventList() : Endpoint("content/Event/getEventList/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "features/heroes/roster_records.h"
+#include "net/web/endpoint.h"
+
+/// Replaces the whole roster.
+class WWWGetCharacter : public Endpoint<WWWParamInput, GetCharacterParamOutput> {
+public:
+    WWWGetCharacter() : Endpoint("content/character/getCharacter/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+class WWWLockCharacter : public Endpoint<LockCharacterParamInput, LockParamOutput> {
+public:
+    WWWLockCharacter() : Endpoint("content/character/lockCharacter/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+class WWWExtendCharacterStorage : public Endpoint<ExtendCharacterStorageParamInput, ExtendStorageParamOutput> {
+public:
+    WWWExtendCharacterStorage() : Endpoint("content/character/extendCharacterStorage/") {}
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/records/character_record.h"
+#include "state/records/www_param.h"
+
+struct GetCharacterParamOutput : WWWParamOutput {
+    List<GetCharacterPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _listData)
+};
+
+// Heroes and monsters are locked alike, and their storages grow alike.
+struct LockParamInput : WWWParamInput {
+    enum class eType { none, eLock, eUnLock };
+
+    eType _type{};
+    std::int64_t _Idx = 0;
+    RECORD(WWWParamInput, _type, _Idx)
+};
+struct LockParamOutput : WWWParamOutput {
+    std::int64_t _Idx = 0;
+    bool _isLock = false;
+    RECORD(WWWParamOutput, _Idx, _isLock)
+};
+struct ExtendStorageParamOutput : WWWParamOutput {
+    std::int16_t _extendStorageCount = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    RECORD(WWWParamOutput, _extendStorageCount, _cash, _eventCash)
+};
+
+struct LockCharacterParamInput : LockParamInput {};
+
+struct ExtendCharacterStorageParamInput : WWWParamInput {
+    std::int16_t _extendStorageCount = 0;  // Before this one.
+    RECORD(WWWParamInput, _extendStorageCount)
+};

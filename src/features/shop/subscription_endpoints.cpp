@@ -1,0 +1,26 @@
+#include "features/shop/subscription_endpoints.h"
+
+#include "features/mail/mailbox_endpoints.h"
+#include "features/shop/popup_quick_shop_list.h"
+#include "features/shop/popup_shop.h"
+#include "foundation/option.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/popup/popup_manager.h"
+
+void WWWGetMonthly::OnSuccess() {
+    Inventory::Instance().SetMonthly(_outputParam);
+    if (_inputParam._isReqChangeScene) SendRequest<WWWGetStorageCount>();
+    Popups().IfOpen(&PopupShopMonthlyConfirm::UpdateMonthlyInfo);
+    Popups().IfOpen(&PopupShop::UpdateList);
+    Popups().IfOpen(&PopupShopSpecial::UpdateList);
+    Popups().IfOpen(&PopupQuickShopList::UpdateList);
+}
+
+void WWWGetPremiumService::OnSuccess() {
+    if (const auto& premium = _outputParam._premiumService) {
+        GameData::Instance()._premiumService = premium;
+        premium->Init();
+    }
+    Option::SetOption(Option::OptionType::EndNotiPremiumService, 0);
+}

@@ -1,0 +1,220 @@
+#include "design/core/missions/design_battle_pass_mission_list.h"
+#include "design/core/missions/design_mission.h"
+#include "design/feature/guild/design_union.h"
+#include "design/feature/guild/design_union_level.h"
+#include "design/table_manager.h"
+#include "features/missions/mission_records.h"
+#include "features/titles/title_records.h"
+#include "features/union/union_records.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/progress_parts.h"
+
+namespace {
+
+struct MissionBoard : Record {
+    OrderedMap<int, GetMissionPramOutPutData> _missions;
+    OrderedMap<int, GetMissionPramOutPutData> _groups;
+    RECORD(Record, _missions, _groups)
+};
+
+struct TitleBook : Record {
+    int _worn = 0;
+    List<int> _rewarded;
+    List<Shared<TitleProgressData>> _counters;
+    RECORD(Record, _worn, _rewarded, _counters)
+};
+
+/// The record of a mission or a group; a daily one starts afresh each day.
+GetMissionPramOutPutData& MissionRecord(Account& account, int id, bool isGroup) {
+    auto& board = account.Part<MissionBoard>();
+    GetMissionPramOutPutData& record = (isGroup ? board._groups : board._missions).GetOrAdd(id);
+    const auto group = Tables().GetMissionGroup(isGroup ? id : Tables().GetMission(id)->_missionGroupID);
+    const DateTime now = Util::GetCurrentTime();
+    const bool isStale = Util::gettimeof64bit(record._progressTime).Date() != now.Date();
+    if (isStale && group->_type == DesignMissionData::MissionType::Daily) record = {};
+    record._isGroup = isGroup;
+    record._missionID = id;
+    record._maxValue = isGroup ? 1 : Tables().GetMission(id)->_missionValue;
+    record._progressTime = Util::gettimeof64bit(now);
+    return record;
+}
+
+template <class Answer>
+void AdvanceMission(Account& account, int id, int value, Answer& out) {
+    GetMissionPramOutPutData& record = MissionRecord(account, id, false);
+    record._curValue = std::clamp(value, record._curValue, record._maxValue);
+    out._missionID = id;
+    out._curValue = record._curValue;
+    out._maxValue = record._maxValue;
+    out._isReward = record._isReward;
+    out._rewardTime = record._rewardTime;
+    out._progressTime = record._progressTime;
+}
+
+void GetMissions(Account& account, const WWWParamInput&, GetMissionParamOutput& out) {
+    out._listData = account.Part<MissionBoard>()._missions.Values();
+    out._listData.Append(account.Part<MissionBoard>()._groups.Values());
+}
+
+void ProgressMission(Account& account, const MissionProgressParamInput& in, MissionProgressParamOutput& out) {
+    AdvanceMission(account, in._missionID, in._curValue, out);
+}
+
+void ProgressMissions(Account& account, const MissionProgressListParamInput& in, MissionProgressListParamOutput& out) {
+    for (const auto& entry : in._dataList) {
+        AdvanceMission(account, entry._missionID, entry._curValue, out._dataList.emplace_back());
+    }
+}
+
+bool IsMissionDone(Account& account, const Shared<DesignMissionListData>& mission) {
+    // The client judges an honour mission by the level itself.
+    if (mission->_missionCondition == DesignMissionListData::Condition::Honor_LevelUp) return true;
+    return MissionRecord(account, mission->_id, false)._curValue >= mission->_missionValue;
+}
+
+void RewardMission(Account& account, const MissionRewardParamInput& in, MissionRewardParamOutput& out) {
+    GetMissionPramOutPutData& record = MissionRecord(account, in._missionID, in._isGroup);
+    const auto pay = [&](const auto& row, const DesignMissionList::Rows& needed) {
+        Require(needed.All([&](const auto& mission) { return IsMissionDone(account, mission); }), "Not complete");
+        if (row->_rewardID > 0) account.Give(row->_rewardID, row->_rewardValue);
+    };
+    Require(!record._isReward, "Already taken");
+    if (in._isGroup) {
+        const auto group = Tables().GetMissionGroup(in._missionID);
+        pay(group, group->_designMissionList.Values());
+    } else {
+        pay(Tables().GetMission(in._missionID), {Tables().GetMission(in._missionID)});
+    }
+    record._isReward = true;
+    record._curValue = record._maxValue;
+    out._isGroup = in._isGroup;
+    out._missionID = in._missionID;
+    out._rewardTime = record._rewardTime = record._progressTime;
+    out._itemList = account.Changes();
+}
+
+const Handler kGetMission("content/mission/getMission/", &GetMissions);
+const Handler kMissionProgress("content/mission/missionProgress/", &ProgressMission);
+const Handler kMissionProgressList("content/mission/missionProgressList/", &ProgressMissions);
+const Handler kMissionReward("content/mission/missionReward/", &RewardMission);
+
+UnionDataParam& UnionRecord(Account& account, int unionId) {
+    Shared<UnionDataParam>& record = account.Part<Unions>()._byId.GetOrAdd(unionId);
+    if (!record) record = MakeShared<UnionDataParam>();
+    record->_unionId = unionId;
+    record->_functionType = static_cast<std::int16_t>(Tables().GetDesignUnionLevel(unionId)->_functionType);
+    return *record;
+}
+
+void GetUnions(Account& account, const GetUnionParamInput& in, GetUnionParamOutput& out) {
+    out._listData = account.Part<Unions>()._byId.Where(
+        [&](const auto& record) { return in._unionId == 0 || record->_unionId == in._unionId; });
+}
+
+void ProgressUnion(Account& account, const UnionProgressParamInput& in, UnionProgressParamOutput& out) {
+    UnionDataParam& record = UnionRecord(account, in._dataParam._unionId);
+    const std::int64_t needed = Tables().GetDesignUnion(record._unionId)->_needValue;
+    record._curValue = std::min(in._dataParam._curValue, needed);
+    record._lastValue = std::max(record._lastValue, record._curValue);
+    out._dataParam = record;
+}
+
+void EstablishUnion(Account& account, const UnionEstablishParamInput& in, UnionEstablishParamOutput& out) {
+    UnionDataParam& record = UnionRecord(account, in._unionId);
+    Require(!record._isEstablished && record._lastValue >= Tables().GetDesignUnion(in._unionId)->_needValue,
+            "Cannot be established");
+    record._isEstablished = true;
+    record._level = 1;
+    out._union = record;
+}
+
+void InvestInUnion(Account& account, const UnionInvestParamInput& in, UnionInvestParamOutput& out) {
+    UnionDataParam& record = UnionRecord(account, in._unionId);
+    const auto next = Tables().GetDesignUnionLevel(in._unionId)->_InvestList.Get(record._level + 1);
+    Require(record._isEstablished && next, "No level to reach");
+    for (const auto& [itemId, count] : next->_needItemList) account.Take(itemId, count);
+    out._unionId = in._unionId;
+    out._unionLevel = ++record._level;
+    out._itemList = account.Changes();
+}
+
+const Handler kGetUnion("content/union/getUnion/", &GetUnions);
+const Handler kUnionProgress("content/union/unionProgress/", &ProgressUnion);
+const Handler kUnionEstablish("content/union/unionEstablish/", &EstablishUnion);
+const Handler kUnionInvest("content/union/unionInvest/", &InvestInUnion);
+
+// One union established, one ready to be, and one under way.
+const AccountSeed kVeteranUnions([](Account& account) {
+    if (!account.IsVeteran()) return;
+    for (const auto& [unionId, value] : {std::pair{3, 5}, {5, 20}, {1, 4}}) {
+        UnionRecord(account, unionId)._curValue = UnionRecord(account, unionId)._lastValue = value;
+    }
+    UnionRecord(account, 3)._isEstablished = true;
+    UnionRecord(account, 3)._level = 1;
+    MissionRecord(account, 202, false)._curValue = 1;
+});
+
+void GetTitles(Account& account, const WWWParamInput&, GetTitleParamOutput& out) {
+    const auto& book = account.Part<TitleBook>();
+    out._titleId = book._worn;
+    out._titleRewardList = book._rewarded;
+    out._titleProgressList = book._counters;
+}
+
+void ProgressTitle(Account& account, const TitleProgressParamInput& in, TitleProgressParamOutput& out) {
+    TitleProgressData& counter = out._titleProgressData;
+    counter._type = in._data._eType;
+    counter._condition = in._data._condition;
+    counter._curValue = std::min(in._curValue + in._addValue, Tables().GetTitle(in._titleId)->_getValue);
+    out._isUpdated = counter._curValue != in._curValue;
+    auto& counters = account.Part<TitleBook>()._counters;
+    counters.RemoveIf(
+        [&](const auto& held) { return held->_type == counter._type && held->_condition == counter._condition; });
+    counters.Add(MakeShared<TitleProgressData>(counter));
+}
+
+void RewardTitle(Account& account, const GetTitleRewardParamInput& in, GetTitleRewardParamOutput& out) {
+    auto& rewarded = account.Part<TitleBook>()._rewarded;
+    out._titleId = in._titleId;
+    out._isReceived = true;
+    out._isData = rewarded.Contains(in._titleId);
+    if (out._isData) return;
+    rewarded.Add(in._titleId);
+    const auto title = Tables().GetTitle(in._titleId);
+    Mailbox::Post(account, title->_rewardItemType, title->_rewardItemValue);
+}
+
+void WearTitle(Account& account, const TitleChangeParamInput& in, TitleChangeParamOutput& out) {
+    out._titleId = account.Part<TitleBook>()._worn = in._titleId;
+}
+
+const Handler kGetTitle("content/title/getTitle/", &GetTitles);
+const Handler kTitleProgress("content/title/titleProgress/", &ProgressTitle);
+const Handler kTitleReward("content/title/getTitleReward/", &RewardTitle);
+const Handler kTitleChange("content/title/titleChange/", &WearTitle);
+
+void ProgressBattlePass(Account& account, const ProgressBattlePassMissionParamInput& in,
+                        ProgressBattlePassMissionParamOutput& out) {
+    for (const auto& reported : in._missionDataList) {
+        const auto held = account.Part<BattlePassSeason>()._missions.At(reported->_missionId);
+        held->_val = std::max(held->_val, reported->_val);
+        held->_progressTimeString = Util::GetCurrentTime().ToString();
+        out._missionDataList.Add(held);
+    }
+}
+
+const Handler kBattlePassProgress("content/battlePass/ProgressBattlePassMission", &ProgressBattlePass);
+
+const AccountSeed kFirstBattlePass([](Account& account) {
+    auto& season = account.Part<BattlePassSeason>();
+    season._data._groupId = 1;
+    season._data._resetMissionTimeString = Util::GetCurrentTime().ToString();
+    for (const auto& row : TableManager::Get<DesignBattlePassMissionList>().GetDataGroup(season._data._groupId)) {
+        const auto mission = season._missions.Set(row->_id, MakeShared<BattlePassMissionData>());
+        mission->_groupId = row->_groupId;
+        mission->_missionId = row->_id;
+    }
+});
+
+}  // namespace

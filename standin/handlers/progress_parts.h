@@ -1,0 +1,49 @@
+#pragma once
+
+#include "features/battle_pass/battle_pass_records.h"
+#include "features/events/event_buff.h"
+#include "features/events/event_records.h"
+#include "standin/account.h"
+#include "state/records/shop.h"
+#include "state/records/storage.h"
+#include "state/records/union_data.h"
+
+/// All three storages, oldest first.
+struct Mailbox : Record {
+    static constexpr std::int16_t kEventRewardMail = 11;
+    static Storage& Post(Account& account, int itemId, int count, std::int16_t mailKind = kEventRewardMail);
+
+    List<Shared<Storage>> _mail;
+    RECORD(Record, _mail)
+};
+
+struct Unions : Record {
+    OrderedMap<int, Shared<UnionDataParam>> _byId;
+    RECORD(Record, _byId)
+};
+
+struct BattlePassSeason : Record {
+    BattlePassData _data;
+    OrderedMap<int, Shared<BattlePassMissionData>> _missions;
+    List<Shared<BattlePassReward>> _rewards;
+    RECORD(Record, _data, _missions, _rewards)
+};
+
+struct Subscriptions : Record {
+    List<GetMonthlyOutputData> _monthly;
+    Shared<PremiumServiceData> _premium;
+    RECORD(Record, _monthly, _premium)
+};
+
+/// The events and buffs that run for this account, as their answers say.
+struct RunningEvents : Record {
+    GetEventListParamOutput _events;
+    List<Shared<EventBuffGroup>> _buffs;
+    RECORD(Record, _events, _buffs)
+};
+
+/// The designs that have been caught perfectly.
+struct PerfectCatches : Record {
+    List<int> _monsterIds;
+    RECORD(Record, _monsterIds)
+};
