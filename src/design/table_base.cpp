@@ -20,7 +20,7 @@ void TableBase::LoadXml(const XmlDocument& doc, bool isClear, List<RowReference>
     if (doc.Root().Name() != "Root") throw ParseError("the root element is not \"Root\"");
     if (isClear) ClearData();
     int position = 0;
-    for (const XmlElement& element : doc.Root().Children())
+    for (XmlElement element = doc.Root().FirstChild(); element; element = element.NextSibling())
         InRow(position++, [&] { AppendRow(RowReader(element, references)); });
 }
 

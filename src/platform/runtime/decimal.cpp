@@ -40,6 +40,11 @@ int BitLength(U128 value) {
     return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<U64>(value));
 }
 
+/// One instruction in place of a library call wherever both numbers are short.
+U128 Quotient(U128 dividend, U128 divisor) {
+    return (dividend | divisor) >> 64 ? dividend / divisor : static_cast<U64>(dividend) / static_cast<U64>(divisor);
+}
+
 /// A lower bound of the decimal places that `bits` bits hold.
 int PlacesIn(int bits) { return bits * 1233 >> 12; }
 
@@ -256,7 +261,7 @@ Decimal operator/(Decimal a, Decimal b) {
     if (b.IsZero()) ThrowDivisionByZero();
     const bool negative = a.IsNegative() != b.IsNegative();
     const U128 divisor = b.Digits();
-    U128 quotient = a.Digits() / divisor;
+    U128 quotient = Quotient(a.Digits(), divisor);
     U128 remainder = a.Digits() - quotient * divisor;
     int scale = a.Scale() - b.Scale();
     if (remainder == 0 && scale >= 0) return Decimal::FromParts(quotient, scale, negative);
@@ -267,7 +272,7 @@ Decimal operator/(Decimal a, Decimal b) {
         const int places = std::min({step, RoomIn(quotient), Decimal::kMaxScale - scale});
         if (places == 0) break;
         remainder *= kPowersOfTen[places];
-        const U128 next = remainder / divisor;
+        const U128 next = Quotient(remainder, divisor);
         remainder -= next * divisor;
         quotient = quotient * kPowersOfTen[places] + next;
         scale += places;
@@ -276,6 +281,7 @@ Decimal operator/(Decimal a, Decimal b) {
     if (scale < 0) ThrowOverflow();
     if (remainder * 2 > divisor || (remainder * 2 == divisor && (quotient & 1))) ++quotient;
     if (quotient >> 64 == 0) return WithoutTrailingZeros(static_cast<U64>(quotient), scale, negative);
+    if (quotient <= kMaxDigits) return WithoutTrailingZeros(quotient, scale, negative);
     return WithoutTrailingZeros(Fit({quotient}, scale, negative, true));
 }
 

@@ -32,12 +32,9 @@ bool HasName(pugi::xml_attribute attribute, std::string_view name) {
     return *text == '\0' && !name.empty();
 }
 
-/// The first node more than `levels` below `parent`, if there is one.
-pugi::xml_node FindTooDeep(pugi::xml_node parent, int levels) {
-    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-        if (const pugi::xml_node found = levels == 0 ? child : FindTooDeep(child, levels - 1)) return found;
-    }
-    return {};
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
 }
 
 std::string Printed(pugi::xml_node node) {
@@ -55,6 +52,10 @@ T TypedAttribute(XmlElement element, std::string_view name, T fallback, std::opt
 }
 
 }  // namespace
+
+XmlElement::XmlElement(void* node, const Source* source, int depth) : _node(node), _source(source), _depth(depth) {
+    if (node && depth > kDeepestXml) Fail("nested too deeply");
+}
 
 std::string_view XmlElement::Name() const { return XmlNodeAt(_node).name(); }
 std::string_view XmlElement::Text() const { return XmlNodeAt(_node).text().get(); }
@@ -78,15 +79,21 @@ List<XmlAttribute> XmlElement::Attributes() const {
 }
 
 XmlElement XmlElement::Child(std::string_view name) const {
-    return {XmlNodeAt(_node).child(std::string(name).c_str()).internal_object(), _source};
+    return {XmlNodeAt(_node).child(std::string(name).c_str()).internal_object(), _source, _depth + 1};
 }
 
 List<XmlElement> XmlElement::Children() const {
     List<XmlElement> children;
-    for (const pugi::xml_node child : XmlNodeAt(_node)) {
-        if (child.type() == pugi::node_element) children.Add({child.internal_object(), _source});
-    }
+    for (XmlElement child = FirstChild(); child; child = child.NextSibling()) children.Add(child);
     return children;
+}
+
+XmlElement XmlElement::FirstChild() const {
+    return {ElementFrom(XmlNodeAt(_node).first_child()).internal_object(), _source, _depth + 1};
+}
+
+XmlElement XmlElement::NextSibling() const {
+    return {ElementFrom(XmlNodeAt(_node).next_sibling()).internal_object(), _source, _depth};
 }
 
 std::string XmlElement::String(std::string_view name, std::string_view fallback) const {
@@ -155,12 +162,11 @@ XmlDocument::XmlDocument(std::string text, std::string fileName) : _source(std::
         _source->document.load_buffer(_source->text.data(), _source->text.size(),
                                       pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result) throw ParseError(Format("{0}: {1}", _source->PlaceOf(result.offset), result.description()));
-    if (const pugi::xml_node node = FindTooDeep(_source->document, kDeepestXml)) {
-        throw ParseError(_source->PlaceOf(node.offset_debug()) + ": nested too deeply");
-    }
 }
 
-XmlElement XmlDocument::Root() const { return {_source->document.document_element().internal_object(), _source.get()}; }
+XmlElement XmlDocument::Root() const {
+    return {_source->document.document_element().internal_object(), _source.get(), 1};
+}
 
 std::string EscapeXml(std::string_view text) {
     std::string escaped;

@@ -29,6 +29,9 @@ public:
     /// The first child of that name, or an empty view.
     XmlElement Child(std::string_view name) const;
     List<XmlElement> Children() const;
+    // For a walk over many children in one pass. Each gives an empty view at the end.
+    XmlElement FirstChild() const;
+    XmlElement NextSibling() const;
 
     // Attributes by type. A malformed value fails, naming the place.
     std::string String(std::string_view name, std::string_view fallback = "") const;
@@ -53,15 +56,17 @@ public:
 private:
     friend XmlDocument;
     struct Source;
-    XmlElement(void* node, const Source* source) : _node(node), _source(source) {}
+    XmlElement(void* node, const Source* source, int depth);
 
     void* _node = nullptr;
     const Source* _source = nullptr;
+    int _depth = 0;
     /// The one after the last found: attributes are mostly asked for in the order in which they stand.
     mutable void* _likelyAttribute = nullptr;
 };
 
-/// Parsed XML text; copies share it. Malformed or too deeply nested text throws `ParseError`, naming file and line.
+/// Parsed XML text; copies share it. Malformed text throws `ParseError`, naming file and line, as does a walk that
+/// goes too deep.
 class XmlDocument {
 public:
     XmlDocument(std::string text, std::string fileName);

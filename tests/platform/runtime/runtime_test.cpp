@@ -123,3 +123,13 @@ TEST(Crypto, MatchesPublishedVectors) {
 }
 
 }  // namespace
+
+TEST(Xml, AWalkThatGoesTooDeepFails) {
+    std::string text;
+    for (int level = 0; level < 500; ++level) text = "<a>" + text + "</a>";
+    const XmlDocument document(text, "deep.xml");
+    const auto walk = [&] {
+        for (XmlElement element = document.Root(); element;) element = element.FirstChild();
+    };
+    EXPECT_THROW(walk(), ParseError);
+}
