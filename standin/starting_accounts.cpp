@@ -58,6 +58,7 @@ void SeedVeteran(Account& account) {
     profile._userName = account.UserId() == 1 ? "Rowan" : Format("Rowan{0}", account.UserId());
     profile._honorPoint = profile._maxHonorPoint = 8000;
     profile._industryPoint = profile._maxIndustryPoint = 12;
+    profile._itemStorageMax = 12;
     profile._data._townId = 3;
     profile._data._townName = "Briarwick";
     account.Give(CurrencyId::kGold, 2'500'000);
@@ -74,7 +75,8 @@ void SeedVeteran(Account& account) {
     for (const auto& item : Tables().GetItemList()) {
         const bool isTicket = item->_index > 6000;
         const bool isMaterial = item->_index > 2000 || (item->_index > 300 && item->_index < 1000);
-        if (isMaterial) account.Give(item->_index, isTicket ? 5 : 200);
+        const bool isHeroCard = item->_index > 100000;
+        if (isMaterial && !isHeroCard) account.Give(item->_index, isTicket ? 5 : 200);
     }
     SeedAreas(account, 8, 10);
     for (int id = 2; id <= 8; ++id) account.GetArea(id)._state = World::eExploreState::explore;

@@ -51,6 +51,7 @@ void PopupFastSearch::InitPopup() {
     AddWaitingCards(kFirstCards);
     UpdateCardPosition();
     Find<ScrollView>("Info/ScrollView").ResetPosition();
+    Find<ClipPlayer>("Info/ScrollView").Play("Popup_FastSearch_Card");
     Delay(0.1f, &PopupFastSearch::StartAddCard);
 
     UpdateWorldArea(false);
@@ -63,10 +64,17 @@ void PopupFastSearch::InitPopup() {
 }
 
 Node& PopupFastSearch::MakeCard(const Shared<Character>& hero) {
-    CharacterCard& card = ::AddCard<CharacterCard>(Cards().GetNode());
+    // The layout has the first slots, which the opening clip brings in.
+    const std::string slotName = Format("Slot{0}", ++_slotCount);
+    Node& slot = Cards().TryFind(slotName) ? View(Cards()).Show(slotName) : Cards().GetNode().AddChild(slotName);
+    CharacterCard& card = ::AddCard<CharacterCard>(slot);
     card.GetNode().SetName(ExplorerCardName(hero->_idx));
     card.setCard(hero, CardType::Character_FastSearch_SelectItem, false, &GetNode().GetOrAdd<CharacterCardToolTip>());
-    return card.GetNode();
+    return slot;
+}
+
+Node* PopupFastSearch::FindCard(std::int64_t heroIdx) const {
+    return Cards().GetNode().TryFindDeep(ExplorerCardName(heroIdx));
 }
 
 void PopupFastSearch::AddWaitingCards(int count) {
@@ -86,15 +94,20 @@ void PopupFastSearch::AddCard(std::int64_t characterIdx) {
     AddWaitingCards(_waiting.Count());
     const auto heroes = FreeExplorers();
     const int place = heroes.FindIndex([&](const auto& hero) { return hero->_idx == characterIdx; });
-    Node& card = MakeCard(Inventory::Instance().GetCharacterData(characterIdx));
-    if (place >= 0 && place < Cards().GetNode().ChildCount()) card.SetSiblingIndex(place);
+    Node& slot = MakeCard(Inventory::Instance().GetCharacterData(characterIdx));
+    const auto next = place >= 0 ? heroes.Get(place + 1) : nullptr;
+    if (const Node* nextCard = next ? FindCard(next->_idx) : nullptr)
+        slot.SetSiblingIndex(nextCard->Parent()->SiblingIndex());
     UpdateCardPosition();
 }
 
 void PopupFastSearch::RemoveList(const List<std::int64_t>& characterIdxs) {
     _waiting.RemoveIf([&](const auto& hero) { return characterIdxs.Contains(hero->_idx); });
     for (const std::int64_t idx : characterIdxs) {
-        if (Node* card = Cards().TryFind(ExplorerCardName(idx))) card->DestroyNow();
+        Node* card = FindCard(idx);
+        if (!card) continue;
+        card->Parent()->SetActive(false);
+        card->DestroyNow();
     }
     UpdateCardPosition();
 }
@@ -102,7 +115,7 @@ void PopupFastSearch::RemoveList(const List<std::int64_t>& characterIdxs) {
 void PopupFastSearch::UpdateCardPosition() {
     Cards().Reposition();
     Find<ScrollView>("Info/ScrollView").Stop();
-    Show("Info/NoCharacter", Cards().GetNode().ChildCount() == 0);
+    Show("Info/NoCharacter", !Cards().GetNode().TryGetInChildren<CharacterCard>());
     Exploration::ShowSearchCount(LabelAt("Info/SearchCountLabel"));
 }
 

@@ -28,7 +28,9 @@ public:
 
 private:
     Grid& Cards() const { return Find<Grid>("Info/ScrollView/Grid"); }
+    /// Answers the slot that holds the card.
     Node& MakeCard(const Shared<Character>& hero);
+    Node* FindCard(std::int64_t heroIdx) const;
     void AddWaitingCards(int count);
     void StartAddCard();
     void UpdateCardPosition();
@@ -37,5 +39,6 @@ private:
 
     /// The heroes whose cards have yet to be made. A long list is built over several frames.
     List<Shared<Character>> _waiting;
+    int _slotCount = 0;
     bool _isShow = true;
 };
