@@ -5,6 +5,7 @@
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/account_parts.h"
+#include "standin/handlers/progress_parts.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ bool MarkSeen(List<int>& seen, int id) {
 }
 
 void GiveStepReward(Account& account, const Shared<DialogueStep>& lastStep) {
-    if (lastStep && lastStep->_rewardID > 0) account.Give(lastStep->_rewardID, lastStep->_rewardValue);
+    if (lastStep && lastStep->_rewardID > 0) Mailbox::Post(account, lastStep->_rewardID, lastStep->_rewardValue);
 }
 
 const AccountSeed kSeedGuidance([](Account& account) {

@@ -1,0 +1,73 @@
+#include "features/friends/friends_manager.h"
+
+#include "features/friends/friend_endpoints.h"
+#include "foundation/util.h"
+#include "support/game/account.h"
+
+namespace {
+
+constexpr int kIsolde = 9001, kTobin = 9004, kElspeth = 9005, kWren = 9007;
+
+class Friendship : public VeteranTest {
+protected:
+    Friendship() {
+        Exchange<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::all; });
+        TakePosts();
+    }
+    std::string Names(FriendsType type, bool isBattle = false) const {
+        std::string names;
+        for (const auto& entry : _friends.GetFriendsList(type, isBattle)) names += entry->_leaderInfo._userName + " ";
+        return names;
+    }
+    List<std::string> Ask(int userId) {
+        _friends.AskFriendship(userId, nullptr);
+        Settle();
+        Run(0.5f);
+        return TakePosts().Map([](const auto& path) { return Split(path, '/', EmptyPieces::Drop).back(); });
+    }
+
+    FriendsManager& _friends = FriendsManager::Instance();
+};
+
+TEST_F(Friendship, AskingRequestsAcceptsOrRefuses) {
+    EXPECT_TRUE(_friends.isNewFriends(true));
+    EXPECT_FALSE(_friends.isNewFriends(false));
+
+    EXPECT_TRUE(Ask(kIsolde).empty());
+    EXPECT_EQ(Ask(kWren), List<std::string>{"requestFriends"});
+    EXPECT_TRUE(Ask(kWren).empty());
+    _standIn.Tell({"fail-once", "acceptFriends", "result", "63"});
+    Ask(kTobin);
+    EXPECT_EQ(Names(FriendsType::receive), "Tobin Elspeth ");
+    EXPECT_EQ(Ask(kTobin), List<std::string>{"acceptFriends"});
+
+    Exchange<WWWRejectFriends>([](auto& input) { input._otherUserIdList = {kElspeth}; });
+    Exchange<WWWDeleteFriends>([](auto& input) { input._otherUserId = kIsolde; });
+    Exchange<WWWGetRecommendsFriends>([](auto&) {});
+    EXPECT_EQ(Names(FriendsType::normal), "Garrick Maren Tobin ");
+    EXPECT_EQ(Names(FriendsType::receive), "");
+    EXPECT_EQ(Names(FriendsType::recommend), "Corvin Elspeth Halvard Wren ");
+}
+
+TEST_F(Friendship, ALentLeaderRestsAndGoesToTheEndOfTheBattleList) {
+    Exchange<WWWGetLeaderObject>([](auto& input) { input._otherUserId = kIsolde; });
+    EXPECT_EQ(_friends.GetLeaderObject(kIsolde)->_data()->_friendsUserId, kIsolde);
+
+    const auto useAgo = [&](int seconds) {
+        FriendsBattleTime use;
+        use._otherUserId = kIsolde;
+        use._strActionTime = Util::GetCurrentTime().AddSeconds(-seconds).ToString();
+        _friends.EndFriendsBattle({}, {use}, 1);
+        return _friends.GetBattleRemainMinutes(kIsolde);
+    };
+    EXPECT_EQ(useAgo(180 * 60), 0);
+    EXPECT_EQ(useAgo(-600), 180);
+    EXPECT_EQ(useAgo(179 * 60 + 30), 1);
+    EXPECT_FALSE(_friends.GetLeaderObject(kIsolde));
+
+    FriendsOrder{FriendsOrder::eOrder::honorPoint, true}.Save();
+    EXPECT_EQ(Names(FriendsType::normal), "Isolde Garrick Maren ");
+    EXPECT_EQ(Names(FriendsType::normal, true), "Garrick Maren Isolde ");
+}
+
+}  // namespace
