@@ -2,9 +2,11 @@
 
 #include "ui/popup/popup_base.h"
 
-/// A monster that has just been caught.
+/// The monsters that the player has just won.
 class PopupMonsterGet : public Popup<PopupType::MonsterGet> {
 public:
-    void InitPopup() { NotBuilt(); }
+    /// Takes them from where the battle or the quick catch left them.
+    void InitPopup();
+    void Message(Button& button) override;
     void OnSell() { NotBuilt(); }
 };

@@ -21,6 +21,7 @@
 #include "features/events/event_manager.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/friends_manager.h"
+#include "features/world/world_scene.h"
 
 namespace WorldLinks {
 
@@ -62,7 +63,10 @@ bool CanRemodel(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
 void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) { NotBuilt(); }
 void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) { NotBuilt(); }
 void ShowDungeonOccupied(std::int64_t dungeonIdx) { PopupLevelUp::Open().DungeonOccupy(dungeonIdx); }
-void ShowDungeonDestroyReward(int dungeonId) { NotBuilt(); }
+void ShowDungeonDestroyReward(int dungeonId) {
+    NotBuilt();
+    WorldScene::IfCurrent(&WorldScene::NextShowEffect);
+}
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) { NotBuilt::Quietly(); }
 void RequestCampCalculation(const WorldCamp& camp) { NotBuilt::Quietly(); }
 void CollectCamp(const WorldCamp& camp, Button& button) { NotBuilt(); }
@@ -91,7 +95,10 @@ TownFigures CalculateTown() { return NotBuilt::Quietly(); }
 bool CanExtendTown() { return NotBuilt::Quietly(); }
 void RequestTownReport(Button& button) { NotBuilt(); }
 void RequestIncomeRankingReport(Button& button) { NotBuilt(); }
-void OfferNpc(int npcId) { NotBuilt(); }
+void OfferNpc(int npcId) {
+    NotBuilt();
+    WorldScene::IfCurrent(&WorldScene::NextShowEffect);
+}
 
 void LoadLibraryAPTime() { NotBuilt::Quietly(); }
 bool HasLibraryStatuses() { return !LibraryManager::Instance()._libraryStatusList.empty(); }

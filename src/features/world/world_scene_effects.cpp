@@ -20,6 +20,7 @@
 #include "ui/effects/world_effects.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/quick_notice.h"
+#include "ui/popup/popup_class.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -187,7 +188,9 @@ void WorldScene::PlayEffectTutorial(TutorialGroup group) {
 void WorldScene::PlayMissMonster() {
     constexpr int kTextGotAway = 51262;
     GameData& account = GameData::Instance();
-    if (account._missMonsterId > 0 && TableManager::Get<DesignMonster>().GetMonster(account._missMonsterId)) {
+    const bool offersAdvert = PopupClass::IsBuilt(PopupType::MonsterGet_Ads);
+    if (offersAdvert && account._missMonsterId > 0 &&
+        TableManager::Get<DesignMonster>().GetMonster(account._missMonsterId)) {
         return Popups().Show(PopupType::MonsterGet_Ads);
     }
     ToastBottom(kTextGotAway);
