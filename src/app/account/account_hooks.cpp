@@ -8,6 +8,7 @@
 #include "features/events/event_manager.h"
 #include "features/friends/friends_manager.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/modes/library_manager.h"
 #include "features/titles/title_manager.h"
 #include "features/union/union_endpoints.h"
 #include "features/world/world_scene.h"
@@ -20,6 +21,7 @@ class GameReportHooks : public ReportHooks {
     void OnAccountReset() override {
         Global::Instance().ResetSession();
         TitleManager::Instance().Clear();
+        LibraryManager::Instance().Destroy();
         BattlePassManager::Instance().Clear();
         FriendsManager::Instance().Clear();
         EventManager::Instance().ClearEventList();

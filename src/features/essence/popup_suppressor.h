@@ -5,4 +5,6 @@
 class PopupSuppressor : public Popup<PopupType::Suppressor> {
 public:
     void InitPopup(int worldId) { NotBuilt(); }
+    /// For the area that it shows.
+    void Rebuild() { NotBuilt(); }
 };

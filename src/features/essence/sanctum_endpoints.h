@@ -21,5 +21,38 @@ private:
     void OnSuccess() override;
 };
 
-/// Sends `WWWCalcEventEssence`, which brings a sanctum up to date.
-inline void RequestCalcEventEssence(std::int64_t eventEssenceIdx, bool isDetailData) { NotBuilt::Quietly(); }
+/// Has the server count the stability that the suppressors have gained.
+class WWWCalcSuppressor : public Endpoint<WWWParamInput, GetSuppressorParamOutput> {
+public:
+    WWWCalcSuppressor() : Endpoint("content/suppressor/calcSuppressor/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The sanctums on the player's areas.
+class WWWGetEventEssence : public Endpoint<GetEventEssenceParamInput, GetEventEssenceParamOutput> {
+public:
+    WWWGetEventEssence() : Endpoint("content/eventEssence/getEventEssence/") {}
+
+    bool isIndicator() const override { return isCreateIndicator; }
+
+    bool isCreateIndicator = false;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Has the server count what one sanctum has produced.
+class WWWCalcEventEssence : public Endpoint<CalcEventEssenceParamInput, CalcEventEssenceParamOutput> {
+public:
+    WWWCalcEventEssence() : Endpoint("content/eventEssence/calcEventEssence/") {}
+
+    void Req() override;
+    static void Send(std::int64_t sanctumIdx, bool isDetailData);
+
+    bool isIndicator() const override { return false; }
+
+private:
+    void OnSuccess() override;
+};

@@ -14,3 +14,26 @@ struct GetEventEssenceRequestParamOutput : WWWParamOutput {
     List<Shared<NewEssenceData>> _essenceList;
     RECORD(WWWParamOutput, _requestList, _essenceList)
 };
+
+struct GetEventEssenceParamInput : WWWParamInput {
+    List<std::int64_t> _eventEssenceIdxList;
+    RECORD(WWWParamInput, _eventEssenceIdxList)
+};
+
+struct GetEventEssenceParamOutput : WWWParamOutput {
+    List<Shared<NewEssenceData>> _eventEssenceDataList;
+    RECORD(WWWParamOutput, _eventEssenceDataList)
+};
+
+struct CalcEventEssenceParamInput : WWWParamInput {
+    std::int64_t _eventEssenceIdx = 0;
+    bool _isDetailData = false;
+    List<int> _skipUserIdList;
+    RECORD(WWWParamInput, _eventEssenceIdx, _isDetailData, _skipUserIdList)
+};
+
+struct CalcEventEssenceParamOutput : WWWParamOutput {
+    Shared<NewEssenceData> _essenceData;
+    List<Shared<NewEssenceUserDetail>> _userList;
+    RECORD(WWWParamOutput, _essenceData, _userList)
+};

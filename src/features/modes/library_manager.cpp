@@ -1,5 +1,8 @@
 #include "features/modes/library_manager.h"
 
+#include "design/feature/modes/design_library.h"
+#include "design/table_manager.h"
+#include "foundation/option.h"
 #include "foundation/util.h"
 
 int LibraryManager::_libraryAPCount() const {
@@ -15,4 +18,17 @@ TimeSpan LibraryManager::_libraryAPRemainTime() const {
 std::optional<LibraryStatusData> LibraryManager::TryLibraryStatusData(int libraryId) const {
     const auto status = std::ranges::find(_libraryStatusList, libraryId, &LibraryStatusData::_libraryId);
     return status == _libraryStatusList.end() ? std::nullopt : std::optional(*status);
+}
+
+void LibraryManager::LoadAPTime() {
+    for (const auto& book : Tables().GetLibraryList()) {
+        const std::string text = Option::GetLibraryAPTime(book->_libraryId);
+        if (text.empty()) continue;
+        const DateTime fullTime = DateTime::TryParseExact(text, Util::kDesignDateFormat).value_or(DateTime());
+        if (fullTime > std::max(book->_startDate, Util::GetCurrentTime())) {
+            _libraryAPFullTimeDic.Set(book->_libraryId, fullTime);
+        } else {
+            Option::SetLibraryAPTime(book->_libraryId, "");
+        }
+    }
 }

@@ -10,6 +10,8 @@ public:
     void Destroy() { *this = {}; }
     void SetLibraryStatus(const List<LibraryStatusData>& list) { _libraryStatusList = list; }
     std::optional<LibraryStatusData> TryLibraryStatusData(int libraryId) const;
+    /// Reads the stored times at which the points will be full, and forgets those that have passed.
+    void LoadAPTime();
 
     /// The points are filled up at midnight.
     int _libraryAPCount() const;
@@ -18,4 +20,5 @@ public:
     DimensionAPInfo _libraryAP;
     int _libraryAPMax = 0;
     List<LibraryStatusData> _libraryStatusList;
+    OrderedMap<int, DateTime> _libraryAPFullTimeDic;
 };

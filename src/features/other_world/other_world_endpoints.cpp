@@ -3,6 +3,8 @@
 #include "app/scene_director.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
+#include "features/missions/mission_endpoints.h"
+#include "features/world/world_scene.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
@@ -16,6 +18,7 @@ List<int> OtherWorldIds() {
 }
 
 void OpenSanctumAbandon() { NotBuilt(); }
+void UpdateOtherWorldScreens() { NotBuilt::Quietly(); }
 
 }  // namespace
 
@@ -48,4 +51,27 @@ void WWWGetNewEssence::OnSuccess() {
     Inventory::Instance().SetNewEssenceList(_outputParam._essenceDataList);
     if (SceneDirector::IsScene("OtherWorld")) OpenSanctumAbandon();
     GameData::Instance().SaveNewObjectData();
+}
+
+void WWWCreateWorld::OnSuccess() { Inventory::Instance().AddCityInfo(_outputParam._cityDataList); }
+
+void WWWCalcSchedule::OnSuccess() {
+    Inventory& inventory = Inventory::Instance();
+    const bool isInOtherWorld = SceneDirector::IsScene("OtherWorld");
+    if (isInOtherWorld || WorldScene::Current()) {
+        if (_outputParam._isCalc) {
+            inventory.SetCityInfo(_outputParam._cityInfo);
+            WorldScene::IfCurrent(&WorldScene::UpdateOtherWorldNew);
+        }
+        for (const auto& post : _outputParam._guardpostList) inventory.SetGuardPost(post);
+        UnionManager::Instance().CheckGuardPostCount();
+        if (isInOtherWorld) {
+            for (const auto& fortress : _outputParam._fortList) inventory.SetFortress(fortress);
+            for (const auto& tile : _outputParam._tileList) inventory.SetOtherWorldTile(tile);
+        }
+        UpdateOtherWorldScreens();
+    }
+    if (const int found = _outputParam._fortList.Count(); found > 0) {
+        WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Fortress_Find, found);
+    }
 }

@@ -44,3 +44,21 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Gives the player a city in each world that has none.
+class WWWCreateWorld : public Endpoint<CreateWorldParamInput, CreateWorldParamOutput> {
+public:
+    WWWCreateWorld() : Endpoint("content/otherworld/createWorld/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Plays a city's turns up to the present.
+class WWWCalcSchedule : public Endpoint<CalcScheduleParamInput, CalcScheduleParamOutput> {
+public:
+    WWWCalcSchedule() : Endpoint("content/otherworld/CalcSchedule/") {}
+
+private:
+    void OnSuccess() override;
+};

@@ -40,3 +40,29 @@ struct GetNewEssenceParamOutput : WWWParamOutput {
     List<Shared<NewEssenceData>> _essenceDataList;
     RECORD(WWWParamOutput, _essenceDataList)
 };
+
+struct CreateWorldParamInput : WWWParamInput {
+    List<int> _worldList;
+    RECORD(WWWParamInput, _worldList)
+};
+
+struct CreateWorldParamOutput : WWWParamOutput {
+    List<Shared<CityInfoData>> _cityDataList;
+    RECORD(WWWParamOutput, _cityDataList)
+};
+
+struct CalcScheduleParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    std::int64_t _cityIdx = 0;
+    RECORD(WWWParamInput, _worldId, _cityId, _cityIdx)
+};
+
+struct CalcScheduleParamOutput : WWWParamOutput {
+    bool _isCalc = false;
+    Shared<CityInfoData> _cityInfo;
+    List<GuardpostPramOutPutData> _guardpostList;
+    List<TilePramOutPutData> _tileList;
+    List<Shared<FortressData>> _fortList;
+    RECORD(WWWParamOutput, _isCalc, _cityInfo, _guardpostList, _tileList, _fortList)
+};

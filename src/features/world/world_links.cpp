@@ -1,7 +1,10 @@
 #include "features/world/world_links.h"
 
 #include "features/arena/arena_endpoints.h"
+#include "features/essence/essence_endpoints.h"
+#include "features/essence/sanctum_endpoints.h"
 #include "features/modes/library_manager.h"
+#include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_manager.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_fast_search.h"
@@ -76,19 +79,33 @@ void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button) { Not
 void OpenCampInfo(const WorldCamp& camp) { NotBuilt(); }
 void ShowOtherCampBaseReward() { NotBuilt(); }
 
-void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator) { NotBuilt::Quietly(); }
-void RequestEssenceCalculation(std::int64_t essenceIdx) { NotBuilt::Quietly(); }
+void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator) {
+    auto& www = WebConnector::Instance().Add<WWWGetEssence>();
+    www._inputParam._idxList = indexes;
+    www.isCreateIndicator = showsIndicator;
+    www.Req();
+}
+void RequestEssenceCalculation(std::int64_t essenceIdx) {
+    SendRequest<WWWCalcEssence>([&](auto& input) { input._essenceIdx = essenceIdx; });
+}
 void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button& button) { NotBuilt(); }
 void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx) { NotBuilt(); }
 void OpenEssence(std::int64_t essenceIdx, Button* button) { NotBuilt(); }
 void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button) { NotBuilt(); }
-void RequestSanctums(const List<std::int64_t>& indexes) { NotBuilt::Quietly(); }
-void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData) { NotBuilt::Quietly(); }
+void RequestSanctums(const List<std::int64_t>& indexes, bool showsIndicator) {
+    auto& www = WebConnector::Instance().Add<WWWGetEventEssence>();
+    www._inputParam._eventEssenceIdxList = indexes;
+    www.isCreateIndicator = showsIndicator;
+    www.Req();
+}
+void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData) {
+    WWWCalcEventEssence::Send(sanctumIdx, isDetailData);
+}
 bool IsSanctumPopupOpen(const NewEssenceData& sanctum) { return NotBuilt::Quietly(); }
 void OpenSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
 void CollectSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
 void CloseSanctum(const World& area, const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
-void RequestSuppressorCalculation() { NotBuilt::Quietly(); }
+void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) { NotBuilt(); }
 
 TownFigures CalculateTown() { return NotBuilt::Quietly(); }
@@ -100,14 +117,16 @@ void OfferNpc(int npcId) {
     WorldScene::IfCurrent(&WorldScene::NextShowEffect);
 }
 
-void LoadLibraryAPTime() { NotBuilt::Quietly(); }
+void LoadLibraryAPTime() { LibraryManager::Instance().LoadAPTime(); }
 bool HasLibraryStatuses() { return !LibraryManager::Instance()._libraryStatusList.empty(); }
 std::optional<bool> IsLibraryCleared(int libraryId) {
     const auto status = LibraryManager::Instance().TryLibraryStatusData(libraryId);
     return status ? std::optional(status->_clearStageCount >= status->_maxStageCount) : std::nullopt;
 }
 void RequestOpenLibrary(int libraryId) { NotBuilt(); }
-void RequestCreateWorlds(const List<int>& worldIds) { NotBuilt::Quietly(); }
+void RequestCreateWorlds(const List<int>& worldIds) {
+    SendRequest<WWWCreateWorld>([&](auto& input) { input._worldList = worldIds; });
+}
 
 void RequestGuild(GuildPage page, Button* button) { NotBuilt(); }
 void OpenGuildDetail(int guildId) { NotBuilt(); }

@@ -70,7 +70,7 @@ void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essence
 // These two fetch a find afresh, and then show it.
 void OpenEssence(std::int64_t essenceIdx, Button* button = nullptr);
 void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button = nullptr);
-void RequestSanctums(const List<std::int64_t>& indexes);
+void RequestSanctums(const List<std::int64_t>& indexes, bool showsIndicator);
 void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData);
 bool IsSanctumPopupOpen(const NewEssenceData& sanctum);
 void OpenSanctum(const NewEssenceData& sanctum, Button& button);

@@ -114,7 +114,14 @@ void Send(Maker* make) {
     if (WWWData* www = make(WebConnector::Instance().GetNode())) www->Req();
 }
 
-void SendCalcSchedule(int worldId, int cityId, std::int64_t cityIdx) { NotBuilt(); }
+void SendCalcSchedule(int worldId, int cityId, std::int64_t cityIdx) {
+    SendRequest<WWWCalcSchedule>([&](auto& input) {
+        input._worldId = worldId;
+        input._cityId = cityId;
+        input._cityIdx = cityIdx;
+    });
+}
+
 void SendGetUnion(int unionId) {
     SendRequest<WWWGetUnion>([&](auto& input) { input._unionId = unionId; });
 }

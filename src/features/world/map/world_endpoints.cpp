@@ -28,7 +28,7 @@ void WWWGetWorld::OnSuccess() {
         WorldLinks::RequestEssences(essences, true);
     }
     if (const auto sanctums = inventory.GetEventEssenceIdxListFromWorld(); !sanctums.empty()) {
-        WorldLinks::RequestSanctums(sanctums);
+        WorldLinks::RequestSanctums(sanctums, true);
     }
 }
 

@@ -249,6 +249,6 @@ void PopupSearchReport::GiveUpAll(Button& button) {
 void PopupSearchReport::CloseReport() {
     ReportStore().Clear();
     if (const auto sanctums = Inventory::Instance().GetEventEssenceIdxListFromWorld(); !sanctums.empty())
-        WorldLinks::RequestSanctums(sanctums);
+        WorldLinks::RequestSanctums(sanctums, false);
     Close();
 }
