@@ -41,7 +41,7 @@ void SeedAreas(Account& account, int lastOpen, int lastGuarded) {
     account.GetArea(World::kStartWorldId)._state = State::explore;
 }
 
-/// A first login: no name yet, and every tutorial still ahead.
+/// A first login: no name yet, and the tutorials still ahead.
 void SeedNew(Account& account) {
     account.Give(CurrencyId::kGold, 5000);
     account.Give(CurrencyId::kEventCash, 100);

@@ -20,12 +20,21 @@ void GiveStepReward(Account& account, const Shared<DialogueStep>& lastStep) {
     if (lastStep && lastStep->_rewardID > 0) Mailbox::Post(account, lastStep->_rewardID, lastStep->_rewardValue);
 }
 
+/// One without sample steps would only swallow the press that starts it. Those that unlock a place have to run.
+bool IsIdleTutorial(TutorialGroup group) {
+    return !TableManager::Get<DesignTutorial>()._dicDesignTutorial.Contains(ToInt(group)) &&
+           !EnumName(group).ends_with("_Open");
+}
+
 const AccountSeed kSeedGuidance([](Account& account) {
     // It tells old players about raids. For a new one it would cut the welcome tutorial short.
     constexpr int kRaidStory = 38;
     auto& seen = account.Part<Guidance>();
     seen._scenarios = {kRaidStory};
-    if (!account.IsVeteran()) return;
+    if (!account.IsVeteran()) {
+        seen._tutorials = EnumValues<TutorialGroup>().Where(&IsIdleTutorial).Map(&ToInt<TutorialGroup>);
+        return;
+    }
     seen._tutorials = EnumValues<TutorialGroup>().Map(&ToInt<TutorialGroup>);
     for (const int group : TableManager::Get<DesignScenario>()._dicDesignScenario.Keys())
         MarkSeen(seen._scenarios, group);

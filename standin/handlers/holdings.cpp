@@ -125,8 +125,7 @@ const List<Handler> kEmptyAnswers = [] {
                              "Town/getTownThema/",
                              "Collection/CollectionList/",
                              "Collection/CollectionRewardList/",
-                             "Collection/CollectionCompleteRewardList/",
-                             "battlePass/GetBattlePass"}) {
+                             "Collection/CollectionCompleteRewardList/"}) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }
     return handlers;

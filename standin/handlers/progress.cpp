@@ -204,6 +204,14 @@ void ProgressBattlePass(Account& account, const ProgressBattlePassMissionParamIn
     }
 }
 
+void GetBattlePass(Account& account, const WWWParamInput&, GetBattlePassParamOutput& out) {
+    const auto& season = account.Part<BattlePassSeason>();
+    out._battlePassData = season._data;
+    out._missionDataList = season._missions.Values();
+    out._rewardList = season._rewards;
+}
+
+const Handler kGetBattlePass("content/battlePass/GetBattlePass", &GetBattlePass);
 const Handler kBattlePassProgress("content/battlePass/ProgressBattlePassMission", &ProgressBattlePass);
 
 const AccountSeed kFirstBattlePass([](Account& account) {

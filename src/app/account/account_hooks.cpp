@@ -7,6 +7,7 @@
 #include "features/events/event_buff_manager.h"
 #include "features/events/event_manager.h"
 #include "features/friends/friends_manager.h"
+#include "features/gacha/gacha_manager.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/titles/title_manager.h"
@@ -23,6 +24,9 @@ class GameReportHooks : public ReportHooks {
         TitleManager::Instance().Clear();
         LibraryManager::Instance().Destroy();
         BattlePassManager::Instance().Clear();
+        LibraryManager::Instance().Destroy();
+        GachaManager::Instance() = {};
+        ItemGachaManager::Instance() = {};
         FriendsManager::Instance().Clear();
         EventManager::Instance().ClearEventList();
     }

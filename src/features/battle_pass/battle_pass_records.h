@@ -37,3 +37,10 @@ struct ProgressBattlePassMissionParamOutput : WWWParamOutput {
     List<Shared<BattlePassMissionData>> _missionDataList;
     RECORD(WWWParamOutput, _missionDataList)
 };
+
+struct GetBattlePassParamOutput : WWWParamOutput {
+    BattlePassData _battlePassData;
+    List<Shared<BattlePassMissionData>> _missionDataList;
+    List<Shared<BattlePassReward>> _rewardList;
+    RECORD(WWWParamOutput, _battlePassData, _missionDataList, _rewardList)
+};

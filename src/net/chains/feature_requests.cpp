@@ -3,6 +3,7 @@
 #include "features/ads/ads_endpoints.h"
 #include "features/arena/arena_endpoints.h"
 #include "features/auction/auction_endpoints.h"
+#include "features/battle_pass/battle_pass_endpoints.h"
 #include "features/chat/chat_endpoints.h"
 #include "features/collections/collection_endpoints.h"
 #include "features/essence/sanctum_endpoints.h"
@@ -41,7 +42,7 @@ WWWData* EnchantItemFailList(Node& node) { return &node.Add<WWWEnchantItemFailLi
 WWWData* EventRandomboxOpenList(Node& node) { return &node.Add<WWWEventRandomboxOpenList>(); }
 WWWData* ExpeditionQuickSettingGet(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetAds(Node& node) { return &node.Add<WWWGetAds>(); }
-WWWData* GetBattlePass(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetBattlePass(Node& node) { return &node.Add<WWWGetBattlePass>(); }
 WWWData* GetCatchMonsterPerfect(Node& node) { return &node.Add<WWWGetCatchMonsterPerfect>(); }
 WWWData* GetCharacter(Node& node) { return &node.Add<WWWGetCharacter>(); }
 WWWData* GetChatBlock(Node& node) { return &node.Add<WWWGetChatBlock>(); }
