@@ -10,6 +10,7 @@
 #include "model/character.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
+#include "standin/handlers/camp_parts.h"
 #include "state/action_points.h"
 #include "state/currency.h"
 #include "state/inventory.h"
@@ -142,6 +143,11 @@ void DrawFinds(Account& account, Account::Area& area, ResultExploreWorldParamOut
         area._findDungeonId = dungeon->_id;
         area._findDungeonLimitDouble = WireTimeIn(dungeon->_timeLimit);
     }
+    constexpr int kRarePercent = 4;
+    out._isCreateGeneralStore = Finds(account, "merchant", kRarePercent);
+    if (out._isCreateGeneralStore) out._generalStoreData = MakeShared<GeneralStore>(account.Part<Merchant>().Arrive());
+    Camps& camps = account.Part<Camps>();
+    if (camps._foundBase._campIdx == 0 && Finds(account, "camp", kRarePercent)) out._camp = camps.FindBase(account);
 }
 
 const Handler kResultExplore("content/world/resultExploreWorld/", [](Account& account,

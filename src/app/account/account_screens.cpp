@@ -2,6 +2,7 @@
 
 #include "features/events/event_scheduler.h"
 #include "features/tutorial/popup_tutorial_reward_get.h"
+#include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/explore/popup_search.h"
 #include "features/world/explore/popup_search_info.h"
 #include "features/world/explore/popup_search_speed_up.h"
@@ -48,7 +49,7 @@ void UpdateSearchPopups() {
     Popups().IfOpen(&PopupSearchInfo::UpdateUseCash);
     Popups().IfOpen(&PopupSearchSpeedUp::UpdateInformation, 0);
 }
-void ShowExpeditionBattleResult(int addTurn) { NotBuilt::Quietly(); }
+void ShowExpeditionBattleResult(int addTurn) { Popups().Show<PopupExpeditionBattleResult>().InitPopup(addTurn); }
 void ShowFxExpedition(int addTurn, int remainRepeatCount) {
     WorldScene::IfMenu(&GlobalMenu::ShowFxExpedition, addTurn, remainRepeatCount, nullptr);
 }

@@ -29,3 +29,5 @@ private:
 
 /// Sends `WWWGetEssence` for one essence, with the indicator on; the answer opens its popup.
 inline void RequestEssencePopup(std::int64_t essenceIdx) { NotBuilt(); }
+/// Sends `WWWConstructSuppressor`.
+inline void RequestConstructSuppressor(std::int64_t worldIdx, int worldId) { NotBuilt(); }

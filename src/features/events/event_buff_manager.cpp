@@ -1,10 +1,10 @@
 #include "features/events/event_buff_manager.h"
 
 #include "features/events/popup_hot_time_list.h"
-#include "features/shop/popup_general_store.h"
 #include "features/world/expedition/popup_expedition.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/menu/global_top.h"
+#include "features/world/merchant/popup_general_store.h"
 #include "features/world/world_scene.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
@@ -59,5 +59,5 @@ void WWWGetEventBuff::OnSuccess() {
     WorldScene::IfCurrent(&WorldScene::UpdateMultiworldEvent);
     Popups().IfOpen(&PopupHotTimeList::UpdateInfo);
     Popups().IfOpen(&PopupExpedition::UpdateCost);
-    Popups().IfOpen(&PopupGeneralStore::initList, false);
+    Popups().IfOpen(&PopupGeneralStore::initList);
 }

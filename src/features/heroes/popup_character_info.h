@@ -5,7 +5,7 @@
 class PopupCharacterInfo : public Popup<PopupType::CharacterInfo> {
 public:
     /// Rebuilds the list and redraws the hero that is shown.
-    void OnExplorerReturned() { NotBuilt(); }
+    void OnPostsChanged() { NotBuilt(); }
     void UpdateCharacterInfo(std::int64_t characterIdx) { NotBuilt(); }
     void OnMaterialsUsed() { NotBuilt(); }
 };

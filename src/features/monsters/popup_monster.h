@@ -6,6 +6,8 @@
 class PopupMonster : public Popup<PopupType::Monster> {
 public:
     void UpdateSelectMonster() { NotBuilt(); }
+    /// Rebuilds the list and redraws the monster that is shown.
+    void OnPostsChanged() { NotBuilt(); }
     void initSellList() { NotBuilt(); }
     void OnMaterialsUsed() { NotBuilt(); }
     void OnSell() { NotBuilt(); }

@@ -20,11 +20,19 @@
 #include "features/celebrations/popup_level_up.h"
 #include "features/celebrations/popup_rank_up.h"
 #include "features/collections/collection_func.h"
+#include "features/dungeon/dungeon_endpoints.h"
 #include "features/events/event_buff_manager.h"
 #include "features/events/event_manager.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/friends_manager.h"
+#include "features/world/camp/camp_endpoints.h"
+#include "features/world/camp/popup_camp_info.h"
+#include "features/world/camp/popup_camp_report.h"
+#include "features/world/camp/popup_camp_shop.h"
+#include "features/world/expedition/expedition_endpoints.h"
+#include "features/world/expedition/popup_expedition_report.h"
 #include "features/world/world_scene.h"
+#include "state/game_data.h"
 
 namespace WorldLinks {
 
@@ -43,19 +51,19 @@ void Greet(const World& area) { WWWGreetingExploreWorld::Send(area); }
 void Flee(const World& area) { WWWFleeExploreWorld::Send(area); }
 void QuickCatch(const Shared<World>& area, Button& button) { WWWQuickCatchMonster::Send({area}, &button); }
 void SaveGreetingRewardItem() { Popups().IfOpen(&PopupSearchReportGreeting::SaveGreetingRewardItem); }
-void VisitUser(int userId, bool isFromIncomeRanking) { NotBuilt(); }
-void RequestExpeditionDungeon(std::int64_t dungeonIdx, Button& button) { NotBuilt(); }
-void RequestExpeditionMatching(int gold, Button& button) { NotBuilt(); }
-void CollectVisitorGold(const Dungeon& dungeon, Button& button) { NotBuilt(); }
-bool& IsQuickExpeditionStarted() {
-    struct Run {
-        bool isStarted = false;
-    };
-    return Service<Run>().isStarted;
+void VisitUser(int userId, bool isFromIncomeRanking) {
+    using Type = ExpeditionInfo::eType;
+    WWWGetWorldUser::Visit(userId, isFromIncomeRanking ? Type::incomeRanking : Type::levelRanking);
 }
-bool IsQuickExpeditionPending() { return NotBuilt::Quietly(); }
-void RequestQuickExpedition(int repeatCount, Button* button) { NotBuilt(); }
-void OpenExpeditionReport(int addTurn) { NotBuilt(); }
+void RequestExpeditionDungeon(std::int64_t dungeonIdx, Button& button) {
+    WWWExpeditionGetDungeon::Send(dungeonIdx, &button);
+}
+void RequestExpeditionMatching(int gold, Button& button) { WWWExpeditionMatching::Send(0, gold, &button); }
+void CollectVisitorGold(const Dungeon& dungeon, Button& button) { WWWExpeditionReward::Send(dungeon, &button); }
+bool& IsQuickExpeditionStarted() { return WWWExpeditionQuick::_isAlready(); }
+bool IsQuickExpeditionPending() { return WebConnector::Instance().GetNode().TryGet<WWWExpeditionQuick>() != nullptr; }
+void RequestQuickExpedition(int repeatCount, Button* button) { WWWExpeditionQuick::Send(repeatCount, button); }
+void OpenExpeditionReport(int addTurn) { Popups().Show<PopupExpeditionReport>().InitPopup(addTurn); }
 
 void OpenRegionBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
 void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
@@ -70,14 +78,29 @@ void ShowDungeonDestroyReward(int dungeonId) {
     NotBuilt();
     WorldScene::IfCurrent(&WorldScene::NextShowEffect);
 }
-void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) { NotBuilt::Quietly(); }
-void RequestCampCalculation(const WorldCamp& camp) { NotBuilt::Quietly(); }
-void CollectCamp(const WorldCamp& camp, Button& button) { NotBuilt(); }
-void CollectCampForReport(const WorldCamp& camp) { NotBuilt(); }
-void OpenCampShop(int worldId) { NotBuilt(); }
-void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button) { NotBuilt(); }
-void OpenCampInfo(const WorldCamp& camp) { NotBuilt(); }
-void ShowOtherCampBaseReward() { NotBuilt(); }
+void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) {
+    SendRequest<WWWGetInfoWorldCamp>([&](auto& input) {
+        input._campIdx = campIdx;
+        input._worldId = worldId;
+        input._campGrade = campGrade;
+    });
+}
+void RequestCampCalculation(const WorldCamp& camp) { WWWCalcWorldCamp::Send(camp); }
+void CollectCamp(const WorldCamp& camp, Button& button) { WWWReportWorldCamp2::Send(camp, false, &button); }
+void CollectCampForReport(const WorldCamp& camp) { WWWReportWorldCamp2::Send(camp, true); }
+void OpenCampShop(int worldId) { Popups().Show<PopupCampShop>().InitPopup(worldId); }
+void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button) {
+    SendRequest<WWWCancelOccupyDungeonAll>([&](auto& input) { input._list = sites; }, &button);
+}
+void OpenCampInfo(const WorldCamp& camp) {
+    if (camp.GetGrade() == eCampGrade::CampBase) return Popups().Show<PopupCampInfoEx>().InitPopup(camp._worldId);
+    Popups().Show<PopupCampInfo>().InitPopup(camp._worldId);
+}
+void ShowOtherCampBaseReward() {
+    const GameData& account = GameData::Instance();
+    Popups().Show<PopupCampReport>().InitPopupOtherCampBase(account._otherCampBaseId, account._otherCampBaseRewardCount,
+                                                            account._otherCampBaseRewards);
+}
 
 void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator) {
     auto& www = WebConnector::Instance().Add<WWWGetEssence>();

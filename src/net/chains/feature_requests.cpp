@@ -6,6 +6,7 @@
 #include "features/battle_pass/battle_pass_endpoints.h"
 #include "features/chat/chat_endpoints.h"
 #include "features/collections/collection_endpoints.h"
+#include "features/dungeon/dungeon_endpoints.h"
 #include "features/essence/sanctum_endpoints.h"
 #include "features/events/event_list_endpoint.h"
 #include "features/events/random_box_endpoints.h"
@@ -25,7 +26,10 @@
 #include "features/titles/title_endpoints.h"
 #include "features/town/town_endpoints.h"
 #include "features/union/union_endpoints.h"
+#include "features/world/camp/camp_endpoints.h"
+#include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/map/world_endpoints.h"
+#include "features/world/merchant/merchant_endpoints.h"
 
 namespace FeatureRequests {
 
@@ -40,7 +44,7 @@ WWWData* CollectionList(Node& node) { return &node.Add<WWWCollectionList>(); }
 WWWData* CollectionRewardList(Node& node) { return &node.Add<WWWCollectionRewardList>(); }
 WWWData* EnchantItemFailList(Node& node) { return &node.Add<WWWEnchantItemFailList>(); }
 WWWData* EventRandomboxOpenList(Node& node) { return &node.Add<WWWEventRandomboxOpenList>(); }
-WWWData* ExpeditionQuickSettingGet(Node& node) { return NotBuilt::Quietly(); }
+WWWData* ExpeditionQuickSettingGet(Node& node) { return &node.Add<WWWExpeditionQuickSettingGet>(); }
 WWWData* GetAds(Node& node) { return &node.Add<WWWGetAds>(); }
 WWWData* GetBattlePass(Node& node) { return &node.Add<WWWGetBattlePass>(); }
 WWWData* GetCatchMonsterPerfect(Node& node) { return &node.Add<WWWGetCatchMonsterPerfect>(); }
@@ -54,14 +58,14 @@ WWWData* GetDimensionCube(Node& node) { return &node.Add<WWWGetDimensionCube>();
 WWWData* GetDimensionEventCube(Node& node) { return &node.Add<WWWGetDimensionEventCube>(); }
 WWWData* GetDimensionFloorList(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDimensionFragment(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetDungeon(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetDungeonCloseAds(Node& node) { return NotBuilt::Quietly(); }
-WWWData* GetDungeonEvent(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetDungeon(Node& node) { return &node.Add<WWWGetDungeon>(); }
+WWWData* GetDungeonCloseAds(Node& node) { return &node.Add<WWWGetDungeonCloseAds>(); }
+WWWData* GetDungeonEvent(Node& node) { return &node.Add<WWWGetDungeonEvent>(); }
 WWWData* GetEventEssenceRequest(Node& node) { return &node.Add<WWWGetEventEssenceRequest>(); }
 WWWData* GetEventList(Node& node) { return &node.Add<WWWGetEventList>(); }
 WWWData* GetEventPvpInfo(Node& node) { return &node.Add<WWWGetEventPvpInfo>(); }
 WWWData* GetFacilityThema(Node& node) { return &node.Add<WWWGetFacilityThema>(); }
-WWWData* GetFindCampBase(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetFindCampBase(Node& node) { return &node.Add<WWWGetFindCampBase>(); }
 WWWData* GetFortress(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetFreeGachaList(Node& node) { return &node.Add<WWWGetFreeGachaList>(); }
 WWWData* GetFreeItemGachaList(Node& node) { return &node.Add<WWWGetFreeItemGachaList>(); }
@@ -69,7 +73,7 @@ WWWData* GetFriendsBattleTime(Node& node) { return &node.Add<WWWGetFriendsBattle
 WWWData* GetGachaCharacterFreeTime(Node& node) { return &node.Add<WWWGetGachaCharacterFreeTime>(); }
 WWWData* GetGachaItemFreeTime(Node& node) { return &node.Add<WWWGetGachaItemFreeTime>(); }
 WWWData* GetGachaList(Node& node) { return &node.Add<WWWGetGachaList>(); }
-WWWData* GetGeneralStore(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetGeneralStore(Node& node) { return &node.Add<WWWGetGeneralStore>(); }
 WWWData* GetGuardpost(Node& node) { return &node.Add<WWWGetGuardpost>(); }
 WWWData* GetGuildNewBossState(Node& node) { return &node.Add<WWWGetGuildNewBossState>(); }
 WWWData* GetIndustry(Node& node) { return &node.Add<WWWGetIndustry>(); }
@@ -101,7 +105,7 @@ WWWData* GetShopBanner(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetSkin(Node& node) { return &node.Add<WWWGetSkin>(); }
 WWWData* GetStorageCount(Node& node) { return &node.Add<WWWGetStorageCount>(); }
 WWWData* GetSuppressor(Node& node) { return &node.Add<WWWGetSuppressor>(); }
-WWWData* GetTicketWorldCamp(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetTicketWorldCamp(Node& node) { return &node.Add<WWWGetTicketWorldCamp>(); }
 WWWData* GetTile(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetTitle(Node& node) { return &node.Add<WWWGetTitle>(); }
 WWWData* GetTown(Node& node) { return &node.Add<WWWGetTown>(); }
@@ -126,7 +130,7 @@ void SendCalcSchedule(int worldId, int cityId, std::int64_t cityIdx) {
 void SendGetUnion(int unionId) {
     SendRequest<WWWGetUnion>([&](auto& input) { input._unionId = unionId; });
 }
-void SendExpeditionQuick(int remainRepeatCount) { NotBuilt(); }
+void SendExpeditionQuick(int remainRepeatCount) { WWWExpeditionQuick::Send(remainRepeatCount); }
 Handle<Node> StartBattleLoader() { return NotBuilt::Quietly(); }
 
 }  // namespace FeatureRequests

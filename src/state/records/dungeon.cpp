@@ -81,11 +81,15 @@ int Dungeon::GetMaxRelic() const {
     return Extended(*this, &DesignDungeonData::_relic, &DesignDungeonData::_growRelic, MaxExtend(*this));
 }
 
-void Dungeon::CalcDungeonState() {
+int Dungeon::GetDemand() {
     int visitors = GetStyle();
     for (std::int64_t monsterIdx : {_monSlot1, _monSlot2, _monSlot3})
         visitors += VisitorsDrawnBy(monsterIdx, SharedFrom(this));
-    const int percent = ToInt32(static_cast<double>(visitors) / GetSize() * 100 + kVisitorRounding);
+    return visitors;
+}
+
+void Dungeon::CalcDungeonState() {
+    const int percent = ToInt32(static_cast<double>(GetDemand()) / GetSize() * 100 + kVisitorRounding);
     _dungeonState = Tables().GetDungeonState(percent);
 }
 

@@ -40,6 +40,8 @@ struct Dungeon : GetDungeonPramOutPutData, Shareable {
     int GetMaxRelic() const;
     bool EmptyReserves() const { return _reservesRemain < 1; }
 
+    /// The visitors that its style and its monsters draw.
+    int GetDemand();
     /// Works out how full of visitors the dungeon is.
     void CalcDungeonState();
     Shared<DesignDungeonStateData> GetDungeonState();

@@ -26,3 +26,18 @@ bool GeneralStore::isEventTime() const {
 }
 
 TimeSpan GeneralStore::getSpanTime() const { return _endTime - Util::GetCurrentTime(); }
+
+bool& GeneralStore::IsSold(int slot) {
+    return *List<bool*>{
+        &_isGeneralStore1, &_isGeneralStore2, &_isGeneralStore3, &_isGeneralStore4, &_isGeneralStore5,
+        &_isGeneralStore6, &_isGeneralStore7, &_isGeneralStore8, &_isGeneralStore9, &_isGeneralStore10}[slot];
+}
+
+int& GeneralStore::GoodsId(int slot) {
+    return *List<int*>{&_sellItem1, &_sellItem2, &_sellItem3, &_sellItem4, &_sellItem5,
+                       &_sellItem6, &_sellItem7, &_sellItem8, &_sellItem9, &_sellItem10}[slot];
+}
+
+void GeneralStore::Restock() {
+    for (int slot = 0; slot < kSlots; ++slot) IsSold(slot) = false;
+}

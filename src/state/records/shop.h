@@ -47,6 +47,12 @@ struct PremiumServiceData : Record {
 
 /// The wandering merchant's offer: ten slots, each with a mark that it has been bought.
 struct GeneralStore : Record {
+    static constexpr int kSlots = 10;
+
+    // Slots count from 0.
+    bool& IsSold(int slot);
+    int& GoodsId(int slot);
+    void Restock();
     bool isEventTime() const;
     TimeSpan getSpanTime() const;
 

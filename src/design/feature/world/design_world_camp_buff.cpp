@@ -18,3 +18,12 @@ Shared<DesignSkillData> DesignWorldCampBuffData::getDesignSkill() const {
     if (_skillId < 1) return {};
     return TableOf<DesignSkill>().Get(_skillId, 1);
 }
+
+int DesignWorldCampBuffData::GetPrice(int lifeTime, TimeSpan left) const {
+    constexpr int kSteps = 10;
+    if (_needItemType < 1 || _needItemValue < 1) return 0;
+    const int seconds = ToInt32(left.TotalSeconds());
+    int steps = 1;
+    while (steps < kSteps && seconds >= steps * (lifeTime / kSteps)) ++steps;
+    return std::max(1, steps * (_needItemValue / kSteps));
+}

@@ -14,6 +14,8 @@ struct DesignWorldCampBuffData {
     int _needItemValue = 0;
 
     Shared<DesignSkillData> getDesignSkill() const;
+    /// A tenth of the full price for each tenth of the camp's life, in seconds, that is left or begun.
+    int GetPrice(int lifeTime, TimeSpan left) const;
 };
 
 class DesignWorldCampBuff : public Table<DesignWorldCampBuffData> {

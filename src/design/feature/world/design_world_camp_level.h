@@ -6,7 +6,7 @@
 struct DesignWorldCampLevelData {
     int _id = 0;
     int _level = 0;
-    /// In seconds.
+    /// In turns.
     int _exploreTime = 0;
     int _exploreItemCount = 0;
     int _inventory = 0;

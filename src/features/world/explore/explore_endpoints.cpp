@@ -128,5 +128,5 @@ void WWWFleeExploreWorld::OnSuccess() {
 void ShowExplorerReturned(int worldId, std::int64_t charIdx) {
     Popups().IfOpen(&PopupSearch::InitPopup, worldId);
     Popups().IfOpen(&PopupFastSearch::AddCard, charIdx);
-    Popups().IfOpen(&PopupCharacterInfo::OnExplorerReturned);
+    Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
 }

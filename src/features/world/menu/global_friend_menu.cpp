@@ -5,6 +5,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/table_manager.h"
+#include "features/events/event_prices.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "features/world/world_links.h"
@@ -52,11 +53,7 @@ void GlobalFriendMenu::UpdateHost() {
 }
 
 void GlobalFriendMenu::UpdateExpeditionCost() {
-    const int price = FullSearchPrice();
-    // The server works the discount out in single precision.
-    const int discount =
-        ToInt32(static_cast<float>(WorldLinks::GetExpeditionDiscount()) / 10000 * static_cast<float>(price));
-    _worldExplorePrice = std::max(price - std::max(discount, 0), 0);
+    _worldExplorePrice = LowerByBuff(FullSearchPrice(), WorldLinks::GetExpeditionDiscount());
     SetText("AgainSearch/Cost", Format("{0:N0}", _worldExplorePrice))
         .SetColor(GameData::Instance().gold < _worldExplorePrice ? "bad" : "white");
 }

@@ -97,22 +97,6 @@ bool HasJobAndGrade(const Shared<Character>& hero) {
     return hero && hero->getDesignCharacterJob() && Tables().GetDesignCharacterGrade(hero->_grade);
 }
 
-void OfferPromotion(const Shared<Character>& hero) {
-    if (hero->isNextGrade()) {
-        Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
-    } else {
-        MsgBox::Tell(kTextAtTopGrade);
-    }
-}
-
-void OfferUpgrade(const Shared<Character>& hero) {
-    if (hero->isNextLevel()) {
-        Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
-    } else {
-        MsgBox::Tell(kTextAtTopLevel);
-    }
-}
-
 Shared<LordData> LordRecord() {
     const auto town = Inventory::Instance()._otherTownParam;
     return town ? town->_lordData : nullptr;
@@ -131,6 +115,22 @@ void OfferLordLevel() {
 }
 
 }  // namespace
+
+void OfferPromotion(const Shared<Character>& hero) {
+    if (hero->isNextGrade()) {
+        Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
+    } else {
+        MsgBox::Tell(kTextAtTopGrade);
+    }
+}
+
+void OfferUpgrade(const Shared<Character>& hero) {
+    if (hero->isNextLevel()) {
+        Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
+    } else {
+        MsgBox::Tell(kTextAtTopLevel);
+    }
+}
 
 List<SkillCard*> UnitToolTip::SkillCards() const {
     return Panel().GetNode().Find("Info/Skill/Grid").GetAllInChildren<SkillCard>();

@@ -54,3 +54,7 @@ class LordCardToolTip : public UnitToolTip {
     void Message(Button& button) override;
     void setSkillSlot(const Character& lord);
 };
+
+// These open the popup for a hero, or say that the hero can go no further.
+void OfferPromotion(const Shared<Character>& hero);
+void OfferUpgrade(const Shared<Character>& hero);

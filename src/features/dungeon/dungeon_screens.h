@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+/// What the answers about dungeons ask of the dungeon and town popups. Each does nothing unless its popup is open.
+namespace DungeonScreens {
+
+/// Has the detail popup read its dungeon again, if that is still held.
+inline void RereadShownDungeon() { NotBuilt::Quietly(); }
+/// Starts the dungeon's or fortress's popup again, on the tab that it shows.
+inline void ReopenDetails(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
+/// Redraws the dungeon's row in the list, and leads from the hero or monster picker back to where it was opened.
+inline void FinishDeploying(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
+inline void RemodelSuccess() { NotBuilt::Quietly(); }
+inline void UpdateExtendInformation() { NotBuilt::Quietly(); }
+inline void RebuildDungeonList() { NotBuilt::Quietly(); }
+inline void PlayResetEffect(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
+inline void ShowNegotiationReward(int /*dungeonId*/) { NotBuilt::Quietly(); }
+/// The town's figures, and the special facilities that the unions count.
+inline void RecalculateTown() { NotBuilt::Quietly(); }
+
+}  // namespace DungeonScreens

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/providers/ads_integration.h"
+#include "features/shop/advert_records.h"
+#include "net/web/endpoint.h"
+
+/// Shows an advert and claims its bonus, which is also granted when there is no advert to show.
+void WatchAdvertFor(AdsIntegration::eType type, std::function<void()> onCutShort);
+
+/// Claims the bonus of an advert.
+class WWWPlayAds : public Endpoint<PlayAdsParamInput, PlayAdsParamOutput> {
+public:
+    WWWPlayAds() : Endpoint("content/ads/playAds/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};

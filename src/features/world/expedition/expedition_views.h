@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/widgets/widgets.h"
+#include "state/records/dungeon.h"
+#include "state/records/rewards.h"
+
+// What several expedition screens show alike. Dungeons and monsters are those of the visited player.
+
+/// The name and the sub-name of the honour grade for so many points.
+std::string HonorGradeName(int honorPoint);
+/// Adds a card for each reward that is a known item, and answers the cards.
+List<Node*> AddRewardCards(Grid& grid, const List<Shared<ExpeditionReward>>& rewards);
+/// Fills `grid` with what a dungeon can yield; what its demand does not reach is crossed out.
+void ShowVisitRewards(Grid& grid, Dungeon& dungeon, Node& popup);
+/// Shows the monsters on the children "1" to "3" of `holder`, and answers their summed power.
+std::int64_t ShowDefenders(Node& holder, const List<std::int64_t>& monsterIdxs);
+/// "Demand: Busy".
+std::string DescribeDemand(Dungeon& dungeon);
+/// Whether the action points cover one more expedition.
+bool HasExpeditionTicket();

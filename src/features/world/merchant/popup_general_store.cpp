@@ -1,0 +1,143 @@
+#include "features/world/merchant/popup_general_store.h"
+
+#include "design/core/items/design_item.h"
+#include "design/core/shop/design_general_store.h"
+#include "design/table_manager.h"
+#include "features/events/event_buff_manager.h"
+#include "features/events/event_prices.h"
+#include "features/shop/advert_rewards.h"
+#include "features/world/merchant/merchant_endpoints.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kTextCannotPay = 53503;
+constexpr int kTextAskToBuy = 54501;
+constexpr int kTextStaysHours = 62002;
+constexpr int kTextStaysMinutes = 62003;
+constexpr int kTextAboutToLeave = 62004;
+constexpr int kTextNoRoomForGoods = 62006;
+constexpr int kTextAskToDismiss = 62011;
+
+// Kinds of price; 2 and 3 are both cash.
+constexpr int kFree = 0;
+constexpr int kForGold = 1;
+
+GeneralStore& HeldMerchant() { return *Inventory::Instance()._generalStore; }
+
+int BuffOn(const DesignGeneralStoreData& goods) {
+    if (goods._needItemType == kFree) return 0;
+    return EventBuffs().GetPlayerBuffValue(goods._needItemType == kForGold
+                                               ? EventBuff::type::down_generalStore_gold_price
+                                               : EventBuff::type::down_generalStore_cash_price);
+}
+
+int PriceOfGoods(const DesignGeneralStoreData& goods) {
+    return goods._needItemType == kFree ? 0 : LowerByBuff(goods._needItemValue, BuffOn(goods));
+}
+
+bool CanPayFor(const DesignGeneralStoreData& goods) {
+    const GameData& account = GameData::Instance();
+    return (goods._needItemType == kForGold ? account._gold() : account._cash() + account._eventCash()) >=
+           PriceOfGoods(goods);
+}
+
+}  // namespace
+
+REGISTER_POPUP(PopupGeneralStore);
+
+void PopupGeneralStore::InitPopup() {
+    if (!Inventory::Instance()._generalStore || !HeldMerchant().isEventTime()) return CloseNow();
+    recvEnd();
+    updateTime();
+}
+
+void PopupGeneralStore::recvEnd() {
+    initList();
+    UpdateMoneyInfo();
+}
+
+void PopupGeneralStore::OnAdsRefresh() {
+    initList();
+    isAds = false;
+}
+
+void PopupGeneralStore::initList() {
+    _dicGeneralStore.Clear();
+    bool hasBought = false;
+    for (int slot = 0; slot < GeneralStore::kSlots; ++slot) {
+        hasBought |= HeldMerchant().IsSold(slot);
+        const auto goods = Tables().getDictionaryDesignGeneralStore().Get(HeldMerchant().GoodsId(slot));
+        if (goods && Tables().GetDesignItem(goods->_itemType)) _dicGeneralStore.Add(slot, goods);
+    }
+    const List<int> slots = _dicGeneralStore.Keys();
+    Find<Grid>("GachaList/ScrollView/Grid")
+        .Show(slots.Count(), Find("Prefab_GeneralShopItem"), [&](Node& cell, int position) {
+            UpdateShopInfo(cell, slots[position], *_dicGeneralStore.Get(slots[position]));
+        });
+    Show("Ads", hasBought && !GameData::Instance()._isGeneralStoreRefresh);
+}
+
+void PopupGeneralStore::UpdateShopInfo(View cell, int slot, const DesignGeneralStoreData& goods) {
+    cell.GetNode().SetName(std::to_string(slot));
+    cell.SetText("Name", Tables().String(Tables().GetDesignItem(goods._itemType)->_name));
+    cell.SetText("Description", Format("x {0}", goods._itemValue));
+    ShowRewardCard(cell.GetNode().Find("ItemPosition"), goods._itemType, goods._itemValue, CardType::Item_GeneralStore,
+                   &GetNode().GetOrAdd<ItemCardToolTip>());
+    cell.Show("Free", goods._needItemType == kFree);
+    cell.SetSprite("Cost/Icon", goods._needItemType <= kForGold ? "resourceicon-gold" : "resourceicon-gem");
+    cell.SetText("Cost/Label", Format("{0:N0}", PriceOfGoods(goods)));
+    cell.Show("Event", BuffOn(goods) > 0);
+    cell.Show("Prohibition", HeldMerchant().IsSold(slot));
+}
+
+void PopupGeneralStore::UpdateMoneyInfo() {
+    const GameData& account = GameData::Instance();
+    SetText("Money/Count", Format("{0:N0}", account._gold()));
+    SetText("Cash/Count", Format("{0:N0}", account._cash() + account._eventCash()));
+    SetText("Ticket/Count", Format("{0:N0}", account._actionPoint()));
+}
+
+void PopupGeneralStore::updateTime() {
+    const TimeSpan left = HeldMerchant().getSpanTime();
+    const int textId = left.Hours() >= 1     ? kTextStaysHours
+                       : left.Minutes() >= 1 ? kTextStaysMinutes
+                                             : kTextAboutToLeave;
+    SetText("Human/Say/Label", Format(Tables().String(textId), left.Hours() >= 1 ? left.Hours() : left.Minutes()));
+}
+
+void PopupGeneralStore::Message(Button& button) {
+    if (button.GetNode().Parent()->Name() == "Grid") SelectItem(ParseInt(button.Name()));
+    if (button.Name() == "Close" && !isAds) Close();
+    if (button.Name() == "Ads" && !std::exchange(isAds, true)) {
+        WatchAdvertFor(AdsIntegration::eType::generalstore_refresh_all, WhileAlive([this] { OnAdsFail(); }));
+    }
+    if (button.Name() == "Leave") {
+        MsgBox::Ask(kTextAskToDismiss, [] {
+            SendRequest<WWWGetGeneralStore>([](auto& input) { input._type = GetGeneralStoreParamInput::eType::Leave; });
+        });
+    }
+}
+
+void PopupGeneralStore::SelectItem(int slot) {
+    if (GameData::Instance().isItemFull()) return ToastCenter(kTextNoRoomForGoods);
+    const auto goods = _dicGeneralStore.Get(slot);
+    if (HeldMerchant().IsSold(slot)) return;
+    if (!CanPayFor(*goods)) {
+        MsgBox::Tell(kTextCannotPay);
+        return;
+    }
+    MsgBox::Ask(kTextAskToBuy, [slot, goods] {
+        SendRequest<WWWBuyGeneralStore>([&](auto& input) {
+            input._slot = static_cast<std::uint8_t>(slot);
+            input._reqCost = PriceOfGoods(*goods);
+            input._buyGeneralStoreId = goods->_index;
+        });
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+struct DesignGeneralStoreData;
+
+/// The goods of the wandering merchant. Each can be bought once, and an advert restocks them once.
+class PopupGeneralStore : public Popup<PopupType::GeneralStore> {
+public:
+    void InitPopup();
+    /// Shows the goods of the held merchant at today's prices.
+    void initList();
+    void recvEnd();
+    void recvLeave() { Close(); }
+    void OnAdsRefresh();
+    void OnAdsFail() { isAds = false; }
+    void UpdateMoneyInfo() override;
+    void Message(Button& button) override;
+
+private:
+    void UpdateShopInfo(View cell, int slot, const DesignGeneralStoreData& goods);
+    void SelectItem(int slot);
+    void updateTime();
+
+    /// The goods on offer, by slot.
+    OrderedMap<int, Shared<DesignGeneralStoreData>> _dicGeneralStore;
+    bool isAds = false;
+};

@@ -1,0 +1,209 @@
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/dungeon/design_dungeon_extend.h"
+#include "design/feature/dungeon/design_dungeon_grade.h"
+#include "design/table_manager.h"
+#include "features/dungeon/dungeon_records.h"
+#include "features/world/expedition/expedition_records.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/dungeon_parts.h"
+#include "state/currency.h"
+
+GetDungeonPramOutPutData& OwnedDungeons::Get(std::int64_t idx) {
+    const auto found = std::ranges::find(_list, idx, &GetDungeonPramOutPutData::_idx);
+    Require(found != _list.end(), "No such dungeon");
+    return *found;
+}
+
+GetDungeonPramOutPutData& OwnedDungeons::Add(Account& account, int worldId, int dungeonId) {
+    GetDungeonPramOutPutData& dungeon = _list.emplace_back();
+    dungeon._idx = account.GetArea(worldId)._dungeonIdx = account.NewIndex();
+    dungeon._dungeonId = dungeonId;
+    dungeon._reservesRemain = dungeon._reservesLimit = Tables().GetDungeon(dungeonId)->_reserves;
+    return dungeon;
+}
+
+namespace {
+
+constexpr int kGoldPerVisitor = 250;
+
+GetDungeonPramOutPutData& Owned(Account& account, std::int64_t idx) { return account.Part<OwnedDungeons>().Get(idx); }
+
+void TakeEach(Account& account, const OrderedMap<int, int>& costs) {
+    for (const auto& [itemId, count] : costs) account.Take(itemId, count);
+}
+
+void GiveCloseReward(Account& account, int dungeonId) {
+    for (const auto& [itemId, count] : Tables().GetDungeon(dungeonId)->_getCloseItemList) account.Give(itemId, count);
+}
+
+template <class Answer>
+void PayForVisitors(Account& account, GetDungeonPramOutPutData& dungeon, Answer& out) {
+    out._dungeonIdx = dungeon._idx;
+    out._expeditionCount = std::exchange(dungeon._expeditionCount, 0);
+    out._expeditionGold = out._expeditionCount * kGoldPerVisitor;
+    account.Give(CurrencyId::kGold, out._expeditionGold);
+    StampPurse(account, out);
+}
+
+template <bool kWithItem>
+void RemodelDungeon(Account& account, const ChangeDungeonParamInput& in, ChangeDungeonParamOutput& out) {
+    auto& dungeon = Owned(account, in._dungeonIdx);
+    Require(Tables().GetDungeon(dungeon._dungeonId)->_canRemodelingDungeonIdList.Contains(in._changeDungeonId),
+            "Not of its family");
+    const DesignDungeonData& target = *Tables().GetDungeon(in._changeDungeonId);
+    kWithItem ? account.Take(target._needRemodelingItemType2, target._needRemodelingItemValue2)
+              : TakeEach(account, target._needRemodelingItemList);
+    out._dungeonId = in._dungeonId;
+    out._changeDungeonId = dungeon._dungeonId = in._changeDungeonId;
+    dungeon._extend = 0;
+    PayForVisitors(account, dungeon, out);
+    out._itemList = account.Changes();
+    out._data = dungeon;
+}
+
+template <bool kWithItem>
+void ExtendOwnedDungeon(Account& account, const ExtendDungeonParamInput& in, ExtendDungeonParamOutput& out) {
+    auto& dungeon = Owned(account, in._dungeonIdx);
+    const DesignDungeonData& design = *Tables().GetDungeon(dungeon._dungeonId);
+    const auto cost = design.GetDesignDungeonExtend(++dungeon._extend);
+    Require(cost && dungeon._extend <= design.GetDesignDungeonGrade()->_maxExtend, "Fully extended");
+    kWithItem ? account.Take(cost->_needItemType2, cost->_needItemValue2) : TakeEach(account, cost->_needItemList);
+    StampPurse(account, out);
+    out._dungeonIdx = dungeon._idx;
+    out._dungeonId = dungeon._dungeonId;
+    out._itemList = account.Changes();
+    out._data = dungeon;
+}
+
+template <class Input, class Answer>
+void ClearFoundDungeon(Account& account, const Input& in, Answer& out) {
+    Account::Area& area = account.GetArea(in._worldId);
+    area._findDungeonId = 0;
+    area._findDungeonLimitDouble = 0;
+    out._worldIdx = area._idx;
+    out._worldId = area._worldId;
+    out._closeAds = in._closeAds;
+    out._data = area;
+}
+
+const AccountSeed kFoundDungeons([](Account& account) {
+    if (!account.IsVeteran()) return;
+    auto& mine = account.Part<OwnedDungeons>().Add(account, 5, 1);
+    mine._monSlot1 = account._monsters.back()._idx;
+    mine._expeditionCount = 2;
+    account.Part<OwnedDungeons>().Add(account, 6, 4);
+});
+
+const Handler kGetDungeon("content/world/getDungeon/",
+                          [](Account& account, const WWWParamInput&, GetDungeonParamOutput& out) {
+                              out._listData = account.Part<OwnedDungeons>()._list;
+                          });
+
+const Handler kGetCloseAds("content/world/getDungeonCloseAds/",
+                           [](Account&, const WWWParamInput&, GetDungeonCloseAdsParamOutput&) {});
+
+const Handler kDeployDungeon("content/world/deployDungeon/",
+                             [](Account& account, const DeployDungeonParamInput& in, DeployDungeonParamOutput& out) {
+                                 auto& dungeon = Owned(account, in._dungeonIdx);
+                                 out._dungeonIdx = dungeon._idx;
+                                 out._dungeonId = dungeon._dungeonId;
+                                 out._monSlot1 = dungeon._monSlot1 = in._monSlot1;
+                                 out._monSlot2 = dungeon._monSlot2 = in._monSlot2;
+                                 out._monSlot3 = dungeon._monSlot3 = in._monSlot3;
+                                 out._charSlot1 = dungeon._charSlot1 = in._charSlot1;
+                                 out._data = dungeon;
+                             });
+
+const Handler kChangeDungeon("content/world/changeDungeon/", RemodelDungeon<false>);
+const Handler kChangeDungeonUseItem("content/world/changeDungeonUseItem/", RemodelDungeon<true>);
+const Handler kExtendDungeon("content/world/extendDungeon/", ExtendOwnedDungeon<false>);
+const Handler kExtendDungeonUseItem("content/world/extendDungeonUseItem/", ExtendOwnedDungeon<true>);
+
+const Handler kCloseDungeon("content/world/closeDungeon/", [](Account& account, const CloseDungeonParamInput& in,
+                                                              CloseDungeonParamOutput& out) {
+    auto& dungeon = Owned(account, in._dungeonIdx);
+    out._dungeonId = dungeon._dungeonId;
+    out._worldIdx = in._worldIdx;
+    out._worldId = in._worldId;
+    GiveCloseReward(account, dungeon._dungeonId);
+    PayForVisitors(account, dungeon, out);
+    out._itemList = account.Changes();
+    account.GetArea(in._worldId)._dungeonIdx = 0;
+    std::erase_if(account.Part<OwnedDungeons>()._list, [&](const auto& each) { return each._idx == in._dungeonIdx; });
+});
+
+const Handler kChargeReserves("content/world/reservesChargeDungeon/", [](Account& account,
+                                                                         const ReservesChargeDungeonParamInput& in,
+                                                                         ReservesChargeDungeonParamOutput& out) {
+    auto& dungeon = Owned(account, in._dungeonIdx);
+    const DesignDungeonData& design = *Tables().GetDungeon(dungeon._dungeonId);
+    Require(++dungeon._reservesChargeCount <= design._reservesChargeCount, "No recharge is left");
+    account.Take(CurrencyId::kEventCash, design._reservesChargePrice);
+    dungeon._reservesRemain = dungeon._reservesLimit;
+    out._itemList = account.Changes();
+    out._data = dungeon;
+});
+
+const Handler kVisitorGold("content/Expedition/ExpeditionReward/",
+                           [](Account& account, const ExpeditionRewardParamInput& in,
+                              ExpeditionRewardParamOutput& out) {
+                               PayForVisitors(account, Owned(account, in._dungeonIdx), out);
+                           });
+
+const Handler kGiveUpDungeon("content/world/cancelOccupyDungeon/",
+                             ClearFoundDungeon<CancelOccupyDungeonParamInput, CancelOccupyDungeonParamOutput>);
+
+const Handler kGiveUpFinds("content/world/cancelOccupyDungeonAll/", [](Account& account,
+                                                                       const CancelOccupyDungeonAllParamInput& in,
+                                                                       CancelOccupyDungeonAllParamOutput& out) {
+    for (const CancelOccupyDataInput& find : in._list) {
+        Require(find._essenceId == 0 && find._eventEssenceId == 0, "Explorations here find no essences");
+        ClearFoundDungeon(account, find, out._list.emplace_back());
+    }
+});
+
+const Handler kNegotiate("content/world/negotiationCancelOccupyDungeon/",
+                         [](Account& account, const NegotiationCancelOccupyDungeonParamInput& in,
+                            NegotiationCancelOccupyDungeonParamOutput& out) {
+                             const int dungeonId = account.GetArea(in._worldId)._findDungeonId;
+                             Require(dungeonId > 0, "No dungeon was found there");
+                             account.Take(CurrencyId::kGold, Tables().GetDungeon(dungeonId)->_needCloseGold);
+                             GiveCloseReward(account, dungeonId);
+                             ClearFoundDungeon(account, in, out);
+                             out._itemList = account.Changes();
+                         });
+
+const Handler kGetDungeonEvent("content/world/getDungeonEvent/",
+                               [](Account& account, const WWWParamInput&, GetDungeonEventParamOutput& out) {
+                                   out._collapseList = account.Part<OwnedDungeons>()._collapses;
+                               });
+
+const Handler kCompleteDungeonEvent("content/world/completeDungeonEvent", [](Account& account,
+                                                                             const CompleteDungeonEventParamInput& in,
+                                                                             CompleteDungeonEventParamOutput& out) {
+    auto& collapses = account.Part<OwnedDungeons>()._collapses;
+    const auto found =
+        std::ranges::find_if(collapses, [&](const auto& event) { return event->_dungeonIdx == in._dungeonIdx; });
+    out._dungeonIdx = in._dungeonIdx;
+    out._notExists = found == collapses.end();
+    if (out._notExists) return;
+    account.Take(CurrencyId::kGold, (*found)->_repaireCost);
+    collapses.erase(found);
+    StampPurse(account, out);
+});
+
+/// The dungeon of an area caves in for two hours. The client learns of it with its next login.
+const StandInCommand kCollapse("collapse", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const auto event = MakeShared<DungeonEventCollapse>();
+    event->_dungeonIdx = account.GetArea(ParseInt(words[0]))._dungeonIdx;
+    event->_dungeonId = Owned(account, event->_dungeonIdx)._dungeonId;
+    event->_strStartTime = Util::GetCurrentTime().ToString();
+    event->_strEndTime = Util::GetCurrentTime().AddHours(2).ToString();
+    event->_repaireCost = 1000;
+    account.Part<OwnedDungeons>()._collapses.Add(event);
+    return std::string();
+});
+
+}  // namespace

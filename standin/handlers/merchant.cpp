@@ -1,0 +1,72 @@
+#include "design/core/shop/design_general_store.h"
+#include "design/table_manager.h"
+#include "features/shop/advert_records.h"
+#include "features/world/merchant/merchant_records.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/camp_parts.h"
+#include "standin/handlers/dungeon_parts.h"
+#include "state/currency.h"
+
+const GeneralStore& Merchant::Arrive() {
+    *this = {};
+    _store._strStartTime = Util::GetCurrentTime().ToString();
+    _store._strEndTime = Util::GetCurrentTime().AddHours(2).ToString();
+    const List<int> goods = Tables().getDictionaryDesignGeneralStore().Keys();
+    const int first = Util::Next(goods.Count());
+    for (int slot = 0; slot < GeneralStore::kSlots; ++slot)
+        _store.GoodsId(slot) = goods[(first + slot) % goods.Count()];
+    return _store;
+}
+
+namespace {
+
+const Handler kGetMerchant("content/item/getGeneralStore/", [](Account& account, const GetGeneralStoreParamInput& in,
+                                                               GetGeneralStoreParamOutput& out) {
+    GeneralStore& store = account.Part<Merchant>()._store;
+    if (in._type == GetGeneralStoreParamInput::eType::Leave || store._strEndTime.empty()) {
+        store._strStartTime = store._strEndTime = Util::GetCurrentTime().AddDays(-1).ToString();
+    }
+    out._generalStoreData = store;
+});
+
+const Handler kBuyFromMerchant("content/item/buyGeneralStore/", [](Account& account, const BuyGeneralStoreInput& in,
+                                                                   BuyGeneralStoreOutput& out) {
+    GeneralStore& store = account.Part<Merchant>()._store;
+    Require(store.GoodsId(in._slot) == in._buyGeneralStoreId && !std::exchange(store.IsSold(in._slot), true),
+            "Not on offer");
+    const DesignGeneralStoreData& goods = *Tables().getDesignGeneralStore(in._buyGeneralStoreId);
+    Require(in._reqCost >= 0 && in._reqCost <= goods._needItemValue, "No such price", WWWState::STATE_EVENT_NOT_SYNC);
+    account.Take(goods._needItemType == CurrencyId::kGold ? CurrencyId::kGold : CurrencyId::kEventCash, in._reqCost);
+    account.ForgetChanges();
+    account.Give(goods._itemType, goods._itemValue);
+    StampPurse(account, out);
+    out._pvpActionPoint = account._profile._pvpActionPoint;
+    out._listData = account.Changes();
+    out._generalStoreData = store;
+});
+
+const Handler kAdvertBonus("content/ads/playAds/",
+                           [](Account& account, const PlayAdsParamInput& in, PlayAdsParamOutput& out) {
+                               constexpr int kRestock = 4;
+                               constexpr int kExpeditionBonus = 8;
+                               out._type = in._type;
+                               if (in._type == kRestock) {
+                                   Require(!std::exchange(account.Part<Merchant>()._isRestocked, true),
+                                           "Already restocked", WWWState::STATE_ADS_SHOP_COUNTPERDAY);
+                                   return account.Part<Merchant>()._store.Restock();
+                               }
+                               Require(in._type == kExpeditionBonus, "No such advert");
+                               const auto& bonus = out._rewardList.emplace_back(MakeShared<ExpeditionReward>());
+                               bonus->_itemId = CurrencyId::kGold;
+                               bonus->_itemCount = 500;
+                               account.Give(bonus->_itemId, bonus->_itemCount);
+                               out._itemList = account.Changes();
+                           });
+
+const StandInCommand kMerchantArrives("merchant", [](const StandInCommand::Words&) {
+    Accounts::Instance().Latest().Part<Merchant>().Arrive();
+    return std::string();
+});
+
+}  // namespace
