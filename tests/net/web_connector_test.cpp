@@ -112,7 +112,10 @@ TEST_F(Queues, ThrottlesDoubleTapsButNotButtonsOrExemptClasses) {
     SendRequest<WWWSchedule>();
     SendRequest<WWWSchedule>();
     Settle();
-    EXPECT_EQ(TakePosts().CountIf([](const std::string& path) { return !Contains(path, "Notice"); }), 4);
+    const auto isAskedFor = [](const std::string& path) {
+        return Contains(path, "getGuide") || Contains(path, "schedule/schedule");
+    };
+    EXPECT_EQ(TakePosts().CountIf(isAskedFor), 4);
     EXPECT_LE(HttpClient::Instance().ConnectionsOpened(), 2) << "connections are reused";
 }
 

@@ -24,7 +24,6 @@ class GameReportHooks : public ReportHooks {
         TitleManager::Instance().Clear();
         LibraryManager::Instance().Destroy();
         BattlePassManager::Instance().Clear();
-        LibraryManager::Instance().Destroy();
         GachaManager::Instance() = {};
         ItemGachaManager::Instance() = {};
         FriendsManager::Instance().Clear();

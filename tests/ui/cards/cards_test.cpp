@@ -3,6 +3,7 @@
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
+#include "state/records/town.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
@@ -121,6 +122,7 @@ TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
 }
 
 TEST_F(CardTest, EverySampleItemHasWordedSourcesAndLinksThatCanBeFollowed) {
+    Inventory::Instance().GetTownState(false)->_townId = 1;
     const MissingTextListener missing([](int id) { ADD_FAILURE() << "no text " << id; });
     const CapturedLog unbuiltScreens;
     int links = 0;
