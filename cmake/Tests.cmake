@@ -9,18 +9,23 @@ add_layer(test_support FOLDERS tests/support EXCEPT tests/support/rules tests/su
 add_layer(rules_support FOLDERS tests/support/rules USES rules test_support HEADER test_header)
 add_layer(game_support FOLDERS tests/support/game USES game launcher rules_support HEADER test_header)
 
-function(add_test_program name)
+# Each program runs as `shards` tests, side by side.
+function(add_test_program name shards)
     add_layer(${name}_cases ${ARGN} HEADER test_header)
     add_program(${name} tests/main.cpp USES ${name}_cases)
     target_link_libraries(${name} PRIVATE GTest::gmock)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 100)
+    foreach(shard RANGE 1 ${shards})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 1800 COST 100
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
-add_test_program(platform_tests FOLDERS tests/platform USES desktop test_support)
-add_test_program(rules_tests FOLDERS tests/foundation tests/design tests/model tests/state tests/battle/engine tests/tools
-                 USES pack rules_support)
-add_test_program(game_tests FOLDERS tests/net tests/app tests/ui tests/battle/flow tests/features tests/devtools
+add_test_program(platform_tests 1 FOLDERS tests/platform USES desktop test_support)
+add_test_program(rules_tests 1 FOLDERS tests/foundation tests/design tests/model tests/state tests/battle/engine
+                 tests/tools USES pack rules_support)
+add_test_program(game_tests 6 FOLDERS tests/net tests/app tests/ui tests/battle/flow tests/features tests/devtools
                  tests/standin USES desktop game_support)
 add_dependencies(game_tests thornmarch-standin)
 
