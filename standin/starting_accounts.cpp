@@ -46,7 +46,7 @@ void SeedNew(Account& account) {
     account.Give(CurrencyId::kGold, 5000);
     account.Give(CurrencyId::kEventCash, 100);
     account.Give(CurrencyId::kActionPoint, 20);
-    for (const int hero : {1, 2, 3}) account.AddHero(hero);
+    for (const int hero : {1, 2, 3, 7}) account.AddHero(hero);
     account.AddMonster(101);
     for (const int equipment : {1001, 1011}) account.Give(equipment, 1);
     SeedAreas(account, 3, 5);

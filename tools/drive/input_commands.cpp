@@ -85,6 +85,12 @@ const DriveCommand kDragTo("drag-to PATH TARGET", [](Driver& driver, const Drive
     DragFrom(driver, start, CentreOf(*target) - start);
 });
 
+const DriveCommand kMoveTo("move-to TARGET", [](Driver& driver, const DriveArguments& arguments) {
+    const Node* target = FindOnScreen(arguments[0]).Get(0);
+    if (!target) throw Error(Format("no \"{0}\" is on the screen", arguments[0]));
+    driver.Send({EventKind::PointerMove, CentreOf(*target)});
+});
+
 const DriveCommand kWheel("wheel PATH NOTCHES", [](Driver& driver, const DriveArguments& arguments) {
     const Vec2 point = AwaitTarget(driver, arguments[0]);
     driver.Send({.kind = EventKind::Wheel, .position = point, .wheel = ParseFloat(arguments[1])});

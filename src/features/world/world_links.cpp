@@ -28,7 +28,6 @@
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_info.h"
 #include "features/world/camp/popup_camp_report.h"
-#include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/popup_expedition_report.h"
 #include "features/world/world_scene.h"
@@ -87,11 +86,6 @@ void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) {
 }
 void RequestCampCalculation(const WorldCamp& camp) { WWWCalcWorldCamp::Send(camp); }
 void CollectCamp(const WorldCamp& camp, Button& button) { WWWReportWorldCamp2::Send(camp, false, &button); }
-void CollectCampForReport(const WorldCamp& camp) { WWWReportWorldCamp2::Send(camp, true); }
-void OpenCampShop(int worldId) { Popups().Show<PopupCampShop>().InitPopup(worldId); }
-void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button) {
-    SendRequest<WWWCancelOccupyDungeonAll>([&](auto& input) { input._list = sites; }, &button);
-}
 void OpenCampInfo(const WorldCamp& camp) {
     if (camp.GetGrade() == eCampGrade::CampBase) return Popups().Show<PopupCampInfoEx>().InitPopup(camp._worldId);
     Popups().Show<PopupCampInfo>().InitPopup(camp._worldId);

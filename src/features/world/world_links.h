@@ -5,7 +5,6 @@
 class Button;
 class Label;
 class Node;
-struct CancelOccupyDataInput;
 struct Dungeon;
 struct DungeonEvent;
 struct NewEssenceData;
@@ -55,9 +54,6 @@ void ShowDungeonDestroyReward(int dungeonId);
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx);
 void RequestCampCalculation(const WorldCamp& camp);
 void CollectCamp(const WorldCamp& camp, Button& button);
-void CollectCampForReport(const WorldCamp& camp);
-void OpenCampShop(int worldId);
-void GiveUpSites(const List<CancelOccupyDataInput>& sites, Button& button);
 void OpenCampInfo(const WorldCamp& camp);
 void ShowOtherCampBaseReward();
 

@@ -6,6 +6,7 @@
 #include "design/feature/world/design_world_group.h"
 #include "design/table_manager.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/world/camp/popup_camp_shop.h"
 #include "features/world/explore/comp_search_world.h"
 #include "features/world/explore/exploration.h"
 #include "features/world/explore/explore_endpoints.h"
@@ -210,7 +211,7 @@ void PopupSearch::Message(Button& button) {
     if (name == "SelectCharacter") FightDefenders();
     if (name == "SearchComplete" && !Exploration::RefuseIfStorageFull())
         WWWResultExploreWorld::Send(*Inventory::Instance().GetWorld(worldId), &button);
-    if (name == "Camp") WorldLinks::OpenCampShop(worldId);
+    if (name == "Camp") Popups().Show<PopupCampShop>().InitPopup(worldId);
 }
 
 void PopupSearch::ChooseHero() {

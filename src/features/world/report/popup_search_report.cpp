@@ -6,7 +6,9 @@
 #include "design/feature/dungeon/dungeon_kinds.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
+#include "features/dungeon/dungeon_endpoints.h"
 #include "features/dungeon/dungeon_records.h"
+#include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/camp_records.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/explore_records.h"
@@ -151,7 +153,7 @@ void PopupSearchReport::NextReport() {
         CollectArea(*_reportWorld.front());
         _reportWorld.RemoveAt(0);
     } else {
-        WorldLinks::CollectCampForReport(*_reportWorldCamp.front());
+        WWWReportWorldCamp2::Send(*_reportWorldCamp.front(), true);
         _reportWorldCamp.RemoveAt(0);
     }
 }
@@ -243,7 +245,7 @@ void PopupSearchReport::GiveUpAll(Button& button) {
     List<CancelOccupyDataInput> sites;
     for (const SearchReportData& report : ReportStore().Reports()) sites.Append(SitesToGiveUp(report));
     if (sites.empty()) return ToastTop(kTextNothingToGiveUp);
-    WorldLinks::GiveUpSites(sites, button);
+    SendRequest<WWWCancelOccupyDungeonAll>([&](auto& input) { input._list = sites; }, &button);
 }
 
 void PopupSearchReport::CloseReport() {

@@ -76,8 +76,7 @@ void PopupSearchReportSkipResult::ShowHonorGauge(int gain) {
 
     auto& gauge = Find("Exp/ExpGuage/Guage").GetOrAdd<IncreaseGauge>();
     for (const IncreaseGaugeData& step : HonorGaugeSteps(prevPoints, gain)) gauge.AddData(step);
-    gauge.StartIncrease(&Find("Exp/ExpGuage/Effect"), FindAsset<Layout>("Report/LevelUp"),
-                        &PopupRankUp::ShowPendingHonorChange);
+    gauge.StartIncrease(&Find("Exp/ExpGuage/Effect"), FindAsset<Layout>("Report/LevelUp"), &HonorLevelUpResult);
 }
 
 void PopupSearchReportSkipResult::ShowCatches(const QuickCatchMonsterParamOutput& answer) {
@@ -109,11 +108,15 @@ void PopupSearchReportSkipResult::ShowBonus(std::string_view path, int itemId, s
     SetIcon(*item, bonus.GetNode().Find<Sprite>("Icon"));
 }
 
+void PopupSearchReportSkipResult::HonorLevelUpResult() {
+    if (GameData::Instance()._isHonorChange) PopupRankUp::ShowPendingHonorChange();
+}
+
 void PopupSearchReportSkipResult::Message(Button& button) {
     if (button.Name() == "Sell") OnBuySell();
     if (button.Name() == "Close" || button.Name() == "OK") {
         Close();
-        PopupRankUp::ShowPendingHonorChange();
+        HonorLevelUpResult();
     }
 }
 

@@ -22,6 +22,7 @@ private:
     void ShowHonorGauge(int gain);
     void ShowCatches(const QuickCatchMonsterParamOutput& answer);
     void ShowBonus(std::string_view path, int itemId, std::int64_t amount);
+    static void HonorLevelUpResult();
     void OnBuySell();
     void OnSellConfirm(bool isConfirmed);
 
