@@ -38,6 +38,8 @@ public:
     void loadConfigValue();
     /// Most types count as started only once something has been recorded.
     bool Start() const;
+    /// Whether the scene steps it while showing it, instead of replaying its records.
+    bool IsLive() const { return _version >= 2; }
     /// One tick. True when the battle has ended, in this tick or before.
     bool Play();
     /// Loads the configuration and plays every tick.

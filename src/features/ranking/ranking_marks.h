@@ -7,4 +7,6 @@ class RankingMarks {
 public:
     /// Their next opening asks the server again.
     static void ResetUpdate() { NotBuilt::Quietly(); }
+    /// The same for the honour ranking alone.
+    static void ResetUpdateCur() { NotBuilt::Quietly(); }
 };

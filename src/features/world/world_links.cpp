@@ -1,5 +1,6 @@
 #include "features/world/world_links.h"
 
+#include "battle/flow/popup_battle.h"
 #include "features/arena/arena_endpoints.h"
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/sanctum_endpoints.h"
@@ -14,6 +15,8 @@
 #include "features/world/report/popup_search_report_greeting.h"
 #include "features/world/report/report_endpoints.h"
 #include "features/world/report/search_report_data_manager.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
 #include "ui/popup/popup_manager.h"
 
 #include "features/battle_pass/battle_pass_manager.h"
@@ -64,8 +67,14 @@ bool IsQuickExpeditionPending() { return WebConnector::Instance().GetNode().TryG
 void RequestQuickExpedition(int repeatCount, Button* button) { WWWExpeditionQuick::Send(repeatCount, button); }
 void OpenExpeditionReport(int addTurn) { Popups().Show<PopupExpeditionReport>().InitPopup(addTurn); }
 
-void OpenRegionBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
-void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) { NotBuilt(); }
+void OpenRegionBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) {
+    Popups().Show<PopupBattle>().InitPopup(worldId, monsters, BattleType::Battle_Open_Region, 0, 0, {}, enemySkills);
+}
+void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& enemySkills) {
+    const int monsterId = Inventory::Instance().GetWorld(worldId)->_findMonsterId;
+    Popups().Show<PopupBattle>().InitPopup(worldId, monsters, BattleType::Battle_Catch_Monster, 0, monsterId, {},
+                                           enemySkills);
+}
 void OpenArena() { RequestArenaPopup(); }
 
 bool CanExtend(const Dungeon& dungeon) { return NotBuilt::Quietly(); }

@@ -31,6 +31,8 @@
 #include "features/world/map/world_endpoints.h"
 #include "features/world/merchant/merchant_endpoints.h"
 
+#include "battle/flow/requests/www_battle_loader.h"
+
 namespace FeatureRequests {
 
 WWWData* AgitFacilityActiveGet(Node& node) { return &node.Add<WWWAgitFacilityActiveGet>(); }
@@ -132,5 +134,7 @@ void SendGetUnion(int unionId) {
 }
 void SendExpeditionQuick(int remainRepeatCount) { WWWExpeditionQuick::Send(remainRepeatCount); }
 Handle<Node> StartBattleLoader() { return NotBuilt::Quietly(); }
+void SendExpeditionQuick(int remainRepeatCount) { NotBuilt(); }
+Handle<Node> StartBattleLoader() { return WWWLoader::Start<WWWBattleLoader>(); }
 
 }  // namespace FeatureRequests

@@ -36,7 +36,10 @@ protected:
     virtual void CompletedLoad2() {}
 
     void AddInTurn(const List<MakeRequest>& requests) { Append(_LoadDataList, requests); }
+    void AddInTurn(WWWData& request) { _LoadDataList.Add(&request); }
     void AddTogether(const List<MakeRequest>& requests) { Append(_asyncLoadDataList, requests); }
+    /// Halts the chain, and offers to start over while it may.
+    void Retry(const std::string& className, WebOutcome failure);
 
 private:
     void Append(List<Handle<WWWData>>& list, const List<MakeRequest>& requests);
@@ -46,7 +49,6 @@ private:
     bool Req();
     void AsyncReq();
     void ReleaseReq();
-    void Retry(const std::string& className, WebOutcome failure);
     void Restart();
 
     List<Handle<WWWData>> _LoadDataList;

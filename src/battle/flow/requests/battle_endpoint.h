@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/global.h"
+#include "net/web/endpoint.h"
+#include "state/records/battle_simulation.h"
+
+/// How the requests of one battle endpoint differ from the others'.
+struct BattleRequestRules {
+    /// What `Req` writes into `_battleType`; `Battle_None` leaves it to the caller.
+    BattleType sentType = BattleType::Battle_None;
+    bool takesFriends = true;
+
+    void Fill(BattleSimulationParamInput& input) const;
+};
+
+/// The server decides a battle. Its answer is applied to the account and kept as the battle record, from which the
+/// loader rebuilds the battle for the scene.
+template <class InputRecord, class OutputRecord>
+class BattleEndpoint : public Endpoint<InputRecord, OutputRecord> {
+public:
+    void Req() override {
+        _rules.Fill(this->_inputParam);
+        WWWData::Req();
+    }
+
+protected:
+    BattleEndpoint(std::string path, BattleRequestRules rules)
+        : Endpoint<InputRecord, OutputRecord>(std::move(path)), _rules(rules) {}
+
+    void KeepRecord() const { Global::Instance()._battleData = MakeShared<OutputRecord>(this->_outputParam); }
+    bool IsLost() const { return this->_outputParam._win == BattlePlayer::kLoss; }
+
+private:
+    BattleRequestRules _rules;
+};
+
+/// Changes to the battle scene, whose loader sends `request`.
+void StartBattle(WWWData& request);
+
+/// `StartBattle<WWWBattleOpenRegion>([&](auto& input) { input._worldId = id; })`. The battles whose answer may refuse
+/// them, over essences and against the guild's bosses, go by `SendRequest` instead and change the scene themselves.
+template <class T, class Fill>
+void StartBattle(Fill fill) {
+    T& request = WebConnector::Instance().Add<T>();
+    fill(request._inputParam);
+    StartBattle(request);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/chains/www_loader.h"
+
+class Battle;
+struct BattleSimulationParamOutput;
+
+/// How often a developer wants the next battle fought, and how those runs ended for side 1.
+struct BattleTally {
+    static BattleTally& Instance() { return Service<BattleTally>(); }
+    int Total() const { return _isBattleWinCount + _isBattleLoseCount + _isBattleDrawCount; }
+    void Count(std::uint8_t result);
+
+    int _isBattleN = 0;
+    int _isBattleWinCount = 0;
+    int _isBattleLoseCount = 0;
+    int _isBattleDrawCount = 0;
+};
+
+/// Sends the pending battle request and rebuilds the battle from the answer. One that is to be replayed is fought here
+/// and compared with the server's.
+class WWWBattleLoader : public WWWLoader {
+public:
+    /// Whether the server is to fight the battle again. A yes counts against the limit.
+    static bool isAddtionServerBattle(const BattleSimulationParamOutput& serverData, const Battle& clientBattleData);
+
+private:
+    void AddData() override;
+    void CompletedLoad() override { SetServerData(); }
+    void CompletedLoad2() override { SetServerBattleListData(); }
+
+    void SetServerData();
+    void CompareResults(BattleSimulationParamOutput& serverData, Battle& battle);
+    void RequestValidation();
+    void SetServerBattleListData();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "standin/account.h"
+#include "state/records/battle_simulation.h"
+
+/// Fights the request's party against the defenders of the design row `stageId`, and pays the honour. True unless the
+/// battle is lost.
+bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
+                const BattleParams& params = {});
+/// Fills in the balances, once costs and rewards have been settled.
+void ReportBalances(const Account& account, BattleSimulationParamOutput& out);

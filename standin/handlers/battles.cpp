@@ -1,0 +1,170 @@
+#include "battle/engine/setup/rebuild_battle.h"
+#include "battle/flow/requests/check_battle_records.h"
+#include "battle/flow/requests/occupation_battle_records.h"
+#include "battle/flow/requests/world_battle_records.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/world/design_world.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/battle_parts.h"
+#include "state/currency.h"
+
+namespace {
+
+/// How a test wants battles answered.
+struct BattleStyle : Record {
+    int _version = 2;
+    /// The answer names the other side as the winner.
+    bool _isWrong = false;
+    RECORD(Record, _version, _isWrong)
+};
+
+BattlePlayerContext PartyOf(Account& account, const BattleSimulationParamInput& in) {
+    const auto& profile = account._profile;
+    BattlePlayerContext party;
+    party._userId = account.UserId();
+    party._name = profile._userName;
+    party._honorPoint = profile._honorPoint;
+    party._honorPointMAX = profile._maxHonorPoint;
+    party._industryPoint = profile._industryPoint;
+    party._industryPointMAX = profile._maxIndustryPoint;
+    // A friend's leader is listed as index 0.
+    for (const std::int64_t idx : in._charIdxList) {
+        if (idx != 0) party.Add(account.GetHero(idx).ToCharacter());
+    }
+    for (const std::int64_t idx : in._monIdxList) {
+        if (idx != 0) party.Add(account.GetMonster(idx).ToMonster());
+    }
+    return party;
+}
+
+template <class Answer>
+void Settle(Account& account, Answer& out) {
+    ReportBalances(account, out);
+    out._gold = account.Count(CurrencyId::kGold);
+    out._itemList = account.Changes();
+}
+
+Shared<BattleOpenRegionMonsterPramOutPutData> CatchInBattle(Account& account, int monsterId) {
+    auto caught = MakeShared<BattleOpenRegionMonsterPramOutPutData>();
+    caught->_idx = account.AddMonster(monsterId)._idx;
+    caught->_monsterId = monsterId;
+    caught->_firstmetTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime());
+    return caught;
+}
+
+/// True when the dungeon found in the area is beaten, which takes it off the map.
+template <class Input, class Answer>
+bool FightFoundDungeon(Account& account, const Input& in, Answer& out) {
+    Account::Area& area = account.GetArea(in._worldId);
+    Require(area._findDungeonId > 0, "no dungeon has been found there");
+    const bool isWon = FightStage(account, in, out, area._findDungeonId);
+    if (isWon) area._findDungeonId = 0;
+    out._worldIdx = area._idx;
+    out._worldId = area._worldId;
+    out._closeAds = in._closeAds;
+    out._data = area;
+    Settle(account, out);
+    return isWon;
+}
+
+const Handler kBattleOpenRegion("content/battle/battleOpenRegion/", [](Account& account,
+                                                                       const BattleOpenRegionParamInput& in,
+                                                                       BattleOpenRegionParamOutput& out) {
+    const auto row = Tables().GetWorld(in._worldId);
+    Require(static_cast<bool>(row), "no such area");
+    const auto isIt = [&](const Account::Area& area) { return area._worldId == in._worldId; };
+    if (!account._areas.Any(isIt)) account.AddArea(in._worldId, World::eExploreState::monster);
+    Account::Area& area = account.GetArea(in._worldId);
+    Require(area._state < World::eExploreState::open, "the area is open already");
+    for (const auto& [itemId, count] : row->_needFightItemList) account.Take(itemId, count);
+    if (FightStage(account, in, out, in._worldId)) area._state = World::eExploreState::open;
+    out._worldIdx = area._idx;
+    out._worldId = area._worldId;
+    out._data = area;
+    Settle(account, out);
+});
+
+const Handler kBattleCatchMonster("content/battle/battleCatchMonster/", [](Account& account,
+                                                                           const BattleCatchMonsterParamInput& in,
+                                                                           BattleCatchMonsterParamOutput& out) {
+    Account::Area& area = account.GetArea(in._worldId);
+    const auto row = TableManager::Get<DesignMonster>().GetMonster(area._findMonsterId);
+    Require(row && row->_index == in._monsterId, "that monster is not there");
+    if (FightStage(account, in, out, row->_index)) {
+        if (row->_isBoss == MonsterBossType::None) out._listMonData.Add(CatchInBattle(account, row->_index));
+        area._findMonsterId = 0;
+    }
+    out._worldIdx = area._idx;
+    out._worldId = area._worldId;
+    out._data = area;
+    Settle(account, out);
+});
+
+const Handler kBattleOccupyDungeon("content/battle/battleOccupyDungeon/", [](Account& account,
+                                                                             const BattleBattleOccupyParamInput& in,
+                                                                             BattleBattleOccupyParamOutput& out) {
+    Account::Area& area = account.GetArea(in._worldId);
+    const int dungeonId = area._findDungeonId;
+    if (!FightFoundDungeon(account, in, out)) return;
+    out._dataDungeon._dungeonId = dungeonId;
+    out._dataDungeon._idx = out._data._dungeonIdx = area._dungeonIdx = account.NewIndex();
+});
+
+const Handler kBattleClearDungeon("content/battle/battleCoercionCancelOccupyDungeon/",
+                                  [](Account& account, const BattleCoercionCancelOccupyDungeonParamInput& in,
+                                     BattleCoercionCancelOccupyDungeonParamOutput& out) {
+                                      FightFoundDungeon(account, in, out);
+                                  });
+
+const Handler kCheckBattle("content/battle/checkBattle/",
+                           [](Account&, const CheckBattleParamInput&, WWWParamOutput&) {});
+
+const Handler kServerBattle("content/battle/serverBattle/",
+                            [](Account&, const ServerBattleParamInput& in, BattleSimulationParamOutput& out) {
+                                const auto battle = RebuildBattle(*in._battleData);
+                                Require(static_cast<bool>(battle), "no such battle type");
+                                battle->PlayToEnd();
+                                out.setResponseDataByServerBattle(*battle);
+                            });
+
+/// "battles live" or "battles replay", and then "wrong" for a result that the client will not reach.
+const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& words) {
+    auto& style = Accounts::Instance().Latest().Part<BattleStyle>();
+    style._version = words[0] == "replay" ? 1 : 2;
+    style._isWrong = words.Contains("wrong");
+    return std::string();
+});
+
+}  // namespace
+
+bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
+                const BattleParams& params) {
+    const BattleStyle& style = account.Part<BattleStyle>();
+    BattleContext context;
+    context._playerContext1 = PartyOf(account, in);
+    context._playerContext2._userId = stageId;
+    const auto battle = Battle::Create(in._battleType);
+    Require(static_cast<bool>(battle), "no such battle type");
+    battle->_version = style._version;
+    Require(battle->Initialize(context, params), "a side cannot fight");
+    FightAndAnswer(*battle, out);
+    if (style._isWrong) out._win = out._win == BattlePlayer::kWin ? BattlePlayer::kLoss : BattlePlayer::kWin;
+    out._charIdxList = in._charIdxList;
+    out._monIdxList = in._monIdxList;
+
+    auto& profile = account._profile;
+    profile._honorPoint = out._curHonorPoint;
+    profile._maxHonorPoint = out._maxHonorPoint;
+    profile._industryPoint = out._curindustryPoint;
+    profile._maxIndustryPoint = out._maxindustryPoint;
+    return out._win != BattlePlayer::kLoss;
+}
+
+void ReportBalances(const Account& account, BattleSimulationParamOutput& out) {
+    out._cash = account._profile._cash;
+    out._eventCash = account._profile._eventCash;
+    out._actionPoint = account._profile._actionPoint;
+}
