@@ -3,9 +3,9 @@
 #include "standin/account.h"
 #include "state/records/battle_simulation.h"
 
-/// Fights the request's party against the defenders of the design row `stageId`, and pays the honour. True unless the
+/// Fights the request's party against `defenders` and those of the design row `stageId`, and pays the honour. True unless the
 /// battle is lost.
 bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
-                const BattleParams& params = {});
+                const List<Shared<Monster>>& defenders = {});
 /// Fills in the balances, once costs and rewards have been settled.
 void ReportBalances(const Account& account, BattleSimulationParamOutput& out);

@@ -9,6 +9,9 @@
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
+#include "standin/handlers/camp_parts.h"
+#include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/neighbour.h"
 #include "state/currency.h"
 
 namespace {
@@ -109,8 +112,8 @@ const Handler kBattleOccupyDungeon("content/battle/battleOccupyDungeon/", [](Acc
     Account::Area& area = account.GetArea(in._worldId);
     const int dungeonId = area._findDungeonId;
     if (!FightFoundDungeon(account, in, out)) return;
-    out._dataDungeon._dungeonId = dungeonId;
-    out._dataDungeon._idx = out._data._dungeonIdx = area._dungeonIdx = account.NewIndex();
+    out._dataDungeon = account.Part<OwnedDungeons>().Add(account, in._worldId, dungeonId);
+    out._data = area;
 });
 
 const Handler kBattleClearDungeon("content/battle/battleCoercionCancelOccupyDungeon/",
@@ -118,6 +121,22 @@ const Handler kBattleClearDungeon("content/battle/battleCoercionCancelOccupyDung
                                      BattleCoercionCancelOccupyDungeonParamOutput& out) {
                                       FightFoundDungeon(account, in, out);
                                   });
+
+const Handler kBattleExpedition("content/battle/battleExpedition/", [](Account& account, const BattleExpeditionParamInput& in, BattleExpeditionParamOutput& out) {
+    const auto guards = Neighbour::Describe()._monList.Where([&](const Account::Beast& monster) { return in._enemyMonsterIDList.Contains(monster._idx); });
+    if (FightStage(account, in, out, in._dungeonId, guards.Map([](const Account::Beast& monster) { return monster.ToMonster(); })))
+        out._rewardList = Neighbour::Plunder(account, in._dungeonId);
+    out._dungeonIdx = in._dungeonIdx;
+    out._itemList = account.Changes();
+    ReportBalances(account, out);
+});
+
+const Handler kBattleCampBase("content/battle/battleCampBase/", [](Account& account, const BattleCampBaseReq& in, BattleCampBaseAck& out) {
+    const WorldCamp camp = std::exchange(account.Part<Camps>()._foundBase, {});
+    Require(camp._campIdx > 0 && camp._campIdx == in._campIdx, "no such camp base has been found");
+    const auto guards = Neighbour::Describe()._monList.Where([&](const Account::Beast& monster) { return camp._monsterIdxs.Contains(monster._idx); });
+    FightStage(account, in, out, Neighbour::kUserId, guards.Map([](const Account::Beast& monster) { return monster.ToMonster(); }));
+});
 
 const Handler kCheckBattle("content/battle/checkBattle/",
                            [](Account&, const CheckBattleParamInput&, WWWParamOutput&) {});
@@ -141,25 +160,27 @@ const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& wor
 }  // namespace
 
 bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
-                const BattleParams& params) {
+                const List<Shared<Monster>>& defenders) {
     const BattleStyle& style = account.Part<BattleStyle>();
     BattleContext context;
     context._playerContext1 = PartyOf(account, in);
     context._playerContext2._userId = stageId;
+    for (const auto& defender : defenders) context._playerContext2.Add(defender);
     const auto battle = Battle::Create(in._battleType);
     Require(static_cast<bool>(battle), "no such battle type");
     battle->_version = style._version;
-    Require(battle->Initialize(context, params), "a side cannot fight");
+    Require(battle->Initialize(context), "a side cannot fight");
     FightAndAnswer(*battle, out);
     if (style._isWrong) out._win = out._win == BattlePlayer::kWin ? BattlePlayer::kLoss : BattlePlayer::kWin;
     out._charIdxList = in._charIdxList;
     out._monIdxList = in._monIdxList;
 
     auto& profile = account._profile;
-    profile._honorPoint = out._curHonorPoint;
-    profile._maxHonorPoint = out._maxHonorPoint;
-    profile._industryPoint = out._curindustryPoint;
-    profile._maxIndustryPoint = out._maxindustryPoint;
+    const BattleReward& reward = *out._battleReward;
+    out._curHonorPoint = profile._honorPoint += reward._getHonorPoint;
+    out._maxHonorPoint = profile._maxHonorPoint = std::max(profile._maxHonorPoint, profile._honorPoint);
+    out._curindustryPoint = profile._industryPoint += reward._getIndustryPoint;
+    out._maxindustryPoint = profile._maxIndustryPoint += reward._getIndustryPoint;
     return out._win != BattlePlayer::kLoss;
 }
 

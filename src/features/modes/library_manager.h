@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/modes/mode_records.h"
+#include "model/item.h"
 
 /// The player's books and action points in the library.
 class LibraryManager {
@@ -19,6 +20,11 @@ public:
 
     DimensionAPInfo _libraryAP;
     int _libraryAPMax = 0;
+    /// The open book, and what its last battle left to be shown.
+    int _libraryId = 0;
+    int _libraryAfterScenario = 0;
+    std::int16_t _clearStage = 0;
+    List<Shared<Item>> _libraryRewardList;
     List<LibraryStatusData> _libraryStatusList;
     OrderedMap<int, DateTime> _libraryAPFullTimeDic;
 };

@@ -1,5 +1,6 @@
 #include "net/chains/feature_requests.h"
 
+#include "battle/flow/requests/www_battle_loader.h"
 #include "features/ads/ads_endpoints.h"
 #include "features/arena/arena_endpoints.h"
 #include "features/auction/auction_endpoints.h"
@@ -30,8 +31,6 @@
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/map/world_endpoints.h"
 #include "features/world/merchant/merchant_endpoints.h"
-
-#include "battle/flow/requests/www_battle_loader.h"
 
 namespace FeatureRequests {
 
@@ -133,8 +132,6 @@ void SendGetUnion(int unionId) {
     SendRequest<WWWGetUnion>([&](auto& input) { input._unionId = unionId; });
 }
 void SendExpeditionQuick(int remainRepeatCount) { WWWExpeditionQuick::Send(remainRepeatCount); }
-Handle<Node> StartBattleLoader() { return NotBuilt::Quietly(); }
-void SendExpeditionQuick(int remainRepeatCount) { NotBuilt(); }
 Handle<Node> StartBattleLoader() { return WWWLoader::Start<WWWBattleLoader>(); }
 
 }  // namespace FeatureRequests

@@ -70,9 +70,7 @@ void PopupExpeditionDungeon::Message(Button& button) {
         if (_isOpenDungeonList) Popups().Show(PopupType::ExpeditionDungeonList);
     } else if (button.Name() == "Ready") {
         Close();
-        List<int> monsters;
-        for (const std::int64_t idx : Defenders()) monsters.Add(static_cast<int>(idx));
-        Popups().Show<PopupBattle>().InitPopup(0, monsters, BattleType::Battle_Expedition, _dungeon->_idx, 0, {},
+        Popups().Show<PopupBattle>().InitPopup(0, Defenders(), BattleType::Battle_Expedition, _dungeon->_idx, 0, {},
                                                _dungeon->GetDesignDungeon()->_buffSkillList);
     }
 }
