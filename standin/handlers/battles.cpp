@@ -122,20 +122,27 @@ const Handler kBattleClearDungeon("content/battle/battleCoercionCancelOccupyDung
                                       FightFoundDungeon(account, in, out);
                                   });
 
-const Handler kBattleExpedition("content/battle/battleExpedition/", [](Account& account, const BattleExpeditionParamInput& in, BattleExpeditionParamOutput& out) {
-    const auto guards = Neighbour::Describe()._monList.Where([&](const Account::Beast& monster) { return in._enemyMonsterIDList.Contains(monster._idx); });
-    if (FightStage(account, in, out, in._dungeonId, guards.Map([](const Account::Beast& monster) { return monster.ToMonster(); })))
+const Handler kBattleExpedition("content/battle/battleExpedition/", [](Account& account,
+                                                                       const BattleExpeditionParamInput& in,
+                                                                       BattleExpeditionParamOutput& out) {
+    const auto guards = Neighbour::Describe()._monList.Where(
+        [&](const Account::Beast& monster) { return in._enemyMonsterIDList.Contains(monster._idx); });
+    if (FightStage(account, in, out, in._dungeonId,
+                   guards.Map([](const Account::Beast& monster) { return monster.ToMonster(); })))
         out._rewardList = Neighbour::Plunder(account, in._dungeonId);
     out._dungeonIdx = in._dungeonIdx;
     out._itemList = account.Changes();
     ReportBalances(account, out);
 });
 
-const Handler kBattleCampBase("content/battle/battleCampBase/", [](Account& account, const BattleCampBaseReq& in, BattleCampBaseAck& out) {
+const Handler kBattleCampBase("content/battle/battleCampBase/", [](Account& account, const BattleCampBaseReq& in,
+                                                                   BattleCampBaseAck& out) {
     const WorldCamp camp = std::exchange(account.Part<Camps>()._foundBase, {});
     Require(camp._campIdx > 0 && camp._campIdx == in._campIdx, "no such camp base has been found");
-    const auto guards = Neighbour::Describe()._monList.Where([&](const Account::Beast& monster) { return camp._monsterIdxs.Contains(monster._idx); });
-    FightStage(account, in, out, Neighbour::kUserId, guards.Map([](const Account::Beast& monster) { return monster.ToMonster(); }));
+    const auto guards = Neighbour::Describe()._monList.Where(
+        [&](const Account::Beast& monster) { return camp._monsterIdxs.Contains(monster._idx); });
+    FightStage(account, in, out, Neighbour::kUserId,
+               guards.Map([](const Account::Beast& monster) { return monster.ToMonster(); }));
 });
 
 const Handler kCheckBattle("content/battle/checkBattle/",

@@ -34,7 +34,8 @@ struct BattleDimensionCubeParamOutput : BattleSimulationParamOutput {
     List<Shared<Item>> _rewardList;
     List<Shared<Item>> _randomRewardList;
     List<Shared<Item>> _firstRewardList;
-    RECORD(BattleSimulationParamOutput, _dayOfWeek, _level, _dimensionCubeAP, _completeDimensionCubeDay, _itemList, _rewardList, _randomRewardList, _firstRewardList)
+    RECORD(BattleSimulationParamOutput, _dayOfWeek, _level, _dimensionCubeAP, _completeDimensionCubeDay, _itemList,
+           _rewardList, _randomRewardList, _firstRewardList)
 };
 
 struct BattleDimensionEventCubeParamInput : BattleSimulationParamInput {
@@ -50,7 +51,8 @@ struct BattleDimensionEventCubeParamOutput : BattleSimulationParamOutput {
     List<Shared<Item>> _randomRewardList;
     double _lastUpdateTimeDouble = 0;
     std::int16_t _lastLevel = 0;
-    RECORD(BattleSimulationParamOutput, _level, _APInfo, _itemList, _rewardList, _randomRewardList, _lastUpdateTimeDouble, _lastLevel)
+    RECORD(BattleSimulationParamOutput, _level, _APInfo, _itemList, _rewardList, _randomRewardList,
+           _lastUpdateTimeDouble, _lastLevel)
 };
 
 struct BattleDimensionFragmentParamInput : BattleSimulationParamInput {
@@ -96,4 +98,3 @@ struct BattleLibraryParamOutput : BattleSimulationParamOutput {
     List<Shared<Item>> _rewardList;
     RECORD(BattleSimulationParamOutput, _libraryID, _stage, _gold, _itemList, _rewardList)
 };
-

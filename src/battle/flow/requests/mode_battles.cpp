@@ -3,14 +3,14 @@
 #include "app/analytics/analytics_integration.h"
 #include "app/scene_director.h"
 #include "battle/flow/requests/battle_answers.h"
+#include "design/core/heroes/lord/design_title.h"
+#include "design/core/items/design_item.h"
 #include "design/feature/modes/design_corridor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_event_cube.h"
 #include "design/feature/modes/design_fragment.h"
-#include "design/core/items/design_item.h"
 #include "design/feature/modes/design_library_stage.h"
-#include "design/core/heroes/lord/design_title.h"
 #include "design/table_manager.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/modes/library_manager.h"
@@ -81,7 +81,8 @@ void NoteOpenedFragments(int eventId, int clearedStage) {
     const auto isHeld = [&](std::int16_t stage) { return account._dimensionFragmentInfo.Contains(stage); };
     for (const std::int16_t stage : Tables().FindFragmentNextOpenStage(eventId, clearedStage)) {
         const auto row = Tables().GetFragment(eventId, stage);
-        if (!isHeld(stage) && !(row && row->_openStage.Any(isHeld))) account._dimensionFragmentOpenRegionStage.Add(stage);
+        if (!isHeld(stage) && !(row && row->_openStage.Any(isHeld)))
+            account._dimensionFragmentOpenRegionStage.Add(stage);
     }
 }
 
@@ -111,8 +112,9 @@ void WWWBattleDimension::OnSuccess() {
     if (!IsLost() && account._lastDimensionFloor > account._dimensionLastFloor)
         account._openDimensionFloor = account._lastDimensionFloor + 1;
     CheckStorage(answer._rewardList);
-    ReportModeBattle(answer, {MissionGoal::Play_DimensionTower, MissionGoal::Clear_DimensionTower,
-                              MissionGoal::Play_DimensionTower_WithMonster, MissionGoal::Clear_DimensionTower_WithMonster});
+    ReportModeBattle(answer,
+                     {MissionGoal::Play_DimensionTower, MissionGoal::Clear_DimensionTower,
+                      MissionGoal::Play_DimensionTower_WithMonster, MissionGoal::Clear_DimensionTower_WithMonster});
     Close(answer);
 }
 
@@ -135,7 +137,8 @@ void WWWBattleDimensionCube::OnSuccess() {
     Inventory::Instance().changeItemListData(answer._itemList);
     SetBalances(answer);
     account._dimensionCubeAP = answer._dimensionCubeAP;
-    if (answer._completeDimensionCubeDay > 0 && !account._dimensionCompleteList.Contains(answer._completeDimensionCubeDay))
+    if (answer._completeDimensionCubeDay > 0 &&
+        !account._dimensionCompleteList.Contains(answer._completeDimensionCubeDay))
         account._dimensionCompleteList.Add(answer._completeDimensionCubeDay);
     KeepRecord();
 
@@ -201,8 +204,9 @@ void WWWBattleDimensionFragment::OnSuccess() {
     }
     account._dimensionFragmentRewardList = answer._rewardList;
     CheckStorage(answer._rewardList);
-    ReportModeBattle(answer, {MissionGoal::Play_DimensionFragment, MissionGoal::Clear_DimensionFragment,
-                              MissionGoal::Play_DimensionFragment_WithMonster, MissionGoal::Clear_DimensionFragment_WithMonster});
+    ReportModeBattle(
+        answer, {MissionGoal::Play_DimensionFragment, MissionGoal::Clear_DimensionFragment,
+                 MissionGoal::Play_DimensionFragment_WithMonster, MissionGoal::Clear_DimensionFragment_WithMonster});
     Close(answer);
 }
 

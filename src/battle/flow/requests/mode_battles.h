@@ -17,25 +17,30 @@ private:
 /// Fights the boss of a day's cube.
 class WWWBattleDimensionCube : public BattleEndpoint<BattleDimensionCubeParamInput, BattleDimensionCubeParamOutput> {
 public:
-    WWWBattleDimensionCube() : BattleEndpoint("content/battle/battleDimensionCube/", {BattleType::Battle_DimensionCube}) {}
+    WWWBattleDimensionCube()
+        : BattleEndpoint("content/battle/battleDimensionCube/", {BattleType::Battle_DimensionCube}) {}
 
 private:
     void OnSuccess() override;
 };
 
 /// Fights the boss of the event cube.
-class WWWBattleDimensionEventCube : public BattleEndpoint<BattleDimensionEventCubeParamInput, BattleDimensionEventCubeParamOutput> {
+class WWWBattleDimensionEventCube
+    : public BattleEndpoint<BattleDimensionEventCubeParamInput, BattleDimensionEventCubeParamOutput> {
 public:
-    WWWBattleDimensionEventCube() : BattleEndpoint("content/battle/battleDimensionEventCube/", {BattleType::Battle_DimensionCube}) {}
+    WWWBattleDimensionEventCube()
+        : BattleEndpoint("content/battle/battleDimensionEventCube/", {BattleType::Battle_DimensionCube}) {}
 
 private:
     void OnSuccess() override;
 };
 
 /// Fights a stage of the fragment.
-class WWWBattleDimensionFragment : public BattleEndpoint<BattleDimensionFragmentParamInput, BattleDimensionFragmentParamOutput> {
+class WWWBattleDimensionFragment
+    : public BattleEndpoint<BattleDimensionFragmentParamInput, BattleDimensionFragmentParamOutput> {
 public:
-    WWWBattleDimensionFragment() : BattleEndpoint("content/battle/battleDimensionFragment/", {BattleType::Battle_DimensionFragment}) {}
+    WWWBattleDimensionFragment()
+        : BattleEndpoint("content/battle/battleDimensionFragment/", {BattleType::Battle_DimensionFragment}) {}
     void Req() override;
 
 private:
@@ -60,4 +65,3 @@ public:
 private:
     void OnSuccess() override;
 };
-
