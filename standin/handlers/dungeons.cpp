@@ -193,6 +193,14 @@ const Handler kCompleteDungeonEvent("content/world/completeDungeonEvent", [](Acc
     StampPurse(account, out);
 });
 
+/// Lets a dungeon be found in an area for two hours.
+const StandInCommand kFindDungeon("find-dungeon", [](const StandInCommand::Words& words) {
+    Account::Area& area = Accounts::Instance().Latest().GetArea(ParseInt(words[0]));
+    area._findDungeonId = ParseInt(words[1]);
+    area._findDungeonLimitDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddHours(2));
+    return std::string();
+});
+
 /// The dungeon of an area caves in for two hours. The client learns of it with its next login.
 const StandInCommand kCollapse("collapse", [](const StandInCommand::Words& words) {
     Account& account = Accounts::Instance().Latest();

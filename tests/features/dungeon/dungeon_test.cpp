@@ -1,0 +1,98 @@
+#include "features/dungeon/dungeon_endpoints.h"
+
+#include "design/feature/dungeon/design_dungeon.h"
+#include "features/dungeon/dungeon_remodel.h"
+#include "net/chains/feature_requests.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "support/game/online.h"
+#include "support/game/screens.h"
+
+namespace {
+
+class OwnedDungeon : public OnlineTest {
+protected:
+    OwnedDungeon() {
+        LogIn();
+        _standIn.Tell({"collapse", "5"});
+        using namespace FeatureRequests;
+        for (Maker* maker : {GetItem, GetMonster, GetWorld, GetDungeon, GetDungeonEvent}) Send(maker);
+        Settle();
+        _idx = Inventory::Instance().GetWorld(5)->_dungeonIdx;
+    }
+
+    template <class T>
+    void Ask(std::function<void(decltype(T::_inputParam)&)> fill = [](auto&) {}) {
+        SendRequest<T>([&](auto& input) {
+            input._dungeonIdx = _idx;
+            fill(input);
+        });
+        Settle();
+        Run(1);
+    }
+    Shared<Dungeon> Held() const { return Inventory::Instance().GetDungeon(_idx); }
+
+    std::int64_t _idx = 0;
+};
+
+TEST_F(OwnedDungeon, IsDeployedExtendedRemodelledAndClosed) {
+    Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot2 = Held()->_monSlot1; });
+    EXPECT_EQ(Held()->_monSlot1, 0);
+    EXPECT_GT(Held()->_monSlot2, 0);
+    Ask<WWWExtendDungeon>();
+    EXPECT_EQ(Held()->_extend, 1);
+    Ask<WWWChangeDungeon>([](auto& input) { input._changeDungeonId = 2; });
+    EXPECT_EQ(Held()->_dungeonId, 2);
+    EXPECT_EQ(Held()->_expeditionCount, 0);
+    Ask<WWWCloseDungeon>([](auto& input) { input._worldId = 5; });
+    EXPECT_FALSE(Held());
+    EXPECT_EQ(Inventory::Instance().GetWorld(5)->_dungeonIdx, 0);
+}
+
+TEST_F(OwnedDungeon, ACollapseIsPaidForOnce) {
+    ASSERT_TRUE(Inventory::Instance().GetDungeonEvent(_idx)->isEventTime(true));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Ask<WWWCompleteDungeonEvent>([](auto& input) { input._type = DungeonEvent::eEventType::collapse; });
+        EXPECT_FALSE(Inventory::Instance().GetDungeonEvent(_idx));
+        EXPECT_EQ(GameData::Instance()._gold(), 2'500'000 - 1000);
+    }
+}
+
+TEST_F(OwnedDungeon, AFoundOneIsGivenUpOrNegotiatedAway) {
+    _standIn.Tell({"find-dungeon", "2", "1"});
+    _standIn.Tell({"find-dungeon", "3", "1"});
+    Run(1);
+    FeatureRequests::Send(FeatureRequests::GetWorld);
+    Settle();
+    const Inventory& inventory = Inventory::Instance();
+    ASSERT_EQ(inventory.GetWorld(2)->_findDungeonId, 1);
+    GameData::Instance()._dungeonAdsList.Set(2, 77);
+    WWWCancelOccupyDungeon::Send(*inventory.GetWorld(2));
+    WWWNegotiationCancelOccupyDungeon::Send(*inventory.GetWorld(3));
+    Settle();
+    EXPECT_EQ(inventory.GetWorld(2)->_findDungeonId, 0);
+    EXPECT_EQ(inventory.GetWorld(3)->_findDungeonId, 0);
+    EXPECT_FALSE(GameData::Instance()._dungeonAdsList.Contains(2));
+}
+
+using RemodelTree = ScreenTest;
+
+TEST_F(RemodelTree, MarksTheCurrentDungeonAndReportsEveryFocus) {
+    Node& node = Instantiate("Dungeon/RemodelTree", &Engine::Instance().SceneRoot());
+    auto& tree = node.Get<DungeonRemodel>();
+    List<int> heard;
+    tree.SetDungeonType(1, Tables().GetDungeon(1)->_dungeonType, [&](int id) { heard.Add(id); }, false);
+    TapSettled(node.Find("2"));
+    tree.FocusDungeon(999);
+    EXPECT_THAT(heard, testing::ElementsAre(1, 2, 999));
+    EXPECT_TRUE(node.Find("1/NowType").IsActive());
+    EXPECT_FALSE(node.Find("1/Img").IsActive());
+
+    tree._curDungeonId = 3;
+    tree.ResetDungeon();
+    EXPECT_TRUE(node.Find("3/NowType").IsActive());
+    EXPECT_FALSE(node.Find("1/NowType").IsActive());
+    EXPECT_TRUE(node.Find("2/Img").IsActive());
+}
+
+}  // namespace
