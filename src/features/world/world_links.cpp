@@ -134,7 +134,10 @@ void CloseSanctum(const World& area, const NewEssenceData& sanctum, Button& butt
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) { NotBuilt(); }
 
-TownFigures CalculateTown() { return NotBuilt::Quietly(); }
+std::optional<TownFigures> CalculateTown() {
+    NotBuilt::Quietly();
+    return {};
+}
 bool CanExtendTown() { return NotBuilt::Quietly(); }
 void RequestTownReport(Button& button) { NotBuilt(); }
 void RequestIncomeRankingReport(Button& button) { NotBuilt(); }

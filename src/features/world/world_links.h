@@ -80,7 +80,7 @@ struct TownFigures {
     std::int64_t income = 0;
     int visitors = 0;
 };
-TownFigures CalculateTown();
+std::optional<TownFigures> CalculateTown();
 bool CanExtendTown();
 void RequestTownReport(Button& button);
 void RequestIncomeRankingReport(Button& button);

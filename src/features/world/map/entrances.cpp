@@ -65,11 +65,13 @@ void CompTown::UpdateTownNew() {
 
 void CompTown::UpdateIncome() {
     constexpr int kTextVisitors = 52652;
-    const WorldLinks::TownFigures figures = WorldLinks::CalculateTown();
-    const PremiumServiceData& premium = *GameData::Instance()._premiumService;
-    FillText("Income/Income/label", figures.income + (premium.IsOpen() ? premium._turnGoldAdd : 0));
-    SetText("Income/Visitor/Label", Format(Tables().String(kTextVisitors), figures.visitors));
     Show("NoVisitor", Inventory::Instance().CheckFacilitySpecialVisitor());
+    const auto figures = WorldLinks::CalculateTown();
+    Show("Income", figures.has_value());
+    if (!figures) return;
+    const PremiumServiceData& premium = *GameData::Instance()._premiumService;
+    FillText("Income/Income/label", figures->income + (premium.IsOpen() ? premium._turnGoldAdd : 0));
+    SetText("Income/Visitor/Label", Format(Tables().String(kTextVisitors), figures->visitors));
 }
 
 GatedEntrance::State GatedEntrance::ShowState(const std::string& button, std::string_view gradeKey, bool awaitsUnlock) {
