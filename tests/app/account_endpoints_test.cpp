@@ -133,6 +133,7 @@ TEST_F(AccountEndpoints, OnlyANewTurnMovesAQuickExpeditionOn) {
     account.actionPoint = 1;
     account._isExpeditionQuick = true;
     account._expeditionQuickRepeat = 3;
+    _standIn.Tell({"fail", "ExpeditionQuick/", "json", R"({"_result":1})"});  // It takes no turns.
     Exchange<WWWSchedule>();
     Exchange<WWWSchedule>();
     EXPECT_EQ(account._expeditionQuickRepeat, 2);

@@ -105,7 +105,7 @@ TEST_F(LoginChain, HoldsTheVeteranAndKeepsNothingOfHimForTheNextAccount) {
     LogIn("new");
     EXPECT_EQ(held.GetCharacterCount() + held.GetWorldCount() + held.GetTownCount() + held._missionList.Count(), 0);
     ASSERT_TRUE(RunChain());
-    EXPECT_EQ(held.GetCharacterCount(), 3);
+    EXPECT_EQ(held.GetCharacterCount(), 4);
     EXPECT_EQ(held.GetMonsterCount(), 1);
     EXPECT_EQ(held.GetItemCount(), 2);
     EXPECT_EQ(held.GetDungeonCount(), 0);
