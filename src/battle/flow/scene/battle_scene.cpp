@@ -132,7 +132,11 @@ void BattleScene::battleEnd() {
 
 void BattleScene::ShowBattleResult() {
     GameData::Instance()._isBattleSkip = false;
-    if (!CheckResult()) return PopupCheckNet::ReturnToTitle();
+    if (!CheckResult()) {
+        // The way back to the title stops the queues, so the report cannot wait for the scene to be left.
+        WWWCheckBattle::SendPending();
+        return PopupCheckNet::ReturnToTitle();
+    }
 
     Popups().Show<PopupBattleResult>(PopupAnimation::None).InitPopup(*this, _battleData->_win);
     if (_playback && !IsTestBattle(Type())) CheckBattleResultUnionList(_battleData->_win == BattlePlayer::kWin);
