@@ -1,3 +1,5 @@
+#include <random>
+
 #include "platform/widgets/widgets.h"
 #include "tools/drive/screen.h"
 #include "tools/drive/script.h"
@@ -106,5 +108,27 @@ const DriveCommand kType("type PATH TEXT...", [](Driver& driver, const DriveArgu
 
 const DriveCommand kEnter("enter", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Enter); });
 const DriveCommand kBack("back", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Back); });
+
+const DriveCommand kMonkey("monkey SEED STEPS", [](Driver& driver, const DriveArguments& arguments) {
+    std::mt19937 random(ParseInt(arguments[0]));
+    for (int steps = ParseInt(arguments[1]); steps > 0; --steps) {
+        // A tool tip or an effect can cover every button, and leaves on a press beside it.
+        for (int seconds = 0; FindPressable().empty(); ++seconds) {
+            if (seconds == 120) throw Error("nothing can be pressed");
+            PressAt(driver, Rect::Screen().Size() * 0.49f);
+            driver.Wait(1);
+        }
+        const List<Node*> buttons = FindPressable();
+        if (random() % 12 == 0) {
+            std::puts("monkey: back");
+            SendKey(driver, Key::Back);
+        } else {
+            const Node& button = *buttons[static_cast<int>(random() % buttons.size())];
+            std::printf("monkey: %s\n", button.Path().c_str());
+            PressAt(driver, CentreOf(button));
+        }
+        driver.Wait(random() % 8 * 0.1);
+    }
+});
 
 }  // namespace

@@ -59,6 +59,13 @@ List<Node*> FindByText(std::string_view text) {
     return ActiveNodes().Where([&](const Node* node) { return node->TryGet<Label>() && TextOf(*node) == text; });
 }
 
+List<Node*> FindPressable() {
+    return ActiveNodes().Where([](const Node* node) {
+        const Button* button = node->TryGet<Button>();
+        return button && button->IsEnabled() && WhyUntouchable(*node).empty();
+    });
+}
+
 std::string TextOf(const Node& node) {
     if (const Input* input = node.TryGet<Input>()) return input->Text();
     const Label* label = node.TryGetInChildren<Label>(Inactive::Skip);

@@ -10,6 +10,9 @@ List<Node*> FindOnScreen(std::string_view path);
 /// The active nodes with a label that reads so.
 List<Node*> FindByText(std::string_view text);
 
+/// The enabled buttons that a press would reach.
+List<Node*> FindPressable();
+
 /// Without markup: that of its input or label, or else of the first label that shows below it.
 std::string TextOf(const Node& node);
 Vec2 CentreOf(const Node& node);
