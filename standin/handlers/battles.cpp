@@ -168,11 +168,18 @@ const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& wor
 
 bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
                 const List<Shared<Monster>>& defenders) {
+    BattlePlayerContext opponent;
+    opponent._userId = stageId;
+    for (const auto& defender : defenders) opponent.Add(defender);
+    return FightOpponent(account, in, out, std::move(opponent));
+}
+
+bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
+                   BattlePlayerContext opponent) {
     const BattleStyle& style = account.Part<BattleStyle>();
     BattleContext context;
     context._playerContext1 = PartyOf(account, in);
-    context._playerContext2._userId = stageId;
-    for (const auto& defender : defenders) context._playerContext2.Add(defender);
+    context._playerContext2 = std::move(opponent);
     const auto battle = Battle::Create(in._battleType);
     Require(static_cast<bool>(battle), "no such battle type");
     battle->_version = style._version;

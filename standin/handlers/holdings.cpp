@@ -1,7 +1,6 @@
 // What a login asks for beyond heroes, monsters and areas.
 #include "design/feature/town/design_facility.h"
 #include "design/table_manager.h"
-#include "features/arena/arena_records.h"
 #include "features/items/item_records.h"
 #include "features/modes/mode_records.h"
 #include "features/town/town_records.h"
@@ -55,18 +54,6 @@ const Handler kGetPub("content/world/getPub/", [](Account&, const WWWParamInput&
         offer._charId = 3 + slot;
         offer._charGrade = 1;
     }
-});
-
-const Handler kGetPvpMyRank("content/Pvp/getPvpMyRank/", [](Account&, const WWWParamInput&,
-                                                            GetPvpMyRankParamOutput& out) {
-    const DateTime today = Util::GetCurrentTime().Date();
-    const auto season = [&](PvpInfo& info, int firstDay) {
-        info._strStartTime = info._strDailyGradeRewardTime = today.AddDays(firstDay).ToString();
-        info._strEndTime = today.AddDays(firstDay + 7).ToString();
-        info._rankPoint = 1000;
-    };
-    season(out._curPvpInfo, 0);
-    season(out._prevPvpInfo, -7);
 });
 
 const Handler kGetDimension("content/dimension/getDimension/",

@@ -1,9 +1,11 @@
 #include "features/guild/guild_endpoints.h"
 
+#include "features/arena/popup_pvp_ranking.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
 #include "state/agit.h"
 #include "state/game_data.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -47,4 +49,15 @@ void WWWAgitFacilityBuildSupporterGet::Req() {
 void WWWAgitFacilityBuildSupporterGet::OnSuccess() {
     GameData::Instance()._agit->_facilityBuildSupporterCharacterList =
         ByFacility(_outputParam._facilityIdx, _outputParam._charIdx);
+}
+
+void WWWGetGuildId::OnSuccess() {
+    GameData& account = GameData::Instance();
+    account._guildId = _outputParam._guildId;
+    account._guildName = _outputParam._guildName;
+    if (PopupPvpRanking::_listData) {
+        if (Popups().IsOpenPopup(PopupType::Pvp)) Popups().Show<PopupPvpRanking>().InitPopup();
+        return;
+    }
+    if (_inputParam._isOpenGuild) NotBuilt();
 }

@@ -44,3 +44,12 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// The player's guild. The arena's ranking asks for it before it opens, to show the guild of each player.
+class WWWGetGuildId : public Endpoint<GetGuildIdParamInput, GetGuildIdParamOutput> {
+public:
+    WWWGetGuildId() : Endpoint("content/guild/getGuildId/") {}
+
+private:
+    void OnSuccess() override;
+};

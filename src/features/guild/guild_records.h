@@ -30,3 +30,16 @@ struct AgitFacilityBuildSupporterGetParamOutput : WWWParamOutput {
     List<std::int64_t> _charIdx;
     RECORD(WWWParamOutput, _facilityIdx, _charIdx)
 };
+
+struct GetGuildIdParamInput : WWWParamInput {
+    /// Opens the guild, or the guild search for a player without one.
+    bool _isOpenGuild = false;
+    bool _isOpenRailTab = false;
+    RECORD(WWWParamInput, _isOpenGuild, _isOpenRailTab)
+};
+
+struct GetGuildIdParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    std::string _guildName;
+    RECORD(WWWParamOutput, _guildId, _guildName)
+};

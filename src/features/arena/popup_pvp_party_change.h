@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+/// Edits the party that defends the player in the arena.
+class PopupPvpPartyChange : public Popup<PopupType::PvpPartyChange> {
+public:
+    /// The defending party has been saved.
+    void refreshPvpParty() { NotBuilt::Quietly(); }
+};
