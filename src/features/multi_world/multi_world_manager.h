@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/runtime/runtime.h"
+#include "features/multi_world/multi_world_records.h"
+#include "foundation/util.h"
 
 /// The player's progress in the multi-world groups.
 class MultiWorldManager {
@@ -12,4 +13,11 @@ public:
         NotBuilt::Quietly();
         return 1;
     }
+    /// The server's time, as the multi-world requests carry it.
+    static std::string GetStrServerTime() { return Util::GetCurrentTime().ToString("yyyy-MM-dd HH:mm:ss"); }
+    void SetMultiWorld(const MultiWorld& group) { _groups.GetOrAdd(group._groupId) = MakeShared<MultiWorld>(group); }
+    Shared<MultiWorld> GetMultiWorld(int groupId) const { return _groups.Get(groupId); }
+
+private:
+    OrderedMap<int, Shared<MultiWorld>> _groups;
 };

@@ -86,6 +86,15 @@ struct RaidUserReward : Record {
     RECORD(Record, _userId, _raidScheduleIdx, _guildId, _isProcess)
 };
 
+/// A guild's place in the ranking of one raid.
+struct GetRaidBossRankingParamOutputData : Record {
+    int _rank = 0;
+    int _guildId = 0;
+    std::string _guildName;
+    std::int64_t _battlePoint = 0;
+    RECORD(Record, _rank, _guildId, _guildName, _battlePoint)
+};
+
 struct GetRaidScheduleParamInput : WWWParamInput {
     int _raidScheduleIdx = 0;
     int _guildId = 0;

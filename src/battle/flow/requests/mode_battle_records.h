@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/multi_world/multi_world_records.h"
 #include "model/item.h"
 #include "state/records/battle_simulation.h"
 #include "state/records/dimension.h"
@@ -97,4 +98,60 @@ struct BattleLibraryParamOutput : BattleSimulationParamOutput {
     List<Shared<Item>> _itemList;
     List<Shared<Item>> _rewardList;
     RECORD(BattleSimulationParamOutput, _libraryID, _stage, _gold, _itemList, _rewardList)
+};
+
+struct BattleMultiWorldParamInput : BattleSimulationParamInput {
+    /// The server's time when the request was made, "yyyy-MM-dd HH:mm:ss".
+    std::string _strCheckTheDayTime;
+    int _groupId = 0;
+    int _road = 0;
+    int _stage = 0;
+    RECORD(BattleSimulationParamInput, _strCheckTheDayTime, _groupId, _road, _stage)
+};
+
+struct BattleMultiWorldParamOutput : BattleSimulationParamOutput {
+    MultiWorld _data;
+    std::int64_t _gold = 0;
+    List<Shared<Item>> _itemList;
+    List<Shared<Item>> _rewardList;
+    RECORD(BattleSimulationParamOutput, _data, _gold, _itemList, _rewardList)
+};
+
+/// Settles a number of tower battles on a floor without fighting them.
+struct BattleDimensionSkipParamInput : WWWParamInput {
+    int _dimensionEventID = 0;
+    int _dimensionId = 0;
+    std::int16_t _skipCount = 0;
+    List<std::int64_t> _charIdxList;
+    List<int> _charIdList;
+    RECORD(WWWParamInput, _dimensionEventID, _dimensionId, _skipCount, _charIdxList, _charIdList)
+};
+
+struct BattleDimensionSkipParamOutput : WWWParamOutput {
+    int _dimensionEventID = 0;
+    int _dimensionId = 0;
+    std::int16_t _skipCount = 0;
+    std::int64_t _gold = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    int _actionPoint = 0;
+    int _bonusType = 0;
+    std::int64_t _bonusValue = 0;
+    List<BattleCharacterBonusData> _bonusCharacterValue;
+    std::int16_t _leftAP = 0;
+    double _apTimeDouble = 0;
+    DateTime _apTime;
+    int _getHonorPoint = 0;
+    int _maxHonorPoint = 0;
+    int _curHonorPoint = 0;
+    int _getEventBonusHonorPoint = 0;
+    int _getIndustryPoint = 0;
+    int _curIndustryPoint = 0;
+    int _maxIndustryPoint = 0;
+    List<Shared<Item>> _itemList;
+    List<Shared<Item>> _rewardList;
+    RECORD(WWWParamOutput, _dimensionEventID, _dimensionId, _skipCount, _gold, _cash, _eventCash, _actionPoint,
+           _bonusType, _bonusValue, _bonusCharacterValue, _leftAP, _apTimeDouble, _getHonorPoint, _maxHonorPoint,
+           _curHonorPoint, _getEventBonusHonorPoint, _getIndustryPoint, _curIndustryPoint, _maxIndustryPoint, _itemList,
+           _rewardList)
 };

@@ -8,15 +8,23 @@
 #include "design/feature/modes/design_corridor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_dimension_event.h"
 #include "design/feature/modes/design_event_cube.h"
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_library_stage.h"
+#include "design/feature/multi_world/design_multi_world_group.h"
+#include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
 #include "features/mail/mailbox_endpoints.h"
+#include "features/modes/dimension_tower_scene.h"
 #include "features/modes/library_manager.h"
+#include "features/multi_world/multi_world_manager.h"
+#include "features/multi_world/multi_world_scene.h"
 #include "features/titles/title_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
+#include "ui/effects/popup_fx_battle_skip.h"
+#include "ui/popup/popup_manager.h"
 
 using namespace BattleAnswers;
 
@@ -86,6 +94,15 @@ void NoteOpenedFragments(int eventId, int clearedStage) {
     }
 }
 
+/// The tower's season moved on while the player was choosing: back to the map, which says so.
+bool LeaveEndedSeason(WWWState result) {
+    if (result != WWWState::STATE_DIMENSION_SEASON_NEXT) return false;
+    GameData::Instance()._lastDimensionFloor = 0;
+    GameData::Instance()._worldMapTopInstanceMsg = kTextSeasonIsOver;
+    SceneDirector::Instance().ForceChangeScene("World");
+    return true;
+}
+
 }  // namespace
 
 void WWWBattleDimension::Req() {
@@ -118,13 +135,7 @@ void WWWBattleDimension::OnSuccess() {
     Close(answer);
 }
 
-bool WWWBattleDimension::OnFailure(STATE result) {
-    if (result != STATE::STATE_DIMENSION_SEASON_NEXT) return false;
-    GameData::Instance()._lastDimensionFloor = 0;
-    GameData::Instance()._worldMapTopInstanceMsg = kTextSeasonIsOver;
-    SceneDirector::Instance().ForceChangeScene("World");
-    return true;
-}
+bool WWWBattleDimension::OnFailure(STATE result) { return LeaveEndedSeason(result); }
 
 void WWWBattleDimensionCube::OnSuccess() {
     const auto& answer = _outputParam;
@@ -256,3 +267,81 @@ void WWWBattleLibrary::OnSuccess() {
     ReportMonsterBattle();
     Close(answer);
 }
+
+void WWWBattleMultiWorld::Req() {
+    _inputParam._strCheckTheDayTime = MultiWorldManager::GetStrServerTime();
+    BattleEndpoint::Req();
+}
+
+void WWWBattleMultiWorld::OnSuccess() {
+    const auto& answer = _outputParam;
+    GameData& account = GameData::Instance();
+    const auto group = TableManager::Get<DesignMultiWorldGroup>().GetData(_inputParam._groupId);
+    const int groupId = group ? group->_id : 0;
+    if (group) ReportOutcome("battle_multiWorld", answer, std::to_string(groupId), Format("_{0}", groupId));
+    const auto stage = TableManager::Get<DesignMultiWorldStage>().FindStageLevel(_inputParam._road, _inputParam._stage);
+    ReportBattle(_inputParam._battleType, answer, groupId, stage ? stage->_id : 0);
+    MultiWorldManager::Instance().SetMultiWorld(answer._data);
+    CheckUnions(answer);
+    // A zero in the answer means that the balance did not change.
+    if (answer._cash != 0) account.set_cash(answer._cash);
+    if (answer._eventCash != 0) account.set_eventCash(answer._eventCash);
+    if (answer._actionPoint != 0) account.set_actionPoint(answer._actionPoint);
+    // After a win the next battle of the group starts without a remembered party.
+    Option::SetOption(Setting::MultiWorldBattleCharList,
+                      answer._win == BattlePlayer::kWin ? "0" : PartyText(answer._charIdxList, "0"));
+    Inventory::Instance().changeItemListData(answer._itemList);
+    KeepRecord();
+    account._multiWorldClearReward = answer._rewardList;
+    CheckStorage(answer._rewardList);
+    ReportMonsterBattle();
+    Close(answer);
+    ShowBattle();
+}
+
+bool WWWBattleMultiWorld::OnFailure(STATE result) {
+    if (result != STATE::STATE_RESET_MULTI_WORLD) return false;
+    MultiWorldScene::RefreshIfCurrent();
+    return true;
+}
+
+void WWWBattleDimensionSkip::Req() {
+    _inputParam._dimensionEventID = GameData::Instance()._curDimensionEventID;
+    Endpoint::Req();
+}
+
+void WWWBattleDimensionSkip::OnSuccess() {
+    auto& answer = _outputParam;
+    GameData& account = GameData::Instance();
+    const auto floor = Tables().GetDimension(answer._dimensionId);
+    if (floor)
+        Analytics().LogRetention("battle_dimension_skip", Format("{0} skip : {1}", floor->_id, answer._skipCount));
+    Analytics().Battle(BattleType::Battle_DimensionTower, BattlePlayer::kWin, _inputParam._dimensionEventID,
+                       _inputParam._dimensionId);
+    Inventory::Instance().changeItemListData(answer._itemList);
+    account.set_gold(answer._gold);
+    account.set_cash(answer._cash);
+    account.set_eventCash(answer._eventCash);
+    account.set_actionPoint(answer._actionPoint);
+    account.dimensionAP = answer._leftAP;
+    answer._apTime = account._dimensionAPUpdateTime = Util::gettimeof64bit(answer._apTimeDouble);
+    SetHonor(answer._curHonorPoint, answer._maxHonorPoint, answer._curIndustryPoint, answer._maxIndustryPoint);
+    CheckStorage(answer._rewardList);
+
+    const std::string heroes = Option::GetOption(Setting::BattleDimensionCharList, "");
+    const std::string monsters = Option::GetOption(Setting::BattleDimensionMonList, "");
+    Popups().Show<PopupFxBattleSkip01>().InitPopup(heroes, monsters,
+                                                   MakeShared<BattleDimensionSkipParamOutput>(answer));
+    if (floor) account._dimensionFloorList.Remove(floor->_stage);
+    DimensionTowerScene::SelectFloorIfCurrent();
+    account.AddDimensionAPFulTime(Tables().GetDimensionEvent(answer._dimensionEventID), account._dimensionAPUpdateTime);
+
+    ReportMission(MissionGoal::Play_DimensionTower, answer._skipCount);
+    ReportMission(MissionGoal::Clear_DimensionTower, answer._skipCount);
+    // An absent setting is no "0": it counts as a party with monsters.
+    if (monsters == "0") return;
+    ReportMission(MissionGoal::Play_DimensionTower_WithMonster, answer._skipCount);
+    ReportMission(MissionGoal::Clear_DimensionTower_WithMonster, answer._skipCount);
+}
+
+bool WWWBattleDimensionSkip::OnFailure(STATE result) { return LeaveEndedSeason(result); }

@@ -65,3 +65,25 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Fights a stage of a multi-world group. Sent at once.
+class WWWBattleMultiWorld : public BattleEndpoint<BattleMultiWorldParamInput, BattleMultiWorldParamOutput> {
+public:
+    WWWBattleMultiWorld() : BattleEndpoint("content/battle/battleMultiWorld/", {BattleType::Battle_MultiWorld}) {}
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Settles a number of battles on a floor of the tower without fighting them. Sent at once.
+class WWWBattleDimensionSkip : public Endpoint<BattleDimensionSkipParamInput, BattleDimensionSkipParamOutput> {
+public:
+    WWWBattleDimensionSkip() : Endpoint("content/battle/battleDimensionSkip/") {}
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/raid/raid_records.h"
 #include "model/item.h"
 #include "state/records/battle_simulation.h"
 #include "state/records/other_world.h"
@@ -146,4 +147,26 @@ struct BattleNewBossMonsterParamOutput : BattleSimulationParamOutput {
     List<Shared<Item>> _itemList;
     List<Shared<Item>> _rewardList;
     RECORD(BattleSimulationParamOutput, _newBossAP, _newBossAPTimeDouble, _lv, _hp, _itemList, _rewardList)
+};
+
+struct BattleRaidBossParamInput : BattleSimulationParamInput {
+    int _guildId = 0;
+    int _raidScheduleIdx = 0;
+    int _raidGroupId = 0;
+    int _raidSubGroupId = 0;
+    int _battleRound = 0;
+    RECORD(BattleSimulationParamInput, _guildId, _raidScheduleIdx, _raidGroupId, _raidSubGroupId, _battleRound)
+};
+
+struct BattleRaidBossParamOutput : BattleSimulationParamOutput {
+    std::int64_t _getBattlePoint = 0;
+    bool _IsLastAttack = false;
+    RaidSchedule _raidSchedule;
+    RaidGuild _raidGuild;
+    RaidUser _raidUser;
+    GetRaidBossRankingParamOutputData _guildRank;
+    List<Shared<Item>> _itemList;
+    List<Shared<Item>> _rewardList;
+    RECORD(BattleSimulationParamOutput, _getBattlePoint, _IsLastAttack, _raidSchedule, _raidGuild, _raidUser,
+           _guildRank, _itemList, _rewardList)
 };

@@ -8,6 +8,10 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/raid/popup_raid_boss_ranking.h"
+#include "features/raid/raid_endpoints.h"
+#include "features/raid/raid_manager.h"
+#include "features/ranking/ranking_marks.h"
 #include "features/titles/title_manager.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
@@ -19,6 +23,7 @@
 #include "state/records/agit.h"
 #include "state/records/dungeon.h"
 #include "state/records/world_camp.h"
+#include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
@@ -27,6 +32,8 @@ using namespace BattleAnswers;
 namespace {
 
 constexpr int kTextBossHasChanged = 60595;
+constexpr int kTextRaidHasMoved = 60719;
+constexpr int kTextRaidBossIsDead = 60647;
 
 Shared<DesignMonsterData> MonsterRowOf(int id) { return TableManager::Get<DesignMonster>().GetMonster(id); }
 
@@ -256,6 +263,40 @@ bool WWWBattleNewBossMonster::OnFailure(STATE result) {
     MsgBox::Tell(kTextBossHasChanged, [] {
         Popups().Close(PopupType::Battle);
         BattleLinks::RefreshGuildBossTab();
+    });
+    return true;
+}
+
+void WWWBattleRaidBoss::OnSuccess() {
+    const auto& answer = _outputParam;
+    PopupRaidBossRanking::ClearGetRankTime();
+    RaidManager& raid = RaidManager::Instance();
+    raid.SetRaidSchedule(answer._raidSchedule);
+    raid.SetRaidGuild(answer._raidGuild);
+    raid.SetRaidUser(answer._raidUser);
+    _afterRaidScheduleIdx = answer._raidSchedule._idx;
+    _afterRaidRankData = MakeShared<GetRaidBossRankingParamOutputData>(answer._guildRank);
+    CheckUnions(answer);
+    ReportBattle(_inputParam._battleType, answer);
+    Inventory::Instance().changeItemListData(answer._itemList);
+    KeepRecord();
+    ShowBattle();
+    RankingMarks::ResetUpdateCur();
+}
+
+bool WWWBattleRaidBoss::OnFailure(STATE result) {
+    using enum WWWState;
+    const int textId =
+        result == STATE_RAID_BATTLE_ALREADY_DAEAD ? kTextRaidBossIsDead
+        : List<WWWState>{STATE_RAID_NOT_SYNC, STATE_RAID_BATTLE_UNKNOWN, STATE_RAID_BATTLE_ALREADY_FLED}.Contains(
+              result)
+            ? kTextRaidHasMoved
+            : 0;
+    if (textId == 0) return false;
+    ToastCenter(textId);
+    SendRequest<WWWGetRaidSchedule>([&](auto& input) {
+        input._raidScheduleIdx = _inputParam._raidScheduleIdx;
+        input._guildId = _inputParam._guildId;
     });
     return true;
 }

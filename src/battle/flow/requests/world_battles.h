@@ -68,3 +68,17 @@ private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
 };
+
+/// Attacks the raid boss with one of the guild's siege weapons. Sent at once.
+class WWWBattleRaidBoss : public BattleEndpoint<BattleRaidBossParamInput, BattleRaidBossParamOutput> {
+public:
+    WWWBattleRaidBoss() : BattleEndpoint("content/battle/battleRaidBoss/", {BattleType::Battle_Raid_Boss, false}) {}
+
+    // The raid and the guild's rank of the last raid battle, for the raid's screens.
+    static inline int _afterRaidScheduleIdx = 0;
+    static inline Shared<GetRaidBossRankingParamOutputData> _afterRaidRankData;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
