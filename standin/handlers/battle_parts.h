@@ -2,14 +2,38 @@
 
 #include "battle/engine/battle_context.h"
 #include "standin/account.h"
+#include "state/currency.h"
 #include "state/records/battle_simulation.h"
 
-/// Fights the request's party against `defenders` and those of the design row `stageId`, and pays the honour. True
-/// unless the battle is lost.
-bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
-                const List<Shared<Monster>>& defenders = {});
+/// Whom a battle is fought against.
+struct Foe {
+    /// A row of the battle type's own table, whose defence joins `defenders`.
+    int stageId = 0;
+    List<Shared<Monster>> defenders = {};
+    /// An essence that nobody holds is defended by its design row.
+    std::string name = {};
+    /// The state of a boss.
+    BattleParams params = {};
+};
+
+/// Fights the request's party against `foe`, and pays the honour. True unless the battle is lost.
+bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
+                const Foe& foe);
+inline bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
+                       int stageId, const List<Shared<Monster>>& defenders = {}) {
+    return FightStage(account, in, out, Foe{stageId, defenders});
+}
 /// The same against another player's party.
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
-                   BattlePlayerContext opponent);
+                   BattlePlayerContext opponent, const BattleParams& params = {});
 /// Fills in the balances, once costs and rewards have been settled.
 void ReportBalances(const Account& account, BattleSimulationParamOutput& out);
+/// The balances, and the gold and the changed items where the answer has them.
+template <class Answer>
+void Settle(Account& account, Answer& out) {
+    ReportBalances(account, out);
+    if constexpr (requires { out._gold; }) out._gold = account.Count(CurrencyId::kGold);
+    if constexpr (requires { out._itemList; }) out._itemList = account.Changes();
+}
+/// Gives each item of `rewards` and lists what was given.
+List<Shared<Item>> GiveRewards(Account& account, const OrderedMap<int, std::int64_t>& rewards);

@@ -43,13 +43,6 @@ BattlePlayerContext PartyOf(Account& account, const BattleSimulationParamInput& 
     return party;
 }
 
-template <class Answer>
-void Settle(Account& account, Answer& out) {
-    ReportBalances(account, out);
-    out._gold = account.Count(CurrencyId::kGold);
-    out._itemList = account.Changes();
-}
-
 Shared<BattleOpenRegionMonsterPramOutPutData> CatchInBattle(Account& account, int monsterId) {
     auto caught = MakeShared<BattleOpenRegionMonsterPramOutPutData>();
     caught->_idx = account.AddMonster(monsterId)._idx;
@@ -166,16 +159,17 @@ const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& wor
 
 }  // namespace
 
-bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out, int stageId,
-                const List<Shared<Monster>>& defenders) {
+bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
+                const Foe& foe) {
     BattlePlayerContext opponent;
-    opponent._userId = stageId;
-    for (const auto& defender : defenders) opponent.Add(defender);
-    return FightOpponent(account, in, out, std::move(opponent));
+    opponent._userId = foe.stageId;
+    if (!foe.name.empty()) opponent._name = foe.name;
+    for (const auto& defender : foe.defenders) opponent.Add(defender);
+    return FightOpponent(account, in, out, std::move(opponent), foe.params);
 }
 
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
-                   BattlePlayerContext opponent) {
+                   BattlePlayerContext opponent, const BattleParams& params) {
     const BattleStyle& style = account.Part<BattleStyle>();
     BattleContext context;
     context._playerContext1 = PartyOf(account, in);
@@ -183,7 +177,7 @@ bool FightOpponent(Account& account, const BattleSimulationParamInput& in, Battl
     const auto battle = Battle::Create(in._battleType);
     Require(static_cast<bool>(battle), "no such battle type");
     battle->_version = style._version;
-    Require(battle->Initialize(context), "a side cannot fight");
+    Require(battle->Initialize(context, params), "a side cannot fight");
     FightAndAnswer(*battle, out);
     if (style._isWrong) out._win = out._win == BattlePlayer::kWin ? BattlePlayer::kLoss : BattlePlayer::kWin;
     out._charIdxList = in._charIdxList;
@@ -202,4 +196,16 @@ void ReportBalances(const Account& account, BattleSimulationParamOutput& out) {
     out._cash = account._profile._cash;
     out._eventCash = account._profile._eventCash;
     out._actionPoint = account._profile._actionPoint;
+}
+
+List<Shared<Item>> GiveRewards(Account& account, const OrderedMap<int, std::int64_t>& rewards) {
+    List<Shared<Item>> given;
+    for (const auto& [itemId, count] : rewards) {
+        if (itemId < 1 || count < 1) continue;
+        account.Give(itemId, count);
+        const auto item = given.emplace_back(MakeShared<Item>());
+        item->_designId = itemId;
+        item->_count = count;
+    }
+    return given;
 }

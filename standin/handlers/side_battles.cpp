@@ -1,0 +1,290 @@
+// The battles away from the world map's areas: the sanctums and essences, the other world, the guild's bosses and the
+// side modes. Each is fought by the engine against the defence of its design row.
+
+#include "battle/flow/requests/mode_battle_records.h"
+#include "battle/flow/requests/occupation_battle_records.h"
+#include "battle/flow/requests/world_battle_records.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/feature/essence/design_essence_production.h"
+#include "design/feature/essence/design_event_essence_invite.h"
+#include "design/feature/guild/design_guild_boss_schedule.h"
+#include "design/feature/guild/design_raid.h"
+#include "design/feature/modes/design_corridor.h"
+#include "design/feature/modes/design_cube.h"
+#include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_event_cube.h"
+#include "design/feature/modes/design_fragment.h"
+#include "design/feature/modes/design_library_stage.h"
+#include "design/feature/multi_world/design_multi_world_stage.h"
+#include "design/feature/other_world/design_fort.h"
+#include "design/feature/other_world/design_other_world_tile.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/battle_parts.h"
+
+namespace {
+
+/// Found essences are all of the first kind.
+constexpr int kFoundEssence = 1;
+
+double MillisecondsNow() { return static_cast<double>(Util::gettimeof64bit(Util::GetCurrentTime())); }
+
+template <class Row>
+const Row& Need(const Shared<Row>& row, const char* what) {
+    Require(static_cast<bool>(row), Format("no such {0}", what));
+    return *row;
+}
+
+List<Shared<Monster>> MonstersOf(const List<int>& ids) {
+    List<Shared<Monster>> monsters;
+    for (const int id : ids) {
+        if (TableManager::Get<DesignMonster>().GetMonster(id)) monsters.Add(Monster::Create(id));
+    }
+    return monsters;
+}
+
+/// What the boss of side 2 has left after the battle.
+std::int64_t HpLeftOfBoss(const BattleSimulationParamOutput& out) {
+    const auto& fighters = out._player2Obj->_battleObjectList;
+    return fighters.empty() ? 0 : std::max<std::int64_t>(0, fighters[0]->_curHp);
+}
+
+const Handler kDungeonEventAttacked("content/battle/battleDungeonEventAttacked/",
+                                    [](Account& account, const BattleDungeonEventAttackedParamInput& in,
+                                       BattleDungeonEventAttackedParamOutput& out) {
+                                        Require(!in._enemyMonsterIDList.empty(), "nobody attacks");
+                                        FightStage(account, in, out, Foe{0, MonstersOf(in._enemyMonsterIDList)});
+                                        out._dungeonIdx = in._dungeonIdx;
+                                        ReportBalances(account, out);
+                                    });
+
+const Handler kOccupyEssence("content/battle/battleOccupyEssence/", [](Account& account,
+                                                                       const BattleOccupyEssenceParamInput& in,
+                                                                       BattleOccupyEssenceParamOutput& out) {
+    Account::Area& area = account.GetArea(in._worldId);
+    Require(area._findEssenceIdx > 0, "no essence has been found there");
+    const auto& production = Need(Tables().getEssenceProduction(kFoundEssence), "essence");
+    if (FightStage(account, in, out, Foe{production._id, {}, "Essence"}) && out._win == BattlePlayer::kWin) {
+        out._essence->_idx = std::exchange(area._findEssenceIdx, 0);
+        out._essence->_essenceId = production._id;
+        out._getEssence = 1;
+    }
+    out._worldIdx = area._idx;
+    out._worldId = area._worldId;
+    out._data = area;
+    Settle(account, out);
+});
+
+const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
+                                  [](Account& account, const BattleOccupyEventEssenceParamInput& in,
+                                     BattleOccupyEventEssenceParamOutput& out) {
+                                      // The sample sanctums carry the number of their design row.
+                                      const int sanctumId = static_cast<int>(in._eventEssenceIdx);
+                                      Need(Tables().getEventEssenceInvite(sanctumId), "sanctum");
+                                      if (FightStage(account, in, out, sanctumId)) {
+                                          out._eventEssenceData->_idx = in._eventEssenceIdx;
+                                          out._eventEssenceData->_essenceState = NewEssenceData::kStateInvitedOccupied;
+                                      }
+                                      ReportBalances(account, out);
+                                  });
+
+template <class Input, class Answer>
+void NameTile(const Input& in, Answer& out) {
+    out._worldIdx = in._worldIdx;
+    out._worldId = in._worldId;
+    out._cityId = in._cityId;
+    out._tileIdx = in._tileIdx;
+    out._tileId = in._tileId;
+}
+
+const Handler kOtherOpenRegion("content/otherbattle/battleOtherOpenRegion/",
+                               [](Account& account, const BattleOtherOpenRegionParamInput& in,
+                                  BattleOtherOpenRegionParamOutput& out) {
+                                   Need(Tables().getOtherWorldTile(in._tileId), "tile");
+                                   if (FightStage(account, in, out, in._tileId)) {
+                                       out._tileResultParam._idx = in._tileIdx;
+                                       out._tileResultParam._userId = account.UserId();
+                                       out._tileResultParam._worldId = in._worldId;
+                                       out._tileResultParam._cityId = in._cityId;
+                                       out._tileResultParam._tileId = in._tileId;
+                                   }
+                                   NameTile(in, out);
+                                   Settle(account, out);
+                               });
+
+const Handler kFortress("content/otherbattle/battleFortress/",
+                        [](Account& account, const BattleFortressParamInput& in, BattleFortressParamOutput& out) {
+                            const auto& fort = Need(Tables().getFort(in._fortressId), "fortress");
+                            const bool isBoss = in._battleType == BattleType::Battle_Other_Fortress_Boss;
+                            Foe foe{0, MonstersOf(isBoss ? List<int>{fort._boss} : fort._monster)};
+                            if (isBoss && !foe.defenders.empty()) foe.params.param1 = foe.defenders[0]->getBattleHp();
+                            if (FightStage(account, in, out, foe) && !fort._rewardItemList.empty()) {
+                                const auto& first = fort._rewardItemList[0];
+                                account.Give(first._rewardItemType, first._rewardItemValue);
+                                const auto reward = out._rewardList.emplace_back(MakeShared<FortressReward>());
+                                reward->_itemId = first._rewardItemType;
+                                reward->_itemCount = first._rewardItemValue;
+                            }
+                            NameTile(in, out);
+                            out._fortressIdx = in._fortressIdx;
+                            out._fortressId = in._fortressId;
+                            out._fortressData->_fortIdx = in._fortressIdx;
+                            out._fortressData->_fortId = in._fortressId;
+                            out._fortressData->_worldId = in._worldId;
+                            out._fortressData->_tileIdx = in._tileIdx;
+                            out._fortressData->_tileId = in._tileId;
+                            Settle(account, out);
+                        });
+
+const Handler kNewBossMonster("content/battle/battleNewBossMonster/", [](Account& account,
+                                                                         const BattleNewBossMonsterParamInput& in,
+                                                                         BattleNewBossMonsterParamOutput& out) {
+    const auto schedule = Tables().GetGuildBossSchedule(in._schedule);
+    Require(static_cast<bool>(schedule), "no such boss", WWWState::STATE_NEWBOSSMONSTER_UPDATE);
+    const int level = std::max(1, in._lv);
+    Foe foe{schedule->_bossId};
+    foe.params = {Tables().GetGuildBossHp(schedule, level), schedule->_bossId, level, 0};
+    FightStage(account, in, out, foe);
+    out._lv = level;
+    out._hp = HpLeftOfBoss(out);
+    out._newBossAPTimeDouble = MillisecondsNow();
+    Settle(account, out);
+});
+
+const Handler kRaidBoss("content/battle/battleRaidBoss/",
+                        [](Account& account, const BattleRaidBossParamInput& in, BattleRaidBossParamOutput& out) {
+                            const auto& raid = Need(Tables().GetDesignRaid(in._raidGroupId), "raid");
+                            const auto boss = Monster::Create(raid._battleMonster);
+                            const std::int64_t hp = boss->getBattleHp();
+                            FightStage(account, in, out, Foe{raid._battleMonster, {}, {}, {hp, hp}});
+                            const std::int64_t left = HpLeftOfBoss(out);
+                            out._IsLastAttack = left == 0;
+                            out._getBattlePoint = raid.GetBattlePoint(hp - left, out._IsLastAttack);
+                            out._raidSchedule._idx = in._raidScheduleIdx;
+                            out._raidSchedule._groupId = in._raidGroupId;
+                            out._raidSchedule._curHp = left;
+                            out._raidSchedule._maxHp = hp;
+                            out._raidGuild._guildId = out._guildRank._guildId = in._guildId;
+                            out._raidGuild._raidScheduleIdx = out._raidUser._raidScheduleIdx = in._raidScheduleIdx;
+                            out._raidGuild._raidSubGroupId = out._raidUser._raidSubGroupId = in._raidSubGroupId;
+                            out._raidUser._userId = account.UserId();
+                            out._raidUser._battleRound = in._battleRound;
+                            out._raidUser._accumBattlePoint = out._getBattlePoint;
+                            out._guildRank._rank = 1;
+                            out._guildRank._battlePoint = out._getBattlePoint;
+                            Settle(account, out);
+                        });
+
+/// What each clear of the floor pays.
+OrderedMap<int, std::int64_t> TowerRewards(const DesignDimensionData& floor) {
+    OrderedMap<int, std::int64_t> rewards;
+    rewards.GetOrAdd(floor._rewardType) += floor._rewardValue;
+    return rewards;
+}
+
+OrderedMap<int, std::int64_t> Widen(const OrderedMap<int, int>& rewards) {
+    OrderedMap<int, std::int64_t> wide;
+    for (const auto& [itemId, count] : rewards) wide.GetOrAdd(itemId) = count;
+    return wide;
+}
+
+const Handler kDimension("content/battle/battleDimension/",
+                         [](Account& account, const BattleDimensionParamInput& in, BattleDimensionParamOutput& out) {
+                             const auto& floor = Need(Tables().GetDimension(in._dimensionId), "floor");
+                             if (FightStage(account, in, out, floor._id))
+                                 out._rewardList = GiveRewards(account, TowerRewards(floor));
+                             out._dimensionEventID = in._dimensionEventID;
+                             out._dimensionId = in._dimensionId;
+                             Settle(account, out);
+                         });
+
+const Handler kDimensionSkip("content/battle/battleDimensionSkip/",
+                             [](Account& account, const BattleDimensionSkipParamInput& in,
+                                BattleDimensionSkipParamOutput& out) {
+                                 const auto& floor = Need(Tables().GetDimension(in._dimensionId), "floor");
+                                 Require(in._skipCount >= 1, "nothing to skip");
+                                 OrderedMap<int, std::int64_t> rewards = TowerRewards(floor);
+                                 for (auto& [itemId, count] : rewards) count *= in._skipCount;
+                                 out._rewardList = GiveRewards(account, rewards);
+                                 out._dimensionEventID = in._dimensionEventID;
+                                 out._dimensionId = in._dimensionId;
+                                 out._skipCount = in._skipCount;
+                                 out._apTimeDouble = MillisecondsNow();
+                                 const auto& profile = account._profile;
+                                 out._curHonorPoint = profile._honorPoint;
+                                 out._maxHonorPoint = profile._maxHonorPoint;
+                                 out._curIndustryPoint = profile._industryPoint;
+                                 out._maxIndustryPoint = profile._maxIndustryPoint;
+                                 out._gold = account.Count(CurrencyId::kGold);
+                                 out._cash = profile._cash;
+                                 out._eventCash = profile._eventCash;
+                                 out._actionPoint = profile._actionPoint;
+                                 out._itemList = account.Changes();
+                             });
+
+const Handler kDimensionCube("content/battle/battleDimensionCube/",
+                             [](Account& account, const BattleDimensionCubeParamInput& in,
+                                BattleDimensionCubeParamOutput& out) {
+                                 const auto& cube = Need(Tables().GetCube(in._dayOfWeek, in._level), "cube");
+                                 if (FightStage(account, in, out, cube._id))
+                                     out._firstRewardList = GiveRewards(account, Widen(cube._firstRewardList));
+                                 out._dayOfWeek = in._dayOfWeek;
+                                 out._level = in._level;
+                                 Settle(account, out);
+                             });
+
+const Handler kDimensionEventCube("content/battle/battleDimensionEventCube/",
+                                  [](Account& account, const BattleDimensionEventCubeParamInput& in,
+                                     BattleDimensionEventCubeParamOutput& out) {
+                                      const auto& cube = Need(Tables().GetEventCubeLevel(in._level), "event cube");
+                                      if (FightStage(account, in, out, cube._id)) {
+                                          out._rewardList =
+                                              GiveRewards(account, {{cube._winRewardType, cube._winRewardValue}});
+                                          out._lastLevel = in._level;
+                                      }
+                                      out._level = in._level;
+                                      out._APInfo._apDesignId = cube._needItemType;
+                                      out._APInfo._apTimeDouble = out._lastUpdateTimeDouble = MillisecondsNow();
+                                      Settle(account, out);
+                                  });
+
+const Handler kDimensionFragment("content/battle/battleDimensionFragment/",
+                                 [](Account& account, const BattleDimensionFragmentParamInput& in,
+                                    BattleDimensionFragmentParamOutput& out) {
+                                     const auto& stage =
+                                         Need(Tables().GetFragment(in._fragmentEventID, in._stage), "stage");
+                                     FightStage(account, in, out, stage._id);
+                                     out._fragmentEventID = in._fragmentEventID;
+                                     out._stage = in._stage;
+                                     Settle(account, out);
+                                 });
+
+const Handler kCorridor("content/battle/battleCorridor/",
+                        [](Account& account, const BattleCorridorParamInput& in, BattleCorridorParamOutput& out) {
+                            const auto& corridor = Need(Tables().GetCorridor(in._corridorId), "corridor");
+                            if (FightStage(account, in, out, corridor._id))
+                                out._rewardList = GiveRewards(account, Widen(corridor._rewardList));
+                            Settle(account, out);
+                        });
+
+const Handler kLibrary("content/battle/battleLibrary/", [](Account& account, const BattleLibraryParamInput& in,
+                                                           BattleLibraryParamOutput& out) {
+    const auto& stage = Need(Tables().GetLibraryStage(in._libraryID, in._stage), "library stage");
+    FightStage(account, in, out, stage._id);
+    out._libraryID = in._libraryID;
+    out._stage = in._stage;
+    Settle(account, out);
+});
+
+const Handler kMultiWorld("content/battle/battleMultiWorld/", [](Account& account, const BattleMultiWorldParamInput& in,
+                                                                 BattleMultiWorldParamOutput& out) {
+    const auto& stage =
+        Need(TableManager::Get<DesignMultiWorldStage>().FindStageLevel(in._road, in._stage), "multi-world stage");
+    if (FightStage(account, in, out, Foe{stage._id, MonstersOf(stage._monster)}))
+        out._rewardList = GiveRewards(account, stage.GetClearReward());
+    out._data._groupId = in._groupId;
+    Settle(account, out);
+});
+
+}  // namespace
