@@ -25,6 +25,11 @@ const StandInCommand kCount("count", [](const StandInCommand::Words& words) {
     return std::to_string(Traffic::Instance().requests.CountIf(matches));
 });
 
+const StandInCommand kPending("pending", [](const StandInCommand::Words&) {
+    const auto isPending = [](const Fault& fault) { return fault.timesLeft != 0; };
+    return std::to_string(Traffic::Instance().faults.CountIf(isPending));
+});
+
 const StandInCommand kRequests("requests", [](const StandInCommand::Words&) {
     return Join(std::exchange(Traffic::Instance().requests, {}), "\n");
 });

@@ -92,6 +92,10 @@ void Driver::Send(InputEvent event) {
 }
 
 void Driver::OnFault(std::string_view fault) {
+    if (_now < _forgivenUntil) {
+        std::printf("forgiven: %.*s\n", static_cast<int>(fault.size()), fault.data());
+        return;
+    }
     if (!_allowedFaults.Any([&](const std::string& part) { return Contains(fault, part); }))
         _faults.emplace_back(fault);
 }

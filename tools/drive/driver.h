@@ -70,6 +70,8 @@ public:
 
     /// From now on a fault with this in its text does not fail the scenario.
     void AllowFault(std::string part) { _allowedFaults.Add(std::move(part)); }
+    /// Until then every fault is written out and forgiven, as one that the server was told to provoke may be.
+    void ForgiveFaultsUntil(DateTime until) { _forgivenUntil = until; }
     void ThrowOnFault();
 
 private:
@@ -80,6 +82,7 @@ private:
     TemporaryFolder _scratch;
     std::vector<std::unique_ptr<DriveExtension>> _extensions;
     DateTime _now;
+    DateTime _forgivenUntil;
     double _patience;
     int _starts = 0;
     bool _isRunning = false;

@@ -1,6 +1,5 @@
-#include <random>
-
 #include "platform/widgets/widgets.h"
+#include "tools/drive/input.h"
 #include "tools/drive/screen.h"
 #include "tools/drive/script.h"
 
@@ -34,12 +33,6 @@ Vec2 AwaitTarget(Driver& driver, const std::string& what, List<Node*> (*find)(st
 
 Vec2 AwaitTarget(Driver& driver, const std::string& path) { return AwaitTarget(driver, path, &FindOnScreen); }
 
-void PressAt(Driver& driver, Vec2 point, double seconds = 0) {
-    driver.Send({EventKind::PointerDown, point});
-    driver.Wait(seconds);
-    driver.Send({EventKind::PointerUp, point});
-}
-
 void DragFrom(Driver& driver, Vec2 start, Vec2 distance) {
     driver.Send({EventKind::PointerDown, start});
     for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -49,8 +42,6 @@ void DragFrom(Driver& driver, Vec2 start, Vec2 distance) {
     driver.Wait(0.3);
     driver.Send({EventKind::PointerUp, start + distance});
 }
-
-void SendKey(Driver& driver, Key key) { driver.Send({.kind = EventKind::KeyDown, .key = key}); }
 
 const DriveCommand kTap("tap PATH", [](Driver& driver, const DriveArguments& arguments) {
     PressAt(driver, AwaitTarget(driver, arguments[0]));
@@ -109,26 +100,12 @@ const DriveCommand kType("type PATH TEXT...", [](Driver& driver, const DriveArgu
 const DriveCommand kEnter("enter", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Enter); });
 const DriveCommand kBack("back", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Back); });
 
-const DriveCommand kMonkey("monkey SEED STEPS", [](Driver& driver, const DriveArguments& arguments) {
-    std::mt19937 random(ParseInt(arguments[0]));
-    for (int steps = ParseInt(arguments[1]); steps > 0; --steps) {
-        // A tool tip or an effect can cover every button, and leaves on a press beside it.
-        for (int seconds = 0; FindPressable().empty(); ++seconds) {
-            if (seconds == 120) throw Error("nothing can be pressed");
-            PressAt(driver, Rect::Screen().Size() * 0.49f);
-            driver.Wait(1);
-        }
-        const List<Node*> buttons = FindPressable();
-        if (random() % 12 == 0) {
-            std::puts("monkey: back");
-            SendKey(driver, Key::Back);
-        } else {
-            const Node& button = *buttons[static_cast<int>(random() % buttons.size())];
-            std::printf("monkey: %s\n", button.Path().c_str());
-            PressAt(driver, CentreOf(button));
-        }
-        driver.Wait(random() % 8 * 0.1);
-    }
-});
-
 }  // namespace
+
+void PressAt(Driver& driver, Vec2 point, double seconds) {
+    driver.Send({InputEvent::Kind::PointerDown, point});
+    driver.Wait(seconds);
+    driver.Send({InputEvent::Kind::PointerUp, point});
+}
+
+void SendKey(Driver& driver, Key key) { driver.Send({.kind = InputEvent::Kind::KeyDown, .key = key}); }

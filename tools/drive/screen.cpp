@@ -66,6 +66,10 @@ List<Node*> FindPressable() {
     });
 }
 
+List<Node*> FindFields() {
+    return ActiveNodes().Where([](const Node* node) { return node->TryGet<Input>() && WhyUntouchable(*node).empty(); });
+}
+
 std::string TextOf(const Node& node) {
     if (const Input* input = node.TryGet<Input>()) return input->Text();
     const Label* label = node.TryGetInChildren<Label>(Inactive::Skip);

@@ -12,6 +12,8 @@ List<Node*> FindByText(std::string_view text);
 
 /// The enabled buttons that a press would reach.
 List<Node*> FindPressable();
+/// The text fields that a press would reach.
+List<Node*> FindFields();
 
 /// Without markup: that of its input or label, or else of the first label that shows below it.
 std::string TextOf(const Node& node);

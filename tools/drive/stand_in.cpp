@@ -1,6 +1,6 @@
+#include "tools/drive/stand_in.h"
 #include "platform/network/http.h"
 #include "standin/launcher/stand_in_process.h"
-#include "tools/drive/script.h"
 
 namespace {
 
@@ -16,6 +16,7 @@ public:
         SendTime(driver);
         return _process->Tell(words);
     }
+    bool IsStarted() const { return _process.has_value(); }
 
 private:
     void OnFrame(Driver& driver) override {
@@ -34,18 +35,23 @@ private:
 const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};
 
 const DriveCommand kStandIn("standin [COMMAND] [A] [B] [C]", [](Driver& driver, const DriveArguments& arguments) {
-    auto& standIn = driver.Extension<StandInRunner>();
     const std::string command = arguments.Get(0, "new");
     if (command == "new" || command == "veteran") {
-        standIn.Tell(driver, {"account", command});
+        TellStandIn(driver, {"account", command});
     } else if (command == "expect-count") {
         driver.WaitUntil([&] {
-            const std::string count = standIn.Tell(driver, {"count", arguments[1]});
+            const std::string count = TellStandIn(driver, {"count", arguments[1]});
             return count == arguments[2] ? "" : Format("{0} was asked for {1} times", arguments[1], count);
         });
     } else {
-        standIn.Tell(driver, arguments);
+        TellStandIn(driver, arguments);
     }
 });
 
 }  // namespace
+
+bool HasStandIn(Driver& driver) { return driver.Extension<StandInRunner>().IsStarted(); }
+
+std::string TellStandIn(Driver& driver, const DriveArguments& words) {
+    return driver.Extension<StandInRunner>().Tell(driver, words);
+}
