@@ -188,7 +188,7 @@ void BattleScene::PreLoadSkillEffects() {
 
 void BattleScene::LogTally() const {
     const BattleTally& tally = BattleTally::Instance();
-    if (tally.Total() < 1) return;
+    if (tally._isBattleN < 1 || tally.Total() < 1) return;
     const int wins = tally._isBattleWinCount, losses = tally._isBattleLoseCount, draws = tally._isBattleDrawCount;
     const std::string rule(60, '*');
     Log::Normal(rule);

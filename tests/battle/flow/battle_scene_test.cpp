@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/requests/www_battle_loader.h"
+#include "support/game/screens.h"
+#include "support/game/staged_battle.h"
+
+namespace {
+
+class BattleSceneTest : public ScreenTest {};
+
+TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {
+    BattleTally& tally = BattleTally::Instance();
+    tally._isBattleN = 1;
+    tally._isBattleWinCount = 2;
+    tally._isBattleLoseCount = 1;
+    const CapturedLog log;
+    StagedBattle().Enter();
+    EXPECT_TRUE(log.lines.Contains("Battle_100 : win 2, lose 1, draw 0, winPer 66"));
+    EXPECT_EQ(ToastText(), "승리 2회 / 패배 1회 / 무승부 0회");
+}
+
+}  // namespace
