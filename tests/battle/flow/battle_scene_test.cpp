@@ -1,12 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "app/scene_director.h"
 #include "battle/flow/requests/www_battle_loader.h"
+#include "battle/flow/scene/battle_scene.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 
 namespace {
 
-class BattleSceneTest : public ScreenTest {};
+class BattleSceneTest : public ScreenTest {
+protected:
+    /// Stages the battle and opens the scene on it, as far as the opening.
+    static BattleScene& Enter(const StagedBattle& staged = {}) {
+        staged.Stage();
+        Engine::Instance().LoadScene("Battle");
+        RunFrames(3);
+        auto* scene = SceneDirector::GetCurScene<BattleScene>();
+        if (!scene) throw Error("The battle scene did not open");
+        scene->EnterScene();
+        return *scene;
+    }
+};
 
 TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {
     BattleTally& tally = BattleTally::Instance();
@@ -14,7 +28,7 @@ TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {
     tally._isBattleWinCount = 2;
     tally._isBattleLoseCount = 1;
     const CapturedLog log;
-    StagedBattle().Enter();
+    Enter();
     EXPECT_TRUE(log.lines.Contains("Battle_100 : win 2, lose 1, draw 0, winPer 66"));
     EXPECT_EQ(ToastText(), "승리 2회 / 패배 1회 / 무승부 0회");
 }

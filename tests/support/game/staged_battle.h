@@ -1,31 +1,30 @@
 #pragma once
 
 #include "app/global.h"
-#include "app/scene_director.h"
 #include "battle/engine/setup/rebuild_battle.h"
-#include "battle/flow/scene/battle_scene.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/records/battle_simulation.h"
-#include "support/frames.h"
 
 /// Sample heroes against sample monsters, answered as the server answers and left in `Global` as the loader leaves
 /// them: ready to step when `version` is 2 or more, and fought to the end for a replay otherwise. Needs the sample
-/// tables.
+/// tables. The driver stages battles with it too.
 struct StagedBattle {
     List<int> heroes{1, 2, 3};
     List<int> monsters{106, 106, 108};
     int version = 2;
-    BattleType type = BattleType::Battle_Occupy_Dungeon;
+    BattleType type = BattleType::Battle_PVP_TEST;
+    /// The design row whose defenders join the monsters, for the types of battle that have one.
+    int stageId = 0;
 
     Battle& Stage() const {
         BattleContext context;
         for (const int id : heroes) context._playerContext1.Add(Character::Create(id, 5, 20));
         for (const int id : monsters) context._playerContext2.Add(Monster::Create(id));
         context._playerContext1._userId = 1;
-        context._playerContext2._userId = 9;
+        context._playerContext2._userId = stageId;
         const auto fought = Battle::Create(type);
         fought->_version = version;
         if (!fought->Initialize(context)) throw Error("A side of the staged battle cannot fight");
@@ -52,16 +51,5 @@ struct StagedBattle {
         if (!account._agit) account._agit = MakeShared<Agit>();
         account._isBattlePVE = true;
         return battle;
-    }
-
-    /// Stages the battle and opens the scene on it, as far as the opening.
-    BattleScene& Enter() const {
-        Stage();
-        Engine::Instance().LoadScene("Battle");
-        RunFrames(3);
-        auto* scene = SceneDirector::GetCurScene<BattleScene>();
-        if (!scene) throw Error("The battle scene did not open");
-        scene->EnterScene();
-        return *scene;
     }
 };

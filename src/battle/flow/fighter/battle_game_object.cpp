@@ -17,6 +17,8 @@ constexpr int kBossDepth = 30;
 constexpr float kCubeBossDrop = 30;
 constexpr float kFaintShadow = 0.1f;
 constexpr float kHopHeight = 20;
+/// The field is seen from above at a slant, so its rows lie further apart on the screen than in the battle.
+constexpr float kRowDepth = 2;
 
 /// An attack, a skill or a victory is never cut off by walking.
 bool IsAtEase(const ObjectRig& figure) { return figure.GetCurrentAnimation() < ObjectRig::Animation::LoopAni; }
@@ -46,7 +48,7 @@ void BattleGameObject::initialize(const Shared<BattleObject>& battleObj, const P
 
     const float size = battleObj->Unit()._sizeRatio.ToFloat();
     GetNode().SetScale({size, size, 1});
-    GetNode().SetPosition({StartX(isPlayer1, placement.slot, placement.maxObjectCount), _posY, 0});
+    GetNode().SetPosition({StartX(isPlayer1, placement.slot, placement.maxObjectCount), RowY(), 0});
     GetNode().SetName(std::to_string(battleObj->Unit()._idx));
 
     _hpSlider = Find<Slider>(isPlayer1 ? "HP/Hp" : "HP/EnemyHP");
@@ -84,13 +86,20 @@ void BattleGameObject::LoadFigure() {
 }
 
 void BattleGameObject::SetDepth(int depth) {
+    _depth = depth;
     _rigTarget->SetDepth(depth);
     _objectRig->GetNode().SetPosition({0, 0, static_cast<float>(-30 - depth)});
 }
 
+float BattleGameObject::RowY() const { return _posY * kRowDepth; }
+
 void BattleGameObject::OnUpdate() {
-    // The raid boss fills the field, so it comes to the front only to strike.
-    if (_isRaidBoss) SetDepth(IsAtEase(*_objectRig) ? kBackDepth : kBossDepth);
+    if (_isRaidBoss && _objectRig) ChangeRaidBossMotionDepth(IsAtEase(*_objectRig));
+}
+
+void BattleGameObject::ChangeRaidBossMotionDepth(bool isIdle) {
+    const int depth = isIdle ? kBackDepth : kBossDepth;
+    if (_isRaidBoss && depth != _depth) SetDepth(depth);
 }
 
 void BattleGameObject::updateHp() {
@@ -108,9 +117,18 @@ void BattleGameObject::death() {
     _isDeath = true;
     GetNode().SetName(Name() + " Death");
     _tombType == TombType::SummonDestroy ? SetSummonDestroy() : Fall();
+    HideAllSkillEffectRefEffect();
+}
+
+void BattleGameObject::HideAllSkillEffectRefEffect() {
     for (Node* effect : _effectRoot->Children()) {
         if (effect->TryGet<BattleSkillEffectRef>()) effect->Destroy();
     }
+}
+
+void BattleGameObject::RemoveAllTargetEffect() {
+    if (_damageFollower) _damageFollower->Remove();
+    _effectRoot->DestroyChildren();
 }
 
 void BattleGameObject::Fall() {
@@ -126,8 +144,7 @@ void BattleGameObject::SetSummonDestroy() {
 }
 
 void BattleGameObject::EndBattle(bool hasWon, bool isSkipped) {
-    if (_damageFollower) _damageFollower->Remove();
-    _effectRoot->DestroyChildren();
+    RemoveAllTargetEffect();
     if (_isDeath) return;
     if (hasWon) {
         if (BossType() == MonsterBossType::None) _objectRig->SetWin();
@@ -143,7 +160,10 @@ void BattleGameObject::EndBattle(bool hasWon, bool isSkipped) {
 
 void BattleGameObject::move(const BattleActionFormat& record) {
     if (_isDeath) return;
-    if (IsJump(record)) return moveJump(record);
+    if (IsJump(record)) {
+        moveJump(record);
+        return;
+    }
     PlayGait(true);
     _remainMoveValue += record._actionObject->_moveEndTime - record._actionObject->_moveStartTime;
 }
@@ -155,9 +175,14 @@ void BattleGameObject::movePosition(Decimal timeTerm) {
 }
 
 void BattleGameObject::move2(const BattleActionFormat& record) {
+    using enum ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2;
     if (_isDeath) return;
-    _isWalking = record._type2 == ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_GO;
-    if (IsJump(record)) return moveJump(record);
+    if (record._type2 == ACTION_TYPE_1_MOVE_TYPE_2_GO || record._type2 == ACTION_TYPE_1_MOVE_TYPE_2_STOP)
+        _moveType = static_cast<ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2>(record._type2);
+    if (IsJump(record)) {
+        _moveType = ACTION_TYPE_1_MOVE_TYPE_2_STOP;
+        return moveJump2(record);
+    }
     PlayGait(true);
     // Each record corrects the drift of the frames before it.
     if (!GetNode().TryGet<TweenJump>()) GetNode().SetX(record._actionObject->_pos.x.ToFloat());
@@ -165,8 +190,9 @@ void BattleGameObject::move2(const BattleActionFormat& record) {
 
 void BattleGameObject::addRemainMoveValue(Decimal timeTerm) {
     if (_isDeath) return;
-    if (_isWalking) _remainMoveValue += timeTerm;
-    PlayGait(_isWalking);
+    const bool isWalking = _moveType == ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_GO;
+    if (isWalking) _remainMoveValue += timeTerm;
+    PlayGait(isWalking);
 }
 
 void BattleGameObject::movePosition2(Decimal deltaTime) {
@@ -188,12 +214,17 @@ void BattleGameObject::Walk(Decimal seconds) {
     if (!_battleObj->_isPlayer1 && x > Battle::_posXMin) GetNode().SetX(x - distance);
 }
 
-void BattleGameObject::moveJump(const BattleActionFormat& record) {
+TweenJump& BattleGameObject::moveJump(const BattleActionFormat& record) {
+    // A fighter slides back from its own blow, and hops when another throws it.
     const bool slides = record._value3 == 1;
-    TweenJump::Begin(GetNode(), {.duration = static_cast<float>(record._value2) / 100,
-                                 .startPos = {GetNode().Position().x, _posY, 0},
-                                 .endPos = {record._actionObject->_pos.x.ToFloat(), _posY, 0},
-                                 .height = slides ? 0 : kHopHeight,
-                                 .jumps = slides ? 0 : 1})
-        .SetEndDelegate(&TweenJump::Remove);
+    return TweenJump::Begin(GetNode(), {.duration = static_cast<float>(record._value2) / 100,
+                                        .startPos = {GetNode().Position().x, RowY(), GetNode().Position().z},
+                                        .endPos = {record._actionObject->_pos.x.ToFloat(), RowY(), 0},
+                                        .height = slides ? 0 : kHopHeight,
+                                        .jumps = slides ? 0 : 1});
+}
+
+void BattleGameObject::moveJump2(const BattleActionFormat& record) {
+    // Until the jump is over, records do not snap the figure to the battle's position.
+    moveJump(record).SetEndDelegate(&TweenJump::Remove);
 }

@@ -8,6 +8,7 @@
 
 class ObjectRig;
 class RigFollower;
+class TweenJump;
 struct DesignFightFunctionData;
 
 /// One fighter on the battlefield: its figure, hit-point bar and effects. It decides nothing, and only shows the
@@ -45,6 +46,10 @@ public:
     void death();
     /// Drops the effects and takes the last pose. After a skip the losers have had no time to fall.
     void EndBattle(bool hasWon, bool isSkipped);
+    /// Destroys the buffs' lasting effects on this fighter.
+    void HideAllSkillEffectRefEffect();
+    /// Takes down everything that hangs on the figure.
+    void RemoveAllTargetEffect();
 
     // Walking is a budget of seconds that the frames spend. A replay grants a whole walk at once, and a live battle
     // one tick of it at a time.
@@ -69,19 +74,27 @@ private:
     MonsterBossType BossType() const;
     void LoadFigure();
     void SetDepth(int depth);
+    /// The raid boss fills the field, so it comes to the front only to strike.
+    void ChangeRaidBossMotionDepth(bool isIdle);
+    /// Where the fighter's row lies on the screen.
+    float RowY() const;
     void updateHp();
     void Fall();
     void SetSummonDestroy();
 
     void PlayGait(bool isWalking);
     void Walk(Decimal seconds);
-    void moveJump(const BattleActionFormat& record);
+    TweenJump& moveJump(const BattleActionFormat& record);
+    void moveJump2(const BattleActionFormat& record);
 
     void CastSkill(const DesignSkillData& skill, const DesignFightFunctionData& function, const Blow& blow);
     void SufferSkill(const DesignSkillData& skill, const DesignFightFunctionData& function, const Blow& blow);
     void ApplyRunSpeed(const DesignFightFunctionData& buff);
     void SkillHitShaking(const DesignSkillData& skill);
+    void CreateHit();
     void CreateBulletAttackEffect(float distance, const DesignSkillEffectData* effect);
+    /// Where the next floating number starts, so that those of one moment do not cover each other.
+    Vec2 NextLabelOffset();
     Node& RootOf(const DesignSkillEffectData& effect) const;
     void ShowEffect(const DesignSkillEffectData& effect);
     void PlaceEffect(Node& object, const DesignSkillEffectData& effect) const;
@@ -96,9 +109,13 @@ private:
     Handle<Node> _effectRoot;
     Handle<Slider> _hpSlider;
     Decimal _remainMoveValue;
+    ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2 _moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_NONE;
     float _posY = 0;
+    int _depth = 0;
     float _particleScale = 1;
-    bool _isWalking = false;
+    /// The floating numbers shown lately, and when the last one came.
+    int _labelCount = 0;
+    double _lastLabelTime = 0;
     bool _isDeath = false;
     bool _isRaidBoss = false;
 };

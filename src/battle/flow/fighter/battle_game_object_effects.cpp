@@ -51,7 +51,7 @@ void BattleGameObject::normalAttack(bool isOwner, const Blow& blow) {
                              BattleLog::Amount(blow.damage, blow.isCritical));
     if (!isOwner) {
         createDamageLabel(blow.isCritical, blow.damage);
-        if (!_isDeath) PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Hit"), *_effectRoot).SetName("Hit");
+        CreateHit();
         Tint(kFlashRed);
         return sounds.PlaySE(Sound::SE___Battle_Attacked);
     }
@@ -133,12 +133,31 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
     const bool followsFigure = _damageFollower && _damageFollower->IsActive();
     for (int part = 0; part < divideCount; ++part) {
         Node& label = Instantiate(prefab, followsFigure ? _effectRoot.Get() : &GetNode());
-        label.SetPosition({});
+        label.SetPosition(NextLabelOffset());
         if (!followsFigure) label.SetParentKeepingWorldPosition(prefab.Parent());
         label.SetName("DamageLabel");
         View(label).SetText("Label", Format(share < 0 ? "+{0}" : "{0}", std::abs(share)));
+        // The player's own losses read in red.
+        if (!isHeal && _battleObj->_isPlayer1)
+            label.Find<Label>("Label").SetColor(Color::Rgb(isCritical ? 0xFF5A46 : 0xFF9A8A));
         label.Add<AnimationSequence>().PlaySequence(clip, static_cast<float>(part) * divideTerm);
     }
+}
+
+Vec2 BattleGameObject::NextLabelOffset() {
+    // Numbers that come within this time of each other belong to one moment. They lean away from the enemy, where
+    // the other side's numbers rise.
+    constexpr double kMoment = 0.4;
+    static constexpr std::array<Vec2, 4> kPlaces{Vec2{12, 0}, Vec2{34, 28}, Vec2{4, 56}, Vec2{26, 84}};
+    const double now = Time().sinceStart;
+    if (now - _lastLabelTime > kMoment) _labelCount = 0;
+    _lastLabelTime = now;
+    const Vec2 place = kPlaces[static_cast<std::size_t>(_labelCount++) % kPlaces.size()];
+    return {_battleObj->_isPlayer1 ? -place.x : place.x, place.y};
+}
+
+void BattleGameObject::CreateHit() {
+    if (!_isDeath) PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Hit"), *_effectRoot).SetName("Hit");
 }
 
 void BattleGameObject::CreateBulletAttackEffect(float distance, const DesignSkillEffectData* effect) {

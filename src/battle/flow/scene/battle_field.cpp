@@ -62,7 +62,6 @@ BattleGameObject* BattleField::AddView(const Shared<BattleObject>& fighter,
     BattleGameObject::initDataBattleObject(*fighter);
     if (!fighter->_data()) return nullptr;
     fighter->_battleType = _battleType;
-    if (fighter->_battleSizeRatio != 1) fighter->Unit()._sizeRatio = fighter->_battleSizeRatio;
     auto& view = Instantiate("Prefab/Object/Prefab_BattleObject", _pivot.Get()).Add<BattleGameObject>(_stage, tombType);
     view.initialize(fighter, placement);
     (fighter->_isPlayer1 ? _player1ObjectList : _player2ObjectList).Add(view);
@@ -72,6 +71,8 @@ BattleGameObject* BattleField::AddView(const Shared<BattleObject>& fighter,
 void BattleField::addGameObject(const Shared<BattleObject>& summon, BattleGameObject::TombType tombType) {
     const float height = Random::Instance().Range(-kSummonScatter, kSummonScatter);
     const int sideCount = summon->_isPlayer1 ? _player1Count : _player2Count;
+    BattleGameObject::initDataBattleObject(*summon);
+    if (summon->_data() && summon->_battleSizeRatio != 1) summon->Unit()._sizeRatio = summon->_battleSizeRatio;
     if (auto* view = AddView(summon, {summon->_slot, height, kSummonDepth, sideCount}, tombType))
         view->GetNode().SetX(summon->_pos.x.ToFloat());
 }
