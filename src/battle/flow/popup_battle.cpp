@@ -1,299 +1,526 @@
 #include "battle/flow/popup_battle.h"
 
-#include "app/scene_director.h"
-#include "battle/flow/requests/occupation_battles.h"
-#include "battle/flow/requests/world_battles.h"
+#include "design/core/items/design_item.h"
+#include "state/records/world.h"
+
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/essence/design_essence_production.h"
+#include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_dimension_event.h"
+#include "design/feature/modes/design_fragment.h"
+#include "design/feature/modes/design_fragment_event.h"
+#include "design/feature/modes/design_library.h"
+#include "design/feature/modes/design_library_stage.h"
+#include "design/feature/story/design_scenario.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
-#include "features/friends/friends_manager.h"
-#include "features/tutorial/tutorial.h"
-#include "foundation/option.h"
-#include "state/currency.h"
+#include "features/modes/dimension_start_condition.h"
+#include "features/tutorial/scenario.h"
+#include "model/item.h"
+#include "state/agit.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/dungeon.h"
 #include "state/records/world_camp.h"
 #include "ui/cards/cards.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/stat_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
-#include "ui/common/popup_buy_sell.h"
 #include "ui/costs/check_consume_actions.h"
-#include "ui/messages/instance_msg.h"
-#include "ui/messages/msg_box.h"
+#include "ui/design_icons.h"
+#include "ui/hud/auto_currency.h"
 #include "ui/popup/popup_manager.h"
 
+// A script names an area and the battle fought there: `open Battle 9` fights for the region, `open Battle 3 7 116`
+// catches monster 116 on area 3, and `open Battle 0 12 1201` climbs floor 1201 of the tower.
 REGISTER_POPUP_WITH(PopupBattle, [](PopupBattle& popup, const auto& words) {
-    const auto area = Tables().GetWorld(ParseInt(words[0]));
-    popup.InitPopup(area->_index, area->_defenseMonsterList, BattleType::Battle_Open_Region, 0, 0, {},
-                    area->_buffSkillList);
+    using enum BattleType;
+    const int id = ParseInt(words[0]);
+    const auto type = words.HasIndex(1) ? static_cast<BattleType>(ParseInt(words[1])) : Battle_Open_Region;
+    const int monsterId = words.HasIndex(2) ? ParseInt(words[2]) : 0;
+    if (type == Battle_CampBase) return popup.InitPopupCampBase(type, {}, {});
+    if (BattlePartyRules::Of(type).isSideMode) return popup.InitPopup(id, List<int>{}, type, 0, 0, {}, {});
+    const auto area = Tables().GetWorld(id);
+    if (type == Battle_Catch_Monster) {
+        List<int> enemies{monsterId};
+        enemies.Append(Tables().Get<DesignMonster>().GetMonster(monsterId)->_friendMonsterList);
+        return popup.InitPopup(id, enemies, type, 0, monsterId, {}, {});
+    }
+    popup.InitPopup(area->_index, area->_defenseMonsterList, type, 0, monsterId, {}, area->_buffSkillList);
 });
 
 namespace {
 
-constexpr int kTextCannotPay = 53503;
-constexpr int kTextEmptyParty = 53515;
-constexpr int kTextMonsterBoxFull = 53522;
+constexpr float kTowerStartCost = 1;
 
-bool IsMonsterUnit(const BaseObject& unit) { return dynamic_cast<const Monster*>(&unit) != nullptr; }
+using Cost = BattlePartyRules::Cost;
+using Condition = StartConditionType;
 
-List<std::int64_t> SavedIndexes(Option::OptionType option) {
-    return Split(Option::GetOption(option, ""), ',', EmptyPieces::Drop).Map([](const std::string& piece) {
-        return static_cast<std::int64_t>(std::atoll(piece.c_str()));
-    });
-}
-
-template <class Input>
-void NameArea(Input& input, int worldId) {
-    const auto area = Inventory::Instance().GetWorld(worldId);
-    input._worldIdx = area ? area->_idx : 0;
-    input._worldId = worldId;
+/// A monster that stands against the party, made from its row.
+Shared<Monster> EnemyMonster(int designId, const Shared<DesignMonsterData>& reference) {
+    const auto monster = Monster::Create(designId, 0);
+    monster->_isCondition = true;
+    if (!reference) return monster;
+    if (reference->_enchantLevel != 0) monster->_enchantLevel = reference->_enchantLevel;
+    if (reference->_skillLevel != 0) {
+        for (int slot = 1; slot <= 5; ++slot) monster->setSkillEnchantLevel(slot, reference->_skillLevel);
+    }
+    return monster;
 }
 
 }  // namespace
 
 void PopupBattle::InitPopup(int worldId, const List<int>& monIdList, BattleType type, std::int64_t dungeonIdx,
-                            int monsterId, const List<int>& ownSkills, const List<int>& enemySkills) {
-    InitPopup(worldId, monIdList.Map([](int id) { return std::int64_t{id}; }), type, dungeonIdx, monsterId, ownSkills,
-              enemySkills);
+                            int monsterId, const List<int>& player1AdditionSkillList,
+                            const List<int>& player2AdditionSkillList) {
+    InitPopup(worldId, monIdList.Map([](int id) { return std::int64_t{id}; }), type, dungeonIdx, monsterId,
+              player1AdditionSkillList, player2AdditionSkillList);
 }
 
 void PopupBattle::InitPopup(int worldId, const List<std::int64_t>& monIdList, BattleType type, std::int64_t dungeonIdx,
-                            int monsterId, const List<int>& ownSkills, const List<int>& enemySkills) {
-    _battleType = type;
-    _worldId = worldId;
+                            int monsterId, const List<int>& player1AdditionSkillList,
+                            const List<int>& player2AdditionSkillList) {
+    using enum BattleType;
+    if (type == Battle_CampBase || type == Battle_Occupy_Essence) return Close();
+    _reopen = [=](PopupBattle& popup) {
+        popup.InitPopup(worldId, monIdList, type, dungeonIdx, monsterId, player1AdditionSkillList,
+                        player2AdditionSkillList);
+    };
+    Init(type);
+    if (Rules().isSideMode) {
+        SetUpSideMode(worldId);
+    } else {
+        _worldId = worldId;
+        Hide("DimensionTower");
+        Show("Occupy", true);
+    }
+    if (type == Battle_Raid_Boss) {
+        _battleMonsterCount = 0;
+        _battleMaxCount = _battleCharacterCount = 10;
+    }
     _dungeonIdx = dungeonIdx;
     _monsterId = monsterId;
+    if (type != Battle_Expedition) {
+        Shared<MonsterEventData> event;
+        if (GameData::Instance().GetEventMonsterData(worldId, event)) {
+            _monsterEventIdx = event->_idx;
+            _monsterEventId = event->_eventId;
+        }
+        _designMonster = Tables().Get<DesignMonster>().GetMonster(_monsterId);
+    }
     for (const std::int64_t id : monIdList) AddEnemy(id);
-    SetUp(ownSkills, enemySkills);
+    _player1AdditionSkillList = player1AdditionSkillList;
+    _player2AdditionSkillList = player2AdditionSkillList;
+    FinishSetUp();
 }
 
-void PopupBattle::InitPopupCampBase(BattleType type, const List<int>& ownSkills, const List<int>& enemySkills) {
-    _battleType = type;
+void PopupBattle::InitPopupCampBase(BattleType type, const List<int>& player1AdditionSkillList,
+                                    const List<int>& player2AdditionSkillList) {
+    _reopen = [=](PopupBattle& popup) {
+        popup.InitPopupCampBase(type, player1AdditionSkillList, player2AdditionSkillList);
+    };
+    const Shared<WorldCamp> camp = Inventory::Instance()._findCampBase;
+    Init(type);
+    Hide("DimensionTower");
+    const int count = std::min({WorldCamp::_monCount, camp->_monsterIdxs.Count(), camp->_monsterIds.Count()});
+    for (int k = 0; k < count; ++k) {
+        const auto monster = EnemyMonster(camp->_monsterIds[k], nullptr);
+        monster->_enchantLevel = camp->_monsterEnchantLevel.Get(k);
+        monster->setSkillEnchantLevel(camp->_monsterSkills.Get(k));
+        _monIdList.Add(monster);
+    }
     _battleCharacterCount = 0;
     _battleMonsterCount = _battleMaxCount;
-    const WorldCamp& camp = *Inventory::Instance()._findCampBase;
-    for (int i = 0; i < std::min(WorldCamp::_monCount, camp._monsterIds.Count()); ++i)
-        _monIdList.Add(DisplayMonster(camp._monsterIds[i], camp._monsterEnchantLevel.Get(i)));
-    SetUp(ownSkills, enemySkills);
+    _player1AdditionSkillList = player1AdditionSkillList;
+    _player2AdditionSkillList = player2AdditionSkillList;
+    FinishSetUp();
+}
+
+void PopupBattle::InitPopupEventEssence(std::int64_t eventEssenceIdx, const List<int>& monIdList,
+                                        const List<int>& player1AdditionSkillList) {
+    _reopen = [=](PopupBattle& popup) {
+        popup.InitPopupEventEssence(eventEssenceIdx, monIdList, player1AdditionSkillList);
+    };
+    Init(BattleType::Battle_Occupy_EventEssence);
+    _eventEssenceIdx = eventEssenceIdx;
+    Hide("DimensionTower");
+    Show("Occupy", true);
+    for (const int id : monIdList) AddEnemy(id);
+    _player1AdditionSkillList = player1AdditionSkillList;
+    FinishSetUp();
+}
+
+void PopupBattle::InitPopupOccupyEssence(const Shared<Essence>& essence) {
+    _reopen = [=](PopupBattle& popup) { popup.InitPopupOccupyEssence(essence); };
+    Init(BattleType::Battle_Occupy_Essence);
+    Hide("DimensionTower");
+    Show("Occupy", true);
+    _essence = essence;
+    const auto production = essence->GetDesignEssenceProduction();
+    EssenceOwner& owner = essence->_owner;
+    const List<int> defenders = production ? production->_defenseMonsterList : List<int>{};
+    if (owner._userId == 0) {
+        // Nobody holds it: the design data's guards defend it.
+        owner._defSkill = production ? production->_buffSkillList.Get(0) : 0;
+        for (int k = 0; k < owner._defencer.Count(); ++k) {
+            EssenceDefencer& defender = owner._defencer[k];
+            defender = {};
+            defender._charId = defenders.Get(k);
+            defender._isMon = defender._charId < 1;
+        }
+        for (const int id : defenders) _monIdList.Add(EnemyMonster(id, nullptr));
+    } else {
+        for (const EssenceDefencer& defender : owner._defencer) {
+            if (defender._charId < 1) continue;
+            if (defender._charGrade != 0) {
+                const auto hero = Character::Create(defender._charId, defender._charGrade, defender._charLv);
+                hero->_isCondition = true;
+                hero->_enchantLevel = defender._charEnchantLv;
+                hero->_isBlind = defender._isBlind;
+                hero->_honorVestiture0 = defender._honorVestiture0;
+                hero->_honorVestiture1 = defender._honorVestiture1;
+                hero->_honorVestiture2 = defender._honorVestiture2;
+                hero->_honorVestiture3 = defender._honorVestiture3;
+                hero->_honorVestiture4 = defender._honorVestiture4;
+                hero->_honorVestiture5 = defender._honorVestiture5;
+                _monIdList.Add(hero);
+            } else {
+                const auto monster = EnemyMonster(defender._charId, nullptr);
+                monster->_enchantLevel = defender._charEnchantLv;
+                monster->_isBlind = defender._isBlind;
+                _monIdList.Add(monster);
+            }
+        }
+    }
+    _player2AdditionSkillList = {owner._defSkill};
+    FinishSetUp();
+}
+
+void PopupBattle::OnCharacterChanged(std::int64_t) {
+    if (!_init || !_reopen) return;
+    // The popup opens again with what it was set up with; the party comes back from its slot.
+    const auto reopen = _reopen;
+    const int scheduleIdx = _playRaidScheduleIdx, subGroupId = _playRaidSubGroupId;
+    CloseNow();
+    PopupBattle& popup = Popups().Show<PopupBattle>(PopupAnimation::None, true);
+    popup.SetRaid(scheduleIdx, subGroupId);
+    reopen(popup);
+}
+
+void PopupBattle::SetRaid(int scheduleIdx, int subGroupId) {
+    _playRaidScheduleIdx = scheduleIdx;
+    _playRaidSubGroupId = subGroupId;
+}
+
+void PopupBattle::Init(BattleType type) {
+    using enum BattleType;
+    FriendsManager::Instance().ClearFriendsBattleList();
+    GameData::Instance().ClearDesignPeriodEvent();
+    _battleType = type;
+    _dimensionTower = Find("DimensionTower");
+    FillText("DimensionTower/DimensionTowerStart/Cost", kTowerStartCost);
+    _friendCount = Find<Label>("FriendJoinBtn/FriendJoin/Count");
+    _friendTowerCount = Find<Label>("DimensionTower/FriendJoin/Count");
+    _autoPlayCheck = Find("DimensionTower/AutoPlay/CheckOn");
+    _autoPlayCheck->SetActive(GameData::Instance()._isCheckDimensionPlay);
+    _money = Find<Label>("Money/Count");
+    const bool isRaid = type == Battle_Raid_Boss;
+    Show("Money", !isRaid);
+    _myForm = Find(isRaid ? "RaidBoss_Character" : "Character");
+    _enemyForm = Find(isRaid ? "RaidBoss_Monster" : "Monster");
+    Show("Character", !isRaid);
+    Show("Monster", !isRaid);
+    for (const char* raidOnly : {"RaidBoss_Character", "RaidBoss_Monster", "RaidBoss_Desc"}) Show(raidOnly, isRaid);
+    Show("Resource/Desc", !isRaid);
+    _battleSkip = Find("BattleSkip");
+    InitPartySlot();
+    AddToolTips();
+    _monIdList.clear();
+}
+
+void PopupBattle::AddToolTips() {
+    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
+    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
+    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    _monsterAttributeStatToolTip = GetNode().GetOrAdd<MonsterAttributeStatToolTip>();
+}
+
+void PopupBattle::SetUpSideMode(int id) {
+    using enum BattleType;
+    Show("DimensionTower", true);
+    Hide("Occupy");
+    Shared<DesignItemData> ticket;
+    const StartConditions* conditions = nullptr;
+    int winRewardType = 0;
+    if (_battleType == Battle_DimensionTower) {
+        _dimensionId = id;
+        _designDimension = Tables().GetDimension(id);
+        _designDimensionEvent = _designDimension ? _designDimension->GetDimensionEvent() : nullptr;
+        if (_designDimensionEvent) {
+            ticket = _designDimensionEvent->GetNeedItem();
+            conditions = &_designDimensionEvent->_startCondition;
+            winRewardType = _designDimension->_winRewardType;
+        }
+    } else if (_battleType == Battle_DimensionFragment) {
+        _fragmentId = id;
+        Hide("DimensionTower/AutoPlay");
+        _designFragment = Tables().GetFragment(id);
+        _designFragmentEvent = _designFragment ? _designFragment->GetFragmentEvent() : nullptr;
+        if (_designFragmentEvent) {
+            ticket = _designFragmentEvent->GetNeedItem();
+            conditions = &_designFragment->_startCondition;
+            winRewardType = _designFragment->_winRewardType;
+        }
+    } else {
+        _libraryId = id;
+        Hide("DimensionTower/AutoPlay");
+        _designLibraryStage = Tables().GetLibraryStage(id);
+        _designLibrary = _designLibraryStage ? _designLibraryStage->GetLibrary() : nullptr;
+        if (_designLibrary) {
+            ticket = _designLibrary->GetNeedItem();
+            conditions = &_designLibraryStage->_startCondition;
+        }
+    }
+    if (ticket) {
+        SetIcon(*ticket, Find<Sprite>("DimensionTower/DimensionTowerTicket/Icon"));
+        SetIcon(*ticket, Find<Sprite>("DimensionTower/DimensionTowerStart/ButtonImg/Icon"));
+    }
+    if (conditions) ReadSideModeConditions(*conditions, _battleType == Battle_Library);
+    // The library has no win-reward bonus; the others refresh it when the stage gives none of its own.
+    if (conditions && _battleType != Battle_Library && winRewardType < 1)
+        GameData::Instance().UpdatePeriodEvent(Util::GetCurrentTime(), static_cast<int>(_battleType));
+    // Without its condition icons the tower's party would not know what the floor asks.
+    InitDimensionCondition();
+}
+
+void PopupBattle::ReadSideModeConditions(const StartConditions& conditions, bool hidesFriendsWithout) {
+    if (const List<int>* monsters = conditions.Find(Condition::MonsterCount); monsters && monsters->Get(0) > 0) {
+        _battleMonsterCount = monsters->Get(0);
+        _battleCharacterCount = _battleMaxCount - _battleMonsterCount;
+    }
+    if (const List<int>* friends = conditions.Find(Condition::FriendsCount)) {
+        _battleFriendCount = friends->Get(0);
+    } else if (hidesFriendsWithout) {
+        Hide("FriendJoinBtn");
+        Hide("DimensionTower/FriendJoin");
+    }
 }
 
 void PopupBattle::AddEnemy(std::int64_t id) {
-    using enum BattleType;
-    if (_battleType == Battle_Expedition) {
+    if (_battleType == BattleType::Battle_Expedition) {
+        // The visited player's own monsters, by their 64-bit server indexes.
         const auto monster = GameData::Instance()._expeditionInfo->GetMonsterData(id);
         if (!monster) return;
         monster->_isCondition = true;
         return _monIdList.Add(monster);
     }
-    // The friends of a met monster are as strong as it is.
     const int designId = static_cast<int>(id);
-    const bool followsLeader =
-        List<BattleType>{Battle_Catch_Monster, Battle_Open_Region, Battle_DungeonEventAttacked}.Contains(_battleType);
-    const auto reference = TableManager::Get<DesignMonster>().GetMonster(followsLeader ? _monsterId : designId);
-    if (designId > 0) _monIdList.Add(DisplayMonster(designId, reference ? reference->_enchantLevel : 0));
+    if (Rules().enemiesUseOwnRows) {
+        _designMonster = Tables().Get<DesignMonster>().GetMonster(designId);
+        return _monIdList.Add(EnemyMonster(designId, _designMonster));
+    }
+    // The friends of a met monster are as strong as it is.
+    _monIdList.Add(EnemyMonster(designId, _designMonster));
 }
 
-void PopupBattle::SetUp(const List<int>& ownSkills, const List<int>& enemySkills) {
-    FriendsManager::Instance().ClearFriendsBattleList();
-    GameData::Instance().ClearDesignPeriodEvent();
-    const auto addStrip = [this](CardType type) -> ObjectListBottom& {
-        ObjectListBottom& strip = ObjectListBottom::AddTo(Find("ObjectList"));
-        strip.init(type, _battleMaxCount, [this](Shared<BaseObject> unit, bool isSelect) { OnSelect(unit, isSelect); });
-        return strip;
-    };
-    _characterList = addStrip(CardType::Character_Battle_SelectItem);
-    _monsterList = addStrip(CardType::Monster_Essence_Occupy_SelectItem);
-    ShowStrip(_battleCharacterCount > 0);
-    Show("Switch", _battleCharacterCount > 0);
-
-    auto& toolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
-    for (int i = 0; i < std::min(_battleMaxCount, _monIdList.Count()); ++i)
-        ShowMonsterCard(Find(Format("Monster/Select/Slot{0}", i + 1)), _monIdList[i],
-                        CardType::Monster_Battle_EnemyMonster, &toolTip);
+void PopupBattle::FinishSetUp() {
+    const bool isCamp = _battleType == BattleType::Battle_CampBase;
+    const bool isEssence = _battleType == BattleType::Battle_Occupy_Essence;
     LoadBattleOption();
-    UpdateCharacterList();
-    ShowSkills("Character", ownSkills);
-    ShowSkills("Monster", enemySkills);
+    if (!isEssence) LoadBattleSkip();
+    ShowMonsterSlots();
+    UpdateEnemyList();
     ShowCosts();
-    UpdateMoneyInfo();
+    UpdateMoney();
+    UpdateAdditionSkill(_player1AdditionSkillList, _player2AdditionSkillList);
+    if (!isCamp && !isEssence) StartStory();
+    if (!isCamp) UpdateAgitSkillBuff();
+    if (!isCamp && !isEssence && _battleType != BattleType::Battle_Occupy_EventEssence) {
+        const auto dungeon = Inventory::Instance().GetDungeon(_dungeonIdx);
+        _designDungeon = dungeon ? dungeon->GetDesignDungeon() : nullptr;
+        UpdateBattleStartButton(dungeon ? dungeon->_dungeonId : 0, _monsterId);
+    }
+    _init = true;
+    if (GameData::Instance()._designPeriodEvent) UpdateWinRewardBonus();
+}
+
+void PopupBattle::ShowMonsterSlots() {
+    for (int n = 1; n <= _battleMaxCount; ++n) {
+        if (Node* slot = _myForm->TryFind(Format("Select/MonsterSlot{0}", n)))
+            slot->SetActive(n <= _battleMonsterCount);
+    }
 }
 
 void PopupBattle::ShowCosts() {
-    using enum BattleType;
-    const bool isExpedition = _battleType == Battle_Expedition;
-    Show("Occupy", !isExpedition);
-    Show("ExpeditionStart", isExpedition);
-    if (isExpedition) {
-        const int tickets = Tables().GameConfigInt("EXPLOREWORLD_NEEDTICKET");
+    const Cost cost = Rules().cost;
+    Show("ExpeditionStart", cost == Cost::Expedition);
+    if (cost == Cost::Expedition) {
+        Hide("Occupy");
+        const int tickets = TableManager::GameConfigInt("EXPLOREWORLD_NEEDTICKET");
         FillText("ExpeditionStart/Cost", tickets);
-        if (GameData::Instance()._actionPoint() < tickets) Find<Widget>("ExpeditionStart/Cost").SetColor("bad");
+        Find<Widget>("ExpeditionStart/Cost").SetColor(GameData::Instance()._actionPoint() >= tickets ? "white" : "red");
     }
-    if (List<BattleType>{Battle_Expedition, Battle_DungeonEventAttacked, Battle_NewBossMonster, Battle_Raid_Boss,
-                         Battle_CampBase}
-            .Contains(_battleType)) {
-        Hide("Resource");
+    if (cost == Cost::Battle) {
+        auto& check = Find<CheckConsumeBattle>("Resource/ConsumeCondition");
+        check.init(_battleType, _worldId, _monsterId, this);
+        _checkConsumeScript = check;
+        Show("Resource/ConsumeCondition", true);
         return;
     }
-    _checkConsumeScript = Find<CheckConsumeBattle>("Resource/ConsumeCondition");
-    _checkConsumeScript->init(_battleType, _worldId, _monsterId, this);
+    const auto production = _essence ? _essence->GetDesignEssenceProduction() : nullptr;
+    if (cost == Cost::EssenceOccupation && production && production->_needItemType >= 1 &&
+        production->_needItemValue >= 1) {
+        auto& check = Find<CheckConsumeEssenceOccupy>("Resource/ConsumeCondition");
+        check.init(this, _essence->_essenceId);
+        _checkConsumeScript = check;
+        Show("Resource/ConsumeCondition", true);
+        Show("Resource", true);
+        return;
+    }
+    Hide("Resource");
 }
 
-void PopupBattle::ShowSkills(std::string_view form, const List<int>& skills) {
-    Grid& grid = Find<Grid>(Format("{0}/DungeonBuff/Grid", form));
+void PopupBattle::StartStory() {
+    using enum DesignScenarioData::Type;
+    const bool isCatch = _battleType == BattleType::Battle_Catch_Monster;
+    const List<int> groups =
+        isCatch ? Tables().getScenarioListFromMonsterID(_monsterId) : Tables().getScenarioListFromWorldID(0, _worldId);
+    for (const int group : groups) {
+        const auto lastStep = Tables().getScenarioLastStep(group);
+        if (!lastStep || lastStep->_type != (isCatch ? MonsterFind : MonsterDefense)) continue;
+        if (Scenario::CheckScenario(group, isCatch ? _monsterId : _worldId)) return;
+    }
+}
+
+void PopupBattle::OnUpdate() {
+    if (!_init) return;
+    _time += Time().delta;
+    if (_time <= _refreshTime) return;
+    UpdateMoney();
+    _time = 0;
+}
+
+void PopupBattle::UpdateMoney() {
+    using enum BattleType;
+    if (_money) _money->SetText(Format("{0:N0}", GameData::Instance()._gold()));
+    if (!_dimensionTower || !_dimensionTower->IsActiveInHierarchy() || _dimensionAutoCurrency) return;
+    using Ticket = AutoCurrency::eTicket;
+    Shared<DesignItemData> item;
+    Ticket kind = Ticket::none;
+    if (_battleType == Battle_DimensionTower && _designDimensionEvent) {
+        kind = Ticket::tower;
+        item = _designDimensionEvent->GetNeedItem();
+    } else if (_battleType == Battle_DimensionFragment && _designFragmentEvent) {
+        kind = Ticket::fragment;
+        item = _designFragmentEvent->GetNeedItem();
+    } else if (_battleType == Battle_Library && _designLibrary) {
+        kind = Ticket::library;
+        item = _designLibrary->GetNeedItem();
+    }
+    if (!item) return;
+    auto& counter = Find("DimensionTower/DimensionTowerTicket").Add<AutoCurrency>();
+    _dimensionAutoCurrency = counter;
+    counter.init(AutoCurrency::eAnchors::AnchorsOff, AutoCurrency::eTime::TimeOn, AutoCurrency::eBuy::BuyOn, kind,
+                 item->_index);
+}
+
+void PopupBattle::UpdateAdditionSkill(const List<int>& p1, const List<int>& p2) {
+    _player1AdditionSkillList = p1;
+    _player2AdditionSkillList = p2;
+    ShowSkillCards(*_myForm, _player1AdditionSkillList);
+    ShowSkillCards(*_enemyForm, _player2AdditionSkillList);
+}
+
+void PopupBattle::ShowSkillCards(Node& form, const List<int>& skills) {
+    Grid& grid = form.Find<Grid>("DungeonBuff/SkillCardPosition/Grid");
+    grid.GetNode().DestroyChildren();
     for (const int id : skills) {
         if (const auto row = Tables().GetLevel1Skill(id))
-            ShowSkillCard(grid.GetNode().AddChild("Skill"), row, CardType::Skill_Normal,
-                          &GetNode().GetOrAdd<SkillCardToolTip>());
+            ShowSkillCard(grid.GetNode().AddChild("Skill"), row, CardType::Skill_Normal, _skillToolTip.Get());
     }
-    grid.Reposition();
+    const bool hasCards = grid.GetNode().ChildCount() > 0;
+    form.Find("DungeonBuff").SetActive(hasCards);
+    if (hasCards) grid.Reposition();
 }
 
-void PopupBattle::UpdateMoneyInfo() { FillText("Money/Count", GameData::Instance()._gold()); }
+void PopupBattle::UpdateWinRewardBonus() {
+    const GameData& account = GameData::Instance();
+    if (!account._designPeriodEvent || !_myForm) return;
+    // One hero of each design id shows the mark: the most enchanted, then the highest grade, then the first met.
+    OrderedMap<int, Shared<Character>> kept;
+    const auto cards = _myForm->Find("Select").GetAllInChildren<CharacterCard>(Inactive::Skip);
+    for (CharacterCard* card : cards) {
+        const auto hero = card->GetCharacter();
+        if (!hero || account.getAdventBonus(hero) <= 0) continue;
+        const Shared<Character> held = kept.Get(hero->_designId);
+        if (!held || hero->_enchantLevel > held->_enchantLevel ||
+            (hero->_enchantLevel == held->_enchantLevel && hero->_grade > held->_grade))
+            kept.Set(hero->_designId, hero);
+    }
+    if (kept.empty()) return;
+    for (CharacterCard* card : cards) {
+        const auto hero = card->GetCharacter();
+        if (hero && kept.Get(hero->_designId) == hero) card->setChildBonus(true);
+    }
+}
 
-void PopupBattle::LoadBattleOption() {
-    const auto enlist = [this](const Shared<BaseObject>& unit) {
-        if (!unit || _selectList.Contains(unit) || !HasRoomFor(*unit)) return;
-        _selectList.Add(unit);
-        StripOf(*unit).Select(unit->_idx);
+List<int> PopupBattle::EnemyDesignIds() const {
+    return _monIdList.Map([](const auto& enemy) { return enemy->_designId; });
+}
+
+void PopupBattle::UpdateAgitSkillBuff() {
+    const auto& agit = GameData::Instance()._agit;
+    const int count = agit ? agit->GetActiveSkillList(_battleType, EnemyDesignIds()).Count() : 0;
+    Show("AgitBuff", count > 0);
+    if (count > 0) FillText("AgitBuff/Count", count);
+}
+
+const StartConditions* PopupBattle::SideModeConditions() const {
+    if (_battleType == BattleType::Battle_Library && _designLibraryStage) return &_designLibraryStage->_startCondition;
+    if (_battleType == BattleType::Battle_DimensionFragment && _designFragment)
+        return &_designFragment->_startCondition;
+    if (_battleType == BattleType::Battle_DimensionTower && _designDimensionEvent)
+        return &_designDimensionEvent->_startCondition;
+    return nullptr;
+}
+
+void PopupBattle::InitDimensionCondition() {
+    const StartConditions* conditions = SideModeConditions();
+    if (!conditions) return;
+    Show("FragmentCondition", true);
+    SetConditionIcon(*conditions, Find("FragmentCondition/Grid"));
+}
+
+void PopupBattle::UpdateDimensionCondition() {
+    Node* grid = TryFind("FragmentCondition/Grid");
+    if (!grid || !grid->IsActiveInHierarchy() || grid->ChildCount() == 0) return;
+    const auto monsters = _selectList.Where([](const auto& unit) { return dynamic_cast<Monster*>(unit.Get()); });
+    const auto heroes = _selectList.Where([](const auto& unit) { return dynamic_cast<Character*>(unit.Get()); });
+    const int friends = FriendsManager::Instance().GetFriendsBattleCount();
+    const auto showCount = [](Node& icon, std::string_view path, int count, int value) {
+        View(icon).FillText(Format("{0}/Label", path), count, value);
+        View(icon).Show("NeedUse", count < value);
     };
-    const Inventory& inventory = Inventory::Instance();
-    for (const std::int64_t idx : SavedIndexes(Option::OptionType::BattleCharList))
-        enlist(inventory.GetCharacterData(idx));
-    for (const std::int64_t idx : SavedIndexes(Option::OptionType::BattleMonList))
-        enlist(inventory.GetMonsterData(idx));
-}
-
-void PopupBattle::UpdateCharacterList() {
-    for (int i = 0; i < _battleMaxCount; ++i) {
-        // The party faces the enemy, so its first place is on the right.
-        Node& slot = Find(Format("Character/Select/Slot{0}", _battleMaxCount - i));
-        slot.DestroyChildren();
-        const Shared<BaseObject> unit = _selectList.Get(i);
-        if (!unit) continue;
-        Node& holder = slot.AddChild("Unit");
-        if (IsMonsterUnit(*unit)) {
-            ShowMonsterCard(holder, unit.As<Monster>(), CardType::Monster_Essence_Occupy_Selected);
-        } else {
-            ShowHeroCard(holder, unit.As<Character>(), CardType::Character_Battle_Selected);
+    const auto showNeed = [](Node& icon, const List<Shared<BaseObject>>& party) {
+        auto* card = icon.TryGetInChildren<ItemCharacterCard>();
+        const auto item = card ? card->_data.As<Item>() : nullptr;
+        const auto row = item ? item->getDesignData() : nullptr;
+        if (!row) return;
+        const int wanted = row->_useFunctionValue;
+        card->setNeedUse(!party.Any([&](const auto& unit) { return unit->_designId == wanted; }));
+    };
+    for (Node* icon : grid->Children()) {
+        const auto* condition = icon->TryGet<DimensionStartCondition>();
+        if (!condition) continue;
+        switch (condition->_conditionType) {
+        case Condition::MonsterCount: showCount(*icon, "MonsterCount", monsters.Count(), condition->_value); break;
+        case Condition::FriendsCount: showCount(*icon, "FriendsCount", friends, condition->_value); break;
+        case Condition::NeedCharacterID: showNeed(*icon, heroes); break;
+        case Condition::NeedMonsterID: showNeed(*icon, monsters); break;
+        default: break;
         }
-        SceneDirector::BuildButtonMessage(holder, this, [this, unit](Button&) {
-            StripOf(*unit).UnSelect(unit->_idx);
-            OnSelect(unit, false);
-        });
     }
-}
-
-void PopupBattle::ShowStrip(bool showsHeroes) {
-    _characterList->SetActive(showsHeroes);
-    _monsterList->SetActive(!showsHeroes);
-    (showsHeroes ? _characterList : _monsterList)->StartCardAnimation();
-    Show("Switch/Monster", showsHeroes);
-    Show("Switch/Character", !showsHeroes);
-}
-
-ObjectListBottom& PopupBattle::StripOf(const BaseObject& unit) const {
-    return IsMonsterUnit(unit) ? *_monsterList : *_characterList;
-}
-
-bool PopupBattle::HasRoomFor(const BaseObject& unit) const {
-    const bool isMonster = IsMonsterUnit(unit);
-    const int ofItsKind =
-        _selectList.Where([&](const auto& other) { return IsMonsterUnit(*other) == isMonster; }).Count();
-    return _selectList.Count() < _battleMaxCount &&
-           ofItsKind < (isMonster ? _battleMonsterCount : _battleCharacterCount);
-}
-
-void PopupBattle::OnSelect(const Shared<BaseObject>& unit, bool isSelect) {
-    if (isSelect && !HasRoomFor(*unit)) return StripOf(*unit).UnSelect(unit->_idx);
-    _selectList.Remove(unit);
-    if (isSelect) _selectList.Add(unit);
-    UpdateCharacterList();
-}
-
-void PopupBattle::Message(Button& button) {
-    const std::string& name = button.Name();
-    if (name == "Close") Close();
-    if (name == "Character" || name == "Monster") ShowStrip(name == "Character");
-    if (name == "Occupy" || name == "ExpeditionStart") Start();
-}
-
-template <class Request, class Fill>
-void PopupBattle::Fight(Fill fill) {
-    if (std::exchange(_isBattleStart, true)) return;
-    StartBattle<Request>([&](auto& input) {
-        for (const auto& unit : _selectList)
-            (IsMonsterUnit(*unit) ? input._monIdxList : input._charIdxList).Add(unit->_idx);
-        fill(input);
-    });
-    using enum PopupType;
-    for (const PopupType opener : {Search, FindMonster, DungeonOccupy, DungeonFortressOccupy, DungeonDestroy})
-        Popups().Close(opener);
-    Close();
-}
-
-template <class Request>
-void PopupBattle::StartDungeonBattle() {
-    Fight<Request>([this](auto& input) {
-        NameArea(input, _worldId);
-        input._findDungeonId = static_cast<int>(_dungeonIdx);
-        input._closeAds = GameData::Instance()._dungeonAdsList.Get(_worldId);
-    });
-}
-
-void PopupBattle::Start() {
-    using enum BattleType;
-    if (_selectList.empty()) return ToastCenter(kTextEmptyParty);
-    if (_checkConsumeScript && !_checkConsumeScript->CanPay()) {
-        MsgBox::Tell(kTextCannotPay);
-        return;
-    }
-    if (_selectList.Any([](const auto& unit) { return IsMonsterUnit(*unit); }) &&
-        !Tutorial::IsTutorialComplete(TutorialGroup::BattleMonster))
-        Tutorial::SendTutorial(TutorialGroup::BattleMonster);
-
-    switch (_battleType) {
-    case Battle_Catch_Monster: return StartCatchOrAsk();
-    case Battle_Occupy_Dungeon: return StartDungeonBattle<WWWBattleOccupyDungeon>();
-    case Battle_CoercionCancelOccupyDungeon: return StartDungeonBattle<WWWBattleCoercionCancelOccupyDungeon>();
-    case Battle_Open_Region: return Fight<WWWBattleOpenRegion>([this](auto& input) { NameArea(input, _worldId); });
-    case Battle_DungeonEventAttacked:
-        return Fight<WWWBattleDungeonEventAttacked>([this](auto& input) {
-            input._dungeonIdx = _dungeonIdx;
-            input._enemyMonsterIDList = _monIdList.Map([](const auto& enemy) { return enemy->_designId; });
-        });
-    case Battle_Expedition:
-        if (!GameData::Instance().IsExpedition()) return;
-        return Fight<WWWBattleExpedition>([this](auto& input) {
-            input._dungeonIdx = _dungeonIdx;
-            input._dungeonId = GameData::Instance()._expeditionInfo->GetDungeon(_dungeonIdx)->_dungeonId;
-            input._enemyMonsterIDList = _monIdList.Map([](const auto& enemy) { return enemy->_idx; });
-        });
-    case Battle_CampBase:
-        return Fight<WWWBattleCampBase>([](auto& input) {
-            input._campIdx = Inventory::Instance()._findCampBase->_campIdx;
-            input._campId = Inventory::Instance()._findCampBase->_campId;
-        });
-    default: NotBuilt();
-    }
-}
-
-void PopupBattle::StartCatchOrAsk() {
-    if (TableManager::Get<DesignMonster>().GetMonster(_monsterId)->_isBoss == MonsterBossType::None)
-        return GameData::Instance().isMonsterFull(0) ? ToastCenter(kTextMonsterBoxFull) : StartCatch();
-    const int price = Inventory::Instance().GetWorld(_worldId)->GetFieldBossBattleMoney();
-    if (price < 1) return StartCatch();
-    Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::Field_Boss, price, CurrencyId::kGold);
-}
-
-void PopupBattle::StartCatch() {
-    Fight<WWWBattleCatchMonster>([this](auto& input) {
-        NameArea(input, _worldId);
-        input._monsterId = _monsterId;
-        if (const auto event = GameData::Instance()._monsterEventList.Get(_worldId)) {
-            input._monsterEventIdx = event->_idx;
-            input._monsterEventId = event->_eventId;
-        }
-    });
 }

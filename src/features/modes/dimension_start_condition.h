@@ -6,5 +6,12 @@
 /// One icon of a stage's entry conditions.
 class DimensionStartCondition : public ViewComponent {
 public:
-    void InitCondition(StartConditionType, int /*value*/, int /*amount*/ = 0) { NotBuilt::Quietly(); }
+    void InitCondition(StartConditionType conditionType, int value, int /*amount*/ = 0) {
+        _conditionType = conditionType;
+        _value = value;
+        NotBuilt::Quietly();
+    }
+
+    StartConditionType _conditionType = StartConditionType::None;
+    int _value = 0;
 };

@@ -25,6 +25,8 @@ public:
     int _libraryAfterScenario = 0;
     std::int16_t _clearStage = 0;
     List<Shared<Item>> _libraryRewardList;
+    /// The buffs bought for the next battle, by the stage's buff positions.
+    List<bool> _libraryPurchaseBuff;
     List<LibraryStatusData> _libraryStatusList;
     OrderedMap<int, DateTime> _libraryAPFullTimeDic;
 };

@@ -1,0 +1,526 @@
+#include "app/scene_director.h"
+#include "battle/flow/party/saved_parties.h"
+#include "battle/flow/popup_battle.h"
+#include "battle/flow/requests/battle_endpoint.h"
+#include "battle/flow/requests/battle_links.h"
+#include "battle/flow/requests/mode_battles.h"
+#include "battle/flow/requests/occupation_battles.h"
+#include "battle/flow/requests/world_battles.h"
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/items/design_item.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_dimension_event.h"
+#include "design/feature/modes/design_fragment.h"
+#include "design/feature/modes/design_fragment_event.h"
+#include "design/feature/modes/design_library.h"
+#include "design/feature/modes/design_library_stage.h"
+#include "design/table_manager.h"
+#include "features/dungeon/popup_dungeon.h"
+#include "features/modes/library_manager.h"
+#include "features/raid/raid_manager.h"
+#include "features/shop/popup_quick_shop_list.h"
+#include "features/tutorial/tutorial.h"
+#include "model/item.h"
+#include "state/currency.h"
+#include "state/expedition_info.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/agit.h"
+#include "state/records/dungeon.h"
+#include "state/records/world.h"
+#include "state/records/world_camp.h"
+#include "ui/common/popup_buy_sell.h"
+#include "ui/costs/check_consume.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kTextCannotPay = 53503;
+constexpr int kTextEmptyParty = 53515;
+constexpr int kTextMonsterBoxFull = 53522;
+constexpr int kTextItemBoxFullForBoss = 55702;
+constexpr int kTextItemBoxFullForMode = 62203;
+constexpr int kTextDungeonEventOver = 60708;
+constexpr int kTextEssenceOnNoArea = 102307;
+constexpr int kTextNoRaidBattleLeft = 60700;
+constexpr int kTextConditionBroken = 53776;
+constexpr int kTextPartyNotFull = 58504;
+constexpr int kTextAskBossBattle = 60270;
+constexpr int kTextBuyTicket = 64331;
+constexpr int kTextPointRefill = 64311;
+constexpr int kTextLibraryNoPoint = 92011, kTextLibraryRefillMinutes = 92013, kTextLibraryRefillHours = 92012;
+constexpr int kFullSideModeParty = 5;
+
+using Condition = StartConditionType;
+
+template <class Input>
+void NameArea(Input& input, int worldId) {
+    const auto area = Inventory::Instance().GetWorld(worldId);
+    input._worldIdx = area ? area->_idx : 0;
+    input._worldId = worldId;
+}
+
+/// Tries used in the raid's current round, and the most that may be.
+std::pair<int, int> RaidTries(const RaidGuild& raid) {
+    const auto user = RaidManager::Instance().GetRaidUser(raid._raidScheduleIdx, raid._raidSubGroupId);
+    const int used = user && user->_battleRound == raid._battleRound ? user->_battleCount : 0;
+    return {used, raid._maxBattleCount};
+}
+
+bool Breaks(Condition condition, const List<int>& values, const List<Shared<Character>>& heroes,
+            const List<Shared<Monster>>& monsters, int friends) {
+    const auto anyHero = [&](auto test) { return heroes.Any([&](const auto& hero) { return test(*hero); }); };
+    const auto missing = [&](auto matches) { return values.Count() - static_cast<int>(matches) >= 1; };
+    const auto countryOf = [](const Character& hero) {
+        const auto row = hero.getDesignData();
+        return row ? row->_country : 0;
+    };
+    switch (condition) {
+    case Condition::MonsterCount: return monsters.Count() < values.Get(0);
+    case Condition::FriendsCount: return friends < values.Get(0);
+    case Condition::GradeProhibition:
+        return anyHero([&](const Character& hero) {
+            const auto job = hero.getDesignCharacterJob();
+            return job && values.Contains(job->_jobGrade);
+        });
+    case Condition::FightTypeProhibition:
+        return anyHero([&](const Character& hero) { return values.Contains(hero.getFightType()); }) ||
+               monsters.Any([&](const auto& monster) { return values.Contains(monster->getFightType()); });
+    case Condition::CharacterID: return anyHero([&](const Character& hero) { return values.Contains(hero._designId); });
+    case Condition::MonsterID:
+        return monsters.Any([&](const auto& monster) { return values.Contains(monster->_designId); });
+    case Condition::NeedCharacterID:
+        return missing(heroes.Where([&](const auto& hero) { return values.Contains(hero->_designId); }).Count());
+    case Condition::NeedMonsterID:
+        return missing(
+            monsters.Where([&](const auto& monster) { return values.Contains(monster->_designId); }).Count());
+    case Condition::CostItem:
+        for (int i = 0; i + 1 < values.Count(); i += 2) {
+            if (Inventory::Instance().GetItemCount(values[i]) < values[i + 1]) return true;
+        }
+        return false;
+    case Condition::CountryProhibition:
+        return anyHero([&](const Character& hero) { return values.Contains(countryOf(hero)); });
+    case Condition::Country:
+        return missing(heroes.Where([&](const auto& hero) { return values.Contains(countryOf(*hero)); }).Count());
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void PopupBattle::Message(Button& button) {
+    const std::string& name = button.Name();
+    const Node* parent = button.GetNode().Parent();
+    const std::string parentName = parent ? parent->Name() : "";
+    if (name == "Close") {
+        Close();
+    } else if (name == "FriendJoin") {
+        if (!FriendsManager::Instance().isFriendsBattleFull()) Popups().Show(PopupType::Friends);
+    } else if (name == "Character" || name == "Monster") {
+        SwitchStrip();
+    } else if (name == "Occupy" || name == "ExpeditionStart" || name == "DimensionTowerStart") {
+        Start();
+    } else if (name == "AutoPlay") {
+        ChangeAutoPlay();
+    } else if (name == "Off") {
+        if (!Rules().HasPartySlots()) return;
+        if (parentName == "Save") return SaveParty();
+        const auto n = TryParseInt(parentName);
+        if (n && *n >= 1 && *n <= kSlotCount) UpdatePartySlot(static_cast<ePartySlot>(*n - 1));
+    } else if (name == "CheckBox") {
+        _isBattleSkip = !_isBattleSkip;
+        UpdateBattleSkip();
+    } else if (name == "AgitBuff") {
+        BattleLinks::ShowGuildHallBuffs(_battleType, EnemyDesignIds());
+    } else if (name == "On" && parentName == "StatDetail") {
+        ShowStatDetail();
+    }
+}
+
+void PopupBattle::Start() {
+    SaveBattleSkip();
+    if (_selectList.empty()) return ToastCenter(kTextEmptyParty);
+    if (_checkConsumeScript && _checkConsumeScript->check() != CheckConsume::eResult::result_Completed) {
+        MsgBox::Tell(kTextCannotPay);
+        return;
+    }
+    if (!Tutorial::IsTutorialComplete(TutorialGroup::BattleMonster) &&
+        _selectList.Any([](const auto& unit) { return IsMonsterUnit(*unit); }))
+        Tutorial::SendTutorial(TutorialGroup::BattleMonster);
+    const BattlePartyRules::Start start = Rules().start;
+    if (!start || (this->*start)()) CloseAfterStart();
+}
+
+void PopupBattle::CloseAfterStart() {
+    if (Rules().HasPartySlots()) SaveParty();
+    Close();
+}
+
+template <class Input>
+void PopupBattle::FillParty(Input& input, bool heroesOnly) const {
+    // A friend's lent unit goes as index 0; the friend itself travels in the leader list.
+    for (const auto& unit : _selectList) {
+        if (IsMonsterUnit(*unit)) {
+            if (!heroesOnly) input._monIdxList.Add(unit->_idx);
+        } else {
+            input._charIdxList.Add(unit->_idx);
+        }
+    }
+}
+
+template <class Request, class Fill>
+void PopupBattle::Fight(Fill fill) {
+    GameData::Instance()._isBattlePVE = true;
+    StartBattle<Request>([&](auto& input) {
+        FillParty(input);
+        fill(input);
+    });
+}
+
+template <class Request, class Fill>
+void PopupBattle::SendAtOnce(Fill fill) {
+    SendRequest<Request>([&](auto& input) {
+        FillParty(input);
+        fill(input);
+    });
+}
+
+bool PopupBattle::StartOccupyEssence() {
+    if (std::exchange(_isBattleStart, true)) return false;
+    const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
+    if (!area) {
+        MsgBox::Tell(kTextEssenceOnNoArea, [] {
+            using enum PopupType;
+            for (const PopupType type : {Battle, SupplierOccupy, SupplierOld}) Popups().Close(type);
+        });
+        return false;
+    }
+    SendAtOnce<WWWBattleOccupyEssence>([&](auto& input) {
+        input._essenceUserId = _essence->_owner._userId;
+        input._worldIdx = area->_idx;
+        input._worldId = area->_worldId;
+    });
+    return true;
+}
+
+bool PopupBattle::StartCatch() {
+    const auto row = Tables().Get<DesignMonster>().GetMonster().Get(_monsterId);
+    if (!row || row->_isBoss == MonsterBossType::None) {
+        if (GameData::Instance().isMonsterFull(0)) {
+            ToastCenter(kTextMonsterBoxFull);
+            return false;
+        }
+        OnBattleFieldBoss();
+        return true;
+    }
+    const auto area = Inventory::Instance().GetWorld(_worldId);
+    const int price = area ? area->GetFieldBossBattleMoney() : 0;
+    if (price < 1) {
+        OnBattleFieldBoss();
+        return true;
+    }
+    Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::Field_Boss, price, CurrencyId::kGold);
+    return false;
+}
+
+void PopupBattle::OnBattleFieldBoss() {
+    Fight<WWWBattleCatchMonster>([this](auto& input) {
+        NameArea(input, _worldId);
+        input._monsterId = _monsterId;
+        input._monsterEventIdx = _monsterEventIdx;
+        input._monsterEventId = _monsterEventId;
+    });
+    Popups().Close(PopupType::FindMonster);
+}
+
+template <class Request>
+static void FillDungeonBattle(Request& input, int worldId, std::int64_t dungeonIdx) {
+    NameArea(input, worldId);
+    input._findDungeonId = static_cast<int>(dungeonIdx);
+    input._closeAds = GameData::Instance()._dungeonAdsList.Get(worldId);
+}
+
+bool PopupBattle::StartOccupyDungeon() {
+    Fight<WWWBattleOccupyDungeon>([this](auto& input) { FillDungeonBattle(input, _worldId, _dungeonIdx); });
+    Popups().Close(PopupType::DungeonOccupy);
+    Popups().Close(PopupType::DungeonFortressOccupy);
+    return true;
+}
+
+bool PopupBattle::StartCoercionCancel() {
+    Fight<WWWBattleCoercionCancelOccupyDungeon>(
+        [this](auto& input) { FillDungeonBattle(input, _worldId, _dungeonIdx); });
+    for (const PopupType type : {PopupType::DungeonOccupy, PopupType::DungeonFortressOccupy, PopupType::DungeonDestroy})
+        Popups().Close(type);
+    return true;
+}
+
+bool PopupBattle::StartOpenRegion() {
+    Fight<WWWBattleOpenRegion>([this](auto& input) { NameArea(input, _worldId); });
+    Popups().Close(PopupType::Search);
+    return true;
+}
+
+bool PopupBattle::StartDungeonEvent() {
+    const auto event = Inventory::Instance().GetDungeonEvent(_dungeonIdx);
+    if (event && !event->isEventTime(true)) {
+        CloseNow();
+        ToastTop(kTextDungeonEventOver);
+        const auto dungeon = Inventory::Instance().GetDungeon(_dungeonIdx);
+        const auto row = dungeon ? dungeon->GetDesignDungeon() : nullptr;
+        const int kind = row ? row->_dungeonType : 0;
+        if (kind == 1 || kind == 3) {
+            Popups().Show<PopupDungeon>().InitPopup(_dungeonIdx, false, PopupDungeon::Tab::State);
+        } else if (kind == 2) {
+            Popups().Show<PopupDungeonFortress>().InitPopup(_dungeonIdx, false, PopupDungeon::Tab::State);
+        }
+        return false;
+    }
+    Fight<WWWBattleDungeonEventAttacked>([this](auto& input) {
+        input._dungeonIdx = _dungeonIdx;
+        input._enemyMonsterIDList = EnemyDesignIds();
+    });
+    Popups().Close(PopupType::Search);
+    return true;
+}
+
+bool PopupBattle::StartExpedition() {
+    const auto& expedition = GameData::Instance()._expeditionInfo;
+    if (!GameData::Instance().IsExpedition() || !expedition) return false;
+    const auto dungeon = expedition->GetDungeon(_dungeonIdx);
+    Fight<WWWBattleExpedition>([&](auto& input) {
+        input._dungeonIdx = _dungeonIdx;
+        input._dungeonId = dungeon ? dungeon->_dungeonId : 0;
+        // The visited player's monsters by their server indexes, which need all 64 bits.
+        input._enemyMonsterIDList = _monIdList.Map([](const auto& enemy) { return enemy->_idx; });
+    });
+    Popups().Close(PopupType::Search);
+    return true;
+}
+
+bool PopupBattle::StartEventEssence() {
+    if (std::exchange(_isBattleStart, true)) return false;
+    SendAtOnce<WWWBattleOccupyEventEssence>([this](auto& input) { input._eventEssenceIdx = _eventEssenceIdx; });
+    return true;
+}
+
+bool PopupBattle::StartCampBase() {
+    if (_isBattleStart) return false;
+    Popups().Close(PopupType::Search);
+    _isBattleStart = true;
+    const auto camp = Inventory::Instance()._findCampBase;
+    Fight<WWWBattleCampBase>([&](auto& input) {
+        input._campIdx = camp->_campIdx;
+        input._campId = camp->_campId;
+    });
+    return true;
+}
+
+bool PopupBattle::StartNewBoss() {
+    if (_isBattleStart) return false;
+    if (GameData::Instance().isItemFull(0)) {
+        ToastCenter(kTextItemBoxFullForBoss);
+        return false;
+    }
+    const std::string question = Format(Tables().String(kTextAskBossBattle), GameData::Instance()._newBossAP());
+    MsgBox::Ask(question, WhileAlive([this] { OnBattleBossMonster(); }));
+    return false;
+}
+
+void PopupBattle::OnBattleBossMonster() {
+    if (!Popups().IsOpenPopup(PopupType::Battle) || _isBattleStart) return;
+    _isBattleStart = true;
+    SaveParty();
+    const auto boss = GameData::Instance()._newBossSchedule;
+    SendAtOnce<WWWBattleNewBossMonster>([&](auto& input) {
+        input._lastPartySlot = 0;
+        if (!boss) return;
+        input._schedule = boss->_schedule;
+        input._cycle = boss->_cycle;
+        input._lv = boss->_lv;
+    });
+    Close();
+}
+
+bool PopupBattle::StartRaidBoss() {
+    if (_isBattleStart) return false;
+    if (GameData::Instance().isItemFull(0)) {
+        ToastCenter(kTextItemBoxFullForBoss);
+        return false;
+    }
+    const auto raid = Raid();
+    const auto [used, most] = raid ? RaidTries(*raid) : std::pair{0, 0};
+    if (!raid || most - used <= 0) {
+        ToastTop(kTextNoRaidBattleLeft);
+        return false;
+    }
+    MsgBox::Ask(Format(Tables().String(kTextAskBossBattle), most - used), WhileAlive([this] { OnBattleRaidBoss(); }));
+    return false;
+}
+
+void PopupBattle::OnBattleRaidBoss() {
+    if (!Raid() || !Popups().IsOpenPopup(PopupType::Battle) || _isBattleStart) return;
+    _isBattleStart = true;
+    SaveParty();
+    Close();
+    // The raid's endpoint sends the heroes of the party only.
+    NotBuilt();
+}
+
+// The tower, the fragments and the library.
+
+struct SideMode {
+    const StartConditions* conditions = nullptr;
+    Shared<DesignItemData> ticket;
+    int actionPoints = 0;
+    TimeSpan refill;
+};
+
+static SideMode SideModeOf(BattleType type, const Shared<DesignFragmentData>& fragment,
+                           const Shared<DesignLibraryStageData>& stage) {
+    using enum BattleType;
+    const GameData& account = GameData::Instance();
+    SideMode mode;
+    if (type == Battle_DimensionTower) {
+        const auto event = Tables().GetDimensionEvent(account._curDimensionEventID);
+        mode.ticket = event ? event->GetNeedItem() : nullptr;
+        mode.actionPoints = account._dimensionAP();
+        mode.refill = account._dimensionAPRemainTime();
+    } else if (type == Battle_DimensionFragment) {
+        const auto event = fragment ? fragment->GetFragmentEvent() : nullptr;
+        mode.ticket = event ? event->GetNeedItem() : nullptr;
+        mode.actionPoints = account._dimensionFragmentAPCount();
+        mode.refill = account._dimensionFragmentAPRemainTime();
+    } else {
+        const auto library = stage ? Tables().GetLibrary(stage->_libraryId) : nullptr;
+        mode.ticket = library ? library->GetNeedItem() : nullptr;
+        mode.actionPoints = LibraryManager::Instance()._libraryAPCount();
+        mode.refill = LibraryManager::Instance()._libraryAPRemainTime();
+    }
+    return mode;
+}
+
+bool PopupBattle::StartSideMode() {
+    using enum BattleType;
+    if (_isBattleStart) return false;
+    if (GameData::Instance().isItemFull(0)) {
+        MsgBox::Tell(kTextItemBoxFullForMode);
+        return false;
+    }
+    const SideMode mode = SideModeOf(_battleType, _designFragment, _designLibraryStage);
+    if (mode.actionPoints < 1) {
+        if (mode.ticket && PopupQuickShopList::isQuickShop(mode.ticket->_index)) {
+            MsgBox::Ask(kTextBuyTicket, WhileAlive([this] { OnBuyTicket(); }));
+        } else if (_battleType == Battle_Library) {
+            const std::string refill =
+                mode.refill.TotalHours() < 1
+                    ? Format(Tables().String(kTextLibraryRefillMinutes), mode.refill.Minutes(), mode.refill.Seconds())
+                    : Format(Tables().String(kTextLibraryRefillHours), ToInt32(mode.refill.TotalHours()));
+            MsgBox::Tell(Format("{0}\n\n", Tables().String(kTextLibraryNoPoint)) + refill);
+        } else {
+            MsgBox::Tell(Format(Tables().String(kTextPointRefill), mode.refill.Minutes(), mode.refill.Seconds()));
+        }
+        return false;
+    }
+    GameData& account = GameData::Instance();
+    if (_battleType == Battle_DimensionTower && account._isCheckDimensionPlay && !account._isAutoDimensionPlay) {
+        Popups().Show(PopupType::DimensionTower_AutoCount);
+        return false;
+    }
+    if (CheckBattleDimensionCondition()) {
+        ToastTop(kTextConditionBroken);
+        return false;
+    }
+    if (const StartConditions* conditions = SideModeConditions(); conditions && conditions->Find(Condition::CostItem)) {
+        // The cost popup asks before the battle and continues in the matching continuation.
+        Popups().Show(PopupType::DimensionFragmentCost);
+        return false;
+    }
+    if (AsksForFullParty()) return false;
+    SendSideModeBattle();
+    return true;
+}
+
+bool PopupBattle::AsksForFullParty() {
+    if (_selectList.Count() >= _battleMaxCount) return false;
+    const std::string question = Format(Tables().String(kTextPartyNotFull), _selectList.Count());
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, question, WhileAlive([this](Node& box, Button& button) {
+                                if (button.Name() == "Yes" && _isBattleStart) return;
+                                MsgBox::Instance().Close(box);
+                                if (button.Name() != "Yes") return;
+                                SendSideModeBattle();
+                                CloseAfterStart();
+                            }));
+    return true;
+}
+
+void PopupBattle::SendSideModeBattle() {
+    using enum BattleType;
+    _isBattleStart = true;
+    if (_battleType == Battle_DimensionTower) {
+        Fight<WWWBattleDimension>([this](auto& input) { input._dimensionId = _dimensionId; });
+        if (_designDimension) GameData::Instance()._lastDimensionFloor = _designDimension->_stage;
+    } else if (_battleType == Battle_DimensionFragment) {
+        const auto& bought = GameData::Instance()._dimensionFragmentPurchaseBuff;
+        Fight<WWWBattleDimensionFragment>([&](auto& input) {
+            input._fragmentEventID = _designFragment ? _designFragment->_eventID : 0;
+            input._stage = _designFragment ? _designFragment->_stage : 0;
+            const int buffs = _designFragment ? _designFragment->_buffSkill.Count() : 0;
+            for (int i = 0; i < buffs; ++i) input._activeBuff.Add(bought.Get(i));
+        });
+    } else {
+        const auto& bought = LibraryManager::Instance()._libraryPurchaseBuff;
+        Fight<WWWBattleLibrary>([&](auto& input) {
+            input._libraryID = _designLibraryStage ? _designLibraryStage->_libraryId : 0;
+            input._stage = _designLibraryStage ? _designLibraryStage->_stage : 0;
+            const int buffs = _designLibraryStage ? _designLibraryStage->_buffSkill.Count() : 0;
+            for (int i = 0; i < buffs; ++i) input._activeBuff.Add(bought.Get(i));
+        });
+    }
+}
+
+void PopupBattle::ContinueDimensionStartConditionCost() {
+    if (_selectList.Count() < kFullSideModeParty && AsksForFullParty()) return;
+    SendSideModeBattle();
+    CloseAfterStart();
+}
+
+void PopupBattle::ContinueDimensionFragmentStartConditionCost() { ContinueDimensionStartConditionCost(); }
+
+void PopupBattle::ContinueLibraryStartConditionCost() { ContinueDimensionStartConditionCost(); }
+
+void PopupBattle::OnAutoPlayDimension() {
+    if (Button* start = TryFind<Button>("DimensionTower/DimensionTowerStart")) Message(*start);
+}
+
+void PopupBattle::OnBuyTicket() {
+    const SideMode mode = SideModeOf(_battleType, _designFragment, _designLibraryStage);
+    if (mode.ticket) PopupQuickShopList::QuickShop(mode.ticket->_index);
+}
+
+bool PopupBattle::CheckBattleDimensionCondition() const {
+    const StartConditions* conditions = SideModeConditions();
+    if (!conditions) return false;
+    List<Shared<Character>> heroes;
+    List<Shared<Monster>> monsters;
+    for (const auto& unit : _selectList) {
+        if (const auto monster = unit.As<Monster>()) {
+            monsters.Add(monster);
+        } else if (const auto hero = unit.As<Character>()) {
+            heroes.Add(hero);
+        }
+    }
+    const int friends = FriendsManager::Instance().GetFriendsBattleCount();
+    if (!conditions->Find(Condition::MonsterCount) && monsters.Count() > _battleMonsterCount) return true;
+    if (!conditions->Find(Condition::FriendsCount) && friends > _battleFriendCount) return true;
+    for (const auto& [condition, values] : *conditions) {
+        if (Breaks(condition, values, heroes, monsters, friends)) return true;
+    }
+    return false;
+}
