@@ -14,6 +14,8 @@ struct Foe {
     std::string name = {};
     /// The state of a boss.
     BattleParams params = {};
+    /// For the requests that leave their type to the server.
+    BattleType type = BattleType::Battle_None;
 };
 
 /// Fights the request's party against `foe`, and pays the honour. True unless the battle is lost.

@@ -165,7 +165,10 @@ bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSi
     opponent._userId = foe.stageId;
     if (!foe.name.empty()) opponent._name = foe.name;
     for (const auto& defender : foe.defenders) opponent.Add(defender);
-    return FightOpponent(account, in, out, std::move(opponent), foe.params);
+    if (foe.type == BattleType::Battle_None) return FightOpponent(account, in, out, std::move(opponent), foe.params);
+    BattleSimulationParamInput typed = in;
+    typed._battleType = foe.type;
+    return FightOpponent(account, typed, out, std::move(opponent), foe.params);
 }
 
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,

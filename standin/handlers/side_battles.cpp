@@ -20,6 +20,7 @@
 #include "design/feature/other_world/design_other_world_tile.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
 
@@ -102,7 +103,9 @@ const Handler kOtherOpenRegion("content/otherbattle/battleOtherOpenRegion/",
                                [](Account& account, const BattleOtherOpenRegionParamInput& in,
                                   BattleOtherOpenRegionParamOutput& out) {
                                    Need(Tables().getOtherWorldTile(in._tileId), "tile");
-                                   if (FightStage(account, in, out, in._tileId)) {
+                                   Foe tile{in._tileId};
+                                   tile.type = BattleType::Battle_Other_Open_Region;
+                                   if (FightStage(account, in, out, tile)) {
                                        out._tileResultParam._idx = in._tileIdx;
                                        out._tileResultParam._userId = account.UserId();
                                        out._tileResultParam._worldId = in._worldId;
@@ -145,6 +148,7 @@ const Handler kNewBossMonster("content/battle/battleNewBossMonster/", [](Account
     const int level = std::max(1, in._lv);
     Foe foe{schedule->_bossId};
     foe.params = {Tables().GetGuildBossHp(schedule, level), schedule->_bossId, level, 0};
+    foe.type = BattleType::Battle_NewBossMonster;
     FightStage(account, in, out, foe);
     out._lv = level;
     out._hp = HpLeftOfBoss(out);
@@ -285,6 +289,14 @@ const Handler kMultiWorld("content/battle/battleMultiWorld/", [](Account& accoun
         out._rewardList = GiveRewards(account, stage.GetClearReward());
     out._data._groupId = in._groupId;
     Settle(account, out);
+});
+
+/// An essence turns up in an area. The client learns of it with its next login.
+const StandInCommand kFindEssence("find-essence", [](const StandInCommand::Words& words) {
+    Account::Area& area = Accounts::Instance().Latest().GetArea(ParseInt(words[0]));
+    area._findEssenceIdx = 500 + area._worldId;
+    area._findEssenceUpdateDouble = MillisecondsNow();
+    return std::string();
 });
 
 }  // namespace

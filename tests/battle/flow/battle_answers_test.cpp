@@ -243,4 +243,18 @@ TEST_F(EveryBattleType, AppliesItsAnswerAndKeepsItAsTheBattleRecord) {
     for (const Case& row : cases) Check(row);
 }
 
+TEST_F(BattleAnswer, AMonsterWithoutADesignRowSkipsOnlyItsOwnSteps) {
+    const auto previous = Global::Instance()._battleData = MakeShared<BattleSimulationParamOutput>();
+    const std::string caught = R"("_worldId":3,"_listMonData":[{"_idx":9101,"_monsterId":99999},)"
+                               R"({"_idx":9102,"_monsterId":102}])";
+    ASSERT_TRUE(Answer<WWWBattleCatchMonster>(Won(BattleType::Battle_Catch_Monster, caught),
+                                              [](auto& in) { in._monsterId = 99999; }));
+    const auto& kept = Global::Instance()._battleData;
+    ASSERT_NE(kept, previous);
+    EXPECT_EQ(kept->_battleType, BattleType::Battle_Catch_Monster);
+    EXPECT_EQ(GameData::Instance()._cash(), kCash);
+    EXPECT_EQ(GameData::Instance()._getMonsterIdxs, (List<std::int64_t>{9101, 9102}));
+    EXPECT_FALSE(GameData::Instance()._missMonster);
+}
+
 }  // namespace

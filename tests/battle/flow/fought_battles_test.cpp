@@ -1,0 +1,212 @@
+#include "app/global.h"
+#include "battle/engine/setup/rebuild_battle.h"
+#include "battle/flow/requests/check_battle.h"
+#include "battle/flow/requests/mode_battles.h"
+#include "battle/flow/requests/occupation_battles.h"
+#include "battle/flow/requests/world_battles.h"
+#include "features/modes/library_manager.h"
+#include "net/chains/feature_requests.h"
+#include "state/records/agit.h"
+#include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+/// Battles fought by the stand-in, which the client is to replay to the same end.
+class FoughtBattle : public VeteranTest {
+public:
+    FoughtBattle() {
+        _standIn.Tell({"battles", "replay"});
+        GameData& account = GameData::Instance();
+        account._newBossSchedule = MakeShared<GetGuildTabNewBossPramOutPutData>();
+        account._newBossSchedule->_bossId = 117;
+        account._dimensionFragmentEventID = 11;
+        LibraryManager::Instance()._libraryId = 1;
+        _party = Inventory::Instance()._characterList.Keys();
+        _party.resize(5);
+    }
+
+    template <class T>
+    void Fight(std::function<void(decltype(T::_inputParam)&)> fill) {
+        Global::Instance()._battleData = nullptr;
+        SendRequest<T>([&](auto& input) {
+            input._charIdxList = _party;
+            fill(input);
+        });
+        Settle();
+        Run(0.5f);
+    }
+
+    /// The battle record replays to the server's end, action for action.
+    void ExpectReplayAgrees(BattleType type) {
+        const auto record = Global::Instance()._battleData;
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->_battleType, type);
+        ASSERT_FALSE(record->_initPlayer2ObjectList.empty());
+        const auto battle = RebuildBattle(*record);
+        ASSERT_TRUE(battle);
+        battle->PlayToEnd();
+        EXPECT_EQ(battle->_player1->_win, record->_win);
+        EXPECT_EQ(battle->_listData.Count(), record->_listDataCount);
+    }
+
+    /// Leaves a cube battle for the battle loader, as the party popup does, and runs the loader to its end.
+    void LoadCubeBattle() {
+        auto& www = WebConnector::Instance().Add<WWWBattleDimensionCube>();
+        www._inputParam._charIdxList = _party;
+        www._inputParam._dayOfWeek = 1;
+        www._inputParam._level = 1;
+        Global::Instance()._battleWWWData = www;
+        TakePosts();
+        const Handle<Node> loader = FeatureRequests::StartBattleLoader();
+        for (int frame = 0; frame < 20 && loader; ++frame) Run(0.5f);
+    }
+    /// Whether the battle scene, when left, would report a difference.
+    bool SendsCheck() {
+        WWWCheckBattle::SendPending();
+        Settle();
+        return TakePosts().Any([](const std::string& path) { return path.ends_with("checkBattle/"); });
+    }
+
+    List<std::int64_t> _party;
+};
+
+TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
+    using enum BattleType;
+    struct Case {
+        const char* name;
+        BattleType type;
+        std::function<void(FoughtBattle&)> fight;
+    };
+    const Case cases[] = {
+        {"tower", Battle_DimensionTower,
+         [](FoughtBattle& test) { test.Fight<WWWBattleDimension>([](auto& in) { in._dimensionId = 1101; }); }},
+        {"cube", Battle_DimensionCube,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleDimensionCube>([](auto& in) {
+                 in._dayOfWeek = 1;
+                 in._level = 1;
+             });
+         }},
+        {"event cube", Battle_DimensionCube,
+         [](FoughtBattle& test) { test.Fight<WWWBattleDimensionEventCube>([](auto& in) { in._level = 1; }); }},
+        {"fragment", Battle_DimensionFragment,
+         [](FoughtBattle& test) { test.Fight<WWWBattleDimensionFragment>([](auto& in) { in._stage = 1; }); }},
+        {"corridor", Battle_DimensionCorridor,
+         [](FoughtBattle& test) { test.Fight<WWWBattleCorridor>([](auto& in) { in._corridorId = 1; }); }},
+        {"library", Battle_Library,
+         [](FoughtBattle& test) { test.Fight<WWWBattleLibrary>([](auto& in) { in._stage = 1; }); }},
+        {"multi world", Battle_MultiWorld,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleMultiWorld>([](auto& in) {
+                 in._groupId = 1;
+                 in._road = 1;
+                 in._stage = 1;
+             });
+         }},
+        {"other-world tile", Battle_Other_Open_Region,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleOtherOpenRegion>([](auto& in) {
+                 in._worldId = 1;
+                 in._tileId = 101;
+             });
+         }},
+        {"fortress", Battle_Other_Fortress,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleFortress>([](auto& in) {
+                 in._battleType = Battle_Other_Fortress;
+                 in._worldId = 1;
+                 in._fortressId = 1;
+             });
+         }},
+        {"fortress boss", Battle_Other_Fortress_Boss,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleFortress>([](auto& in) {
+                 in._battleType = Battle_Other_Fortress_Boss;
+                 in._fortressId = 1;
+                 in._isboss = true;
+             });
+         }},
+        {"guild boss", Battle_NewBossMonster,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleNewBossMonster>([](auto& in) {
+                 in._schedule = 1;
+                 in._lv = 1;
+             });
+         }},
+        {"raid boss", Battle_Raid_Boss,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleRaidBoss>([](auto& in) {
+                 in._raidScheduleIdx = 1;
+                 in._raidGroupId = 1;
+             });
+         }},
+        {"sanctum", Battle_Occupy_EventEssence,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleOccupyEventEssence>([](auto& in) { in._eventEssenceIdx = 1; });
+         }},
+        {"dungeon defended", Battle_DungeonEventAttacked,
+         [](FoughtBattle& test) {
+             test.Fight<WWWBattleDungeonEventAttacked>([](auto& in) { in._enemyMonsterIDList = {101, 102}; });
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.fight(*this);
+        ExpectReplayAgrees(row.type);
+    }
+}
+
+TEST_F(FoughtBattle, AnEssenceIsFoughtForOnceFound) {
+    _standIn.Tell({"find-essence", "2"});
+    Fight<WWWBattleOccupyEssence>([](auto& in) { in._worldId = 2; });
+    ExpectReplayAgrees(BattleType::Battle_Occupy_Essence);
+}
+
+TEST_F(FoughtBattle, ASkipPaysForEachBattleAndReportsTheAccount) {
+    GameData::Instance()._curDimensionEventID = 1;
+    SendRequest<WWWBattleDimensionSkip>([](auto& input) {
+        input._dimensionId = 1101;
+        input._skipCount = 3;
+    });
+    Settle();
+    // The veteran's gold, and 200 for each battle on the floor.
+    EXPECT_EQ(GameData::Instance()._gold(), 2'500'000 + 3 * 200);
+    EXPECT_FALSE(Global::Instance()._battleData);
+}
+
+TEST_F(FoughtBattle, TheLoaderSendsThePendingBattleAndReplaysItWithoutDispute) {
+    LoadCubeBattle();
+    EXPECT_EQ(TakePosts(), List<std::string>{"content/battle/battleDimensionCube/"});
+    const auto& global = Global::Instance();
+    ASSERT_TRUE(global._battleSimulationData);
+    EXPECT_EQ(global._battleSimulationData->_player1->_win, global._battleData->_win);
+    EXPECT_FALSE(global._battleDataFromServer);
+    EXPECT_FALSE(SendsCheck());
+}
+
+TEST_F(FoughtBattle, AResultTheClientDoesNotReachIsFoughtAgainByTheServer) {
+    _standIn.Tell({"battles", "replay", "wrong"});
+    LoadCubeBattle();
+    EXPECT_EQ(TakePosts(), (List<std::string>{"content/battle/battleDimensionCube/", "content/battle/serverBattle/"}));
+    const auto& global = Global::Instance();
+    const auto& rerun = global._battleDataFromServer;
+    ASSERT_TRUE(rerun);
+    EXPECT_FALSE(rerun->_listData.empty());
+    // The server's actions replace the client's, for the scene to show.
+    EXPECT_EQ(global._battleData->_listData, rerun->_listData);
+    EXPECT_EQ(global._battleSimulationData->_listData, rerun->_listData);
+    EXPECT_EQ(global._invalidBattleCount, 1);
+    EXPECT_TRUE(SendsCheck());
+}
+
+TEST_F(FoughtBattle, AnAnswerOfNoKnownTypeFailsTheLoad) {
+    _standIn.Tell({"fail-once", "battleDimensionCube", "json", R"({"_result":1,"_battleType":77,"_win":1})"});
+    LoadCubeBattle();
+    // The answer was applied; the battle it describes cannot be built.
+    EXPECT_EQ(ToInt(Global::Instance()._battleData->_battleType), 77);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
+    EXPECT_FALSE(Global::Instance()._battleSimulationData);
+}
+
+}  // namespace
