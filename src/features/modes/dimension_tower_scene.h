@@ -5,6 +5,11 @@
 /// The floors of the tower.
 class DimensionTowerScene {
 public:
-    /// Selects the current floor again, when the tower is the current scene.
-    static void SelectFloorIfCurrent() { NotBuilt::Quietly(); }
+    /// Null in any other scene.
+    static DimensionTowerScene* Current() {
+        NotBuilt::Quietly();
+        return nullptr;
+    }
+    /// Selects the current floor again.
+    void SelectFloor() { NotBuilt::Quietly(); }
 };

@@ -5,6 +5,11 @@
 /// The map of a multi-world group.
 class MultiWorldScene {
 public:
-    /// Tells the player that the group has been reset and loads it again, when it is the current scene.
-    static void RefreshIfCurrent() { NotBuilt::Quietly(); }
+    /// Null in any other scene.
+    static MultiWorldScene* Current() {
+        NotBuilt::Quietly();
+        return nullptr;
+    }
+    /// Tells the player that the group has been reset, and loads it again.
+    void RefreshScene() { NotBuilt::Quietly(); }
 };

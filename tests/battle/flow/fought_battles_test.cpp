@@ -50,12 +50,15 @@ public:
         EXPECT_EQ(battle->_listData.Count(), record->_listDataCount);
     }
 
-    /// Leaves a cube battle for the battle loader, as the party popup does, and runs the loader to its end.
-    void LoadCubeBattle() {
-        auto& www = WebConnector::Instance().Add<WWWBattleDimensionCube>();
+    /// Leaves a battle for the battle loader, as the party popup does, and runs the loader to its end.
+    template <class T = WWWBattleDimensionCube>
+    void LoadBattle() {
+        auto& www = WebConnector::Instance().Add<T>();
         www._inputParam._charIdxList = _party;
-        www._inputParam._dayOfWeek = 1;
-        www._inputParam._level = 1;
+        if constexpr (std::is_same_v<T, WWWBattleDimensionCube>) {
+            www._inputParam._dayOfWeek = 1;
+            www._inputParam._level = 1;
+        }
         Global::Instance()._battleWWWData = www;
         TakePosts();
         const Handle<Node> loader = FeatureRequests::StartBattleLoader();
@@ -176,7 +179,7 @@ TEST_F(FoughtBattle, ASkipPaysForEachBattleAndReportsTheAccount) {
 }
 
 TEST_F(FoughtBattle, TheLoaderSendsThePendingBattleAndReplaysItWithoutDispute) {
-    LoadCubeBattle();
+    LoadBattle();
     EXPECT_EQ(TakePosts(), List<std::string>{"content/battle/battleDimensionCube/"});
     const auto& global = Global::Instance();
     ASSERT_TRUE(global._battleSimulationData);
@@ -185,9 +188,15 @@ TEST_F(FoughtBattle, TheLoaderSendsThePendingBattleAndReplaysItWithoutDispute) {
     EXPECT_FALSE(SendsCheck());
 }
 
+TEST_F(FoughtBattle, TheLoaderLeavesABattleThatTheScreenSendsToTheScreen) {
+    LoadBattle<WWWBattleMultiWorld>();
+    EXPECT_TRUE(TakePosts().empty());
+    EXPECT_FALSE(Global::Instance()._battleSimulationData);
+}
+
 TEST_F(FoughtBattle, AResultTheClientDoesNotReachIsFoughtAgainByTheServer) {
     _standIn.Tell({"battles", "replay", "wrong"});
-    LoadCubeBattle();
+    LoadBattle();
     EXPECT_EQ(TakePosts(), (List<std::string>{"content/battle/battleDimensionCube/", "content/battle/serverBattle/"}));
     const auto& global = Global::Instance();
     const auto& rerun = global._battleDataFromServer;
@@ -202,7 +211,7 @@ TEST_F(FoughtBattle, AResultTheClientDoesNotReachIsFoughtAgainByTheServer) {
 
 TEST_F(FoughtBattle, AnAnswerOfNoKnownTypeFailsTheLoad) {
     _standIn.Tell({"fail-once", "battleDimensionCube", "json", R"({"_result":1,"_battleType":77,"_win":1})"});
-    LoadCubeBattle();
+    LoadBattle();
     // The answer was applied; the battle it describes cannot be built.
     EXPECT_EQ(ToInt(Global::Instance()._battleData->_battleType), 77);
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));

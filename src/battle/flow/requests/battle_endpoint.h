@@ -9,19 +9,29 @@ struct BattleRequestRules {
     /// What `Req` writes into `_battleType`; `Battle_None` leaves it to the caller.
     BattleType sentType = BattleType::Battle_None;
     bool takesFriends = true;
+    /// The screen sends it, and its answer changes the scene; the loader never sends it.
+    bool isSentAtOnce = false;
 
     void Fill(BattleSimulationParamInput& input) const;
+};
+
+/// What the loader asks of a pending battle request.
+class BattleRequest {
+public:
+    virtual ~BattleRequest() = default;
+    virtual const BattleRequestRules& Rules() const = 0;
 };
 
 /// The server decides a battle. Its answer is applied to the account and kept as the battle record, from which the
 /// loader rebuilds the battle for the scene.
 template <class InputRecord, class OutputRecord>
-class BattleEndpoint : public Endpoint<InputRecord, OutputRecord> {
+class BattleEndpoint : public Endpoint<InputRecord, OutputRecord>, public BattleRequest {
 public:
     void Req() override {
         _rules.Fill(this->_inputParam);
         WWWData::Req();
     }
+    const BattleRequestRules& Rules() const override { return _rules; }
 
 protected:
     BattleEndpoint(std::string path, BattleRequestRules rules)

@@ -5,7 +5,6 @@
 namespace BattleLinks {
 
 void UnlockPartyPopup() { NotBuilt::Quietly(); }
-void RefreshGuildBossTab() { NotBuilt::Quietly(); }
 void RefreshEssence(std::int64_t worldIdx, int worldId) { NotBuilt::Quietly(); }
 void RefreshEventEssence(std::int64_t essenceIdx) {
     SendRequest<WWWGetEventEssence>([&](auto& input) { input._eventEssenceIdxList = {essenceIdx}; });

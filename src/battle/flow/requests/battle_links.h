@@ -9,7 +9,6 @@ namespace BattleLinks {
 
 /// Lets the open party popup start a battle again.
 void UnlockPartyPopup();
-void RefreshGuildBossTab();
 void RefreshEssence(std::int64_t worldIdx, int worldId);
 void RefreshEventEssence(std::int64_t essenceIdx);
 void ShowGuildHallBuffs(BattleType type, const List<int>& monsterIds);

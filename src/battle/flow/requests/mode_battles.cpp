@@ -301,7 +301,7 @@ void WWWBattleMultiWorld::OnSuccess() {
 
 bool WWWBattleMultiWorld::OnFailure(STATE result) {
     if (result != STATE::STATE_RESET_MULTI_WORLD) return false;
-    MultiWorldScene::RefreshIfCurrent();
+    if (auto* scene = MultiWorldScene::Current()) scene->RefreshScene();
     return true;
 }
 
@@ -333,7 +333,7 @@ void WWWBattleDimensionSkip::OnSuccess() {
     Popups().Show<PopupFxBattleSkip01>().InitPopup(heroes, monsters,
                                                    MakeShared<BattleDimensionSkipParamOutput>(answer));
     if (floor) account._dimensionFloorList.Remove(floor->_stage);
-    DimensionTowerScene::SelectFloorIfCurrent();
+    if (auto* tower = DimensionTowerScene::Current()) tower->SelectFloor();
     account.AddDimensionAPFulTime(Tables().GetDimensionEvent(answer._dimensionEventID), account._dimensionAPUpdateTime);
 
     ReportMission(MissionGoal::Play_DimensionTower, answer._skipCount);

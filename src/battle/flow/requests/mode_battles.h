@@ -69,7 +69,9 @@ private:
 /// Fights a stage of a multi-world group. Sent at once.
 class WWWBattleMultiWorld : public BattleEndpoint<BattleMultiWorldParamInput, BattleMultiWorldParamOutput> {
 public:
-    WWWBattleMultiWorld() : BattleEndpoint("content/battle/battleMultiWorld/", {BattleType::Battle_MultiWorld}) {}
+    WWWBattleMultiWorld()
+        : BattleEndpoint("content/battle/battleMultiWorld/",
+                         {.sentType = BattleType::Battle_MultiWorld, .isSentAtOnce = true}) {}
     void Req() override;
 
 private:

@@ -40,7 +40,8 @@ private:
 class WWWBattleOccupyEssence : public BattleEndpoint<BattleOccupyEssenceParamInput, BattleOccupyEssenceParamOutput> {
 public:
     WWWBattleOccupyEssence()
-        : BattleEndpoint("content/battle/battleOccupyEssence/", {BattleType::Battle_Occupy_Essence}) {}
+        : BattleEndpoint("content/battle/battleOccupyEssence/",
+                         {.sentType = BattleType::Battle_Occupy_Essence, .isSentAtOnce = true}) {}
 
 private:
     void OnSuccess() override;
@@ -52,7 +53,8 @@ class WWWBattleOccupyEventEssence
     : public BattleEndpoint<BattleOccupyEventEssenceParamInput, BattleOccupyEventEssenceParamOutput> {
 public:
     WWWBattleOccupyEventEssence()
-        : BattleEndpoint("content/battle/battleOccupyEventEssence/", {BattleType::Battle_Occupy_EventEssence}) {}
+        : BattleEndpoint("content/battle/battleOccupyEventEssence/",
+                         {.sentType = BattleType::Battle_Occupy_EventEssence, .isSentAtOnce = true}) {}
 
 private:
     void OnSuccess() override;

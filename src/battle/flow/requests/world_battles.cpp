@@ -8,6 +8,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/guild/popup_guild.h"
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/raid/raid_manager.h"
@@ -260,11 +261,13 @@ bool WWWBattleNewBossMonster::OnFailure(STATE result) {
         BattleLinks::UnlockPartyPopup();
         return false;
     }
-    MsgBox::Tell(kTextBossHasChanged, [] {
-        Popups().Close(PopupType::Battle);
-        BattleLinks::RefreshGuildBossTab();
-    });
+    MsgBox::Tell(kTextBossHasChanged, &callBackUpdate);
     return true;
+}
+
+void WWWBattleNewBossMonster::callBackUpdate() {
+    Popups().Close(PopupType::Battle);
+    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss);
 }
 
 void WWWBattleRaidBoss::OnSuccess() {

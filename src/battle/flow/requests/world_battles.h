@@ -62,7 +62,10 @@ private:
 /// Fights the guild's boss. Sent at once.
 class WWWBattleNewBossMonster : public BattleEndpoint<BattleNewBossMonsterParamInput, BattleNewBossMonsterParamOutput> {
 public:
-    WWWBattleNewBossMonster() : BattleEndpoint("content/battle/battleNewBossMonster/", {}) {}
+    WWWBattleNewBossMonster() : BattleEndpoint("content/battle/battleNewBossMonster/", {.isSentAtOnce = true}) {}
+
+    /// The boss changed while the party was chosen: the guild's boss tab is read again.
+    static void callBackUpdate();
 
 private:
     void OnSuccess() override;
@@ -72,7 +75,9 @@ private:
 /// Attacks the raid boss with one of the guild's siege weapons. Sent at once.
 class WWWBattleRaidBoss : public BattleEndpoint<BattleRaidBossParamInput, BattleRaidBossParamOutput> {
 public:
-    WWWBattleRaidBoss() : BattleEndpoint("content/battle/battleRaidBoss/", {BattleType::Battle_Raid_Boss, false}) {}
+    WWWBattleRaidBoss()
+        : BattleEndpoint("content/battle/battleRaidBoss/",
+                         {.sentType = BattleType::Battle_Raid_Boss, .takesFriends = false, .isSentAtOnce = true}) {}
 
     // The raid and the guild's rank of the last raid battle, for the raid's screens.
     static inline int _afterRaidScheduleIdx = 0;

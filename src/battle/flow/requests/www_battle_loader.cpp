@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "battle/engine/setup/rebuild_battle.h"
+#include "battle/flow/requests/battle_endpoint.h"
 #include "battle/flow/requests/check_battle.h"
 
 namespace {
@@ -59,8 +60,9 @@ void WWWBattleLoader::AddData() {
     Global& global = Global::Instance();
     global._battleDataFromServer = nullptr;
     setRetryMaxCount(0);
-    // A request that was sent before the change of scene has been answered by now, and is gone.
-    if (global._battleWWWData) AddInTurn(*global._battleWWWData);
+    // A request that the screen sent has been answered before the change of scene, and may still be about.
+    const auto* battle = dynamic_cast<const BattleRequest*>(global._battleWWWData.Get());
+    if (global._battleWWWData && !(battle && battle->Rules().isSentAtOnce)) AddInTurn(*global._battleWWWData);
 }
 
 void WWWBattleLoader::SetServerData() {
