@@ -26,6 +26,11 @@ bool Answer(const std::string& answer, std::function<void(decltype(T::_inputPara
     return isHandled;
 }
 
+template <class T>
+bool Answered(const std::string& answer) {
+    return Answer<T>(answer);
+}
+
 /// A won battle of `type` that paid `kCash` in all, with the fields of the type.
 std::string Won(BattleType type, const std::string& fields = "") {
     return R"({"_result":1,"_win":1,"_charIdxList":[1,2],"_battleType":)" + std::to_string(ToInt(type)) +
@@ -255,6 +260,32 @@ TEST_F(BattleAnswer, AMonsterWithoutADesignRowSkipsOnlyItsOwnSteps) {
     EXPECT_EQ(GameData::Instance()._cash(), kCash);
     EXPECT_EQ(GameData::Instance()._getMonsterIdxs, (List<std::int64_t>{9101, 9102}));
     EXPECT_FALSE(GameData::Instance()._missMonster);
+}
+
+TEST_F(BattleAnswer, AResultThatTheTypeExpectsIsHandledAndAnyOtherFails) {
+    using enum WWWState;
+    const auto failed = [](WWWState result) { return R"({"_result":)" + std::to_string(ToInt(result)) + "}"; };
+    const struct {
+        const char* name;
+        std::function<bool(const std::string&)> answer;
+        WWWState expected;
+    } cases[] = {
+        {"raid boss dead", Answered<WWWBattleRaidBoss>, STATE_RAID_BATTLE_ALREADY_DAEAD},
+        {"raid moved on", Answered<WWWBattleRaidBoss>, STATE_RAID_NOT_SYNC},
+        {"guild boss changed", Answered<WWWBattleNewBossMonster>, STATE_NEWBOSSMONSTER_UPDATE},
+        {"tower season over", Answered<WWWBattleDimension>, STATE_DIMENSION_SEASON_NEXT},
+        {"multi world reset", Answered<WWWBattleMultiWorld>, STATE_RESET_MULTI_WORLD},
+        {"essence changed", Answered<WWWBattleOccupyEssence>, STATE_ESSENCE_DEFENCE_NOT_YET},
+        {"sanctum gone", Answered<WWWBattleOccupyEventEssence>, STATE_EVENT_ESSENCE_DELETED},
+    };
+    const auto previous = Global::Instance()._battleData = MakeShared<BattleSimulationParamOutput>();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.answer(failed(row.expected)));
+        EXPECT_FALSE(row.answer(failed(STATE_ERROR)));
+        EXPECT_EQ(Global::Instance()._battleData, previous);
+    }
+    EXPECT_EQ(GameData::Instance()._worldMapTopInstanceMsg, 64324);
 }
 
 }  // namespace

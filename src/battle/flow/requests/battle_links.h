@@ -7,10 +7,7 @@ enum class BattleType;
 /// What battles and their answers ask of other features.
 namespace BattleLinks {
 
-/// Lets the open party popup start a battle again.
-void UnlockPartyPopup();
 void RefreshEssence(std::int64_t worldIdx, int worldId);
-void RefreshEventEssence(std::int64_t essenceIdx);
 void ShowGuildHallBuffs(BattleType type, const List<int>& monsterIds);
 
 // The popups of the arena's and the tower's automatic runs.

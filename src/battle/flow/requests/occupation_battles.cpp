@@ -8,6 +8,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
+#include "features/essence/sanctum_endpoints.h"
 #include "features/titles/title_manager.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
@@ -184,6 +185,7 @@ bool WWWBattleOccupyEventEssence::OnFailure(STATE result) {
     }
     if (result != STATE::STATE_EVENT_ALREADY_OCCUPY) return false;
     TellAndClose(kTextSanctumTaken, {PopupType::Battle, PopupType::InviteSanctumOccupy});
-    BattleLinks::RefreshEventEssence(_outputParam._eventEssenceData->_idx);
+    SendRequest<WWWGetEventEssence>(
+        [&](auto& input) { input._eventEssenceIdxList = {_outputParam._eventEssenceData->_idx}; });
     return true;
 }

@@ -1,8 +1,8 @@
 #include "battle/flow/requests/world_battles.h"
 
 #include "app/analytics/analytics_integration.h"
+#include "battle/flow/popup_battle.h"
 #include "battle/flow/requests/battle_answers.h"
-#include "battle/flow/requests/battle_links.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
@@ -258,7 +258,7 @@ bool WWWBattleNewBossMonster::OnFailure(STATE result) {
     using enum WWWState;
     if (!List<WWWState>{STATE_NEWBOSSMONSTER_CALC_NOT_YET, STATE_NEWBOSSMONSTER_UPDATE, STATE_NEWBOSSMONSTER_IS_REWARD}
              .Contains(result)) {
-        BattleLinks::UnlockPartyPopup();
+        Popups().IfOpen(&PopupBattle::UnlockStart);
         return false;
     }
     MsgBox::Tell(kTextBossHasChanged, &callBackUpdate);
