@@ -1,0 +1,150 @@
+#include "app/global.h"
+#include "battle/flow/party/saved_parties.h"
+#include "battle/flow/popup_battle.h"
+#include "battle/flow/requests/world_battles.h"
+#include "foundation/option.h"
+#include "state/expedition_info.h"
+#include "state/records/leader_object.h"
+#include "ui/cards/card_fixture.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using enum BattleType;
+using OptionType = Option::OptionType;
+
+/// The popup, with the saving that its start does and the arena's popups call.
+class PartyPopup : public PopupBattle {
+public:
+    using PopupBattle::SaveParty;
+    List<std::int64_t> Party() const {
+        return _selectList.Map([](const auto& unit) { return unit->_idx; });
+    }
+};
+
+class PartyPopupTest : public CardFixture {
+protected:
+    static PartyPopup& Open(BattleType type, List<std::int64_t> enemies = {101}) {
+        auto& popup = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+        popup.InitPopup(0, enemies, type, 0, 0, {}, {});
+        Settle();
+        return popup;
+    }
+    static void Press(PopupBattle& popup, std::string_view path) { popup.Message(popup.Find<Button>(path)); }
+    static std::string Setting(std::string_view name) { return Option::GetOption(name, "unset"); }
+    static void Store(std::string_view name, std::string_view value) { Option::SetOption(name, value); }
+    static void JoinFriend(int userId, int heroDesignId) {
+        LeaderInfo info;
+        info._userId = userId;
+        const auto leader = MakeShared<LeaderObject>();
+        leader->_characterData = Character::Create(heroDesignId);
+        FriendsManager::Instance().AddFriendsBattleList(info, leader);
+    }
+};
+
+TEST_F(PartyPopupTest, ASlotLoadsItsOwnPartyAndAnUnusedOneTheLastFight) {
+    for (const std::int64_t idx : {1, 2, 3}) OwnHero(idx, 1);
+    OwnMonster(4, 101);
+    Store("BattleBaseCharList_0", "1,2");
+    Store("BattleBaseMonList_0", "0");
+    Store("BattleBaseCharList_1", "0");
+    Store("BattleBaseMonList_1", "0");
+    Option::SetOption(OptionType::BattleCharList, "3");
+    Option::SetOption(OptionType::BattleMonList, "4");
+    Option::SetOption(OptionType::BattleBaseLastSlot, 3);  // Three slots here: the first is used.
+
+    auto& popup = Open(Battle_DungeonEventAttacked);
+    EXPECT_EQ(popup.GetLastPartySlot(), PopupBattle::ePartySlot::slot1);
+    EXPECT_EQ(popup.Party(), (List<std::int64_t>{1, 2})) << "a stored empty monster list is no fallback";
+    EXPECT_FALSE(popup.IsPartySlotModify());
+
+    Press(popup, "PartySave/2/Off");
+    EXPECT_TRUE(popup.Party().empty()) << "a party saved empty stays empty";
+    EXPECT_FALSE(popup.IsPartySlotModify());
+
+    Press(popup, "PartySave/3/Off");
+    EXPECT_EQ(popup.Party(), (List<std::int64_t>{3, 4})) << "a never-used slot takes the last party fought";
+    EXPECT_TRUE(popup.IsPartySlotModify());
+    popup.SaveParty();
+    EXPECT_EQ(Setting("BattleBaseCharList_2"), "3");
+    EXPECT_EQ(Setting("BattleBaseMonList_2"), "4");
+    EXPECT_EQ(Setting("BattleLastCharList"), "3");
+    EXPECT_EQ(Option::GetOption(OptionType::BattleBaseLastSlot, -1), 2);
+}
+
+TEST_F(PartyPopupTest, SwitchingSlotsForgetsAnEditAndTheFriendsWhoJoinedIt) {
+    OwnHero(1, 1);
+    OwnHero(2, 1);
+    Store("BattleBaseCharList_0", "1");
+    Store("BattleBaseMonList_0", "0");
+    Store("BattleBaseCharList_1", "2");
+    Store("BattleBaseMonList_1", "0");
+    auto& popup = Open(Battle_Occupy_Dungeon);
+
+    JoinFriend(9001, 1);
+    EXPECT_EQ(popup.Party(), (List<std::int64_t>{1, 0})) << "a friend's unit has index 0";
+    EXPECT_TRUE(popup.IsPartySlotModify());
+    popup.SaveParty();
+    EXPECT_EQ(Setting("BattleBaseCharList_0"), "1") << "the friend is not stored";
+
+    JoinFriend(9002, 1);
+    Press(popup, "PartySave/2/Off");
+    EXPECT_EQ(popup.Party(), List<std::int64_t>{2});
+    EXPECT_EQ(FriendsManager::Instance().GetFriendsBattleCount(), 0) << "no friend fights unseen";
+    popup.SaveParty();
+    EXPECT_EQ(Setting("BattleBaseCharList_1"), "2");
+    EXPECT_EQ(Setting("BattleLastCharList"), "1") << "the slot that was only looked at is not written";
+}
+
+TEST_F(PartyPopupTest, OnlyTheGuildBossKeepsASkipChoice) {
+    struct Case {
+        BattleType type;
+        std::string stored;
+        bool skipsAfterStart;
+    };
+    for (const auto& [type, stored, skips] :
+         {Case{Battle_NewBossMonster, "1", true}, Case{Battle_NewBossMonster, "0", false},
+          Case{Battle_DungeonEventAttacked, "1", false}}) {
+        Option::SetOption(OptionType::BattleSkip_BossMonster, stored);
+        GameData::Instance()._isBattleSkip = true;  // As a boss battle left it.
+        auto& popup = Open(type);
+        EXPECT_EQ(popup.TryFind("BattleSkip")->IsActive(), type == Battle_NewBossMonster);
+        Press(popup, "Occupy");  // The party is empty, so only the options are taken.
+        EXPECT_EQ(GameData::Instance()._isBattleSkip, skips) << static_cast<int>(type) << " " << stored;
+        popup.CloseNow();
+        Settle();
+    }
+}
+
+TEST_F(PartyPopupTest, AnExpeditionAttacksTheVisitedMonstersByTheirWholeIndexes) {
+    constexpr std::int64_t kFarIdx = (1LL << 40) + 7;
+    OwnHero(1, 1);
+    auto& visited = *GameData::Instance()._expeditionInfo;
+    visited._isExpedition = true;
+    const auto guard = Monster::Create(101);
+    guard->_idx = kFarIdx;
+    visited._monsterList.Set(kFarIdx, guard);
+    Option::SetOption(OptionType::BattleCharList, "1");
+
+    auto& popup = Open(Battle_Expedition, {kFarIdx, 5});
+    Press(popup, "ExpeditionStart");
+    auto* request = dynamic_cast<WWWBattleExpedition*>(Global::Instance()._battleWWWData.Get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->_inputParam._enemyMonsterIDList, List<std::int64_t>{kFarIdx}) << "a missing one is skipped";
+    EXPECT_EQ(request->_inputParam._charIdxList, List<std::int64_t>{1});
+}
+
+TEST(SavedParties, FriendsAreLeftOutAndAnEmptyListIsStoredAsZero) {
+    const auto hero = Character::Create(1);
+    hero->_idx = 12;
+    const auto lent = Character::Create(1);
+    const auto monster = Monster::Create(101);
+    monster->_idx = 1LL << 40;
+    const PartyText party = PartyText::Of({hero, lent, monster});
+    EXPECT_EQ(party.heroes, "12");
+    EXPECT_EQ(party.monsters, "1099511627776");
+    EXPECT_EQ(PartyText::Of({lent}).heroes, "0");
+    EXPECT_EQ(PartyText::Split("3,,x,1099511627776"), (List<std::int64_t>{3, 1099511627776}));
+}
+
+}  // namespace
