@@ -3,6 +3,7 @@
 #include "app/scene_director.h"
 #include "battle/flow/requests/www_battle_loader.h"
 #include "battle/flow/scene/battle_scene.h"
+#include "foundation/option.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 
@@ -31,6 +32,32 @@ TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {
     Enter();
     EXPECT_TRUE(log.lines.Contains("Battle_100 : win 2, lose 1, draw 0, winPer 66"));
     EXPECT_EQ(ToastText(), "승리 2회 / 패배 1회 / 무승부 0회");
+}
+
+TEST_F(BattleSceneTest, TheSpeedAlternatesAndIsKeptButARaidIsAlwaysFast) {
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    const BattleScene& scene = Enter();
+    RunSeconds(2.5f);
+    const Node& boost = *scene.Root().TryFindDeep("Boost");
+    for (const int speed : {2, 1, 2}) {
+        Tap(boost);
+        EXPECT_EQ(Option::GetOption(Option::OptionType::BattleBoost, 0), speed);
+        EXPECT_EQ(Time().scale, static_cast<float>(speed));
+        EXPECT_EQ(boost.Find<Label>("Label").Text(), Format("x {0}", speed));
+    }
+
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    StagedBattle raid;
+    raid.type = BattleType::Battle_Raid_Boss;
+    raid.monsters = {};
+    raid.stageId = 118;
+    const BattleScene& raidScene = Enter(raid);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Option::GetOption(Option::OptionType::BattleBoost, 0), 2);
+    EXPECT_EQ(Time().scale, 2);
+    EXPECT_FALSE(raidScene.Root().TryFindDeep("BattleSkipBtn")->IsActiveInHierarchy());
+    Tap(*raidScene.Root().TryFindDeep("Boost"));
+    EXPECT_EQ(Time().scale, 2);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void BattleScene::BattleStart() {
     if (std::exchange(_isShowBossAlert, false)) return ShowBossAlert();
     _isStart = true;
     Time().scale = static_cast<float>(_boost);
+    SetBoostLabel(_boost);
     StartRoutine(UpdateBattle());
 }
 
@@ -167,7 +168,7 @@ void BattleScene::Message(Button& button) {
     if (name == "BattleSkipBtn" && _playback && !IsRaid()) _playback->Skip();
     if (name == "Boost") IsRaid() ? SetBoost(kFastest) : Boost();
     if (name == "AgitBuff") BattleLinks::ShowGuildHallBuffs(Type(), _monsterIds);
-    if (name == "Pause") Time().scale = Time().scale != 0 ? 0 : static_cast<float>(_boost);
+    if (name == "Pause") Time().scale = Time().scale != 0 ? 0 : PlayingScale();
     if (name == "Slow") {
         Time().scale = 0.1f;
         SetBoostLabel(1);
@@ -180,8 +181,13 @@ void BattleScene::Boost() { SetBoost(_boost % kFastest + 1); }
 void BattleScene::SetBoost(int boost) {
     _boost = boost;
     Option::SetOption(Option::OptionType::BattleBoost, boost);
-    if (_isStart) Time().scale = static_cast<float>(boost);
+    // The end is shown slowly at either speed.
+    if (_isStart) Time().scale = PlayingScale();
     SetBoostLabel(boost);
+}
+
+float BattleScene::PlayingScale() const {
+    return _playback && _playback->IsSlowMotion() ? BattlePlayback::kSlowMotion.ToFloat() : static_cast<float>(_boost);
 }
 
 void BattleScene::PauseScene() {
@@ -191,7 +197,7 @@ void BattleScene::PauseScene() {
 void BattleScene::ShowPause() {
     if (!_isStart) return;
     Popups().Show<PopupGamePause>(PopupAnimation::None).InitPopup(WhileAlive([this] {
-        Time().scale = static_cast<float>(_boost);
+        Time().scale = PlayingScale();
     }));
     Time().scale = 0;
 }
@@ -203,6 +209,6 @@ bool BattleScene::AndroidBackButton() {
 
 void BattleScene::BackButton() {
     if (!Popups().IsOpenPopup(PopupType::GamePause)) return ShowPause();
-    Time().scale = static_cast<float>(_boost);
+    Time().scale = PlayingScale();
     Popups().Close(PopupType::GamePause, PopupAnimation::None);
 }

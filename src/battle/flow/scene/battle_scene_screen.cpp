@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kTextMonsters = 50033;
 constexpr float kHighGround = 40;
+constexpr int kToolTipRaise = 20000;
 
 struct Backdrop {
     std::string path;
@@ -168,6 +169,8 @@ void BattleScene::UpdateAdditionSkill() {
     };
     const auto& record = *_battleData;
     auto& toolTip = _battleRoot->GetOrAdd<SkillCardToolTip>();
+    // Above the start popup and everything else that the battle opens.
+    toolTip._panelDepth += kToolTipRaise;
     ShowSkillCards(
         ownBlock,
         SkillRows(record._player1AdditionSkillList, record._player1AdditionSkillLevelList).Where(isShownAsCard),

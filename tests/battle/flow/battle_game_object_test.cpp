@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/battle_skill_effect_ref.h"
+#include "battle/flow/scene/battle_field.h"
+#include "design/core/battle/design_fight_function.h"
+#include "support/game/screens.h"
+#include "support/game/staged_battle.h"
+#include "ui/rigs/object_rig.h"
+
+namespace {
+
+class BattleGameObjectTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        StagedBattle staged;
+        staged.version = 1;
+        const Battle& battle = staged.Stage();
+        _root = Instantiate("Battle/Prefab_BattleScene", nullptr);
+        _field = BattleField(*_root, battle, 0);
+        RunFrames();
+    }
+
+    BattleGameObject& Hero() const { return *_field.Side(true)[0]; }
+    /// A newer snapshot of the hero, for the view to take.
+    Shared<BattleObject> Snapshot() const {
+        auto snapshot = Hero().Fighter().Portrait();
+        snapshot->_refCount = Hero().Fighter()._refCount + 1;
+        return snapshot;
+    }
+    float X() const { return Hero().GetNode().Position().x; }
+    ObjectRig::Animation Animation() const {
+        return Hero().GetNode().Find("Body").TryGetInChildren<ObjectRig>()->GetCurrentAnimation();
+    }
+
+    /// What the floating numbers on the field read, in the order in which they were made.
+    List<std::string> Numbers() const {
+        List<std::string> texts;
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            if (node.Name() == "DamageLabel" && node.IsActiveInHierarchy()) texts.Add(node.Find<Label>("Label").Text());
+            for (const Node* child : node.Children()) collect(*child);
+        };
+        collect(*_root);
+        return texts;
+    }
+
+    Handle<Node> _root;
+    BattleField _field;
+};
+
+TEST_F(BattleGameObjectTest, AReplayedWalkIsSpentFrameByFrameAtTheFightersSpeed) {
+    const auto snapshot = Snapshot();
+    snapshot->_moveSpeed = 100;
+    snapshot->_moveStartTime = 2.0_m;
+    snapshot->_moveEndTime = 3.5_m;
+    Hero().setBattleObjectData(snapshot);
+    BattleActionFormat stop;
+    stop._type1 = ActionTypes::ACTION_TYPE_1_MOVE;
+    stop._type2 = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_STOP;
+    stop._actionObject = snapshot;
+
+    const float start = X();
+    Hero().move(stop);
+    for (const float walked : {50.0f, 100.0f, 150.0f}) {
+        Hero().movePosition(0.5_m);
+        EXPECT_FLOAT_EQ(X(), start + walked);
+        EXPECT_EQ(Animation(), ObjectRig::Animation::run);
+    }
+    Hero().movePosition(0.5_m);
+    EXPECT_FLOAT_EQ(X(), start + 150);
+    EXPECT_EQ(Animation(), ObjectRig::Animation::idle);
+
+    // At the far edge the budget is spent without a step.
+    Hero().GetNode().SetX(static_cast<float>(Battle::_posXMax));
+    Hero().move(stop);
+    Hero().movePosition(0.5_m);
+    EXPECT_FLOAT_EQ(X(), static_cast<float>(Battle::_posXMax));
+}
+
+TEST_F(BattleGameObjectTest, OnlyANewerSnapshotIsTaken) {
+    const auto newer = Snapshot();
+    newer->_curHp = newer->_maxHp / 2;
+    const auto same = newer->Portrait();
+    same->_refCount = newer->_refCount;
+    same->_curHp = 0;
+    const Slider& bar = Hero().GetNode().Find<Slider>("HP/Hp");
+
+    Hero().setBattleObjectData(newer);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+    Hero().setBattleObjectData(same);
+    EXPECT_EQ(&Hero().Fighter(), newer.Get());
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+}
+
+TEST_F(BattleGameObjectTest, AmountsAreShownWholeAndSplitAsTheBlowIs) {
+    const std::tuple<Decimal, int, List<std::string>> cases[] = {
+        {1000, 3, {"333", "333", "333"}}, {-250, 1, {"+250"}}, {-0.6_m, 1, {}}, {0.4_m, 1, {}}, {500, 0, {}}};
+    for (const auto& [amount, parts, shown] : cases) {
+        SCOPED_TRACE(amount.ToString());
+        Hero().createDamageLabel(false, amount, parts, 0.2f);
+        EXPECT_EQ(Numbers(), shown);
+        RunSeconds(1.5f);
+    }
+}
+
+TEST_F(BattleGameObjectTest, BuffsThatShowOneLastingEffectShareItUntilTheLastEnds) {
+    constexpr int kShieldEffect = 6;
+    DesignFightFunctionData shield;
+    shield._skillEffectList = {0, kShieldEffect, 999};
+    const auto lasting = [&] { return Hero().GetNode().TryFind<BattleSkillEffectRef>("EffectRoot/ShieldBuff"); };
+
+    Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Time, shield);
+    Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Time, shield);
+    ASSERT_NE(lasting(), nullptr);
+    EXPECT_EQ(Hero().GetNode().Find("EffectRoot").ChildCount(), 1);
+    Hero().RemoveSkillEffect(shield);
+    RunFrames();
+    EXPECT_NE(lasting(), nullptr);
+    Hero().RemoveSkillEffect(shield);
+    RunFrames();
+    EXPECT_EQ(lasting(), nullptr);
+}
+
+}  // namespace
