@@ -6,12 +6,17 @@
 #include "foundation/option.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
 class BattleSceneTest : public ScreenTest {
 protected:
     /// Stages the battle and opens the scene on it, as far as the opening.
+    /// Runs frames until the condition holds, for at most that long.
+    static void RunUntil(const std::function<bool()>& condition, float seconds) {
+        for (float run = 0; run < seconds && !condition(); run += kFrameSeconds) RunFrames();
+    }
     static BattleScene& Enter(const StagedBattle& staged = {}) {
         staged.Stage();
         Engine::Instance().LoadScene("Battle");
@@ -58,6 +63,52 @@ TEST_F(BattleSceneTest, TheSpeedAlternatesAndIsKeptButARaidIsAlwaysFast) {
     EXPECT_FALSE(raidScene.Root().TryFindDeep("BattleSkipBtn")->IsActiveInHierarchy());
     Tap(*raidScene.Root().TryFindDeep("Boost"));
     EXPECT_EQ(Time().scale, 2);
+}
+
+TEST_F(BattleSceneTest, EveryTypeOfBattleIsShownToItsResult) {
+    using enum BattleType;
+    struct Case {
+        BattleType type;
+        int stageId = 0;
+        List<int> monsters{106, 108};
+    };
+    const Case cases[] = {{Battle_PVP},
+                          {Battle_Occupy_Essence, 1},
+                          {Battle_PVP_FriendShip},
+                          {Battle_PVP_TEST},
+                          {Battle_Other_TEST},
+                          {Battle_Catch_Monster, 116, {}},
+                          {Battle_Occupy_Dungeon, 1},
+                          {Battle_Open_Region, 2},
+                          {Battle_DungeonEventAttacked},
+                          {Battle_Expedition, 1},
+                          {Battle_DimensionTower, 1101},
+                          {Battle_DimensionCube, 11, {}},
+                          {Battle_CoercionCancelOccupyDungeon, 1},
+                          {Battle_Other_Fortress},
+                          {Battle_Other_Fortress_Boss},
+                          {Battle_Occupy_EventEssence, 1},
+                          {Battle_DimensionFragment, 1101},
+                          {Battle_DimensionCorridor, 1, {}},
+                          {Battle_Library, 101},
+                          {Battle_CampBase},
+                          {Battle_MultiWorld},
+                          {Battle_NewBossMonster, 117, {}},
+                          {Battle_Raid_Boss, 118, {}}};
+    for (const Case& battle : cases) {
+        SCOPED_TRACE(static_cast<int>(battle.type));
+        StagedBattle staged;
+        staged.type = battle.type;
+        staged.stageId = battle.stageId;
+        staged.monsters = battle.monsters;
+        BattleScene& scene = Enter(staged);
+        RunSeconds(4);
+        EXPECT_GT(scene.Root().GetAllInChildren<BattleGameObject>().Count(), 2);
+        Button& skip = scene.Root().TryFindDeep("BattleSkipBtn")->Get<Button>();
+        scene.Message(skip);
+        RunUntil([] { return Popups().IsOpenPopup(PopupType::BattleResult); }, 30);
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::BattleResult) || battle.type == Battle_Raid_Boss);
+    }
 }
 
 }  // namespace
