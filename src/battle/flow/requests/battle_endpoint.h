@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/analytics_integration.h"
 #include "app/global.h"
 #include "net/web/endpoint.h"
 #include "state/records/battle_simulation.h"
@@ -38,6 +39,10 @@ protected:
         : Endpoint<InputRecord, OutputRecord>(std::move(path)), _rules(rules) {}
 
     void KeepRecord() const { Global::Instance()._battleData = MakeShared<OutputRecord>(this->_outputParam); }
+    /// Tells analytics how the battle of the type that the request sent has ended.
+    void ReportFought(std::int64_t param1 = 0, std::int64_t param2 = 0) const {
+        Analytics().Battle(this->_inputParam._battleType, this->_outputParam._win, param1, param2);
+    }
     bool IsLost() const { return this->_outputParam._win == BattlePlayer::kLoss; }
 
 private:

@@ -115,7 +115,7 @@ void WWWBattleDimension::OnSuccess() {
     GameData& account = GameData::Instance();
     const auto floor = Tables().GetDimension(answer._dimensionId);
     if (floor) ReportOutcome("battle_dimension", answer, std::to_string(floor->_id), Format("_{0}", floor->_eventID));
-    ReportBattle(_inputParam._battleType, answer, _inputParam._dimensionEventID, _inputParam._dimensionId);
+    ReportFought(_inputParam._dimensionEventID, _inputParam._dimensionId);
     CheckUnions(answer);
     RememberMixedParty(answer, Setting::BattleDimensionCharList, Setting::BattleDimensionMonList);
     SetItemsAndBalances(answer);
@@ -143,7 +143,7 @@ void WWWBattleDimensionCube::OnSuccess() {
     const auto cube = Tables().GetCube(answer._dayOfWeek, answer._level);
     const int cubeId = cube ? cube->_id : 0;
     if (cube) ReportOutcome("battle_dimensionCube", answer, std::to_string(cubeId));
-    ReportBattle(_inputParam._battleType, answer, cubeId, answer._level);
+    ReportFought(cubeId, answer._level);
     RememberHeroes(answer, SettingPer("BattleDemensionCubeCharList", answer._dayOfWeek));
     Inventory::Instance().changeItemListData(answer._itemList);
     SetBalances(answer);
@@ -172,7 +172,7 @@ void WWWBattleDimensionEventCube::OnSuccess() {
     const auto cube = Tables().GetEventCubeLevel(level);
     const int cubeId = cube ? cube->_id : 0;
     if (cube) ReportOutcomeOrDraw("battle_dimensionEventCube", answer, std::to_string(cubeId));
-    ReportBattle(_inputParam._battleType, answer, cubeId, level);
+    ReportFought(cubeId, level);
     RememberHeroes(answer, "BattleDemensionEventCubeCharList");
     Inventory::Instance().changeItemListData(answer._itemList);
     SetBalances(answer);
@@ -202,7 +202,7 @@ void WWWBattleDimensionFragment::OnSuccess() {
     const auto stage = Tables().GetFragment(answer._fragmentEventID, answer._stage);
     const int stageId = stage ? stage->_id : 0;
     ReportOutcome("battle_dimensionFragment", answer, std::to_string(stageId), Format("_{0}", answer._fragmentEventID));
-    ReportBattle(_inputParam._battleType, answer, stageId, answer._stage);
+    ReportFought(stageId, answer._stage);
     CheckUnions(answer);
     RememberMixedParty(answer, Setting::BattleDimensionFragmentCharList, Setting::BattleDimensionFragmentMonList);
     Option::SetOption(SettingPer("DimensionFragment", answer._fragmentEventID), answer._stage);
@@ -229,7 +229,7 @@ void WWWBattleCorridor::OnSuccess() {
             TitleManager::Instance().CallUpdateProgress(TitleType::Special_Boss_Clear);
         RememberHeroes(answer, SettingPer("BattleCorridorCharList", corridor->_groupIdx));
     }
-    ReportBattle(_inputParam._battleType, answer, _inputParam._corridorId);
+    ReportFought(_inputParam._corridorId);
     Inventory::Instance().changeItemListData(answer._itemList);
     SetBalances(answer);
     KeepRecord();
@@ -251,7 +251,7 @@ void WWWBattleLibrary::OnSuccess() {
     const auto stage = Tables().GetLibraryStage(answer._libraryID, answer._stage);
     const int stageId = stage ? stage->_id : 0;
     ReportOutcome("battle_library", answer, std::to_string(stageId), Format("_{0}", answer._libraryID));
-    ReportBattle(_inputParam._battleType, answer, stageId, answer._stage);
+    ReportFought(stageId, answer._stage);
     CheckUnions(answer);
     RememberMixedParty(answer, Setting::BattleLibraryCharList, Setting::BattleLibraryMonList);
     Option::SetOption(SettingPer("Library", answer._libraryID), answer._stage);
@@ -280,7 +280,7 @@ void WWWBattleMultiWorld::OnSuccess() {
     const int groupId = group ? group->_id : 0;
     if (group) ReportOutcome("battle_multiWorld", answer, std::to_string(groupId), Format("_{0}", groupId));
     const auto stage = TableManager::Get<DesignMultiWorldStage>().FindStageLevel(_inputParam._road, _inputParam._stage);
-    ReportBattle(_inputParam._battleType, answer, groupId, stage ? stage->_id : 0);
+    ReportFought(groupId, stage ? stage->_id : 0);
     MultiWorldManager::Instance().SetMultiWorld(answer._data);
     CheckUnions(answer);
     // A zero in the answer means that the balance did not change.

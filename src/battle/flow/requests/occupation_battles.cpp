@@ -78,7 +78,7 @@ void WWWBattleOccupyDungeon::OnSuccess() {
     auto& answer = _outputParam;
     const auto dungeon = FoundDungeonOf(answer._worldId);
     if (dungeon) ReportOutcome("battle_occupydungeon", answer, Tables().String(dungeon->_name));
-    ReportBattle(_inputParam._battleType, answer, dungeon ? dungeon->_index : 0);
+    ReportFought(dungeon ? dungeon->_index : 0);
     ApplyDungeonBattle(answer);
     KeepRecord();
     GameData::Instance()._occupyDungeonIdx = IsLost() ? 0 : answer._dataDungeon._idx;
@@ -96,7 +96,7 @@ void WWWBattleCoercionCancelOccupyDungeon::OnSuccess() {
     auto& answer = _outputParam;
     const auto dungeon = FoundDungeonOf(answer._worldId);
     if (dungeon) ReportOutcome("battle_occupydungeon_coercion", answer, Tables().String(dungeon->_name));
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     ApplyDungeonBattle(answer);
     KeepRecord();
     GameData::Instance()._coercionCancelOccupyDungeonID = dungeon ? dungeon->_index : 0;
@@ -121,7 +121,7 @@ void WWWBattleDungeonEventAttacked::OnSuccess() {
     } else if (!IsLost()) {
         account._dungeonEventAttackedIdx = answer._dungeonIdx;
     }
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     ReportMonsterBattle();
     WorldScene::IfMap(&WorldManager::UpdateTownState);
     Close(answer);
@@ -143,7 +143,7 @@ void WWWBattleOccupyEssence::OnSuccess() {
     const auto contested = area ? inventory.GetEssence(area->_findEssenceIdx) : nullptr;
     const bool hasOwner = contested && contested->_owner._userId >= 1;
     const bool isWon = answer._win == BattlePlayer::kWin;
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     ReportEssenceBattle(answer._essence->_essenceId, isWon, contested && !hasOwner);
     account._occupyEssenceId = isWon ? answer._essence->_essenceId : 0;
     account._occupyEssenceCount = isWon ? answer._getEssence : 0;
@@ -167,7 +167,7 @@ bool WWWBattleOccupyEssence::OnFailure(STATE result) {
 
 void WWWBattleOccupyEventEssence::OnSuccess() {
     const auto& answer = _outputParam;
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     NoteParty(answer);
     SetBalances(answer);
     KeepRecord();

@@ -102,7 +102,7 @@ void WWWBattleCatchMonster::OnSuccess() {
                                  Tables().String(met->_name));
     }
     if (met && answer._isPerfect) account.AddCatchMonsterPerfect(met->_index);
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     NoteParty(answer);
     account.set_gold(answer._gold);
     SetBalances(answer);
@@ -129,7 +129,7 @@ void WWWBattleOpenRegion::OnSuccess() {
     GameData& account = GameData::Instance();
     if (const auto area = Tables().GetWorld(answer._worldId))
         ReportOutcome("battle_openregion", answer, Tables().String(area->_name));
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     NoteParty(answer);
     SetItemsAndBalances(answer);
     KeepRecord();
@@ -150,7 +150,7 @@ void WWWBattleExpedition::OnSuccess() {
     if (const auto row = dungeon ? dungeon->GetDesignDungeon() : nullptr)
         ReportOutcome("battle_expedition", answer, Tables().String(row->_name));
     NoteParty(answer);
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     inventory.changeItemListData(answer._itemList);
     SetBalances(answer);
     KeepRecord();
@@ -170,7 +170,7 @@ void WWWBattleCampBase::OnSuccess() {
     const auto& answer = _outputParam;
     GameData& account = GameData::Instance();
     Inventory::Instance().changeItemListData(answer._items);
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     CheckUnions(answer);
     KeepRecord();
     ShowBattle();
@@ -222,7 +222,7 @@ void WWWBattleFortress::OnSuccess() {
     }
     AddFortressProgress(batch, MissionGoal::Battle_Fortress_Group_1, answer._worldId);
     batch.Req();
-    ReportBattle(_inputParam._battleType, answer, answer._fortressId);
+    ReportFought(answer._fortressId);
     ReleaseFriends(answer);
 }
 
@@ -280,7 +280,7 @@ void WWWBattleRaidBoss::OnSuccess() {
     _afterRaidScheduleIdx = answer._raidSchedule._idx;
     _afterRaidRankData = MakeShared<GetRaidBossRankingParamOutputData>(answer._guildRank);
     CheckUnions(answer);
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     Inventory::Instance().changeItemListData(answer._itemList);
     KeepRecord();
     ShowBattle();
