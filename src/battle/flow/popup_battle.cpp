@@ -42,7 +42,15 @@ REGISTER_POPUP_WITH(PopupBattle, [](PopupBattle& popup, const auto& words) {
     const auto type = words.HasIndex(1) ? static_cast<BattleType>(ParseInt(words[1])) : Battle_Open_Region;
     const int monsterId = words.HasIndex(2) ? ParseInt(words[2]) : 0;
     if (type == Battle_CampBase) return popup.InitPopupCampBase(type, {}, {});
-    if (BattlePartyRules::Of(type).isSideMode) return popup.InitPopup(id, List<int>{}, type, 0, 0, {}, {});
+    if (type == Battle_DimensionTower) {
+        const auto floor = Tables().GetDimension(id);
+        return popup.InitPopup(id, floor->_monsterList, type, 0, 0, {}, floor->_defenseSkillID);
+    }
+    if (BattlePartyRules::Of(type).isSideMode) {
+        const Shared<StoryStage> stage = type == Battle_Library ? Shared<StoryStage>(Tables().GetLibraryStage(id))
+                                                                : Shared<StoryStage>(Tables().GetFragment(id));
+        return popup.InitPopup(id, stage->_monsterList, type, 0, 0, {}, stage->_defenseSkillID);
+    }
     const auto area = Tables().GetWorld(id);
     if (type == Battle_Catch_Monster) {
         List<int> enemies{monsterId};
@@ -284,10 +292,8 @@ void PopupBattle::SetUpSideMode(int id) {
             conditions = &_designLibraryStage->_startCondition;
         }
     }
-    if (ticket) {
-        SetIcon(*ticket, Find<Sprite>("DimensionTower/DimensionTowerTicket/Icon"));
-        SetIcon(*ticket, Find<Sprite>("DimensionTower/DimensionTowerStart/ButtonImg/Icon"));
-    }
+    // The ticket's own counter shows its icon; the start button shows what it takes.
+    if (ticket) SetIcon(*ticket, Find<Sprite>("DimensionTower/DimensionTowerStart/ButtonImg/Icon"));
     if (conditions) ReadSideModeConditions(*conditions, _battleType == Battle_Library);
     // The library has no win-reward bonus; the others refresh it when the stage gives none of its own.
     if (conditions && _battleType != Battle_Library && winRewardType < 1)

@@ -365,12 +365,20 @@ bool PopupBattle::StartRaidBoss() {
 }
 
 void PopupBattle::OnBattleRaidBoss() {
-    if (!Raid() || !Popups().IsOpenPopup(PopupType::Battle) || _isBattleStart) return;
+    const auto raid = Raid();
+    if (!raid || !Popups().IsOpenPopup(PopupType::Battle) || _isBattleStart) return;
     _isBattleStart = true;
     SaveParty();
+    SendRequest<WWWBattleRaidBoss>([&](auto& input) {
+        // The siege weapon is fought by heroes alone.
+        FillParty(input, true);
+        input._guildId = raid->_guildId;
+        input._raidScheduleIdx = raid->_raidScheduleIdx;
+        input._raidGroupId = raid->_raidGroupId;
+        input._raidSubGroupId = raid->_raidSubGroupId;
+        input._battleRound = raid->_battleRound;
+    });
     Close();
-    // The raid's endpoint sends the heroes of the party only.
-    NotBuilt();
 }
 
 // The tower, the fragments and the library.

@@ -51,6 +51,7 @@ void PopupBattle::UpdateEnemyList() {
 void PopupBattle::ShowBossView() {
     using enum BattleType;
     _enemyForm->Find("Select").SetActive(false);
+    _enemyForm->Find("Background").SetActive(true);
     const auto row = Tables().Get<DesignMonster>().GetMonster().Get(_monIdList.Get(0) ? _monIdList[0]->_designId : 0);
     Node& holder = _enemyForm->Find("BossPosition");
     holder.DestroyChildren();
@@ -93,7 +94,9 @@ void PopupBattle::ShowBossView() {
 
 void PopupBattle::ShowEnemySlots(bool isDetailed) {
     _enemyForm->Find("Select").SetActive(true);
-    if (Node* holder = _enemyForm->TryFind("BossPosition")) holder->SetActive(false);
+    for (const char* bossOnly : {"BossPosition", "Background"}) {
+        if (Node* node = _enemyForm->TryFind(bossOnly)) node->SetActive(false);
+    }
     Shared<DesignMonsterEventGroupData> eventGroup;
     const bool hasEvent = _monsterEventId > 0 && Tables().GetMonsterEventGroup(_monsterEventId, eventGroup);
     for (int k = 0; k < kSlotCount; ++k) {
