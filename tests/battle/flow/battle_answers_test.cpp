@@ -1,3 +1,4 @@
+#include "battle/flow/requests/battle_answers.h"
 #include "app/global.h"
 #include "battle/flow/requests/mode_battles.h"
 #include "battle/flow/requests/occupation_battles.h"
@@ -48,6 +49,13 @@ protected:
         account._newBossSchedule->_lv = 1;
     }
 };
+
+TEST(HonorBands, AreFiveLevelsWideAndFromFiftyOneOnTen) {
+    const struct {
+        int index, bandStart;
+    } cases[] = {{1, 1}, {5, 1}, {6, 6}, {10, 6}, {46, 46}, {50, 46}, {51, 51}, {60, 51}, {61, 61}, {70, 61}};
+    for (const auto& [index, bandStart] : cases) EXPECT_EQ(BattleAnswers::HonorBandStart(index), bandStart) << index;
+}
 
 struct Case {
     const char* name;

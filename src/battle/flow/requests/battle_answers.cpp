@@ -17,18 +17,17 @@
 namespace BattleAnswers {
 namespace {
 
-/// The first level of the band of five, or from 51 on of ten, in which an honour level lies.
-int BandOf(const DesignHonorData& honor) {
-    const int below = honor._index - 1;
-    return below - below % (below > 50 ? 10 : 5) + 1;
-}
-
 int HonorLevelOf(int points) {
     const auto honor = Tables().GetDesignHonorByPoint(points);
     return honor ? honor->_index : 0;
 }
 
 }  // namespace
+
+int HonorBandStart(int honorIndex) {
+    const int below = honorIndex - 1;
+    return below - below % (below > 50 ? 10 : 5) + 1;
+}
 
 void ReportMission(MissionGoal condition, int value, int checkValue) {
     WWWMissionProgress::SendProgress(condition, value, false, checkValue);
@@ -112,8 +111,8 @@ void SetHonor(int honor, int maxHonor, int industry, int maxIndustry) {
         account._industryPoint = industry;
         account._maxIndustryPoint = maxIndustry;
     }
-    if (before && after && BandOf(*before) != BandOf(*after))
-        Analytics().LogCustomCohort(0, Format("level_{0}", BandOf(*after)));
+    if (before && after && HonorBandStart(before->_index) != HonorBandStart(after->_index))
+        Analytics().LogCustomCohort(0, Format("level_{0}", HonorBandStart(after->_index)));
     account._maxHonorPoint = maxHonor;
     account.set_honorPoint(honor);
 }

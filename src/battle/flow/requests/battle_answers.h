@@ -44,6 +44,8 @@ void SetItemsAndBalances(const PaidAnswer& answer) {
 }
 void SetArea(GetWorldPramOutPutData& area);
 void ConvertTimes(const Caught& monsters);
+/// The first honour level of the band in which `honorIndex` lies: bands of five, and from 51 on of ten.
+int HonorBandStart(int honorIndex);
 /// Takes over the honour and industry points, and notes a change of level for the world map to show.
 void SetHonor(int honor, int maxHonor, int industry, int maxIndustry);
 /// Server indexes joined by commas.
