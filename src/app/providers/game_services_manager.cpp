@@ -39,3 +39,7 @@ void GameServicesManager::Logout() {
         SetLoginID("");
     });
 }
+
+void GameServicesManager::ReportAchievement(int achievement, int amount) const {
+    if (IsAuthenticated()) Service<GameServices>().ReportAchievement(std::to_string(achievement), amount);
+}

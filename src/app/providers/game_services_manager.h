@@ -20,6 +20,8 @@ public:
     /// Always calls back, unless a second call takes its place.
     void Login(LoginManager::LoginDelegate del);
     void Logout();
+    /// Adds to one of the game's achievements, by its number.
+    void ReportAchievement(int achievement, int amount) const;
 
 private:
     void Report(bool isSuccess);

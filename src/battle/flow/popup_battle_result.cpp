@@ -1,16 +1,34 @@
 #include "battle/flow/popup_battle_result.h"
 
 #include "app/global.h"
+#include "app/providers/game_services_manager.h"
 #include "app/sound/sound_manager.h"
+#include "battle/flow/addition_skills.h"
+#include "battle/flow/battle_result_bonus.h"
+#include "battle/flow/fighter/battle_log.h"
+#include "battle/flow/popup_battle_result_damage_meter.h"
+#include "battle/flow/requests/battle_links.h"
+#include "battle/flow/requests/world_battles.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "design/core/heroes/lord/design_honor.h"
+#include "design/core/heroes/lord/design_title.h"
+#include "design/core/items/design_item.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/raid/popup_raid_boss_ranking.h"
+#include "features/raid/raid_manager.h"
+#include "features/shop/advert_rewards.h"
+#include "platform/animation/skeleton.h"
+#include "state/agit.h"
 #include "state/game_data.h"
-#include "state/union_manager.h"
+#include "state/records/arena.h"
 #include "ui/cards/cards.h"
-#include "ui/controls/gauges.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/common/popup_interaction_wait.h"
+#include "ui/design_icons.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/rig_followers.h"
+#include "ui/util_nodes.h"
 
 REGISTER_POPUP_WITH(PopupBattleResult, [](PopupBattleResult&, const auto&) {});
 
@@ -22,9 +40,28 @@ constexpr int kTextHonorPlus = 53203;
 constexpr int kTextIntimacyChange = 53204;
 constexpr int kTextHonorLost = 53205;
 constexpr int kTextHonorMinus = 53206;
+constexpr int kTextBonusCount = 53209;
+constexpr int kTextRankPoints = 58023;
+constexpr int kTextRankPointsUp = 58561;
+constexpr int kTextRankPointsDown = 58562;
+constexpr int kTextContribution = 60709;
+constexpr int kTextGuildRank = 60710;
+constexpr int kTextContributionLastHit = 60711;
 constexpr int kTextExpeditionTickets = 62254;
 constexpr int kTextHonorBonus = 100509;
-constexpr float kOutcomeSeconds = 1.2f;
+constexpr int kExpeditionTicketId = 3;
+constexpr int kNoRank = 99999999;
+constexpr int kToolTipRaise = 20000;
+constexpr float kCloseDelay = 1;
+constexpr float kLeaveDelay = 0.2f;
+constexpr int kStepsPerFrame = 10;
+constexpr double kWaitPopupSeconds = 0.7;
+
+// The achievements of the platform's game services.
+constexpr int kAchievementOpenWorld = 1;
+constexpr int kAchievementBattleWin = 5;
+constexpr int kAchievementBattlePvp = 6;
+constexpr int kAchievementBattleEssence = 10;
 
 bool PaysHonor(BattleType type) {
     using enum BattleType;
@@ -33,92 +70,389 @@ bool PaysHonor(BattleType type) {
                 .Contains(type);
 }
 
-float ShareOfGrade(const DesignHonorData& grade, int points) {
-    return static_cast<float>(points - grade._prevPoint) /
-           static_cast<float>(std::max(1, grade._point - grade._prevPoint));
+float ShareOfGrade(int points) { return Tables().GetDesignHonorByPoint(points)->GetExpValue(points); }
+
+std::string AmountText(std::int64_t amount) { return Format(Tables().String(kTextBonusCount), amount); }
+
+void ShowItemIcon(Node& holder, int itemId) {
+    if (const auto item = Tables().GetDesignItem(itemId)) SetIcon(*item, holder.Find<Sprite>("Icon"));
 }
 
 }  // namespace
 
-void PopupBattleResult::InitPopup(BattleScene& battleScene, std::uint8_t result) {
-    _battleScene = battleScene;
-    const BattleSimulationParamOutput& record = *battleScene.GetBattleData();
-    const bool isWin = result == BattlePlayer::kWin, isLoss = result == BattlePlayer::kLoss;
-    if (record._battleType == BattleType::Battle_PVP) UnionManager::Instance().CheckPvp_WinCombo(isWin);
-    if (!isWin) SoundManager::Instance().PlaySE(Sound::SE_BGOff___Battle_Lose);
-    if (isLoss) GameData::Instance()._isBattleLoseTutorial = true;
-
-    Show(isWin ? "WinFx" : isLoss ? "LoseFx" : "DrawFx", true);
-    ShowTeam("MyTeam", true);
-    ShowTeam("EnemyTeam", false);
-    ShowRewards(*record._battleReward);
-    const bool showsHonor = PaysHonor(record._battleType) && !Tables().IsMaxHonor(GameData::Instance()._honorPoint());
-    Show("Exp", showsHonor);
-    if (showsHonor) ShowHonor(*record._battleReward);
-    Delay(kOutcomeSeconds, &PopupBattleResult::ShowClose);
+List<IncreaseGaugeData> PopupBattleResult::HonorGaugeSteps(int prevPoint, int getPoint) {
+    List<IncreaseGaugeData> steps;
+    while (getPoint > 0 && !Tables().IsMaxHonor(prevPoint)) {
+        const auto grade = Tables().GetDesignHonorByPoint(prevPoint);
+        const int total = prevPoint + getPoint;
+        if (total < grade->_point) {
+            steps.Add({grade->GetExpValue(prevPoint), grade->GetExpValue(total)});
+            break;
+        }
+        steps.Add({grade->GetExpValue(prevPoint), 1});
+        // A grade without width would hold the gauge in place for ever.
+        if (grade->_point <= prevPoint) break;
+        getPoint = total - grade->_point;
+        prevPoint = grade->_point;
+        if (getPoint <= 0) steps.Add({0, 0});
+    }
+    return steps;
 }
 
-void PopupBattleResult::ShowTeam(std::string_view path, bool isPlayer1) {
-    const BattleSimulationParamOutput& record = *_battleScene->GetBattleData();
-    Node& team = Find(path);
-    _battleScene->ShowEmblem(team.Find<Sprite>("Emblem"), isPlayer1, record._curHonorPoint);
-    View(team).SetText("Name", isPlayer1 ? record._player1Name : record._player2Name);
+PopupBattleResult::RaidContribution PopupBattleResult::ContributionOf(std::int64_t guildTotal,
+                                                                      std::int64_t getBattlePoint, bool isLastAttack,
+                                                                      double lastHitBonusRate) {
+    RaidContribution contribution{std::max<std::int64_t>(0, guildTotal - getBattlePoint), getBattlePoint, 0};
+    if (isLastAttack && lastHitBonusRate > 0)
+        contribution.lastHitBonus = ToInt64(static_cast<double>(getBattlePoint) / lastHitBonusRate);
+    return contribution;
+}
 
-    auto fighters = isPlayer1 ? record._initPlayer1ObjectList : record._initPlayer2ObjectList;
-    if (isPlayer1) std::ranges::reverse(fighters);
-    Grid& grid = team.Find<Grid>("CharacterCard");
-    for (const auto& fighter : fighters) {
-        Node& holder = grid.GetNode().AddChild("Unit");
+const BattleSimulationParamOutput& PopupBattleResult::Record() const { return *_battleScene->GetBattleData(); }
+
+bool PopupBattleResult::HasEventCubeTeam() const {
+    using enum BattleType;
+    return List<BattleType>{Battle_DimensionCube, Battle_DimensionCorridor, Battle_Raid_Boss}.Contains(
+        Record()._battleType);
+}
+
+Node& PopupBattleResult::OwnTeam() const { return Find(HasEventCubeTeam() ? "MyTeamEventCube" : "MyTeam"); }
+
+void PopupBattleResult::InitPopup(BattleScene& battleScene, std::uint8_t result, bool isDamageMeter) {
+    _isDamageMeter = isDamageMeter;
+    _battleScene = battleScene;
+    _result = result;
+    Time().scale = 1;
+    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+
+    const BattleSimulationParamOutput& record = Record();
+    GameData& account = GameData::Instance();
+    const bool isWin = result == BattlePlayer::kWin, isLoss = result == BattlePlayer::kLoss;
+    if (record._battleType == BattleType::Battle_PVP) UnionManager::Instance().CheckPvp_WinCombo(isWin);
+    Hide("Close");
+    Hide("DamageMeter2");
+    if (account._isAutoPVP) {
+        ++account._autoPVPCount;
+        ++(isLoss ? account._autoPVPLoseCount : isWin ? account._autoPVPWinCount : account._autoPVPDrawCount);
+    }
+
+    ShowTeams();
+    const auto catchRecord = Global::Instance()._battleData.As<BattleCatchMonsterParamOutput>();
+    Show("Perfect", record._battleType == BattleType::Battle_Catch_Monster && catchRecord && catchRecord->_isPerfect);
+    ShowRewards(*record._battleReward);
+    ShowRaidBossReward();
+    ShowOutcome();
+    if (!isWin) SoundManager::Instance().PlaySE(Sound::SE_BGOff___Battle_Lose);
+    if (isLoss) account._isBattleLoseTutorial = true;
+    UpdateAdditionSkill();
+    ShowBonusRewards();
+    _skillToolTip->_panelDepth += kToolTipRaise;
+}
+
+void PopupBattleResult::ShowTeams() {
+    const BattleSimulationParamOutput& record = Record();
+    const bool isEventCube = HasEventCubeTeam();
+    Show("MyTeam", !isEventCube);
+    Show("EnemyTeam", !isEventCube);
+    Show("MyTeamEventCube", isEventCube);
+
+    auto own = record._initPlayer1ObjectList;
+    std::ranges::reverse(own);
+    Grid& ownGrid = OwnTeam().Find<Grid>("CharacterCard");
+    ownGrid.GetNode().DestroyChildren();
+    for (const auto& fighter : own) {
+        Node& holder = ownGrid.GetNode().AddChild("Unit");
         if (fighter->_characterData) {
-            fighter->_characterData->_isCondition |= fighter->Unit()._idx == 0;
             ShowHeroCard(holder, fighter->_characterData, CardType::Character_BattleScene);
-        } else {
-            fighter->_monsterData->_isCondition |= fighter->Unit()._idx == 0;
+        } else if (fighter->_monsterData) {
             ShowMonsterCard(holder, fighter->_monsterData, CardType::Monster_BattleScene);
         }
+    }
+    ownGrid.Reposition();
+    if (isEventCube) return;
+
+    ShowTeamTitle("MyTeam", true);
+    ShowTeamTitle("EnemyTeam", false);
+    // A fortress shows its defenders as they stand after the battle.
+    const bool isFortress = record._battleType == BattleType::Battle_Other_Fortress;
+    const auto& enemies = isFortress ? record._player2Obj->_battleObjectList : record._initPlayer2ObjectList;
+    Grid& enemyGrid = Find<Grid>("EnemyTeam/CharacterCard");
+    enemyGrid.GetNode().DestroyChildren();
+    for (const auto& fighter : enemies) {
+        Node& holder = enemyGrid.GetNode().AddChild("Unit");
+        const bool isLent = fighter->Unit()._idx == 0;
+        if (const auto& hero = fighter->_characterData) {
+            hero->_isCondition |= isLent;
+            ShowHeroCard(holder, hero, CardType::Character_BattleScene);
+        } else if (const auto& monster = fighter->_monsterData) {
+            if (isLent && isFortress) {
+                monster->_hp = std::max<std::int64_t>(0, fighter->_curHp);
+                ShowMonsterCard(holder, monster, CardType::Monster_Battle_HpMonster);
+                continue;
+            }
+            monster->_isCondition |= isLent;
+            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
+        }
+    }
+    enemyGrid.Reposition();
+}
+
+void PopupBattleResult::ShowTeamTitle(std::string_view path, bool isPlayer1) {
+    const BattleSimulationParamOutput& record = Record();
+    Node& team = Find(path);
+    _battleScene->ShowEmblem(team.Find<Sprite>("Emblem"), isPlayer1, record._curHonorPoint);
+    const auto title = Tables().GetTitle((isPlayer1 ? record._player1Obj : record._player2Obj)->_titleId);
+    View(team).SetText("TitleName", title ? Tables().String(title->_name) : "");
+    View(team).SetText("Name", isPlayer1 ? record._player1Name : record._player2Name);
+}
+
+void PopupBattleResult::ShowRewards(const BattleReward& reward) {
+    const bool isEventArena = reward._IsEventPvpReward;
+    Node& rows = Find(isEventArena ? "ItemReward_Ranking/Reward" : "Reward");
+    int row = 1;
+    const auto addRow = [&](const std::string& caption, const std::string& value) -> Label& {
+        View(rows).SetText(Format("RewardTxt{0}", row), caption);
+        Label& score = rows.Find<Label>(Format("RewardScore{0}", row));
+        score.SetText(value);
+        rows.Find(Format("RewardTxt{0}", row++)).SetActive(true);
+        score.GetNode().SetActive(true);
+        return score;
+    };
+    Show("Ads", reward._getIntimacy < 0);
+    if (reward._getIntimacy != 0) {
+        const auto area = Tables().GetWorld(reward._intimacyWorldId);
+        _adsIntimacy = addRow(Format(Tables().String(kTextIntimacyWith), area ? Tables().String(area->_name) : ""),
+                              Format(Tables().String(kTextIntimacyChange), reward._getIntimacy));
+    }
+    if (reward._getRankPoint != 0) {
+        const int rankPoint = GameData::Instance()._curPvpInfo ? GameData::Instance()._curPvpInfo->_rankPoint : 0;
+        addRow(Tables().String(kTextRankPoints),
+               Format(Tables().String(reward._getRankPoint >= 1 ? kTextRankPointsUp : kTextRankPointsDown), rankPoint,
+                      reward._getRankPoint));
+    }
+    Show("ItemReward_Ranking", isEventArena);
+    Show("Exp", !isEventArena);
+    if (isEventArena) {
+        ShowEventArenaReward(reward);
+    } else if (reward._getExpeditionTicket > 0) {
+        addRow(Tables().String(kTextExpeditionTickets), Format("{0}", reward._getExpeditionTicket));
+    }
+    if (!_honorExp) _honorExp = Find("Exp");
+    ShowHonor(reward);
+}
+
+void PopupBattleResult::ShowEventArenaReward(const BattleReward& reward) {
+    _honorExp = Find("ItemReward_Ranking/Exp");
+    List<int> ids;
+    List<int> amounts;
+    if (reward._getExpeditionTicket > 0) {
+        ids.Add(kExpeditionTicketId);
+        amounts.Add(reward._getExpeditionTicket);
+    }
+    if (const auto& event = GameData::Instance()._eventPvp) {
+        const bool isWin = _result == BattlePlayer::kWin;
+        ids.Append(isWin ? event->_winRewardTypeList : event->_loseRewardTypeList);
+        amounts.Append(isWin ? event->_winRewardValueList : event->_loseRewardValueList);
+    }
+    Grid& grid = Find<Grid>("ItemReward_Ranking/Grid");
+    grid.GetNode().DestroyChildren();
+    const bool leadsWithTicket = reward._getExpeditionTicket > 0;
+    for (int i = 0; i < std::min(ids.Count(), amounts.Count()); ++i) {
+        if (!Tables().GetDesignItem(ids[i])) continue;
+        ItemCard& card = ShowItemCard(grid.GetNode().AddChild("Item"), DisplayItem(ids[i], amounts[i]));
+        // The ticket is the arena's own; the rest is the event's.
+        View(card.GetNode()).Show("On/Image_Event", !(leadsWithTicket && i == 0));
     }
     grid.Reposition();
 }
 
-void PopupBattleResult::ShowRewards(const BattleReward& reward) {
-    int row = 0;
-    const auto addRow = [&](const std::string& caption, const std::string& value) {
-        SetText(Format("Reward/RewardTxt{0}", ++row), caption);
-        SetText(Format("Reward/RewardScore{0}", row), value);
-    };
-    if (reward._getIntimacy != 0) {
-        const auto area = Tables().GetWorld(reward._intimacyWorldId);
-        addRow(Format(Tables().String(kTextIntimacyWith), area ? Tables().String(area->_name) : ""),
-               Format(Tables().String(kTextIntimacyChange), reward._getIntimacy));
-    }
-    if (reward._getExpeditionTicket > 0)
-        addRow(Tables().String(kTextExpeditionTickets), std::to_string(reward._getExpeditionTicket));
-}
-
 void PopupBattleResult::ShowHonor(const BattleReward& reward) {
-    const GameData& account = GameData::Instance();
+    Node& block = *_honorExp;
+    View exp(block);
+    const bool paysHonor = PaysHonor(Record()._battleType);
+    block.SetActive(paysHonor);
+    if (!paysHonor) return;
+    exp.Hide("BonusExpTxt");
     const int gained = reward._getHonorPoint;
-    const int bonus = gained > 0 ? std::max(0, reward._getEventBonusHonorPoint) : 0;
-    SetText("Exp/ExpTxt", Tables().String(gained < 0 ? kTextHonorLost : kTextHonorGained));
-    SetText("Exp/ExpScore", Format(Tables().String(gained < 0 ? kTextHonorMinus : kTextHonorPlus), gained - bonus));
-    if (bonus > 0) SetText("Exp/BonusExpTxt", Format(Tables().String(kTextHonorBonus), bonus));
+    const int bonus = reward._getEventBonusHonorPoint;
+    if (gained < 0) {
+        exp.SetText("ExpTxt", Tables().String(kTextHonorLost));
+        exp.SetText("ExpScore", Format(Tables().String(kTextHonorMinus), gained));
+    } else {
+        const bool hasBonus = gained > 0 && bonus > 0;
+        exp.SetText("ExpTxt", Tables().String(kTextHonorGained));
+        exp.SetText("ExpScore", Format(Tables().String(kTextHonorPlus), hasBonus ? gained - bonus : gained));
+        if (hasBonus) View(exp.Show("BonusExpTxt")).SetText("", Format(Tables().String(kTextHonorBonus), bonus));
+    }
 
-    const auto grade = Tables().GetDesignHonorByPoint(account._honorPoint());
-    FillText("Exp/ExpGuage/Label", account._honorPoint() - grade->_prevPoint, grade->_point - grade->_prevPoint);
-    SetExpGaugeEffect(Find<Slider>("Exp/ExpGuage/Guage"), account._prevHonorPoint, gained);
+    const GameData& account = GameData::Instance();
+    const int points = account._honorPoint();
+    if (Tables().IsMaxHonor(points)) return block.SetActive(false);
+    int current = 0;
+    int span = 0;
+    Tables().GetDesignHonorByPoint(points)->GetExpValue(points, current, span);
+    exp.FillText("ExpGuage/Label", current, span);
+    Slider& slider = block.Find<Slider>("ExpGuage/Guage");
+    slider.SetValue(ShareOfGrade(account._prevHonorPoint));
+    SetExpGaugeEffect(slider, account._prevHonorPoint, gained);
 }
 
 void PopupBattleResult::SetExpGaugeEffect(Slider& slider, int prevPoint, int getPoint) {
-    slider.SetValue(ShareOfGrade(*Tables().GetDesignHonorByPoint(prevPoint), prevPoint));
+    if (Tables().IsMaxHonor(prevPoint)) return slider.SetValue(1);
     IncreaseGauge& gauge = slider.GetNode().GetOrAdd<IncreaseGauge>();
-    const int total = prevPoint + getPoint;
-    for (int point = prevPoint; getPoint > 0 && !Tables().IsMaxHonor(point);) {
-        const auto grade = Tables().GetDesignHonorByPoint(point);
-        gauge.AddData({ShareOfGrade(*grade, point), std::min(1.0f, ShareOfGrade(*grade, total))});
-        if (total < grade->_point || grade->_point <= point) break;
-        point = grade->_point;
+    gauge.Clear();
+    for (const IncreaseGaugeData& step : HonorGaugeSteps(prevPoint, getPoint)) gauge.AddData(step);
+    gauge.StartIncrease(&_honorExp->Find("ExpGuage/Effect"), FindAsset<Layout>("FxData/Prefab_Fx_Levelup"));
+}
+
+void PopupBattleResult::ShowRaidBossReward() {
+    const bool isRaid = Record()._battleType == BattleType::Battle_Raid_Boss;
+    Show("RaidBossReward", isRaid);
+    const auto raid = _battleScene->GetBattleData().As<BattleRaidBossParamOutput>();
+    if (isRaid && raid) {
+        View block(Find("RaidBossReward"));
+        Util::ActiveChild(block.GetNode(), false);
+        if (!raid->_rewardList.empty()) {
+            const auto& reward = raid->_rewardList.front();
+            Node& item = block.Show("Item");
+            if (const auto row = Tables().GetDesignItem(reward->_designId))
+                SetIcon(*row, item.Find("Icon_Position").GetOrAdd<Sprite>());
+            View(item).SetText("RewardCount", AmountText(reward->_count));
+        }
+        const int scheduleIdx = WWWBattleRaidBoss::_afterRaidScheduleIdx;
+        if (RaidManager::Instance().GetRaidSchedule(scheduleIdx)) {
+            const int newRank = raid->_guildRank._rank;
+            const auto held = RaidManager::Instance().GetRaidMyRank(scheduleIdx);
+            const int prevRank = held ? held->_rank : kNoRank;
+            if (newRank > 0 || held) {
+                if (raid->_getBattlePoint > 0) {
+                    const auto share =
+                        ContributionOf(raid->_guildRank._battlePoint, raid->_getBattlePoint, raid->_IsLastAttack,
+                                       Tables().GameConfig<double>("raidBossLastHitBonusRate"));
+                    View(block.Show("Contribution"))
+                        .SetText("RewardCount",
+                                 raid->_IsLastAttack
+                                     ? Format(Tables().String(kTextContributionLastHit), share.before,
+                                              share.lastHitBonus, Tables().GameConfig("raidBossLastHitBonusRate"))
+                                     : Format(Tables().String(kTextContribution), share.before, share.gained));
+                }
+                const View rank(block.Show("GuildRank"));
+                rank.SetText("RewardCount", Format(Tables().String(kTextGuildRank), newRank));
+                rank.Show("Plus_Icon", prevRank - newRank > 0);
+                rank.Show("Minus_icon", prevRank - newRank < 0);
+                rank.Show("Equal_icon", prevRank == newRank);
+            }
+        }
     }
-    gauge.StartIncrease(&Find("Exp/ExpGuage/Effect"), FindAsset<Layout>("FxData/Prefab_Fx_Levelup"));
+    if (WWWBattleRaidBoss::_afterRaidRankData && WWWBattleRaidBoss::_afterRaidScheduleIdx > 0) {
+        RaidManager::Instance().SetRaidRank(*WWWBattleRaidBoss::_afterRaidRankData,
+                                            WWWBattleRaidBoss::_afterRaidScheduleIdx);
+        WWWBattleRaidBoss::_afterRaidRankData = nullptr;
+        WWWBattleRaidBoss::_afterRaidScheduleIdx = 0;
+        PopupRaidBossRanking::ClearGetRankTime();
+    }
+}
+
+void PopupBattleResult::ShowOutcome() {
+    std::string_view holder = "WinFx", effect = "Prefab_Battle_Win", animation = "win";
+    if (Record()._battleType == BattleType::Battle_Raid_Boss) {
+        const auto raid = _battleScene->GetBattleData().As<BattleRaidBossParamOutput>();
+        const bool isSlain = raid && raid->_IsLastAttack;
+        holder = isSlain ? "BossSlayedFx" : "BattleEndFx";
+        effect = isSlain ? "Prefab_Boss_Slayed" : "Prefab_Battle_End";
+        animation = isSlain ? "boss_slayed" : "battle_end";
+    } else if (_result == BattlePlayer::kLoss) {
+        holder = "LoseFx";
+        effect = "Prefab_Battle_Lose";
+    } else if (_result != BattlePlayer::kWin) {
+        holder = "DrawFx";
+        effect = "Prefab_Battle_Draw";
+    }
+    Node& shown = Show(holder);
+    shown.Find(effect).Add<RigAnimationSequence>().Play(
+        animation, WhileAlive([this](Node& played) { callbackAniComplete(played); }));
+}
+
+void PopupBattleResult::UpdateAdditionSkill() {
+    const BattleSimulationParamOutput& record = Record();
+    Node& own = OwnTeam().Find("DungeonBuff");
+    Node& enemy = Find("EnemyTeam/DungeonBuff");
+    _prefabAgitBuff = own.TryFind("SkillCardPosition/AgitBuff");
+    own.Find("SkillCardPosition/Grid").DestroyChildren();
+    enemy.Find("SkillCardPosition/Grid").DestroyChildren();
+    _monsterIds.clear();
+    for (const auto& fighter : record._initPlayer2ObjectList) {
+        if (fighter->_monsterData) _monsterIds.Add(fighter->_monsterData->_designId);
+    }
+
+    List<int> hallSkillIds;
+    if (_prefabAgitBuff) {
+        const auto hallSkills = GameData::Instance()._agit->GetActiveSkillList(record._battleType, _monsterIds);
+        if (!hallSkills.empty()) {
+            Node& entry = Instantiate(*_prefabAgitBuff, &own.Find("SkillCardPosition/Grid"));
+            entry.SetName(_prefabAgitBuff->Name());
+            View(entry).SetText("Count", hallSkills.Count());
+            hallSkillIds = hallSkills.Map([](const auto& skill) { return skill->_index; });
+        }
+    }
+    const auto isShown = [&](const Shared<DesignSkillData>& skill) {
+        return !hallSkillIds.Contains(skill->_index) && skill->CheckAdditionSkill(_monsterIds);
+    };
+    ShowAdditionSkillCards(
+        own, AdditionSkillRows(record._player1AdditionSkillList, record._player1AdditionSkillLevelList).Where(isShown),
+        *_skillToolTip);
+    ShowAdditionSkillCards(enemy,
+                           AdditionSkillRows(record._player2AdditionSkillList, record._player2AdditionSkillLevelList),
+                           *_skillToolTip);
+}
+
+void PopupBattleResult::ShowBonusRewards() {
+    const BattleSimulationParamOutput& record = Record();
+    View bonus(Find("ItemReward"));
+    Util::ActiveChild(bonus.GetNode(), false);
+    if (record._bonusValue > 0) {
+        Node& row = bonus.Show("Bonus");
+        View(row).SetText("RewardCount", AmountText(record._bonusValue));
+        ShowItemIcon(row, record._bonusType);
+    }
+    if (!record._bonusCharacterValue.empty()) {
+        std::int64_t total = 0;
+        for (const auto& entry : record._bonusCharacterValue) total += entry._count;
+        Node& row = bonus.Show("BonusCharacter");
+        View(row).SetText("RewardCount", AmountText(total));
+        ShowItemIcon(row, record._bonusType);
+    }
+    View attempt(Find("tryBonusReward"));
+    Util::ActiveChild(attempt.GetNode(), false);
+    if (record._tryBonusValue > 0) {
+        Node& row = attempt.Show("Bonus");
+        View(row).SetText("RewardCount", AmountText(record._tryBonusValue));
+        ShowItemIcon(row, record._tryBonusType);
+        attempt.GetNode().SetActive(true);
+    }
+}
+
+void PopupBattleResult::callbackAniComplete(Node&) {
+    Delay(kCloseDelay, &PopupBattleResult::ShowClose);
+    ShowCharacterBonusReward();
+}
+
+void PopupBattleResult::ShowCharacterBonusReward() {
+    const BattleSimulationParamOutput& record = Record();
+    if (record._bonusCharacterValue.empty()) return;
+    BattleResultBonus& effect = Find("CharacterBonusEffect").GetOrAdd<BattleResultBonus>();
+    effect.InitEffect();
+    Node& finish = Find("ItemReward/BonusCharacter/Icon");
+    for (CharacterCard* card : OwnTeam().Find("CharacterCard").GetAllInChildren<CharacterCard>()) {
+        const auto& hero = card->GetCharacter();
+        if (!hero) continue;
+        const int entry = record._bonusCharacterValue.FindIndex([&](const BattleCharacterBonusData& bonus) {
+            return bonus._idx == hero->_idx && bonus._designId == hero->_designId;
+        });
+        if (entry >= 0)
+            effect.AddEffect(card->GetNode(), finish, record._bonusType, record._bonusCharacterValue[entry]._count);
+    }
+    effect.StartEffect();
 }
 
 void PopupBattleResult::ShowClose() {
@@ -128,12 +462,87 @@ void PopupBattleResult::ShowClose() {
 }
 
 void PopupBattleResult::EndBattleResult() {
+    // The scene keeps its own hold on the simulation for as long as it stands.
     Global::Instance()._battleSimulationData = nullptr;
+    if (BattleLog* log = _battleScene->GetBattleLog()) log->clear();
+    ReportAchievements();
     SoundManager::Instance().StopAllSE();
-    _battleScene->Delay(0.2f, &BattleScene::Leave);
+    AddDimensionRewards();
+    _battleScene->Delay(kLeaveDelay, &BattleScene::Leave);
     CloseNow();
 }
 
+void PopupBattleResult::ReportAchievements() const {
+    const auto& record = _battleScene->GetBattleData();
+    if (!record) return;
+    using enum BattleType;
+    const bool isWin = _result == BattlePlayer::kWin;
+    GameServicesManager& services = GameServicesManager::Instance();
+    if (record->_battleType == Battle_PVP && isWin) services.ReportAchievement(kAchievementBattlePvp, 1);
+    if (record->_battleType == Battle_Occupy_Essence) services.ReportAchievement(kAchievementBattleEssence, 1);
+    if (record->_battleType == Battle_Open_Region && isWin) services.ReportAchievement(kAchievementOpenWorld, 1);
+    if (isWin) services.ReportAchievement(kAchievementBattleWin, 1);
+}
+
+void PopupBattleResult::AddDimensionRewards() const {
+    GameData& account = GameData::Instance();
+    if (Record()._battleType != BattleType::Battle_DimensionTower || !account._isAutoDimensionPlay) return;
+    for (const auto& item : account._dimensionRewardList) {
+        if (const auto& sum = account._sumDimensionRewardList.Get(item->_designId)) {
+            sum->_count += item->_count;
+        } else {
+            account._sumDimensionRewardList.Set(item->_designId, MakeShared<Item>(*item));
+        }
+    }
+}
+
 void PopupBattleResult::Message(Button& button) {
-    if (button.Name() == "Close") EndBattleResult();
+    if (isAds) return;
+    const std::string& name = button.Name();
+    if (name == "Close") EndBattleResult();
+    if (name == "Ads") {
+        isAds = true;
+        WatchAdvertFor(AdsIntegration::eType::world_intimacy, WhileAlive([this] { isAds = false; }));
+    }
+    if (name == "DamageMeter" || name == "DamageMeter2") {
+        const bool isFix = name == "DamageMeter2";
+        if (_isDamageMeter || _isBattle) return OpenDamageMeter(isFix);
+        _isBattle = true;
+        StartRoutine(UpdateBattle());
+    }
+    if (name == "AgitBuff") BattleLinks::ShowGuildHallBuffs(Record()._battleType, _monsterIds);
+}
+
+void PopupBattleResult::OpenDamageMeter(bool isFix) {
+    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    isFix ? meter.InitPopupFix(*_battleScene) : meter.InitPopup(*_battleScene);
+}
+
+Routine PopupBattleResult::UpdateBattle() {
+    const double start = Time().unscaledSinceStart;
+    bool isIndicator = false;
+    co_await EndOfFrame();
+    // The routine's own hold, so that the battle outlives whoever else lets it go meanwhile.
+    const Shared<Battle> simulation = _battleScene->GetBattleSimulationData();
+    Battle& battle = *simulation;
+    while (true) {
+        for (int step = 0; step < kStepsPerFrame; ++step) {
+            if (!isIndicator && Time().unscaledSinceStart - start > kWaitPopupSeconds) {
+                Popups().Show<PopupInteractionWait>(PopupAnimation::None, false).InitPopup(0);
+                isIndicator = true;
+            }
+            if (!battle.Play()) continue;
+            _battleScene->DamageMeterDataList().Append(battle._listData);
+            Popups().Close(PopupType::InteractionWait);
+            OpenDamageMeter(false);
+            co_return;
+        }
+        co_await EndOfFrame();
+    }
+}
+
+void PopupBattleResult::OnAdsIntimacy() {
+    if (_adsIntimacy) _adsIntimacy->SetText(Format("[s]{0}[-]", _adsIntimacy->Text()));
+    Hide("Ads");
+    isAds = false;
 }

@@ -23,6 +23,11 @@ public:
     List<Shared<RaidUser>> GetRaidUser(int idx) const { return _dicRaidUser.Get(idx).Values(); }
     Shared<RaidUser> GetRaidUser(int idx, int subGroupId) const { return _dicRaidUser.Get(idx).Get(subGroupId); }
     Shared<RaidUserReward> GetRaidUserReward(int idx) const { return _dicRaidUserReward.Get(idx); }
+    /// The guild's rank in a raid, as the last battle or ranking left it. Empty before either.
+    Shared<GetRaidBossRankingParamOutputData> GetRaidMyRank(int idx) const { return _dicRaidMyRank.Get(idx); }
+    void SetRaidRank(const GetRaidBossRankingParamOutputData& rank, int idx) {
+        _dicRaidMyRank.Set(idx, MakeShared<GetRaidBossRankingParamOutputData>(rank));
+    }
 
     bool IsUserReward(const RaidSchedule& schedule) const;
     /// Whether a weapon is ready while none is in battle.
@@ -37,4 +42,5 @@ private:
     OrderedMap<int, BySubGroup<RaidGuild>> _dicRaidGuild;
     OrderedMap<int, BySubGroup<RaidUser>> _dicRaidUser;
     OrderedMap<int, Shared<RaidUserReward>> _dicRaidUserReward;
+    OrderedMap<int, Shared<GetRaidBossRankingParamOutputData>> _dicRaidMyRank;
 };

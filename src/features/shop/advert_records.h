@@ -13,5 +13,8 @@ struct PlayAdsParamOutput : WWWParamOutput {
     int _type = 0;
     List<Shared<Item>> _itemList;
     List<Shared<ExpeditionReward>> _rewardList;
-    RECORD(WWWParamOutput, _type, _itemList, _rewardList)
+    /// The area whose intimacy the advert won back, and the intimacy that it has now.
+    int _intimacyWorld = 0;
+    int _intimacy = 0;
+    RECORD(WWWParamOutput, _type, _itemList, _rewardList, _intimacyWorld, _intimacy)
 };

@@ -1,11 +1,13 @@
 #include "features/shop/advert_rewards.h"
 
+#include "battle/flow/popup_battle_result.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/merchant/popup_general_store.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
+#include "state/records/world.h"
 #include "state/union_manager.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
@@ -40,6 +42,11 @@ void WWWPlayAds::OnSuccess() {
         inventory._expeditionIsAds = false;
         Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsReward);
         break;
+    case AdsIntegration::eType::world_intimacy:
+        if (const auto area = inventory.GetWorld(_outputParam._intimacyWorld))
+            area->_intimacy = std::max(area->_intimacy, _outputParam._intimacy);
+        Popups().IfOpen(&PopupBattleResult::OnAdsIntimacy);
+        break;
     default: NotBuilt();
     }
     WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Show_Ads);
@@ -50,6 +57,7 @@ bool WWWPlayAds::OnFailure(STATE result) {
     constexpr int kTextNoBonusNow = 53583;
     Popups().IfOpen(&PopupGeneralStore::OnAdsFail);
     Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsFail);
+    Popups().IfOpen(&PopupBattleResult::OnAdsFail);
     if (result != STATE::STATE_ADS_SHOP_COUNTPERDAY && result != STATE::STATE_SHOP_BUYLIMIT) return false;
     ToastTop(kTextNoBonusNow);
     return true;

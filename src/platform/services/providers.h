@@ -74,7 +74,11 @@ public:
     virtual void SignOut(Answer done) { done(true, ""); }
 };
 
-class GameServices : public SignInService {};
+class GameServices : public SignInService {
+public:
+    /// Does nothing while nobody is signed in.
+    virtual void ReportAchievement(std::string_view id, int amount) {}
+};
 class AppleSignIn : public SignInService {};
 
 class RewardedAdvert {

@@ -16,9 +16,13 @@ void BattleChain::OnUpdate() {
 
 void BattleChain::UpdateLine() {
     if (!_form || !_target) return;
-    Vec2 span = _form->Position().Flat() - _target->Position().Flat();
-    if (_damageFollower) span = span - _damageFollower->Position().Flat();
+    Vec3 nearEnd = _target->Position();
+    if (_damageFollower) {
+        nearEnd.x += _damageFollower->Position().x;
+        nearEnd.y += _damageFollower->Position().y;
+    }
+    const Vec3 span = _form->Position() - nearEnd;
     Widget& line = Find<Widget>("Chain");
-    line.SetWidth(std::trunc(std::hypot(span.x, span.y)));
+    line.SetWidth(std::trunc(span.Length()));
     line.GetNode().SetRotation(180 + std::atan2(span.y, span.x) * 180 / std::numbers::pi_v<float>);
 }

@@ -23,6 +23,7 @@ std::string BattleLog::Amount(Decimal damage, bool isCritical) {
 
 void BattleLog::initialize() {
     SetActive(true);
+    Show("Toggle");
     ShowPage(0);
     _init = true;
     clear();
@@ -34,7 +35,7 @@ void BattleLog::clear() {
 }
 
 void BattleLog::setString(bool isPlayer1, std::string_view str) {
-    if (!_isState) return;
+    if (!_init || !_isState) return;
     Log::Normal(str);
     for (const int page : {0, isPlayer1 ? 1 : 2}) Page(page).Add(Format("{0}\n", str));
 }
@@ -45,6 +46,7 @@ void BattleLog::WriteLine(const BattleObject& fighter, std::string_view text) {
 }
 
 void BattleLog::Message(Button& button) {
+    if (!_init) return;
     if (button.Name() == "Toggle") {
         _isState = !_isState;
         Show("On", _isState);

@@ -24,6 +24,7 @@ public:
     Decimal SecondsLeft() const { return _battle->IsLive() ? _battle->_timeLimit - _time : _battleTime; }
     /// Every record that has been shown.
     const Records& Shown() const { return _damageMeterDataList; }
+    Records& Shown() { return _damageMeterDataList; }
 
 private:
     bool StepLive(Decimal frameTime);

@@ -3,6 +3,7 @@
 #include "app/global.h"
 #include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
+#include "battle/flow/fighter/battle_log.h"
 #include "battle/flow/popup_battle_result.h"
 #include "battle/flow/requests/battle_answers.h"
 #include "battle/flow/requests/battle_links.h"
@@ -132,15 +133,20 @@ void BattleScene::battleEnd() {
 }
 
 void BattleScene::ShowBattleResult() {
-    GameData::Instance()._isBattleSkip = false;
+    GameData& account = GameData::Instance();
+    // A battle that was cut short still has records to simulate before its damage can be shown.
+    const bool isDamageMeter = !_battleSimulationData || !_battleSimulationData->IsLive() ||
+                               (!(_playback && _playback->IsSkipped()) && !account._isBattleSkip);
+    account._isBattleSkip = false;
     if (!CheckResult()) {
         // The way back to the title stops the queues, so the report cannot wait for the scene to be left.
         WWWCheckBattle::SendPending();
         return PopupCheckNet::ReturnToTitle();
     }
 
-    Popups().Show<PopupBattleResult>(PopupAnimation::None).InitPopup(*this, _battleData->_win);
-    if (_playback && !IsTestBattle(Type())) CheckBattleResultUnionList(_battleData->_win == BattlePlayer::kWin);
+    Popups().Show<PopupBattleResult>(PopupAnimation::None).InitPopup(*this, _battleData->_win, isDamageMeter);
+    if (Type() != BattleType::Battle_None && !IsTestBattle(Type()))
+        CheckBattleResultUnionList(_battleData->_win == BattlePlayer::kWin);
 }
 
 bool BattleScene::CheckResult() {
@@ -154,11 +160,29 @@ bool BattleScene::CheckResult() {
 }
 
 void BattleScene::CheckBattleResultUnionList(bool isWin) {
-    using BattleAnswers::UnionGoal;
     const auto standing = _field.Side(true).Where([](const auto& view) { return !view->IsDead(); });
-    const int healers = standing.Where([](const auto& view) { return IsHealer(view->Fighter()); }).Count();
-    if (_field.TallyHp(true).current <= kNarrowWinHp && isWin) BattleAnswers::ReportUnion(UnionGoal::Battle_Remain_Hp);
-    if (healers == 1 && standing.Count() == 2) BattleAnswers::ReportUnion(UnionGoal::Battle_Remain_Healer_One);
+    Survivors survivors;
+    for (const auto& view : standing) {
+        const BattleObject& fighter = view->Fighter();
+        if (!fighter._characterData && !fighter._monsterData) continue;
+        ++(IsHealer(fighter) ? survivors.healers : survivors.others);
+    }
+    survivors.hp = _field.TallyHp(true).current;
+    for (const auto goal : UnionGoalsOf(survivors, isWin)) BattleAnswers::ReportUnion(goal);
+}
+
+List<UnionManager::Condition> BattleScene::UnionGoalsOf(const Survivors& survivors, bool isWin) {
+    using enum UnionManager::Condition;
+    List<UnionManager::Condition> goals;
+    // A battle skipped before it was shown has no fighters on screen, and so no word on who survived.
+    const bool hasSurvivors = survivors.healers + survivors.others > 0;
+    if (hasSurvivors && isWin && survivors.hp <= kNarrowWinHp) goals.Add(Battle_Remain_Hp);
+    if (survivors.healers == 1 && survivors.others == 1) goals.Add(Battle_Remain_Healer_One);
+    return goals;
+}
+
+BattleLog* BattleScene::GetBattleLog() const {
+    return _battleRoot ? _battleRoot->Find("BattleLog").TryGet<BattleLog>() : nullptr;
 }
 
 void BattleScene::Leave() { SceneDirector::ChangeScene(HomeSceneOf(Type()), SceneDirector::LoadingType::Normal); }

@@ -3,10 +3,20 @@
 #include "app/scene_base.h"
 #include "battle/flow/scene/battle_playback.h"
 #include "state/records/battle_simulation.h"
+#include "state/union_manager.h"
 
 /// Shows the battle that the loader has left in `Global`, and then its result.
 class BattleScene : public SceneBase, public ButtonHandler {
 public:
+    /// The player's fighters that stand when the battle ends. Summons count as healers or others, but not for `hp`.
+    struct Survivors {
+        int healers = 0;
+        int others = 0;
+        std::int64_t hp = 0;
+    };
+    /// The union goals that a battle's end reaches.
+    static List<UnionManager::Condition> UnionGoalsOf(const Survivors& survivors, bool isWin);
+
     void InitScene() override;
     void EnterScene() override;
     void ExitScene() override;
@@ -16,6 +26,12 @@ public:
 
     /// The server's answer, which is of the endpoint's own record class.
     const Shared<BattleSimulationParamOutput>& GetBattleData() const { return _battleData; }
+    /// The client's battle. It outlives `Global`'s hold on it, for as long as the scene stands.
+    const Shared<Battle>& GetBattleSimulationData() const { return _battleSimulationData; }
+    /// Every record that has been shown, and those that the result has simulated since.
+    BattlePlayback::Records& DamageMeterDataList() { return _playback ? _playback->Shown() : _damageMeterDataList; }
+    /// Null in a skipped battle, which has no screen.
+    BattleLog* GetBattleLog() const;
     /// Shows a side's emblem: that of its honour level, or the monsters'.
     void ShowEmblem(Sprite& emblem, bool isPlayer1, int ownHonorPoint) const;
 
@@ -64,6 +80,8 @@ private:
     Handle<Node> _battleRoot;
     BattleField _field;
     std::optional<BattlePlayback> _playback;
+    /// The records of a battle that was skipped before it was shown.
+    BattlePlayback::Records _damageMeterDataList;
     /// Of the opponent's monsters.
     List<int> _monsterIds;
     int _boost = 1;

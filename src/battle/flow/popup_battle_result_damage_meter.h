@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class BattleDamageMeter;
+class BattleObject;
+class BattleScene;
+struct BattleDamageMeterData;
+
+/// How much damage every fighter of a finished battle dealt and took, and how much it healed.
+class PopupBattleResultDamageMeter : public Popup<PopupType::BattleResult_DamageMeter> {
+public:
+    /// A bar's share of its scale. An empty scale leaves the bar empty.
+    static float Fill(std::int64_t amount, std::int64_t maxValue);
+
+    /// Counts again from the records that the battle showed, each side on its own scale.
+    void InitPopup(BattleScene& battleScene);
+    /// Takes the figures as the battle gathered them, all on the scale of the player's side.
+    void InitPopupFix(BattleScene& battleScene);
+    void Message(Button& button) override;
+
+private:
+    /// The columns and scales of one way of showing the meter.
+    struct Reading {
+        std::int64_t BattleDamageMeterData::* heal = nullptr;
+        std::int64_t userMax = 1;
+        std::int64_t enemyMax = 1;
+    };
+
+    void ShowPlayerSide(const BattleDamageMeter& meter, const Reading& reading);
+    void ShowBoss(Node& boss, const BattleDamageMeter& meter, const Reading& reading, bool scalesHolder);
+    void ShowMultiWorld(const BattleDamageMeter& meter, const Reading& reading);
+    void ShowEnemyRows(const BattleDamageMeter& meter, const Reading& reading, bool scalesMonsters);
+
+    Node& AddRow(Grid& grid, bool isPlayer1, const BattleObject& fighter);
+    void AddFigure(Node& holder, const BattleObject& fighter, Widget& target) const;
+    static void SetBars(Node& bars, const BattleDamageMeterData& data, const Reading& reading, std::int64_t maxValue);
+    static float UiScale(const BattleObject& fighter);
+
+    Handle<BattleScene> _battleScene;
+    Handle<Widget> _target;
+};
