@@ -60,3 +60,9 @@ void StartBattle(Fill fill) {
     fill(request._inputParam);
     StartBattle(request);
 }
+
+/// The family's plain member: the two base records and no path. Nothing sends it.
+class WWWBattleSimulation : public Endpoint<BattleSimulationParamInput, BattleSimulationParamOutput> {
+public:
+    WWWBattleSimulation() : Endpoint("") {}
+};
