@@ -507,6 +507,7 @@ void PopupBattle::UpdateDimensionCondition() {
     const auto heroes = _selectList.Where([](const auto& unit) { return dynamic_cast<Character*>(unit.Get()); });
     const int friends = FriendsManager::Instance().GetFriendsBattleCount();
     const auto showCount = [](Node& icon, std::string_view path, int count, int value) {
+        View(icon).Show(path, true);
         View(icon).FillText(Format("{0}/Label", path), count, value);
         View(icon).Show("NeedUse", count < value);
     };

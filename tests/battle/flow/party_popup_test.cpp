@@ -134,6 +134,71 @@ TEST_F(PartyPopupTest, AnExpeditionAttacksTheVisitedMonstersByTheirWholeIndexes)
     EXPECT_EQ(request->_inputParam._charIdxList, List<std::int64_t>{1});
 }
 
+TEST_F(PartyPopupTest, HeroesStandInFrontAndMonstersFromTheBack) {
+    for (const std::int64_t idx : {1, 2, 3}) OwnHero(idx, 1, 1, static_cast<int>(idx) * 10);
+    OwnMonster(4, 101);
+    OwnMonster(5, 103);
+    Store("BattleBaseCharList_0", "1,2,3");
+    Store("BattleBaseMonList_0", "4,5");  // More monsters than may fight, as an old save can hold.
+    auto& popup = Open(Battle_DungeonEventAttacked);
+    const auto shown = [&](int place) -> Shared<BaseObject> {
+        const auto* card = popup.Find(Format("Character/Select/Slot{0}", place)).TryGetInChildren<BaseCard>();
+        return card ? card->_data : nullptr;
+    };
+    EXPECT_EQ(popup.Party(), (List<std::int64_t>{3, 2, 1, 4, 5})) << "heroes first, the strongest first";
+    EXPECT_EQ(shown(5)->_idx, 3) << "the first place faces the enemy, on the right";
+    EXPECT_EQ(shown(3)->_idx, 1);
+    EXPECT_EQ(shown(1)->_idx, 4) << "the first monster takes the last place";
+    EXPECT_EQ(shown(2)->_idx, 5);
+    const auto barred = [&](int place) {
+        return popup.Find(Format("Character/Select/Slot{0}", place))
+            .TryGetInChildren<MonsterCard>()
+            ->Find("On/Prohibition")
+            .IsActive();
+    };
+    EXPECT_FALSE(barred(1));
+    EXPECT_TRUE(barred(2)) << "the second monster may not fight";
+    EXPECT_TRUE(popup.Find("Character/Select/MonsterSlot1").IsActive());
+    EXPECT_FALSE(popup.Find("Character/Select/MonsterSlot2").IsActive());
+
+    TapSettled(popup.Find("Character/Select/Slot5/0").GetAllInChildren<Button>().Get(0)->GetNode());
+    EXPECT_EQ(popup.Party(), (List<std::int64_t>{2, 1, 4, 5})) << "pressing a placed card takes it out";
+    EXPECT_TRUE(popup.IsPartySlotModify());
+}
+
+TEST_F(PartyPopupTest, ALoneMonsterIsShownAsABossWhereEnemiesHaveDetail) {
+    auto& event = Open(Battle_DungeonEventAttacked);
+    EXPECT_TRUE(event.Find("Monster/BossPosition").IsActive());
+    event.CloseNow();
+    Settle();
+    auto& essence = Open(Battle_Expedition);  // The visited player's monsters are not known in detail.
+    EXPECT_FALSE(essence.Find("Monster/BossPosition").IsActive());
+    EXPECT_TRUE(essence.Find("Monster/Select").IsActive());
+}
+
+TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) {
+    OwnHero(1, 1);
+    OwnMonster(4, 101);
+    Store("BattleDimensionCharList", "1");
+    Store("BattleDimensionMonList", "0");
+    auto& popup = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+    popup.InitPopup(3101, List<int>{101}, Battle_DimensionTower, 0, 0, {}, {});
+    Settle();
+    EXPECT_FALSE(popup.Find("PartySave").IsActive()) << "the tower keeps one party, which its answer writes";
+    EXPECT_TRUE(popup.CheckBattleDimensionCondition()) << "the floor asks for a monster";
+    JoinFriend(9001, 1);
+    JoinFriend(9002, 1);
+    EXPECT_EQ(FriendsManager::Instance().GetFriendsBattleCount(), 1) << "one friend unless the floor says more";
+    Store("BattleDimensionMonList", "4");
+    popup.CloseNow();
+    Settle();
+    auto& again = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+    again.InitPopup(3101, List<int>{101}, Battle_DimensionTower, 0, 0, {}, {});
+    Settle();
+    EXPECT_EQ(again.Party(), (List<std::int64_t>{1, 4}));
+    EXPECT_FALSE(again.CheckBattleDimensionCondition());
+}
+
 TEST(SavedParties, FriendsAreLeftOutAndAnEmptyListIsStoredAsZero) {
     const auto hero = Character::Create(1);
     hero->_idx = 12;
