@@ -28,6 +28,14 @@ inline bool FightStage(Account& account, const BattleSimulationParamInput& in, B
 /// The same against another player's party.
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
                    BattlePlayerContext opponent, const BattleParams& params = {});
+/// What the last lost battle cost an area in intimacy, which an advert wins back.
+struct LostIntimacy : Record {
+    int _worldId = 0;
+    int _intimacy = 0;
+    RECORD(Record, _worldId, _intimacy)
+};
+/// Costs the area of a lost battle some of its intimacy, and says so in the answer.
+void LoseIntimacy(Account& account, int worldId, BattleSimulationParamOutput& out);
 /// Fills in the balances, once costs and rewards have been settled.
 void ReportBalances(const Account& account, BattleSimulationParamOutput& out);
 /// The balances, and the gold and the changed items where the answer has them.

@@ -76,7 +76,11 @@ const Handler kBattleOpenRegion("content/battle/battleOpenRegion/", [](Account& 
     Account::Area& area = account.GetArea(in._worldId);
     Require(area._state < World::eExploreState::open, "the area is open already");
     for (const auto& [itemId, count] : row->_needFightItemList) account.Take(itemId, count);
-    if (FightStage(account, in, out, in._worldId)) area._state = World::eExploreState::open;
+    if (FightStage(account, in, out, in._worldId)) {
+        area._state = World::eExploreState::open;
+    } else {
+        LoseIntimacy(account, in._worldId, out);
+    }
     out._worldIdx = area._idx;
     out._worldId = area._worldId;
     out._data = area;
@@ -193,6 +197,17 @@ bool FightOpponent(Account& account, const BattleSimulationParamInput& in, Battl
     out._curindustryPoint = profile._industryPoint += reward._getIndustryPoint;
     out._maxindustryPoint = profile._maxIndustryPoint += reward._getIndustryPoint;
     return out._win != BattlePlayer::kLoss;
+}
+
+void LoseIntimacy(Account& account, int worldId, BattleSimulationParamOutput& out) {
+    constexpr int kIntimacyLost = 5;
+    Account::Area& area = account.GetArea(worldId);
+    LostIntimacy& lost = account.Part<LostIntimacy>();
+    lost._worldId = worldId;
+    lost._intimacy = area._intimacy;
+    area._intimacy = std::max(0, area._intimacy - kIntimacyLost);
+    out._battleReward->_getIntimacy = -kIntimacyLost;
+    out._battleReward->_intimacyWorldId = worldId;
 }
 
 void ReportBalances(const Account& account, BattleSimulationParamOutput& out) {

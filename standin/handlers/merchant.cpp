@@ -4,6 +4,7 @@
 #include "features/world/merchant/merchant_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
+#include "standin/handlers/battle_parts.h"
 #include "standin/handlers/camp_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "state/currency.h"
@@ -49,12 +50,23 @@ const Handler kBuyFromMerchant("content/item/buyGeneralStore/", [](Account& acco
 const Handler kAdvertBonus("content/ads/playAds/",
                            [](Account& account, const PlayAdsParamInput& in, PlayAdsParamOutput& out) {
                                constexpr int kRestock = 4;
+                               constexpr int kIntimacyBack = 7;
                                constexpr int kExpeditionBonus = 8;
                                out._type = in._type;
                                if (in._type == kRestock) {
                                    Require(!std::exchange(account.Part<Merchant>()._isRestocked, true),
                                            "Already restocked", WWWState::STATE_ADS_SHOP_COUNTPERDAY);
                                    return account.Part<Merchant>()._store.Restock();
+                               }
+                               if (in._type == kIntimacyBack) {
+                                   LostIntimacy& lost = account.Part<LostIntimacy>();
+                                   Require(lost._worldId > 0, "No intimacy to win back");
+                                   Account::Area& area = account.GetArea(lost._worldId);
+                                   area._intimacy = std::max(area._intimacy, lost._intimacy);
+                                   out._intimacyWorld = lost._worldId;
+                                   out._intimacy = area._intimacy;
+                                   lost = {};
+                                   return;
                                }
                                Require(in._type == kExpeditionBonus, "No such advert");
                                const auto& bonus = out._rewardList.emplace_back(MakeShared<ExpeditionReward>());

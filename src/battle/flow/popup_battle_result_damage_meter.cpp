@@ -50,7 +50,6 @@ void PopupBattleResultDamageMeter::InitPopup(BattleScene& battleScene) {
     meter->InitData2(battleScene.GetBattleData()->_battleType, battle._initPlayer1ObjectList,
                      battle._initPlayer2ObjectList, battleScene.DamageMeterDataList());
     meter->CalcMaxValue();
-    _target = Find<Widget>("Background");
 
     const BattleType type = battleScene.GetBattleData()->_battleType;
     const bool isBoss = IsBossBattle(type) || IsBossOf(battle._initPlayer2ObjectList, MonsterBossType::None);
@@ -68,7 +67,6 @@ void PopupBattleResultDamageMeter::InitPopupFix(BattleScene& battleScene) {
     const auto& meter = battle._battleDamageMeter;
     if (!meter) return;
     meter->CalcMaxValue();
-    _target = Find<Widget>("Background/BG2");
 
     const BattleType type = battleScene.GetBattleData()->_battleType;
     const Fighters& standing = battle._player2->_battleObjectList;
@@ -162,7 +160,7 @@ Node& PopupBattleResultDamageMeter::AddRow(Grid& grid, bool isPlayer1, const Bat
                             &grid.GetNode());
     row.SetName(std::to_string(fighter.Unit()._idx));
     View(row).SetText("Name", fighter.Unit().getName());
-    AddFigure(row.Find("Character"), fighter, *_target);
+    AddFigure(row.Find("Character"), fighter, row.Get<Widget>());
     return row;
 }
 

@@ -38,5 +38,4 @@ private:
     static float UiScale(const BattleObject& fighter);
 
     Handle<BattleScene> _battleScene;
-    Handle<Widget> _target;
 };
