@@ -93,8 +93,6 @@ private:
     void SkillHitShaking(const DesignSkillData& skill);
     void CreateHit();
     void CreateBulletAttackEffect(float distance, const DesignSkillEffectData* effect);
-    /// Where the next floating number starts, so that those of one moment do not cover each other.
-    Vec2 NextLabelOffset();
     Node& RootOf(const DesignSkillEffectData& effect) const;
     void ShowEffect(const DesignSkillEffectData& effect);
     void PlaceEffect(Node& object, const DesignSkillEffectData& effect) const;
@@ -113,9 +111,6 @@ private:
     float _posY = 0;
     int _depth = 0;
     float _particleScale = 1;
-    /// The floating numbers shown lately, and when the last one came.
-    int _labelCount = 0;
-    double _lastLabelTime = 0;
     bool _isDeath = false;
     bool _isRaidBoss = false;
 };

@@ -24,6 +24,7 @@ enum FighterStyle { kTankStyle = 1, kMeleeStyle, kBowStyle };
 enum ColorEffect { kFlashRed = 1, kPoisoned, kFlashBlue, kDarkened };
 constexpr float kFlashSeconds = 0.2f;
 constexpr float kBulletSeconds = 0.16f;
+constexpr float kNumberLean = 14;
 /// Never shown on a target.
 constexpr int kAttackerOnlyEffect = 4;
 
@@ -132,8 +133,12 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
     const std::int64_t share = ToInt64(amount / Decimal(divideCount));
     const bool followsFigure = _damageFollower && _damageFollower->IsActive();
     for (int part = 0; part < divideCount; ++part) {
-        Node& label = Instantiate(prefab, followsFigure ? _effectRoot.Get() : &GetNode());
-        label.SetPosition(NextLabelOffset());
+        Node& parent = followsFigure ? *_effectRoot : GetNode();
+        Node& label = Instantiate(prefab, &parent);
+        // Each side's numbers lean away from the enemy, where the other side's rise.
+        const float lean = _battleObj->_isPlayer1 ? -kNumberLean : kNumberLean;
+        label.SetPosition({lean, _stage._numbers->RoomAbove(parent.WorldPosition().Flat() + Vec2{lean, 0},
+                                                            Time().sinceStart + part * divideTerm)});
         if (!followsFigure) label.SetParentKeepingWorldPosition(prefab.Parent());
         label.SetName("DamageLabel");
         View(label).SetText("Label", Format(share < 0 ? "+{0}" : "{0}", std::abs(share)));
@@ -142,18 +147,6 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
             label.Find<Label>("Label").SetColor(Color::Rgb(isCritical ? 0xFF5A46 : 0xFF9A8A));
         label.Add<AnimationSequence>().PlaySequence(clip, static_cast<float>(part) * divideTerm);
     }
-}
-
-Vec2 BattleGameObject::NextLabelOffset() {
-    // Numbers that come within this time of each other belong to one moment. They lean away from the enemy, where
-    // the other side's numbers rise.
-    constexpr double kMoment = 0.4;
-    static constexpr std::array<Vec2, 4> kPlaces{Vec2{12, 0}, Vec2{34, 28}, Vec2{4, 56}, Vec2{26, 84}};
-    const double now = Time().sinceStart;
-    if (now - _lastLabelTime > kMoment) _labelCount = 0;
-    _lastLabelTime = now;
-    const Vec2 place = kPlaces[static_cast<std::size_t>(_labelCount++) % kPlaces.size()];
-    return {_battleObj->_isPlayer1 ? -place.x : place.x, place.y};
 }
 
 void BattleGameObject::CreateHit() {

@@ -69,6 +69,8 @@ BattleGameObject* BattleField::AddView(const Shared<BattleObject>& fighter,
 }
 
 void BattleField::addGameObject(const Shared<BattleObject>& summon, BattleGameObject::TombType tombType) {
+    // A record that comes twice must not raise the summon twice.
+    if (getBattleGameObject(summon)) return;
     const float height = Random::Instance().Range(-kSummonScatter, kSummonScatter);
     const int sideCount = summon->_isPlayer1 ? _player1Count : _player2Count;
     BattleGameObject::initDataBattleObject(*summon);
