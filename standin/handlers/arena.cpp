@@ -8,6 +8,7 @@
 #include "standin/handlers/battle_parts.h"
 #include "standin/handlers/progress_parts.h"
 #include "state/currency.h"
+#include "state/records/server_time.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ const List<Rival>& Rivals() {
             rival.wins = 48 - step;
             rival.losses = 6 + step / 3;
             rival.draws = step % 3;
-            for (int k = 0; k < 5; ++k) rival.heroes.Add((i + 2 * k) % 13 + 1);
+            // The twelve sample heroes; the thirteenth is a lord.
+            for (int k = 0; k < 5; ++k) rival.heroes.Add((i + 2 * k) % 12 + 1);
             rival.grade = std::max(1, 6 - i / 8);
             rival.level = std::max(5, 34 - i / 2);
             rival.monster = 101 + i % 16;
@@ -97,7 +99,9 @@ struct Arena : Record {
     /// Newest first.
     List<pvpRecord> _records;
     MatchInfo _match;
-    RECORD(Record, _season, _lastSeason, _defence, _records, _match)
+    /// Runs while its index is above 0.
+    EventPvp _event;
+    RECORD(Record, _season, _lastSeason, _defence, _records, _match, _event)
 };
 
 void SetDefence(PvpParty& defence, const List<std::int64_t>& heroes, std::int64_t monster) {
@@ -237,6 +241,12 @@ List<pvpRank2> Standings(Account& account) {
             unit._characterGrade = static_cast<std::uint8_t>(hero._grade);
             unit._type = PvpObj::ObjType::Character;
         }
+        if (defence._monsterIdx1 != 0) {
+            PvpObj& beast = own._objList.emplace_back();
+            beast._characterIdx = defence._monsterIdx1;
+            beast._characterId = account.GetMonster(defence._monsterIdx1)._monsterId;
+            beast._type = PvpObj::ObjType::Monster;
+        }
     }
     rows.Sort([](const pvpRank2& a, const pvpRank2& b) {
         if (a._rankPoint != b._rankPoint) return a._rankPoint > b._rankPoint;
@@ -368,6 +378,11 @@ const Handler kFriendShipMatching("content/Pvp/FriendShipMatching/", [](Account&
     out._matchInfo = match;
 });
 
+bool IsRunning(const EventPvp& event) {
+    const DateTime now = Util::GetCurrentTime();
+    return event._idx > 0 && ParseServerTime(event._strStartTime) <= now && now <= ParseServerTime(event._strEndTime);
+}
+
 /// Fights the party that the player chose against the matched rival's.
 const Rival& FightMatch(Account& account, const BattlePvpParamInput& in, BattleSimulationParamOutput& out) {
     const MatchInfo& match = account.Part<Arena>()._match;
@@ -411,6 +426,12 @@ const Handler kBattlePvp("content/battle/battlePvp/", [](Account& account, const
                                          : season._drawCount);
     const bool isWon = out._win == BattlePlayer::kWin;
     account.Give(CurrencyId::kActionPoint, Tables().GameConfigInt(isWon ? "RANKING_WINTICKET" : "RANKING_LOSETICKET"));
+    if (IsRunning(arena._event)) {
+        const EventPvp& event = arena._event;
+        const auto& [ids, amounts] = isWon ? std::tie(event._winRewardTypeList, event._winRewardValueList)
+                                           : std::tie(event._loseRewardTypeList, event._loseRewardValueList);
+        for (int i = 0; i < ids.Count() && i < amounts.Count(); ++i) account.Give(ids[i], amounts[i]);
+    }
 
     pvpRecord record = RecordAgainst(account, rival, out._charIdxList, out._monIdxList.empty() ? 0 : out._monIdxList[0],
                                      out._win, season._rankPoint, change);
@@ -508,19 +529,47 @@ Shared<DesignRankingRewardData> RewardRow(Account& account, RankingRewardType ty
     }
 }
 
-// The rewards go to the mailbox.
-const Handler kGetPvpReward("content/Pvp/getPvpReward/",
-                            [](Account& account, const GetPvpRewardParamInput& in, GetPvpRewardParamOutput& out) {
-                                const auto row = RewardRow(account, in._type);
-                                if (!row) return;
-                                for (int i = 0; i < row->_rewardItem.Count() && i < row->_rewardValue.Count(); ++i) {
-                                    Mailbox::Post(account, row->_rewardItem[i], row->_rewardValue[i]);
-                                    const auto item = MakeShared<Item>();
-                                    item->_designId = row->_rewardItem[i];
-                                    item->_count = row->_rewardValue[i];
-                                    out._recvlistData.Add(item);
-                                }
-                            });
+/// Posts the rewards to the mailbox, and lists them for the answer.
+void PostRewards(Account& account, const List<int>& ids, const List<int>& amounts, List<Shared<Item>>& posted) {
+    for (int i = 0; i < ids.Count() && i < amounts.Count(); ++i) {
+        Mailbox::Post(account, ids[i], amounts[i]);
+        const auto item = MakeShared<Item>();
+        item->_designId = ids[i];
+        item->_count = amounts[i];
+        posted.Add(item);
+    }
+}
+
+const Handler kGetPvpReward("content/Pvp/getPvpReward/", [](Account& account, const GetPvpRewardParamInput& in,
+                                                            GetPvpRewardParamOutput& out) {
+    const auto row = RewardRow(account, in._type);
+    if (row) PostRewards(account, row->_rewardItem, row->_rewardValue, out._recvlistData);
+    const EventPvp& event = account.Part<Arena>()._event;
+    if (in._type == RankingRewardType::dailyGrade && IsRunning(event))
+        PostRewards(account, event._dailyRewardTypeList, event._dailyRewardValueList, out._recvEventlistData);
+});
+
+const Handler kGetEventPvpInfo("content/Pvp/GetEventPvpInfo/",
+                               [](Account& account, const WWWParamInput&, GetEventPvpInfoOutput& out) {
+                                   out._eventPvp = account.Part<Arena>()._event;
+                               });
+
+// `arena-event DAYS`: an arena event from now for that many days, with extra rewards, for the account that connected
+// last. The client hears of it at its next login.
+const StandInCommand kArenaEvent("arena-event", [](const StandInCommand::Words& words) {
+    EventPvp& event = Accounts::Instance().Latest().Part<Arena>()._event;
+    const DateTime now = Util::GetCurrentTime();
+    event._idx = 1;
+    event._strStartTime = now.AddHours(-1).ToString();
+    event._strEndTime = now.AddDays(ParseInt(words[0])).ToString();
+    event._dailyRewardTypeList = {CurrencyId::kEventCash};
+    event._dailyRewardValueList = {50};
+    event._winRewardTypeList = {CurrencyId::kGold, CurrencyId::kPvpActionPoint};
+    event._winRewardValueList = {5000, 1};
+    event._loseRewardTypeList = {CurrencyId::kGold};
+    event._loseRewardValueList = {1000};
+    return std::string();
+});
 
 // The arena's ranking asks for the player's guild first. The sample accounts have none.
 const Handler kGetGuildId("content/guild/getGuildId/",

@@ -99,7 +99,6 @@ const List<Handler> kEmptyAnswers = [] {
 
                              "otherworld/GetGuardpost/",
                              "otherworld/getRegistration/",
-                             "Pvp/GetEventPvpInfo/",
                              "Raid/GetRaidSchedule/",
                              "skin/getSkin/",
                              "suppressor/getSuppressor/",

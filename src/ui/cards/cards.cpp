@@ -8,6 +8,7 @@ REGISTER_COMPONENT(AttachObject);
 namespace {
 
 constexpr int kFirstHeroItemId = 100000;
+constexpr int kFirstMonsterItemId = 200000;
 
 template <class Card, class Object>
 Card& ShowOnCardIn(Node& holder, Shared<Object> object, CardType type, BaseCardToolTip* toolTip) {
@@ -77,6 +78,10 @@ Shared<Monster> DisplayMonster(int designId, int enchantLevel) {
 
 Shared<Item> DisplayHeroItem(int heroDesignId, int grade, int enchantLevel) {
     return DisplayItem(kFirstHeroItemId + 100 * heroDesignId + grade, 1, enchantLevel);
+}
+
+Shared<Item> DisplayMonsterItem(int monsterDesignId, int enchantLevel) {
+    return DisplayItem(kFirstMonsterItemId + monsterDesignId, 1, enchantLevel);
 }
 
 void AttachObject::OnCreate() {

@@ -46,6 +46,8 @@ Shared<Character> DisplayHero(int designId, int grade = 1, int level = 1);
 Shared<Monster> DisplayMonster(int designId, int enchantLevel = 0);
 /// What an `ItemCharacterCard` shows for a hero.
 Shared<Item> DisplayHeroItem(int heroDesignId, int grade, int enchantLevel = 0);
+/// The same for a monster.
+Shared<Item> DisplayMonsterItem(int monsterDesignId, int enchantLevel = 0);
 
 /// In a layout, puts a blank card under its node: `<Component class="AttachObject" objectType="Item"/>`.
 class AttachObject : public Component {
