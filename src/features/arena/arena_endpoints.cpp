@@ -95,7 +95,7 @@ void WWWBattlePvp::OnSuccess() {
         const std::string title = Format("{0} {1}", Tables().String(honor->_name), Tables().String(honor->_subName));
         ReportOutcomeOrDraw("battle_pvp", answer, title);
     }
-    ReportBattle(_inputParam._battleType, answer);
+    ReportFought();
     account._isWorldPvpPopup = true;
     SetItemsAndBalances(answer);
     KeepRecord();
@@ -126,6 +126,7 @@ void WWWBattlePvpFriendShip::OnSuccess() {
     KeepRecord();
     UnionManager::Instance().CheckBattleUnionList(_outputParam);
     ReportUnion(UnionGoal::Guild_FriendShip_Count);
+    // A friendly battle is sent as a ranking one, and reported as what it is.
     ReportBattle(BattleType::Battle_PVP_FriendShip, _outputParam);
     ReleaseFriends(_outputParam);
 }
