@@ -199,6 +199,17 @@ TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) 
     EXPECT_FALSE(again.CheckBattleDimensionCondition());
 }
 
+TEST_F(PartyPopupTest, ATypeWithoutAStartOfItsOwnSavesThePartyAndCloses) {
+    OwnHero(1, 1);
+    Option::SetOption(OptionType::BattleCharList, "1");
+    auto& popup = Open(Battle_DimensionCube);
+    Press(popup, "FriendJoinBtn/Occupy");  // Friends may join it, so their panel holds the start.
+    Settle();
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle));
+    EXPECT_EQ(Setting("BattleBaseCharList_0"), "1");
+    EXPECT_EQ(Setting("BattleBaseMonList_0"), "0");
+}
+
 TEST(SavedParties, FriendsAreLeftOutAndAnEmptyListIsStoredAsZero) {
     const auto hero = Character::Create(1);
     hero->_idx = 12;

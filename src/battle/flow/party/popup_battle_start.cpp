@@ -23,6 +23,8 @@
 #include "features/raid/raid_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/tutorial/tutorial.h"
+#include "features/world/map/world_manager.h"
+#include "features/world/world_scene.h"
 #include "model/item.h"
 #include "state/currency.h"
 #include "state/expedition_info.h"
@@ -55,6 +57,7 @@ constexpr int kTextBuyTicket = 64331;
 constexpr int kTextPointRefill = 64311;
 constexpr int kTextLibraryNoPoint = 92011, kTextLibraryRefillMinutes = 92013, kTextLibraryRefillHours = 92012;
 constexpr int kFullSideModeParty = 5;
+constexpr float kOpenEffectDelay = 0.4f;
 
 using Condition = StartConditionType;
 
@@ -119,6 +122,8 @@ void PopupBattle::Message(Button& button) {
     const Node* parent = button.GetNode().Parent();
     const std::string parentName = parent ? parent->Name() : "";
     if (name == "Close") {
+        // An area explored meanwhile shows its opening once the map is seen again.
+        WorldScene::IfMap(&WorldManager::OpenEffectAfter, kOpenEffectDelay);
         Close();
     } else if (name == "FriendJoin") {
         if (!FriendsManager::Instance().isFriendsBattleFull()) Popups().Show(PopupType::Friends);
