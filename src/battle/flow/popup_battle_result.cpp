@@ -74,8 +74,10 @@ float ShareOfGrade(int points) { return Tables().GetDesignHonorByPoint(points)->
 
 std::string AmountText(std::int64_t amount) { return Format(Tables().String(kTextBonusCount), amount); }
 
-void ShowItemIcon(Node& holder, int itemId) {
-    if (const auto item = Tables().GetDesignItem(itemId)) SetIcon(*item, holder.Find<Sprite>("Icon"));
+/// An amount of an item, with the item's icon where it has a row.
+void ShowBonusRow(Node& row, int itemId, std::int64_t amount) {
+    View(row).SetText("RewardCount", AmountText(amount));
+    if (const auto item = Tables().GetDesignItem(itemId)) SetIcon(*item, row.Find<Sprite>("Icon"));
 }
 
 }  // namespace
@@ -410,26 +412,16 @@ void PopupBattleResult::ShowBonusRewards() {
     const BattleSimulationParamOutput& record = Record();
     View bonus(Find("ItemReward"));
     Util::ActiveChild(bonus.GetNode(), false);
-    if (record._bonusValue > 0) {
-        Node& row = bonus.Show("Bonus");
-        View(row).SetText("RewardCount", AmountText(record._bonusValue));
-        ShowItemIcon(row, record._bonusType);
-    }
+    if (record._bonusValue > 0) ShowBonusRow(bonus.Show("Bonus"), record._bonusType, record._bonusValue);
     if (!record._bonusCharacterValue.empty()) {
         std::int64_t total = 0;
         for (const auto& entry : record._bonusCharacterValue) total += entry._count;
-        Node& row = bonus.Show("BonusCharacter");
-        View(row).SetText("RewardCount", AmountText(total));
-        ShowItemIcon(row, record._bonusType);
+        ShowBonusRow(bonus.Show("BonusCharacter"), record._bonusType, total);
     }
     View attempt(Find("tryBonusReward"));
     Util::ActiveChild(attempt.GetNode(), false);
-    if (record._tryBonusValue > 0) {
-        Node& row = attempt.Show("Bonus");
-        View(row).SetText("RewardCount", AmountText(record._tryBonusValue));
-        ShowItemIcon(row, record._tryBonusType);
-        attempt.GetNode().SetActive(true);
-    }
+    attempt.GetNode().SetActive(record._tryBonusValue > 0);
+    if (record._tryBonusValue > 0) ShowBonusRow(attempt.Show("Bonus"), record._tryBonusType, record._tryBonusValue);
 }
 
 void PopupBattleResult::callbackAniComplete(Node&) {

@@ -1,3 +1,4 @@
+#include "battle/flow/addition_skills.h"
 #include "battle/flow/fighter/battle_log.h"
 #include "battle/flow/requests/battle_links.h"
 #include "battle/flow/requests/www_battle_loader.h"
@@ -59,23 +60,6 @@ Backdrop BackdropOf(BattleType type) {
         [[fallthrough]];
     default: return {"BattleBG/BattleBG_01"};
     }
-}
-
-/// The rows of those of a side's addition skills that have one.
-List<Shared<DesignSkillData>> SkillRows(const List<int>& ids, const List<int>& levels) {
-    List<Shared<DesignSkillData>> rows;
-    for (int i = 0; i < std::min(ids.Count(), levels.Count()); ++i) {
-        if (const auto row = Tables().GetSkill(ids[i], levels[i])) rows.Add(row);
-    }
-    return rows;
-}
-
-void ShowSkillCards(Node& block, const List<Shared<DesignSkillData>>& skills, SkillCardToolTip& toolTip) {
-    Grid& grid = block.Find<Grid>("SkillCardPosition/Grid");
-    for (const auto& skill : skills)
-        ShowSkillCard(grid.GetNode().AddChild("Skill"), skill, CardType::Skill_Normal, &toolTip);
-    grid.Reposition();
-    block.SetActive(grid.GetNode().ChildCount() > 0);
 }
 
 }  // namespace
@@ -171,12 +155,13 @@ void BattleScene::UpdateAdditionSkill() {
     auto& toolTip = _battleRoot->GetOrAdd<SkillCardToolTip>();
     // Above the start popup and everything else that the battle opens.
     toolTip._panelDepth += kToolTipRaise;
-    ShowSkillCards(
+    ShowAdditionSkillCards(
         ownBlock,
-        SkillRows(record._player1AdditionSkillList, record._player1AdditionSkillLevelList).Where(isShownAsCard),
+        AdditionSkillRows(record._player1AdditionSkillList, record._player1AdditionSkillLevelList).Where(isShownAsCard),
         toolTip);
-    ShowSkillCards(InTopInfo("Player2/DungeonBuff"),
-                   SkillRows(record._player2AdditionSkillList, record._player2AdditionSkillLevelList), toolTip);
+    ShowAdditionSkillCards(InTopInfo("Player2/DungeonBuff"),
+                           AdditionSkillRows(record._player2AdditionSkillList, record._player2AdditionSkillLevelList),
+                           toolTip);
 }
 
 void BattleScene::PreLoadSkillEffects() {

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_director.h"
+#include "battle/flow/popup_battle_result.h"
+#include "battle/flow/popup_battle_result_damage_meter.h"
+#include "battle/flow/requests/world_battles.h"
+#include "battle/flow/scene/battle_scene.h"
+#include "features/raid/raid_manager.h"
+#include "support/game/screens.h"
+#include "support/game/staged_battle.h"
+#include "support/rules/tables.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+class BattleResultPopup : public ScreenTest {
+protected:
+    /// Stages a replayed battle, lets `adjust` change the answer, and opens its result on the scene.
+    template <class Answer = BattleSimulationParamOutput, class Adjust = void (*)(Answer&)>
+    PopupBattleResult& Open(StagedBattle staged, std::uint8_t result, Adjust adjust = [](Answer&) {}) {
+        staged.version = 1;
+        staged.Stage();
+        Global& global = Global::Instance();
+        auto answer = MakeShared<Answer>();
+        static_cast<BattleSimulationParamOutput&>(*answer) = *global._battleData;
+        adjust(*answer);
+        global._battleData = answer;
+        Engine::Instance().LoadScene("Battle");
+        RunFrames(3);
+        _scene = SceneDirector::GetCurScene<BattleScene>();
+        if (!_scene) throw Error("The battle scene did not open");
+        auto& popup = Popups().Show<PopupBattleResult>(PopupAnimation::None);
+        popup.InitPopup(*_scene, result, true);
+        return popup;
+    }
+    static bool IsShown(const PopupBattleResult& popup, std::string_view path) {
+        const Node* node = popup.GetNode().TryFind(path);
+        return node && node->IsActive();
+    }
+    static std::string Text(const PopupBattleResult& popup, std::string_view path) {
+        return popup.Find<Label>(path).Text();
+    }
+
+    BattleScene* _scene = nullptr;
+};
+
+TEST_F(BattleResultPopup, RowsTakeTheirPlacesInTurnAndAnAdvertStrikesOutTheLoss) {
+    auto& popup = Open({}, BattlePlayer::kLoss, [](BattleSimulationParamOutput& answer) {
+        answer._battleType = BattleType::Battle_Open_Region;
+        answer._battleReward->_getIntimacy = -5;
+        answer._battleReward->_intimacyWorldId = 3;
+        answer._battleReward->_getRankPoint = -12;
+    });
+    EXPECT_TRUE(IsShown(popup, "LoseFx"));
+    EXPECT_TRUE(GameData::Instance()._isBattleLoseTutorial);
+    EXPECT_TRUE(IsShown(popup, "Ads"));
+    EXPECT_EQ(Text(popup, "Reward/RewardScore1"), "-5");
+    EXPECT_EQ(Text(popup, "Reward/RewardTxt2"), "Rank points");
+    EXPECT_FALSE(IsShown(popup, "Reward/RewardTxt3"));
+
+    popup.OnAdsIntimacy();
+    EXPECT_EQ(popup.Find<Label>("Reward/RewardScore1").Text(), "[s]-5[-]");
+    EXPECT_FALSE(IsShown(popup, "Ads"));
+}
+
+TEST_F(BattleResultPopup, TheTopGradeHidesTheHonourAndADrawPlaysItsOwnMark) {
+    GameData::Instance()._isBattleLoseTutorial = false;
+    auto& popup = Open({}, BattlePlayer::kDraw, [](BattleSimulationParamOutput& answer) {
+        answer._battleType = BattleType::Battle_Open_Region;
+        answer._curHonorPoint = answer._maxHonorPoint = Tables().getMaxHonorPoint() + 10;
+        answer._battleReward->_getHonorPoint = 40;
+    });
+    EXPECT_TRUE(IsShown(popup, "DrawFx"));
+    EXPECT_FALSE(IsShown(popup, "WinFx"));
+    EXPECT_FALSE(GameData::Instance()._isBattleLoseTutorial);
+    EXPECT_FALSE(IsShown(popup, "Exp"));
+    EXPECT_FALSE(IsShown(popup, "Close"));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(IsShown(popup, "Close")) << "a second after the mark has played";
+}
+
+TEST_F(BattleResultPopup, AHeroBonusPutsABadgeOnItsCard) {
+    auto& popup = Open({}, BattlePlayer::kWin, [](BattleSimulationParamOutput& answer) {
+        answer._bonusType = 1;
+        answer._bonusValue = 50;
+        const BattleObject& hero = *answer._initPlayer1ObjectList.front();
+        for (const auto [idx, count] : {std::pair{hero._characterData->_idx, 7}, {hero._characterData->_idx + 99, 9}}) {
+            BattleCharacterBonusData& bonus = answer._bonusCharacterValue.emplace_back();
+            bonus._designId = hero._characterData->_designId;
+            bonus._idx = idx;
+            bonus._count = count;
+        }
+    });
+    EXPECT_EQ(Text(popup, "ItemReward/Bonus/RewardCount"), "+50");
+    EXPECT_EQ(Text(popup, "ItemReward/BonusCharacter/RewardCount"), "+16");
+    EXPECT_FALSE(IsShown(popup, "tryBonusReward"));
+    RunSeconds(2);
+    const auto badges = popup.Find("MyTeam/CharacterCard").GetAllInChildren<Label>().Where([](const Label* label) {
+        return label->GetNode().Name() == "RewardCount";
+    });
+    ASSERT_EQ(badges.Count(), 1);
+    EXPECT_EQ(badges[0]->Text(), "+7");
+}
+
+TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseWithoutDividingByAZeroRate) {
+    SetGameConfig("raidBossLastHitBonusRate", "0");
+    RaidSchedule schedule;
+    schedule._idx = 5;
+    schedule._bossState = RaidSchedule::eBossState::Battle;
+    RaidManager::Instance().SetRaidSchedule(schedule);
+    WWWBattleRaidBoss::_afterRaidScheduleIdx = 5;
+    WWWBattleRaidBoss::_afterRaidRankData = MakeShared<GetRaidBossRankingParamOutputData>();
+    WWWBattleRaidBoss::_afterRaidRankData->_rank = 3;
+
+    StagedBattle staged;
+    staged.type = BattleType::Battle_Raid_Boss;
+    staged.stageId = 118;
+    staged.monsters = {};
+    auto& popup = Open<BattleRaidBossParamOutput>(staged, BattlePlayer::kWin, [](BattleRaidBossParamOutput& answer) {
+        answer._IsLastAttack = true;
+        answer._getBattlePoint = 300;
+        answer._guildRank._rank = 3;
+        answer._guildRank._battlePoint = 1000;
+    });
+    EXPECT_TRUE(IsShown(popup, "BossSlayedFx"));
+    EXPECT_TRUE(IsShown(popup, "MyTeamEventCube"));
+    EXPECT_FALSE(IsShown(popup, "MyTeam"));
+    EXPECT_FALSE(IsShown(popup, "Exp"));
+    EXPECT_EQ(Text(popup, "RaidBossReward/Contribution/RewardCount"), "700 + 0 ×0");
+    EXPECT_EQ(Text(popup, "RaidBossReward/GuildRank/RewardCount"), "Guild rank 3");
+    EXPECT_TRUE(IsShown(popup, "RaidBossReward/GuildRank/Plus_Icon")) << "first ranked in this battle";
+    EXPECT_EQ(RaidManager::Instance().GetRaidMyRank(5)->_rank, 3);
+    EXPECT_EQ(WWWBattleRaidBoss::_afterRaidScheduleIdx, 0);
+
+    // The next battle of the same raid finds the rank held.
+    auto& again = Open<BattleRaidBossParamOutput>(staged, BattlePlayer::kWin, [](BattleRaidBossParamOutput& answer) {
+        answer._getBattlePoint = 100;
+        answer._guildRank._rank = 3;
+        answer._guildRank._battlePoint = 1100;
+    });
+    EXPECT_TRUE(IsShown(again, "BattleEndFx"));
+    EXPECT_FALSE(IsShown(again, "RaidBossReward/Contribution")) << "no schedule was named this time";
+    RaidManager::Instance().Init();
+}
+
+TEST_F(BattleResultPopup, TheDamageMeterShowsABossOnItsOwnAndTheFixedReadingOnOneScale) {
+    StagedBattle staged;
+    staged.type = BattleType::Battle_DimensionCube;
+    staged.stageId = 11;
+    staged.monsters = {};
+    Open(staged, BattlePlayer::kWin);
+    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    const Handle<Node> boss(meter.Find("Boss"));
+    meter.InitPopup(*_scene);
+    EXPECT_FALSE(meter.Find("RightScrollView").IsActive());
+    EXPECT_TRUE(boss->IsActive());
+    EXPECT_NE(boss->Name(), "Boss") << "named after the fighter";
+    EXPECT_EQ(meter.Find("LeftScrollView/Grid").ChildCount(), 3);
+    meter.CloseNow();
+    RunFrames();
+
+    Open({}, BattlePlayer::kWin);
+    auto& fixed = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    fixed.InitPopupFix(*_scene);
+    const BattleDamageMeter& figures = *_scene->GetBattleSimulationData()->_battleDamageMeter;
+    const auto& enemies = _scene->GetBattleSimulationData()->_initPlayer2ObjectList;
+    const auto rows = fixed.Find("RightScrollView/Grid").Children();
+    ASSERT_EQ(rows.Count(), enemies.Count());
+    for (int i = 0; i < enemies.Count(); ++i) {
+        const auto data = figures.GetData(false, enemies[i]->_slot);
+        ASSERT_TRUE(data);
+        const Node& row = *rows[i];
+        EXPECT_FLOAT_EQ(row.Find<Slider>("Slider1").Value(),
+                        PopupBattleResultDamageMeter::Fill(data->_attack, figures._userMaxValue));
+        EXPECT_EQ(row.Find<Label>("Slider2/Thumb/Label").Text(), Format("{0:N0}", data->_damage));
+    }
+}
+
+}  // namespace
