@@ -466,7 +466,7 @@ const Handler kPvpChangeParty("content/Pvp/pvpChangeParty/", [](Account& account
 });
 
 const Handler kGetPvpRank("content/Pvp/getPvpRank/",
-                          [](Account& account, const GetPvpPageInput& in, GetPvpRankParamOutput& out) {
+                          [](Account& account, const GetPvpRankParamInput& in, GetPvpRankParamOutput& out) {
                               for (const pvpRank2& row : PageOf(Standings(account), in.loadedPageNumber)) {
                                   pvpRank& plain = out._listData.emplace_back();
                                   plain._rank = row._rank;
@@ -495,7 +495,7 @@ const Handler kGetPvpRank2("content/Pvp/getPvpRank2/", [](Account& account, cons
 });
 
 const Handler kGetPvpRecord("content/Pvp/getPvpRecord/",
-                            [](Account& account, const GetPvpPageInput& in, GetPvpRecordParamOutput& out) {
+                            [](Account& account, const GetPvpRankParamInput& in, GetPvpRecordParamOutput& out) {
                                 Arena& arena = account.Part<Arena>();
                                 out._listData = PageOf(arena._records, in.loadedPageNumber);
                                 out._updateRecordIdx = arena._records.empty() ? 0 : arena._records[0]._idx;

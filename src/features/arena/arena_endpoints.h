@@ -76,7 +76,7 @@ private:
 };
 
 /// A page of the plain ranking, the next one after those already shown.
-class WWWGetPvpRank : public Endpoint<GetPvpPageInput, GetPvpRankParamOutput> {
+class WWWGetPvpRank : public Endpoint<GetPvpRankParamInput, GetPvpRankParamOutput> {
 public:
     WWWGetPvpRank() : Endpoint("content/Pvp/getPvpRank/") {}
 
@@ -98,7 +98,7 @@ private:
 };
 
 /// A page of the player's battles, newest first.
-class WWWGetPvpRecord : public Endpoint<GetPvpPageInput, GetPvpRecordParamOutput> {
+class WWWGetPvpRecord : public Endpoint<GetPvpRecordParamInput, GetPvpRecordParamOutput> {
 public:
     WWWGetPvpRecord() : Endpoint("content/Pvp/getPvpRecord/") {}
 

@@ -123,10 +123,11 @@ struct GetPvpMyRankParamOutput : WWWParamOutput {
 constexpr int kArenaPageSize = 20;
 
 /// The older lists name their page without the leading underscore.
-struct GetPvpPageInput : WWWParamInput {
+struct GetPvpRankParamInput : WWWParamInput {
     int loadedPageNumber = 0;
     RECORD(WWWParamInput, loadedPageNumber)
 };
+using GetPvpRecordParamInput = GetPvpRankParamInput;
 
 struct GetPvpRankParamOutput : WWWParamOutput {
     List<pvpRank> _listData;

@@ -228,9 +228,9 @@ void PopupPvp::updatePvpInfo() {
 }
 
 void PopupPvp::updateRewardInfo() {
-    const PvpInfo& prev = *GameData::Instance()._prevPvpInfo;
-    const bool isGradeDue = prev._rank != 0 && !prev._isWeeklyGradeReward;
-    const bool isRankingDue = prev._rank != 0 && !prev._isWeeklyRankingReward;
+    const Shared<PvpInfo>& prev = GameData::Instance()._prevPvpInfo;
+    const bool isGradeDue = prev && prev->_rank != 0 && !prev->_isWeeklyGradeReward;
+    const bool isRankingDue = prev && prev->_rank != 0 && !prev->_isWeeklyRankingReward;
     updateRewardItem(RewardType::weeklyGrade, isGradeDue);
     updateRewardItem(RewardType::weeklyRank, isRankingDue);
     updateRewardItem(RewardType::weeklyPlay, false);
