@@ -6,9 +6,11 @@
 #include "battle/flow/requests/world_battles.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "features/raid/raid_manager.h"
+#include "state/records/arena.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 #include "support/rules/tables.h"
+#include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -61,6 +63,31 @@ TEST_F(BattleResultPopup, RowsTakeTheirPlacesInTurnAndAnAdvertStrikesOutTheLoss)
     popup.OnAdsIntimacy();
     EXPECT_EQ(popup.Find<Label>("Reward/RewardScore1").Text(), "[s]-5[-]");
     EXPECT_FALSE(IsShown(popup, "Ads"));
+}
+
+TEST_F(BattleResultPopup, AnEventArenaShowsItsRewardsAsCardsBehindTheTicket) {
+    auto event = MakeShared<EventPvp>();
+    event->_winRewardTypeList = {1, 999999, 9};
+    event->_winRewardValueList = {300, 1, 20};
+    event->_loseRewardTypeList = {1};
+    event->_loseRewardValueList = {50};
+    GameData::Instance()._eventPvp = event;
+    auto& popup = Open({}, BattlePlayer::kWin, [](BattleSimulationParamOutput& answer) {
+        answer._battleType = BattleType::Battle_PVP;
+        answer._battleReward->_IsEventPvpReward = true;
+        answer._battleReward->_getExpeditionTicket = 2;
+        answer._battleReward->_getRankPoint = 15;
+    });
+    EXPECT_TRUE(IsShown(popup, "ItemReward_Ranking"));
+    EXPECT_FALSE(IsShown(popup, "Exp")) << "the event's own honour block is used";
+    EXPECT_EQ(Text(popup, "ItemReward_Ranking/Reward/RewardTxt1"), "Rank points");
+    EXPECT_FALSE(IsShown(popup, "Reward/RewardTxt1"));
+    const auto cards = popup.Find("ItemReward_Ranking/Grid").GetAllInChildren<ItemCard>();
+    ASSERT_EQ(cards.Count(), 3) << "the item without a row has no card";
+    EXPECT_EQ(cards[0]->GetItem()->_designId, 3);
+    EXPECT_FALSE(cards[0]->GetNode().Find("On/Image_Event").IsActive());
+    EXPECT_TRUE(cards[1]->GetNode().Find("On/Image_Event").IsActive());
+    GameData::Instance()._eventPvp = nullptr;
 }
 
 TEST_F(BattleResultPopup, TheTopGradeHidesTheHonourAndADrawPlaysItsOwnMark) {

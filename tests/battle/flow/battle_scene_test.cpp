@@ -107,7 +107,9 @@ TEST_F(BattleSceneTest, EveryTypeOfBattleIsShownToItsResult) {
         Button& skip = scene.Root().TryFindDeep("BattleSkipBtn")->Get<Button>();
         scene.Message(skip);
         RunUntil([] { return Popups().IsOpenPopup(PopupType::BattleResult); }, 30);
-        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::BattleResult) || battle.type == Battle_Raid_Boss);
+        // The multi world has a result of its own, which its mode brings.
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::BattleResult) || battle.type == Battle_Raid_Boss ||
+                    battle.type == Battle_MultiWorld);
     }
 }
 

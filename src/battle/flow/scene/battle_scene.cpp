@@ -10,6 +10,7 @@
 #include "battle/flow/requests/check_battle.h"
 #include "battle/flow/scene/popup_battle_start.h"
 #include "design/core/heroes/design_character_job.h"
+#include "features/modes/popup_battle_result_multi_world.h"
 #include "foundation/option.h"
 #include "net/web/popup_check_net.h"
 #include "state/game_data.h"
@@ -144,7 +145,13 @@ void BattleScene::ShowBattleResult() {
         return PopupCheckNet::ReturnToTitle();
     }
 
-    Popups().Show<PopupBattleResult>(PopupAnimation::None).InitPopup(*this, _battleData->_win, isDamageMeter);
+    if (Type() == BattleType::Battle_MultiWorld) {
+        Popups()
+            .Show<PopupBattleResultMultiWorld>(PopupAnimation::None)
+            .InitPopup(*this, _battleData->_win, isDamageMeter);
+    } else {
+        Popups().Show<PopupBattleResult>(PopupAnimation::None).InitPopup(*this, _battleData->_win, isDamageMeter);
+    }
     if (Type() != BattleType::Battle_None && !IsTestBattle(Type()))
         CheckBattleResultUnionList(_battleData->_win == BattlePlayer::kWin);
 }
