@@ -16,6 +16,8 @@ constexpr int kBackDepth = 1;
 constexpr int kBossDepth = 30;
 constexpr float kCubeBossDrop = 30;
 constexpr float kFaintShadow = 0.1f;
+/// A fallen boss leaves a larger tomb than others; the figure is already drawn at the boss's size.
+constexpr float kBossTombScale = 1.6f;
 constexpr float kHopHeight = 20;
 /// The field is seen from above at a slant, so its rows lie further apart on the screen than in the battle.
 constexpr float kRowDepth = 2;
@@ -133,7 +135,7 @@ void BattleGameObject::RemoveAllTargetEffect() {
 
 void BattleGameObject::Fall() {
     _objectRig->SetDeath(_battleObj->_isPlayer1, _isRaidBoss);
-    if (BossType() != MonsterBossType::None) _objectRig->ChangeLocalScale(3);
+    if (BossType() != MonsterBossType::None) _objectRig->ChangeLocalScale(kBossTombScale);
 }
 
 void BattleGameObject::SetSummonDestroy() {

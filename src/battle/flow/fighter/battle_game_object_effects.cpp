@@ -100,8 +100,8 @@ void BattleGameObject::SufferSkill(const DesignSkillData& skill, const DesignFig
     }
     for (const int id : _battleObj->_actionBuffList) {
         if (const auto buff = Tables().GetDesignFightFunction(id)) {
-            _stage._battleLog->Write(*_battleObj, "[ACTION BUFF] : [[FFFF00]{0}[-]] {1}", buff->_type,
-                                     BattleLog::Amount(blow.damage, blow.isCritical));
+            _stage._battleLog->Write(*_battleObj, "[ACTION BUFF] : [[FFFF00]{0}[-]] {1}",
+                                     EnumName(KindOfFunction(*buff)), BattleLog::Amount(blow.damage, blow.isCritical));
         }
     }
     CreateSkillEffect(EffectTimming::Attack, function, _battleObj->_actionBuffList);

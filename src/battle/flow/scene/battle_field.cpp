@@ -138,8 +138,10 @@ void BattleField::ShowAction(const BattleActionFormat& record) {
     case ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_DEBUFF:
         return ForEachTarget(record, [&](BattleGameObject& target, const auto& blow) {
             const bool isBuff = record._type2 == ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_BUFF;
+            const auto kind = static_cast<int>(record._value1);
             Log().Write(target.Fighter(), "[ACTION {0}] : [[FFFF00]0[-]/{1}] {2}", isBuff ? "BUFF" : "DEBUFF",
-                        record._value1, BattleLog::Amount(blow.damage, blow.isCritical));
+                        isBuff ? EnumName(static_cast<BuffKind>(kind)) : EnumName(static_cast<DeBuffKind>(kind)),
+                        BattleLog::Amount(blow.damage, blow.isCritical));
             target.createDamageLabel(false, blow.damage);
         });
     default: return ForEachTarget(record, [](BattleGameObject&, const auto&) {});
