@@ -9,7 +9,7 @@ class PopupPvpSearching : public Popup<PopupType::PvpSearching> {
 public:
     void InitPopup(PopupPvpReady::eMatchType /*matchType*/, PvpMatchingInput::eConsumeType /*consumeType*/,
                    std::int64_t /*goldAmount*/, int /*otherUserId*/) {
-        NotBuilt();
+        NotBuilt::Quietly();
     }
     /// An ordinary match, paid for with gold in place of an action point.
     void InitPopupForGold(std::int64_t /*goldAmount*/) { NotBuilt(); }
