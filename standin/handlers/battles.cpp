@@ -21,8 +21,29 @@ struct BattleStyle : Record {
     int _version = 2;
     /// The answer names the other side as the winner.
     bool _isWrong = false;
-    RECORD(Record, _version, _isWrong)
+    /// What a won battle pays besides honour, to the party and to each of its heroes.
+    int _bonusType = 0;
+    std::int64_t _bonusValue = 0;
+    int _heroBonus = 0;
+    RECORD(Record, _version, _isWrong, _bonusType, _bonusValue, _heroBonus)
 };
+
+void PayBonus(Account& account, const BattleStyle& style, const BattleSimulationParamInput& in,
+              BattleSimulationParamOutput& out) {
+    if (style._bonusType == 0) return;
+    out._bonusType = style._bonusType;
+    out._bonusValue = style._bonusValue;
+    std::int64_t paid = style._bonusValue;
+    for (const std::int64_t idx : in._charIdxList) {
+        if (idx == 0 || style._heroBonus < 1) continue;
+        BattleCharacterBonusData& bonus = out._bonusCharacterValue.emplace_back();
+        bonus._idx = idx;
+        bonus._designId = account.GetHero(idx).ToCharacter()->_designId;
+        bonus._count = style._heroBonus;
+        paid += style._heroBonus;
+    }
+    account.Give(style._bonusType, paid);
+}
 
 BattlePlayerContext PartyOf(Account& account, const BattleSimulationParamInput& in) {
     const auto& profile = account._profile;
@@ -154,6 +175,15 @@ const Handler kServerBattle("content/battle/serverBattle/",
                             });
 
 /// "battles live" or "battles replay", and then "wrong" for a result that the client will not reach.
+/// "battle-bonus ITEM AMOUNT PER_HERO": what won battles pay from now on.
+const StandInCommand kBattleBonus("battle-bonus", [](const StandInCommand::Words& words) {
+    auto& style = Accounts::Instance().Latest().Part<BattleStyle>();
+    style._bonusType = ParseInt(words.Get(0, "0"));
+    style._bonusValue = ParseLong(words.Get(1, "0"));
+    style._heroBonus = ParseInt(words.Get(2, "0"));
+    return std::string();
+});
+
 const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& words) {
     auto& style = Accounts::Instance().Latest().Part<BattleStyle>();
     style._version = words[0] == "replay" ? 1 : 2;
@@ -196,6 +226,7 @@ bool FightOpponent(Account& account, const BattleSimulationParamInput& in, Battl
     out._maxHonorPoint = profile._maxHonorPoint = std::max(profile._maxHonorPoint, profile._honorPoint);
     out._curindustryPoint = profile._industryPoint += reward._getIndustryPoint;
     out._maxindustryPoint = profile._maxIndustryPoint += reward._getIndustryPoint;
+    if (out._win == BattlePlayer::kWin) PayBonus(account, style, in, out);
     return out._win != BattlePlayer::kLoss;
 }
 
