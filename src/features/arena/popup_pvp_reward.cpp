@@ -54,7 +54,10 @@ void PopupPvpGetReward::InitPopup(int type, const List<Shared<Item>>& recvList,
         {1, kTextWeeklyGradeReward}, {2, kTextWeeklyRankReward}, {3, kTextWeeklyPlayReward}};
     SetText("Background/Label", Tables().String(titles.Get(type, kTextDailyGradeReward)));
 
-    Node& grid = Find("RewardList/Grid");
+    // A screen without the list shows the title alone.
+    Node* found = TryFind("RewardList/Grid");
+    if (!found) return;
+    Node& grid = *found;
     const std::pair<int, std::int64_t> currencies[] = {{CurrencyId::kGold, _gold},
                                                        {CurrencyId::kEventCash, _cash},
                                                        {CurrencyId::kActionPoint, _ap},
@@ -134,8 +137,11 @@ void PopupPVPRewrdWinLose::InitPopup() {
             if (Tables().GetDesignItem(ids[i])) ArenaLists::AddRewardCard(grid, ids[i], amounts[i], i > 0);
         }
     };
-    Node& winGrid = Find("Reward_Win/Grid");
-    Node& loseGrid = Find("Reward_Lose/Grid");
+    Node* winFound = TryFind("Reward_Win/Grid");
+    Node* loseFound = TryFind("Reward_Lose/Grid");
+    if (!winFound || !loseFound) return;
+    Node& winGrid = *winFound;
+    Node& loseGrid = *loseFound;
     fill(winGrid, winIds, winAmounts);
     fill(loseGrid, loseIds, loseAmounts);
     // An event that pays nothing that can be shown is broken data. The tickets are shown all the same.

@@ -205,6 +205,16 @@ TEST_F(ArenaScreens, ReceivedRewardsAddUpByItemAndLeaveOutWhatHasNoCard) {
     EXPECT_EQ(marks, (List<bool>{false, false, true, true}));
 }
 
+TEST_F(ArenaScreens, ARewardScreenWithoutItsListsShowsWhatItHas) {
+    auto& received = Popups().Show<PopupPvpGetReward>(PopupAnimation::None);
+    received.Find("RewardList/Grid").DestroyNow();
+    received.InitPopup(1, {DisplayItem(CurrencyId::kGold, 500)}, {});
+    EXPECT_EQ(LabelOf(received.GetNode(), "Background/Label"), Tables().String(58101));
+    auto& outcomes = Popups().Show<PopupPVPRewrdWinLose>(PopupAnimation::None);
+    outcomes.Find("Reward_Lose/Grid").DestroyNow();
+    outcomes.InitPopup();
+}
+
 TEST_F(ArenaScreens, WinAndLossRewardsShowTheEventsOnlyWhileItRuns) {
     const auto counts = [](const PopupPVPRewrdWinLose& popup, std::string_view grid) {
         List<std::pair<std::int64_t, bool>> cards;
@@ -329,7 +339,7 @@ TEST_F(ArenaScreens, APanelOrAnEventListThatIsMissingIsPassedOver) {
     PopupPvp& arena = OpenArena();
     EXPECT_EQ(arena.Find("RewardInfo/DailyGrade/ItemList/Grid").ChildCount(), 3);
 
-    arena.Find("RewardInfo/WeeklyPlay").Destroy();
+    arena.Find("RewardInfo/WeeklyPlay").DestroyNow();
     GameData::Instance()._prevPvpInfo = nullptr;
     arena.updateRewardInfo();
     EXPECT_EQ(arena.Find("RewardInfo/DailyGrade/ItemList/Grid").ChildCount(), 3);
