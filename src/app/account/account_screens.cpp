@@ -1,5 +1,6 @@
 #include "app/account/account_screens.h"
 
+#include "features/arena/popup_pvp_party_change.h"
 #include "features/events/event_scheduler.h"
 #include "features/tutorial/popup_tutorial_reward_get.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
@@ -10,6 +11,7 @@
 #include "features/world/menu/global_menu.h"
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
+#include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 
 namespace AccountScreens {
@@ -17,7 +19,9 @@ namespace AccountScreens {
 void StartEventScheduler() { eventScheduler::Instance().Init(); }
 
 void IntergrationAckInFriends(const IntergrationParamOutput& answer) { NotBuilt::Quietly(); }
-void UpdatePvpAutoSave() { NotBuilt::Quietly(); }
+void UpdatePvpAutoSave() {
+    Popups().IfOpen(&PopupPvpPartyChange::UpdatePvpAutoSave, GameData::Instance()._isPvpAutoSave);
+}
 void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) { NotBuilt::Quietly(); }
 
 void ShowTutorialRewardGet(const Shared<Item>& reward) { Popups().Show<PopupTutorialRewardGet>().InitPopup(reward); }

@@ -18,6 +18,10 @@ public:
     void GoPartyChange(Button& btn);
     void onSearch();
     void ChangeAutoPVP();
+    /// An automatic run has ended.
+    void HideAutoCheck() {
+        if (_autoPVPCheck) _autoPVPCheck->SetActive(false);
+    }
 
     // Also called by the arena's answers and lists.
     void updatePvpInfo();

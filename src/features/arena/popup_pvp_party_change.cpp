@@ -1,0 +1,208 @@
+#include "features/arena/popup_pvp_party_change.h"
+
+#include "app/account/account_endpoints.h"
+#include "app/scene_director.h"
+#include "design/table_manager.h"
+#include "features/arena/arena_endpoints.h"
+#include "features/arena/arena_match.h"
+#include "features/arena/popup_pvp.h"
+#include "features/friends/friends_manager.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_POPUP(PopupPvpPartyChange);
+
+namespace {
+
+using namespace ArenaMatch;
+
+constexpr int kTextDefenceRank = 58403;
+constexpr int kTextDefenceRecord = 58404;
+
+bool IsMonster(const Shared<BaseObject>& member) { return member.As<Monster>() != nullptr; }
+
+int PlaceOf(const Node& card) {
+    // The card's holder is named after the member's place in the party.
+    for (const Node* node = &card; node; node = node->Parent()) {
+        if (const auto place = TryParseInt(node->Name())) return *place;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void PopupPvpPartyChange::InitPopup() {
+    FriendsManager::Instance().ClearFriendsBattleList();
+    GameData& account = GameData::Instance();
+    account.ClearDesignPeriodEvent();
+
+    Node& holder = Find("ObjectList");
+    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
+    _characterList = ObjectListBottom::AddTo(holder);
+    _characterList->_toolTipScript = _characterToolTip.Get();
+    _characterList->init(
+        CardType::Character_Battle_SelectItem, kFullParty,
+        [this](Shared<BaseObject> object, bool isSelect) { SelectCard(object, isSelect); },
+        ObjectListBottom::Sort::Attack, {}, ObjectListBottom::SortCountry::None);
+    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
+    _monsterList = ObjectListBottom::AddTo(holder);
+    _monsterList->_toolTipScript = _monsterToolTip.Get();
+    _monsterList->init(
+        CardType::Monster_Battle_Ready, 1,
+        [this](Shared<BaseObject> object, bool isSelect) { SelectMonsterCard(object, isSelect); },
+        ObjectListBottom::Sort::Attack, {}, ObjectListBottom::SortCountry::None);
+    _monsterList->SetActive(false);
+    Show("Switch/Monster", true);
+    Show("Switch/Character", false);
+
+    _grid = Find<Grid>("Character/Grid");
+    SetText("Information/TitleName", account.GetTitleName());
+    SetText("Information/Name", account._userName);
+    const PvpInfo& season = *account._curPvpInfo;
+    SetText("Information/RankingPoint", Format(Tables().String(kTextPoints), season._rankPoint));
+    SetText("Information/Ranking", Format(Tables().String(kTextDefenceRank), season._rank));
+    SetText("Information/Record",
+            Format(Tables().String(kTextDefenceRecord), season._winCount, season._loseCount, season._drawCount));
+    getPvpParty();
+    updateCharacter();
+    _objPvpAutoSave = Find("AutoSave/On");
+    _objPvpAutoSave->SetActive(account._isPvpAutoSave);
+}
+
+void PopupPvpPartyChange::getPvpParty() {
+    if (!_characterList || !_monsterList) return;
+    _selectList.clear();
+    const Inventory& inventory = Inventory::Instance();
+    const auto& party = GameData::Instance()._pvpParty;
+    if (!party) return;
+    for (const std::int64_t idx : {party->_characterIdx1, party->_characterIdx2, party->_characterIdx3,
+                                   party->_characterIdx4, party->_characterIdx5}) {
+        if (const auto hero = inventory.GetCharacterData(idx)) _selectList.Add(hero);
+    }
+    if (const auto monster = inventory.GetMonsterData(party->_monsterIdx1)) _selectList.Add(monster);
+    for (const auto& member : _selectList) (IsMonster(member) ? _monsterList : _characterList)->Select(member->_idx);
+}
+
+void PopupPvpPartyChange::updateCharacter() {
+    Node& grid = _grid->GetNode();
+    grid.DestroyChildren();
+    _selectList.Sort(&PopupPvpPartyChange::SortByAvgStatA);
+    for (int place = 0; place < kFullParty; ++place) {
+        ShowHeroCard(grid.AddChild(Format("{0}", place)), nullptr, CardType::Character_Battle_Selected);
+    }
+    for (int place = 0; place < kFullParty && place < _selectList.Count(); ++place) {
+        const Shared<BaseObject>& member = _selectList[place];
+        if (const auto monster = member.As<Monster>()) {
+            grid.Child(kFullParty - 1).DestroyNow();
+            Node& holder = grid.AddChild(Format("{0}", place));
+            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene, _monsterToolTip.Get());
+            SceneDirector::BuildButtonMessage(holder, this, &PopupPvpPartyChange::UnSelectMonsterCard);
+            continue;
+        }
+        Node& holder = grid.Child(place);
+        ShowHeroCard(holder, member.As<Character>(), CardType::Character_Battle_Selected, _characterToolTip.Get());
+        SceneDirector::BuildButtonMessage(holder, this, &PopupPvpPartyChange::UnSelectCard);
+    }
+    _grid->Reposition();
+}
+
+void PopupPvpPartyChange::SelectCard(const Shared<BaseObject>& object, bool isSelect) {
+    OnSelect(*_characterList, object, isSelect);
+}
+
+void PopupPvpPartyChange::SelectMonsterCard(const Shared<BaseObject>& object, bool isSelect) {
+    OnSelect(*_monsterList, object, isSelect);
+}
+
+void PopupPvpPartyChange::OnSelect(ObjectListBottom& list, const Shared<BaseObject>& object, bool isSelect) {
+    if (isSelect && _selectList.Count() >= kFullParty) {
+        ToastCenter(kTextPartyFull);
+        list.UnSelect(object->_idx);
+    } else if (isSelect) {
+        _selectList.Add(object);
+    } else {
+        _selectList.Remove(object);
+    }
+    updateCharacter();
+}
+
+void PopupPvpPartyChange::UnSelectCard(Button& button) { UnSelectAt(button, *_characterList); }
+
+void PopupPvpPartyChange::UnSelectMonsterCard(Button& button) { UnSelectAt(button, *_monsterList); }
+
+void PopupPvpPartyChange::UnSelectAt(Button& button, ObjectListBottom& list) {
+    if (list.IsCardAnimation()) return;
+    const int place = PlaceOf(button.GetNode());
+    if (place < 0 || place >= _selectList.Count()) return;
+    const Shared<BaseObject> member = _selectList[place];
+    list.UnSelect(member->_idx);
+    OnSelect(list, member, false);
+}
+
+void PopupPvpPartyChange::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close") return Close();
+    if (name == "Character" || name == "Monster") return SwitchLists();
+    if (name == "BattleStart") {
+        const int count = _selectList.Count();
+        if (count == 0) return ToastCenter(kTextNobodyChosen);
+        if (count >= kFullParty) return Save(&button);
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(kTextPartyShort), count),
+                                WhileAlive([this](Node& box, Button& answer) { callBackMsg(box, answer); }));
+        return;
+    }
+    if (name == "AutoSave") {
+        SendRequest<WWWUserOptionChange>(
+            [](auto& input) { input._isPvpAutoSave = !GameData::Instance()._isPvpAutoSave; }, &button);
+    }
+}
+
+void PopupPvpPartyChange::SwitchLists() {
+    const bool showsHeroes = _monsterList->GetNode().IsActive();
+    _characterList->SetActive(showsHeroes);
+    _monsterList->SetActive(!showsHeroes);
+    Show("Switch/Monster", showsHeroes);
+    Show("Switch/Character", !showsHeroes);
+    (showsHeroes ? _characterList : _monsterList)->StartCardAnimation();
+}
+
+void PopupPvpPartyChange::callBackMsg(Node& box, Button& button) {
+    if (button.Name() == "Yes") Save(&button);
+    MsgBox::Instance().Close(box);
+}
+
+void PopupPvpPartyChange::Save(Button* button) {
+    List<std::int64_t> heroes, monsters;
+    for (const auto& member : _selectList) (IsMonster(member) ? monsters : heroes).Add(member->_idx);
+    SendRequest<WWWPvpChangeParty>(
+        [&](auto& input) {
+            input._charIdxList = heroes;
+            input._monIdxList = monsters;
+        },
+        button);
+}
+
+void PopupPvpPartyChange::refreshPvpParty() {
+    getPvpParty();
+    updateCharacter();
+}
+
+void PopupPvpPartyChange::UpdatePvpAutoSave(bool isOn) {
+    if (_objPvpAutoSave) _objPvpAutoSave->SetActive(isOn);
+}
+
+void PopupPvpPartyChange::OnCharacterChanged(std::int64_t) {
+    if (!_grid) return;
+    CloseNow();
+    Popups().Show<PopupPvpPartyChange>().InitPopup();
+}
+
+bool PopupPvpPartyChange::SortByAvgStatA(const Shared<BaseObject>& a, const Shared<BaseObject>& b) {
+    return PopupPvp::SortByAvgStatA(a, b);
+}
