@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "design/table_manager.h"
+#include "foundation/util.h"
 #include "platform/runtime/clock.h"
 #include "state/records/arena.h"
 #include "support/game/account.h"
@@ -115,6 +116,46 @@ TEST_F(ArenaRequests, RecordPagesAdvanceTheirCounterAndMarkTheRecordsSeen) {
     Exchange<WWWGetPvpRecord>([](auto&) {});
     EXPECT_EQ(Global::Instance()._loadedPageNumberPvpRecord, 2);
     EXPECT_EQ(_account._curPvpInfo->_updateRecordIdx, _account._curPvpInfo->_lastRecordIdx);
+}
+
+TEST_F(ArenaRequests, ARewardIsMarkedReceivedAndTheStorageCounted) {
+    using Type = RankingRewardType;
+    EXPECT_FALSE(_account._prevPvpInfo->_isWeeklyGradeReward);
+    Exchange<WWWGetPvpReward>([](auto& input) { input._type = Type::weeklyGrade; });
+    Exchange<WWWGetPvpReward>([](auto& input) { input._type = Type::weeklyPlay; });
+    Exchange<WWWGetPvpReward>([](auto& input) { input._type = Type::dailyGrade; });
+    EXPECT_TRUE(_account._prevPvpInfo->_isWeeklyGradeReward);
+    EXPECT_FALSE(_account._prevPvpInfo->_isWeeklyRankingReward);
+    EXPECT_TRUE(_account._curPvpInfo->_isWeeklyPlayReward);
+    EXPECT_EQ(_account._curPvpInfo->_dailyGradeRewardTime.Date(), Util::GetCurrentTime().Date());
+    const auto posts = TakePosts();
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), "content/Storage/getStorageCount/"), 3);
+}
+
+TEST_F(ArenaRequests, AFriendlyBattleAndANewDefenceChangeNoStanding) {
+    const PvpInfo before = *_account._curPvpInfo;
+    const std::int64_t gold = _account._gold();
+    auto& finder = WebConnector::Instance().Add<WWWFriendShipMatching>();
+    finder._inputParam._otherUserId = 7003;
+    MatchInfo match;
+    finder._callBack = [&](WWWData& answered) {
+        match = static_cast<WWWFriendShipMatching&>(answered)._outputParam._matchInfo;
+    };
+    finder.Req();
+    Settle();
+    ASSERT_EQ(match._state, MatchInfo::eState::completed);
+    EXPECT_EQ(match._otherUserName, "Corwin");
+
+    Exchange<WWWBattlePvpFriendShip>([&](auto& input) { input._matchInfo = match; });
+    EXPECT_EQ(Global::Instance()._battleData->_battleType, BattleType::Battle_PVP);
+    EXPECT_FALSE(_account._isWorldPvpPopup);
+    EXPECT_EQ(_account._curPvpInfo->_attackCount, before._attackCount);
+    EXPECT_EQ(_account._gold(), gold);
+
+    const std::int64_t first = match._charSlot1->_idx;
+    Exchange<WWWPvpChangeParty>([&](auto& input) { input._charIdxList = {first}; });
+    EXPECT_EQ(_account._pvpParty->_characterIdx1, first);
+    EXPECT_EQ(_account._pvpParty->_characterIdx2, 0);
 }
 
 TEST(EventPvp, IsActiveFromItsStartToItsEndInclusive) {
