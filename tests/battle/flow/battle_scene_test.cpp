@@ -65,6 +65,16 @@ TEST_F(BattleSceneTest, TheSpeedAlternatesAndIsKeptButARaidIsAlwaysFast) {
     EXPECT_EQ(Time().scale, 2);
 }
 
+TEST_F(BattleSceneTest, AdditionSkillsAreCardsAndASideWithoutAnyHidesItsBlock) {
+    StagedBattle staged;
+    staged.heroSkills = {28, 4, 999};
+    const BattleScene& scene = Enter(staged);
+    const Node& top = *scene.Root().TryFindDeep("BattleTopInfo");
+    EXPECT_EQ(top.Find("Player1/DungeonBuff/SkillCardPosition/Grid").ChildCount(), 2);
+    EXPECT_TRUE(top.Find("Player1/DungeonBuff").IsActiveInHierarchy());
+    EXPECT_FALSE(top.Find("Player2/DungeonBuff").IsActiveInHierarchy());
+}
+
 TEST_F(BattleSceneTest, EveryTypeOfBattleIsShownToItsResult) {
     using enum BattleType;
     struct Case {

@@ -18,6 +18,9 @@ struct StagedBattle {
     BattleType type = BattleType::Battle_PVP_TEST;
     /// The design row whose defenders join the monsters, for the types of battle that have one.
     int stageId = 0;
+    /// The addition skills (at level 1) that the answer shows for each side, as the server would send them.
+    List<int> heroSkills;
+    List<int> monsterSkills;
 
     Battle& Stage() const {
         BattleContext context;
@@ -36,6 +39,10 @@ struct StagedBattle {
         answer->_battleVersion = version;
         answer->_player1Name = "Rowan";
         answer->_player2Name = "Foes";
+        answer->_player1AdditionSkillList = heroSkills;
+        answer->_player1AdditionSkillLevelList = List<int>(heroSkills.size(), 1);
+        answer->_player2AdditionSkillList = monsterSkills;
+        answer->_player2AdditionSkillLevelList = List<int>(monsterSkills.size(), 1);
 
         Global& global = Global::Instance();
         global._battleData = answer;
