@@ -237,13 +237,19 @@ void PopupBattle::Init(BattleType type) {
     _money = Find<Label>("Money/Count");
     const bool isRaid = type == Battle_Raid_Boss;
     Show("Money", !isRaid);
-    _myForm = Find(isRaid ? "RaidBoss_Character" : "Character");
-    _enemyForm = Find(isRaid ? "RaidBoss_Monster" : "Monster");
     Show("Character", !isRaid);
     Show("Monster", !isRaid);
     for (const char* raidOnly : {"RaidBoss_Character", "RaidBoss_Monster", "RaidBoss_Desc"}) Show(raidOnly, isRaid);
     Show("Resource/Desc", !isRaid);
     _battleSkip = Find("BattleSkip");
+    InitParty(type);
+}
+
+void PopupBattle::InitParty(BattleType type) {
+    _battleType = type;
+    const bool isRaid = type == BattleType::Battle_Raid_Boss;
+    _myForm = Find(isRaid ? "RaidBoss_Character" : "Character");
+    _enemyForm = Find(isRaid ? "RaidBoss_Monster" : "Monster");
     InitPartySlot();
     AddToolTips();
     _monIdList.clear();

@@ -79,7 +79,9 @@ public:
     bool CheckBattleDimensionCondition() const;
 
 protected:
-    // What the arena's popups build on.
+    // What the arena's popups build on. Their layouts need the two sides ("Character" and "Monster"), "PartySave" and
+    // "ObjectList"; `InitParty` finds them and the tool tips, and `LoadBattleOption` then shows the saved party.
+    void InitParty(BattleType type);
     void InitPartySlot();
     void LoadBattleOption();
     void UpdatePartySlot(ePartySlot partySlot);

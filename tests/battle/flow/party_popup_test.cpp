@@ -22,6 +22,15 @@ public:
     }
 };
 
+/// How the arena's popups build on it: their own set-up, then the saved parties of an attack.
+class ArenaParty : public PartyPopup {
+public:
+    void InitPopup() {
+        InitParty(BattleType::Battle_PVP);
+        LoadBattleOption();
+    }
+};
+
 class PartyPopupTest : public CardFixture {
 protected:
     static PartyPopup& Open(BattleType type, List<std::int64_t> enemies = {101}) {
@@ -208,6 +217,21 @@ TEST_F(PartyPopupTest, ATypeWithoutAStartOfItsOwnSavesThePartyAndCloses) {
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle));
     EXPECT_EQ(Setting("BattleBaseCharList_0"), "1");
     EXPECT_EQ(Setting("BattleBaseMonList_0"), "0");
+}
+
+TEST_F(PartyPopupTest, AnArenaAttackHasFiveSlotsOfItsOwnAndNoFallback) {
+    OwnHero(1, 1);
+    OwnHero(2, 1);
+    Option::SetOption(OptionType::BattleCharList, "1");
+    Option::SetOption(OptionType::BattlePvpAttackLastSlot, 4);
+    Store("BattlePvpAttackCharList_4", "2");
+    auto& popup = Popups().Show<ArenaParty>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    EXPECT_TRUE(popup.Find("PartySave/5").IsActive());
+    EXPECT_EQ(popup.Party(), List<std::int64_t>{2});
+    Press(popup, "PartySave/1/Off");
+    EXPECT_TRUE(popup.Party().empty()) << "an attack never takes the last party fought";
 }
 
 TEST(SavedParties, FriendsAreLeftOutAndAnEmptyListIsStoredAsZero) {

@@ -190,9 +190,11 @@ void PopupBattle::InitList() {
     const bool canSwitch = _battleMonsterCount >= 1 && _battleCharacterCount >= 1;
     _characterList->SetActive(showsHeroes);
     _monsterList->SetActive(!showsHeroes);
-    Show("Switch", canSwitch);
-    Show("Switch/Monster", showsHeroes);
-    Show("Switch/Character", !showsHeroes);
+    if (TryFind("Switch")) {
+        Show("Switch", canSwitch);
+        Show("Switch/Monster", showsHeroes);
+        Show("Switch/Character", !showsHeroes);
+    }
     for (const auto& unit : _selectList) {
         if (unit->_idx > 0) (IsMonsterUnit(*unit) ? *_monsterList : *_characterList).Select(unit->_idx);
     }
