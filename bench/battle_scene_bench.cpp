@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "app/scene_director.h"
 #include "battle/flow/fighter/battle_game_object.h"
@@ -13,6 +13,13 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+
+/// The processor time of this thread, which leaves out the time that other programs take on a busy machine.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 void RunSeconds(float seconds) {
     for (float run = 0; run < seconds; run += kFrame) Engine::Instance().RunFrame(kFrame);
@@ -42,13 +49,12 @@ void BattleFrameOfTenFighters(benchmark::State& state) {
     int battles = 1;
     double slowest = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMilliseconds();
         Engine::Instance().RunFrame(kFrame);
         DrawScene(list);
         benchmark::DoNotOptimize(list == last);
         std::swap(list, last);
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowest = std::max(slowest, ThreadMilliseconds() - start);
         if (Global::Instance()._battleSimulationData && !Global::Instance()._battleSimulationData->_isEnd) continue;
         state.PauseTiming();
         fighters = Engine::Instance().SceneRoot().GetAllInChildren<BattleGameObject>().Count();
