@@ -47,6 +47,14 @@ const DriveCommand kTap("tap PATH", [](Driver& driver, const DriveArguments& arg
     PressAt(driver, AwaitTarget(driver, arguments[0]));
 });
 
+const DriveCommand kTapIf("tap-if PATH", [](Driver& driver, const DriveArguments& arguments) {
+    const Node* target = FindOnScreen(arguments[0]).Find([](const Node* node) {
+        const Button* button = node->TryGetInParents<Button>();
+        return WhyUntouchable(*node).empty() && (!button || button->IsEnabled());
+    });
+    if (target) PressAt(driver, CentreOf(*target));
+});
+
 const DriveCommand kTapText("tap-text TEXT...", [](Driver& driver, const DriveArguments& arguments) {
     PressAt(driver, AwaitTarget(driver, arguments[0], &FindByText));
 });

@@ -59,8 +59,13 @@ void PlayFile(Driver& driver, const std::string& path, int depth) {
         if (line.empty() || line.starts_with('#')) continue;
         try {
             const DriveArguments words = SplitWords(line);
+            const auto near = [&](const std::string& file) {
+                return (std::filesystem::path(path).parent_path() / file).string();
+            };
             if (words.front() == "include" && words.Count() == 2) {
-                PlayFile(driver, (std::filesystem::path(path).parent_path() / words[1]).string(), depth + 1);
+                PlayFile(driver, near(words[1]), depth + 1);
+            } else if (words.front() == "repeat" && words.Count() == 3) {
+                for (int times = ParseInt(words[1]); times > 0; --times) PlayFile(driver, near(words[2]), depth + 1);
             } else {
                 RunCommand(driver, words);
             }
