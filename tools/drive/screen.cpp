@@ -50,7 +50,7 @@ List<Node*> FindOnScreen(std::string_view path) {
     const std::size_t mark = path.rfind('@');
     const std::optional<int> ordinal = mark == path.npos ? std::nullopt : TryParseInt(path.substr(mark + 1));
     const List<std::string> names = Split(ordinal ? path.substr(0, mark) : path, '/');
-    const List<Node*> found = ActiveNodes().Where([&](const Node* node) { return PathEndsWith(node, names); });
+    List<Node*> found = ActiveNodes().Where([&](const Node* node) { return PathEndsWith(node, names); });
     if (!ordinal) return found;
     return found.HasIndex(*ordinal - 1) ? List<Node*>{found[*ordinal - 1]} : List<Node*>{};
 }

@@ -159,8 +159,8 @@ public:
     const V* Find(Key key) const { return const_cast<OrderedMap*>(this)->Find(key); }
     /// A copy of the value, or `fallback` when absent.
     V Get(Key key, V fallback = V{}) const {
-        const V* value = Find(key);
-        return value ? *value : std::move(fallback);
+        if (const V* value = Find(key)) return *value;
+        return fallback;
     }
     /// The value itself, or a lasting empty one when absent: for values that are lists or maps.
     const V& GetOrEmpty(Key key) const {

@@ -14,7 +14,9 @@ void AnimationSequence::PlaySequence(List<std::string> aniNameList, float delayT
 }
 
 void AnimationSequence::OnUpdate() {
-    if (_delayTime <= 0 || (_delayTime -= Time().delta) > 0) return;
+    if (_delayTime <= 0) return;
+    _delayTime -= Time().delta;
+    if (_delayTime > 0) return;
     _delayTime = 0;
     Play();
 }

@@ -113,7 +113,9 @@ void Shaking::OnUpdate() {
 }
 
 void TimeBomb::OnUpdate() {
-    if (!_isStart || (_time -= Time().delta) > 0) return;
+    if (!_isStart) return;
+    _time -= Time().delta;
+    if (_time > 0) return;
     _isStart = false;
     GetNode().Destroy();
 }
