@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/widgets/draw_order.h"
+#include "bench/frames.h"
 #include "platform/widgets/widgets.h"
 
 namespace {
@@ -16,18 +16,10 @@ Layout CrowdedLayout() {
                               "Crowded.layout"));
 }
 
-/// Everything before rasterising: the engine's frame, the draw list, and the comparison with the last one.
+/// A frame of the crowded layout.
 void FrameOf2000Widgets(benchmark::State& state) {
     CrowdedLayout().Instantiate(nullptr);
-    DrawList list, last;
-    for (auto _ : state) {
-        Engine::Instance().RunFrame(1.0f / 60);
-        DrawScene(list);
-        benchmark::DoNotOptimize(list == last);
-        std::swap(list, last);
-    }
-    state.counters["commands"] = last.Commands().Count();
-    ShutDownServices();
+    MeasureFrames(state);
 }
 BENCHMARK(FrameOf2000Widgets)->Unit(benchmark::kMillisecond);
 

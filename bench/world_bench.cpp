@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_loader.h"
 #include "design/table_manager.h"
@@ -7,7 +8,6 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "net/content/res_manager.h"
-#include "platform/widgets/draw_order.h"
 #include "support/game/world_fixture.h"
 
 namespace {
@@ -27,22 +27,14 @@ void AddAreas(WorldManager& map, int total) {
     }
 }
 
-/// Everything before rasterising. Nearly all areas are in view, each with a dungeon.
+/// A frame of the world map. Nearly all areas are in view, each with a dungeon.
 void WorldFrameOf100Areas(benchmark::State& state) {
     ResManager::UsePackedContent();
     TableLoader::LoadAll();
     Engine::Instance().LoadScene("World");
     for (int frame = 0; frame < 3; ++frame) Engine::Instance().RunFrame(1.0f / 60);
     AddAreas(*WorldScene::Map(), 100);
-    DrawList list, last;
-    for (auto _ : state) {
-        Engine::Instance().RunFrame(1.0f / 60);
-        DrawScene(list);
-        benchmark::DoNotOptimize(list == last);
-        std::swap(list, last);
-    }
-    state.counters["commands"] = last.Commands().Count();
-    ShutDownServices();
+    MeasureFrames(state);
 }
 BENCHMARK(WorldFrameOf100Areas)->Unit(benchmark::kMillisecond);
 
