@@ -163,9 +163,11 @@ pvpRecord RecordAgainst(Account& account, const Rival& rival, const List<std::in
 const AccountSeed kSeedArena([](Account& account) {
     Arena& arena = account.Part<Arena>();
     arena._season._rankPoint = arena._lastSeason._rankPoint = kStartingPoints;
+    // Five fighters in all: a monster, when there is one, takes the fifth place.
+    const int heroPlaces = account._monsters.empty() ? 5 : 4;
     List<std::int64_t> heroes;
     for (const Account::Hero& hero : account._heroes) {
-        if (heroes.Count() < 5) heroes.Add(hero._idx);
+        if (heroes.Count() < heroPlaces) heroes.Add(hero._idx);
     }
     SetDefence(arena._defence, heroes, account._monsters.empty() ? 0 : account._monsters[0]._idx);
     if (!account.IsVeteran()) return;
