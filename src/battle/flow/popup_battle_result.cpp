@@ -312,40 +312,13 @@ void PopupBattleResult::ShowRaidBossReward() {
     Show("RaidBossReward", isRaid);
     const auto raid = _battleScene->GetBattleData().As<BattleRaidBossParamOutput>();
     if (isRaid && raid) {
-        View block(Find("RaidBossReward"));
-        Util::ActiveChild(block.GetNode(), false);
-        if (!raid->_rewardList.empty()) {
-            const auto& reward = raid->_rewardList.front();
-            Node& item = block.Show("Item");
-            if (const auto row = Tables().GetDesignItem(reward->_designId))
-                SetIcon(*row, item.Find("Icon_Position").GetOrAdd<Sprite>());
-            View(item).SetText("RewardCount", AmountText(reward->_count));
-        }
-        const int scheduleIdx = WWWBattleRaidBoss::_afterRaidScheduleIdx;
-        if (RaidManager::Instance().GetRaidSchedule(scheduleIdx)) {
-            const int newRank = raid->_guildRank._rank;
-            const auto held = RaidManager::Instance().GetRaidMyRank(scheduleIdx);
-            const int prevRank = held ? held->_rank : kNoRank;
-            if (newRank > 0 || held) {
-                if (raid->_getBattlePoint > 0) {
-                    const auto share =
-                        ContributionOf(raid->_guildRank._battlePoint, raid->_getBattlePoint, raid->_IsLastAttack,
-                                       Tables().GameConfig<double>("raidBossLastHitBonusRate"));
-                    View(block.Show("Contribution"))
-                        .SetText("RewardCount",
-                                 raid->_IsLastAttack
-                                     ? Format(Tables().String(kTextContributionLastHit), share.before,
-                                              share.lastHitBonus, Tables().GameConfig("raidBossLastHitBonusRate"))
-                                     : Format(Tables().String(kTextContribution), share.before, share.gained));
-                }
-                const View rank(block.Show("GuildRank"));
-                rank.SetText("RewardCount", Format(Tables().String(kTextGuildRank), newRank));
-                rank.Show("Plus_Icon", prevRank - newRank > 0);
-                rank.Show("Minus_icon", prevRank - newRank < 0);
-                rank.Show("Equal_icon", prevRank == newRank);
-            }
-        }
+        Node& block = Find("RaidBossReward");
+        Util::ActiveChild(block, false);
+        if (!raid->_rewardList.empty()) ShowRaidItem(block, *raid->_rewardList.front());
+        if (RaidManager::Instance().GetRaidSchedule(WWWBattleRaidBoss::_afterRaidScheduleIdx))
+            ShowRaidGuildRank(block, *raid);
     }
+    // The raid's screens ask for the ranking again, and find this battle's rank meanwhile.
     if (WWWBattleRaidBoss::_afterRaidRankData && WWWBattleRaidBoss::_afterRaidScheduleIdx > 0) {
         RaidManager::Instance().SetRaidRank(*WWWBattleRaidBoss::_afterRaidRankData,
                                             WWWBattleRaidBoss::_afterRaidScheduleIdx);
@@ -353,6 +326,35 @@ void PopupBattleResult::ShowRaidBossReward() {
         WWWBattleRaidBoss::_afterRaidScheduleIdx = 0;
         PopupRaidBossRanking::ClearGetRankTime();
     }
+}
+
+void PopupBattleResult::ShowRaidItem(Node& block, const Item& reward) {
+    Node& item = View(block).Show("Item");
+    if (const auto row = Tables().GetDesignItem(reward._designId))
+        SetIcon(*row, item.Find("Icon_Position").GetOrAdd<Sprite>());
+    View(item).SetText("RewardCount", AmountText(reward._count));
+}
+
+void PopupBattleResult::ShowRaidGuildRank(Node& block, const BattleRaidBossParamOutput& raid) {
+    const int newRank = raid._guildRank._rank;
+    const auto held = RaidManager::Instance().GetRaidMyRank(WWWBattleRaidBoss::_afterRaidScheduleIdx);
+    const int prevRank = held ? held->_rank : kNoRank;
+    if (newRank <= 0 && !held) return;
+    if (raid._getBattlePoint > 0) {
+        const std::string rate = Tables().GameConfig("raidBossLastHitBonusRate");
+        const auto share = ContributionOf(raid._guildRank._battlePoint, raid._getBattlePoint, raid._IsLastAttack,
+                                          Tables().GameConfig<double>("raidBossLastHitBonusRate"));
+        View(View(block).Show("Contribution"))
+            .SetText("RewardCount",
+                     raid._IsLastAttack
+                         ? Format(Tables().String(kTextContributionLastHit), share.before, share.lastHitBonus, rate)
+                         : Format(Tables().String(kTextContribution), share.before, share.gained));
+    }
+    const View rank(View(block).Show("GuildRank"));
+    rank.SetText("RewardCount", Format(Tables().String(kTextGuildRank), newRank));
+    rank.Show("Plus_Icon", prevRank - newRank > 0);
+    rank.Show("Minus_icon", prevRank - newRank < 0);
+    rank.Show("Equal_icon", prevRank == newRank);
 }
 
 void PopupBattleResult::ShowOutcome() {

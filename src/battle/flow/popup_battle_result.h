@@ -4,6 +4,8 @@
 #include "ui/popup/popup_base.h"
 
 class BattleScene;
+class Item;
+struct BattleRaidBossParamOutput;
 class SkillCardToolTip;
 struct BattleReward;
 struct BattleSimulationParamOutput;
@@ -44,6 +46,8 @@ private:
     void ShowHonor(const BattleReward& reward);
     void SetExpGaugeEffect(Slider& slider, int prevPoint, int getPoint);
     void ShowRaidBossReward();
+    void ShowRaidItem(Node& block, const Item& reward);
+    void ShowRaidGuildRank(Node& block, const BattleRaidBossParamOutput& raid);
     void ShowOutcome();
     void UpdateAdditionSkill();
     void ShowBonusRewards();
