@@ -52,6 +52,7 @@ constexpr int kTextHonorBonus = 100509;
 constexpr int kExpeditionTicketId = 3;
 constexpr int kNoRank = 99999999;
 constexpr int kToolTipRaise = 20000;
+constexpr float kTeamPadding = 40;
 constexpr float kCloseDelay = 1;
 constexpr float kLeaveDelay = 0.2f;
 constexpr int kStepsPerFrame = 10;
@@ -73,6 +74,14 @@ bool PaysHonor(BattleType type) {
 float ShareOfGrade(int points) { return Tables().GetDesignHonorByPoint(points)->GetExpValue(points); }
 
 std::string AmountText(std::int64_t amount) { return Format(Tables().String(kTextBonusCount), amount); }
+
+/// Shrinks a team's row of cards to the panel when the team is large.
+void FitTeam(Grid& grid, float width) {
+    const int count = grid.GetNode().ChildCount();
+    const float natural = grid.GetNode().Scale().x;
+    if (count > 0 && count * grid.Cell().x * natural > width) grid.GetNode().SetScale(width / (count * grid.Cell().x));
+    grid.Reposition();
+}
 
 /// An amount of an item, with the item's icon where it has a row.
 void ShowBonusRow(Node& row, int itemId, std::int64_t amount) {
@@ -170,7 +179,7 @@ void PopupBattleResult::ShowTeams() {
             ShowMonsterCard(holder, fighter->_monsterData, CardType::Monster_BattleScene);
         }
     }
-    ownGrid.Reposition();
+    FitTeam(ownGrid, OwnTeam().Get<Widget>().Width() - kTeamPadding);
     if (isEventCube) return;
 
     ShowTeamTitle("MyTeam", true);
@@ -196,7 +205,7 @@ void PopupBattleResult::ShowTeams() {
             ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
         }
     }
-    enemyGrid.Reposition();
+    FitTeam(enemyGrid, Find<Widget>("EnemyTeam").Width() - kTeamPadding);
 }
 
 void PopupBattleResult::ShowTeamTitle(std::string_view path, bool isPlayer1) {
