@@ -57,7 +57,7 @@ void PopupBattleResultDamageMeter::InitPopup(BattleScene& battleScene) {
     const Reading enemy{&BattleDamageMeterData::_healNotOver, meter->_enemyMaxValue, meter->_enemyMaxValue};
     const bool isMultiWorld = type == BattleType::Battle_MultiWorld;
     if (isMultiWorld && isBoss) return ShowMultiWorld(*meter, enemy);
-    if (isBoss) return ShowBoss(Find("Boss"), *meter, enemy, true);
+    if (isBoss) return ShowBoss(Find("Boss"), *meter, enemy);
     ShowEnemyRows(*meter, enemy, isMultiWorld);
 }
 
@@ -76,7 +76,7 @@ void PopupBattleResultDamageMeter::InitPopupFix(BattleScene& battleScene) {
     // Both sides on one scale, so that their bars can be compared.
     const Reading reading{&BattleDamageMeterData::_heal, meter->_userMaxValue, meter->_userMaxValue};
     ShowPlayerSide(*meter, reading);
-    isBoss ? ShowBoss(Find("Boss"), *meter, reading, true) : ShowEnemyRows(*meter, reading, false);
+    isBoss ? ShowBoss(Find("Boss"), *meter, reading) : ShowEnemyRows(*meter, reading, false);
     Find<Grid>("RightScrollView/Grid").Reposition();
     ResetScroll(Find("RightScrollView"));
 }
@@ -91,8 +91,7 @@ void PopupBattleResultDamageMeter::ShowPlayerSide(const BattleDamageMeter& meter
     ResetScroll(Find("LeftScrollView"));
 }
 
-void PopupBattleResultDamageMeter::ShowBoss(Node& boss, const BattleDamageMeter& meter, const Reading& reading,
-                                            bool scalesHolder) {
+void PopupBattleResultDamageMeter::ShowBoss(Node& boss, const BattleDamageMeter& meter, const Reading& reading) {
     Hide("RightScrollView");
     boss.SetActive(true);
     Node& holder = boss.Find("Character");
@@ -100,7 +99,7 @@ void PopupBattleResultDamageMeter::ShowBoss(Node& boss, const BattleDamageMeter&
     Widget& target = boss.Get<Widget>();
     for (const auto& fighter : _battleScene->GetBattleSimulationData()->_initPlayer2ObjectList) {
         boss.SetName(std::to_string(fighter->Unit()._idx));
-        if (fighter->_monsterData && scalesHolder) scale = UiScale(*fighter);
+        if (fighter->_monsterData) scale = UiScale(*fighter);
         AddFigure(holder, *fighter, target);
         holder.SetScale({scale, scale, 1});
         const auto data = meter.GetData(false, fighter->_slot);

@@ -28,7 +28,8 @@ private:
     };
 
     void ShowPlayerSide(const BattleDamageMeter& meter, const Reading& reading);
-    void ShowBoss(Node& boss, const BattleDamageMeter& meter, const Reading& reading, bool scalesHolder);
+    /// Views of the enemies up to the first one with figures, stacked in the boss's panel, and that one's bars.
+    void ShowBoss(Node& boss, const BattleDamageMeter& meter, const Reading& reading);
     void ShowMultiWorld(const BattleDamageMeter& meter, const Reading& reading);
     void ShowEnemyRows(const BattleDamageMeter& meter, const Reading& reading, bool scalesMonsters);
 
