@@ -46,7 +46,7 @@ public:
 
     /// Gives every button at and below `object` this one handler.
     template <class T, class Handler>
-    static void BuildButtonMessage(const Node& object, T* target, Handler handler) {
+    static void BuildButtonMessage(const Node& object, T* target, const Handler& handler) {
         for (Button* button : object.GetAllInChildren<Button>()) {
             button->onClick.Set(target, handler);
             button->onClick.Add(&Instance(), &SceneDirector::ButtonMsg);

@@ -24,7 +24,7 @@ bool IsDailyMission(const Mission& held) {
 }
 
 bool IsStepComplete(const Inventory& inventory, const DesignMissionData& group, int step) {
-    const auto missions = group.GetMissionListFromStep(step);
+    const auto& missions = group.GetMissionListFromStep(step);
     return !missions.empty() &&
            missions.All([&](const auto& mission) { return inventory.IsMissionComplete(mission->_id); });
 }

@@ -44,7 +44,7 @@ std::int64_t LeaderIndex() {
 }
 
 auto HeroSortKey(Character& hero, std::int64_t leaderIdx) {
-    const auto design = hero.getDesignData();
+    const auto& design = hero.getDesignData();
     return std::tuple(hero._idx != leaderIdx, -hero._grade, -hero._enchantLevel, -hero._level,
                       design ? design->_order : std::numeric_limits<int>::max());
 }

@@ -127,7 +127,7 @@ void Inventory::SetWaitBattleTime(Shared<WaitBattleTimeData> data) {
 }
 
 Shared<WaitBattleTimeData> Inventory::GetWaitBattleTime(std::int64_t characterIdx) {
-    const auto wait = _waitBattleTimeList.Find([&](const auto& held) { return held->_characterIdx == characterIdx; });
+    auto wait = _waitBattleTimeList.Find([&](const auto& held) { return held->_characterIdx == characterIdx; });
     if (!wait || wait->_limitTime > Util::GetCurrentTime()) return wait;
     _waitBattleTimeList.Remove(wait);
     return {};

@@ -75,7 +75,7 @@ void Inventory::SetShopBuyCount(Shared<GetShopBuyCountData> data) {
 }
 
 Shared<GetShopBuyCountData> Inventory::GetShopBuyCount(int shopId) const {
-    const auto bought = _shopBuyCountList.Get(shopId);
+    auto bought = _shopBuyCountList.Get(shopId);
     const auto shop = bought ? Tables().getShop(shopId) : nullptr;
     if (!shop) return {};
     const DateTime now = Util::GetCurrentTime();

@@ -16,7 +16,9 @@
 namespace {
 
 void CountFacility(OrderedMap<int, int>& counts, int facilityId, int change) {
-    if ((counts.GetOrAdd(facilityId) += change) < 1) counts.Remove(facilityId);
+    int& count = counts.GetOrAdd(facilityId);
+    count += change;
+    if (count < 1) counts.Remove(facilityId);
 }
 
 /// The minutes between refreshes of the pub's offer; nothing without a pub.

@@ -9,7 +9,7 @@
 #include <thread>
 
 StandInProcess::StandInProcess(std::string dataFolder)
-    : _dataFolder(dataFolder.empty() ? _scratch.Path() : std::move(dataFolder)) {
+    : _dataFolder(dataFolder.empty() ? std::string(_scratch.Path()) : std::move(dataFolder)) {
     RemovePath(ConfigPath());
     Spawn();
     AwaitConfig();

@@ -154,7 +154,7 @@ void LoginScene::Run(Step step) {
     if (!Contain("The start-up", [&] { (this->*step)(); })) FailToTitle(kTextConfigFailed);
 }
 
-std::function<void(bool)> LoginScene::Then(std::string name, Step step) {
+std::function<void(bool)> LoginScene::Then(const std::string& name, Step step) {
     return WhileAlive([this, name, step](bool isResult) {
         Log::Format("Finish Download {0} Result - {1}", name, isResult);
         isResult ? Run(step) : FailToTitle(kTextConfigFailed);

@@ -27,7 +27,7 @@ private:
     /// A step that throws has met a malformed configuration value.
     void Run(Step step);
     /// The callback of a configuration download that goes on with `step`.
-    std::function<void(bool)> Then(std::string name, Step step);
+    std::function<void(bool)> Then(const std::string& name, Step step);
 
     void EndEnvironment();
     void EndParticialConnectConfig();

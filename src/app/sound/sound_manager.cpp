@@ -118,9 +118,12 @@ void SoundManager::SaveVolum() const {
 }
 
 void SoundManager::OnUpdate() {
-    if (_SEPlayTime > 0 && (_SEPlayTime -= Time().delta) <= 0) {
-        SetBGMVolume(_BGMVolume);
-        ResumeSound();
+    if (_SEPlayTime > 0) {
+        _SEPlayTime -= Time().delta;
+        if (_SEPlayTime <= 0) {
+            SetBGMVolume(_BGMVolume);
+            ResumeSound();
+        }
     }
     for (auto& [name, secondsLeft] : _battleSEList) secondsLeft -= Time().delta;
     _battleSEList.RemoveIf([](float secondsLeft) { return secondsLeft < 0; });

@@ -8,8 +8,8 @@ namespace SocketIOEngine {
 namespace {
 
 /// Takes a copy, since a receiver may replace itself.
-void Deliver(SocketIO::RecvReceiver receiver,
-             const std::string& payload) {  // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void Deliver(SocketIO::RecvReceiver receiver, const std::string& payload) {
     if (receiver) receiver(payload);
 }
 

@@ -65,7 +65,8 @@ void Tween::SkipToEnd() {
 }
 
 void Tween::OnUpdate() {
-    if ((_waited += Time().unscaledDelta) < _delay) return;
+    _waited += Time().unscaledDelta;
+    if (_waited < _delay) return;
     const float step = _duration > 0 ? Time().unscaledDelta / _duration : 1;
     _progress += _isForward ? step : -step;
     if (_isForward ? _progress < 1 : _progress > 0) return Sample(_progress);

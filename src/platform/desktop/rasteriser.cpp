@@ -1,5 +1,7 @@
 #include "platform/desktop/rasteriser.h"
 
+#include <cmath>
+
 #include "platform/desktop/sdl_images.h"
 
 namespace {
@@ -15,7 +17,7 @@ constexpr int kMaxTilesPerSide = 256;
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -67,7 +67,7 @@ float SystemFonts::Advance(Font font, char32_t previous, char32_t character) {
     return known.Add({previous, character}, Measure(font, before + character) - Measure(font, before));
 }
 
-float SystemFonts::Measure(Font font, std::u32string text) {
+float SystemFonts::Measure(Font font, const std::u32string& text) {
     // The bars keep overhanging glyphs out of the measure, and cancel out in a difference.
     int width = 0;
     TTF_SizeUTF8(Sized(font, kMeasuringSize), EncodeUtf8(U'|' + text + U'|').c_str(), &width, nullptr);

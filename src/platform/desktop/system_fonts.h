@@ -23,7 +23,7 @@ public:
 
 private:
     TTF_Font* Sized(Font font, float pixelSize);
-    float Measure(Font font, std::u32string text);
+    float Measure(Font font, const std::u32string& text);
 
     struct Face {
         SdlPointer<TTF_Font> font;

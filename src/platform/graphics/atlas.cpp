@@ -155,7 +155,7 @@ SpriteArt Atlas::Build(XmlElement definition, std::string_view tint, int depth) 
 }
 
 SpriteArt Atlas::ComposeIcon(XmlElement definition, std::string_view tint, int depth) {
-    const SpriteArt icon = Ingredient(definition, definition.Required("icon"), tint, depth);
+    SpriteArt icon = Ingredient(definition, definition.Required("icon"), tint, depth);
     const auto back = definition.Attribute("back");
     if (!back) return icon;
 

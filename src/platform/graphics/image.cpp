@@ -2,6 +2,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every decoder is handed its bytes to keep.
 Shared<Asset> DecodeImageAsset(std::string bytes, const std::string& fileName) {
     return Image::Decode(bytes, fileName);
 }

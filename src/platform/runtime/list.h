@@ -29,7 +29,10 @@ public:
     decltype(auto) back() const { return (*this)[Count() - 1]; }
 
     /// The item at a position, or `fallback` when there is none.
-    T Get(std::int64_t index, T fallback = T{}) const { return HasIndex(index) ? (*this)[index] : fallback; }
+    T Get(std::int64_t index, T fallback = T{}) const {
+        if (HasIndex(index)) return (*this)[index];
+        return fallback;
+    }
 
     void Add(T item) { this->push_back(std::move(item)); }
     void Insert(int index, T item) {

@@ -27,7 +27,8 @@ pugi::xml_node XmlNodeAt(void* node) { return pugi::xml_node(static_cast<pugi::x
 bool HasName(pugi::xml_attribute attribute, std::string_view name) {
     const char* text = attribute.name();
     for (const char character : name) {
-        if (*text == '\0' || *text++ != character) return false;
+        if (*text == '\0' || *text != character) return false;
+        ++text;
     }
     return *text == '\0' && !name.empty();
 }

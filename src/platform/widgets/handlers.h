@@ -20,7 +20,8 @@ public:
                       }});
     }
     void Add(Component* owner, Callback callback) {
-        _entries.Add({owner, [callback](Component&, Arguments... arguments) { callback(arguments...); }});
+        _entries.Add(
+            {owner, [callback = std::move(callback)](Component&, Arguments... arguments) { callback(arguments...); }});
     }
     /// Replaces all handlers by one.
     template <class T, class Handler>

@@ -19,7 +19,7 @@ bool MonsterFilterInfo::Accepts(Monster& monster) const {
     constexpr int kEveryChoice = 1;
     constexpr int kConditionBase = 7;  // The best condition has the lowest position.
     // A monster without a design row passes only where the filter does not ask.
-    const auto design = monster.getDesignData();
+    const auto& design = monster.getDesignData();
 
     if (!Util::isBit(_grade, kEveryChoice) && !(design && Util::isBit(_grade, design->_grade + 1))) return false;
     if (!Util::isBit(_attr, kEveryChoice) && !(design && Util::isBit(_attr, design->_attribute + 1))) return false;

@@ -200,7 +200,7 @@ void ItemCharacterCard::setCard(Shared<Item> data, CardType type, int skinId, bo
                                 BaseCardToolTip* toolTipScript, const std::array<std::uint8_t, 6>& honorVestiture) {
     _skinId = skinId;
     _honorVestitureSum = std::accumulate(honorVestiture.begin(), honorVestiture.end(), 0);
-    BaseCard::setCard(std::move(data), type, isDetail, toolTipScript);
+    BaseCard::setCard(data, type, isDetail, toolTipScript);
 }
 
 void ItemCharacterCard::setCardMainInfo() {

@@ -103,8 +103,7 @@ void Battle::CheckReflection(BattleObject& hitObj, BattleObject& attackObj, Deci
     auto reflection = FindReflection(kReflectDamage, hitObj, attackObj, totalDamage);
     if (!reflection) return;
     Battle& battle = hitObj.GetBattle();
-    // The attacker is the one hit by what comes back.
-    CheckProtection(attackObj, hitObj, reflection->amount, nullptr);  // NOLINT(readability-suspicious-call-argument)
+    CheckProtection(attackObj, hitObj, reflection->amount, nullptr);
     const std::int64_t dealt = attackObj.changeHp(-reflection->amount, battle._time, &reflection->owner);
     battle.AddEffectRecord(reflection->kind, reflection->owner, attackObj, dealt);
 }

@@ -121,7 +121,7 @@ std::string DesignSkillData::getFunctionDescription() const {
 }
 
 std::string DesignSkillData::FunctionDescription() const {
-    const std::string passive = getFunctionDescription();
+    std::string passive = getFunctionDescription();
     if (_fightFunctionDescription < 1) return passive;
     return passive + (passive.empty() ? "" : "\n ") + getFightFunctionDescription();
 }

@@ -191,8 +191,8 @@ std::string PopupCampShop::CampConditions(const DesignWorldCampData& camp) const
 
 std::string PopupCampShop::SuppressorConditions() const {
     const auto honor = Tables().GetDesignHonor(SuppressorHonor());
-    const std::string text = Format("{0}: {1}", Line(kTextHonor),
-                                    RedIf(!CheckHonor(), Format("{0} {1}", Line(honor->_name), Line(honor->_subName))));
+    std::string text = Format("{0}: {1}", Line(kTextHonor),
+                              RedIf(!CheckHonor(), Format("{0} {1}", Line(honor->_name), Line(honor->_subName))));
     if (!_world || !Inventory::Instance().PossibleSearchWorld(_worldId)) return text;
     const int intimacy = IntimacyLevel();
     return text +

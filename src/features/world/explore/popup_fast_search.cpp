@@ -26,7 +26,7 @@ namespace {
 
 bool IsFreeExplorer(const Character& hero) {
     const Inventory& inventory = Inventory::Instance();
-    const Shared<DesignCharacterData> design = hero.getDesignData();
+    const Shared<DesignCharacterData>& design = hero.getDesignData();
     return Tables().GetDesignCharacterJob(design->_job)->_type ==
                static_cast<int>(DesignCharacterJobData::eType::Search) &&
            !inventory.isCharacterDeploy(hero._idx, 0, 0, 0, 0, true) && !inventory.isCharacterExplore(hero._idx) &&

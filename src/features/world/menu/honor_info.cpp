@@ -27,7 +27,7 @@ struct LimitTexts {
 };
 
 std::string LimitLine(LimitTexts texts, int count, int limit, int premiumShare) {
-    const std::string line = Format(Tables().String(count < limit ? texts.below : texts.reached), count, limit);
+    std::string line = Format(Tables().String(count < limit ? texts.below : texts.reached), count, limit);
     if (!GameData::Instance()._premiumService->IsOpen()) return line;
     return line + Format("({0}+[0FCE00]{1}[-])", limit - premiumShare, premiumShare);
 }

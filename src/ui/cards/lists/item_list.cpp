@@ -115,7 +115,6 @@ void ItemList::ResultEquipFilter(int result) {
 
 void ItemList::ShowSubType(int subType) {
     _filterType = subType;
-    // NOLINTNEXTLINE(readability-suspicious-call-argument): the item type of all equipment, and its sub-type.
     const auto type = subType < 1 ? nullptr : Tables().GetDesignItemType(kEquipmentType, subType);
     _SortScript->SetText("Sort/Label", Tables().String(type ? type->_subLanguageId : kTextAllSubTypes));
 }
