@@ -90,6 +90,8 @@ protected:
     virtual void UpdateCharacterList();
     void InitList();
     void OnPartySlotModify();
+    /// Shows the other of the two lists of heroes and monsters.
+    void SwitchStrip();
     const BattlePartyRules& Rules() const { return BattlePartyRules::Of(_battleType); }
 
     BattleType _battleType = BattleType::Battle_None;
@@ -157,7 +159,6 @@ private:
     void UnSelectUnit(const Shared<BaseObject>& unit);
     void UpdateBattleStartButton(int dungeonId, int monsterId);
     void UpdateFriendsBattleCount();
-    void SwitchStrip();
     void ShowStatDetail();
 
     // The start, and each type's own.

@@ -133,15 +133,7 @@ void PopupPvpReady::Message(Button& button) {
         Analytics().LogRetention("pvp_renewal_usecash", grade ? Tables().String(grade->_rankName) : std::string());
         return Renewal(Consume::cash);
     }
-    if (name == "Character" || name == "Monster") {
-        const bool showsHeroes = _monsterList->GetNode().IsActive();
-        _characterList->SetActive(showsHeroes);
-        _monsterList->SetActive(!showsHeroes);
-        Show("Switch/Monster", showsHeroes);
-        Show("Switch/Character", !showsHeroes);
-        (showsHeroes ? _characterList : _monsterList)->StartCardAnimation();
-        return;
-    }
+    if (name == "Character" || name == "Monster") return SwitchStrip();
     if (name == "BattleStart") {
         const int count = _selectList.Count();
         if (count == 0) return ToastCenter(kTextNobodyChosen);
