@@ -16,6 +16,7 @@ REGISTER_POPUP(PopupNameInput);
 void PopupNameInput::InitPopup() {
     Find<Input>("Input").SetCharacterLimit(UserName::kMaxLength);
     Find<Input>("Input").SetFocus(true);
+    Find<Input>("Input").onSubmit.Set(this, [this](Input& input) { ChangeName(input.Text(), Find<Button>("OK")); });
     const bool hasName = !GameData::Instance()._userName.empty();
     Show("Close", hasName);
     if (!hasName) AnalyticsIntegration::Instance().LogFirstTimeExperience("nick_try");
