@@ -129,9 +129,11 @@ void PopupSearch::ShowNormalForm(const DesignWorldData& design, const Shared<Wor
     const bool isUnopened = !area || area->_state == World::eExploreState::open;
     const bool namesMobility = !area && design._needMobilityStat >= 1;
     _checkCondition = isUnopened ? conditions.unmet : 0;
-    form.Show("Desc", !isUnopened);
+    // An area that asks for nothing tells what is under way there instead of counting no conditions.
+    const bool showsConditions = isUnopened && (conditions.total > 0 || namesMobility);
+    form.Show("Desc", !showsConditions);
     Exploration::ShowConditions(
-        form.Show("Condition", isUnopened), conditions,
+        form.Show("Condition", showsConditions), conditions,
         namesMobility ? Format(Tables().String(kTextNeedsMobility), design._needMobilityStat) : "");
 }
 

@@ -60,8 +60,10 @@ void PopupSearchDropInfo::ShowArea() {
     Exploration::ShowAreaHeading(form, *_designWorld);
     Exploration::ShowIntimacy(form, _designWorld->_index);
     Exploration::ShowProgress(form, area);
-    Exploration::ShowConditions(form.Show("Condition", isUnopened), Exploration::OpeningConditions(*_designWorld));
-    form.Show("Desc", !isUnopened);
+    const Exploration::OpeningConditions conditions(*_designWorld);
+    const bool showsConditions = isUnopened && conditions.total > 0;
+    Exploration::ShowConditions(form.Show("Condition", showsConditions), conditions);
+    form.Show("Desc", !showsConditions);
     form.SetText("Info/Mobility", Stars(_designWorld->_extent));
     form.SetText("Info/Search", Stars(_designWorld->_rugged));
     form.SetText("Info/Servival", Stars(_designWorld->_dangerous));
