@@ -63,6 +63,7 @@ void BattleGameObject::normalAttack(bool isOwner, const Blow& blow) {
     case kBowStyle:
         CreateBulletAttackEffect(blow.attackDistance, nullptr);
         return sounds.PlaySE(Sound::SE___Battle_AttackBow);
+    default: return;
     }
 }
 
@@ -233,6 +234,7 @@ void BattleGameObject::Tint(int colorEffect) {
     case kPoisoned: return _objectRig->SetPoison(true);
     case kFlashBlue: return _objectRig->ChangeColor(Color::Rgb(0x6BE3FF), kFlashSeconds);
     case kDarkened: return _objectRig->SetDarkness(true);
+    default: return;
     }
 }
 

@@ -80,7 +80,7 @@ bool Breaks(Condition condition, const List<int>& values, const List<Shared<Char
     const auto anyHero = [&](auto test) { return heroes.Any([&](const auto& hero) { return test(*hero); }); };
     const auto missing = [&](auto matches) { return values.Count() - static_cast<int>(matches) >= 1; };
     const auto countryOf = [](const Character& hero) {
-        const auto row = hero.getDesignData();
+        const auto& row = hero.getDesignData();
         return row ? row->_country : 0;
     };
     switch (condition) {

@@ -36,7 +36,9 @@ std::optional<OptionType> LastSlotKeyOf(PartyStore store) {
     }
 }
 
-std::string OrStoredEmpty(std::string text) { return text.empty() ? std::string(PartyText::kStoredEmpty) : text; }
+std::string OrStoredEmpty(std::string text) {
+    return text.empty() ? std::string(PartyText::kStoredEmpty) : std::move(text);
+}
 
 }  // namespace
 
