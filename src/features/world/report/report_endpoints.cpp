@@ -1,7 +1,7 @@
 #include "features/world/report/report_endpoints.h"
 
 #include "app/analytics/analytics_integration.h"
-#include "design/core/heroes/lord/design_honor.h"
+#include "battle/flow/requests/battle_answers.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
@@ -85,37 +85,6 @@ void CountGreetings(int count) {
     UnionManager::Instance().SendProgress(UnionManager::Condition::Greeting, 0, count, false);
 }
 
-int HonorCohort(int honorIndex) {
-    const int below = honorIndex - 1;
-    return below - below % (below > 50 ? 10 : 5) + 1;
-}
-
-int HonorIndexAt(int points) {
-    const Shared<DesignHonorData> grade = Tables().GetDesignHonorByPoint(points);
-    return grade->_index;
-}
-
-void ApplyCatchHonor(const CatchAnswer& answer) {
-    GameData& account = GameData::Instance();
-    const int before = HonorIndexAt(account._honorPoint());
-    const int after = HonorIndexAt(answer._honorPoint);
-    account._prevHonorPoint = account._honorPoint();
-    if (before != after) {
-        account._isHonorChange = true;
-        if (HonorIndexAt(answer._maxHonorPoint) > HonorIndexAt(account._maxHonorPoint)) {
-            account._isFirstHonorUp = true;
-            Analytics().LogFirstTimeExperience(Format("first_honor_levelup_{0}", after));
-        }
-        if (account._industryPoint < answer._industryPoint) account._newIndustryPoint = true;
-        account._industryPoint = answer._industryPoint;
-        account._maxIndustryPoint = answer._maxIndustryPoint;
-    }
-    if (HonorCohort(before) != HonorCohort(after))
-        Analytics().LogCustomCohort(0, Format("level_{0}", HonorCohort(after)));
-    account._maxHonorPoint = answer._maxHonorPoint;
-    account.set_honorPoint(answer._honorPoint);
-}
-
 void ForgetNewMonsters() {
     GameData::Instance()._getMonsterIdxs.clear();
     GameData::Instance()._getMonsterIDList.clear();
@@ -164,7 +133,7 @@ void ApplyQuickCatch(const CatchAnswer& answer, const List<QuickCatchMonsterData
     account.set_cash(answer._cash);
     account.set_eventCash(answer._eventCash);
     account.set_actionPoint(answer._actionPoint);
-    ApplyCatchHonor(answer);
+    BattleAnswers::SetHonor(answer._honorPoint, answer._maxHonorPoint, answer._industryPoint, answer._maxIndustryPoint);
     KeepCaughtMonsters(answer);
     CountCatchAttempts(answer, requests);
 
