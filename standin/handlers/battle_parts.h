@@ -45,5 +45,13 @@ void Settle(Account& account, Answer& out) {
     if constexpr (requires { out._gold; }) out._gold = account.Count(CurrencyId::kGold);
     if constexpr (requires { out._itemList; }) out._itemList = account.Changes();
 }
+/// Settles a battle fought in an area, and answers with the area as it now stands.
+template <class Answer>
+void SettleInArea(Account& account, const Account::Area& area, Answer& out) {
+    out._worldIdx = area._idx;
+    out._worldId = area._worldId;
+    out._data = area;
+    Settle(account, out);
+}
 /// Gives each item of `rewards` and lists what was given.
 List<Shared<Item>> GiveRewards(Account& account, const OrderedMap<int, std::int64_t>& rewards);

@@ -79,11 +79,8 @@ bool FightFoundDungeon(Account& account, const Input& in, Answer& out) {
     Require(area._findDungeonId > 0, "no dungeon has been found there");
     const bool isWon = FightStage(account, in, out, area._findDungeonId);
     if (isWon) area._findDungeonId = 0;
-    out._worldIdx = area._idx;
-    out._worldId = area._worldId;
     out._closeAds = in._closeAds;
-    out._data = area;
-    Settle(account, out);
+    SettleInArea(account, area, out);
     return isWon;
 }
 
@@ -102,10 +99,7 @@ const Handler kBattleOpenRegion("content/battle/battleOpenRegion/", [](Account& 
     } else {
         LoseIntimacy(account, in._worldId, out);
     }
-    out._worldIdx = area._idx;
-    out._worldId = area._worldId;
-    out._data = area;
-    Settle(account, out);
+    SettleInArea(account, area, out);
 });
 
 const Handler kBattleCatchMonster("content/battle/battleCatchMonster/", [](Account& account,
@@ -118,10 +112,7 @@ const Handler kBattleCatchMonster("content/battle/battleCatchMonster/", [](Accou
         if (row->_isBoss == MonsterBossType::None) out._listMonData.Add(CatchInBattle(account, row->_index));
         area._findMonsterId = 0;
     }
-    out._worldIdx = area._idx;
-    out._worldId = area._worldId;
-    out._data = area;
-    Settle(account, out);
+    SettleInArea(account, area, out);
 });
 
 const Handler kBattleOccupyDungeon("content/battle/battleOccupyDungeon/", [](Account& account,

@@ -71,10 +71,7 @@ const Handler kOccupyEssence("content/battle/battleOccupyEssence/", [](Account& 
         out._essence->_essenceId = production._id;
         out._getEssence = 1;
     }
-    out._worldIdx = area._idx;
-    out._worldId = area._worldId;
-    out._data = area;
-    Settle(account, out);
+    SettleInArea(account, area, out);
 });
 
 const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
