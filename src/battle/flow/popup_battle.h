@@ -70,7 +70,6 @@ public:
 
     const List<Shared<BaseObject>>& getSelectList() const { return _selectList; }
     int getBossId() const { return _monsterId; }
-    BattleType GetBattleType() const { return _battleType; }
     bool IsPartySlotModify() const { return _isPartySlotModify; }
     ePartySlot GetLastPartySlot() const { return _lastPartySlot; }
     /// Heroes before monsters, and the stronger first.
@@ -118,7 +117,6 @@ private:
 
     // The set-up.
     void Init(BattleType type);
-    void InitCommon();
     void AddToolTips();
     void SetUpSideMode(int id);
     void ReadSideModeConditions(const StartConditions& conditions, bool hidesFriendsWithout);

@@ -21,8 +21,6 @@ struct PartyText {
     static std::string Join(const List<std::int64_t>& indexes);
     /// Skips what is not an index, so that a damaged setting loses only itself.
     static List<std::int64_t> Split(std::string_view text);
-
-    bool IsUnused() const { return heroes.empty() && monsters.empty(); }
 };
 
 /// The parties of one kind of battle in the device settings, by slot.

@@ -118,9 +118,8 @@ void SetHonor(int honor, int maxHonor, int industry, int maxIndustry) {
 }
 
 std::string PartyText(const List<std::int64_t>& indexes, std::string_view ifEmpty) {
-    std::string text;
-    for (const std::int64_t index : indexes) text += (text.empty() ? "" : ",") + std::to_string(index);
-    return text.empty() ? std::string(ifEmpty) : text;
+    std::string text = Option::JoinParty(indexes);
+    return text.empty() ? std::string(ifEmpty) : std::move(text);
 }
 
 void ReleaseFriends(const Answer& answer) {
