@@ -1,4 +1,6 @@
 // The arena: a season against a field of sample rivals, whose parties are fought by the real engine.
+#include <array>
+
 #include "design/core/ranking/design_ranking_reward.h"
 #include "design/table_manager.h"
 #include "features/arena/arena_records.h"
@@ -117,6 +119,13 @@ List<std::int64_t> HeroesOf(const PvpParty& party) {
         .Where([](std::int64_t idx) { return idx != 0; });
 }
 
+/// One fighter's numbered fields in a battle record.
+struct RecordFighter {
+    int* id;
+    std::uint8_t* grade;
+    std::int16_t* level;
+};
+
 pvpRecord RecordAgainst(Account& account, const Rival& rival, const List<std::int64_t>& heroes, std::int64_t monster,
                         std::uint8_t result, int points, int change) {
     pvpRecord record;
@@ -128,34 +137,31 @@ pvpRecord RecordAgainst(Account& account, const Rival& rival, const List<std::in
     record._result = result;
     record._rankPoint = static_cast<std::int16_t>(points);
     record._getRankPoint = static_cast<std::int16_t>(change);
-    const List<int*> myIds{&record._myCharacter1Id, &record._myCharacter2Id, &record._myCharacter3Id,
-                           &record._myCharacter4Id, &record._myCharacter5Id};
-    const List<std::uint8_t*> myGrades{&record._myCharacter1Grade, &record._myCharacter2Grade,
-                                       &record._myCharacter3Grade, &record._myCharacter4Grade,
-                                       &record._myCharacter5Grade};
-    const List<std::int16_t*> myLevels{&record._myCharacter1Level, &record._myCharacter2Level,
-                                       &record._myCharacter3Level, &record._myCharacter4Level,
-                                       &record._myCharacter5Level};
+    const auto place = [](RecordFighter fighter, int id, int grade, int level) {
+        *fighter.id = id;
+        *fighter.grade = static_cast<std::uint8_t>(grade);
+        *fighter.level = static_cast<std::int16_t>(level);
+    };
+    const std::array<RecordFighter, 5> mine{{
+        {&record._myCharacter1Id, &record._myCharacter1Grade, &record._myCharacter1Level},
+        {&record._myCharacter2Id, &record._myCharacter2Grade, &record._myCharacter2Level},
+        {&record._myCharacter3Id, &record._myCharacter3Grade, &record._myCharacter3Level},
+        {&record._myCharacter4Id, &record._myCharacter4Grade, &record._myCharacter4Level},
+        {&record._myCharacter5Id, &record._myCharacter5Grade, &record._myCharacter5Level},
+    }};
     for (int i = 0; i < heroes.Count() && i < 5; ++i) {
         const Account::Hero& hero = account.GetHero(heroes[i]);
-        *myIds[i] = hero._characterId;
-        *myGrades[i] = static_cast<std::uint8_t>(hero._grade);
-        *myLevels[i] = static_cast<std::int16_t>(hero._level);
+        place(mine[i], hero._characterId, hero._grade, hero._level);
     }
     if (monster != 0) record._myMonster1Id = account.GetMonster(monster)._monsterId;
-    const List<int*> otherIds{&record._otherCharacter1Id, &record._otherCharacter2Id, &record._otherCharacter3Id,
-                              &record._otherCharacter4Id, &record._otherCharacter5Id};
-    const List<std::uint8_t*> otherGrades{&record._otherCharacter1Grade, &record._otherCharacter2Grade,
-                                          &record._otherCharacter3Grade, &record._otherCharacter4Grade,
-                                          &record._otherCharacter5Grade};
-    const List<std::int16_t*> otherLevels{&record._otherCharacter1Level, &record._otherCharacter2Level,
-                                          &record._otherCharacter3Level, &record._otherCharacter4Level,
-                                          &record._otherCharacter5Level};
-    for (int i = 0; i < rival.heroes.Count(); ++i) {
-        *otherIds[i] = rival.heroes[i];
-        *otherGrades[i] = static_cast<std::uint8_t>(rival.grade);
-        *otherLevels[i] = static_cast<std::int16_t>(rival.level);
-    }
+    const std::array<RecordFighter, 5> theirs{{
+        {&record._otherCharacter1Id, &record._otherCharacter1Grade, &record._otherCharacter1Level},
+        {&record._otherCharacter2Id, &record._otherCharacter2Grade, &record._otherCharacter2Level},
+        {&record._otherCharacter3Id, &record._otherCharacter3Grade, &record._otherCharacter3Level},
+        {&record._otherCharacter4Id, &record._otherCharacter4Grade, &record._otherCharacter4Level},
+        {&record._otherCharacter5Id, &record._otherCharacter5Grade, &record._otherCharacter5Level},
+    }};
+    for (int i = 0; i < rival.heroes.Count() && i < 5; ++i) place(theirs[i], rival.heroes[i], rival.grade, rival.level);
     record._otherMonster1Id = rival.monster;
     return record;
 }
