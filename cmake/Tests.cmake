@@ -36,3 +36,7 @@ foreach(scenario IN LISTS scenarios)
     add_test(NAME ${scenario} COMMAND thornmarch-drive ${PROJECT_SOURCE_DIR}/tests/${scenario})
     set_tests_properties(${scenario} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# A short walk in a real window, under its own X server.
+add_test(NAME window/first_hour COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_hour.sh $<TARGET_FILE_DIR:thornmarch>)
+set_tests_properties(window/first_hour PROPERTIES TIMEOUT 300)
