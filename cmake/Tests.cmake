@@ -39,4 +39,5 @@ endforeach()
 
 # A short walk in a real window, under its own X server.
 add_test(NAME window/first_hour COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_hour.sh $<TARGET_FILE_DIR:thornmarch>)
-set_tests_properties(window/first_hour PROPERTIES TIMEOUT 300)
+# Alone, so that how long its steps wait does not depend on the other tests.
+set_tests_properties(window/first_hour PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)

@@ -19,10 +19,10 @@ fail() {
     tail -20 "$work"/client*.log >&2 || true
     exit 1
 }
-# Repeats a step until its effect is seen, for up to a minute.
+# Repeats a step until its effect is seen, for up to three minutes, as the sanitizers slow the client down a lot.
 until_seen() {
     local step=$1 effect=$2
-    for _ in $(seq 120); do
+    for _ in $(seq 360); do
         eval "$effect" && return 0
         eval "$step" 2>/dev/null || true
         sleep 0.5
