@@ -67,10 +67,16 @@ ended() { ! kill -0 "$client" 2>/dev/null; }
 # The first start: accept the download and both terms, and enter the realm.
 start_client 1 1280 720
 until_seen 'click 750 468; click 396 495; click 803 495; click 640 518' '[[ -f $account ]]'
-sleep 1
-xdotool type --window "$window" --delay 50 Wren
-xdotool key --window "$window" Return
-until_seen : 'grep -q "\"_userName\":\"Wren\"" "$account"'
+# The name popup comes when the login has been answered, which the log does not tell: type until the name is taken.
+named() { grep -q '"_userName":"Wren"' "$account"; }
+for _ in $(seq 60); do
+    sleep 3
+    named && break
+    xdotool key --window "$window" --repeat 8 BackSpace
+    xdotool type --window "$window" --delay 50 Wren
+    xdotool key --window "$window" Return
+done
+until_seen : named
 
 # Skip the welcome and the world's tutorial, then leave from the world with the back key.
 until_seen 'click 1221 32; click 750 468; xdotool key --window "$window" Escape; click 750 468' ended
