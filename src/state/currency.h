@@ -5,7 +5,7 @@
 /// The extra currencies: the five essences, medals and whatever else the server lists.
 class Currency {
 public:
-    enum class eCurrency { none, essence1, essence2, essence3, essence4, essence5, medal, max, currencyNum = 200 };
+    NESTED_ENUM(eCurrency, int, none, essence1, essence2, essence3, essence4, essence5, medal, max, currencyNum = 200);
 
     void SetCurrency(const List<std::int64_t>& data) { _currency = data; }
     /// A type that the server did not list is ignored.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "state/records/storage.h"
 #include "ui/popup/popup_base.h"
 
 class PopupItemUpgrade : public Popup<PopupType::ItemUpgrade> {
 public:
+    /// Upgrades a held item with a ticket from the mailbox; the mailbox receives the ticket with the item chosen.
+    void InitPopup(const Shared<Storage>& storage, Button* button) { NotBuilt(); }
     void EndUpgrade() { NotBuilt(); }
 };

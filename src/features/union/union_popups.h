@@ -18,3 +18,9 @@ class PopupUnionDetail : public Popup<PopupType::UnionDetail> {
 public:
     void UpdateUnionDetail(const Shared<UnionDataParam>& data) { NotBuilt(); }
 };
+
+/// Chooses the union that an investment from the mailbox goes to.
+class PopupUnion_MailboxUnion : public Popup<PopupType::Union_MailboxUnion> {
+public:
+    void InitPopup(const Shared<struct Storage>& storage, Button* button) { NotBuilt(); }
+};

@@ -79,3 +79,21 @@ struct ItemReportTownPramOutPutData : Record {
     std::int64_t _count = 0;
     RECORD(Record, _isRumor, _designId, _count)
 };
+
+/// A monster drawn or received.
+struct GachaMonsterParamOutputData : Record {
+    std::int64_t _idx = 0;
+    int _monsterId = 0;
+    int _grade = 0;
+    int _level = 0;
+    int _conditionId = 0;
+    std::uint8_t _enchantLevel = 0;
+    std::string _strFirstMetTime;
+    std::uint8_t _skill1EnchantLevel = 0;
+    std::uint8_t _skill2EnchantLevel = 0;
+    std::uint8_t _skill3EnchantLevel = 0;
+    std::uint8_t _skill4EnchantLevel = 0;
+    std::uint8_t _skill5EnchantLevel = 0;
+    RECORD(Record, _idx, _monsterId, _grade, _level, _conditionId, _enchantLevel, _strFirstMetTime, _skill1EnchantLevel,
+           _skill2EnchantLevel, _skill3EnchantLevel, _skill4EnchantLevel, _skill5EnchantLevel)
+};

@@ -31,7 +31,7 @@ TEST_F(CardTest, KeepsNoBadgeFromItsLastUse) {
 TEST_F(CardTest, WaitingTimeShowsItsLargestUnit) {
     Node& stand = NewStand();
     const auto hero = OwnHero(1, 1);
-    for (const auto& [seconds, text] : {std::pair{59, "Under a minute"}, {90, "1 min left"}, {3630, "1 h left"}}) {
+    for (const auto& [seconds, text] : {std::pair{59, "Under a minute"}, {90, "1 min"}, {3630, "1 h"}}) {
         hero->_waitBattleTime = Util::GetCurrentTime().AddSeconds(seconds);
         EXPECT_EQ(TextAt(ShowHeroCard(stand, hero, CardType::Character_Registration_Selected), "On/Dead/Label"), text);
     }
