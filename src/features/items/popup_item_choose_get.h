@@ -1,11 +1,27 @@
 #pragma once
 
-#include "state/records/storage.h"
-#include "ui/popup/popup_base.h"
+#include "features/mail/ticket_choice.h"
 
-/// Exchanges a ticket for a piece of equipment.
-class PopupItemChooseGet : public Popup<PopupType::ItemChooseGet> {
+/// Exchanges a ticket for a piece of equipment, or shows the equipment that it offers.
+class PopupItemChooseGet : public Popup<PopupType::ItemChooseGet, TicketChoice> {
 public:
-    void InitPopup(const Shared<Storage>& storage, Button* button) { NotBuilt(); }
-    void InitPreview(int ticketId) { NotBuilt(); }
+    void InitPopup(const Shared<Storage>& storage, Button* button);
+    void InitPreview(int ticketId);
+
+    /// The equipment of one kind (0 for all; 51 to 53 the rings, necklaces and earrings), by grade.
+    static List<int> Offered(const DesignItemData& ticket, int filterType, bool gradeAscending);
+
+private:
+    void onSortAndFilter();
+    void ResultEquipFilter(int result);
+    std::string_view RowLayout() const override { return "Prefab/Object/Prefab_ItemChoiceRow"; }
+    int CardsPerRow() const override { return 7; }
+    std::string_view ClaimName() const override { return "ItemGet"; }
+    int NothingChosenText() const override { return 53666; }
+    void ShowCard(Node& cell, int designId) override;
+    void ShowInfo(int designId) override;
+    void OnOtherButton(Button& button) override;
+
+    int _filterType = 0;
+    bool _gradeAscending = false;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/mail/popup_mail_choices.h"
+
+/// A ticket's offer as a grid of designs, of which the player picks one to claim through the mailbox, or only looks
+/// at them in a preview. The hero, monster and equipment tickets differ in their cards, filters and details.
+class TicketChoice : public MailChoice {
+public:
+    void Message(Button& button) override;
+
+protected:
+    /// Claim mode, for a mailbox entry; preview mode, for a ticket's design alone.
+    void Open(const Shared<Storage>& storage, Button* button);
+    void OpenPreview(int ticketId);
+    /// Shows the candidates again, from the first row, and selects the first of them.
+    void ShowCandidates(List<int> designIds);
+    void Select(int designId);
+
+    virtual std::string_view RowLayout() const = 0;
+    virtual int CardsPerRow() const = 0;
+    virtual void ShowCard(Node& cell, int designId) = 0;
+    virtual void ShowInfo(int designId) = 0;
+    /// The panel of details, hidden while nothing is offered.
+    virtual std::string_view InfoName() const { return "Info"; }
+    /// A press of a button other than choosing and closing: a filter or an order.
+    virtual void OnOtherButton(Button& button) {}
+    virtual std::string_view ClaimName() const = 0;
+    virtual int NothingChosenText() const = 0;
+
+    bool _isPreview = false;
+    int _selectedId = 0;
+    List<int> _viewList;
+
+private:
+    void UpdateList(Node& row, int wrapIndex, int realIndex);
+    int RowCount() const;
+};
