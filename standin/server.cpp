@@ -11,6 +11,7 @@
 #include "platform/packages/package.h"
 #include "platform/runtime/crypto.h"
 #include "platform/runtime/files.h"
+#include "standin/chat_server.h"
 #include "standin/faults.h"
 #include "standin/handler.h"
 #include "standin/site.h"
@@ -24,9 +25,6 @@ constexpr std::size_t kCompressAboveBytes = 512;
 /// An open connection holds one for as long as it lasts.
 constexpr int kServerThreads = 32;
 constexpr const char* kBinaryType = "application/octet-stream";
-
-/// The rules know one thread only.
-std::mutex rulesMutex;
 
 void LoadTablesFromPackages(const std::string& folder) {
     for (const std::string_view assetFolder : {TableLoader::kFirstFolder, TableLoader::kSecondFolder}) {
@@ -82,7 +80,7 @@ void SendHalfAndHangUp(httplib::Response& response, const std::string& body) {
 }
 
 void Serve(const httplib::Request& request, httplib::Response& response) {
-    std::unique_lock lock(rulesMutex);
+    std::unique_lock lock(RulesLock());
     const std::string path = request.path.substr(1);
     const Fault fault = Traffic::Instance().Admit(request.method + " " + path);
     std::optional<std::string> body = FaultyBody(fault);
@@ -111,7 +109,7 @@ void Control(const httplib::Request& request, httplib::Response& response) {
         response.status = kHttpForbidden;
         return;
     }
-    const std::lock_guard lock(rulesMutex);
+    const std::lock_guard lock(RulesLock());
     response.set_content(StandInCommand::Execute(FromJson<StandInCommand::Words>(request.body)), "text/plain");
 }
 
@@ -140,6 +138,11 @@ int BindLoopback(httplib::Server& server, int port) {
 
 }  // namespace
 
+std::mutex& RulesLock() {
+    static std::mutex rules;
+    return rules;
+}
+
 void RunStandIn(const StandInOptions& options) {
     const std::string configPath = options.dataFolder + "/Config.xml";
     RemovePath(configPath);
@@ -156,7 +159,8 @@ void RunStandIn(const StandInOptions& options) {
     server.Post("/.*", ReportingErrors(Serve));
     server.Get("/.*", ReportingErrors(Serve));
 
-    const Site& site = ProvideService<Site>(BindLoopback(server, options.port), options.packageFolder);
+    Site& site = ProvideService<Site>(BindLoopback(server, options.port), options.packageFolder);
+    site.AnnounceChat(ChatServer::Start());
     WriteFile(configPath, site.ClientConfig());
     server.listen_after_bind();
 }

@@ -45,6 +45,12 @@ Site::Site(int port, std::string packageFolder)
                 {"SOCKET_IO_CHAT_FLAG", "0"}};
 }
 
+void Site::AnnounceChat(int port) {
+    _connect.Set("SOCKET_IO_CHAT_FLAG", "1");
+    _connect.Set("SOCKET_IO_CHAT_IP", Format("http://127.0.0.1:{0}", port));
+    _connect.Set("SOCKET_IO_CHAT_NAMESPACE", "chat");
+}
+
 std::string Site::ClientConfig() const {
     return Format(
         "<Root>\n  <Config ConfigName='GLOBAL_AOS_LIVE' ConfigURL='{0}config/Environment.xml'\n"

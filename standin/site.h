@@ -12,6 +12,8 @@ public:
     std::string ClientConfig() const;
     /// By its path without the first slash.
     std::optional<std::string> Find(std::string_view path) const;
+    /// Switches the chat on, at the chat server of that port.
+    void AnnounceChat(int port);
 
     OrderedMap<std::string, std::string> _environment;
     OrderedMap<std::string, std::string> _connect;

@@ -9,6 +9,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/social_parts.h"
 #include "state/currency.h"
 #include "state/records/server_time.h"
 
@@ -579,8 +580,12 @@ const StandInCommand kArenaEvent("arena-event", [](const StandInCommand::Words& 
     return std::string();
 });
 
-// The arena's ranking asks for the player's guild first. The sample accounts have none.
+// The arena's ranking asks for the player's guild first. The sample accounts have none, until a test gives one.
 const Handler kGetGuildId("content/guild/getGuildId/",
-                          [](Account&, const GetGuildIdParamInput&, GetGuildIdParamOutput&) {});
+                          [](Account& account, const GetGuildIdParamInput&, GetGuildIdParamOutput& out) {
+                              const GuildMembership& guild = account.Part<GuildMembership>();
+                              out._guildId = guild._guildId;
+                              out._guildName = guild._guildName;
+                          });
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
 #include "features/friends/friend_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/social_parts.h"
 
 namespace {
 
@@ -15,7 +18,14 @@ struct FriendCircle : Record {
     RECORD(Record, _friends, _sent, _received, _battleTimes)
 };
 
-LeaderInfo NeighbourLeader(int userId) {
+}  // namespace
+
+bool Neighbours::IsOne(int userId) {
+    return userId >= kFirstNeighbour && userId < kFirstNeighbour + kNeighbourNames.Count();
+}
+
+LeaderInfo Neighbours::Leader(int userId) {
+    Require(IsOne(userId), "No such player");
     const int number = userId - kFirstNeighbour;
     LeaderInfo leader;
     leader._userId = userId;
@@ -28,15 +38,20 @@ LeaderInfo NeighbourLeader(int userId) {
     return leader;
 }
 
-List<LeaderInfo> NeighboursNamed(const std::string& text) {
+List<LeaderInfo> Neighbours::Named(const std::string& text) {
     List<LeaderInfo> found;
     for (int i = 0; i < kNeighbourNames.Count(); ++i) {
         if (ToLower(kNeighbourNames[i]).find(ToLower(text)) != std::string::npos) {
-            found.Add(NeighbourLeader(kFirstNeighbour + i));
+            found.Add(Leader(kFirstNeighbour + i));
         }
     }
     return found;
 }
+
+namespace {
+
+LeaderInfo NeighbourLeader(int userId) { return Neighbours::Leader(userId); }
+List<LeaderInfo> NeighboursNamed(const std::string& text) { return Neighbours::Named(text); }
 
 Friends BeginRelation(Account& account, OrderedMap<int, Friends>& relations, int userId) {
     Friends relation;
@@ -69,24 +84,53 @@ void ListFriends(Account& account, const GetFriendsListParamInput&, GetFriendsLi
     list(circle._received, out._recvlist, out._recvleaderList);
 }
 
+bool IsCurrent(const OrderedMap<int, Friends>& relations, int userId) {
+    const Friends* relation = relations.Find(userId);
+    return relation && relation->_deleteTime() > Util::GetCurrentTime();
+}
+
+int CountToday(const OrderedMap<int, Friends>& relations, DateTime (Friends::*time)() const) {
+    const DateTime today = Util::GetCurrentTime().Date();
+    return relations.Values().CountIf([&](const Friends& relation) { return (relation.*time)().Date() == today; });
+}
+
+int FriendCount(const FriendCircle& circle) {
+    return circle._friends.Keys().CountIf([&](int userId) { return IsCurrent(circle._friends, userId); });
+}
+
 void RequestFriend(Account& account, const RequestFriendsParamInput& in, RelationsParamOutput& out) {
-    out._list = {BeginRelation(account, account.Part<FriendCircle>()._sent, in._otherUserId)};
+    auto& circle = account.Part<FriendCircle>();
+    Require(Neighbours::IsOne(in._otherUserId), "No such player");
+    Require(!IsCurrent(circle._friends, in._otherUserId), "Already friends", WWWState::STATE_FRIENDS_MAX_RECEIVE);
+    Require(CountToday(circle._sent, &Friends::_createTime) < Tables().GameConfigInt("FRIEND_MAXAPPLY"),
+            "No more requests today", WWWState::STATE_FRIENDS_MAX_REQUEST);
+    out._list = {BeginRelation(account, circle._sent, in._otherUserId)};
 }
 
 void AcceptFriend(Account& account, const OtherUserParamInput& in, AcceptFriendsParamOutput& out) {
-    out._recvlist = {EndRelation(account.Part<FriendCircle>()._received, in._otherUserId)};
-    out._list = {BeginRelation(account, account.Part<FriendCircle>()._friends, in._otherUserId)};
+    auto& circle = account.Part<FriendCircle>();
+    Require(IsCurrent(circle._received, in._otherUserId), "Nobody asked");
+    const int capacity = Tables().GetDesignHonorByPoint(account._profile._honorPoint)->_maxFriend;
+    Require(FriendCount(circle) < capacity, "The friend list is full", WWWState::STATE_FRIENDS_MAX_COUNT);
+    out._recvlist = {EndRelation(circle._received, in._otherUserId)};
+    out._list = {BeginRelation(account, circle._friends, in._otherUserId)};
     out._leaderList = out._recvleaderList = {NeighbourLeader(in._otherUserId)};
 }
 
 void RejectFriends(Account& account, const RejectFriendsParamInput& in, RejectFriendsParamOutput& out) {
+    auto& circle = account.Part<FriendCircle>();
     for (const int userId : in._otherUserIdList) {
-        out._recvlist.Add(EndRelation(account.Part<FriendCircle>()._received, userId));
+        Require(IsCurrent(circle._received, userId), "Nobody asked");
+        out._recvlist.Add(EndRelation(circle._received, userId));
     }
 }
 
 void DeleteFriend(Account& account, const OtherUserParamInput& in, RelationsParamOutput& out) {
-    out._list = {EndRelation(account.Part<FriendCircle>()._friends, in._otherUserId)};
+    auto& circle = account.Part<FriendCircle>();
+    Require(IsCurrent(circle._friends, in._otherUserId), "Not a friend");
+    Require(CountToday(circle._friends, &Friends::_deleteTime) < Tables().GameConfigInt("FRIEND_MAXDELETE"),
+            "No more parting today");
+    out._list = {EndRelation(circle._friends, in._otherUserId)};
 }
 
 void RecommendFriends(Account&, const WWWParamInput&, LeadersParamOutput& out) {
@@ -94,6 +138,8 @@ void RecommendFriends(Account&, const WWWParamInput&, LeadersParamOutput& out) {
 }
 
 void SearchFriends(Account&, const SearchFriendsParamInput& in, LeadersParamOutput& out) {
+    constexpr int kLongestSearch = 10;
+    Require(CharacterCount(in._searchText) <= kLongestSearch, "The search is too long");
     out._leaderList = NeighboursNamed(in._searchText);
 }
 

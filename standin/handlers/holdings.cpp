@@ -80,7 +80,6 @@ const List<Handler> kEmptyAnswers = [] {
     for (const char* path : {"ads/getAds/",
                              "auction/returnAuction/",
                              "character/getGachaCharacterFreeTime/",
-                             "Chat/GetChatBlock/",
                              "Event/EventRandomboxOpenList/",
                              "eventEssence/GetEventEssenceRequest/",
                              "Gacha/GetCombineList/",

@@ -20,16 +20,26 @@ public:
 
 private:
     void OnFrame(Driver& driver) override {
-        if (!_process || !HttpClient::IsBusy()) return;
+        if (!_process) return;
+        // The chat server pings on this clock, so it must move while the client waits for nothing but pings.
+        if (!HttpClient::IsBusy()) {
+            if (driver.Now() - _lastTimeSent >= kChatClockStep) SendTime(driver);
+            return;
+        }
         SendTime(driver);
         HttpClient::WaitUntilIdle();
         const std::string unhandled = _process->Tell({"unhandled"});
         if (!unhandled.empty()) ReportFault("The stand-in has no handler for " + unhandled);
     }
 
-    void SendTime(const Driver& driver) const { _process->Tell({"time", driver.Now().ToIso8601()}); }
+    void SendTime(const Driver& driver) {
+        _lastTimeSent = driver.Now();
+        _process->Tell({"time", driver.Now().ToIso8601()});
+    }
 
+    static inline const TimeSpan kChatClockStep = TimeSpan::FromSeconds(1);
     std::optional<StandInProcess> _process;
+    DateTime _lastTimeSent;
 };
 
 const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};

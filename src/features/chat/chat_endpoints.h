@@ -11,3 +11,28 @@ public:
 private:
     void OnSuccess() override;
 };
+
+class WWWAddChatBlock : public Endpoint<AddChatBlockParamInput, AddChatBlockParamOutput> {
+public:
+    WWWAddChatBlock() : Endpoint("content/Chat/AddChatBlock/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+class WWWRemoveChatBlock : public Endpoint<RemoveChatBlockParamInput> {
+public:
+    WWWRemoveChatBlock() : Endpoint("content/Chat/RemoveChatBlock/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Another player's profile, which opens once it has come.
+class WWWGetUserInformation : public Endpoint<GetUserInformationParamInput, GetUserInformationParamOutput> {
+public:
+    WWWGetUserInformation() : Endpoint("content/Leader/GetUserInformation/") {}
+
+private:
+    void OnSuccess() override;
+};

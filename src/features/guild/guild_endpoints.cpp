@@ -1,6 +1,7 @@
 #include "features/guild/guild_endpoints.h"
 
 #include "features/arena/popup_pvp_ranking.h"
+#include "features/chat/chat_manager.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
 #include "state/agit.h"
@@ -60,4 +61,9 @@ void WWWGetGuildId::OnSuccess() {
         return;
     }
     if (_inputParam._isOpenGuild) NotBuilt();
+}
+
+void WWWGetGuildNotice::OnSuccess() {
+    _lastGuildNotice = _outputParam._notice;
+    ChatManager::Instance().MoveGuildChannel();
 }

@@ -53,3 +53,14 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// The notice of the player's guild, which the chat shows when it joins the guild's channel.
+class WWWGetGuildNotice : public Endpoint<AgitParamInput, GetGuildNoticeParamOutput> {
+public:
+    WWWGetGuildNotice() : Endpoint("content/guild/getGuilNotice/") {}
+
+    static inline std::string _lastGuildNotice;
+
+private:
+    void OnSuccess() override;
+};

@@ -43,3 +43,8 @@ struct GetGuildIdParamOutput : WWWParamOutput {
     std::string _guildName;
     RECORD(WWWParamOutput, _guildId, _guildName)
 };
+
+struct GetGuildNoticeParamOutput : WWWParamOutput {
+    std::string _notice;
+    RECORD(WWWParamOutput, _notice)
+};

@@ -22,6 +22,8 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/celebrations/popup_level_up.h"
 #include "features/celebrations/popup_rank_up.h"
+#include "features/chat/chat_manager.h"
+#include "features/chat/popup_chatting.h"
 #include "features/collections/collection_func.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/events/event_buff_manager.h"
@@ -206,7 +208,11 @@ void RefreshFriendRequests(int olderThanSeconds) {
     if (!FriendsManager::Instance().CheckLastGettingTime(FriendsType::receive, olderThanSeconds)) return;
     SendRequest<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::receive; });
 }
-void AttachChatLine(Node& line, Label& text) { NotBuilt::Quietly(); }
-void StartChat() { NotBuilt::Quietly(); }
+void AttachChatLine(Node& line, Label& text) { ChatManager::Instance().BindLineChat(line, text); }
+void StartChat() {
+    ChatManager::Instance().Init();
+    ChatManager::Instance().UpdateLineChat();
+}
+void OpenChat() { Popups().Show<PopupChatting>().InitPopup(ChatManager::Instance()._lastChatTab); }
 
 }  // namespace WorldLinks

@@ -131,5 +131,7 @@ void ClearFriendsBattleList();
 void RefreshFriendRequests(int olderThanSeconds);
 void AttachChatLine(Node& line, Label& text);
 void StartChat();
+/// The chat window, on the tab last shown.
+void OpenChat();
 
 }  // namespace WorldLinks

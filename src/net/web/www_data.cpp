@@ -85,7 +85,7 @@ void WWWData::Stamp(WWWParamInput& input) const {
     input._VersionInfo = Global::Instance()._VersionInfo;
     input._nHonorPoint = GameData::Instance()._honorPoint();
     input._nLangType = RequestLanguageId();
-    input._nChatChannel = ChatManager::Instance()._channel;
+    input._nChatChannel = ChatManager::Instance()._chatChannel;
     input._clientUDID = DeviceIdentifier();
 }
 

@@ -110,6 +110,7 @@ void GlobalMenu::Message(Button& button) {
     if (name == "FastSearch") return WorldLinks::OpenFastSearch();
     if (name == "SearchReport") return OpenSearchReport();
     if (name == "Pvp") return WorldLinks::OpenArena();
+    if (name == "TransparencyButton") return WorldLinks::OpenChat();
     if (name == "QuickExpedition") return PressQuickExpedition(button);
     if (name == "ExpeditionChange") return ChangeExpeditionMode();
     if (name == "BoxEvent") return WorldLinks::OpenEventBox(_checkBoxEventTime);
@@ -149,7 +150,6 @@ bool GlobalMenu::OpenPlainPopup(std::string_view name) {
         {"DevelopTest", PopupType::DevelopTest},
         {"MonsterReport", PopupType::MonsterReport},
         {"InviteSacntum", PopupType::InviteSanctumList},
-        {"TransparencyButton", PopupType::Chatting},
     };
     const auto entry = std::ranges::find(kPopups, name, &std::pair<std::string_view, PopupType>::first);
     if (entry == std::end(kPopups)) return false;

@@ -16,9 +16,26 @@ std::string PayloadAt(JsonValue arguments, int index) {
     return arguments[index].IsString() ? arguments[index].AsString() : arguments[index].ToJson();
 }
 
+List<SocketIoClient*>& LiveClients() {
+    static List<SocketIoClient*> clients;
+    return clients;
+}
+
 }  // namespace
 
+SocketIoClient::~SocketIoClient() { LiveClients().Remove(this); }
+
+void SocketIoClient::CleanUpAll() {
+    for (SocketIoClient* client : List<SocketIoClient*>(LiveClients())) {
+        client->_socket.reset();
+        client->_isConnected = false;
+        client->SetEnabled(false);
+        client->Remove();
+    }
+}
+
 SocketIoClient::SocketIoClient(std::string_view url) {
+    LiveClients().Add(this);
     const List<std::string> parts = Split(url, "://");
     const std::string scheme = parts.Count() > 1 ? ToLower(parts[0]) : "http";
     _address.isSecure = scheme == "https" || scheme == "wss";
@@ -78,7 +95,10 @@ void SocketIoClient::TakeTransportPacket(std::string_view packet) {
 void SocketIoClient::TakePacket(char type, std::string_view body) {
     if (type == kConnect) return Joined();
     // The server has sent this client away, so asking again would not help.
-    if (type == kDisconnect || type == kRefusal) return Dropped(false);
+    if (type == kDisconnect || type == kRefusal) {
+        reconnection = false;
+        return Dropped(false);
+    }
     if (type != kEvent && type != kAcknowledgement) return;
 
     const std::size_t bracket = std::min(body.find('['), body.size());
@@ -103,6 +123,7 @@ void SocketIoClient::Joined() {
 }
 
 void SocketIoClient::Dropped(bool reconnects) {
+    reconnects = reconnects && reconnection;
     _socket.reset();
     _attempt = reconnects ? _attempt + 1 : 0;
     _secondsLeft = std::min(static_cast<float>(_attempt), kLongestRetrySeconds);

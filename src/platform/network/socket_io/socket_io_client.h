@@ -11,6 +11,10 @@ public:
 
     /// Such as "http://host:3000/chat", where the path is the namespace. Throws on anything but http, https, ws, wss.
     explicit SocketIoClient(std::string_view url);
+    ~SocketIoClient() override;
+
+    /// Ends every client that is still alive, as a fresh start does.
+    static void CleanUpAll();
 
     void On(std::string_view event, Receiver receiver) { _receivers.GetOrAdd(event).Add(std::move(receiver)); }
     // While there is no connection, what is emitted waits for the next.
@@ -21,6 +25,9 @@ public:
 
     bool IsConnected() const { return _isConnected; }
     bool IsReconnecting() const { return _attempt > 0; }
+
+    /// Whether a lost connection is tried again. A server that sends the client away turns it off.
+    bool reconnection = true;
 
     std::function<void()> onConnect;
     /// After `onConnect`, with the number of the attempt that succeeded.

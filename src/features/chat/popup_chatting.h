@@ -1,0 +1,52 @@
+#pragma once
+
+#include "features/chat/chat_records.h"
+#include "foundation/limited_size_list.h"
+#include "ui/popup/popup_base.h"
+
+class Input;
+class Layout;
+class ScrollView;
+
+/// The chat window: the world channel and the guild's, what they said, and the line that the player types.
+class PopupChatting : public Popup<PopupType::Chatting> {
+public:
+    /// At most this many sends within `kSendSpanSeconds`.
+    static constexpr int kSendsInSpan = 4;
+    static constexpr double kSendSpanSeconds = 2;
+
+    void InitPopup(int tab);
+    void UpdateTab(int tab);
+    void UpdateCurTab() { UpdateTab(_tab); }
+    void AddChat(const ChatData& chat);
+    void InputSubmit();
+    void Message(Button& button) override;
+
+    /// Whether one more send now would be too many, given the times of the latest ones.
+    static bool IsOverChat(const LimitedSizeList<DateTime>& sends, DateTime now);
+    int ShownLineCount() const { return static_cast<int>(_items.size()); }
+
+private:
+    struct DrawnLine {
+        Handle<Node> node;
+        float height = 0;
+    };
+
+    void AddChatObj(const ChatData& chat);
+    void TrimToKeptLines();
+    void ScrollToEnd();
+    void ShowGuildTab(Button& button);
+    void OnPopupGuildSearch(bool wantsGuild);
+
+    Handle<Input> _input;
+    Handle<Label> _inputLabel;
+    Handle<ScrollView> _scrollView;
+    Handle<Node> _chatChildList;
+    Shared<Layout> _prefabChatItem;
+    std::uint8_t _tab = 1;
+    bool _init = false;
+    LimitedSizeList<DateTime> _checkOverChat{6};
+    std::deque<DrawnLine> _items;
+    float _accumPosY = 0;
+    float _prevChatItemSizeY = 0;
+};

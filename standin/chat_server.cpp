@@ -1,0 +1,406 @@
+#include "standin/chat_server.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <set>
+#include <thread>
+
+#include "design/core/messages/design_chat.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+#include "net/chat/socket_io_packets.h"
+#include "standin/handler.h"
+#include "standin/handlers/social_parts.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using Tcp = asio::ip::tcp;
+using SocketError = boost::system::error_code;
+
+constexpr int kPingIntervalMilliseconds = 25000;
+constexpr int kPingTimeoutMilliseconds = 20000;
+constexpr int kWorldChannels = 20;
+constexpr int kFirstChannel = 1;
+constexpr int kLongestLine = 100;
+constexpr auto kClockGlance = std::chrono::milliseconds(20);
+constexpr std::string_view kNamespace = "/chat";
+constexpr std::string_view kPath = "/socket.io/";
+
+/// A Socket.IO packet of the chat namespace: "4" for a message of the transport, then the packet's own type.
+std::string Packet(char type, std::string_view body = "") { return Format("4{0}{1},{2}", type, kNamespace, body); }
+
+std::string EventPacket(std::string_view event, std::string_view json) {
+    return Packet('2', Format("[{0},{1}]", ToJson(std::string(event)), json));
+}
+
+class Session;
+
+/// What every connection shares. It is used on the server's thread only.
+struct Hub {
+    asio::io_context io;
+    List<std::shared_ptr<Session>> sessions;
+    bool refuses = false;
+    int lastSessionId = 0;
+};
+
+Hub& TheHub() {
+    static Hub hub;
+    return hub;
+}
+
+/// One client's connection, and the channels that it has joined.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    explicit Session(Tcp::socket socket) : _stream(std::move(socket)), _id(++TheHub().lastSessionId) {}
+
+    void Start() {
+        http::async_read(_stream.next_layer(), _buffer, _request,
+                         [self = shared_from_this()](SocketError error, std::size_t) { self->Upgrade(error); });
+    }
+
+    void Send(std::string text) {
+        if (_hasEnded) return;
+        _unsent.push_back(std::move(text));
+        if (_unsent.size() == 1 && _isOpen) WriteNext();
+    }
+    /// The transport ends without a word, as when a network goes.
+    void Drop() {
+        SocketError ignored;
+        _stream.next_layer().close(ignored);
+    }
+    /// The namespace sends the client away.
+    void SendAway() {
+        if (!_account) return;
+        Send(Packet('1'));
+        Leave();
+    }
+
+    int Channel() const { return _channel; }
+    int Guild() const { return _guild; }
+    bool HasJoined() const { return _account != 0; }
+
+private:
+    void Upgrade(SocketError error) {
+        const std::string target(_request.target());
+        const bool isOurs = target.starts_with(kPath) && target.find("EIO=4") != target.npos &&
+                            target.find("transport=websocket") != target.npos;
+        if (error || !isOurs || TheHub().refuses || !websocket::is_upgrade(_request)) return End();
+        _stream.async_accept(_request, [self = shared_from_this()](SocketError accepted) {
+            if (accepted) return self->End();
+            self->_isOpen = true;
+            TheHub().sessions.Add(self);
+            self->Send(
+                Format(R"(0{{"sid":"s{0}","upgrades":[],"pingInterval":{1},"pingTimeout":{2},"maxPayload":1000000}})",
+                       self->_id, kPingIntervalMilliseconds, kPingTimeoutMilliseconds));
+            self->ReadNext();
+        });
+    }
+
+    void ReadNext() {
+        _stream.async_read(_buffer, [self = shared_from_this()](SocketError error, std::size_t) {
+            if (error) return self->End();
+            const std::string text = beast::buffers_to_string(self->_buffer.data());
+            self->_buffer.clear();
+            try {
+                self->Take(text);
+            } catch (const std::exception& fault) {
+                WriteLog(LogLevel::Warning, Format("Chat server: {0}", fault.what()));
+            }
+            self->ReadNext();
+        });
+    }
+
+    void WriteNext() {
+        _stream.text(true);
+        _stream.async_write(asio::buffer(_unsent.front()), [self = shared_from_this()](SocketError error, std::size_t) {
+            if (error) return self->End();
+            self->_unsent.pop_front();
+            if (!self->_unsent.empty()) self->WriteNext();
+        });
+    }
+
+    void End() {
+        if (std::exchange(_hasEnded, true)) return;
+        Leave();
+        TheHub().sessions.Remove(shared_from_this());
+        Drop();
+    }
+
+    void Leave() { _account = _channel = _guild = 0; }
+
+    void Take(std::string_view text);
+    void Join(std::string_view body);
+    void TakeEvent(std::string_view body);
+    std::string SubscribeChannel(JsonValue data);
+    std::string SubscribeGuildChannel(JsonValue data);
+    std::string Speak(JsonValue data);
+
+    websocket::stream<Tcp::socket> _stream;
+    beast::flat_buffer _buffer;
+    http::request<http::string_body> _request;
+    std::deque<std::string> _unsent;
+    int _id;
+    bool _isOpen = false;
+    bool _hasEnded = false;
+    /// The user whose account connected last before this joined the namespace.
+    int _account = 0;
+    int _channel = 0;
+    int _guild = 0;
+};
+
+/// A player's line as the server stamps it. The rules have no chat of their own, so the fields are set here.
+ChatData PlayerLine(int chatId, int type, const LeaderInfo& sender, const std::string& userCode, int guildId,
+                    const std::string& guildName, const std::string& text) {
+    using Key = ChatData::ConditionValue;
+    ChatData chat;
+    chat._designChatId = chatId;
+    chat._type = type;
+    chat._userId = sender._userId;
+    chat._guildId = guildId;
+    chat._leaderCharId = sender._characterId;
+    chat._leaderCharGrade = sender._characterId > 0 ? sender._grade : 1;
+    chat._leaderCharSkinId = sender._characterSkinId;
+    const auto set = [&](Key key, const std::string& value) {
+        if (!value.empty()) chat._conditionValue.Set(static_cast<int>(key), value);
+    };
+    set(Key::normal, Substring(text, 0, kLongestLine));
+    set(Key::userName, sender._userName);
+    set(Key::userCode, userCode);
+    set(Key::honorName, ToString(sender._honorPoint));
+    set(Key::guildName, guildName);
+    return chat;
+}
+
+/// Sends one packet to every session that the test picks.
+void FanOut(const std::string& packet, const std::function<bool(const Session&)>& test) {
+    for (const auto& session : List<std::shared_ptr<Session>>(TheHub().sessions)) {
+        if (session->HasJoined() && test(*session)) session->Send(packet);
+    }
+}
+
+std::string ChatPacket(const std::string& name, const ChatData& chat) {
+    SocketIOEngine::Packet::Chat packet;
+    packet.name = name;
+    packet.data = ToJson(chat);
+    return EventPacket("msg", ToJson(packet));
+}
+
+/// To the world channel, the guild or both, as the line's type says.
+void Broadcast(const std::string& name, const ChatData& chat, int channel, int guild) {
+    const bool toWorld = chat._type == 1 || chat._type == 3;
+    const bool toGuild = (chat._type == 2 || chat._type == 3) && guild > 0;
+    const std::string packet = ChatPacket(name, chat);
+    FanOut(packet, [&](const Session& session) {
+        return (toWorld && session.Channel() == channel) || (toGuild && session.Guild() == guild);
+    });
+}
+
+void Session::Take(std::string_view text) {
+    if (text == "3" || text.size() < 2 || text[0] != '4') return;
+    const std::string head = Format("4{0}{1},", text[1], kNamespace);
+    if (!text.starts_with(head)) {
+        // Only the chat namespace is served.
+        if (text[1] == '0') Send(Format(R"(44{0},{{"message":"Invalid namespace"}})", text.substr(2)));
+        return;
+    }
+    const std::string_view body = text.substr(head.size());
+    if (text[1] == '0') return Join(body);
+    if (text[1] == '1') return Leave();
+    if (text[1] == '2') return TakeEvent(body);
+}
+
+void Session::Join(std::string_view) {
+    {
+        const std::lock_guard lock(RulesLock());
+        Accounts& accounts = Accounts::Instance();
+        _account = accounts.Find([](const Account&) { return true; }) ? accounts.Latest().UserId() : 0;
+    }
+    if (_account == 0) return Send(Packet('4', R"({"message":"Log in first"})"));
+    Send(Packet('0', Format(R"({{"sid":"c{0}"}})", _id)));
+}
+
+void Session::TakeEvent(std::string_view body) {
+    if (!HasJoined()) return;
+    const std::size_t bracket = std::min(body.find('['), body.size());
+    const std::optional<int> ackId = TryParseInt(body.substr(0, bracket));
+    const JsonDocument arguments(body.substr(bracket));
+    const std::string event = arguments.Root()[0].AsString();
+    const JsonValue data = arguments.Root()[1];
+    std::string answer = R"({"ok":false})";
+    {
+        const std::lock_guard lock(RulesLock());
+        if (event == "SubscribeChannel") answer = SubscribeChannel(data);
+        if (event == "SubscribeGuildChannel") answer = SubscribeGuildChannel(data);
+        if (event == "msg") answer = Speak(data);
+    }
+    if (ackId) Send(Packet('3', Format("{0}[{1}]", *ackId, answer)));
+}
+
+std::string Session::SubscribeChannel(JsonValue data) {
+    const auto packet = FromJson<SocketIOEngine::Packet::MoveChannel>(data.ToJson());
+    const int wanted = TryParseInt(packet.afterChannel.value_or("")).value_or(-1);
+    const int previous = _channel;
+    if (wanted >= kFirstChannel && wanted <= kWorldChannels) {
+        _channel = wanted;
+    } else if (wanted == 0 || _channel == 0) {
+        _channel = kFirstChannel;  // The server's choice, for a first visit.
+    }
+    SocketIOEngine::Packet::MoveChannel reply;
+    reply.prevChannel = ToString(previous);
+    reply.afterChannel = ToString(_channel);
+    Send(EventPacket("SubscribeChannel", ToJson(reply)));
+    return ToJson(reply);
+}
+
+std::string Session::SubscribeGuildChannel(JsonValue data) {
+    const auto packet = FromJson<SocketIOEngine::Packet::MoveChannel>(data.ToJson());
+    const int wanted = TryParseInt(packet.afterGuildChannel.value_or("")).value_or(-1);
+    const int member = Accounts::Instance().Get(_account).Part<GuildMembership>()._guildId;
+    if (member < 1 || wanted != member) return R"({"ok":false,"message":"Not a member"})";
+    const int previous = std::exchange(_guild, member);
+    SocketIOEngine::Packet::MoveChannel reply;
+    reply.prevGuildChannel = ToString(previous);
+    reply.afterGuildChannel = ToString(_guild);
+    Send(EventPacket("SubscribeGuildChannel", ToJson(reply)));
+    return ToJson(reply);
+}
+
+/// Stamps the line with what the account says of its sender, so that nobody speaks as another.
+std::string Session::Speak(JsonValue data) {
+    const ChatData chat = FromJson<ChatData>(data.ToJson());
+    Account& account = Accounts::Instance().Get(_account);
+    const auto row = Tables().GetDesignChat(chat._designChatId);
+    const bool isPlayerLine = row && row->_detailType == static_cast<int>(ChatDetailType::normal);
+    if (chat._userId != _account || !isPlayerLine) return R"({"ok":false,"message":"Refused"})";
+    const GuildMembership& guild = account.Part<GuildMembership>();
+    if (row->_type == 2 && (guild._guildId < 1 || _guild != guild._guildId)) return R"({"ok":false})";
+    LeaderInfo sender = account._profile._leaderInfo;
+    sender._userId = _account;
+    sender._userName = account._profile._userName;
+    sender._honorPoint = account._profile._honorPoint;
+    ChatData stamped = PlayerLine(row->_index, row->_type, sender, account._profile._userInfo._userCode, guild._guildId,
+                                  guild._guildName, chat._conditionValue.Get(0));
+    stamped._channel = _channel;
+    Broadcast(account._profile._userName, stamped, _channel, guild._guildId);
+    return R"({"ok":true})";
+}
+
+void PingEveryone() {
+    FanOut("2", [](const Session&) { return true; });
+}
+
+/// Pings on the stand-in's clock, which a test moves, so that skipping time keeps the connections.
+void KeepPinging() {
+    DateTime lastPing;
+    for (;;) {
+        std::this_thread::sleep_for(kClockGlance);
+        DateTime now;
+        {
+            const std::lock_guard lock(RulesLock());
+            now = Util::GetCurrentTime();
+        }
+        if (now >= lastPing && (now - lastPing).TotalMilliseconds() < kPingIntervalMilliseconds) continue;
+        lastPing = now;
+        asio::post(TheHub().io, &PingEveryone);
+    }
+}
+
+void Accept(Tcp::acceptor& acceptor) {
+    acceptor.async_accept([&acceptor](SocketError error, Tcp::socket socket) {
+        if (!error) std::make_shared<Session>(std::move(socket))->Start();
+        Accept(acceptor);
+    });
+}
+
+void OnServer(std::function<void()> action) { asio::post(TheHub().io, std::move(action)); }
+
+// The commands of a test.
+
+/// One of the made-up players says something in every world channel.
+const StandInCommand kNeighbourSays("chat-say", [](const StandInCommand::Words& words) {
+    const LeaderInfo speaker = Neighbours::Leader(ParseInt(words[0]));
+    std::string text;
+    for (int i = 1; i < words.Count(); ++i) text += (i > 1 ? " " : "") + words[i];
+    const auto& row = *Tables().GetDesignChatListByDetailType(ChatDetailType::normal)[0];
+    ChatData chat = PlayerLine(row._index, row._type, speaker, Format("NB{0}", speaker._userId), 0, "", text);
+    OnServer([chat, name = speaker._userName]() mutable {
+        std::set<int> channels;
+        for (const auto& session : TheHub().sessions) channels.insert(session->Channel());
+        for (const int channel : channels) {
+            chat._channel = channel;
+            if (channel > 0) Broadcast(name, chat, channel, 0);
+        }
+    });
+    return std::string();
+});
+
+/// A line of the server's own from any row of the chat table, with condition values as KEY VALUE pairs, to the
+/// world channels and the guild of the account that connected last.
+const StandInCommand kPushLine("chat-push", [](const StandInCommand::Words& words) {
+    const auto row = Tables().GetDesignChat(ParseInt(words[0]));
+    Require(row != nullptr, "No such chat line");
+    ChatData chat;
+    chat._designChatId = row->_index;
+    chat._type = row->_type;
+    chat._bByServer = true;
+    chat._channel = 0;
+    for (int i = 1; i + 1 < words.Count(); i += 2) chat._conditionValue.Set(ParseInt(words[i]), words[i + 1]);
+    const int guild = Accounts::Instance().Latest().Part<GuildMembership>()._guildId;
+    chat._guildId = guild;
+    OnServer([chat, guild] {
+        const std::string packet = ChatPacket("server", chat);
+        const bool toWorld = chat._type == 1 || chat._type == 3;
+        const bool toGuild = chat._type == 2 || chat._type == 3;
+        FanOut(packet, [&](const Session& session) {
+            return (toWorld && session.Channel() > 0) || (toGuild && guild > 0 && session.Guild() == guild);
+        });
+    });
+    return std::string();
+});
+
+const StandInCommand kDropTransport("chat-drop", [](const StandInCommand::Words&) {
+    OnServer([] {
+        for (const auto& session : List<std::shared_ptr<Session>>(TheHub().sessions)) session->Drop();
+    });
+    return std::string();
+});
+
+const StandInCommand kDisconnect("chat-disconnect", [](const StandInCommand::Words&) {
+    OnServer([] {
+        for (const auto& session : TheHub().sessions) session->SendAway();
+    });
+    return std::string();
+});
+
+const StandInCommand kRefuse("chat-refuse", [](const StandInCommand::Words& words) {
+    OnServer([refuses = words.Get(0, "on") == "on"] { TheHub().refuses = refuses; });
+    return std::string();
+});
+
+}  // namespace
+
+int ChatServer::Start() {
+    auto* acceptor = new Tcp::acceptor(TheHub().io, {asio::ip::make_address("127.0.0.1"), 0});
+    Accept(*acceptor);
+    std::thread([] {
+        for (;;) {
+            try {
+                TheHub().io.run();
+                return;
+            } catch (const std::exception& fault) {
+                WriteLog(LogLevel::Error, Format("Chat server: {0}", fault.what()));
+            }
+        }
+    }).detach();
+    std::thread(&KeepPinging).detach();
+    return acceptor->local_endpoint().port();
+}

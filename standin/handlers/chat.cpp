@@ -1,0 +1,72 @@
+#include "features/chat/chat_records.h"
+#include "features/guild/guild_records.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/social_parts.h"
+
+namespace {
+
+constexpr int kMostBlocked = 30;
+
+const Handler kGetChatBlock("content/Chat/GetChatBlock/",
+                            [](Account& account, const WWWParamInput&, GetChatBlockParamOutput& out) {
+                                out._list = account.Part<ChatBlocks>()._blocked.Values();
+                            });
+
+// The name and honour come from the blocked player, whatever the client says of him.
+const Handler kAddChatBlock("content/Chat/AddChatBlock/", [](Account& account, const AddChatBlockParamInput& in,
+                                                             AddChatBlockParamOutput& out) {
+    auto& blocks = account.Part<ChatBlocks>()._blocked;
+    Require(in._blockUserId != account.UserId(), "One cannot block oneself");
+    const LeaderInfo blocked = Neighbours::Leader(in._blockUserId);
+    Require(blocks.Contains(blocked._userId) || blocks.Count() < kMostBlocked, "The block list is full");
+    ChatBlockInfo& entry = blocks.GetOrAdd(blocked._userId);
+    entry._userId = blocked._userId;
+    entry._blockUserName = blocked._userName;
+    entry._blockHonorPoint = blocked._honorPoint;
+    entry._strBlockTime = Util::GetCurrentTime().ToString();
+    entry._leaderInfo = blocked;
+    out._data = entry;
+});
+
+const Handler kRemoveChatBlock("content/Chat/RemoveChatBlock/",
+                               [](Account& account, const RemoveChatBlockParamInput& in, WWWParamOutput&) {
+                                   Require(account.Part<ChatBlocks>()._blocked.Remove(in._blockUserId), "Not blocked");
+                               });
+
+const Handler kGetUserInformation("content/Leader/GetUserInformation/",
+                                  [](Account&, const GetUserInformationParamInput& in,
+                                     GetUserInformationParamOutput& out) {
+                                      const LeaderInfo leader = Neighbours::Leader(in._otherUserId);
+                                      UserInformation& info = out._userInfo;
+                                      info._leaderInfo = leader;
+                                      info._userId = leader._userId;
+                                      info._strUserName = leader._userName;
+                                      info._honorPoint = leader._honorPoint;
+                                      // Every other neighbour belongs to the sample guild.
+                                      if (leader._userId % 2 == 1) {
+                                          info._guildId = GuildMembership::kSampleGuildId;
+                                          info._guildName = GuildMembership::kSampleGuildName;
+                                          info._colorsLook = 2;
+                                          info._colorsPattern = 1;
+                                          info._colorsCOA = 3;
+                                      }
+                                  });
+
+const Handler kGetGuildNotice("content/guild/getGuilNotice/",
+                              [](Account& account, const AgitParamInput& in, GetGuildNoticeParamOutput& out) {
+                                  const int guild = account.Part<GuildMembership>()._guildId;
+                                  Require(guild > 0 && in._guildId == guild, "Not a member");
+                                  out._notice = GuildMembership::kSampleNotice;
+                              });
+
+/// Puts the account that connected last in the sample guild. It learns of it with its next login.
+const StandInCommand kJoinGuild("guild-join", [](const StandInCommand::Words&) {
+    Account& account = Accounts::Instance().Latest();
+    GuildMembership& guild = account.Part<GuildMembership>();
+    guild._guildId = account._profile._guildId = GuildMembership::kSampleGuildId;
+    guild._guildName = GuildMembership::kSampleGuildName;
+    return std::string();
+});
+
+}  // namespace
