@@ -1,15 +1,68 @@
 #pragma once
 
+#include "features/friends/friends_manager.h"
 #include "ui/popup/popup_base.h"
 
-struct LeaderInfo;
-struct LeaderObject;
+class CharacterCardToolTip;
+class Input;
+class Label;
+class Layout;
+class CompFriend;
 
+/// The friends window: friends with the player's own leader, requests, suggestions, a search and the social
+/// network's friends. From a party it picks friends' leaders; from a sanctum, friends to invite.
 class PopupFriends : public Popup<PopupType::Friends> {
 public:
-    void UpdateFriendList() { NotBuilt(); }
-    void SetRecommendRefreshTime() { NotBuilt(); }
-    void UpdateMyLeaderCard() { NotBuilt(); }
-    void UpdateCompFriendsInfo(const LeaderInfo& leaderInfo) { NotBuilt(); }
-    void CharacterToolTip(const Shared<LeaderObject>& leader) { NotBuilt(); }
+    NESTED_ENUM(Tab, int, None, TabFriendsList, TabRequest, TabRecommend, TabSearch, TabFacebook, TabJoinBattle,
+                TabJoinEventEssence, Max);
+    static constexpr int _friendLoadingCount = 20;
+    /// The most characters that a search may have.
+    static constexpr int kSearchLength = 10;
+
+    void InitPopup(Tab tab);
+    void ChangeTab(Tab tab);
+    void UpdateFriendList();
+    void UpdateMyLeaderCard();
+    void UpdateCompFriendsInfo(const LeaderInfo& leaderInfo);
+    void CharacterToolTip(const Shared<LeaderObject>& leader);
+    void SetRecommendRefreshTime();
+    void RecommendRefresh();
+    void UpdateTime();
+    void Message(Button& button) override;
+
+    Tab CurrentTab() const { return _curTab; }
+    /// The honour points of the lowest and the highest lord that the suggestions may hold.
+    static std::pair<int, int> RecommendRange(int honorPoint);
+
+private:
+    void OnUpdate() override;
+    Node& RootOf(Tab tab);
+    void AddRows(Node& grid, FriendsManager::eFriendsType type, bool isBattle, bool registers);
+    void UpdateFacebookFriendList();
+    void FillRecommendLabels(View root);
+    /// Signs in to the social network and links the account, on a phone.
+    void LinkSocialNetwork();
+
+    Tab _curTab = Tab::None;
+    Shared<Layout> _prefabFriends;
+    Handle<CharacterCardToolTip> _characterToolTip;
+    Handle<Input> _searchInput;
+    Handle<Label> _recommendRefreshTime;
+    bool _firstInput = true;
+    FriendsManager::Entries _friendsList;
+    OrderedMap<int, Handle<CompFriend>> _compFriendsList;
+    float _refreshTime = 1;
+};
+
+/// Chooses the order of the friend list.
+class PopupFriendsFilter : public Popup<PopupType::FriendsFilter> {
+public:
+    static constexpr std::array<const char*, 3> orderName{"friendRegistration", "Connection", "Rank"};
+
+    void InitPopup();
+    void UpdateButton();
+    void Message(Button& button) override;
+
+private:
+    FriendsOrder _order;
 };

@@ -19,6 +19,7 @@
 #include "design/feature/modes/design_library_stage.h"
 #include "design/table_manager.h"
 #include "features/dungeon/popup_dungeon.h"
+#include "features/friends/popup_friends.h"
 #include "features/modes/library_manager.h"
 #include "features/raid/raid_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
@@ -126,7 +127,9 @@ void PopupBattle::Message(Button& button) {
         WorldScene::IfMap(&WorldManager::OpenEffectAfter, kOpenEffectDelay);
         Close();
     } else if (name == "FriendJoin") {
-        if (!FriendsManager::Instance().isFriendsBattleFull()) Popups().Show(PopupType::Friends);
+        if (!FriendsManager::Instance().isFriendsBattleFull()) {
+            Popups().Show<PopupFriends>().InitPopup(PopupFriends::Tab::TabJoinBattle);
+        }
     } else if (name == "Character" || name == "Monster") {
         SwitchStrip();
     } else if (name == "Occupy" || name == "ExpeditionStart" || name == "DimensionTowerStart") {

@@ -1,0 +1,327 @@
+#include "features/friends/popup_friends.h"
+
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
+#include "features/essence/sanctum_invitation.h"
+#include "features/friends/comp_friend.h"
+#include "features/friends/friend_endpoints.h"
+#include "features/friends/leader_card.h"
+#include "model/character.h"
+#include "platform/engine/engine.h"
+#include "platform/services/host.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/input.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
+#include "state/game_data.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using Tab = PopupFriends::Tab;
+using FriendsType = FriendsManager::eFriendsType;
+
+constexpr int kTextFriendCount = 63211;
+constexpr int kTextRequestCount = 63221;
+constexpr int kTextRequestsADay = 63222;
+constexpr int kTextOwnHonor = 63232;
+constexpr int kTextRecommendRange = 63233;
+constexpr int kTextRecommendWait = 63235;
+constexpr int kTextPlayingFriends = 63003;
+constexpr int kHighestRecommendPoints = 1000000;
+constexpr const char* kUnsupported = "unsupported platform";
+
+/// For scripts: the tab's number.
+constexpr auto kInitWithTab = [](PopupFriends& popup, const auto& words) {
+    popup.InitPopup(static_cast<Tab>(words.empty() ? 1 : ParseInt(words[0])));
+};
+
+std::optional<Tab> TabNamed(std::string_view name) {
+    for (int tab = 1; tab < static_cast<int>(Tab::Max); ++tab) {
+        if (EnumName(static_cast<Tab>(tab)) == name) return static_cast<Tab>(tab);
+    }
+    return std::nullopt;
+}
+
+bool IsPicker(Tab tab) { return tab == Tab::TabJoinBattle || tab == Tab::TabJoinEventEssence; }
+
+std::string HonorTexts(const DesignHonorData& honor, int textId) {
+    return Format(Tables().String(textId), Tables().String(honor._name), Tables().String(honor._subName));
+}
+
+}  // namespace
+
+REGISTER_POPUP_WITH(PopupFriends, kInitWithTab);
+REGISTER_POPUP(PopupFriendsFilter);
+
+void PopupFriends::InitPopup(Tab tab) {
+    _prefabFriends = FindAsset<Layout>("Prefab/Object/Prefab_FriendsSet");
+    _searchInput = &Find<Input>("SearchRoot/Input");
+    _searchInput->SetCharacterLimit(kSearchLength);
+    if (!_characterToolTip) _characterToolTip = &GetNode().GetOrAdd<CharacterCardToolTip>();
+    if (FriendsManager::Instance().CheckLastGettingTime(FriendsType::all, 10)) {
+        SendRequest<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::all; });
+    }
+    ChangeTab(tab);
+}
+
+Node& PopupFriends::RootOf(Tab tab) {
+    switch (tab) {
+    case Tab::TabRequest: return Find("RequestRoot");
+    case Tab::TabRecommend: return Find("RecommendRoot");
+    case Tab::TabSearch: return Find("SearchRoot");
+    case Tab::TabFacebook: return Find("FacebookRoot");
+    default: return Find("FriendsListRoot");
+    }
+}
+
+void PopupFriends::ChangeTab(Tab tab) {
+    _curTab = tab;
+    Hide("FriendsListRoot/InviteAll");
+    for (int shown = 1; shown <= static_cast<int>(Tab::TabFacebook); ++shown) {
+        const auto each = static_cast<Tab>(shown);
+        Node* button = TryFind(EnumName(each));
+        if (!button) continue;
+        const bool isOn = IsPicker(tab) ? each == Tab::TabFriendsList : each == tab;
+        button->SetActive(!IsPicker(tab) || each == Tab::TabFriendsList);
+        View(*button).Show("On", isOn);
+        View(*button).Show("Off", !isOn);
+    }
+    Show("FriendsListRoot/InviteAll", tab == Tab::TabJoinEventEssence);
+    for (const char* root : {"FriendsListRoot", "RequestRoot", "RecommendRoot", "SearchRoot", "FacebookRoot"}) {
+        Hide(root);
+    }
+    RootOf(tab).SetActive(true);
+    if (tab == Tab::TabFacebook) return UpdateFacebookFriendList();
+    UpdateFriendList();
+    const FriendsType listType = tab == Tab::TabFriendsList ? FriendsType::all : FriendsType::receive;
+    if (tab == Tab::TabRecommend) {
+        FriendsManager::Instance()._refreshRecommendTime > 0 ? SetRecommendRefreshTime() : RecommendRefresh();
+    }
+    if (FriendsManager::Instance().CheckLastGettingTime(listType, 20)) {
+        SendRequest<WWWGetFriendsList>([&](auto& input) { input._type = listType; });
+    }
+}
+
+void PopupFriends::AddRows(Node& grid, FriendsType type, bool isBattle, bool registers) {
+    _friendsList = FriendsManager::Instance().GetFriendsList(type, isBattle);
+    for (const auto& entry : _friendsList) {
+        Node& row = _prefabFriends->Instantiate(&grid);
+        auto& comp = row.GetOrAdd<CompFriend>();
+        comp.InitData(_curTab, entry->_leaderInfo);
+        if (registers) _compFriendsList.Set(entry->_leaderInfo._userId, &comp);
+    }
+}
+
+void PopupFriends::UpdateFriendList() {
+    // The social network's tab is built from its own list, which this does not hold.
+    if (_curTab == Tab::TabFacebook || _curTab == Tab::None) return;
+    View root(RootOf(_curTab));
+    Node& grid = root.GetNode().Find("ScrollView/Grid");
+    grid.DestroyChildren();
+    FriendsManager& friends = FriendsManager::Instance();
+    Show("TabRequest/Off/New", friends.isNewFriends(_curTab == Tab::TabRequest));
+    _compFriendsList.Clear();
+    switch (_curTab) {
+    case Tab::TabFriendsList:
+    case Tab::TabJoinBattle:
+    case Tab::TabJoinEventEssence:
+        AddRows(grid, FriendsType::normal, _curTab == Tab::TabJoinBattle, true);
+        root.SetText("Count/Label", Format(Tables().String(kTextFriendCount), _friendsList.Count(),
+                                           FriendsManager::GetFriendCapacity()));
+        UpdateMyLeaderCard();
+        root.Show("NoFriends", _friendsList.empty());
+        break;
+    case Tab::TabRequest:
+        AddRows(grid, FriendsType::receive, false, false);
+        root.SetText("CountLabel", Format(Tables().String(kTextRequestCount), _friendsList.Count(),
+                                          Tables().GameConfig("FRIEND_MAXRECEIVE")));
+        root.SetText("InformLabel",
+                     Format(Tables().String(kTextRequestsADay), Tables().GameConfig("FRIEND_MAXDAYREQUEST")));
+        root.Show("NoRequest", _friendsList.empty());
+        break;
+    case Tab::TabRecommend:
+        AddRows(grid, FriendsType::recommend, false, false);
+        FillRecommendLabels(root);
+        break;
+    case Tab::TabSearch:
+        AddRows(grid, FriendsType::search, false, false);
+        root.Show("Notice", _firstInput && _friendsList.empty());
+        root.Show("Nodata", !_firstInput && _friendsList.empty());
+        break;
+    default: break;
+    }
+    grid.Get<Grid>().Reposition();
+    root.GetNode().Find<ScrollView>("ScrollView").ResetPosition();
+}
+
+std::pair<int, int> PopupFriends::RecommendRange(int honorPoint) {
+    const auto& rows = Tables().GetDictionDesignHonor();
+    const auto own = Tables().GetDesignHonorByPoint(honorPoint);
+    if (!own) return {0, kHighestRecommendPoints};
+    const int below = own->_index - own->_downFriendRecommend - 1;
+    const int above = own->_index + own->_upFriendRecommend;
+    const auto lowRow = below >= 1 ? rows.Get(below) : nullptr;
+    const auto highRow = above < rows.Count() ? rows.Get(above) : nullptr;
+    return {lowRow ? lowRow->_point + 1 : 0, highRow ? highRow->_point - 1 : kHighestRecommendPoints};
+}
+
+void PopupFriends::FillRecommendLabels(View root) {
+    const int honorPoint = GameData::Instance()._honorPoint();
+    const auto own = Tables().GetDesignHonorByPoint(honorPoint);
+    if (!own) return;
+    root.SetText("HonorLabel", HonorTexts(*own, kTextOwnHonor));
+    const auto [low, high] = RecommendRange(honorPoint);
+    const auto lowRow = Tables().GetDesignHonorByPoint(low), highRow = Tables().GetDesignHonorByPoint(high);
+    if (!lowRow || !highRow) return;
+    root.SetText("InformLabel", Format(Tables().String(kTextRecommendRange), Tables().String(lowRow->_name),
+                                       Tables().String(lowRow->_subName), Tables().String(highRow->_name),
+                                       Tables().String(highRow->_subName)));
+}
+
+void PopupFriends::UpdateMyLeaderCard() {
+    View root(Find("FriendsListRoot"));
+    Node& holder = root.GetNode().Find("CharacterPosition");
+    holder.DestroyChildren();
+    const auto leader = GameData::Instance().GetMyLeaderObject();
+    root.Show("NoLeader", !leader);
+    if (!leader) return;
+    const auto* hero = dynamic_cast<const Character*>(leader.Get());
+    const Shared<Item> shown = hero ? DisplayHeroItem(hero->_designId, hero->_grade, hero->_enchantLevel)
+                                    : DisplayMonsterItem(leader->_designId, leader->_enchantLevel);
+    AddCard<ItemCharacterCard>(holder).setCard(
+        shown, CardType::Item_Normal, hero ? hero->_skinId : 0, false, nullptr,
+        {leader->_honorVestiture0, leader->_honorVestiture1, leader->_honorVestiture2, leader->_honorVestiture3,
+         leader->_honorVestiture4, leader->_honorVestiture5});
+}
+
+void PopupFriends::UpdateCompFriendsInfo(const LeaderInfo& leaderInfo) {
+    const Handle<CompFriend> row = _compFriendsList.Get(leaderInfo._userId);
+    if (row) row->InitData(_curTab, leaderInfo);
+}
+
+void PopupFriends::CharacterToolTip(const Shared<LeaderObject>& leader) {
+    if (_characterToolTip && leader && leader->_characterData) _characterToolTip->Open(leader->_characterData);
+}
+
+void PopupFriends::SetRecommendRefreshTime() {
+    View root(Find("RecommendRoot"));
+    root.Hide("Refresh");
+    root.Show("RefreshWait");
+    _recommendRefreshTime = &root.GetNode().Find<Label>("RefreshWait/Label");
+    UpdateTime();
+}
+
+void PopupFriends::RecommendRefresh() {
+    _recommendRefreshTime = {};
+    Show("RecommendRoot/Refresh");
+    Hide("RecommendRoot/RefreshWait");
+}
+
+void PopupFriends::UpdateTime() {
+    if (!_recommendRefreshTime) return;
+    const float left = FriendsManager::Instance()._refreshRecommendTime;
+    if (left <= 0) return RecommendRefresh();
+    _recommendRefreshTime->SetText(Format(Tables().String(kTextRecommendWait), ToInt32(left)));
+}
+
+void PopupFriends::OnUpdate() {
+    _refreshTime -= Time().delta;
+    if (_refreshTime > 0) return;
+    UpdateTime();
+    _refreshTime += 1;
+}
+
+void PopupFriends::UpdateFacebookFriendList() {
+    View root(Find("FacebookRoot"));
+    const FacebookManager& network = FacebookManager::Instance();
+    const bool isMobile = Host::Instance().Facts().IsMobile();
+    const bool isShown = !isMobile || FacebookManager::IsLogin();
+    const int count = isShown ? network.GetAppFriendCount() : 0;
+    root.SetText("Count/Label", Format(Tables().String(kTextPlayingFriends), count));
+    root.Show("ScrollView", isShown);
+    root.Show("NotConnectFacebook", !isShown);
+    root.Show("NoFriends", isMobile && isShown && count == 0);
+    root.GetNode().Find<Button>("Invite").SetEnabled(isMobile && isShown);
+    Hide("RefreshFriends");
+    Node& grid = root.GetNode().Find("ScrollView/Grid");
+    grid.DestroyChildren();
+    for (const auto& appFriend : network.GetAppFriendList()) {
+        Node& row = _prefabFriends->Instantiate(&grid);
+        row.SetName(appFriend->_userKey);
+        row.GetOrAdd<CompFriend>().InitData(*appFriend);
+    }
+    grid.Get<Grid>().Reposition();
+}
+
+void PopupFriends::LinkSocialNetwork() { NotBuilt(); }
+
+void PopupFriends::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close") return Close();
+    if (name == "LeaderChange") return Popups().Show(PopupType::CharacterInfo);
+    if (name == "AllDelete") {
+        List<int> everyone;
+        for (const auto& entry : FriendsManager::Instance().GetFriendsList(FriendsType::receive)) {
+            everyone.Add(entry->_friendsData._otherUserId);
+        }
+        return SendRequest<WWWRejectFriends>([&](auto& input) { input._otherUserIdList = everyone; }, &button);
+    }
+    if (name == "Refresh") return SendRequest<WWWGetRecommendsFriends>(&button);
+    if (name == "Search") {
+        const std::string text = _searchInput ? _searchInput->Text() : "";
+        if (text.empty()) return;
+        _firstInput = false;
+        return SendRequest<WWWSearchFriends>([&](auto& input) { input._searchText = text; }, &button);
+    }
+    if (name == "Invite" || name == "FacebookLogin") {
+        if (!Host::Instance().Facts().IsMobile()) return ToastCenter(kUnsupported);
+        if (name == "Invite") return FacebookManager::Instance().RequestFriendInvite();
+        return LinkSocialNetwork();
+    }
+    if (name == "Filter") return Popups().Show(PopupType::FriendsFilter);
+    if (name == "InviteAll") {
+        if (_curTab == Tab::TabJoinEventEssence && !_friendsList.empty()) SanctumInvitation::InviteAll(button);
+        return;
+    }
+    const Node* parent = button.GetNode().Parent();
+    if (const auto tab = parent ? TabNamed(parent->Name()) : std::nullopt) ChangeTab(*tab);
+}
+
+void PopupFriendsFilter::InitPopup() {
+    _order = FriendsOrder::Load();
+    UpdateButton();
+}
+
+void PopupFriendsFilter::UpdateButton() {
+    for (int i = 0; i < static_cast<int>(orderName.size()); ++i) {
+        const bool isChosen = static_cast<int>(_order.Order) == i;
+        View order(Find(orderName[i]));
+        order.Show("On", isChosen);
+        order.Show("Off", !isChosen);
+        const char* arrow = isChosen && _order.IsDesc ? "tri" : "tri-up";
+        order.SetSprite("On/Arrow", arrow);
+        order.SetSprite("Off/Arrow", arrow);
+    }
+}
+
+void PopupFriendsFilter::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "No" || name == "Close") {
+        Popups().IfOpen(&PopupFriends::UpdateFriendList);
+        return Close();
+    }
+    if (name != "On" && name != "Off") return;
+    const Node* parent = button.GetNode().Parent();
+    for (int i = 0; parent && i < static_cast<int>(orderName.size()); ++i) {
+        if (parent->Name() != orderName[i]) continue;
+        const auto chosen = static_cast<FriendsOrder::eOrder>(i);
+        _order.IsDesc = _order.Order == chosen && !_order.IsDesc;
+        _order.Order = chosen;
+        _order.Save();
+        UpdateButton();
+    }
+}
