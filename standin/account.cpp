@@ -105,6 +105,15 @@ void Account::Take(int itemId, std::int64_t count) {
     }
 }
 
+Shared<Item> Account::GivePiece(const Item& piece) {
+    auto item = _items.emplace_back(piece.Copy());
+    item->_idx = NewIndex();
+    item->_count = 1;
+    item->_isCondition = false;
+    NoteChange(*item);
+    return item;
+}
+
 void Account::TakeItem(std::int64_t idx, std::int64_t count) {
     const auto item = GetItem(idx);
     Require(count >= 0 && item->_count >= count, Format("There are not {0} in the stack {1}", count, idx));

@@ -58,6 +58,8 @@ public:
     /// Refuses when there is not enough.
     void Take(int itemId, std::int64_t count);
     void TakeItem(std::int64_t idx, std::int64_t count);
+    /// Puts one piece of equipment in the bag as it is, with its level and magic.
+    Shared<Item> GivePiece(const Item& piece);
     /// The new totals of all that this request gave and took, as `Inventory::changeItemListData` reads them.
     const List<Shared<Item>>& Changes() const { return _changes; }
     void ForgetChanges() { _changes.clear(); }

@@ -91,7 +91,6 @@ const List<Handler> kEmptyAnswers = [] {
                              "guild/AgitFacilityBuildSupporterGet/",
                              "guild/AgitFacilityDeactiveGet/",
                              "guild/GetGuildNewBossState/",
-                             "item/enchantItemFailList/",
                              "item/getGachaItemFreeTime/",
                              "library/getLibraryStatus/",
                              "newEssence/getNewEssence/",

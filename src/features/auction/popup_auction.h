@@ -7,4 +7,6 @@ class PopupAuction : public Popup<PopupType::Auction> {
 public:
     void OnBuy() { NotBuilt(); }
     void UpdateInformation() { NotBuilt(); }
+    /// Puts an item of the bag up for sale.
+    void SellItem(std::int64_t itemIdx, Button* button, bool isStorage) { NotBuilt(); }
 };

@@ -3,4 +3,4 @@
 #include "platform/runtime/runtime.h"
 
 /// Sends `WWWExtendItemStorage`.
-inline void RequestItemStorageExtension() { NotBuilt(); }
+void RequestItemStorageExtension();

@@ -6,8 +6,8 @@
 #include "app/scene_director.h"
 #include "features/items/item_endpoints.h"
 #include "features/mail/mail_endpoints.h"
+#include "foundation/user_name.h"
 #include "state/game_data.h"
-#include "ui/account/user_name.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 

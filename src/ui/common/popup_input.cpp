@@ -2,8 +2,8 @@
 
 #include "design/table_manager.h"
 #include "features/world/map/world_endpoints.h"
+#include "foundation/user_name.h"
 #include "state/game_data.h"
-#include "ui/account/user_name.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 

@@ -1,6 +1,6 @@
+#include "foundation/user_name.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
-#include "ui/account/user_name.h"
 #include "ui/common/popup_delete_object_confirm.h"
 #include "ui/common/popup_input.h"
 #include "ui/popup/popup_manager.h"
@@ -43,6 +43,9 @@ TEST_F(CommonPopups, NamesFailByTheFirstRuleThatTheyBreak) {
 
     SetGameConfig("INPUTFILTER", ".*");
     EXPECT_EQ(UserName::Check("Sir\u3000Kay"), Characters);
+    // A broken pattern in the downloaded data refuses the name rather than letting it through.
+    SetGameConfig("INPUTFILTER", "[broken");
+    EXPECT_EQ(UserName::Check("Kay"), Characters);
 }
 
 TEST_F(CommonPopups, ThePlayerSearchRefusesWhatCannotBeAnotherPlayer) {

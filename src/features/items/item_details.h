@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/item.h"
+#include "platform/widgets/widgets.h"
+
+/// The design type of equipment.
+constexpr int kEquipmentItemType = 1;
+
+/// Fills the detail pane of the item screens ("Items/Details"): names, kinds, abilities and the sale and auction
+/// notes. Empty for no item.
+void ShowItemDetails(View info, const Shared<Item>& item);
+
+/// The abilities of an item, and what its next enchant levels would add.
+std::string ItemAbilityText(const Shared<Item>& item);
+
+/// Why an item cannot go to the auction, or "" when it can.
+std::string AuctionRestriction(const Item& item);
+
+/// The name of a piece's kind, as toasts that refuse an accessory say it.
+std::string ItemSubTypeName(const Item& item);

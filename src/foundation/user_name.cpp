@@ -1,0 +1,31 @@
+#include "foundation/user_name.h"
+
+#include "design/core/messages/design_prohibited_words.h"
+#include "design/table_manager.h"
+#include "platform/runtime/pattern.h"
+
+namespace {
+
+/// Whether a pattern from the tables occurs in the name; one that does not compile gives `broken`.
+bool Occurs(const std::string& expression, const std::string& name, bool broken) {
+    try {
+        return Pattern(expression).OccursIn(name);
+    } catch (const Error&) {
+        return broken;
+    }
+}
+
+}  // namespace
+
+UserName::Fault UserName::Check(const std::string& name) {
+    static const Pattern kWhiteSpace(R"([\s\v\x{85}\p{Z}])");
+    for (const std::string& word : TableManager::Get<DesignProhibitedWords>()._dicDesignProhibitedWords) {
+        // A broken pattern refuses every name rather than letting any through.
+        if (!word.empty() && Occurs(word, name, true)) return Fault::ProhibitedWord;
+    }
+    if (const int length = CharacterCount(name); length < kMinLength || length > kMaxLength) return Fault::Length;
+    if (kWhiteSpace.OccursIn(name) || !Occurs(Tables().GameConfig("INPUTFILTER"), name, false)) {
+        return Fault::Characters;
+    }
+    return Fault::None;
+}

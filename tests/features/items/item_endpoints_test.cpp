@@ -1,0 +1,128 @@
+#include "features/items/item_endpoints.h"
+
+#include "features/items/popup_item_divide.h"
+#include "model/character.h"
+#include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+class Items : public VeteranTest {
+protected:
+    Items() {
+        SendRequest<WWWGetItem>();
+        SendRequest<WWWEnchantItemFailList>();
+        Settle();
+    }
+
+    static Shared<Item> Held(int designId) {
+        return Inventory::Instance()._itemList.Values().Find(
+            [&](const auto& item) { return item->_designId == designId; });
+    }
+
+    void Upgrade(const Item& piece, std::int64_t heroIdx = 0, int slot = 0) {
+        const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(heroIdx);
+        Exchange<WWWEnchantItem>([&](auto& input) {
+            input._targetItemIdx = heroIdx > 0 ? 0 : piece._idx;
+            input._targetItemId = piece._designId;
+            input._targetItemEnchantLevel = static_cast<std::uint8_t>(piece._enchantLevel);
+            input._targetItemMagicId = piece._magicId;
+            input._targetCharacterIdx = heroIdx;
+            input._targetCharacterId = hero ? hero->_designId : 0;
+            input._targetCharacterEquipSlot = static_cast<std::uint8_t>(slot);
+        });
+        Popups().CloseAllPopup();
+    }
+};
+
+TEST_F(Items, FailedUpgradesAreCountedByTargetUntilOneSucceeds) {
+    const auto ring = Held(1014);  // its first level takes no material
+    ASSERT_TRUE(ring);
+    GameData& account = GameData::Instance();
+    _standIn.Tell({"upgrade-outcome", "failure", "failure", "success"});
+    Upgrade(*ring);
+    EXPECT_EQ(account.getEnchantItemFail(ring->_idx)->_fail, 1);
+    Upgrade(*ring);
+    EXPECT_EQ(account.getEnchantItemFail(ring->_idx)->_fail, 2);
+    EXPECT_EQ(ring->_enchantLevel, 0);
+    Upgrade(*ring);
+    EXPECT_FALSE(account.isEnchantItemFail(ring->_idx));
+    EXPECT_EQ(ring->_enchantLevel, 1);
+
+    // A worn piece is known by its hero and slot, never by an index.
+    const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(Inventory::Instance()._characterList.Keys()[0]);
+    const int before = account.getEnchantItemFail(hero->_idx, 1)->_fail;
+    _standIn.Tell({"upgrade-outcome", "failure"});
+    Upgrade(*hero->_itemSlot1, hero->_idx, 1);
+    EXPECT_EQ(account.getEnchantItemFail(hero->_idx, 1)->_fail, before + 1);
+    EXPECT_EQ(account.getEnchantItemFail(hero->_idx, 1)->_itemIdx, 0);
+}
+
+TEST_F(Items, TheStandInRefusesATargetThatIsNotAsHeld) {
+    const auto ring = Held(1014);
+    auto changed = ring->Copy();
+    changed->_enchantLevel = 3;
+    Upgrade(*changed);
+    EXPECT_EQ(ring->_enchantLevel, 0);
+    EXPECT_FALSE(GameData::Instance().isEnchantItemFail(ring->_idx));
+}
+
+TEST_F(Items, TheEquipmentChangeNamesEverySlotOnTheWire) {
+    EquipCharacterItemParamInput input;
+    input._characterIdx = 7;
+    input._before[0]._id = 1001;
+    input._after[0]._id = 1002;
+    input._after[0]._isAttribution = 1;
+    input._after[5]._level = 4;
+    input._before[7]._magicClient = 9;
+    const std::string json = ToJson(input);
+    for (const char* part :
+         {R"("_beforeSlot1":1001)", R"("_afterSlot1":1002)", R"("_afterIsAttribution1":1)",
+          R"("_afterRingSlot1EnchantLevel":4)", R"("_beforeEarringSlot1MagicClient":9)", R"("_afterMagicClient5":0)"}) {
+        EXPECT_NE(json.find(part), std::string::npos) << part;
+    }
+    EXPECT_LT(json.find("_afterMagicClient5"), json.find("_afterIsAttribution1"));
+    EXPECT_LT(json.find("_afterIsAttribution5"), json.find("_beforeRingSlot1"));
+    EXPECT_EQ(FromJson<EquipCharacterItemParamInput>(json)._after[5]._level, 4);
+}
+
+TEST_F(Items, AHeroTakesAPieceFromTheBagAndGivesItsOldOneBack) {
+    const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(Inventory::Instance()._characterList.Keys()[0]);
+    const auto boots = Held(1010);
+    ASSERT_TRUE(boots);
+    const int oldSword = hero->_itemSlot1->_designId;
+    Exchange<WWWEquipCharacterItem>([&](auto& input) {
+        input._characterIdx = hero->_idx;
+        const auto worn = hero->Equipment();
+        for (int slot = 0; slot < Character::kEquipmentSlotCount; ++slot) {
+            input._before[slot] = {worn[slot]->_designId, static_cast<std::uint8_t>(worn[slot]->_enchantLevel),
+                                   worn[slot]->_magicId, worn[slot]->_magicClientId};
+            input._after[slot] = input._before[slot];
+        }
+        input._after[2]._id = 1010;
+        input._after[0] = {};
+    });
+    EXPECT_EQ(hero->_itemSlot3->_designId, 1010);
+    EXPECT_EQ(hero->_itemSlot1->_designId, 0);
+    EXPECT_FALSE(Inventory::Instance().GetItemData(boots->_idx));
+    const auto sword = Held(oldSword);
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->_enchantLevel, 2);
+    // The sword's failed upgrades follow it into the bag.
+    EXPECT_TRUE(GameData::Instance().isEnchantItemFail(sword->_idx));
+}
+
+TEST(ItemDivideTest, TheSliderTakesAtLeastOneAndTruncatesInDouble) {
+    struct Case {
+        float value;
+        std::int64_t max, taken;
+    };
+    for (const Case& each : {Case{1, 5, 5}, Case{0, 5, 1}, Case{0.5f, 5, 2}, Case{0.99f, 100, 99},
+                             Case{0.5f, 40'000'001, 20'000'000}, Case{1, 1, 1}}) {
+        EXPECT_EQ(PopupItemDivide::TakenAt(each.value, each.max), each.taken) << each.value << " of " << each.max;
+    }
+    EXPECT_FLOAT_EQ(PopupItemDivide::SliderAt(2, 5), 0.4f);
+    EXPECT_FLOAT_EQ(PopupItemDivide::SliderAt(1, 0), 0.f);
+}
+
+}  // namespace
