@@ -321,7 +321,7 @@ List<Shared<Storage>> RequestedMail(Account& account, const RecvStorageParamInpu
         found.Add(mail);
     }
     const bool needsTarget = in._chooseID != 0 || in._chooseIdx != 0 || !in._userName.empty();
-    Require(!needsTarget || found.Count() == 1, "A target goes with one entry alone");
+    Require(!needsTarget || wanted.Count() == 1, "A target goes with one entry alone");
     return found;
 }
 

@@ -44,7 +44,8 @@ private:
 
 const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};
 
-const DriveCommand kStandIn("standin [COMMAND] [A] [B] [C]", [](Driver& driver, const DriveArguments& arguments) {
+const DriveCommand kStandIn("standin [COMMAND] [A] [B] [C] [D] [E] [F]", [](Driver& driver,
+                                                                            const DriveArguments& arguments) {
     const std::string command = arguments.Get(0, "new");
     if (command == "new" || command == "veteran") {
         TellStandIn(driver, {"account", command});

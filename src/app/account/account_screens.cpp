@@ -2,6 +2,7 @@
 
 #include "features/arena/popup_pvp_party_change.h"
 #include "features/events/event_scheduler.h"
+#include "features/mail/popup_mail_get.h"
 #include "features/tutorial/popup_tutorial_reward_get.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/explore/popup_search.h"
@@ -25,7 +26,10 @@ void UpdatePvpAutoSave() {
 void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) { NotBuilt::Quietly(); }
 
 void ShowTutorialRewardGet(const Shared<Item>& reward) { Popups().Show<PopupTutorialRewardGet>().InitPopup(reward); }
-void ShowMailGetCurrency(int detailType, int count) { NotBuilt::Quietly(); }
+void ShowMailGetCurrency(int detailType, int count) {
+    Popups().Show<PopupMailGet>().InitPopup(Shared<Item>{}, detailType == 1 ? count : 0, detailType == 2 ? count : 0,
+                                            detailType == 3 ? count : 0, 0);
+}
 void CheckWorldTutorial() { WorldScene::IfCurrent(&WorldScene::CheckTutorial); }
 void UpdateDungeonTutorial() { WorldScene::IfMap(&WorldManager::UpdateDungeonTutorial); }
 void UpdateFastSearchTutorial() { WorldScene::IfMenu(&GlobalMenu::UpdateFastSearchTutorial); }

@@ -42,9 +42,10 @@ constexpr int kTextReceive = 55511;
 constexpr int kTextWelcome = 55515;
 constexpr int kTextUse = 55516;
 constexpr int kTextHeroesFull = 53648;
-constexpr int kTextMonstersFull = 100017;
+// The language table gives 100016 and 100017 to the download notice; these toasts have texts of their own.
+constexpr int kTextMonstersFull = 9151003;
 constexpr int kTextItemsFull = 53575;
-constexpr int kTextRosterFull = 100016;
+constexpr int kTextRosterFull = kTextHeroesFull;
 constexpr int kTextBagFull = 53562;
 constexpr int kTextNoPromotable = 53668;
 constexpr int kTextNoPromotableGrade = 53790;

@@ -1,0 +1,69 @@
+#include "features/items/item_endpoints.h"
+#include "features/mail/mail_endpoints.h"
+#include "features/mail/mailbox_endpoints.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "support/game/account.h"
+
+namespace {
+
+/// The receive answer as the client applies it, with answers shaped by the stand-in's faults where needed.
+class MailReceipt : public VeteranTest {
+protected:
+    /// Posts mail, and holds the first page of it.
+    List<Shared<Storage>> Post(const List<List<std::string>>& mails) {
+        for (const auto& words : mails) {
+            List<std::string> command{"mail"};
+            command.Append(words);
+            _standIn.Tell(command);
+        }
+        WWWGetStorage::Clear(MailTab::size);
+        Exchange<WWWGetStorage>([](auto& input) {
+            input._type = MailTab::size;
+            input._minCurrentStorageIdx = GetStorageParamInput::kFirstPage;
+        });
+        return Inventory::Instance().GetListStorage(MailTab::eNormal);
+    }
+    void Receive(const List<Shared<Storage>>& entries) {
+        Exchange<WWWRecvStorage>([&](auto& input) { input._listData = entries; });
+    }
+    static bool Holds(const Shared<Storage>& entry) {
+        return Inventory::Instance().GetListStorage(MailTab::eNormal).Any([&](const auto& held) {
+            return held->_idx == entry->_idx;
+        });
+    }
+};
+
+TEST_F(MailReceipt, AppliesTotalsAndDropsWhatWasGranted) {
+    Receive(Post({}));  // the welcome, which brings the veteran's totals
+    Exchange<WWWGetItem>([](auto&) {});
+    const std::int64_t gold = GameData::Instance().gold;
+    const std::int64_t potions = Inventory::Instance().GetItemCount(3001);
+    const auto mail = Post({{"1", "700"}, {"3001", "4"}});
+    ASSERT_EQ(mail.Count(), 2);
+    Receive(mail);
+    EXPECT_EQ(GameData::Instance().gold, gold + 700);
+    EXPECT_EQ(Inventory::Instance().GetItemCount(3001), potions + 4);
+    for (const auto& entry : mail) EXPECT_FALSE(Holds(entry));
+}
+
+TEST_F(MailReceipt, KeepsRefusedEntriesAndForgetsOnesTheServerNoLongerHas) {
+    Receive(Post({}));
+    const auto mail = Post({{"1", "10"}, {"3001", "1"}});
+    const std::string refused = Format(
+        R"({{"_result":1,"_reqlistData":[{{"_idx":{0}}},{{"_idx":{1}}}],"_cancelListData":[{{"_idx":{0}}}],"_gold":0}})",
+        mail[0]->_idx, mail[1]->_idx);
+    _standIn.Tell({"fail-once", "recvStorage", "json", refused});
+    const std::int64_t gold = GameData::Instance().gold;
+    Receive(mail);
+    EXPECT_TRUE(Holds(mail[0]));
+    EXPECT_FALSE(Holds(mail[1]));
+    EXPECT_EQ(GameData::Instance().gold, gold);  // a total of 0 is no total
+
+    _standIn.Tell({"fail-once", "recvStorage", "json",
+                   Format(R"({{"_result":72,"_reqlistData":[{{"_idx":{0}}}]}})", mail[0]->_idx)});
+    Receive({mail[0]});
+    EXPECT_FALSE(Holds(mail[0]));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/items/design_item.h"
+#include "design/core/items/design_item_type.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/table_manager.h"
+#include "features/heroes/popup_character_choose_get.h"
+#include "features/items/popup_item_choose_get.h"
+#include "features/mail/popup_mail.h"
+#include "features/mail/popup_mail_get.h"
+#include "features/monsters/popup_monster_choose_get.h"
+#include "foundation/util.h"
+#include "support/game/screens.h"
+#include "ui/cards/cards.h"
+
+namespace {
+
+using Use = DesignItemData::functionType;
+
+Shared<Storage> Entry(int itemId, int count = 1, std::int64_t idx = 1) {
+    auto entry = MakeShared<Storage>();
+    entry->_idx = idx;
+    entry->_itemId = itemId;
+    entry->_count = count;
+    return entry;
+}
+
+DesignItemData Ticket(Use use, int value, List<int> conditions = {}) {
+    DesignItemData ticket;
+    ticket._useFunctionType = use;
+    ticket._useFunctionValue = value;
+    ticket._useFunctionConditionList = std::move(conditions);
+    return ticket;
+}
+
+using MailRules = ScreenTest;
+
+TEST_F(MailRules, TimeLeftCountsDownToAnExpiredText) {
+    const DateTime now = Util::GetCurrentTime();
+    Storage entry;
+    entry._createTime = now;
+    EXPECT_EQ(PopupMail::PeriodText(entry, now), "No expiry");
+    entry._remainHour = 1;
+    const List<std::pair<int, std::string>> cases{
+        {-30, "1 min"}, {-(59 * 60 + 30), "59 min"}, {-(55 * 60), "55 min"}, {0, "Expired"}, {3600 * 5, "Expired"}};
+    for (const auto& [shift, text] : cases) EXPECT_EQ(PopupMail::PeriodText(entry, now.AddSeconds(3600 + shift)), text);
+    entry._remainHour = 24 * 3 + 7;
+    EXPECT_EQ(PopupMail::PeriodText(entry, now.AddMinutes(1)), "3 d 6 h");
+    entry._remainHour = 5;
+    EXPECT_EQ(PopupMail::PeriodText(entry, now.AddMinutes(10)), "4 h 50 min");
+}
+
+TEST_F(MailRules, ReceiveAllTakesAtMostAHundredPlainEntriesInOrder) {
+    List<Shared<Storage>> entries;
+    for (int i = 0; i < 130; ++i) entries.Add(Entry(i % 2 == 0 ? 3001 : 1, 1, 1000 - i));
+    entries.Insert(0, Entry(6014));   // a ticket waits to be opened by hand
+    entries.Insert(3, Entry(99999));  // an item that the tables do not know
+    entries.Insert(5, nullptr);
+    const auto taken = PopupMail::PlainEntries(entries);
+    ASSERT_EQ(taken.Count(), 100);
+    EXPECT_EQ(taken.front()->_idx, 1000);
+    EXPECT_EQ(taken.back()->_idx, 901);
+}
+
+TEST_F(MailRules, ReceiveButtonsSayWhatTheEntryDoes) {
+    const List<std::pair<int, int>> cases{{1, 55511}, {3001, 55511}, {6018, 55515}, {6009, 55515}, {6014, 55516},
+                                          {6017, 55516}, {6021, 55516}, {6026, 55516}, {6023, 55511}};
+    for (const auto& [itemId, textId] : cases) {
+        EXPECT_EQ(PopupMail::ReceiveLabelId(Tables().GetDesignItem(itemId).Get()), textId) << itemId;
+    }
+    EXPECT_EQ(PopupMail::ReceiveLabelId(nullptr), 55511);
+}
+
+TEST_F(MailRules, ReceivedItemsSumByDesignButEquipmentStaysApart) {
+    const auto pieces = PopupMailGetAll::distinctItemId(
+        {DisplayItem(3001, 2), DisplayItem(1001, 1, 3), DisplayItem(3001, 5), DisplayItem(1001, 1), DisplayItem(3001, 1)});
+    ASSERT_EQ(pieces.Count(), 3);
+    EXPECT_EQ(pieces[0]->_designId, 1001);
+    EXPECT_EQ(pieces[0]->_enchantLevel, 3);
+    EXPECT_EQ(pieces[1]->_designId, 1001);
+    EXPECT_EQ(pieces[2]->_designId, 3001);
+    EXPECT_EQ(pieces[2]->_count, 8);
+}
+
+TEST_F(MailRules, HeroTicketsOfferTheirJobTypeAndRefuseOthers) {
+    using Filter = PopupCharacterChooseGet::Filter;
+    const auto explorers = Ticket(Use::chooseCharacter, 0, {2});
+    EXPECT_TRUE(PopupCharacterChooseGet::Allows(explorers, Filter::Search));
+    for (const Filter other : {Filter::All, Filter::Battle, Filter::Management}) {
+        EXPECT_FALSE(PopupCharacterChooseGet::Allows(explorers, other));
+        EXPECT_TRUE(PopupCharacterChooseGet::Offered(explorers, other).empty());
+    }
+    const auto offered = PopupCharacterChooseGet::Offered(explorers, Filter::Search);
+    ASSERT_FALSE(offered.empty());
+    for (const int id : offered) {
+        EXPECT_EQ(Tables().GetDesignCharacterJob(Tables().GetDesignCharacter(id)->_job)->_type, 2) << id;
+    }
+    const auto any = Ticket(Use::chooseCharacter, 0);
+    EXPECT_GT(PopupCharacterChooseGet::Offered(any, Filter::All).Count(), offered.Count());
+    EXPECT_FALSE(PopupCharacterChooseGet::Offered(any, Filter::All).Contains(13));  // the lord
+}
+
+TEST_F(MailRules, MonsterTicketsSortByGradeThenLevelAndKeepTheirGroup) {
+    const auto any = PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonster, 0), 1, false);
+    ASSERT_GE(any.Count(), 2);
+    for (int i = 1; i < any.Count(); ++i) {
+        const auto& before = *TableOf<DesignMonster>().GetMonster(any[i - 1]);
+        const auto& after = *TableOf<DesignMonster>().GetMonster(any[i]);
+        EXPECT_TRUE(before._grade > after._grade || (before._grade == after._grade && before._level >= after._level));
+        EXPECT_LE(before._grade, 8);
+        EXPECT_EQ(after._fightType, 1);
+    }
+    const auto ascending = PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonster, 0), 1, true);
+    EXPECT_EQ(TableOf<DesignMonster>().GetMonster(ascending.front())->_grade, TableOf<DesignMonster>().GetMonster(any.back())->_grade);
+    for (const int id : PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonster, 4), 1, false)) {
+        EXPECT_EQ(TableOf<DesignMonster>().GetMonster(id)->_grade, 4);
+    }
+    // A ticket that names a group offers its members, whose grades need not be the group's number.
+    List<int> group;
+    for (int type = 1; type <= 5; ++type) group.Append(PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonsterNew, 2), type, true));
+    group.SortBy([](int id) { return id; });
+    EXPECT_EQ(group, (List<int>{109, 110, 111, 112, 113, 114, 115, 116}));
+}
+
+TEST_F(MailRules, EquipmentTicketsFilterByKindAndGrade) {
+    const auto rings = PopupItemChooseGet::Offered(Ticket(Use::chooseEquipItem, 0), 51, false);
+    ASSERT_FALSE(rings.empty());
+    for (const int id : rings) EXPECT_TRUE(Tables().GetDesignItem(id)->GetItemType()->IsAccessoryRingType()) << id;
+    for (const int id : PopupItemChooseGet::Offered(Ticket(Use::chooseEquipItem, 3), 0, false)) {
+        EXPECT_EQ(Tables().GetDesignItem(id)->_grade, 3);
+        EXPECT_EQ(Tables().GetDesignItem(id)->_type, 1);
+    }
+    EXPECT_EQ(PopupItemChooseGet::Offered(Ticket(Use::chooseEquipItemNew, 3), 0, true), (List<int>{1002, 1001, 1003}));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "app/account/account_records.h"
+#include "features/mail/mailbox_records.h"
+#include "foundation/message_helper.h"
+#include "platform/network/http.h"
+#include "standin/launcher/stand_in_process.h"
+#include "support/support.h"
+
+namespace {
+
+/// A veteran's mailbox on a stand-in of its own, spoken to as the client would.
+class StandInMail : public testing::Test {
+protected:
+    StandInMail() {
+        _standIn.Tell({"account", "veteran"});
+        _key = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"mail-test"})")._requestKey;
+    }
+
+    template <class Output>
+    Output Post(std::string_view path, std::string_view input) const {
+        const HttpRequest request(
+            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path),
+             .method = HttpMethod::Post,
+             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
+        HttpClient::WaitUntilIdle();
+        if (!request.Succeeded()) throw Error(request.ErrorText());
+        Output output;
+        ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
+        return output;
+    }
+
+    /// The newest entry, after posting mail as the `mail` command does.
+    Shared<Storage> Mail(const List<std::string>& words) const {
+        List<std::string> command{"mail"};
+        command.Append(words);
+        _standIn.Tell(command);
+        return Page().front();
+    }
+    List<Shared<Storage>> Page() const {
+        return Post<GetStorageParamOutput>("content/Storage/getStorage/",
+                                           R"({"_type":2,"_minCurrentStorageIdx":9223372036854775807})")
+            ._listData;
+    }
+    RecvStorageParamOutput Receive(const List<Shared<Storage>>& entries, int chooseId = 0,
+                                   std::int64_t chooseIdx = 0) const {
+        RecvStorageParamInput input;
+        input._listData = entries;
+        input._chooseID = chooseId;
+        input._chooseIdx = chooseIdx;
+        return Post<RecvStorageParamOutput>("content/Storage/recvStorage/", ToJson(input));
+    }
+
+    StandInProcess _standIn;
+    std::string _key;
+};
+
+TEST_F(StandInMail, GrantsTotalsAndCountsAndRefusesWhatIsGone) {
+    const auto gold = Mail({"1", "500"});
+    EXPECT_EQ(Receive({})._result, WWWState::STATE_ERROR);
+    const auto answer = Receive({gold});
+    EXPECT_EQ(answer._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(answer._reqlistData.Count(), 1);
+    EXPECT_GT(answer._gold, 500);
+    EXPECT_TRUE(answer._cancelListData.empty());
+    EXPECT_FALSE(Page().Any([&](const auto& entry) { return entry->_idx == gold->_idx; }));
+    EXPECT_EQ(Receive({gold})._result, WWWState::STATE_NOT_SYNC);
+
+    // Of several, one that is gone is dropped and the rest are granted.
+    const auto potion = Mail({"3001", "2"});
+    const auto many = Receive({gold, potion});
+    EXPECT_EQ(many._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(many._deleteListData.Count(), 1);
+    EXPECT_EQ(many._listData.Count(), 1);
+    EXPECT_EQ(many._listData[0]->_designId, 3001);
+}
+
+TEST_F(StandInMail, ExpiredMailIsDeletedAndFullHoldingsRefuse) {
+    const auto late = Mail({"1", "100", "11", "normal", "1"});
+    _standIn.Tell({"advance", "7200"});
+    const auto expired = Receive({late});
+    EXPECT_EQ(expired._deleteListData.Count(), 1);
+    EXPECT_TRUE(expired._listData.empty());
+
+    const auto heroes = Mail({"6018", "40"});
+    const auto full = Receive({heroes});
+    EXPECT_EQ(full._cancelListData.Count(), 1);
+    EXPECT_TRUE(full._characterList.empty());
+    EXPECT_TRUE(Page().Any([&](const auto& entry) { return entry->_idx == heroes->_idx; }));
+}
+
+TEST_F(StandInMail, GrantsOnlyWhatATicketOffersAndRaisesOnlyAFittingTarget) {
+    const auto monsters = Mail({"6015", "1"});  // monsters of grade 4 alone
+    EXPECT_EQ(Receive({monsters}, 101)._result, WWWState::STATE_ERROR);
+    const auto granted = Receive({monsters}, 113);
+    ASSERT_EQ(granted._monsterList.Count(), 1);
+    EXPECT_EQ(granted._monsterList[0]->_monsterId, 113);
+
+    const auto group = Mail({"6027", "1"});  // the members of monster group 2, whatever their grade
+    EXPECT_EQ(Receive({group}, 104)._result, WWWState::STATE_ERROR);
+    EXPECT_EQ(Receive({group}, 109)._monsterList.Count(), 1);
+
+    const auto tonic = Mail({"6024", "1"});
+    EXPECT_EQ(Receive({tonic}, 0, 12345)._result, WWWState::STATE_ERROR);
+    EXPECT_EQ(Receive({tonic, monsters}, 0, granted._monsterList[0]->_idx)._result, WWWState::STATE_ERROR);
+    const auto raised = Receive({tonic}, 0, granted._monsterList[0]->_idx);
+    EXPECT_EQ(raised._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(raised._chooseIdx, granted._monsterList[0]->_idx);
+}
+
+}  // namespace
