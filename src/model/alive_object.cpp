@@ -30,7 +30,15 @@ void AliveObject::Init() {
     _additionSkillLevelList.clear();
 }
 
-int AliveObject::getSize() const { return _sizeRatio == 1.0_m ? getBaseSize() : ToInt32(getBaseSize() * _sizeRatio); }
+void AliveObject::KeepStats(bool keep) {
+    if (keep != _keepStats) ForgetStats();
+    _keepStats = keep;
+}
+
+int AliveObject::getSize() const {
+    return Kept(KeptStat::Size,
+                [this] { return _sizeRatio == 1.0_m ? getBaseSize() : ToInt32(getBaseSize() * _sizeRatio); });
+}
 
 int AliveObject::GetTrait(int kind) const {
     switch (kind) {

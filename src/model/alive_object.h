@@ -26,6 +26,10 @@ public:
 
     /// Forgets everything that a battle gave the object.
     void Init();
+    /// While a unit fights, the battle alone writes its fields, so each battle stat is kept until a buff, a debuff
+    /// or `ForgetStats` changes it. Outside a battle every getter works its stat out afresh.
+    void KeepStats(bool keep);
+    void ForgetStats() { ++_statRevision; }
 
     virtual int getLevel() const = 0;
     virtual std::uint8_t getFightType() const = 0;
@@ -59,7 +63,9 @@ public:
     virtual int getSumStatB() const = 0;
     virtual int getAvgStatB() const = 0;
 
-    virtual Decimal getMoveSpeed() const { return Max(0, UnboundedMoveSpeed()); }
+    virtual Decimal getMoveSpeed() const {
+        return Kept(KeptStat::MoveSpeed, [this] { return Max(0, UnboundedMoveSpeed()); });
+    }
     /// The seconds between attacks.
     Decimal getAttackSpeed() const;
     /// Attacks per second.
@@ -202,6 +208,43 @@ protected:
                                              DeBuffKind::defense_mul};
     const StatKinds& AttackKinds() const;
 
+    enum class KeptStat {
+        BattleHp,
+        BattleAttack,
+        BattleDefense,
+        AttackSpeed,
+        MoveSpeed,
+        AttackDistance,
+        CriticalChance,
+        CriticalDamage,
+        Size,
+        Count
+    };
+    /// The stat as last worked out, or else `compute()`, which is kept unless it read a volatile buff group.
+    template <class Compute>
+    auto Kept(KeptStat stat, Compute compute) const -> decltype(compute()) {
+        using Value = decltype(compute());
+        if (!_keepStats) return compute();
+        KeptValue& kept = _kept[static_cast<int>(stat)];
+        const StatStamp stamp = Stamp();
+        if (kept.stamp == stamp) {
+            if constexpr (std::is_same_v<Value, Decimal>)
+                return kept.decimal;
+            else
+                return static_cast<Value>(kept.whole);
+        }
+        const std::uint32_t volatileReads = _buffList.VolatileReads() + _deBuffList.VolatileReads();
+        const Value value = compute();
+        if (volatileReads == _buffList.VolatileReads() + _deBuffList.VolatileReads() && Stamp() == stamp) {
+            kept.stamp = stamp;
+            if constexpr (std::is_same_v<Value, Decimal>)
+                kept.decimal = value;
+            else
+                kept.whole = value;
+        }
+        return value;
+    }
+
     enum class Critical { Chance, Damage };
 
     virtual DesignRates ReadRates() const = 0;
@@ -251,6 +294,22 @@ private:
     Decimal Speed(Decimal base, const StatKinds& kinds, BuffKind relief) const;
     int AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const;
 
+    struct StatStamp {
+        std::uint32_t buffs = 0;
+        std::uint32_t debuffs = 0;
+        std::uint32_t own = 0;
+        bool operator==(const StatStamp&) const = default;
+    };
+    struct KeptValue {
+        std::optional<StatStamp> stamp;
+        Decimal decimal;
+        std::int64_t whole = 0;
+    };
+    StatStamp Stamp() const { return {_buffList.Revision(), _deBuffList.Revision(), _statRevision}; }
+
+    bool _keepStats = false;
+    std::uint32_t _statRevision = 0;
+    mutable std::array<KeptValue, static_cast<int>(KeptStat::Count)> _kept;
     mutable bool _setItemDataInit = false;
     mutable OrderedMap<int, Shared<SetItemData>> _setItemData;
     int _setItemRevision = 0;

@@ -37,10 +37,14 @@ Decimal AliveObject::WithDebuffs(Decimal value, const StatKinds& kinds) const {
 }
 
 std::int64_t AliveObject::getBattleAttack() const {
-    return Balanced(getAttack(), StatBalance(IsPhysical() ? "ATTACK_BALANCE" : "ATTACKM_BALANCE"));
+    return Kept(KeptStat::BattleAttack, [this] {
+        return Balanced(getAttack(), StatBalance(IsPhysical() ? "ATTACK_BALANCE" : "ATTACKM_BALANCE"));
+    });
 }
 
-std::int64_t AliveObject::getBattleDefense() const { return Balanced(getDefense(), StatBalance("DEFENSE_BALANCE")); }
+std::int64_t AliveObject::getBattleDefense() const {
+    return Kept(KeptStat::BattleDefense, [this] { return Balanced(getDefense(), StatBalance("DEFENSE_BALANCE")); });
+}
 
 const AliveObject::DesignRates& AliveObject::Rates() const {
     return _rates.Get(_designId, [this] { return ReadRates(); });
@@ -67,7 +71,8 @@ Decimal AliveObject::UnboundedMoveSpeed() const {
 Decimal AliveObject::getAttackSpeed2() const {
     static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_speed_ratio, BuffKind::attack_speed_sum,
                                       BuffKind::attack_speed_mul, DeBuffKind::attack_speed_mul};
-    return Speed(Rates().attackSpeed, kKinds, BuffKind::decrease_attack_speed_debuff);
+    return Kept(KeptStat::AttackSpeed,
+                [this] { return Speed(Rates().attackSpeed, kKinds, BuffKind::decrease_attack_speed_debuff); });
 }
 
 Decimal AliveObject::getAttackSpeed() const {
@@ -79,21 +84,26 @@ Decimal AliveObject::getAttackSpeed() const {
 int AliveObject::getAttackDistance() const {
     static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_distance_ratio, BuffKind::attack_distance_sum,
                                       BuffKind::attack_distance_mul, DeBuffKind::attack_distance_mul};
-    return ToInt32(Floor(WithDebuffs(RaisedRate(Rates().attackDistance, kKinds), kKinds)));
+    return Kept(KeptStat::AttackDistance,
+                [this] { return ToInt32(Floor(WithDebuffs(RaisedRate(Rates().attackDistance, kKinds), kKinds))); });
 }
 
 int AliveObject::getCriticalChance() const {
     static constexpr StatKinds kKinds{SkillKind::battle_stat_critical_chance_ratio, BuffKind::critical_chance_sum,
                                       BuffKind::critical_chance_mul, DeBuffKind::critical_chance_mul};
-    const Decimal raised = WithCriticalBonus(RaisedRate(Rates().criticalChance, kKinds), Critical::Chance);
-    return ToInt32(Floor(WithDebuffs(raised, kKinds)));
+    return Kept(KeptStat::CriticalChance, [this] {
+        const Decimal raised = WithCriticalBonus(RaisedRate(Rates().criticalChance, kKinds), Critical::Chance);
+        return ToInt32(Floor(WithDebuffs(raised, kKinds)));
+    });
 }
 
 std::int64_t AliveObject::getCriticalDamage() const {
     static constexpr StatKinds kKinds{SkillKind::battle_stat_critical_damage_ratio, BuffKind::critical_damage_sum,
                                       BuffKind::critical_damage_mul, DeBuffKind::critical_damage_mul};
-    const Decimal raised = WithCriticalBonus(RaisedRate(Rates().criticalDamage, kKinds), Critical::Damage);
-    return ToInt64(Floor(WithDebuffs(raised, kKinds)));
+    return Kept(KeptStat::CriticalDamage, [this] {
+        const Decimal raised = WithCriticalBonus(RaisedRate(Rates().criticalDamage, kKinds), Critical::Damage);
+        return ToInt64(Floor(WithDebuffs(raised, kKinds)));
+    });
 }
 
 int AliveObject::AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const {

@@ -23,6 +23,17 @@ bool TakesEffect(const BuffData& entry, int slot) {
     return entry._owner && RollDodge(*entry._owner, kind, entry._value1);
 }
 
+/// An entry that a query re-arms, or for which it rolls.
+bool IsVolatile(const DeBuffData& entry) { return entry._isInterval; }
+bool IsVolatile(const BuffData& entry) {
+    const BuffKind kind = entry.GetBuffType();
+    return entry._isInterval || kind == BuffKind::dodge || kind == BuffKind::dodge_m;
+}
+
+/// Whether the time left ranks an entry against the others of its key, so that counting down changes answers.
+bool RanksByTime(const BuffData&) { return false; }
+bool RanksByTime(const DeBuffData& entry) { return entry._type == static_cast<int>(DeBuffKind::sturn); }
+
 bool IsSpentShield(const DeBuffData&) { return false; }
 bool IsSpentShield(const BuffData& entry) {
     const BuffKind kind = entry.GetBuffType();
@@ -71,15 +82,24 @@ auto BuffTable<Kind>::Find(int key) -> Group* {
 
 template <class Kind>
 void BuffTable<Kind>::Add(int key, Entry entry) {
-    if (Group* group = Find(key)) return group->entries.Add(entry);
-    const auto place = std::ranges::find_if(_byKey, [&](int position) { return _groups[position].key > key; });
-    _byKey.insert(place, _groups.Count());
-    _groups.Add({key, {entry}});
-    _kinds.set(BitOf(key));
+    ++_revision;
+    _mayHaveEnded = true;
+    const bool isVolatile = IsVolatile(entry);
+    Group* group = Find(key);
+    if (!group) {
+        const auto place = std::ranges::find_if(_byKey, [&](int position) { return _groups[position].key > key; });
+        _byKey.insert(place, _groups.Count());
+        _groups.Add({key, {}});
+        _kinds.set(BitOf(key));
+        group = &_groups.back();
+    }
+    group->entries.Add(entry);
+    if (isVolatile && !std::exchange(group->isVolatile, true)) ++_volatileGroups;
 }
 
 template <class Kind>
 void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValues& result) {
+    if (group.isVolatile) ++_volatileReads;
     ForEachInForce(group.entries, slot, [&](const Entry& entry) {
         result.values.Add(SlotValue(entry, slot));
         result.actionObject = entry._owner;
@@ -107,8 +127,22 @@ BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
 
 template <class Kind>
 int BuffTable<Kind>::CountActive() {
-    int count = 0;
-    for (Group& group : _groups) ForEachInForce(group.entries, 1, [&](const Entry&) { ++count; });
+    // The steady groups are counted once for each revision; the volatile ones are asked every time, for what their
+    // asking does.
+    const auto countIn = [](Group& group) {
+        int count = 0;
+        ForEachInForce(group.entries, 1, [&](const Entry&) { ++count; });
+        return count;
+    };
+    if (!_steadyCount || _steadyCount->first != _revision) {
+        int steady = 0;
+        for (Group& group : _groups) steady += group.isVolatile ? 0 : countIn(group);
+        _steadyCount = {_revision, steady};
+    }
+    int count = _steadyCount->second;
+    if (_volatileGroups > 0) {
+        for (Group& group : _groups) count += group.isVolatile ? countIn(group) : 0;
+    }
     return count;
 }
 
@@ -116,6 +150,8 @@ template <class Kind>
 Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
     Group* group = Find(key);
     if (!group) return value1;
+    ++_revision;
+    _mayHaveEnded = true;
     for (Entry& entry : group->entries) {
         if (entry.IsExpired() || entry.IsWaiting()) continue;
         DrawDown(entry._value1, value1);
@@ -126,17 +162,28 @@ Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
 
 template <class Kind>
 void BuffTable<Kind>::CountDown(Decimal seconds) {
+    // Only the volatile groups, whose answers are never kept, read the time to their next turn.
+    bool changed = false;
     for (Group& group : _groups) {
         for (Entry& entry : group.entries) {
-            if (entry._isRemainTime) entry._remainTime -= seconds;
+            if (entry._isRemainTime) {
+                const bool wasRunning = entry._remainTime.IsPositive();
+                entry._remainTime -= seconds;
+                changed |= wasRunning != entry._remainTime.IsPositive() || RanksByTime(entry);
+            }
             if (entry._isInterval) entry._refInterval -= seconds;
         }
+    }
+    if (changed) {
+        ++_revision;
+        _mayHaveEnded = true;
     }
 }
 
 template <class Kind>
 auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
     List<Entry> ended;
+    if (!std::exchange(_mayHaveEnded, false)) return ended;
     for (Group& group : _groups) {
         const int endedBefore = ended.Count();
         for (const Entry& entry : group.entries) {
@@ -145,6 +192,7 @@ auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
             if (IsSpentShield(entry)) ended.Add(entry);
         }
         if (ended.Count() == endedBefore) continue;
+        ++_revision;
         group.entries.RemoveIf([](const Entry& entry) { return entry.IsExpired() || IsSpentShield(entry); });
     }
     return ended;

@@ -82,12 +82,28 @@ public:
     struct Group {
         int key = 0;
         List<Entry> entries;
+        /// Holds an entry whose query re-arms it or rolls for it, so that the group's answer is not a function of
+        /// the table alone.
+        bool isVolatile = false;
     };
 
     /// In the order in which the keys first came; an emptied group keeps its place.
-    List<Group>& Groups() { return _groups; }
+    List<Group>& Groups() {
+        ++_revision;
+        _mayHaveEnded = true;
+        return _groups;
+    }
     void Add(int key, Entry entry);
-    void Clear() { *this = {}; }
+    void Clear() {
+        const std::uint32_t revision = _revision;
+        *this = {};
+        _revision = revision + 1;
+    }
+
+    /// Changes whenever an answer of a query that reads no volatile group may change.
+    std::uint32_t Revision() const { return _revision; }
+    /// How many volatile groups the queries have read so far.
+    std::uint32_t VolatileReads() const { return _volatileReads; }
 
     /// Exactly one key. `slot` picks `_value1` or `_value2`; `acted`, if given, gets the fight function of each value.
     BuffValues QueryKey(int key, List<int>* acted, int slot);
@@ -108,13 +124,20 @@ private:
     bool MayHold(int key) const { return _kinds[BitOf(key)]; }
     Group* Find(int key);
     BuffValues QueryGroups(int kind, List<int>* acted, int slot);
-    static void Select(Group& group, List<int>* acted, int slot, BuffValues& result);
+    void Select(Group& group, List<int>* acted, int slot, BuffValues& result);
 
     List<Group> _groups;
     /// The positions of `_groups` by rising key.
     List<int> _byKey;
     /// Nearly every query is for a kind that the unit has never had.
     std::bitset<kBuffGroupStep> _kinds;
+    std::uint32_t _revision = 0;
+    /// Since the last `TakeEnded`, something may have run out.
+    bool _mayHaveEnded = false;
+    std::uint32_t _volatileReads = 0;
+    int _volatileGroups = 0;
+    /// The entries in force in the groups that are not volatile, by revision.
+    std::optional<std::pair<std::uint32_t, int>> _steadyCount;
 };
 
 extern template class BuffTable<BuffKind>;

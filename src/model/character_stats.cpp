@@ -228,10 +228,15 @@ std::int64_t Character::getDefenseBase() const {
     return ToInt64(Floor(WithDebuffs(WithBuffs(HeroStatFormulas(*this).Base(kDefense), kDefenseKinds), kDefenseKinds)));
 }
 
-std::int64_t Character::getBattleHp() const { return Balanced(getHp(), getDesignData()->GetBattleHPBalance()); }
+std::int64_t Character::getBattleHp() const {
+    return Kept(KeptStat::BattleHp, [this] { return Balanced(getHp(), getDesignData()->GetBattleHPBalance()); });
+}
 
 Decimal Character::getMoveSpeed() const {
-    return Max(0, HeroStatFormulas::WithClassUnion(*this, UnboundedMoveSpeed(), UnionsOf(*getDesignData()).moveSpeed));
+    return Kept(KeptStat::MoveSpeed, [this] {
+        const Decimal speed = UnboundedMoveSpeed();
+        return Max(0, HeroStatFormulas::WithClassUnion(*this, speed, UnionsOf(*getDesignData()).moveSpeed));
+    });
 }
 
 Decimal Character::WithCriticalBonus(Decimal value, Critical stat) const {

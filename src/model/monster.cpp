@@ -140,7 +140,9 @@ std::int64_t Monster::getAttackBase() const { return WithBattleEffects(StartStat
 std::int64_t Monster::getDefenseBase() const { return WithBattleEffects(StartStats().defense, kDefenseKinds); }
 
 std::int64_t Monster::getBattleHp() const {
-    return _hp_swap_unused_hp_balance > 0 ? getHp() : Balanced(getHp(), getDesignData()->GetBattleHPBalance());
+    return Kept(KeptStat::BattleHp, [this] {
+        return _hp_swap_unused_hp_balance > 0 ? getHp() : Balanced(getHp(), getDesignData()->GetBattleHPBalance());
+    });
 }
 
 std::int64_t Monster::GetConstructMultiplePointSort() const {

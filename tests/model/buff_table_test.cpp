@@ -1,5 +1,6 @@
 #include "model/buff_table.h"
 
+#include "model/character.h"
 #include "model_test.h"
 
 namespace {
@@ -55,6 +56,30 @@ TEST_F(BuffTableTest, ShieldsAreUsedUpInKeyOrderAndThenEnd) {
 
     unit._buffList.Add(26, {._type = 26, ._isRemainTime = true});
     EXPECT_EQ(unit.getBuffEndList().Count(), 2) << "expired and used up at once";
+}
+
+TEST_F(BuffTableTest, AKeptStatFollowsEveryChangeAndVolatileGroupsAreAskedEachTime) {
+    const auto hero = Character::Create(1);
+    hero->KeepStats(true);
+    EXPECT_EQ(hero->getAttackSpeed(), 1.25_m);
+    Give(*hero, DeBuffKind::attack_speed_mul, 15000);
+    EXPECT_EQ(hero->getAttackSpeed(), 10000) << "an added debuff";
+
+    hero->_deBuffList.Groups()[0].entries[0]._value1 = 0;
+    EXPECT_EQ(hero->getAttackSpeed(), 1.25_m) << "an entry written in place";
+    hero->_buffList.Add(1, {._type = 1, ._isRemainTime = true, ._remainTime = 0.15_m, ._value1 = 12500});
+    const Decimal quicker = hero->getAttackSpeed();
+    EXPECT_LT(quicker, 1.25_m);
+    hero->_buffList.CountDown(0.1_m);
+    EXPECT_EQ(hero->getAttackSpeed(), quicker);
+    hero->_buffList.CountDown(0.1_m);
+    EXPECT_EQ(hero->getAttackSpeed(), 1.25_m) << "a buff that has run out";
+
+    const int key = static_cast<int>(BuffKind::attack_speed_mul) + kBuffGroupStep;
+    hero->_buffList.Add(key, {._type = key, ._isInterval = true, ._interval = 1, ._value1 = 12500});
+    EXPECT_EQ(hero->getAttackSpeed(), quicker) << "due, and re-armed";
+    EXPECT_EQ(hero->getAttackSpeed(), 1.25_m) << "waiting for its turn";
+    EXPECT_EQ(hero->getBuffEndList().Count(), 1);
 }
 
 }  // namespace

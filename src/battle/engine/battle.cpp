@@ -22,6 +22,7 @@ Battle::Battle(BattleType type) : _battleType(type) {
 }
 
 Battle::~Battle() {
+    KeepStats(false);
     _player1->Disband();
     _player2->Disband();
 }
@@ -101,6 +102,7 @@ void Battle::ForEachStanding(int count, Action action) {
 bool Battle::Play() {
     if (_isEnd) return true;
     const int count = std::max(_player1->_battleObjectList.Count(), _player2->_battleObjectList.Count());
+    KeepStats(true);
 
     // The kills of the last tick are still on record here.
     for (int pass = 0; pass < kTriggerPasses; ++pass)
@@ -137,6 +139,18 @@ bool Battle::Play() {
 void Battle::PlayToEnd() {
     loadConfigValue();
     while (!Play()) continue;
+}
+
+/// From the first tick on, only the battle writes its fighters; summons join in the tick after they come. What the
+/// units kept before that, in another battle perhaps, is forgotten.
+void Battle::KeepStats(bool keep) {
+    const bool first = keep && !std::exchange(_keepsStats, true);
+    for (const auto& side : {_player1, _player2}) {
+        for (const auto& fighter : side->_battleObjectList) {
+            if (first) fighter->Unit().ForgetStats();
+            fighter->Unit().KeepStats(keep);
+        }
+    }
 }
 
 void Battle::initRefData(BattlePlayer& player) {
@@ -190,6 +204,7 @@ void Battle::Finish(int count) {
         record._time = fighter._moveEndTime;
         record._actionObject = BattleObject::Copy(fighter);
     });
+    KeepStats(false);
     _player1->RemoveAdditionObject();
     _player2->RemoveAdditionObject();
     CalcBattleReward();

@@ -122,7 +122,10 @@ private:
     void ForEachFighter(int count, Action action);
     template <class Action>
     void ForEachStanding(int count, Action action);
+    void KeepStats(bool keep);
     static void initRefData(BattlePlayer& player);
+
+    bool _keepsStats = false;
     bool MustSlayBoss() const;
     std::optional<std::uint8_t> ResultOfSide1() const;
     bool isBattleEnd();

@@ -5,6 +5,8 @@
 
 /// One thing that happened in a battle. The list of these is the replay.
 struct BattleActionFormat : Record, ActionTypes {
+    static constexpr bool kRecycled = true;
+
     static Shared<BattleActionFormat> Copy(const Shared<BattleActionFormat>& owner) {
         return MakeShared<BattleActionFormat>(*owner);
     }

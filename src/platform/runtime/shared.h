@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -16,11 +17,65 @@ struct SharedCount {
     int owners = 1;
 };
 
+/// Blocks of one size that are kept for reuse by their thread instead of going back to the heap.
+template <std::size_t kSize>
+class Recycler {
+public:
+    static void* Take() {
+        Stack& stack = Own();
+        if (!stack.top) return ::operator new(kSize);
+        return std::exchange(stack.top, stack.top->next);
+    }
+    static void Give(void* block) noexcept {
+        Stack& stack = Own();
+        stack.top = new (block) Free{stack.top};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    struct Stack {
+        Stack() = default;
+        Stack(const Stack&) = delete;
+        Stack& operator=(const Stack&) = delete;
+        ~Stack() {
+            while (top) ::operator delete(std::exchange(top, top->next));
+        }
+        Free* top = nullptr;
+    };
+    static Stack& Own() {
+        thread_local Stack stack;
+        return stack;
+    }
+};
+
+/// A class that says `static constexpr bool kRecycled = true;` is made and dropped so often that its blocks are
+/// reused. Not under AddressSanitizer, which is to see every use after free.
+template <class T>
+constexpr bool kRecycled = [] {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    return false;
+#else
+    if constexpr (requires { T::kRecycled; }) return T::kRecycled;
+    return false;
+#endif
+}();
+
 template <class T>
 struct SharedBlock final : SharedCount {
     template <class... Arguments>
     explicit SharedBlock(Arguments&&... arguments) : object(std::forward<Arguments>(arguments)...) {}
     T object;
+
+    static void* operator new(std::size_t size) {
+        if constexpr (kRecycled<T>) return Recycler<sizeof(SharedBlock)>::Take();
+        return ::operator new(size);
+    }
+    static void operator delete(void* block) noexcept {
+        if constexpr (kRecycled<T>) return Recycler<sizeof(SharedBlock)>::Give(block);
+        ::operator delete(block);
+    }
 };
 
 struct SharedAccess;

@@ -50,7 +50,8 @@ void BattleDamageMeter::InitData2(BattleType battleType, const Fighters& initPla
 void BattleDamageMeter::Count(const BattleActionFormat& record, const Columns& columns) {
     const auto add = [this](const BattleObject& fighter, std::int64_t BattleDamageMeterData::* total,
                             std::int64_t amount) {
-        if (const auto totals = GetData(fighter._isPlayer1, fighter._slot)) (*totals).*total += amount;
+        const auto* totals = (fighter._isPlayer1 ? _userList : _enemyList).Find(fighter._slot);
+        if (totals && *totals) (**totals).*total += amount;
     };
     for (const auto& target : record._objectList) {
         const BattleObject& actor = *record._actionObject;

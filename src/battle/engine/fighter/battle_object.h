@@ -27,6 +27,8 @@ struct DecimalVector2 : Record {
 class BattleObject : public Record, public Shareable {
 public:
     static constexpr std::uint8_t kNoEnemy = 100;
+    /// A battle makes and drops thousands of snapshots.
+    static constexpr bool kRecycled = true;
 
     /// A fighter for `unit`. The battle writes into the unit, so give it a copy of one that an account holds.
     static Shared<BattleObject> Create(const Shared<AliveObject>& unit);
