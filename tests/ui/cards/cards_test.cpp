@@ -8,6 +8,7 @@
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_sources.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 
 using CardTest = CardFixture;
@@ -119,6 +120,19 @@ TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
     EXPECT_EQ(dropped, Indexes{1});
     EXPECT_EQ(stand.Find("PositionDuplicate").ChildCount(), 0);
     EXPECT_TRUE(list.getScrollView().IsEnabled());
+}
+
+TEST_F(CardTest, SourceToolTipEndsEverySourceWithALineBreak) {
+    Node& stand = NewStand();
+    auto& toolTip = stand.Add<ItemCardDropToolTip>();
+    const auto keys = Tables().GetDesignItem().Keys();
+    const auto sourced = std::ranges::find_if(keys, [](int id) { return ItemSources(id).Count() >= 2; });
+    ASSERT_NE(sourced, keys.end());
+    toolTip.Open(DisplayItem(*sourced, 1, 0));
+    std::string expected;
+    for (const std::string& line : ItemSources(*sourced)) expected += line + "\n";
+    const auto labels = stand.GetAllInChildren<Label>();
+    EXPECT_TRUE(labels.Any([&](const Label* label) { return label->Text() == expected; }));
 }
 
 TEST_F(CardTest, EverySampleItemHasWordedSourcesAndLinksThatCanBeFollowed) {

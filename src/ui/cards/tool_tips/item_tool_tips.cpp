@@ -140,14 +140,19 @@ bool ItemCardDropToolTip::Fill(View panel) {
     panel.Show("Info/AuctionBuy", CanBeBought(design));
     panel.Show("Info/ShopBuy", Tables().CheckShopFromItemIdToShopList(design._index));
 
-    const bool isDescribed = design._getDescriptions >= 1;
-    const auto lines =
-        isDescribed ? List<std::string>{Tables().String(design._getDescriptions)} : ItemSources(design._index);
-    TextLink::Add(panel.SetText("Info/ScrollView/Label", Join(lines, "\n")),
-                  WhileAlive([this](const std::string& url) { moveUrl(url); }));
     auto& view = panel.GetNode().Find<ScrollView>("Info/ScrollView");
+    if (design._getDescriptions >= 1) {
+        panel.SetText("Info/ScrollView/Label", Tables().String(design._getDescriptions));
+        view.ResetPosition();
+        return true;
+    }
+    const auto lines = ItemSources(design._index);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    TextLink::Add(panel.SetText("Info/ScrollView/Label", text),
+                  WhileAlive([this](const std::string& url) { moveUrl(url); }));
     view.ResetPosition();
-    view.SetEnabled(isDescribed || lines.Count() > kLinesWithoutScrolling);
+    view.SetEnabled(lines.Count() > kLinesWithoutScrolling);
     return true;
 }
 
