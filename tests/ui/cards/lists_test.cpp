@@ -1,4 +1,5 @@
 #include "design/table_manager.h"
+#include "state/currency.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/cards/lists/item_list.h"
@@ -183,6 +184,7 @@ TEST_F(ListTest, ExtensionIsPricedByTier) {
     auto& list = Open<CharacterList>(CardType::Character_Inventory_SelectItem);
     Tap(list.Find("TopButton/ListCount/Extend"));
     EXPECT_EQ(Popups().GetPopupScript<PopupBuySell>()->getPrice(), 40);
+    EXPECT_EQ(Popups().GetPopupScript<PopupBuySell>()->getItemId(), CurrencyId::kEventCash);
 }
 
 TEST_F(ListTest, StripFiltersAndLimitsTheParty) {

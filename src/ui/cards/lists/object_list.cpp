@@ -180,7 +180,8 @@ void ObjectList::OfferExtension() {
     if (!price) {
         MsgBox::Tell(kTextFullyExtended);
     } else if (std::int64_t{account.cash} + account.eventCash >= *price) {
-        Popups().Show<PopupBuySell>().InitPopup(capacity.confirmation, *price, CurrencyId::kCash);
+        // The confirmation shows the event cash as its currency, though either kind of cash pays.
+        Popups().Show<PopupBuySell>().InitPopup(capacity.confirmation, *price, CurrencyId::kEventCash);
     } else {
         MsgBox::Ask(kTextNotEnoughCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kCash); });
     }
