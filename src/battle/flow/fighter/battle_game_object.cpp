@@ -19,8 +19,6 @@ constexpr float kFaintShadow = 0.1f;
 /// A fallen boss leaves a larger tomb than others; the figure is already drawn at the boss's size.
 constexpr float kBossTombScale = 1.6f;
 constexpr float kHopHeight = 20;
-/// The field is seen from above at a slant, so its rows lie further apart on the screen than in the battle.
-constexpr float kRowDepth = 2;
 
 /// An attack, a skill or a victory is never cut off by walking.
 bool IsAtEase(const ObjectRig& figure) { return figure.GetCurrentAnimation() < ObjectRig::Animation::LoopAni; }
@@ -93,7 +91,7 @@ void BattleGameObject::SetDepth(int depth) {
     _objectRig->GetNode().SetPosition({0, 0, static_cast<float>(-30 - depth)});
 }
 
-float BattleGameObject::RowY() const { return _posY * kRowDepth; }
+float BattleGameObject::RowY() const { return _posY; }
 
 void BattleGameObject::OnUpdate() {
     if (_isRaidBoss && _objectRig) ChangeRaidBossMotionDepth(IsAtEase(*_objectRig));
