@@ -431,6 +431,11 @@ const AccountSeed kWornPieces([](Account& account) {
         worn->_enchantLevel = level;
         worn->_magicId = worn->_magicClientId = magic;
     };
+    // Copies of one piece: one near its last level, whose upgrade needs a second as material, and an upgraded one.
+    account.Give(1002, 2);
+    const auto copies = account._items.Where([](const auto& item) { return item->_designId == 1002; });
+    copies[0]->_enchantLevel = 4;
+    copies[1]->_enchantLevel = 2;
     wear(1001, 0, 2, 0);
     wear(1005, 1, 0, 2);
     wear(1011, 5, 1, 0);

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "ui/cards/item_card.h"
 #include "ui/controls/label_widgets.h"
+#include "ui/messages/instance_msg.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ std::string AuctionRestriction(const Item& item) {
 std::string ItemSubTypeName(const Item& item) {
     const auto type = item.getDesignData() ? item.getDesignData()->GetItemType() : nullptr;
     return type ? Tables().String(type->_subLanguageId) : "";
+}
+
+bool RefuseMagicForAccessory(const Item& item) {
+    constexpr int kTextNoAccessory = 52856;
+    const auto type = item.getDesignData() ? item.getDesignData()->GetItemType() : nullptr;
+    if (!type || !type->IsAccessoryType()) return false;
+    ToastTop(Format(Tables().String(kTextNoAccessory), ItemSubTypeName(item)));
+    return true;
 }
 
 void ShowItemDetails(View info, const Shared<Item>& item) {

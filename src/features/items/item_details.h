@@ -18,3 +18,6 @@ std::string AuctionRestriction(const Item& item);
 
 /// The name of a piece's kind, as toasts that refuse an accessory say it.
 std::string ItemSubTypeName(const Item& item);
+
+/// An accessory takes no magic option: true, after telling the player so, for one.
+bool RefuseMagicForAccessory(const Item& item);

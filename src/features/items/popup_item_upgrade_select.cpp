@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kTextNothingToUpgrade = 53635;
 constexpr int kTextNoEquipTab = 53658;
-constexpr int kTextNoAccessory = 52856;
 constexpr int kTextNoAssistItem = 56526;
 constexpr int kTextNoTicketTarget = 56524;
 
@@ -42,11 +41,6 @@ Mode ModeOf(SelectType type) {
     case SelectType::BaseSelectTicket: return {56579, true, false};
     }
     return {};
-}
-
-bool IsAccessory(const Item& item) {
-    const auto type = item.getDesignData() ? item.getDesignData()->GetItemType() : nullptr;
-    return type && type->IsAccessoryType();
 }
 
 bool IsUpgradeTicket(const DesignItemData& design) {
@@ -241,7 +235,7 @@ void PopupItemUpgradeSelect::ShowCharacterSlots(const Character& hero) {
             const auto shown = items[index]->Copy();
             shown->_isCondition = true;
             const CardType type = isAccessory ? kAccessoryCards[index] : CardType::Item_Upgrade_Select;
-            ItemCard& card = ShowItemCard(cell, shown, type, &GetNode().Get<ItemCardToolTip>());
+            ItemCard& card = ShowItemCard(cell, shown, type);
             card.setEnchantBonusEnable(account.isEnchantItemFail(hero._idx, firstSlot + index));
             card._btn->onClick.Set(this, [this, index, isAccessory](Button&) { ChooseSlot(index, isAccessory); });
             cell.SetActive(isAccessory || index < hero.getMaxItemSlot());
@@ -293,9 +287,7 @@ Shared<Item> PopupItemUpgradeSelect::CurrentChoice() const {
 }
 
 bool PopupItemUpgradeSelect::RefuseAccessory(const Item& item) const {
-    if (_selectType != SelectType::MagicSelect || !IsAccessory(item)) return false;
-    ToastTop(Format(Tables().String(kTextNoAccessory), ItemSubTypeName(item)));
-    return true;
+    return _selectType == SelectType::MagicSelect && RefuseMagicForAccessory(item);
 }
 
 void PopupItemUpgradeSelect::Select() {
