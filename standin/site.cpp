@@ -60,6 +60,7 @@ std::string Site::ClientConfig() const {
 
 std::optional<std::string> Site::Find(std::string_view path) const {
     if (path == "ping") return "pong";
+    if (_pictures.Contains(std::string(path))) return _pictures.Get(std::string(path));
     if (path == "config/Environment.xml") return ConfigRows("Environment", _environment);
     if (path == "config/Connect.xml") return ConfigRows("Name", _connect);
     if (!path.starts_with(kPatchFolder)) return std::nullopt;

@@ -17,6 +17,9 @@ public:
 
     OrderedMap<std::string, std::string> _environment;
     OrderedMap<std::string, std::string> _connect;
+    /// Pictures that handlers put up for the client to download, by path.
+    OrderedMap<std::string, std::string> _pictures;
+    const std::string& Address() const { return _address; }
 
 private:
     std::string Checksums() const;

@@ -24,17 +24,6 @@ void ReplaceFreePulls(FreePulls& pulls, const List<GetGachaFreeTimeParamOutputDa
     for (const auto& pull : list) NoteFreePull(pulls, pull._gachaId, pull._buyTime);
 }
 
-bool HasPeriodPassed(DesignShopData::LimitedTimeType period, DateTime counted, DateTime now) {
-    using enum DesignShopData::LimitedTimeType;
-    switch (period) {
-    case Hour: return std::pair(counted.Date(), counted.Hour()) < std::pair(now.Date(), now.Hour());
-    case Day: return counted.Date() < now.Date();
-    case Week: return !counted.IsSet() || Util::getweekofyear(counted) < Util::getweekofyear(now);
-    case Month: return Util::getyearmonth(counted) < Util::getyearmonth(now);
-    default: return false;
-    }
-}
-
 }  // namespace
 
 void Inventory::AddCharacterGachaFreeTime(const List<GetGachaFreeTimeParamOutputData>& list) {
@@ -80,7 +69,7 @@ Shared<GetShopBuyCountData> Inventory::GetShopBuyCount(int shopId) const {
     if (!shop) return {};
     const DateTime now = Util::GetCurrentTime();
     if (shop->_limitedType == DesignShopData::LimitedType::TimeCount &&
-        HasPeriodPassed(shop->_limitedTime, bought->_limitTime, now)) {
+        DesignShopData::HasPeriodPassed(shop->_limitedTime, bought->_limitTime, now)) {
         bought->_count = 0;
         bought->_limitTime = now;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/account_records.h"
+#include "standin/account.h"
 
 /// What the player has been shown.
 struct Guidance : Record {
@@ -9,6 +10,9 @@ struct Guidance : Record {
     List<int> _guides;
     RECORD(Record, _tutorials, _scenarios, _guides)
 };
+
+/// Keeps a value for the client, as its own requests to save one do.
+void SaveForClient(Account& account, const ClientSave& save);
 
 /// What the login asks about limited offers. The shop's handlers count in it.
 struct BuyCounts : Record {

@@ -7,6 +7,7 @@
 #include "standin/handlers/battle_parts.h"
 #include "standin/handlers/camp_parts.h"
 #include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/shop_parts.h"
 #include "state/currency.h"
 
 const GeneralStore& Merchant::Arrive() {
@@ -53,6 +54,7 @@ const Handler kAdvertBonus("content/ads/playAds/",
                                constexpr int kIntimacyBack = 7;
                                constexpr int kExpeditionBonus = 8;
                                out._type = in._type;
+                               if (in._type >= 0 && in._type <= kLastShopAdvert) return PayShopAdvert(account, in, out);
                                if (in._type == kRestock) {
                                    Require(!std::exchange(account.Part<Merchant>()._isRestocked, true),
                                            "Already restocked", WWWState::STATE_ADS_SHOP_COUNTPERDAY);

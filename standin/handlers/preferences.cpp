@@ -83,3 +83,7 @@ const Handler kGetFriendsInfo("content/account/getFriendsInfo/",
                               });
 
 }  // namespace
+
+void SaveForClient(Account& account, const ClientSave& save) {
+    account.Part<Preferences>()._clientSaves.Set(save._type, MakeShared<ClientSave>(save));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/records/rewards.h"
+#include "state/records/shop.h"
 #include "state/records/www_param.h"
 
 struct PlayAdsParamInput : WWWParamInput {
@@ -11,10 +12,21 @@ struct PlayAdsParamInput : WWWParamInput {
 };
 struct PlayAdsParamOutput : WWWParamOutput {
     int _type = 0;
+    int _shopId = 0;
+    /// The totals after a shop advert, each for the kind that pays it.
+    int _eventCash = 0;
+    int _actionPoint = 0;
+    std::int64_t _gold = 0;
     List<Shared<Item>> _itemList;
     List<Shared<ExpeditionReward>> _rewardList;
     /// The area whose intimacy the advert won back, and the intimacy that it has now.
     int _intimacyWorld = 0;
     int _intimacy = 0;
-    RECORD(WWWParamOutput, _type, _itemList, _rewardList, _intimacyWorld, _intimacy)
+    std::int64_t _dungeonIdx = 0;
+    Shared<GetShopBuyCountData> _dataShopBuyCount;
+    Shared<GetShopBuyCountForStepData> _dataShopBuyCountForStep;
+    /// A monster event that is over, or 0.
+    std::int64_t _monsterEventIdx = 0;
+    RECORD(WWWParamOutput, _type, _shopId, _eventCash, _actionPoint, _gold, _itemList, _rewardList, _intimacyWorld,
+           _intimacy, _dungeonIdx, _dataShopBuyCount, _dataShopBuyCountForStep, _monsterEventIdx)
 };

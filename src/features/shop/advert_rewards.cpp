@@ -1,7 +1,13 @@
 #include "features/shop/advert_rewards.h"
 
+#include "app/scene_director.h"
 #include "battle/flow/popup_battle_result.h"
+#include "design/core/shop/design_shop.h"
+#include "design/table_manager.h"
+#include "features/mail/mailbox_endpoints.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/shop/popup_shop_confirm.h"
+#include "features/shop/shop_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/merchant/popup_general_store.h"
 #include "state/game_data.h"
@@ -14,8 +20,6 @@
 #include "ui/popup/popup_manager.h"
 
 void WatchAdvertFor(AdsIntegration::eType type, std::function<void()> onCutShort) {
-    static constexpr int kTextAdvertCutShort = 53603;
-    static constexpr int kTextNoAdvert = 53604;
     const auto claim = [type] { SendRequest<WWWPlayAds>([&](auto& input) { input._type = static_cast<int>(type); }); };
     AdsIntegration::Instance().Show(type, [=](AdsIntegration::Outcome outcome) {
         if (outcome == AdsIntegration::Outcome::Earned) return claim();
@@ -28,11 +32,67 @@ void WatchAdvertFor(AdsIntegration::eType type, std::function<void()> onCutShort
     });
 }
 
+namespace {
+
+constexpr int kTextAdvertThanks = 62005;
+constexpr int kTextNoBonusNow = 53583;
+
+/// Every advert answer releases the shop confirmations that wait for it, whatever it says.
+void ReleaseShopConfirmations() {
+    for (const PopupType type : {PopupType::ShopConfirm, PopupType::ShopPackageConfirm}) {
+        if (auto* confirm = Popups().GetPopupScript<ShopConfirmBase>(type)) confirm->OnAdsAnswered();
+    }
+}
+
+void ForgetMonsterEvent(std::int64_t idx) {
+    auto& events = GameData::Instance()._monsterEventList;
+    for (const auto& [worldId, event] : events) {
+        if (event->_idx != idx) continue;
+        events.Remove(event->_worldId);
+        return;
+    }
+}
+
+void FailAdvertScreens() {
+    Popups().IfOpen(&PopupGeneralStore::OnAdsFail);
+    Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsFail);
+    Popups().IfOpen(&PopupBattleResult::OnAdsFail);
+}
+
+}  // namespace
+
 void WWWPlayAds::OnSuccess() {
+    ForgetMonsterEvent(_outputParam._monsterEventIdx);
+    WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Show_Ads);
+    UnionManager::Instance().SendProgress(UnionManager::Condition::Show_Ads, 0, 1, false);
+    ApplyReward(static_cast<AdsIntegration::eType>(_outputParam._type));
+    if (const auto shop = _inputParam._shopId > 0 ? Tables().getShop(_inputParam._shopId) : nullptr) {
+        using enum DesignShopData::LimitedType;
+        if ((shop->_limitedType == Count || shop->_limitedType == TimeCount) && _outputParam._dataShopBuyCount)
+            Inventory::Instance().SetShopBuyCount(_outputParam._dataShopBuyCount);
+        if (_outputParam._dataShopBuyCountForStep)
+            Inventory::Instance().SetShopBuyCountForStep(_outputParam._dataShopBuyCountForStep);
+    }
+    RefreshShopLists();
+    SendRequest<WWWGetStorageCount>();
+}
+
+void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
     Inventory& inventory = Inventory::Instance();
-    switch (static_cast<AdsIntegration::eType>(_outputParam._type)) {
+    GameData& account = GameData::Instance();
+    switch (type) {
+    case AdsIntegration::eType::shop_cash:
+    case AdsIntegration::eType::shop_ap:
+    case AdsIntegration::eType::shop_gold:
+        MsgBox::Tell(kTextAdvertThanks);
+        if (type == AdsIntegration::eType::shop_gold) account.set_gold(_outputParam._gold);
+        if (type == AdsIntegration::eType::shop_ap) account.set_actionPoint(_outputParam._actionPoint);
+        if (type == AdsIntegration::eType::shop_cash) account.set_eventCash(_outputParam._eventCash);
+        SceneDirector::Instance().UpdateMoneyInfo();
+        ReleaseShopConfirmations();
+        break;
     case AdsIntegration::eType::generalstore_refresh_all:
-        GameData::Instance()._isGeneralStoreRefresh = true;
+        account._isGeneralStoreRefresh = true;
         inventory._generalStore->Restock();
         Popups().IfOpen(&PopupGeneralStore::OnAdsRefresh);
         break;
@@ -43,21 +103,21 @@ void WWWPlayAds::OnSuccess() {
         Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsReward);
         break;
     case AdsIntegration::eType::world_intimacy:
-        if (const auto area = inventory.GetWorld(_outputParam._intimacyWorld))
-            area->_intimacy = std::max(area->_intimacy, _outputParam._intimacy);
         Popups().IfOpen(&PopupBattleResult::OnAdsIntimacy);
+        if (const auto area = inventory.GetWorld(_outputParam._intimacyWorld);
+            area && area->_intimacy < _outputParam._intimacy) {
+            area->_intimacy = _outputParam._intimacy;
+            inventory.SetWorld(area);
+        }
         break;
     default: NotBuilt();
     }
-    WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Show_Ads);
-    UnionManager::Instance().SendProgress(UnionManager::Condition::Show_Ads, 0, 1, false);
 }
 
 bool WWWPlayAds::OnFailure(STATE result) {
-    constexpr int kTextNoBonusNow = 53583;
-    Popups().IfOpen(&PopupGeneralStore::OnAdsFail);
-    Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsFail);
-    Popups().IfOpen(&PopupBattleResult::OnAdsFail);
+    ForgetMonsterEvent(_outputParam._monsterEventIdx);
+    FailAdvertScreens();
+    ReleaseShopConfirmations();
     if (result != STATE::STATE_ADS_SHOP_COUNTPERDAY && result != STATE::STATE_SHOP_BUYLIMIT) return false;
     ToastTop(kTextNoBonusNow);
     return true;

@@ -4,6 +4,9 @@
 #include "features/shop/advert_records.h"
 #include "net/web/endpoint.h"
 
+inline constexpr int kTextAdvertCutShort = 53603;
+inline constexpr int kTextNoAdvert = 53604;
+
 /// Shows an advert and claims its bonus, which is also granted when there is no advert to show.
 void WatchAdvertFor(AdsIntegration::eType type, std::function<void()> onCutShort);
 
@@ -14,5 +17,6 @@ public:
 
 private:
     void OnSuccess() override;
+    void ApplyReward(AdsIntegration::eType type);
     bool OnFailure(STATE result) override;
 };

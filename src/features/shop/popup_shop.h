@@ -1,18 +1,38 @@
 #pragma once
 
+#include "features/shop/shop_rows.h"
+#include "state/game_data.h"
 #include "ui/popup/popup_base.h"
 
+struct DesignShopData;
+
+/// The main shop: six tabs of rows on sale, the player's currencies and the legal links.
 class PopupShop : public Popup<PopupType::Shop> {
 public:
-    void UpdateList() { NotBuilt(); }
-};
+    using Tab = ShopTab;
 
-class PopupShopSpecial : public Popup<PopupType::ShopSpecial> {
-public:
-    void UpdateList() { NotBuilt(); }
-};
+    /// Draws one shop row into a cell. Every list of shop rows draws its cells with it.
+    static void UpdateShopInfo(Node& cell, const DesignShopData& shop);
+    static void AddNoahCard(Node& cell);
+    static void RemoveNoahCard(Node& cell);
 
-class PopupShopMonthlyConfirm : public Popup<PopupType::ShopMonthlyConfirm> {
-public:
-    void UpdateMonthlyInfo() { NotBuilt(); }
+    void InitPopup(Tab tab);
+    void ChangeTab(Tab tab);
+    void UpdateList(bool isInit);
+    void UpdateMoneyInfo() override;
+    void Message(Button& button) override;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void SelectShop(Button& button);
+    void ShowTabs();
+    void ShowEventCountdown();
+    void RemoveEmptyEventTabs();
+    int EventMoneyId() const;
+
+    Tab _curTab = Tab::Max;
+    ShopRowList _list;
+    List<std::string> _links;
+    DateTime _lastClock;
 };

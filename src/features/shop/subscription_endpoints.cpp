@@ -1,8 +1,8 @@
 #include "features/shop/subscription_endpoints.h"
 
 #include "features/mail/mailbox_endpoints.h"
-#include "features/shop/popup_quick_shop_list.h"
-#include "features/shop/popup_shop.h"
+#include "features/shop/popup_shop_monthly_confirm.h"
+#include "features/shop/shop_endpoints.h"
 #include "foundation/option.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -12,9 +12,7 @@ void WWWGetMonthly::OnSuccess() {
     Inventory::Instance().SetMonthly(_outputParam);
     if (_inputParam._isReqChangeScene) SendRequest<WWWGetStorageCount>();
     Popups().IfOpen(&PopupShopMonthlyConfirm::UpdateMonthlyInfo);
-    Popups().IfOpen(&PopupShop::UpdateList);
-    Popups().IfOpen(&PopupShopSpecial::UpdateList);
-    Popups().IfOpen(&PopupQuickShopList::UpdateList);
+    RefreshShopLists();
 }
 
 void WWWGetPremiumService::OnSuccess() {

@@ -22,6 +22,7 @@
 #include "features/monsters/monster_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_endpoints.h"
+#include "features/shop/shop_endpoints.h"
 #include "features/shop/subscription_endpoints.h"
 #include "features/skins/skin_endpoints.h"
 #include "features/titles/title_endpoints.h"
@@ -102,7 +103,7 @@ WWWData* GetPvpMyRank(Node& node) { return &node.Add<WWWGetPvpMyRank>(); }
 WWWData* GetRaidSchedule(Node& node) { return &node.Add<WWWGetRaidSchedule>(); }
 WWWData* GetRegistration(Node& node) { return &node.Add<WWWGetRegistration>(); }
 WWWData* GetRumor(Node& node) { return &node.Add<WWWGetRumor>(); }
-WWWData* GetShopBanner(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetShopBanner(Node& node) { return &node.Add<WWWGetShopBanner>(); }
 WWWData* GetSkin(Node& node) { return &node.Add<WWWGetSkin>(); }
 WWWData* GetStorageCount(Node& node) { return &node.Add<WWWGetStorageCount>(); }
 WWWData* GetSuppressor(Node& node) { return &node.Add<WWWGetSuppressor>(); }

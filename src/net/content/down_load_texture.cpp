@@ -109,7 +109,9 @@ Routine DownLoadTexture::Download(DownLoadData data) {
     if (image) co_return EndDownLoad(data, image, false);
 
     if (data._fileSave) image = LoadTexture(data._url);
-    if (!image) {
+    // Addresses come from the server's data: nothing but the web is fetched.
+    const bool isWeb = data._url.starts_with("http://") || data._url.starts_with("https://");
+    if (!image && isWeb) {
         HttpRequest request({.url = data._url, .maxBodyBytes = kMaxImageBytes});
         co_await request.Done();
         if (request.Succeeded()) image = TryDecodeImage(request.Body(), data._url);

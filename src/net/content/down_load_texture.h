@@ -13,7 +13,7 @@ public:
 
     /// Shows a banner at once from memory or from the device, or else queues it.
     void Show(const std::string& url, Texture& texture);
-    /// Queues an image. An empty address is ignored.
+    /// Queues an image. An empty address is ignored, and one that is not of the web shows the default picture.
     void Add(const std::string& url, Texture* texture, bool fileSave);
 
     /// Where the device's copy of an image lies, whether or not there is one.

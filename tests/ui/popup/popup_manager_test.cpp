@@ -33,7 +33,7 @@ protected:
 TEST_F(PopupFramework, StacksByDepthAroundTheForcedOnes) {
     EXPECT_EQ(DepthOf(Open(PopupType::CheckNet)), 200000);
     EXPECT_EQ(DepthOf(Open(PopupType::SimulatorInput)), 5000);
-    RecordingPopup& second = Open(PopupType::Shop, "<Panel name='List' panelDepth='3'/>");
+    RecordingPopup& second = Open(PopupType::GuildBoss_CurrentRewardInfo, "<Panel name='List' panelDepth='3'/>");
     EXPECT_EQ(DepthOf(second), 5050);
     EXPECT_EQ(second.Find<Panel>("List").Depth(), 5053);
 
@@ -72,7 +72,7 @@ TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
 }
 
 TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
-    EXPECT_EQ(Open(PopupType::Shop, "", PopupAnimation::None).timesOpened, 1);
+    EXPECT_EQ(Open(PopupType::GuildBoss_CurrentRewardInfo, "", PopupAnimation::None).timesOpened, 1);
     RecordingPopup& animated = Open(PopupType::SimulatorInput);
     RunFrames(2);
     EXPECT_EQ(animated.timesOpened, 0);
@@ -87,7 +87,7 @@ TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
     popup.Hide("Back");
     EXPECT_TRUE(Popups().CloseTopPopup());
     EXPECT_THAT(popup.presses, testing::ElementsAre("Back", "Close"));
-    Open(PopupType::Shop);
+    Open(PopupType::GuildBoss_CurrentRewardInfo);
     EXPECT_FALSE(Popups().CloseTopPopup());
 }
 
@@ -97,7 +97,7 @@ TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
     TapSettled(opener.Find("Ok"));
     EXPECT_EQ(ToastText(), "This is not available yet.");
 
-    EXPECT_THROW(Open(PopupType::Shop, "<Nonsense/>"), Error);
+    EXPECT_THROW(Open(PopupType::GuildBoss_CurrentRewardInfo, "<Nonsense/>"), Error);
     EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::SimulatorInput));
     EXPECT_EQ(NodesLeft(), 1);
 }

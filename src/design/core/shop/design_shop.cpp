@@ -4,6 +4,7 @@
 #include "design/core/heroes/design_character_skin.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
+#include "foundation/util.h"
 
 REGISTER_TABLE(DesignShop);
 
@@ -91,6 +92,17 @@ void DesignShop::GlobalCalcData() {
 
 void DesignShop::addShopFromItemIdToShopList(int itemId, const Row& designShop) {
     _dicDesignShopFromItemIdToShopList.GetOrAdd(itemId).TryAdd(designShop->_id, designShop);
+}
+
+bool DesignShopData::HasPeriodPassed(LimitedTimeType period, DateTime counted, DateTime now) {
+    using enum LimitedTimeType;
+    switch (period) {
+    case Hour: return std::pair(counted.Date(), counted.Hour()) < std::pair(now.Date(), now.Hour());
+    case Day: return counted.Date() < now.Date();
+    case Week: return !counted.IsSet() || Util::getweekofyear(counted) < Util::getweekofyear(now);
+    case Month: return Util::getyearmonth(counted) < Util::getyearmonth(now);
+    default: return false;
+    }
 }
 
 bool DesignShopData::IsSkinItem(Shared<DesignCharacterSkinData>& designCharacterSkin) const {

@@ -58,6 +58,9 @@ struct DesignShopData {
     int _stepCompleteValue = 0;
     int _mailboxId = 0;
 
+    /// Whether purchases counted at `counted` belong to a period of the limit that is over at `now`.
+    static bool HasPeriodPassed(LimitedTimeType period, DateTime counted, DateTime now);
+
     bool IsActiveTime(DateTime curTime) const { return _startTime <= curTime && curTime <= _endTime; }
     bool IsSkinItem(Shared<DesignCharacterSkinData>& designCharacterSkin) const;
     std::string GetShopItemName(bool isKorean = false) const;

@@ -6,7 +6,7 @@
 #include "features/heroes/popup_character_info.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/monsters/popup_monster.h"
-#include "features/shop/popup_quick_shop_list.h"
+#include "features/shop/shop_endpoints.h"
 #include "features/world/camp/popup_camp_buff_buy.h"
 #include "features/world/camp/popup_camp_defense.h"
 #include "features/world/camp/popup_camp_info.h"
@@ -84,7 +84,7 @@ void WWWGetTicketWorldCamp::OnSuccess() {
     const TimeSpan left = Util::gettimeof64bit(_outputParam._endTimeDouble) - Util::GetCurrentTime();
     Inventory::Instance()._campTicketRemainSec = std::max(0.0, left.TotalSeconds());
     WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
-    PopupQuickShopList::RefreshOpenShops();
+    RefreshShopLists();
 }
 
 void WWWGetCampBaseBattleHistory::OnSuccess() {

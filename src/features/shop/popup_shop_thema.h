@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+/// The town themes on sale, one shown at a time.
+class PopupShopTownThema : public Popup<PopupType::ShopTownThema> {
+public:
+    void UpdateInfo(int townThemaId) { NotBuilt::Quietly(); }
+};
+
+/// The facility looks on sale, one shown at a time.
+class PopupShopFacilityThema : public Popup<PopupType::ShopFacilityThema> {
+public:
+    void UpdateInfo(int facilityThemaId) { NotBuilt::Quietly(); }
+    void UpdateSelect(int themaId) { NotBuilt::Quietly(); }
+    int _curSelectThemaId = 0;
+};
+
+/// Buys an adviser.
+class PopupShopNPC : public Popup<PopupType::ShopNPC> {
+public:
+    void InitPopup(int npcId, bool isNextWorldSceneShowEffect) { NotBuilt(); }
+    bool _isNextWorldSceneShowEffect = false;
+};
+
+/// Chooses the adviser who stands in the town.
+class PopupNpcSetting : public Popup<PopupType::NpcSetting> {
+public:
+    void UpdateSelect(int npcId) { NotBuilt::Quietly(); }
+    void UpdateLock(int npcId) { NotBuilt::Quietly(); }
+    int _curSelectNpcId = 0;
+};

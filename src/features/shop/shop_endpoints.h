@@ -1,0 +1,38 @@
+#pragma once
+
+#include "features/shop/shop_records.h"
+#include "net/web/endpoint.h"
+
+/// Buys a shop row, once or several times, with a currency or an item.
+class WWWBuyItem : public Endpoint<BuyItemParamInput, BuyItemParamOutput> {
+public:
+    WWWBuyItem() : Endpoint("content/item/buyItem/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+    void ApplyFunction(const struct DesignShopData& shop);
+};
+
+/// Fetches the shop's promotion banners, highest order first.
+class WWWGetShopBanner : public Endpoint<WWWParamInput, GetShopBannerParamOutput> {
+public:
+    WWWGetShopBanner() : Endpoint("content/item/getShopBanner/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Claims the bonus of a first purchase, which comes as mail.
+class WWWGetFirstBuyReward : public Endpoint<WWWParamInput, GetFirstBuyRewardAck> {
+public:
+    WWWGetFirstBuyReward() : Endpoint("content/item/getFirstBuyReward/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+    void Claimed();
+};
+
+/// Redraws every open list of shop rows after a purchase or an advert.
+void RefreshShopLists();

@@ -1,0 +1,90 @@
+#include "app/scene_base.h"
+#include "app/sound/sound_manager.h"
+#include "features/modes/mode_endpoints.h"
+#include "features/shop/popup_shop.h"
+#include "features/shop/popup_shop_lists.h"
+#include "features/shop/subscription_endpoints.h"
+#include "foundation/util.h"
+#include "net/chains/chains.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/messages/loading.h"
+#include "ui/messages/quick_notice.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+/// A chain that failed and stays to offer a retry is not waited for longer than this.
+constexpr float kLongestShopLoad = 20;
+
+/// What the shop scenes share: the notices that waited for them, and the daily refresh a moment after entry.
+class ShopSceneBase : public SceneBase {
+public:
+    void EnterScene() override {
+        SoundManager::Instance().ResumeSound();
+        OpenShop();
+        GameData& account = GameData::Instance();
+        for (const MissionQuickNoticeData& notice : account._missionQuickNoticeData)
+            QuickNotice::AddMission(notice._missionID, notice._isGroup);
+        account._missionQuickNoticeData.clear();
+        Delay(0.1f, &ShopSceneBase::CheckLoginEvent);
+    }
+
+protected:
+    virtual void OpenShop() = 0;
+
+private:
+    void CheckLoginEvent() {
+        const DateTime now = Util::GetCurrentTime();
+        if (Inventory::Instance().CheckGetMonthly(now))
+            SendRequest<WWWGetMonthly>([](auto& input) { input._isReqChangeScene = true; });
+        if (GameData::Instance().CheckGetDimentionCube(now)) SendRequest<WWWGetDimensionCube>();
+        if (GameData::Instance().CheckGetDimentionEventCube(now)) SendRequest<WWWGetDimensionEventCube>();
+    }
+};
+
+/// The main shop, which fetches its banners first.
+class ShopScene : public ShopSceneBase {
+public:
+    void InitScene() override {
+        if (!GameData::Instance()._isGotoGatcha) _Loader = WWWLoader::Start<WWWShopLoader>();
+    }
+    void EnterScene() override { StartRoutine(ShopLoad()); }
+
+private:
+    Routine ShopLoad() {
+        float waited = 0;
+        while (_Loader && waited < kLongestShopLoad) {
+            co_await EndOfFrame();
+            waited += Time().delta;
+        }
+        Loading::AddLoadingStep();
+        ShopSceneBase::EnterScene();
+    }
+    void OpenShop() override {
+        if (GameData::Instance()._isGotoGatcha) return GotoGatcha();
+        GotoShop();
+    }
+    void GotoShop() {
+        GameData& account = GameData::Instance();
+        Popups().Show<PopupShop>().InitPopup(account._initShopTab);
+        account._initShopTab = ShopTab::TabPromotion;
+    }
+    void GotoGatcha() { Popups().Show(PopupType::ShopGatcha); }
+
+    Handle<Node> _Loader;
+};
+
+class ShopAgitScene : public ShopSceneBase {
+    void OpenShop() override { Popups().Show<PopupShopAgit>().InitPopup(); }
+};
+
+class ShopSpecialScene : public ShopSceneBase {
+    void OpenShop() override { Popups().Show<PopupShopSpecial>().InitPopup(PopupShopSpecial::Tab::Tab1); }
+};
+
+}  // namespace
+
+REGISTER_SCENE("Shop", ShopScene);
+REGISTER_SCENE("ShopAgit", ShopAgitScene);
+REGISTER_SCENE("ShopSpecial", ShopSpecialScene);
