@@ -13,8 +13,8 @@ void TicketChoice::OpenPreview(int ticketId) {
     constexpr int kTextPreviewClose = 64056;
     _isPreview = true;
     _designItem = Tables().GetDesignItem(ticketId);
-    SetText("Title/Label", Tables().String(kTextPreviewTitle));
-    SetText(std::string(ClaimName()), Tables().String(kTextPreviewClose));
+    SetText("Title", Tables().String(kTextPreviewTitle));
+    SetText(Format("{0}/{1}", InfoName(), ClaimName()), Tables().String(kTextPreviewClose));
 }
 
 int TicketChoice::RowCount() const {
