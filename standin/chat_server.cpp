@@ -353,7 +353,9 @@ const StandInCommand kPushLine("chat-push", [](const StandInCommand::Words& word
     chat._type = row->_type;
     chat._bByServer = true;
     chat._channel = 0;
-    for (int i = 1; i + 1 < words.Count(); i += 2) chat._conditionValue.Set(ParseInt(words[i]), words[i + 1]);
+    List<std::string> pairs;
+    for (int i = 1; i < words.Count(); ++i) pairs.Append(Split(words[i], ' ', EmptyPieces::Drop));
+    for (int i = 0; i + 1 < pairs.Count(); i += 2) chat._conditionValue.Set(ParseInt(pairs[i]), pairs[i + 1]);
     const int guild = Accounts::Instance().Latest().Part<GuildMembership>()._guildId;
     chat._guildId = guild;
     OnServer([chat, guild] {

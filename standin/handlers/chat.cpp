@@ -39,7 +39,8 @@ const Handler kGetUserInformation("content/Leader/GetUserInformation/",
                                      GetUserInformationParamOutput& out) {
                                       const LeaderInfo leader = Neighbours::Leader(in._otherUserId);
                                       UserInformation& info = out._userInfo;
-                                      info._leaderInfo = leader;
+                                      // The last neighbour keeps his leader to himself.
+                                      if (Neighbours::IsOne(leader._userId + 1)) info._leaderInfo = leader;
                                       info._userId = leader._userId;
                                       info._strUserName = leader._userName;
                                       info._honorPoint = leader._honorPoint;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "features/chat/chat_records.h"
 #include "foundation/limited_size_list.h"
 #include "ui/popup/popup_base.h"

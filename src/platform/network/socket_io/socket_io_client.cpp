@@ -16,9 +16,10 @@ std::string PayloadAt(JsonValue arguments, int index) {
     return arguments[index].IsString() ? arguments[index].AsString() : arguments[index].ToJson();
 }
 
+/// Never destroyed, as clients may outlive the statics when the program ends.
 List<SocketIoClient*>& LiveClients() {
-    static List<SocketIoClient*> clients;
-    return clients;
+    static auto* clients = new List<SocketIoClient*>;
+    return *clients;
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+#include "features/chat/chat_manager.h"
+
+#include <httplib.h>
+
+#include "app/global.h"
+
+#include "features/chat/popup_chatting.h"
+#include "features/friends/leader_card.h"
+#include "features/friends/popup_friends.h"
+#include "foundation/option.h"
+#include "platform/widgets/label.h"
+#include "state/game_data.h"
+#include "support/game/account.h"
+#include "support/game/screens.h"
+
+namespace {
+
+constexpr int kBlockedUser = 9002;
+constexpr int kHeraldRow = 3;  // A system line: "{1} found {10}.", with the herald's tag.
+
+ChatData Line(int type, int channel, int guildId = 0, int userId = 9001) {
+    ChatData chat;
+    chat._designChatId = 1;
+    chat._type = type;
+    chat._channel = channel;
+    chat._guildId = guildId;
+    chat._userId = userId;
+    chat._conditionValue.Set(0, "hello");
+    return chat;
+}
+
+class ChatRules : public ScreenTest {};
+
+TEST_F(ChatRules, LastSeenCountsWholeMinutes) {
+    const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
+    const struct {
+        double minutesAgo;
+        const char* text;
+    } cases[] = {{-5, "Seen within the hour"}, {60, "Seen within the hour"},   {60.9, "Seen within the hour"},
+                 {61, "Seen 1 h ago"},         {1440, "Seen 24 h ago"},        {1441, "Seen 1 d ago"},
+                 {11520, "Seen 8 d ago"},      {11521, "Away for over a week"}};
+    for (const auto& [minutesAgo, text] : cases) {
+        EXPECT_EQ(LeaderCard::LastSeenText(now.AddMinutes(-minutesAgo), now), text) << minutesAgo;
+    }
+}
+
+// Twenty honour rows, each suggesting three below and three above.
+TEST_F(ChatRules, SuggestionsSpanTheNeighbouringHonours) {
+    const struct {
+        int honorPoint, low, high;
+    } cases[] = {{50, 0, 999}, {8000, 4501, 13599}, {16000, 10501, 1000000}, {20500, 13601, 1000000}};
+    for (const auto& [honorPoint, low, high] : cases) {
+        EXPECT_EQ(PopupFriends::RecommendRange(honorPoint), std::pair(low, high)) << honorPoint;
+    }
+}
+
+TEST_F(ChatRules, ATabShowsItsOwnLinesUnlessBlockedOrSwitchedOff) {
+    ChatBlockInfo blocked;
+    blocked._userId = kBlockedUser;
+    ChatManager::Instance().AddBlockUserList({blocked});
+    ChatData forced = Line(1, 1, 0, kBlockedUser);
+    forced._bForced = true;
+    ChatData herald = Line(3, 1);
+    herald._designChatId = kHeraldRow;
+    const struct {
+        ChatData chat;
+        int tab;
+        bool systemChat, shown;
+    } cases[] = {{Line(1, 1), 1, true, true}, {Line(1, 1), 2, true, false},
+                 {Line(2, 1), 2, true, true}, {Line(1, 1, 0, kBlockedUser), 1, true, false},
+                 {forced, 1, true, true},     {forced, 2, true, false},
+                 {herald, 1, true, true},     {herald, 2, true, true},
+                 {herald, 2, false, false},   {Line(1, 1), 1, false, true}};
+    for (const auto& [chat, tab, systemChat, shown] : cases) {
+        EXPECT_EQ(chat.CheckChatData(tab, systemChat), shown) << chat._type << " " << chat._userId << " on " << tab;
+    }
+    EXPECT_FALSE(ChatManager::Instance().IsMaxBlock());
+}
+
+TEST_F(ChatRules, TheShownTextComesFromTheTemplate) {
+    ChatData typed = Line(1, 1);
+    typed._conditionValue.Set(0, "you scoundrel [b]");
+    ChatData notice;
+    notice._constString = "Welcome";
+    ChatData herald;
+    herald._designChatId = kHeraldRow;
+    herald._conditionValue.Set(1, "Isolde [b]");
+    herald._conditionValue.Set(10, "3001");
+    ChatData noItem = herald;
+    noItem._conditionValue.Set(10, "honey");
+    ChatData noRow;
+    noRow._designChatId = 999;
+    const struct {
+        ChatData chat;
+        const char* text;
+    } cases[] = {{typed, "you ********* [b]"},
+                 {notice, "Welcome"},
+                 {herald, "[F2C14E]Herald · [-]Isolde [\u200Bb] found Wild Honey."},
+                 {noItem, ""},
+                 {noRow, ""}};
+    const ExpectedFaults logged;
+    for (const auto& [chat, text] : cases) EXPECT_EQ(chat.GetMsg(), text) << text;
+    ChatData coded;
+    coded._conditionValue.Set(2, "AB12CD34");
+    EXPECT_EQ(coded.GetConditionString(ChatData::ConditionValue::userCode), "AB12****");
+}
+
+TEST_F(ChatRules, FourSendsInTwoSecondsAreTheMost) {
+    const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
+    const struct {
+        List<double> secondsAgo;
+        bool isOver;
+    } cases[] = {{{}, false},
+                 {{1.9, 1.5, 1, 0.5}, true},
+                 {{2, 1.5, 1, 0.5}, false},
+                 {{5, 4, 3, 1, 0.5}, false},
+                 {{3, 1.9, 1.5, 1, 0.5, 0}, true}};
+    for (const auto& [secondsAgo, isOver] : cases) {
+        LimitedSizeList<DateTime> sends(6);
+        for (const double ago : secondsAgo) sends.Push(now.AddSeconds(-ago));
+        EXPECT_EQ(PopupChatting::IsOverChat(sends, now), isOver) << secondsAgo.Count();
+    }
+}
+
+// In tests a Latin glyph is half the font size wide: 10 at size 20, so 44 fit in the line's 445.
+TEST_F(ChatRules, TheOneLineChatCutsAfterTheFirstCharacterThatDoesNotFit) {
+    Label& label = Node::Create("Line").Add<Label>();
+    label.SetFontSize(20);
+    const std::string fits(44, 'a');
+    EXPECT_EQ(ChatManager::FitLine(fits, label), fits);
+    EXPECT_EQ(ChatManager::FitLine(fits + "bc", label), fits + "b...");
+    EXPECT_EQ(ChatManager::FitLine("", label), "");
+}
+
+class ChatOnline : public VeteranTest {
+protected:
+    ChatOnline() {
+        // The stand-in's connection settings say where its chat server listens.
+        httplib::Client client("127.0.0.1", _standIn.Port());
+        Global::Instance().InitConnectConfig(client.Get("/config/Connect.xml")->body);
+        _chat.Init();
+        RunUntilConnected();
+    }
+    void RunUntilConnected() {
+        for (int i = 0; i < 300 && (!_chat.IsConnect() || _chat._chatChannel == 0); ++i) RunRealTime(0.05f);
+    }
+    void RunRealTime(float seconds) {
+        Run(seconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    ChatManager& _chat = ChatManager::Instance();
+};
+
+TEST_F(ChatOnline, LinesAreFiledByChannelAndGuildAndTheNewestHundredKept) {
+    ASSERT_TRUE(_chat.IsConnect());
+    ASSERT_EQ(_chat._chatChannel, 1);
+    const int welcomes = _chat._chatList.Count();
+    _chat._chatGuildChannel = 77;
+    _chat.AddChat(Line(1, 0));
+    _chat.AddChat(Line(1, 1));
+    _chat.AddChat(Line(1, 2));
+    _chat.AddChat(Line(2, 1, 77));
+    _chat.AddChat(Line(2, 1, 78));
+    _chat.AddChat(Line(3, 5));
+    _chat.AddChat(Line(9, 1));
+    EXPECT_EQ(_chat._chatList.Count() - welcomes, 3);
+    EXPECT_EQ(_chat._guildChatList.Count(), 2);
+    for (int i = 0; i < 120; ++i) _chat.AddChat(Line(1, 1));
+    EXPECT_EQ(_chat._chatList.Count(), ChatManager::kKeptLines);
+}
+
+TEST_F(ChatOnline, AConnectionThatIsSentAwayIsRebuiltAfterAMinute) {
+    ASSERT_TRUE(_chat.IsConnect());
+    _standIn.Tell({"chat-disconnect"});
+    for (int i = 0; i < 100 && _chat.IsConnect(); ++i) RunRealTime(0.05f);
+    ASSERT_FALSE(_chat.IsConnect());
+    EXPECT_FALSE(_chat.IsReconnect());
+    _chat.CountDisconnection(59.5);
+    RunRealTime(0.1f);
+    EXPECT_FALSE(_chat.IsConnect());
+    _chat.CountDisconnection(0.6);
+    RunUntilConnected();
+    EXPECT_TRUE(_chat.IsConnect());
+}
+
+TEST_F(ChatOnline, ALostTransportIsLeftToTheSocketForFiveMinutes) {
+    ASSERT_TRUE(_chat.IsConnect());
+    _standIn.Tell({"chat-refuse", "on"});
+    _standIn.Tell({"chat-drop"});
+    for (int i = 0; i < 100 && _chat.IsConnect(); ++i) RunRealTime(0.05f);
+    ASSERT_FALSE(_chat.IsConnect());
+    EXPECT_TRUE(_chat.IsReconnect());
+    _chat.CountDisconnection(299);
+    EXPECT_TRUE(_chat.IsReconnect());
+    _chat.CountDisconnection(2);
+    EXPECT_FALSE(_chat.IsReconnect());  // Closed, to be built again a moment later.
+    _standIn.Tell({"chat-refuse", "off"});
+    RunUntilConnected();
+    EXPECT_TRUE(_chat.IsConnect());
+    EXPECT_EQ(_chat._chatChannel, 1);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <cstdio>
+
+#include "foundation/message_helper.h"
+#include "platform/network/http.h"
+#include "platform/runtime/xml.h"
+#include "standin/launcher/stand_in_process.h"
+#include "support/support.h"
+
+namespace {
+
+/// Runs a command and returns what it printed.
+std::string Output(const std::string& command) {
+    std::string printed;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) printed += buffer;
+    if (pipe) pclose(pipe);
+    return printed;
+}
+
+std::string Fetch(const StandInProcess& standIn, std::string_view path) {
+    const HttpRequest request({.url = Format("http://127.0.0.1:{0}/{1}", standIn.Port(), path)});
+    HttpClient::WaitUntilIdle();
+    return request.Body();
+}
+
+// The client of the tests' Socket.IO package speaks to it, as the game's own client does.
+TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
+    const StandInProcess standIn;
+    const HttpRequest login(
+        {.url = Format("http://127.0.0.1:{0}/connect/", standIn.Port()),
+         .method = HttpMethod::Post,
+         .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(R"({"_userKey":"guest"})", ""), true, true)});
+    HttpClient::WaitUntilIdle();
+    ASSERT_TRUE(login.Succeeded());
+    const std::string config = Fetch(standIn, "config/Connect.xml");
+    const std::size_t at = config.find("http://127.0.0.1:", config.find("SOCKET_IO_CHAT_IP"));
+    const std::string address = config.substr(at, config.find('\'', at) - at);
+
+    const std::string heard =
+        Output(Format("node '{0}' '{1}' 2>&1", SourcePath("tests/standin/chat_client.js"), address));
+    const std::string longest(100, 'x');
+    EXPECT_EQ(heard, Format("channel 1 guild null\n"
+                            "ack {{\"prevChannel\":\"0\",\"prevGuildChannel\":null,\"afterChannel\":\"1\","
+                            "\"afterGuildChannel\":null}}\n"
+                            "ack {{\"ok\":false,\"message\":\"Not a member\"}}\n"
+                            // A lord who has not yet chosen a name has none, whatever the line says.
+                            "msg from : 1 undefined \"{0}\" forced false const \"\" channel 1\n"
+                            "ack {{\"ok\":true}}\n"
+                            "ack {{\"ok\":false,\"message\":\"Refused\"}}\n"
+                            "ack {{\"ok\":false,\"message\":\"Refused\"}}\n",
+                            longest));
+}
+
+}  // namespace
