@@ -107,8 +107,7 @@ public:
         case Use::monsterEnchant: return EnchantMonster(*design);
         case Use::itemUpgrade:
         case Use::itemUpgradeConfirmation: return UpgradeItem(mail);
-        case Use::characterSkin: return;
-        default: throw Refusal(WWWState::STATE_ERROR, "Boxes and investments are opened elsewhere");
+        default: throw Refusal(WWWState::STATE_ERROR, "Boxes, investments and skins are not handed out by mail here");
         }
     }
 
@@ -286,6 +285,10 @@ private:
         const auto item = _account.GetItem(_in._chooseIdx);
         const auto design = Tables().GetDesignItem(item->_designId);
         Require(design && design->_type == kEquipment, "Only equipment is upgraded");
+        const auto ticket = Tables().GetDesignItem(mail->_itemId);
+        Require(ticket->_useFunctionValue < 1 || design->_grade <= ticket->_useFunctionValue, "Too fine a piece");
+        Require(ticket->_useFunctionCondition() < 1 || item->_enchantLevel < ticket->_useFunctionCondition(),
+                "The piece is beyond the ticket already");
         _out._isEnchantSuccess = (mail->_idx + item->_enchantLevel) % 100 < kUpgradeChancePercent;
         if (_out._isEnchantSuccess) ++item->_enchantLevel;
         _out._chooseIdx = item->_idx;

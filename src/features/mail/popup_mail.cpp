@@ -306,11 +306,11 @@ void PopupMail::ShowEntry(View row, const Storage& entry) {
     if (!entry._strWebLanguage.empty()) text = entry._strWebLanguage;
     row.GetNode().Find<Label>("Text").SetMarkup(false);
     row.SetText("Text", text);
-    row.SetText("GetMailBtn", Tables().String(ReceiveLabelId(labelled.Get())));
+    row.SetText("GetMailBtn", Tables().String(ChangeGetMailButtonMsg(labelled.Get())));
     row.SetText("Period", PeriodText(entry, Util::GetCurrentTime()));
 }
 
-int PopupMail::ReceiveLabelId(const DesignItemData* item) {
+int PopupMail::ChangeGetMailButtonMsg(const DesignItemData* item) {
     if (!item) return kTextReceive;
     switch (item->_useFunctionType) {
     case Use::character:

@@ -34,7 +34,7 @@ public:
     void Message(Button& button) override;
 
     /// The label of an entry's receive button.
-    static int ReceiveLabelId(const DesignItemData* item);
+    static int ChangeGetMailButtonMsg(const DesignItemData* item);
     /// How long an entry has left, or that it never expires.
     static std::string PeriodText(const Storage& entry, DateTime now);
     /// The plain entries that receive-all takes, in order, at most as many as one request may carry.

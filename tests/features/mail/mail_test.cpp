@@ -63,17 +63,18 @@ TEST_F(MailRules, ReceiveAllTakesAtMostAHundredPlainEntriesInOrder) {
 }
 
 TEST_F(MailRules, ReceiveButtonsSayWhatTheEntryDoes) {
-    const List<std::pair<int, int>> cases{{1, 55511}, {3001, 55511}, {6018, 55515}, {6009, 55515}, {6014, 55516},
+    const List<std::pair<int, int>> cases{{1, 55511},    {3001, 55511}, {6018, 55515}, {6009, 55515}, {6014, 55516},
                                           {6017, 55516}, {6021, 55516}, {6026, 55516}, {6023, 55511}};
     for (const auto& [itemId, textId] : cases) {
-        EXPECT_EQ(PopupMail::ReceiveLabelId(Tables().GetDesignItem(itemId).Get()), textId) << itemId;
+        EXPECT_EQ(PopupMail::ChangeGetMailButtonMsg(Tables().GetDesignItem(itemId).Get()), textId) << itemId;
     }
-    EXPECT_EQ(PopupMail::ReceiveLabelId(nullptr), 55511);
+    EXPECT_EQ(PopupMail::ChangeGetMailButtonMsg(nullptr), 55511);
 }
 
 TEST_F(MailRules, ReceivedItemsSumByDesignButEquipmentStaysApart) {
-    const auto pieces = PopupMailGetAll::distinctItemId(
-        {DisplayItem(3001, 2), DisplayItem(1001, 1, 3), DisplayItem(3001, 5), DisplayItem(1001, 1), DisplayItem(3001, 1)});
+    const auto pieces =
+        PopupMailGetAll::distinctItemId({DisplayItem(3001, 2), DisplayItem(1001, 1, 3), DisplayItem(3001, 5),
+                                         DisplayItem(1001, 1), DisplayItem(3001, 1)});
     ASSERT_EQ(pieces.Count(), 3);
     EXPECT_EQ(pieces[0]->_designId, 1001);
     EXPECT_EQ(pieces[0]->_enchantLevel, 3);
@@ -111,13 +112,15 @@ TEST_F(MailRules, MonsterTicketsSortByGradeThenLevelAndKeepTheirGroup) {
         EXPECT_EQ(after._fightType, 1);
     }
     const auto ascending = PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonster, 0), 1, true);
-    EXPECT_EQ(TableOf<DesignMonster>().GetMonster(ascending.front())->_grade, TableOf<DesignMonster>().GetMonster(any.back())->_grade);
+    EXPECT_EQ(TableOf<DesignMonster>().GetMonster(ascending.front())->_grade,
+              TableOf<DesignMonster>().GetMonster(any.back())->_grade);
     for (const int id : PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonster, 4), 1, false)) {
         EXPECT_EQ(TableOf<DesignMonster>().GetMonster(id)->_grade, 4);
     }
     // A ticket that names a group offers its members, whose grades need not be the group's number.
     List<int> group;
-    for (int type = 1; type <= 5; ++type) group.Append(PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonsterNew, 2), type, true));
+    for (int type = 1; type <= 5; ++type)
+        group.Append(PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonsterNew, 2), type, true));
     group.SortBy([](int id) { return id; });
     EXPECT_EQ(group, (List<int>{109, 110, 111, 112, 113, 114, 115, 116}));
 }
