@@ -1,8 +1,11 @@
 #include "features/items/item_endpoints.h"
 
 #include "features/items/popup_item_divide.h"
+#include "features/items/popup_item_equip.h"
 #include "model/character.h"
 #include "support/game/account.h"
+#include "support/rules/tables.h"
+#include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -123,6 +126,42 @@ TEST(ItemDivideTest, TheSliderTakesAtLeastOneAndTruncatesInDouble) {
     }
     EXPECT_FLOAT_EQ(PopupItemDivide::SliderAt(2, 5), 0.4f);
     EXPECT_FLOAT_EQ(PopupItemDivide::SliderAt(1, 0), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, TheGradeLimitCountsTheMainSlotsAndTheCandidate) {
+    const auto hero = Character::Create(1, 6);
+    hero->_itemSlot1 = DisplayItem(1013);  // grade 5, though an earring: main slots count whatever they hold
+    const auto gradeFive = DisplayItem(1013);
+    const auto gradeFour = DisplayItem(1012);
+    for (const auto& [limit, candidate, allowed] :
+         {std::tuple{"5", gradeFive, false}, {"5", gradeFour, true}, {"4,5", gradeFour, true}, {"", gradeFive, true}}) {
+        SetGameConfig("EquipLimitGrade", limit);
+        EXPECT_EQ(PopupItemEquip::IsWithinGradeLimit(*hero, *candidate), allowed) << limit;
+    }
+}
+
+TEST_F(Items, AnEquipmentChangeIsSentOnlyWhenASlotDiffers) {
+    const auto before = Character::Create(1, 6);
+    before->_idx = 5;
+    before->_itemSlot1 = DisplayItem(1001, 1, 2);
+    auto after = before->Copy();
+    EXPECT_FALSE(PopupItemEquip::SendItemEquip(*before, *after));
+
+    after->_itemSlot1 = MakeShared<Item>();
+    after->_earringSlot1 = DisplayItem(1013);
+    after->_earringSlot1->_isAttribution = true;
+    const auto request = PopupItemEquip::SendItemEquip(*before, *after);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->_characterIdx, 5);
+    EXPECT_EQ(request->_before[0]._id, 1001);
+    EXPECT_EQ(request->_before[0]._level, 2);
+    EXPECT_EQ(request->_after[0]._id, 0);
+    EXPECT_EQ(request->_after[7]._id, 1013);
+    EXPECT_EQ(request->_after[7]._isAttribution, 1);
 }
 
 }  // namespace
