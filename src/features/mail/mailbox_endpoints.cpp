@@ -17,12 +17,6 @@ void StoreMailCounts(const GetStorageCountParamOutput& counts) {
 
 void StampMailCountTime() { FeatureRequests::LastGetTimes::Instance().storageCount = Util::GetCurrentTime(); }
 
-std::int64_t OldestHeldMailIdx(MailTab tab) {
-    std::int64_t oldest = GetStorageParamInput::kFirstPage;
-    for (const auto& mail : Inventory::Instance().GetListStorage(tab)) oldest = std::min(oldest, mail->_idx);
-    return oldest;
-}
-
 }  // namespace
 
 void WWWGetStorageCount::OnSuccess() {
@@ -38,7 +32,7 @@ bool WWWGetStorageCount::OnFailure(STATE) {
 void WWWGetStorage::Clear(MailTab mailType) { Inventory::Instance().inventoryClear(mailType); }
 
 void WWWGetStorage::Req(MailTab tab) {
-    if (Popups().IsOpenPopup(PopupType::Mail)) _inputParam._minCurrentStorageIdx = OldestHeldMailIdx(tab);
+    if (Popups().IsOpenPopup(PopupType::Mail)) _inputParam._minCurrentStorageIdx = PopupMail::GetStorageMinmumIdx(tab);
     _inputParam._type = tab;
     _inputParam._inquiryTimeDouble = Util::gettimeof64bit(Global::Instance()._inquiryTime);
     Req();
