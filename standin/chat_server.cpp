@@ -294,6 +294,12 @@ std::string Session::Speak(JsonValue data) {
     return R"({"ok":true})";
 }
 
+/// A test's clock, which moves the pings while the rules' clock stands still.
+DateTime& ChatClock() {
+    static DateTime clock;
+    return clock;
+}
+
 void PingEveryone() {
     FanOut("2", [](const Session&) { return true; });
 }
@@ -306,7 +312,7 @@ void KeepPinging() {
         DateTime now;
         {
             const std::lock_guard lock(RulesLock());
-            now = Util::GetCurrentTime();
+            now = std::max(Util::GetCurrentTime(), ChatClock());
         }
         if (now >= lastPing && (now - lastPing).TotalMilliseconds() < kPingIntervalMilliseconds) continue;
         lastPing = now;
@@ -366,6 +372,11 @@ const StandInCommand kPushLine("chat-push", [](const StandInCommand::Words& word
             return (toWorld && session.Channel() > 0) || (toGuild && guild > 0 && session.Guild() == guild);
         });
     });
+    return std::string();
+});
+
+const StandInCommand kChatTime("chat-time", [](const StandInCommand::Words& words) {
+    ChatClock() = DateTime::Parse(words[0]);
     return std::string();
 });
 

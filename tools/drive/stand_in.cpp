@@ -21,9 +21,13 @@ public:
 private:
     void OnFrame(Driver& driver) override {
         if (!_process) return;
-        // The chat server pings on this clock, so it must move while the client waits for nothing but pings.
+        // The chat server pings on this clock, so it must move while the client waits for nothing but pings. The
+        // rules' clock stands still meanwhile, as scenarios expect.
         if (!HttpClient::IsBusy()) {
-            if (driver.Now() - _lastTimeSent >= kChatClockStep) SendTime(driver);
+            if (driver.Now() - _lastChatTime >= kChatClockStep) {
+                _lastChatTime = driver.Now();
+                _process->Tell({"chat-time", driver.Now().ToIso8601()});
+            }
             return;
         }
         SendTime(driver);
@@ -32,14 +36,11 @@ private:
         if (!unhandled.empty()) ReportFault("The stand-in has no handler for " + unhandled);
     }
 
-    void SendTime(const Driver& driver) {
-        _lastTimeSent = driver.Now();
-        _process->Tell({"time", driver.Now().ToIso8601()});
-    }
+    void SendTime(const Driver& driver) const { _process->Tell({"time", driver.Now().ToIso8601()}); }
 
     static inline const TimeSpan kChatClockStep = TimeSpan::FromSeconds(1);
     std::optional<StandInProcess> _process;
-    DateTime _lastTimeSent;
+    DateTime _lastChatTime;
 };
 
 const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};
