@@ -1,7 +1,9 @@
 #include "app/account/account_screens.h"
 
+#include "app/providers/account_linker.h"
 #include "features/arena/popup_pvp_party_change.h"
 #include "features/events/event_scheduler.h"
+#include "features/friends/popup_friends.h"
 #include "features/mail/popup_mail_get.h"
 #include "features/tutorial/popup_tutorial_reward_get.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
@@ -19,11 +21,13 @@ namespace AccountScreens {
 
 void StartEventScheduler() { eventScheduler::Instance().Init(); }
 
-void IntergrationAckInFriends(const IntergrationParamOutput& answer) { NotBuilt::Quietly(); }
+void IntergrationAckInFriends(const IntergrationParamOutput& answer) { AccountLinker::Deliver(answer); }
 void UpdatePvpAutoSave() {
     Popups().IfOpen(&PopupPvpPartyChange::UpdatePvpAutoSave, GameData::Instance()._isPvpAutoSave);
 }
-void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) { NotBuilt::Quietly(); }
+void RecvFriendsServerData(const GetFriendsInfoParamOutput& answer) {
+    Popups().IfOpen(&PopupFriends::RecvServerData, answer);
+}
 
 void ShowTutorialRewardGet(const Shared<Item>& reward) { Popups().Show<PopupTutorialRewardGet>().InitPopup(reward); }
 void ShowMailGetCurrency(int detailType, int count) {

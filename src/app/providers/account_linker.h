@@ -10,7 +10,7 @@ struct IntergrationParamOutput;
 class AccountLinker : public Component {
 public:
     /// The request tells the server which screen asked.
-    enum class Origin { Settings = 0, WorldMenu = 2 };
+    enum class Origin { Settings = 0, Friends = 1, WorldMenu = 2 };
 
     /// `onChange` redraws the screen's sign-in buttons.
     AccountLinker(Origin origin, std::function<void()> onChange) : _origin(origin), _onChange(std::move(onChange)) {}

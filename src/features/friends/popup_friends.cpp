@@ -1,5 +1,7 @@
 #include "features/friends/popup_friends.h"
 
+#include "app/account/login_query_endpoints.h"
+#include "app/providers/account_linker.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
 #include "features/essence/sanctum_invitation.h"
@@ -14,6 +16,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
+#include "state/union_manager.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/instance_msg.h"
@@ -236,8 +239,9 @@ void PopupFriends::OnUpdate() {
 }
 
 void PopupFriends::UpdateFacebookFriendList() {
+    constexpr float kFirstLookUpSeconds = 0.2f;
     View root(Find("FacebookRoot"));
-    const FacebookManager& network = FacebookManager::Instance();
+    FacebookManager& network = FacebookManager::Instance();
     const bool isMobile = Host::Instance().Facts().IsMobile();
     const bool isShown = !isMobile || FacebookManager::IsLogin();
     const int count = isShown ? network.GetAppFriendCount() : 0;
@@ -246,10 +250,22 @@ void PopupFriends::UpdateFacebookFriendList() {
     root.Show("NotConnectFacebook", !isShown);
     root.Show("NoFriends", isMobile && isShown && count == 0);
     root.GetNode().Find<Button>("Invite").SetEnabled(isMobile && isShown);
+    if (!isMobile) return SetupFacebookList();
+    if (!isShown) return;
+    UnionManager::Instance().SendFixProgressCount(UnionManager::Condition::Have_Facebook_Friend, 0, count);
+    if (network._refreshFriendsInfoTime <= 0) {
+        Show("RefreshFriends");
+        return network.RefreshFriendList(WhileAlive([this](bool isSuccess) { callbackRefreshFriendList(isSuccess); }));
+    }
+    SetupFacebookList();
+    Delay(kFirstLookUpSeconds, &PopupFriends::NextRequestFrindsInfo);
+}
+
+void PopupFriends::SetupFacebookList() {
     Hide("RefreshFriends");
-    Node& grid = root.GetNode().Find("ScrollView/Grid");
+    Node& grid = Find("FacebookRoot/ScrollView/Grid");
     grid.DestroyChildren();
-    for (const auto& appFriend : network.GetAppFriendList()) {
+    for (const auto& appFriend : FacebookManager::Instance().GetAppFriendList()) {
         Node& row = _prefabFriends->Instantiate(&grid);
         row.SetName(appFriend->_userKey);
         row.GetOrAdd<CompFriend>().InitData(*appFriend);
@@ -257,7 +273,42 @@ void PopupFriends::UpdateFacebookFriendList() {
     grid.Get<Grid>().Reposition();
 }
 
-void PopupFriends::LinkSocialNetwork() { NotBuilt(); }
+void PopupFriends::callbackRefreshFriendList(bool) {
+    constexpr float kLookUpSeconds = 0.4f;
+    SetupFacebookList();
+    Delay(kLookUpSeconds, &PopupFriends::NextRequestFrindsInfo);
+}
+
+void PopupFriends::NextRequestFrindsInfo() {
+    List<std::string> keys;
+    for (const auto& appFriend : FacebookManager::Instance().GetAppFriendList()) {
+        if (keys.Count() >= _friendLoadingCount) break;
+        if (!appFriend->_isLoadServerData && !keys.Contains(appFriend->_userKey)) keys.Add(appFriend->_userKey);
+    }
+    if (!keys.empty()) SendRequest<WWWGetFriendsInfo>([&](auto& input) { input._idList = keys; });
+}
+
+void PopupFriends::RecvServerData(const GetFriendsInfoParamOutput& answer) {
+    constexpr float kNextLookUpSeconds = 0.2f;
+    const FacebookManager& network = FacebookManager::Instance();
+    for (const GetFriendsInfoData& row : answer._dataList) {
+        Node* shown = Find("FacebookRoot/ScrollView/Grid").TryFind(row._id);
+        const auto appFriend = network.GetAppFriend(row._id);
+        if (shown && appFriend) shown->GetOrAdd<CompFriend>().InitData(*appFriend);
+    }
+    Delay(kNextLookUpSeconds, &PopupFriends::NextRequestFrindsInfo);
+}
+
+void PopupFriends::LinkSocialNetwork() {
+    auto* linker = GetNode().TryGet<AccountLinker>();
+    if (!linker) {
+        linker = &GetNode().Attach(std::make_unique<AccountLinker>(AccountLinker::Origin::Friends, WhileAlive([this] {
+                                                                       if (_curTab == Tab::TabFacebook)
+                                                                           UpdateFacebookFriendList();
+                                                                   })));
+    }
+    linker->LinkFacebook();
+}
 
 void PopupFriends::Message(Button& button) {
     const std::string& name = button.Name();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/account/account_records.h"
 #include "features/friends/friends_manager.h"
 #include "ui/popup/popup_base.h"
 
@@ -29,6 +30,8 @@ public:
     void RecommendRefresh();
     void UpdateTime();
     void Message(Button& button) override;
+    /// The game's news of a batch of the social network's friends.
+    void RecvServerData(const GetFriendsInfoParamOutput& answer);
 
     Tab CurrentTab() const { return _curTab; }
     /// The honour points of the lowest and the highest lord that the suggestions may hold.
@@ -39,6 +42,10 @@ private:
     Node& RootOf(Tab tab);
     void AddRows(Node& grid, FriendsManager::eFriendsType type, bool isBattle, bool registers);
     void UpdateFacebookFriendList();
+    void SetupFacebookList();
+    void callbackRefreshFriendList(bool isSuccess);
+    /// Asks the game server about the next friends whose game data has not come.
+    void NextRequestFrindsInfo();
     void FillRecommendLabels(View root);
     /// Signs in to the social network and links the account, on a phone.
     void LinkSocialNetwork();
