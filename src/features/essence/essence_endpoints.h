@@ -27,6 +27,24 @@ private:
     void OnSuccess() override;
 };
 
+/// Places the producer and the five defenders of an essence: always the whole party.
+class WWWDeployEssence : public Endpoint<DeployEssenceParamInput, DeployEssenceParamOutput> {
+public:
+    WWWDeployEssence() : Endpoint("content/essence/deployEssence/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Sends `WWWUpdateEssence`, which brings an area's essence up to date after it may have changed hands.
+inline void RequestUpdateEssence(std::int64_t worldIdx, int worldId) { NotBuilt::Quietly(); }
+
+struct SuppressorData;
+
+/// Sends `WWWDeploySuppressor` that leaves the suppressor without its hero.
+inline void SendDeploySuppressorEmpty(const SuppressorData& suppressor) { NotBuilt(); }
+
 /// Sends `WWWGetEssence` for one essence, with the indicator on; the answer opens its popup.
 inline void RequestEssencePopup(std::int64_t essenceIdx) { NotBuilt(); }
 /// Sends `WWWConstructSuppressor`.

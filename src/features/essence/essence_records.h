@@ -24,3 +24,22 @@ struct CalcEssenceParamOutput : WWWParamOutput {
     Shared<Essence> _essence;
     RECORD(WWWParamOutput, _essence)
 };
+
+struct DeployEssenceParamInput : WWWParamInput {
+    std::int64_t _worldIdx = 0;
+    int _worldId = 0;
+    bool _isManager = false;  // Whether the producer changes.
+    List<bool> _isMon = List<bool>(EssenceOwner::kDefencerCount);
+    List<std::int64_t> _defSlot = List<std::int64_t>(EssenceOwner::kDefencerCount);
+    std::int64_t _mngSlot1 = 0;  // 0 for none.
+    RECORD(WWWParamInput, _worldIdx, _worldId, _isManager, _isMon, _defSlot, _mngSlot1)
+};
+struct DeployEssenceParamOutput : WWWParamOutput {
+    std::int64_t _worldIdx = 0;
+    int _worldId = 0;
+    bool _isManager = false;
+    List<bool> _isMon;
+    List<std::int64_t> _defSlot;
+    std::int64_t _mngSlot1 = 0;
+    RECORD(WWWParamOutput, _worldIdx, _worldId, _isManager, _isMon, _defSlot, _mngSlot1)
+};

@@ -56,3 +56,12 @@ public:
 private:
     void OnSuccess() override;
 };
+
+struct NewEssenceData;
+
+/// Sends `WWWDeployNewEssence` that leaves the sanctum without its hero.
+inline void SendDeploySanctumEmpty(const NewEssenceData& sanctum, Button* button) { NotBuilt(); }
+/// Sends `WWWDeployEventEssence` that leaves the event essence without its hero.
+inline void SendDeployEventEssenceEmpty(const NewEssenceData& eventEssence, Button* button) { NotBuilt(); }
+/// Sends `WWWGetEventEssenceDetail` with the indicator on; the answer opens its popup.
+inline void RequestEventEssenceDetail(std::int64_t eventEssenceIdx) { NotBuilt(); }

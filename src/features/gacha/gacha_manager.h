@@ -33,6 +33,10 @@ public:
     void SetGachaCombineList(const List<Shared<GachaCombine>>& list, bool isClear) {
         Store(_gachaCombineList, list, isClear);
     }
+    /// The combination of a job grade whose window holds the present, the last of several.
+    Shared<GachaCombine> GetGachaCombine(int jobGrade) const;
+    /// Whether an event combination's window holds the present, and which.
+    bool IsEventGachaCombine(Shared<GachaCombine>* event = nullptr) const;
 
 private:
     OrderedMap<int, Shared<GachaCombine>> _gachaCombineList;

@@ -8,4 +8,6 @@ class Character;
 class PopupCharacterUpgrade : public Popup<PopupType::CharacterUpgrade> {
 public:
     void InitPopup(const Shared<Character>& character) { NotBuilt(); }
+    /// The hero's level has changed.
+    void UpdateLevel() { NotBuilt::Quietly(); }
 };

@@ -52,3 +52,10 @@ public:
 private:
     void OnSuccess() override;
 };
+
+struct ArtifactParamOutPutData;
+
+/// Sends `WWWDeployArtifact` with the artifact's other heroes, numbered again from slot 1.
+inline void SendDeployArtifactWithout(const ArtifactParamOutPutData& artifact, std::int64_t leaving, Button* button) {
+    NotBuilt();
+}

@@ -62,3 +62,8 @@ public:
 private:
     void OnSuccess() override;
 };
+
+struct GuardPost;
+
+/// Sends `WWWDeployGuardpost` that leaves the guard post without its hero.
+inline void SendDeployGuardpostEmpty(const GuardPost& post, Button* button) { NotBuilt(); }

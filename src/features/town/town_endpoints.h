@@ -56,3 +56,8 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Sends `WWWDeployTown` with these heroes in the town's slots, and on success says that the others have left `town`.
+inline void SendDeployTown(int townId, const List<std::int64_t>& heroes, Button* button, const std::string& town) {
+    NotBuilt();
+}

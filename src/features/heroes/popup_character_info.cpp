@@ -1,0 +1,459 @@
+#include "features/heroes/popup_character_info.h"
+
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_grade.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/design_character_job_grade.h"
+#include "design/core/heroes/design_character_promotion.h"
+#include "design/core/heroes/design_character_recruit.h"
+#include "design/core/heroes/design_character_skin.h"
+#include "design/table_manager.h"
+#include "features/book/popup_book_character_detail.h"
+#include "features/friends/friend_endpoints.h"
+#include "features/gacha/gacha_manager.h"
+#include "features/heroes/popup_character_combine.h"
+#include "features/heroes/popup_character_promotion.h"
+#include "features/heroes/popup_character_sell.h"
+#include "features/heroes/popup_character_upgrade.h"
+#include "features/heroes/popup_enchant.h"
+#include "features/heroes/popup_enchant_skill.h"
+#include "features/heroes/popup_honor_vestiture.h"
+#include "features/heroes/roster_endpoints.h"
+#include "features/items/popup_item_equip.h"
+#include "features/skins/popup_skin_setup.h"
+#include "features/skins/skin_manager.h"
+#include "model/character.h"
+#include "net/content/res_manager.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/lists/character_list.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/cards/tool_tips/stat_tool_tips.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
+
+REGISTER_POPUP(PopupCharacterInfo);
+
+namespace {
+
+constexpr int kTextLeaderTitle = 63251;
+constexpr int kTextEnchantLevel = 52695;
+constexpr int kTextAtMaxLevel = 53532;
+constexpr int kTextNoNextGrade = 53533;
+constexpr int kTextCannotEnchant = 53567;
+constexpr int kTextAskUnlock = 52796;
+constexpr int kTranscendGrade = 9;
+constexpr int kGreenPromotionGrade = 8;
+constexpr int kFigureRenderQ = 6;
+constexpr float kFigureWidth = 220, kFigureHeight = 170;
+constexpr float kFirstSelectDelay = 0.21f;
+constexpr int kEquipSlots = 5;
+constexpr int kAccessorySlots = 3;
+constexpr int kSkillSlots = 6;
+constexpr int kSpecialSkillSlot = 6;
+
+/// The text ids of the three stats that each job type shows.
+struct StatNames {
+    int first, second, third;
+};
+
+std::string_view SellIconOf(int saleItemType) {
+    switch (saleItemType) {
+    case 1: return "resourceicon-gold";
+    case 2: return "resourceicon-gem";
+    case 201: return "gem-red";
+    case 202: return "gem-green";
+    case 203: return "gem-crom";
+    case 204: return "gem-purple";
+    case 205: return "gem-blue";
+    default: return "";
+    }
+}
+
+/// The number at the end of a card's name: its slot.
+int SlotOf(const Button& button) {
+    const std::string& name = button.GetNode().Parent()->Name();
+    const auto digits = name.find_last_not_of("0123456789");
+    return ParseInt(name.substr(digits == std::string::npos ? 0 : digits + 1));
+}
+
+}  // namespace
+
+void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
+    _isFriendLeaderSelect = isFriendLeaderSelect;
+    GetNode().GetOrAdd<ItemCardToolTip>();
+    GetNode().GetOrAdd<SkillCardToolTip>();
+    GetNode().GetOrAdd<BattleStatToolTip>()._panelDepth += 5;
+    Show("Combine/Event", GachaManager::Instance().IsEventGachaCombine());
+
+    Node& figureHolder = Find("Info/PositionCharacterCard");
+    ObjectRig& figure = ObjectRig::Create(figureHolder);
+    figure.GetNode().SetActive(false);
+    _InfoCard = figure;
+
+    auto* itemTip = &GetNode().Get<ItemCardToolTip>();
+    auto* skillTip = &GetNode().Get<SkillCardToolTip>();
+    Node& items = Find("Info/Item/Grid");
+    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        Node& holder = items.AddChild(Format("itemCard{0}", slot));
+        ItemCard& card = ShowItemCard(holder, nullptr, CardType::Item_Character_Inventory, itemTip);
+        card._btn->onClick.Set(this, &PopupCharacterInfo::onEquip);
+        _equipList.Add(card);
+    }
+    Node& accessories = Find("Info/Accessory/Grid");
+    for (int slot = 1; slot <= kAccessorySlots; ++slot) {
+        ItemCard& card = ShowItemCard(accessories.AddChild(Format("{0}", slot)), nullptr,
+                                      CardType::Item_Character_Inventory_Ring, itemTip);
+        card._btn->onClick.Set(this, &PopupCharacterInfo::onEquipAccessory);
+        _accessoryEquipList.Add(card);
+    }
+    Node& skills = Find("Info/Skill/Grid");
+    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        SkillCard& card =
+            ShowSkillCard(skills.AddChild(Format("{0}", slot)), nullptr, CardType::Skill_CharacterInfo, skillTip);
+        card._btn->onClick.Set(this, &PopupCharacterInfo::onSkillEnchant);
+        _skillList.Add(card);
+    }
+    for (const char* grid : {"Info/Item/Grid", "Info/Accessory/Grid", "Info/Skill/Grid"}) Find<Grid>(grid).Reposition();
+
+    auto& list = AddObjectList<CharacterList>(Find("PositionList"));
+    list.GetNode().SetName("CharacterList");
+    _listScript = list;
+    if (_isFriendLeaderSelect) SetText("Title", Tables().String(kTextLeaderTitle));
+    const CardType type = _isFriendLeaderSelect ? CardType::Character_Inventory_Leader_SelectItem
+                                                : CardType::Character_Inventory_SelectItem;
+    list.init(type, 5, 1, [this](Button* button, const Shared<BaseObject>& data) { SelectCharacter(button, data); });
+    list._isCheckNewMark = true;
+
+    ItemCard& skin = ShowItemCard(Find("Info/Skin"), nullptr, CardType::Item_Character_Inventory);
+    skin._btn->onClick.Set(this, &PopupCharacterInfo::SelectSkin);
+    _skinCard = skin;
+
+    UpdateCharacterInfo(0);
+    OnSellBack();
+    _isEssenceChange = false;
+}
+
+Shared<Character> PopupCharacterInfo::Shown() const {
+    return _infoIdx ? Inventory::Instance().GetCharacterDataOnlyOwner(_infoIdx) : nullptr;
+}
+
+void PopupCharacterInfo::SelectCharacter(Button*, const Shared<BaseObject>& data) {
+    const auto hero = data.As<Character>();
+    _infoIdx = hero ? hero->_idx : 0;
+    UpdateCharacterInfo(0);
+}
+
+void PopupCharacterInfo::UpdateCharacterList() {
+    CharacterList& list = getCharacterList();
+    list.UpdateViewList(false, false);
+    list.onSortAndFilter(CharacterFilter::max, true, true);
+    list.FirstCardSelect();
+}
+
+void PopupCharacterInfo::OnPostsChanged() {
+    getCharacterList().initList(false, false);
+    UpdateCharacterInfo(0);
+}
+
+void PopupCharacterInfo::ReloadRoster() {
+    CharacterList& list = getCharacterList();
+    list.initList(false, false);
+    list.UpdateViewList(false, false);
+    list.onSortAndFilter(CharacterFilter::max);
+    UpdateCharacterInfo(0);
+}
+
+void PopupCharacterInfo::OnSellBack() {
+    const bool isEmpty = Inventory::Instance().getCharacterList().empty();
+    const bool isNormal = !_isFriendLeaderSelect;
+    Show("NoCharacter", isEmpty);
+    Show("Info", !isEmpty);
+    Show("LeaderSetting", !isEmpty && !isNormal);
+    for (const char* button : {"Sell", "Upgrade", "Promotion", "HonorVestiture", "BookCharacter", "Combine"})
+        Show(button, !isEmpty && isNormal);
+    if (isEmpty) return;
+    Delay(kFirstSelectDelay, [this] {
+        if (_listScript) _listScript->FirstCardSelect();
+    });
+}
+
+void PopupCharacterInfo::ClearInfo() {
+    SetSprite("Sell/Icon", "");
+    for (const char* label : {"Info/TopLabel/Name", "Info/TopLabel/Grade", "Info/TopLabel/Job",
+                              "Info/TopLabel/Enchant2Label", "Info/TopLabel/Location"})
+        SetText(label, "");
+    for (const char* node :
+         {"Info/TopLabel/Ing", "Info/Stat/StatName1", "Info/Stat/StatName2", "Info/Stat/StatName3",
+          "Info/TopLabel/CancelBtn", "Info/CharacterBack", "Info/FameTag", "Info/TopLabel/Lock/On",
+          "Info/TopLabel/Lock/Off", "Info/LeaderMark", "Info/Stat/StatDetail", "Info/Skin", "Enchant", "Transcend"})
+        Hide(node);
+    if (_InfoCard) _InfoCard->GetNode().SetActive(false);
+    _figureOf = {};
+    for (const char* button : {"Upgrade", "Promotion", "Sell"}) SetButtonEnabled(button, false);
+}
+
+void PopupCharacterInfo::UpdateCharacterInfo(std::int64_t deleteIdx) {
+    if (deleteIdx != 0 && deleteIdx == _infoIdx) _infoIdx = 0;
+    Hide("Info/TopLabel/CancelBtn");
+    Hide("Promotion/ButtonImg/Promotion");
+    Hide("Promotion/ButtonImg/GreenPromotion");
+    const auto hero = Shown();
+    if (!hero) {
+        _infoIdx = 0;
+        return ClearInfo();
+    }
+    const auto design = hero->getDesignData();
+    const auto job = hero->getDesignCharacterJob();
+    const auto grade = Tables().GetDesignCharacterGrade(hero->_grade);
+    if (!design || !job || !grade) return ClearInfo();
+
+    ShowSellIcon(*hero);
+    FillText("Info/TopLabel/Name", hero->_level, Tables().String(design->_name));
+    SetText("Info/TopLabel/Grade", Format("{0}{1}[-]", grade->_nameLabel, Tables().String(grade->_name)));
+    SetText("Info/TopLabel/Job", Tables().String(job->_name));
+    SetText("Info/TopLabel/Enchant2Label", Format(Tables().String(kTextEnchantLevel), hero->_enchantLevel));
+    ShowStats(*hero);
+    ShowLocation(*hero);
+    for (const char* button : {"Upgrade", "Promotion", "Sell"}) SetButtonEnabled(button, true);
+    ShowFigure(*hero);
+
+    const auto& leader = GameData::Instance()._myLeaderInfo();
+    Show("Info/LeaderMark", leader && leader->_characterIdx == hero->_idx);
+    Show("Info/TopLabel/Lock/On", hero->_isLock);
+    Show("Info/TopLabel/Lock/Off", !hero->_isLock);
+    ShowPromotionMark(*hero);
+    setEquipSlot(hero);
+    setSkillSlot(hero);
+    ShowSkin(*hero);
+
+    const bool isTranscend = hero->_grade >= kTranscendGrade &&
+                             hero->_enchantLevel >= Tables().GetDesignCharacterMaxEnchant(hero->_designId);
+    Show("Enchant", !_isFriendLeaderSelect && !isTranscend);
+    Show("Transcend", !_isFriendLeaderSelect && isTranscend);
+}
+
+void PopupCharacterInfo::ShowSellIcon(const Character& hero) {
+    const auto job = hero.getDesignCharacterJob();
+    const auto recruit =
+        Tables().GetCharacterRecruit(job->_type, job->_jobGrade, static_cast<std::uint8_t>(hero._grade));
+    if (!recruit) {
+        SetSprite("Sell/Icon", "resourceicon-gold");
+        return;
+    }
+    // No icon stands for the five further currencies: the last one stays.
+    if (recruit->_saleItemType >= 206 && recruit->_saleItemType <= 210) return;
+    SetSprite("Sell/Icon", std::string(SellIconOf(recruit->_saleItemType)));
+}
+
+void PopupCharacterInfo::ShowStats(const Character& hero) {
+    const int type = hero.getDesignCharacterJob()->_type;
+    const auto show = [this](int row, int nameId, std::int64_t base, std::int64_t full) {
+        Show(Format("Info/Stat/StatName{0}", row));
+        SetText(Format("Info/Stat/StatName{0}", row), Tables().String(nameId));
+        SetText(Format("Info/Stat/StatName{0}/Stat{0}", row), Format("{0:N0}", base));
+        const std::int64_t bonus = full - base;
+        Show(Format("Info/Stat/StatName{0}/PlusStat{0}", row), bonus >= 1);
+        if (bonus >= 1) SetText(Format("Info/Stat/StatName{0}/PlusStat{0}", row), Format("+ {0:N0}", bonus));
+    };
+    if (type == 1) {
+        show(1, 25004, hero.getHpBase(), hero.getHp(true, true));
+        show(2, hero.getDesignData()->_attackType == 1 ? 25005 : 25006, hero.getAttackBase(),
+             hero.getAttack(true, true));
+        show(3, 25007, hero.getDefenseBase(), hero.getDefense(true, true));
+    } else if (type == 2) {
+        show(1, 25008, hero.getMobilityBase(), hero.getMobility(true, true));
+        show(2, 25009, hero.getLuckyBase(), hero.getLucky(true, true));
+        show(3, 25010, hero.getSearchBase(), hero.getSearch(true, true));
+    } else {
+        show(1, 25011, hero.getProduceBase(), hero.getProduce(true, true));
+        show(2, 25012, hero.getExcavateBase(), hero.getExcavate(true, true));
+        show(3, 25013, hero.getTransportBase(), hero.getTransport(true, true));
+    }
+    Show("Info/Stat/StatDetail");
+    Show("Info/Stat/StatDetail/On", type == 1);
+    Show("Info/Stat/StatDetail/Off", type != 1);
+}
+
+void PopupCharacterInfo::ShowFigure(const Character& hero) {
+    const auto design = hero.getDesignData();
+    const auto job = hero.getDesignCharacterJob();
+    const auto jobGrade = Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade);
+    Sprite& back = Find<Sprite>("Info/CharacterBack");
+    if (!design->_backgroundImage.empty()) {
+        ResManager::SetAtlas(back, design->_backgroundFolder, design->_backgroundAtlas, design->_backgroundImage);
+    } else if (jobGrade && !jobGrade->_jobGradeBackground.empty()) {
+        ResManager::SetAtlas(back, jobGrade->_jobGradeBackgroundFolder, jobGrade->_jobGradeBackgroundAtlas,
+                             jobGrade->_jobGradeBackground);
+    }
+    if (jobGrade && !jobGrade->_jobGradeFrame.empty()) {
+        ResManager::SetAtlas(Find<Sprite>("Info/FameTag"), jobGrade->_jobGradeFrameFolder,
+                             jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
+    }
+    Show("Info/CharacterBack");
+    Show("Info/FameTag");
+
+    if (!_InfoCard) return;
+    _InfoCard->GetNode().SetActive(true);
+    // Building a figure is the dearest part of a redraw, and most redraws show the same hero in the same skin.
+    const std::pair figureOf{hero._designId, hero._skinId};
+    if (figureOf == _figureOf) return;
+    _figureOf = figureOf;
+    const auto skin = hero.GetDesignSkin();
+    const std::string& folder = skin ? skin->_rigFolder : design->_rigFolder;
+    const std::string& data = skin ? skin->_rigData : design->_rigData;
+    _InfoCard->Init(folder, data, design->_characterAniOnce, design->_characterSkinOnce, design->_characterAniLoop,
+                    design->_characterSkinLoop, back);
+    _InfoCard->SetRenderQValue(kFigureRenderQ);
+    _InfoCard->SetScale(kFigureWidth, kFigureHeight);
+}
+
+void PopupCharacterInfo::ShowPromotionMark(const Character& hero) {
+    const auto next = hero.getNextGradeCharacter();
+    const auto promotion = next ? next->getGradePromotion() : nullptr;
+    if (!promotion) return;
+    const std::array<std::pair<int, int>, 6> materials{{{promotion->_item1, promotion->_itemCount1},
+                                                        {promotion->_item2, promotion->_itemCount2},
+                                                        {promotion->_item3, promotion->_itemCount3},
+                                                        {promotion->_item4, promotion->_itemCount4},
+                                                        {promotion->_item5, promotion->_itemCount5},
+                                                        {promotion->_item6, promotion->_itemCount6}}};
+    const Inventory& inventory = Inventory::Instance();
+    const bool isReady = std::ranges::all_of(materials, [&](const auto& pair) {
+        return pair.first < 1 || inventory.GetItemCount(pair.first) >= pair.second;
+    });
+    if (!isReady) return;
+    Show(promotion->_grade < kGreenPromotionGrade ? "Promotion/ButtonImg/Promotion"
+                                                  : "Promotion/ButtonImg/GreenPromotion");
+}
+
+void PopupCharacterInfo::setEquipSlot(const Shared<Character>& hero) {
+    auto* tip = &GetNode().Get<ItemCardToolTip>();
+    for (int i = 0; i < _equipList.Count(); ++i) {
+        if (!_equipList[i]) continue;
+        ItemCard& card = *_equipList[i];
+        if (!hero) {
+            card.setCard(nullptr, CardType::Item_Character_Inventory, false, tip);
+            continue;
+        }
+        card.GetNode().Parent()->SetActive(i < hero->getMaxItemSlot());
+        card.setCard(hero->EquipmentSlot(i), CardType::Item_Character_Inventory, false, tip);
+    }
+    const std::array kAccessoryTypes{CardType::Item_Character_Inventory_Ring,
+                                     CardType::Item_Character_Inventory_Necklace,
+                                     CardType::Item_Character_Inventory_Earring};
+    for (int i = 0; i < _accessoryEquipList.Count(); ++i) {
+        if (!_accessoryEquipList[i]) continue;
+        const Shared<Item> item = hero ? hero->EquipmentSlot(kEquipSlots + i) : nullptr;
+        _accessoryEquipList[i]->setCard(item, kAccessoryTypes[i], false, tip);
+    }
+    Find<Grid>("Info/Item/Grid").Reposition();
+}
+
+void PopupCharacterInfo::setSkillSlot(const Shared<Character>& hero) {
+    auto* tip = &GetNode().Get<SkillCardToolTip>();
+    for (int slot = 1; slot <= _skillList.Count(); ++slot) {
+        if (!_skillList[slot - 1]) continue;
+        SkillCard& card = *_skillList[slot - 1];
+        card.GetNode().Parent()->SetActive(true);
+        if (!hero) continue;
+        if (slot == kSpecialSkillSlot) {
+            const auto special = hero->getSpecialDesignSkill();
+            card.setCard(special, CardType::Skill_CharacterInfo, false, tip);
+            card.setSpecialSkillLock(!special);
+            continue;
+        }
+        card.setCard(hero->getDesignSkill(slot, false), CardType::Skill_CharacterInfo, false, tip);
+        if (slot > hero->getMaxSkillSlot()) card.setProhibition(true, -1);
+    }
+}
+
+void PopupCharacterInfo::ShowSkin(const Character& hero) {
+    Show("Info/Skin");
+    if (!_skinCard) return;
+    using enum ItemCard::SkinState;
+    if (hero._skinId != 0) return _skinCard->SetSkinState(Equip);
+    _skinCard->SetSkinState(SkinManager::Instance().FindSkinData(hero._designId).empty() ? NotEquip : NotEquipSkinHave);
+}
+
+void PopupCharacterInfo::Message(Button& button) {
+    const std::string& name = button.Name();
+    const auto hero = Shown();
+    if (name == "Close" || name == "Exit") return Close();
+    if (name == "Combine") return Popups().Show<PopupCharacterCombine>().InitPopup();
+    if (name == "Sell") return Popups().Show<PopupCharacterSell>().InitPopup();
+    if (name == "CancelBtn") return Recall(button);
+    if (name == "On" && hero) return GetNode().Get<BattleStatToolTip>().Open(hero);
+    if (!hero) return Log::Normal(name);
+    if (name == "Upgrade") {
+        if (!hero->isNextLevel()) return (void)MsgBox::Tell(kTextAtMaxLevel);
+        return Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
+    }
+    if (name == "Promotion") {
+        if (!hero->isNextGrade()) return (void)MsgBox::Tell(kTextNoNextGrade);
+        return Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
+    }
+    if (name == "Enchant" || name == "Transcend") {
+        if (!hero->isNextEnchant()) return ToastTop(kTextCannotEnchant);
+        const PopupType type = name == "Enchant" ? PopupType::Enchant : PopupType::Transcend;
+        return Popups().Show<PopupEnchant>(type).InitPopup(hero);
+    }
+    if (name == "BookCharacter") return Popups().Show<PopupBookCharacterDetail>().InitPopup(hero->_designId);
+    if (name == "HonorVestiture") return Popups().Show<PopupHonorVestiture>().InitPopup(hero->_idx);
+    if (name == "Lock") return ToggleLock();
+    if (name == "LeaderSetting") return SetLeader(button);
+    Log::Normal(name);
+}
+
+void PopupCharacterInfo::ToggleLock() {
+    const auto hero = Shown();
+    if (hero->_isLock) {
+        MsgBox::Ask(kTextAskUnlock, WhileAlive([this] {
+                        if (const auto shown = Shown()) {
+                            SendRequest<WWWLockCharacter>([&](auto& input) {
+                                input._type = LockParamInput::eType::eUnLock;
+                                input._Idx = shown->_idx;
+                            });
+                        }
+                    }));
+        return;
+    }
+    SendRequest<WWWLockCharacter>([&](auto& input) {
+        input._type = LockParamInput::eType::eLock;
+        input._Idx = hero->_idx;
+    });
+}
+
+void PopupCharacterInfo::SetLeader(Button& button) {
+    const auto hero = Shown();
+    const GameData& account = GameData::Instance();
+    SendRequest<WWWSetLeader>(
+        [&](auto& input) {
+            input._characterIdx = hero->_idx;
+            input._monsterIdx = 0;
+            input._honorPoint = account.honorPoint;
+            input._userName = account._userName;
+        },
+        &button);
+    Close();
+}
+
+void PopupCharacterInfo::onEquip(Button&) {
+    if (const auto hero = Shown()) Popups().Show<PopupItemEquip>().InitPopup(hero, 0);
+}
+
+void PopupCharacterInfo::onEquipAccessory(Button& button) {
+    if (const auto hero = Shown()) Popups().Show<PopupItemEquip>().InitPopup(hero, SlotOf(button));
+}
+
+void PopupCharacterInfo::onSkillEnchant(Button& button) {
+    if (const auto hero = Shown()) Popups().Show<PopupEnchantSkill>().InitPopup(hero, SlotOf(button));
+}
+
+void PopupCharacterInfo::SelectSkin(Button&) {
+    if (const auto hero = Shown()) Popups().Show<PopupSkinSetup>().InitPopup(hero);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+/// The underlined link of the hero screen's location line. The name is shown as it is, never read as markup.
+std::string LinkMarkup(std::uint8_t kind, std::int64_t value, std::string_view placeName);
+/// The kind and the value of a link, or nothing when it names no kind.
+std::optional<std::pair<std::uint8_t, std::int64_t>> ParseLink(std::string_view url);
