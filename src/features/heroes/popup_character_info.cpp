@@ -51,15 +51,10 @@ constexpr int kGreenPromotionGrade = 8;
 constexpr int kFigureRenderQ = 6;
 constexpr float kFigureWidth = 220, kFigureHeight = 170;
 constexpr float kFirstSelectDelay = 0.21f;
-constexpr int kEquipSlots = 5;
-constexpr int kAccessorySlots = 3;
-constexpr int kSkillSlots = 6;
-constexpr int kSpecialSkillSlot = 6;
-
-/// The text ids of the three stats that each job type shows.
-struct StatNames {
-    int first, second, third;
-};
+constexpr int kInfoEquipCards = 5;
+constexpr int kInfoAccessoryCards = 3;
+constexpr int kInfoSkillCards = 6;
+constexpr int kInfoSpecialSkillCard = 6;
 
 std::string_view SellIconOf(int saleItemType) {
     switch (saleItemType) {
@@ -98,21 +93,21 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
     auto* itemTip = &GetNode().Get<ItemCardToolTip>();
     auto* skillTip = &GetNode().Get<SkillCardToolTip>();
     Node& items = Find("Info/Item/Grid");
-    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+    for (int slot = 1; slot <= kInfoEquipCards; ++slot) {
         Node& holder = items.AddChild(Format("itemCard{0}", slot));
         ItemCard& card = ShowItemCard(holder, nullptr, CardType::Item_Character_Inventory, itemTip);
         card._btn->onClick.Set(this, &PopupCharacterInfo::onEquip);
         _equipList.Add(card);
     }
     Node& accessories = Find("Info/Accessory/Grid");
-    for (int slot = 1; slot <= kAccessorySlots; ++slot) {
+    for (int slot = 1; slot <= kInfoAccessoryCards; ++slot) {
         ItemCard& card = ShowItemCard(accessories.AddChild(Format("{0}", slot)), nullptr,
                                       CardType::Item_Character_Inventory_Ring, itemTip);
         card._btn->onClick.Set(this, &PopupCharacterInfo::onEquipAccessory);
         _accessoryEquipList.Add(card);
     }
     Node& skills = Find("Info/Skill/Grid");
-    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    for (int slot = 1; slot <= kInfoSkillCards; ++slot) {
         SkillCard& card =
             ShowSkillCard(skills.AddChild(Format("{0}", slot)), nullptr, CardType::Skill_CharacterInfo, skillTip);
         card._btn->onClick.Set(this, &PopupCharacterInfo::onSkillEnchant);
@@ -348,7 +343,7 @@ void PopupCharacterInfo::setEquipSlot(const Shared<Character>& hero) {
                                      CardType::Item_Character_Inventory_Earring};
     for (int i = 0; i < _accessoryEquipList.Count(); ++i) {
         if (!_accessoryEquipList[i]) continue;
-        const Shared<Item> item = hero ? hero->EquipmentSlot(kEquipSlots + i) : nullptr;
+        const Shared<Item> item = hero ? hero->EquipmentSlot(kInfoEquipCards + i) : nullptr;
         _accessoryEquipList[i]->setCard(item, kAccessoryTypes[i], false, tip);
     }
     Find<Grid>("Info/Item/Grid").Reposition();
@@ -361,7 +356,7 @@ void PopupCharacterInfo::setSkillSlot(const Shared<Character>& hero) {
         SkillCard& card = *_skillList[slot - 1];
         card.GetNode().Parent()->SetActive(true);
         if (!hero) continue;
-        if (slot == kSpecialSkillSlot) {
+        if (slot == kInfoSpecialSkillCard) {
             const auto special = hero->getSpecialDesignSkill();
             card.setCard(special, CardType::Skill_CharacterInfo, false, tip);
             card.setSpecialSkillLock(!special);

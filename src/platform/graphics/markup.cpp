@@ -38,14 +38,7 @@ private:
 List<TextSpan> ParseMarkup(std::string_view text) {
     List<TextSpan> spans;
     MarkupState state;
-    constexpr std::string_view kOpeningBracket = "[[]";
     while (!text.empty()) {
-        if (text.starts_with(kOpeningBracket)) {
-            if (spans.empty() || spans.back().marks != state.Marks()) spans.Add({"", state.Marks()});
-            spans.back().text += '[';
-            text.remove_prefix(kOpeningBracket.size());
-            continue;
-        }
         const std::size_t close = text.starts_with('[') ? text.find_first_of("[]", 1) : text.npos;
         if (close != text.npos && text[close] == ']' && state.Apply(text.substr(1, close - 1))) {
             text.remove_prefix(close + 1);
@@ -57,12 +50,6 @@ List<TextSpan> ParseMarkup(std::string_view text) {
         text.remove_prefix(plain.size());
     }
     return spans;
-}
-
-std::string EscapeMarkup(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) c == '[' ? escaped += "[[]" : escaped += c;
-    return escaped;
 }
 
 std::string StripMarkup(std::string_view text) {

@@ -21,10 +21,8 @@ struct TextSpan {
 };
 
 /// Reads [RRGGBB], [RRGGBBAA], [-], [b], [u], [s] and [url=…] with their closing tags. Tags may nest or stay open;
-/// any other bracket is text, and [[] is an opening bracket that begins no tag.
+/// any other bracket is text.
 List<TextSpan> ParseMarkup(std::string_view text);
-/// Text that reads as it stands inside markup, whatever brackets it holds.
-std::string EscapeMarkup(std::string_view text);
 std::string StripMarkup(std::string_view text);
 /// The text as it stands, to put into text with markup: a zero-width space after each bracket keeps it from a tag.
 std::string EscapeMarkup(std::string_view text);
