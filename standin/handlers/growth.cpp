@@ -42,13 +42,6 @@ void RemoveHero(Account& account, std::int64_t heroIdx) {
 
 namespace {
 
-template <class Answer>
-void StampBalances(const Account& account, Answer& out) {
-    out._gold = account._profile._gold;
-    out._cash = account._profile._cash;
-    out._eventCash = account._profile._eventCash;
-}
-
 /// The hero that the client names, as the client last saw it.
 Account::Hero& NamedHero(Account& account, std::int64_t idx, int characterId, int level, int grade) {
     Account::Hero& hero = IdleHero(account, idx);
@@ -56,7 +49,7 @@ Account::Hero& NamedHero(Account& account, std::int64_t idx, int characterId, in
     return hero;
 }
 
-void Upgrade(Account& account, const UpgradeCharacterParamInput& in, UpgradeCharacterParamOutput& out) {
+void UpgradeHero(Account& account, const UpgradeCharacterParamInput& in, UpgradeCharacterParamOutput& out) {
     Account::Hero& hero = NamedHero(account, in._idx, in._characterId, in._level, in._grade);
     Require(in._upgradeCount >= 1 && in._upgradeCount <= 10, "Between one level and ten");
     const auto character = hero.ToCharacter();
@@ -71,10 +64,10 @@ void Upgrade(Account& account, const UpgradeCharacterParamInput& in, UpgradeChar
     out._characterId = hero._characterId;
     out._level = hero._level;
     out._grade = hero._grade;
-    StampBalances(account, out);
+    StampPurse(account, out);
 }
 
-void Promote(Account& account, const PromotionCharacterParamInput& in, PromotionCharacterParamOutput& out) {
+void PromoteHero(Account& account, const PromotionCharacterParamInput& in, PromotionCharacterParamOutput& out) {
     Account::Hero& hero = NamedHero(account, in._idx, in._characterId, in._level, in._grade);
     Require(in._targetGrade > in._grade, "No higher grade");
     const int promotionType = Tables().GetDesignCharacter(hero._characterId)->_promotionType;
@@ -95,11 +88,11 @@ void Promote(Account& account, const PromotionCharacterParamInput& in, Promotion
     out._characterId = hero._characterId;
     out._level = hero._level;
     out._grade = hero._grade;
-    StampBalances(account, out);
+    StampPurse(account, out);
     out._listData = account.Changes();
 }
 
-void Enchant(Account& account, const EnchantCharacterParamInput& in, EnchantCharacterParamOutput& out) {
+void EnchantHero(Account& account, const EnchantCharacterParamInput& in, EnchantCharacterParamOutput& out) {
     Account::Hero& base = IdleHero(account, in._baseIdx);
     const auto row = Tables().GetCharacterEnchant(base._characterId, base._enchantLevel + 1);
     Require(static_cast<bool>(row), "At the last enchant level");
@@ -114,16 +107,17 @@ void Enchant(Account& account, const EnchantCharacterParamInput& in, EnchantChar
     out._itemList = account.Changes();
 }
 
-std::uint8_t* SkillLevelOf(Account::Hero& hero, int slot) {
+std::uint8_t* HeroSkillLevelOf(Account::Hero& hero, int slot) {
     const std::array levels{&hero._skill1EnchantLevel, &hero._skill2EnchantLevel, &hero._skill3EnchantLevel,
                             &hero._skill4EnchantLevel, &hero._skill5EnchantLevel};
     Require(slot >= 1 && slot <= 5, "No such skill slot");
     return levels[slot - 1];
 }
 
-void EnchantSkill(Account& account, const EnchantCharacterSkillParamInput& in, EnchantCharacterSkillParamOutput& out) {
+void EnchantHeroSkill(Account& account, const EnchantCharacterSkillParamInput& in,
+                      EnchantCharacterSkillParamOutput& out) {
     Account::Hero& hero = IdleHero(account, in._index);
-    std::uint8_t& level = *SkillLevelOf(hero, in._skillSlot);
+    std::uint8_t& level = *HeroSkillLevelOf(hero, in._skillSlot);
     Require(in._skillLevel == level + 1, "Not the next level");
     const auto character = hero.ToCharacter();
     Require(in._skillSlot <= character->getMaxSkillSlot(), "The grade has not opened that slot");
@@ -136,7 +130,8 @@ void EnchantSkill(Account& account, const EnchantCharacterSkillParamInput& in, E
     out._itemList = account.Changes();
 }
 
-void AttachSpecialSkill(Account& account, const AttachSpecialSkillParamInput& in, AttachSpecialSkillParamOutput& out) {
+void AttachHeroSpecialSkill(Account& account, const AttachSpecialSkillParamInput& in,
+                            AttachSpecialSkillParamOutput& out) {
     Account::Hero& hero = IdleHero(account, in._index);
     Require(hero._specialSkillId == in._attackSkillIdPrev, "The special skill has changed");
     // Without a skill of the player's choice the hero learns its own base skill's line.
@@ -152,8 +147,8 @@ void AttachSpecialSkill(Account& account, const AttachSpecialSkillParamInput& in
     out._itemList = account.Changes();
 }
 
-void EnchantSpecialSkill(Account& account, const EnchantSpecialSkillParamInput& in,
-                         EnchantSpecialSkillParamOutput& out) {
+void EnchantHeroSpecialSkill(Account& account, const EnchantSpecialSkillParamInput& in,
+                             EnchantSpecialSkillParamOutput& out) {
     Account::Hero& hero = IdleHero(account, in._index);
     Require(hero._specialSkillId > 0, "No special skill");
     Require(in._attachSkillLevelPrev == hero._specialSkillLevel, "Not the hero's level");
@@ -191,18 +186,18 @@ void RaiseHonour(Account& account, const HonorVestitureParamInput& in, HonorVest
 
 // A hero of that design, grade and level joins the account that connected last; the client hears of it at its next
 // login.
-const StandInCommand kAddHero("add-hero", [](const StandInCommand::Words& words) {
+const StandInCommand kAddHeroCommand("add-hero", [](const StandInCommand::Words& words) {
     const auto number = [&](int i, int fallback) { return words.HasIndex(i) ? ParseInt(words[i]) : fallback; };
     Account& account = Accounts::Instance().Latest();
     return std::to_string(account.AddHero(number(0, 1), number(1, 1), number(2, 1))._idx);
 });
 
-const Handler kUpgrade("content/character/upgradeCharacter/", &Upgrade);
-const Handler kPromote("content/character/promotionCharacter/", &Promote);
-const Handler kEnchant("content/character/enchantCharacter/", &Enchant);
-const Handler kEnchantSkill("content/character/enchantCharacterSkill/", &EnchantSkill);
-const Handler kAttachSpecialSkill("content/character/attachSpecialSkill/", &AttachSpecialSkill);
-const Handler kEnchantSpecialSkill("content/character/enchantSpecialSkill/", &EnchantSpecialSkill);
-const Handler kHonour("content/character/honorVestiture/", &RaiseHonour);
+const Handler kHeroUpgrade("content/character/upgradeCharacter/", &UpgradeHero);
+const Handler kHeroPromotion("content/character/promotionCharacter/", &PromoteHero);
+const Handler kHeroEnchant("content/character/enchantCharacter/", &EnchantHero);
+const Handler kHeroSkillEnchant("content/character/enchantCharacterSkill/", &EnchantHeroSkill);
+const Handler kHeroSpecialSkill("content/character/attachSpecialSkill/", &AttachHeroSpecialSkill);
+const Handler kHeroSpecialSkillEnchant("content/character/enchantSpecialSkill/", &EnchantHeroSpecialSkill);
+const Handler kHeroHonour("content/character/honorVestiture/", &RaiseHonour);
 
 }  // namespace
