@@ -109,8 +109,11 @@ bool RefusePromotion(const DesignItemData& item) {
     if (inventory.getCharacterCountGradeFilter(grade, jobType, 0) > 0) return false;
     if (inventory.GetCharacterCount() >= 1 && inventory.getNextGradeCharacterCount() > 0 && grade >= 1) {
         const auto row = Tables().GetDesignCharacterGrade(grade - 1);
-        ToastCenter(Format(Tables().String(kTextNoPromotableGrade), row ? Tables().String(row->_name) : "",
-                           jobType >= 1 ? Tables().String(kTextJobType + jobType) : ""));
+        std::string text = Format(Tables().String(kTextNoPromotableGrade), row ? Tables().String(row->_name) : "",
+                                  jobType >= 1 ? Tables().String(kTextJobType + jobType) : "");
+        // Without a job type the text has an empty word.
+        for (auto at = text.find("  "); at != std::string::npos; at = text.find("  ")) text.erase(at, 1);
+        ToastCenter(text);
     } else {
         ToastCenter(kTextNoPromotable);
     }
