@@ -12,6 +12,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
+#include "ui/cards/cards.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -37,6 +38,11 @@ void PopupChatting::InitPopup(int tab) {
         _prefabChatItem = FindAsset<Layout>("Prefab/Object/Prefab_ChatItem");
         _scrollView = &Find<ScrollView>("ChattingRoot/ScrollView");
         _chatChildList = &Find("ChattingRoot/ScrollView/ChatList");
+        // Placed where the lines go, so that its copies start from the top of the list.
+        Node& prototype = _prefabChatItem->Instantiate(_chatChildList.Get());
+        CardIn<ItemCharacterCard>(prototype.Find("Other/Char_Position"));
+        prototype.SetActive(false);
+        _chatItemPrototype = &prototype;
         _input = &Find<Input>("Input");
         _inputLabel = &_input->GetLabel();
         _input->onSubmit.Set(this, &PopupChatting::InputSubmit);
@@ -89,7 +95,7 @@ void PopupChatting::AddChat(const ChatData& chat) {
 void PopupChatting::AddChatObj(const ChatData& chat) {
     using Owner = ChatData::eOwnerType;
     using Key = ChatData::ConditionValue;
-    Node& item = _prefabChatItem->Instantiate(_chatChildList.Get());
+    Node& item = Instantiate(*_chatItemPrototype, _chatChildList.Get());
     const Owner owner = chat.GetOwnerType();
     View view(item);
     view.Show("Other", owner == Owner::otherUser);

@@ -45,6 +45,8 @@ private:
     Handle<ScrollView> _scrollView;
     Handle<Node> _chatChildList;
     Shared<Layout> _prefabChatItem;
+    /// Made once from the template, card included, and copied for each line.
+    Handle<Node> _chatItemPrototype;
     std::uint8_t _tab = 1;
     bool _init = false;
     LimitedSizeList<DateTime> _checkOverChat{6};

@@ -10,11 +10,16 @@ namespace LeaderCard {
 
 void Show(Node& holder, Node* noLeader, int characterId, int grade, int enchantLevel, int skinId,
           std::int16_t totalHonorVestiture) {
-    holder.DestroyChildren();
     if (noLeader) noLeader->SetActive(characterId < 1);
-    if (characterId < 1) return;
-    AddCard<ItemCharacterCard>(holder).setCard(DisplayHeroItem(characterId, grade, enchantLevel), CardType::Item_Normal,
-                                               skinId, totalHonorVestiture, false, nullptr);
+    // A card that the holder has already is used again: rows are redrawn far more often than made.
+    if (characterId < 1) {
+        for (Node* child : holder.Children()) child->SetActive(false);
+        return;
+    }
+    ItemCharacterCard& card = CardIn<ItemCharacterCard>(holder);
+    card.GetNode().SetActive(true);
+    card.setCard(DisplayHeroItem(characterId, grade, enchantLevel), CardType::Item_Normal, skinId, totalHonorVestiture,
+                 false, nullptr);
 }
 
 void Show(Node& holder, Node* noLeader, const LeaderInfo& leader) {

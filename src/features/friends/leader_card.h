@@ -7,7 +7,7 @@ struct LeaderInfo;
 /// What the friend rows, the block list, the chat and the profile show of another player.
 namespace LeaderCard {
 
-/// Empties `holder` and shows the leader hero there, or `noLeader` when there is none.
+/// Shows the leader hero on the one card of `holder`, or `noLeader` when there is none.
 void Show(Node& holder, Node* noLeader, int characterId, int grade, int enchantLevel, int skinId,
           std::int16_t totalHonorVestiture);
 void Show(Node& holder, Node* noLeader, const LeaderInfo& leader);

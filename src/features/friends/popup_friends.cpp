@@ -62,6 +62,12 @@ REGISTER_POPUP(PopupFriendsFilter);
 
 void PopupFriends::InitPopup(Tab tab) {
     _prefabFriends = FindAsset<Layout>("Prefab/Object/Prefab_FriendsSet");
+    if (!_rowPrototype) {
+        Node& prototype = _prefabFriends->Instantiate(&GetNode());
+        CardIn<ItemCharacterCard>(prototype.Find("Friends/CharacterPosition"));
+        prototype.SetActive(false);
+        _rowPrototype = &prototype;
+    }
     _searchInput = &Find<Input>("SearchRoot/Input");
     _searchInput->SetCharacterLimit(kSearchLength);
     if (!_characterToolTip) _characterToolTip = &GetNode().GetOrAdd<CharacterCardToolTip>();
@@ -112,7 +118,7 @@ void PopupFriends::ChangeTab(Tab tab) {
 void PopupFriends::AddRows(Node& grid, FriendsType type, bool isBattle, bool registers) {
     _friendsList = FriendsManager::Instance().GetFriendsList(type, isBattle);
     for (const auto& entry : _friendsList) {
-        Node& row = _prefabFriends->Instantiate(&grid);
+        Node& row = Instantiate(*_rowPrototype, &grid);
         auto& comp = row.GetOrAdd<CompFriend>();
         comp.InitData(_curTab, entry->_leaderInfo);
         if (registers) _compFriendsList.Set(entry->_leaderInfo._userId, &comp);
@@ -266,7 +272,7 @@ void PopupFriends::SetupFacebookList() {
     Node& grid = Find("FacebookRoot/ScrollView/Grid");
     grid.DestroyChildren();
     for (const auto& appFriend : FacebookManager::Instance().GetAppFriendList()) {
-        Node& row = _prefabFriends->Instantiate(&grid);
+        Node& row = Instantiate(*_rowPrototype, &grid);
         row.SetName(appFriend->_userKey);
         row.GetOrAdd<CompFriend>().InitData(*appFriend);
     }

@@ -52,6 +52,8 @@ private:
 
     Tab _curTab = Tab::None;
     Shared<Layout> _prefabFriends;
+    /// Made once from the template, card included, and copied for each row.
+    Handle<Node> _rowPrototype;
     Handle<CharacterCardToolTip> _characterToolTip;
     Handle<Input> _searchInput;
     Handle<Label> _recommendRefreshTime;
