@@ -10,7 +10,9 @@ struct Camps : Record {
 
     List<Shared<WorldCamp>> _list;
     WorldCamp _foundBase;
-    RECORD(Record, _list, _foundBase)
+    /// When the spare tents that the shop sells are packed away again; 0 for none.
+    double _ticketEndDouble = 0;
+    RECORD(Record, _list, _foundBase, _ticketEndDouble)
 };
 
 /// The wandering merchant.

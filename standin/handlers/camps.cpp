@@ -165,7 +165,9 @@ const Handler kFoundCampBase("content/camp/getFindCampBase/",
                              });
 
 const Handler kCampTicket("content/camp/getTicketCamp/",
-                          [](Account&, const WWWParamInput&, GetTicketWorldCampParamOutput&) {});
+                          [](Account& account, const WWWParamInput&, GetTicketWorldCampParamOutput& out) {
+                              out._endTimeDouble = account.Part<Camps>()._ticketEndDouble;
+                          });
 
 const StandInCommand kFindCampBase("find-camp-base", [](const StandInCommand::Words&) {
     Account& account = Accounts::Instance().Latest();

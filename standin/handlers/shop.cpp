@@ -8,6 +8,7 @@
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/account_parts.h"
+#include "standin/handlers/camp_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/shop_parts.h"
@@ -153,7 +154,14 @@ void Deliver(Account& account, const Shop& shop, int buyCount, BuyItemParamOutpu
     switch (shop._functionType) {
     case Montyly: return StartMonthly(account, shop);
     case PremiumService: return StartPremium(account, shop, out);
-    case AddCamp:
+    case AddCamp: {
+        // The tents stand for as many days as the row says, and one ticket runs at a time.
+        double& end = account.Part<Camps>()._ticketEndDouble;
+        const DateTime now = Util::GetCurrentTime();
+        Require(Util::gettimeof64bit(end) <= now, "A ticket runs");
+        end = Util::gettimeof64bit(now.AddDays(std::max(1, shop._functionValue[0])));
+        return;
+    }
     case None:
     case ChangeName: break;
     default: Require(false, "Not sold by this shop");

@@ -39,6 +39,7 @@ void PopupFirstpayReward::InitPopup() {
     if (!image && !url.empty()) image = DownLoadTexture::Instance().LoadTexture(url);
     if (image) {
         banner.SetImage(image);
+        banner.GetNode().SetActive(true);
         _state = State::Finish;
     } else {
         Delay(0.1f, &PopupFirstpayReward::StartPromotionDownload);
@@ -61,7 +62,11 @@ void PopupFirstpayReward::StartPromotionDownload() {
 }
 
 void PopupFirstpayReward::OnUpdate() {
-    if (_state == State::Start && Find<Texture>("BannerPosition/Texture").GetImage()) _state = State::Finish;
+    Texture& banner = Find<Texture>("BannerPosition/Texture");
+    if (_state != State::Start || !banner.GetImage()) return;
+    // Until then the parchment behind it says what the banner would.
+    banner.GetNode().SetActive(true);
+    _state = State::Finish;
 }
 
 void PopupFirstpayReward::Message(Button& button) {

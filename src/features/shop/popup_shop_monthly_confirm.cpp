@@ -24,6 +24,7 @@ constexpr int kTextDayOfPass = 60094;
 constexpr int kTextRepurchase = 60095;
 constexpr int kTextPassDaysLeft = 60096;
 constexpr int kTextStillRunning = 53613;
+constexpr float kSharedCardScale = 0.62f;
 
 }  // namespace
 
@@ -76,7 +77,10 @@ void PopupShopMonthlyConfirm::InitMonthlyRewardList() {
         entry.SetName(Format("RewardDay{0}", int{day}));
         Grid& items = entry.Find<Grid>("ItemPosition");
         const List<int> ids = reward->_rewardList.Keys();
+        // Two rewards of a day share its room.
+        const float scale = ids.Count() > 1 ? kSharedCardScale : 1.0f;
         items.Show(ids.Count(), entry.Find("CardTemplate"), [&](Node& holder, int index) {
+            holder.SetScale(scale);
             ShowItemCard(holder, DisplayItem(ids[index], reward->_rewardList.Get(ids[index])), CardType::Item_Normal,
                          &toolTip);
         });

@@ -24,7 +24,9 @@ private:
     }
 
     void OnUpdate() override {
-        if (_state == State::Start && _tex->GetImage()) _state = State::Finish;
+        if (_state != State::Start || !_tex->GetImage()) return;
+        _tex->GetNode().SetActive(true);
+        _state = State::Finish;
     }
 
     void StartPromotionDownload() {
