@@ -11,6 +11,7 @@
 #include "features/book/popup_book_character_detail.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/gacha/gacha_manager.h"
+#include "features/heroes/hero_stat_rows.h"
 #include "features/heroes/popup_character_combine.h"
 #include "features/heroes/popup_character_promotion.h"
 #include "features/heroes/popup_character_sell.h"
@@ -247,28 +248,7 @@ void PopupCharacterInfo::ShowSellIcon(const Character& hero) {
 
 void PopupCharacterInfo::ShowStats(const Character& hero) {
     const int type = hero.getDesignCharacterJob()->_type;
-    const auto show = [this](int row, int nameId, std::int64_t base, std::int64_t full) {
-        Show(Format("Info/Stat/StatName{0}", row));
-        SetText(Format("Info/Stat/StatName{0}", row), Tables().String(nameId));
-        SetText(Format("Info/Stat/StatName{0}/Stat{0}", row), Format("{0:N0}", base));
-        const std::int64_t bonus = full - base;
-        Show(Format("Info/Stat/StatName{0}/PlusStat{0}", row), bonus >= 1);
-        if (bonus >= 1) SetText(Format("Info/Stat/StatName{0}/PlusStat{0}", row), Format("+ {0:N0}", bonus));
-    };
-    if (type == 1) {
-        show(1, 25004, hero.getHpBase(), hero.getHp(true, true));
-        show(2, hero.getDesignData()->_attackType == 1 ? 25005 : 25006, hero.getAttackBase(),
-             hero.getAttack(true, true));
-        show(3, 25007, hero.getDefenseBase(), hero.getDefense(true, true));
-    } else if (type == 2) {
-        show(1, 25008, hero.getMobilityBase(), hero.getMobility(true, true));
-        show(2, 25009, hero.getLuckyBase(), hero.getLucky(true, true));
-        show(3, 25010, hero.getSearchBase(), hero.getSearch(true, true));
-    } else {
-        show(1, 25011, hero.getProduceBase(), hero.getProduce(true, true));
-        show(2, 25012, hero.getExcavateBase(), hero.getExcavate(true, true));
-        show(3, 25013, hero.getTransportBase(), hero.getTransport(true, true));
-    }
+    ShowJobStats(Find("Info/Stat"), hero);
     Show("Info/Stat/StatDetail");
     Show("Info/Stat/StatDetail/On", type == 1);
     Show("Info/Stat/StatDetail/Off", type != 1);

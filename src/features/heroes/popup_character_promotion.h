@@ -3,9 +3,28 @@
 #include "ui/popup/popup_base.h"
 
 class Character;
+class CharacterCard;
+struct DesignCharacterPromotionData;
 
-/// Raises a hero's grade.
+/// Raises a hero's grade by one step or several, paying for every grade passed.
 class PopupCharacterPromotion : public Popup<PopupType::CharacterPromotion> {
 public:
-    void InitPopup(const Shared<Character>& before, const Shared<Character>& after) { NotBuilt(); }
+    using Promotion = Shared<DesignCharacterPromotionData>;
+
+    void InitPopup(const Shared<Character>& before, const Shared<Character>& after);
+    void ChangeAfterGrade(int selectGrade);
+    void Message(Button& button) override;
+    /// The promotions from the hero's grade to the target, in rising order; empty when one is missing.
+    static List<Promotion> PromotionList(const Character& before, int targetGrade);
+    /// The first grade whose own materials are not held, or 0 when every step can be paid alone.
+    static int FirstShortStep(const List<Promotion>& steps);
+
+private:
+    void UpdateCharacterInfo();
+    void UpdateCondition();
+    void Promote(Button& button);
+
+    Shared<Character> _before;
+    Shared<Character> _after;
+    int _selectedGrade = -1;
 };
