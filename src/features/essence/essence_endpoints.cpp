@@ -1,6 +1,7 @@
 #include "features/essence/essence_endpoints.h"
 
 #include "features/heroes/popup_character_info.h"
+#include "features/monsters/popup_monster.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "state/inventory.h"
@@ -40,7 +41,10 @@ void WWWDeployEssence::OnSuccess() {
         Popups().Close(type);
     auto* heroes = Popups().GetPopupScript<PopupCharacterInfo>();
     // A recall from the hero screen brings the essence up to date without opening it.
-    const bool isRecall = heroes && std::exchange(heroes->_isEssenceChange, false);
+    auto* monsters = Popups().GetPopupScript<PopupMonster>();
+    const bool isHeroRecall = heroes && std::exchange(heroes->_isEssenceChange, false);
+    const bool isMonsterRecall = monsters && std::exchange(monsters->_isEssenceChange, false);
+    const bool isRecall = isHeroRecall || isMonsterRecall;
     const auto area = Inventory::Instance().GetWorld(_outputParam._worldId);
     if (area && area->_findEssenceIdx > 0) {
         WWWGetEssence& www = WebConnector::Instance().Add<WWWGetEssence>();
@@ -50,6 +54,7 @@ void WWWDeployEssence::OnSuccess() {
         www.Req();
     }
     if (heroes) heroes->OnPostsChanged();
+    if (monsters) monsters->OnPostsChanged();
 }
 
 bool WWWDeployEssence::OnFailure(STATE result) {

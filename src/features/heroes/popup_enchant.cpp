@@ -8,6 +8,7 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/core/monsters/design_monster_enchant.h"
 #include "design/table_manager.h"
+#include "features/heroes/growth_endpoints.h"
 #include "features/monsters/monster_endpoints.h"
 #include "model/character.h"
 #include "model/check_delete_object.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kTranscendGrade = 9;
+constexpr int kTranscendFromGrade = 9;
 constexpr int kGoldId = 1;
 constexpr int kFirstEssence = 200;
 constexpr int kTextNoHeroMaterial = 53568;
@@ -39,9 +40,6 @@ constexpr int kTextEssence = 103207;
 constexpr int kTextChosen = 103107;
 constexpr int kTextLevel = 103007;
 constexpr int kTextTotal = 52695;
-
-/// The hero enchant request; its endpoint comes with the heroes' growth answers.
-void SendHeroEnchant(std::int64_t /*baseIdx*/, std::int64_t /*materialIdx*/, Button* /*button*/) { NotBuilt(); }
 
 std::int64_t Held(int itemId) {
     if (itemId == kGoldId) return GameData::Instance()._gold();
@@ -88,7 +86,7 @@ void PopupEnchant::InitPopup(const Shared<BaseObject>& baseObj) {
     if (const auto hero = baseObj.As<Character>()) {
         _type = eType::character;
         _afterObject = hero->getNextEnchantCharacter();
-        _isTranscend = hero->_grade >= kTranscendGrade &&
+        _isTranscend = hero->_grade >= kTranscendFromGrade &&
                        hero->_enchantLevel >= Tables().GetDesignCharacterMaxEnchant(hero->_designId);
     } else {
         _type = eType::monster;
@@ -128,7 +126,7 @@ void PopupEnchant::setObjectList() {
 }
 
 int PopupEnchant::NeededGrade() const {
-    if (_isTranscend) return kTranscendGrade;
+    if (_isTranscend) return kTranscendFromGrade;
     const auto row = Tables().GetCharacterEnchant(_baseObj->_designId, _baseObj->_enchantLevel + 1);
     return row ? row->_needCharacterGrade : 0;
 }
@@ -394,7 +392,14 @@ void PopupEnchant::OnSellConfirm(bool result) {
     if (!result) return;
     Button* button =
         TryFind<Button>(Format("{0}/Enchant", _type == eType::character ? "CharacterEnchant" : "MonsterEnchant"));
-    if (_type == eType::character) return SendHeroEnchant(_baseObj->_idx, Material()->_idx, button);
+    if (_type == eType::character) {
+        return SendRequest<WWWEnchantCharacter>(
+            [&](auto& input) {
+                input._baseIdx = _baseObj->_idx;
+                input._materialIdx = Material()->_idx;
+            },
+            button);
+    }
     SendRequest<WWWEnchantMonsterAll>(
         [&](auto& input) {
             input._baseIdx = _baseObj->_idx;

@@ -66,10 +66,35 @@ std::string LinkText(int kind, std::int64_t value, const std::string& name) {
     return Format("[u][url={0},{1}]{2}[/url][/u]", kind, value, name);
 }
 
-/// The essence's deployment without one monster.
-void RequestEssenceWithout(const World& /*area*/, const Essence& /*essence*/, std::int64_t /*monsterIdx*/,
-                           Button* /*button*/) {
-    NotBuilt();
+/// Sends a request whose answer, if it is a success, says where the monster was withdrawn from.
+template <class T, class Fill>
+void SendAndTellWithdrawn(Fill fill, Button* button, std::string placeName) {
+    T& www = WebConnector::Instance().Add<T>(button);
+    fill(www._inputParam);
+    www._callBack = [placeName = std::move(placeName)](WWWData& answer) {
+        if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
+            ToastCenter(Format(Tables().String(kTextWithdrawn), placeName));
+    };
+    www.Req();
+}
+
+/// The essence's defenders without one monster; its manager stays.
+void RequestEssenceWithout(const World& area, const Essence& essence, std::int64_t monsterIdx, Button* button) {
+    const EssenceOwner& owner = essence._owner;
+    SendAndTellWithdrawn<WWWDeployEssence>(
+        [&](auto& input) {
+            input._worldIdx = area._idx;
+            input._worldId = area._worldId;
+            input._isManager = owner._manager._mngSlot1 == monsterIdx;
+            for (int i = 0; i < EssenceOwner::kDefencerCount && i < owner._defencer.Count(); ++i) {
+                const EssenceDefencer& defender = owner._defencer[i];
+                const bool leaves = defender._isMon && defender._defSlot == monsterIdx;
+                input._isMon[i] = !leaves && defender._isMon;
+                input._defSlot[i] = leaves ? 0 : defender._defSlot;
+            }
+            input._mngSlot1 = owner._manager._mngSlot1;
+        },
+        button, NameOf(essence.GetDesignEssenceProduction()));
 }
 
 }  // namespace
@@ -321,21 +346,17 @@ void PopupMonster::Withdraw(Button& button) {
     if (const auto dungeon = inventory.getMonsterDungeon(monster->_idx)) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
         if (event && event->isEventTime(false)) return ToastCenter(kTextDungeonEvent);
-        const std::string name = monster->getName();
-        auto& www = WebConnector::Instance().Add<WWWDeployDungeon>(&button);
-        auto& input = www._inputParam;
-        input._dungeonIdx = dungeon->_idx;
-        input._dungeonId = dungeon->_dungeonId;
-        input._monSlot1 = dungeon->_monSlot1 == monster->_idx ? 0 : dungeon->_monSlot1;
-        input._monSlot2 = dungeon->_monSlot2 == monster->_idx ? 0 : dungeon->_monSlot2;
-        input._monSlot3 = dungeon->_monSlot3 == monster->_idx ? 0 : dungeon->_monSlot3;
-        input._charSlot1 = dungeon->_charSlot1;
         // Told when the server has agreed, not when asked.
-        www._callBack = [name](WWWData& answer) {
-            if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
-                ToastCenter(Format(Tables().String(kTextWithdrawn), name));
-        };
-        return www.Req();
+        return SendAndTellWithdrawn<WWWDeployDungeon>(
+            [&](auto& input) {
+                input._dungeonIdx = dungeon->_idx;
+                input._dungeonId = dungeon->_dungeonId;
+                input._monSlot1 = dungeon->_monSlot1 == monster->_idx ? 0 : dungeon->_monSlot1;
+                input._monSlot2 = dungeon->_monSlot2 == monster->_idx ? 0 : dungeon->_monSlot2;
+                input._monSlot3 = dungeon->_monSlot3 == monster->_idx ? 0 : dungeon->_monSlot3;
+                input._charSlot1 = dungeon->_charSlot1;
+            },
+            &button, monster->getName());
     }
     if (inventory.getMonsterEssence(monster->_idx)) return WithdrawFromEssence(*monster, button);
     const auto camp = inventory.getMonsterCamp(monster->_idx);
@@ -345,20 +366,17 @@ void PopupMonster::Withdraw(Button& button) {
     }
     List<std::int64_t> monsters = camp->_monsterIdxs;
     monsters.RemoveIf([&](std::int64_t idx) { return idx == monster->_idx; });
-    const std::string name = NameOf(camp->getDesignData());
-    auto& www = WebConnector::Instance().Add<WWWChangeCharacterCamp>(&button);
     const auto area = inventory.GetWorld(camp->_worldId);
-    www._inputParam._campId = camp->_campId;
-    www._inputParam._campIdx = camp->_campIdx;
-    www._inputParam._worldId = camp->_worldId;
-    www._inputParam._worldIdx = area ? area->_idx : 0;
-    www._inputParam._charIdxs = camp->_characterIdxs;
-    www._inputParam._monIdxs = monsters;
-    www._callBack = [name](WWWData& answer) {
-        if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
-            ToastCenter(Format(Tables().String(kTextWithdrawn), name));
-    };
-    www.Req();
+    SendAndTellWithdrawn<WWWChangeCharacterCamp>(
+        [&](auto& input) {
+            input._campId = camp->_campId;
+            input._campIdx = camp->_campIdx;
+            input._worldId = camp->_worldId;
+            input._worldIdx = area ? area->_idx : 0;
+            input._charIdxs = camp->_characterIdxs;
+            input._monIdxs = monsters;
+        },
+        &button, NameOf(camp->getDesignData()));
 }
 
 void PopupMonster::WithdrawFromEssence(const Monster& monster, Button& button) {
