@@ -9,6 +9,8 @@ public:
     void InitPopup() { NotBuilt(); }
     /// Turns the next card while all of them are being turned.
     void LoopOpenGachaScroll() { NotBuilt::Quietly(); }
+    /// Shows the result's buttons again, once the step rewards have been looked at.
+    void OnBtnShow() { NotBuilt::Quietly(); }
 };
 
 class BaseObject;
@@ -23,4 +25,5 @@ public:
 class PopupCharacterGachaResult : public Popup<PopupType::CharacterGachaResult> {
 public:
     void InitPopup() { NotBuilt(); }
+    void OnBtnShow() { NotBuilt::Quietly(); }
 };
