@@ -5,9 +5,11 @@
 #include "design/core/heroes/design_character_enchant.h"
 #include "design/core/heroes/design_character_job.h"
 #include "design/core/heroes/design_character_promotion.h"
+#include "design/core/heroes/design_character_recruit.h"
 #include "design/core/heroes/lord/design_honor_vestiture.h"
 #include "design/table_manager.h"
 #include "features/heroes/growth_records.h"
+#include "features/heroes/roster_records.h"
 #include "model/character.h"
 #include "standin/handler.h"
 #include "standin/handlers/camp_parts.h"
@@ -184,6 +186,20 @@ void RaiseHonour(Account& account, const HonorVestitureParamInput& in, HonorVest
     out._itemList = account.Changes();
 }
 
+void SellHeroes(Account& account, const SellCharacterParamInput& in, SellCharacterParamOutput& out) {
+    Require(!in._idxList.empty() && in._idxList.Count() <= 6, "Between one hero and six");
+    for (const std::int64_t idx : in._idxList) {
+        Require(in._idxList.CountIf([&](std::int64_t each) { return each == idx; }) == 1, "A hero named twice");
+        const auto hero = SpendableHero(account, idx).ToCharacter();
+        const auto job = hero->getDesignCharacterJob();
+        const auto recruit = Tables().GetCharacterRecruit(job->_type, job->_jobGrade, hero->_grade);
+        if (recruit && recruit->_saleItemType > 0) account.Give(recruit->_saleItemType, recruit->_saleItemValue);
+        RemoveHero(account, idx);
+    }
+    out._idxList = in._idxList;
+    out._itemList = account.Changes();
+}
+
 // A hero of that design, grade and level joins the account that connected last; the client hears of it at its next
 // login.
 const StandInCommand kAddHeroCommand("add-hero", [](const StandInCommand::Words& words) {
@@ -198,6 +214,7 @@ const Handler kHeroEnchant("content/character/enchantCharacter/", &EnchantHero);
 const Handler kHeroSkillEnchant("content/character/enchantCharacterSkill/", &EnchantHeroSkill);
 const Handler kHeroSpecialSkill("content/character/attachSpecialSkill/", &AttachHeroSpecialSkill);
 const Handler kHeroSpecialSkillEnchant("content/character/enchantSpecialSkill/", &EnchantHeroSpecialSkill);
+const Handler kHeroSale("content/character/sellCharacter/", &SellHeroes);
 const Handler kHeroHonour("content/character/honorVestiture/", &RaiseHonour);
 
 }  // namespace

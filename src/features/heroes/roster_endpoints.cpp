@@ -1,8 +1,14 @@
 #include "features/heroes/roster_endpoints.h"
 
 #include "app/analytics/analytics_integration.h"
+#include "features/friends/popup_friends.h"
 #include "features/heroes/popup_character_info.h"
+#include "features/heroes/popup_character_sell.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/world/map/world_manager.h"
+#include "features/world/menu/global_menu.h"
+#include "features/world/world_scene.h"
+#include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/lists/character_list.h"
@@ -40,4 +46,35 @@ void WWWExtendCharacterStorage::OnSuccess() {
         for (auto* list : HeroListsOf(type)) list->initList();
     }
     WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Inventory_Character_Extend);
+}
+
+void WWWSellCharacter::OnSuccess() {
+    Inventory& inventory = Inventory::Instance();
+    inventory.changeItemListData(_outputParam._itemList);
+    for (const std::int64_t idx : _outputParam._idxList) {
+        const auto hero = inventory.GetCharacterDataOnlyOwner(idx);
+        if (!hero) continue;
+        Analytics().LogRetention("character_sell", hero->getName());
+        inventory.RemoveCharacter(idx);
+    }
+    if (auto* info = Popups().GetPopupScript<PopupCharacterInfo>()) {
+        CharacterList& list = info->getCharacterList();
+        for (const std::int64_t idx : _outputParam._idxList) {
+            list.deleteObject(idx, false);
+            info->UpdateCharacterInfo(idx);
+        }
+        list.initList(false, false);
+        info->OnSellBack();
+    }
+    if (auto* sell = Popups().GetPopupScript<PopupCharacterSell>()) {
+        CharacterList& list = sell->getCharacterList();
+        list.UpdateViewList(false, false);
+        list.onSortAndFilter(CharacterFilter::max, true, true);
+        sell->ClearMaterialList();
+    }
+    if (WorldScene::Current()) {
+        WorldScene::IfMap(&WorldManager::UpdateTownState);
+        WorldScene::IfMenu(&GlobalMenu::UpdateNoLeader);
+    }
+    Popups().IfOpen(&PopupFriends::UpdateMyLeaderCard);
 }

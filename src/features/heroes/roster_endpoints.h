@@ -28,3 +28,12 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Sells heroes for what their recruitment rows say.
+class WWWSellCharacter : public Endpoint<SellCharacterParamInput, SellCharacterParamOutput> {
+public:
+    WWWSellCharacter() : Endpoint("content/character/sellCharacter/") {}
+
+private:
+    void OnSuccess() override;
+};

@@ -34,3 +34,13 @@ struct ExtendCharacterStorageParamInput : WWWParamInput {
     std::int16_t _extendStorageCount = 0;  // Before this one.
     RECORD(WWWParamInput, _extendStorageCount)
 };
+
+struct SellCharacterParamInput : WWWParamInput {
+    List<std::int64_t> _idxList;
+    RECORD(WWWParamInput, _idxList)
+};
+struct SellCharacterParamOutput : WWWParamOutput {
+    List<std::int64_t> _idxList;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _idxList, _itemList)
+};
