@@ -34,6 +34,20 @@ struct LostIntimacy : Record {
     int _intimacy = 0;
     RECORD(Record, _worldId, _intimacy)
 };
+/// The monster that the last catch let get away, which an advert brings back a few times a day.
+struct MissedCatch : Record {
+    static constexpr int kAdvertsPerDay = 3;
+    int _monsterId = 0;
+    std::string _day;
+    int _claimed = 0;
+    /// The next catch misses, as a test asks.
+    bool _willMiss = false;
+    RECORD(Record, _monsterId, _day, _claimed, _willMiss)
+};
+struct PlayAdsParamOutput;
+/// Grants the monster that got away, under the daily limit of adverts.
+void GrantMissedMonster(Account& account, PlayAdsParamOutput& out);
+
 /// Costs the area of a lost battle some of its intimacy, and says so in the answer.
 void LoseIntimacy(Account& account, int worldId, BattleSimulationParamOutput& out);
 /// Fills in the balances, once costs and rewards have been settled.

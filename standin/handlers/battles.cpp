@@ -6,6 +6,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/shop/advert_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
@@ -109,7 +110,13 @@ const Handler kBattleCatchMonster("content/battle/battleCatchMonster/", [](Accou
     const auto row = TableManager::Get<DesignMonster>().GetMonster(area._findMonsterId);
     Require(row && row->_index == in._monsterId, "that monster is not there");
     if (FightStage(account, in, out, row->_index)) {
-        if (row->_isBoss == MonsterBossType::None) out._listMonData.Add(CatchInBattle(account, row->_index));
+        MissedCatch& missed = account.Part<MissedCatch>();
+        if (std::exchange(missed._willMiss, false)) {
+            missed._monsterId = row->_index;
+            out._isAds = true;
+        } else if (row->_isBoss == MonsterBossType::None) {
+            out._listMonData.Add(CatchInBattle(account, row->_index));
+        }
         area._findMonsterId = 0;
     }
     SettleInArea(account, area, out);
@@ -175,6 +182,12 @@ const StandInCommand kBattleBonus("battle-bonus", [](const StandInCommand::Words
     return std::string();
 });
 
+/// "catch-miss": the next catch lets its monster get away, and an advert can bring it back.
+const StandInCommand kCatchMiss("catch-miss", [](const StandInCommand::Words&) {
+    Accounts::Instance().Latest().Part<MissedCatch>()._willMiss = true;
+    return std::string();
+});
+
 const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& words) {
     auto& style = Accounts::Instance().Latest().Part<BattleStyle>();
     style._version = words[0] == "replay" ? 1 : 2;
@@ -183,6 +196,20 @@ const StandInCommand kBattleStyle("battles", [](const StandInCommand::Words& wor
 });
 
 }  // namespace
+
+void GrantMissedMonster(Account& account, PlayAdsParamOutput& out) {
+    MissedCatch& missed = account.Part<MissedCatch>();
+    Require(missed._monsterId > 0, "Nothing got away");
+    const std::string today = Util::GetCurrentTime().ToString().substr(0, 10);
+    if (missed._day != today) {
+        missed._day = today;
+        missed._claimed = 0;
+    }
+    Require(missed._claimed < MissedCatch::kAdvertsPerDay, "No more adverts today",
+            WWWState::STATE_ADS_SHOP_COUNTPERDAY);
+    ++missed._claimed;
+    out._listMonData.Add(CatchInBattle(account, std::exchange(missed._monsterId, 0)));
+}
 
 bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
                 const Foe& foe) {

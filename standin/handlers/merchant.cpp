@@ -53,6 +53,7 @@ const Handler kAdvertBonus("content/ads/playAds/",
                                constexpr int kRestock = 4;
                                constexpr int kIntimacyBack = 7;
                                constexpr int kExpeditionBonus = 8;
+                               constexpr int kMonsterCatch = 6;
                                out._type = in._type;
                                if (in._type >= 0 && in._type <= kLastShopAdvert) return PayShopAdvert(account, in, out);
                                if (in._type == kRestock) {
@@ -60,6 +61,7 @@ const Handler kAdvertBonus("content/ads/playAds/",
                                            "Already restocked", WWWState::STATE_ADS_SHOP_COUNTPERDAY);
                                    return account.Part<Merchant>()._store.Restock();
                                }
+                               if (in._type == kMonsterCatch) return GrantMissedMonster(account, out);
                                if (in._type == kIntimacyBack) {
                                    LostIntimacy& lost = account.Part<LostIntimacy>();
                                    Require(lost._worldId > 0, "No intimacy to win back");

@@ -22,11 +22,13 @@ struct PlayAdsParamOutput : WWWParamOutput {
     /// The area whose intimacy the advert won back, and the intimacy that it has now.
     int _intimacyWorld = 0;
     int _intimacy = 0;
+    /// The monster that got away, won back.
+    List<Shared<BattleOpenRegionMonsterPramOutPutData>> _listMonData;
     std::int64_t _dungeonIdx = 0;
     Shared<GetShopBuyCountData> _dataShopBuyCount;
     Shared<GetShopBuyCountForStepData> _dataShopBuyCountForStep;
     /// A monster event that is over, or 0.
     std::int64_t _monsterEventIdx = 0;
     RECORD(WWWParamOutput, _type, _shopId, _eventCash, _actionPoint, _gold, _itemList, _rewardList, _intimacyWorld,
-           _intimacy, _dungeonIdx, _dataShopBuyCount, _dataShopBuyCountForStep, _monsterEventIdx)
+           _intimacy, _listMonData, _dungeonIdx, _dataShopBuyCount, _dataShopBuyCountForStep, _monsterEventIdx)
 };

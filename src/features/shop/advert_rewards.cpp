@@ -2,16 +2,21 @@
 
 #include "app/scene_director.h"
 #include "battle/flow/popup_battle_result.h"
+#include "design/core/monsters/design_monster.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_manager.h"
+#include "features/collections/collection_func.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/monsters/popup_monster_get.h"
 #include "features/shop/popup_shop_confirm.h"
 #include "features/shop/shop_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/merchant/popup_general_store.h"
+#include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/mission_progress.h"
 #include "state/records/shop.h"
 #include "state/records/world.h"
 #include "state/union_manager.h"
@@ -54,6 +59,7 @@ void ForgetMonsterEvent(std::int64_t idx) {
 }
 
 void FailAdvertScreens() {
+    Popups().IfOpen(&PopupMonsterGetAds::OnAdsFail);
     Popups().IfOpen(&PopupGeneralStore::OnAdsFail);
     Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsFail);
     Popups().IfOpen(&PopupBattleResult::OnAdsFail);
@@ -110,8 +116,36 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
             inventory.SetWorld(area);
         }
         break;
+    case AdsIntegration::eType::monster_catch: TakeMonsterBack(); break;
     default: NotBuilt();
     }
+}
+
+void WWWPlayAds::TakeMonsterBack() {
+    GameData& account = GameData::Instance();
+    auto& caught = _outputParam._listMonData;
+    for (const auto& monster : caught) monster->_firstmetTime = Util::gettimeof64bit(monster->_firstmetTimeDouble);
+    Inventory::Instance().addMonsterListData(caught);
+    account._getMonsterIdxs.clear();
+    account._getMonsterIDList.clear();
+    MissionProgress batch;
+    for (const auto& monster : caught) {
+        account._getMonsterIdxs.Add(monster->_idx);
+        account._getMonsterIDList.Add(monster->_monsterId);
+        const auto row = TableManager::Get<DesignMonster>().GetMonster(monster->_monsterId);
+        if (row)
+            WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Monster_Catch_Grade, 1, false, row->_grade);
+        CollectionFunc::UpdateCollection(CollectionFunc::eCollectType::eMonster, monster->_monsterId, 0, 0,
+                                         monster->_enchantLevel);
+        if (row) batch.SendProgress_CatchMonster(row);
+    }
+    if (!account._getMonsterIDList.empty()) {
+        account._getMonsterType = MonsterGetType::CatchMonster;
+        WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Monster_Catch);
+        UnionManager::Instance().SendProgress(UnionManager::Condition::Monster_Catch, 0, 1, false);
+    }
+    batch.Req();
+    Popups().IfOpen(&PopupMonsterGetAds::OnAdsGet);
 }
 
 bool WWWPlayAds::OnFailure(STATE result) {

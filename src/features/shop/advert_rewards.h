@@ -19,4 +19,5 @@ private:
     void OnSuccess() override;
     void ApplyReward(AdsIntegration::eType type);
     bool OnFailure(STATE result) override;
+    void TakeMonsterBack();
 };
