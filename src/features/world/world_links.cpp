@@ -19,6 +19,7 @@
 #include "state/records/world.h"
 #include "ui/popup/popup_manager.h"
 
+#include "design/core/missions/design_mission.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/celebrations/popup_level_up.h"
 #include "features/celebrations/popup_rank_up.h"
@@ -30,6 +31,7 @@
 #include "features/events/event_manager.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/friends_manager.h"
+#include "features/missions/popup_mission.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_info.h"
 #include "features/world/camp/popup_camp_report.h"
@@ -174,7 +176,15 @@ std::optional<RaidMarks> GetRaidMarks() {
 
 void ShowHonorChange(bool isFirstHonorUp) { PopupRankUp::Open().HonorChange(isFirstHonorUp); }
 void ShowRankChange() { PopupRankUp::Open().RankChange(); }
-void OpenMission(int missionGroupId) { NotBuilt(); }
+void OpenMission(int missionGroupId) {
+    using MissionType = DesignMissionData::MissionType;
+    const auto group = Tables().GetMissionGroup(missionGroupId);
+    if (!group) return;
+    const PopupType type = group->_type == MissionType::Daily      ? PopupType::MissionDaily
+                           : group->_type == MissionType::Beginner ? PopupType::MissionBeginner
+                                                                   : PopupType::Mission;
+    Popups().Show<PopupMission>(type).InitPopup(missionGroupId);
+}
 void OpenEventBox(DateTime checkTime) { NotBuilt(); }
 bool HasCollectionReward() { return CollectionFunc::isRewardExists(); }
 bool HasEvents() { return !EventManager::Instance().GetEventList().empty(); }

@@ -1,0 +1,22 @@
+#include "features/missions/popup_mission.h"
+
+#include "support/game/screens.h"
+
+namespace {
+
+class MissionWindow : public ScreenTest {};
+
+TEST_F(MissionWindow, TimesCountWholeMinutes) {
+    const struct {
+        double minutes;
+        const char* text;
+    } cases[] = {{1445, "1 d 0 h 5 min left"}, {59, "59 min left"}, {60, "1 h 0 min left"}, {61.9, "1 h 1 min left"}};
+    for (const auto& [minutes, text] : cases) {
+        EXPECT_EQ(PopupMission::TimeLeftText(TimeSpan::FromMinutes(minutes)), text) << minutes;
+    }
+    // Server days begin at midnight of their own clock.
+    EXPECT_EQ(PopupMission::ResetText(DateTime::Parse("2026-06-10 00:00:30")), "New missions in 23 h 59 min");
+    EXPECT_EQ(PopupMission::ResetText(DateTime::Parse("2026-06-10 23:59:00")), "New missions in 0 h 1 min");
+}
+
+}  // namespace
