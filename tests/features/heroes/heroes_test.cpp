@@ -1,0 +1,99 @@
+#include "design/core/heroes/design_character_promotion.h"
+#include "features/heroes/growth_endpoints.h"
+#include "features/heroes/popup_character_info_links.h"
+#include "features/heroes/popup_character_promotion.h"
+#include "features/heroes/popup_character_upgrade.h"
+#include "model/character.h"
+#include "platform/graphics/markup.h"
+#include "support/game/account.h"
+#include "support/rules/tables.h"
+
+namespace {
+
+TEST(HeroLinks, NameTheirPlaceAsTextAndReadOnlyKindAndValue) {
+    EXPECT_EQ(LinkMarkup(2, 1000001, "Old Barrows"), "[u][url=2,1000001]Old Barrows[/url][/u]");
+    // A name cannot close the link early or open one of its own.
+    for (const TextSpan& span : ParseMarkup(LinkMarkup(8, 5, "[/url][-][url=0,0]x"))) EXPECT_EQ(span.marks.link, "8,5");
+
+    struct Case {
+        std::string_view url;
+        std::optional<std::pair<std::uint8_t, std::int64_t>> link;
+    };
+    for (const Case& c : {Case{"", std::nullopt},
+                          {",,", std::nullopt},
+                          {"town", std::nullopt},
+                          {"300,1", std::nullopt},
+                          {"0", std::pair{std::uint8_t{0}, std::int64_t{0}}},
+                          {"2,1000001", std::pair{std::uint8_t{2}, std::int64_t{1000001}}},
+                          {",13,,5,9", std::pair{std::uint8_t{13}, std::int64_t{5}}},
+                          {"14,x", std::pair{std::uint8_t{14}, std::int64_t{0}}}}) {
+        EXPECT_EQ(ParseLink(c.url), c.link) << c.url;
+    }
+}
+
+TEST(HeroPromotion, ChecksEachStepAloneAndListsEveryGradePassed) {
+    LoadSampleTables();
+    Inventory::Instance().Clear();
+    const auto hero = Character::Create(1, 2, 15);
+    const auto steps = PopupCharacterPromotion::PromotionList(*hero, 4);
+    ASSERT_EQ(steps.Count(), 2);
+    EXPECT_EQ(steps[0]->_grade, 3);
+    EXPECT_EQ(steps[1]->_grade, 4);
+    EXPECT_TRUE(PopupCharacterPromotion::PromotionList(*hero, 99).empty());
+
+    // Without the materials the first step is short; with them for it alone, the second is.
+    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep(steps), 3);
+    auto materials = MakeShared<Item>();
+    materials->_idx = 1;
+    materials->_designId = steps[0]->_item2;
+    materials->_count = steps[0]->_itemCount2;
+    Inventory::Instance().AddItem(materials);
+    GameData::Instance().gold = steps[0]->_itemCount1;
+    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep({steps[0]}), 0);
+    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep(steps), 4);
+}
+
+TEST(HeroUpgrade, TakesUpToTenLevelsAndStopsAtTheGradesLast) {
+    LoadSampleTables();
+    struct Case {
+        int level, expected;
+    };
+    for (const Case& c : {Case{34, 1}, {25, 10}, {24, 10}, {30, 5}}) {  // grade 6 ends at level 35
+        EXPECT_EQ(PopupCharacterUpgrade::GetMultiUpgradeMaxValue(*Character::Create(1, 6, c.level)), c.expected);
+    }
+}
+
+class HeroGrowth : public VeteranTest {
+protected:
+    static Shared<Character> Hero(int at) {
+        return Inventory::Instance().GetCharacterDataOnlyOwner(Inventory::Instance()._characterList.Keys()[at]);
+    }
+};
+
+TEST_F(HeroGrowth, SkillLevelsChangeWithTheAnswerEvenWithTheSkillScreenClosed) {
+    const auto hero = Hero(0);
+    const int before = hero->getSkillEnchantLevel(1);
+    Exchange<WWWEnchantCharacterSkill>([&](auto& input) {
+        input._index = hero->_idx;
+        input._skillSlot = 1;
+        input._skillLevel = before + 1;
+    });
+    EXPECT_EQ(hero->getSkillEnchantLevel(1), before + 1);
+}
+
+TEST_F(HeroGrowth, AMultiLevelUpgradeReportsTheLevelReached) {
+    const auto hero = Hero(0);
+    const int levels = PopupCharacterUpgrade::GetMultiUpgradeMaxValue(*hero);
+    Exchange<WWWUpgradeCharacter>([&](auto& input) {
+        input._idx = hero->_idx;
+        input._characterId = hero->_designId;
+        input._level = hero->_level;
+        input._grade = hero->_grade;
+        input._upgradeCount = levels;
+    });
+    EXPECT_EQ(hero->_level, hero->getMaxLevel());
+    EXPECT_GT(GameData::Instance().gold, 0);
+    EXPECT_TRUE(TakePosts().Contains("content/mission/missionProgress/"));
+}
+
+}  // namespace

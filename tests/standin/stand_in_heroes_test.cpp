@@ -1,0 +1,93 @@
+#include "app/account/account_records.h"
+#include "features/heroes/growth_records.h"
+#include "features/heroes/roster_records.h"
+#include "foundation/message_helper.h"
+#include "platform/network/http.h"
+#include "standin/launcher/stand_in_process.h"
+#include "support/support.h"
+
+namespace {
+
+/// The veteran's heroes on a stand-in of their own, spoken to as the client would.
+class StandInHeroes : public testing::Test {
+protected:
+    StandInHeroes() {
+        _standIn.Tell({"account", "veteran"});
+        _key = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"heroes-test"})")._requestKey;
+        _heroes = Post<GetCharacterParamOutput>("content/character/getCharacter/", "{}")._listData;
+    }
+
+    template <class Output, class Input>
+    Output Send(std::string_view path, const Input& input) const {
+        return Post<Output>(path, ToJson(input));
+    }
+    template <class Output>
+    Output Post(std::string_view path, std::string_view input) const {
+        const HttpRequest request(
+            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path),
+             .method = HttpMethod::Post,
+             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
+        HttpClient::WaitUntilIdle();
+        if (!request.Succeeded()) throw Error(request.ErrorText());
+        Output output;
+        ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
+        return output;
+    }
+
+    WWWState Upgrade(const GetCharacterPramOutPutData& hero, int level, int count) const {
+        UpgradeCharacterParamInput input;
+        input._idx = hero._idx;
+        input._characterId = hero._characterId;
+        input._level = level;
+        input._grade = hero._grade;
+        input._upgradeCount = count;
+        return Send<UpgradeCharacterParamOutput>("content/character/upgradeCharacter/", input)._result;
+    }
+    WWWState Sell(const List<std::int64_t>& heroes) const {
+        SellCharacterParamInput input;
+        input._idxList = heroes;
+        return Send<SellCharacterParamOutput>("content/character/sellCharacter/", input)._result;
+    }
+
+    StandInProcess _standIn;
+    std::string _key;
+    List<GetCharacterPramOutPutData> _heroes;
+};
+
+TEST_F(StandInHeroes, GrowthRefusesWhatTheHeroIsNotOrCannotBecome) {
+    const auto& hero = _heroes.front();
+    EXPECT_EQ(Upgrade(hero, hero._level + 1, 1), WWWState::STATE_ERROR);  // not its level
+    EXPECT_EQ(Upgrade(hero, hero._level, 0), WWWState::STATE_ERROR);
+    EXPECT_EQ(Upgrade(hero, hero._level, 11), WWWState::STATE_ERROR);
+    EXPECT_EQ(Upgrade(hero, hero._level, 6), WWWState::STATE_ERROR);  // past the grade's last level, 35
+    EXPECT_EQ(Upgrade(hero, hero._level, 1), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Upgrade(hero, hero._level, 1), WWWState::STATE_ERROR);  // the client's view is stale now
+
+    EnchantCharacterParamInput itself;
+    itself._baseIdx = itself._materialIdx = hero._idx;
+    EXPECT_EQ(Send<EnchantCharacterParamOutput>("content/character/enchantCharacter/", itself)._result,
+              WWWState::STATE_ERROR);
+    HonorVestitureParamInput title;
+    title._characterIdx = hero._idx;
+    title._world = 9;
+    EXPECT_EQ(Send<HonorVestitureParamOutput>("content/character/honorVestiture/", title)._result,
+              WWWState::STATE_ERROR);
+}
+
+TEST_F(StandInHeroes, SellsOnlyOwnedUnlockedHeroesOnce) {
+    const std::int64_t spare = _heroes.back()._idx;
+    EXPECT_EQ(Sell({}), WWWState::STATE_ERROR);
+    EXPECT_EQ(Sell({spare, spare}), WWWState::STATE_ERROR);
+    EXPECT_EQ(Sell({spare, 42}), WWWState::STATE_ERROR);
+    LockParamInput lock;
+    lock._type = LockParamInput::eType::eLock;
+    lock._Idx = spare;
+    Send<LockParamOutput>("content/character/lockCharacter/", lock);
+    EXPECT_EQ(Sell({spare}), WWWState::STATE_ERROR);
+    lock._type = LockParamInput::eType::eUnLock;
+    Send<LockParamOutput>("content/character/lockCharacter/", lock);
+    EXPECT_EQ(Sell({spare}), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Sell({spare}), WWWState::STATE_ERROR);
+}
+
+}  // namespace
