@@ -2,8 +2,13 @@
 
 #include "ui/popup/popup_base.h"
 
-/// Every found monster that is waiting on the map.
+/// Every found monster that is waiting on the map, with the catch and the greeting of them all.
 class PopupMonsterReport : public Popup<PopupType::MonsterReport> {
 public:
-    void UpdateMonsterList() { NotBuilt(); }
+    void InitPopup();
+    void Message(Button& button) override;
+    void UpdateMonsterList();
+
+private:
+    void SelectMonsterCard(int worldId);
 };

@@ -19,6 +19,10 @@ TEST(GradeFilter, ButtonsKeepTheAllBitInStep) {
     EXPECT_TRUE(GradeFilter{1}.Passes(7));
     EXPECT_TRUE(GradeFilter{6}.Passes(2));
     EXPECT_FALSE(GradeFilter{6}.Passes(3));
+    // A grade past the mask's bits would wrap onto a low one: it is never let through.
+    EXPECT_FALSE(GradeFilter{4}.Passes(33));
+    EXPECT_FALSE(GradeFilter{-1}.Passes(31));
+    EXPECT_TRUE(GradeFilter{1}.Passes(40));
 }
 
 TEST(HonorGauge, TakesAStepForEachGradeAndStopsAtTheTop) {

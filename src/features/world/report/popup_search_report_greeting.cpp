@@ -1,5 +1,6 @@
 #include "features/world/report/popup_search_report_greeting.h"
 
+#include "features/world/report/report_actions.h"
 #include "features/world/report/report_cards.h"
 #include "features/world/report/report_endpoints.h"
 #include "features/world/report/report_filters.h"
@@ -47,16 +48,8 @@ void PopupSearchReportGreeting::Message(Button& button) {
 }
 
 void PopupSearchReportGreeting::QuickCatchMonster(Button& button) {
-    constexpr int kTextMonstersFull = 53522;
-    constexpr int kTextItemsFull = 53562;
-    constexpr int kTextNobodyToCatch = 53696;
-    constexpr int kTextNoCatchFilter = 53746;
-    if (GameData::Instance().isItemFull()) return ToastCenter(kTextItemsFull);
-    if (GameData::Instance().isMonsterFull()) return ToastCenter(kTextMonstersFull);
-    if (GradeFilter::Load(Option::OptionType::CatchMonsterFilter).IsEmpty()) return ToastTop(kTextNoCatchFilter);
-    const auto areas = FilterForQuickCatch(Popups().IsOpenPopup(PopupType::SearchReport)
-                                               ? SearchReportDataManager::Instance().GetMonsterList()
-                                               : Inventory::Instance().GetWorldList());
-    if (areas.empty()) return ToastTop(kTextNobodyToCatch);
-    WWWQuickCatchMonster::Send(areas, &button);
+    QuickCatchMonsters(Popups().IsOpenPopup(PopupType::SearchReport)
+                           ? SearchReportDataManager::Instance().GetMonsterList()
+                           : Inventory::Instance().GetWorldList(),
+                       button);
 }

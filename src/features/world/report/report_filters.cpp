@@ -19,7 +19,11 @@ bool CanSkipBattle(const DesignMonsterData& monster) {
 
 }  // namespace
 
-bool GradeFilter::Passes(int grade) const { return IsWaived() || Util::GetIntToBit(bits, grade); }
+bool GradeFilter::Passes(int grade) const {
+    // A grade beyond the mask's bits is never let through: shifting by it would wrap onto a low grade.
+    constexpr int kBits = 31;
+    return IsWaived() || (grade >= 0 && grade < kBits && Util::GetIntToBit(bits, grade));
+}
 
 void GradeFilter::Toggle(int bit) {
     if (bit == 0) {

@@ -1,0 +1,28 @@
+#include "features/world/report/report_actions.h"
+
+#include "features/world/report/report_endpoints.h"
+#include "features/world/report/report_filters.h"
+#include "state/game_data.h"
+#include "ui/messages/instance_msg.h"
+
+void QuickCatchMonsters(const List<Shared<World>>& areas, Button& button) {
+    constexpr int kTextMonstersFull = 53522;
+    constexpr int kTextItemsFull = 53562;
+    constexpr int kTextNobodyToCatch = 53696;
+    constexpr int kTextNoCatchFilter = 53746;
+    if (GameData::Instance().isItemFull()) return ToastCenter(kTextItemsFull);
+    if (GameData::Instance().isMonsterFull()) return ToastCenter(kTextMonstersFull);
+    if (GradeFilter::Load(Option::OptionType::CatchMonsterFilter).IsEmpty()) return ToastTop(kTextNoCatchFilter);
+    const auto caught = FilterForQuickCatch(areas);
+    if (caught.empty()) return ToastTop(kTextNobodyToCatch);
+    WWWQuickCatchMonster::Send(caught, &button);
+}
+
+void GreetAllMonsters(const List<Shared<World>>& areas, Button& button) {
+    constexpr int kTextNoGreetingFilter = 53672;
+    constexpr int kTextNobodyToGreet = 53678;
+    if (GradeFilter::Load(Option::OptionType::GreetingFilter).IsEmpty()) return ToastTop(kTextNoGreetingFilter);
+    const auto greeted = FilterForGreeting(WithWaitingMonster(areas));
+    if (greeted.empty()) return ToastTop(kTextNobodyToGreet);
+    WWWGreetingAll::Send(greeted, &button);
+}
