@@ -8,6 +8,7 @@
 #include "features/friends/comp_friend.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/leader_card.h"
+#include "features/heroes/popup_character_info.h"
 #include "model/character.h"
 #include "platform/engine/engine.h"
 #include "platform/services/host.h"
@@ -319,7 +320,7 @@ void PopupFriends::LinkSocialNetwork() {
 void PopupFriends::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (name == "LeaderChange") return Popups().Show(PopupType::CharacterInfo);
+    if (name == "LeaderChange") return Popups().Show<PopupCharacterInfo>().InitPopup(true);
     if (name == "AllDelete") {
         List<int> everyone;
         for (const auto& entry : FriendsManager::Instance().GetFriendsList(FriendsType::receive)) {

@@ -7,16 +7,18 @@ struct DesignMissionListData;
 /// One mission in the mission window: what to do, how far it has come, what it pays, and the way to it.
 class CompMission : public ViewComponent, public ButtonHandler {
 public:
-    void InitData(int index, const Shared<DesignMissionListData>& mission);
+    void InitData(int showIndex, const Shared<DesignMissionListData>& data);
+    void RefreshInfo();
     void Message(Button& button) override;
 
+    /// Opens the screen of a popup link number. Numbers that name nothing are logged and ignored.
+    static void PopupLinkType(int type);
+    /// "1 / 2" and the like.
+    static std::string ProgressText(const DesignMissionListData& data);
+
 private:
-    Shared<DesignMissionListData> _mission;
+    void Follow();
+
+    int _showIndex = 0;
+    Shared<DesignMissionListData> _data;
 };
-
-/// Where a mission's "go" button leads: the popup, scene or tutorial that its link names.
-namespace MissionLinks {
-
-inline void Follow(const DesignMissionListData& mission) { NotBuilt(); }
-
-}  // namespace MissionLinks

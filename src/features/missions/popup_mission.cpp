@@ -32,18 +32,27 @@ constexpr int kTextDaysLeft = 100718, kTextHoursLeft = 100719, kTextMinutesLeft 
 /// For scripts: the group's id.
 constexpr auto kInitWithGroup = [](PopupMission& popup, const auto& words) { popup.InitPopup(ParseInt(words[0])); };
 
-/// A hero's reward card shows the enchant level that the item grants.
-Shared<Item> RewardItem(const DesignItemData& design, int count) {
-    using Function = DesignItemData::functionType;
-    const bool grantsUnit =
-        design._useFunctionType == Function::character || design._useFunctionType == Function::monster;
-    const int enchant = grantsUnit && design._useFunctionValue != 0 ? design._useFunctionConditionList.Get(1) : 0;
-    return DisplayItem(design._index, count, enchant);
-}
-
 }  // namespace
 
 REGISTER_POPUP_WITH(PopupMission, kInitWithGroup);
+
+Shared<Item> PopupMission::RewardItem(int rewardId, int rewardValue) {
+    using Function = DesignItemData::functionType;
+    const auto design = Tables().GetDesignItem(rewardId);
+    if (!design) return nullptr;
+    const bool grantsUnit =
+        design->_useFunctionType == Function::character || design->_useFunctionType == Function::monster;
+    const int enchant = grantsUnit && design->_useFunctionValue != 0 ? design->_useFunctionConditionList.Get(1) : 0;
+    return DisplayItem(rewardId, rewardValue, enchant);
+}
+
+std::string PopupMission::RewardText(int rewardId, int rewardValue) {
+    const auto design = Tables().GetDesignItem(rewardId);
+    if (!design) return "";
+    const bool isGold = design->_type == 99 && design->_detailType == 1;
+    return isGold ? Format(Tables().String(kTextGroupReward), rewardValue)
+                  : Format(Tables().String(kTextItemReward), Tables().String(design->_name), rewardValue);
+}
 REGISTER_POPUP_WITH(PopupMissionRewardGet, [](PopupMissionRewardGet& popup, const auto& words) {
     popup.InitPopup(ParseInt(words[0]), words.Get(1) == "group");
 });
@@ -68,15 +77,11 @@ void PopupMission::InitPopup(int missionGroupId) {
 
     Show("CompleteReward", group._rewardID != 0);
     if (group._rewardID != 0) {
-        if (const auto design = Tables().GetDesignItem(group._rewardID)) {
+        if (const auto item = RewardItem(group._rewardID, group._rewardValue)) {
             Node& holder = Find("CompleteReward/ItemPosition");
             holder.DestroyChildren();
-            AddCard<ItemCard>(holder).setCard(RewardItem(*design, group._rewardValue), CardType::Item_Normal);
-            const bool isCurrency = design->_type == 99 && design->_detailType == 1;
-            SetText("CompleteReward/RewardLabel",
-                    isCurrency
-                        ? Format(Tables().String(kTextGroupReward), group._rewardValue)
-                        : Format(Tables().String(kTextItemReward), Tables().String(design->_name), group._rewardValue));
+            AddCard<ItemCard>(holder).setCard(item, CardType::Item_Normal);
+            SetText("CompleteReward/RewardLabel", RewardText(group._rewardID, group._rewardValue));
         }
     }
     UpdateCompleteReward();

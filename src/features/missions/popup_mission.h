@@ -6,6 +6,7 @@ class Recycler;
 class ScrollView;
 struct DesignMissionData;
 struct DesignMissionListData;
+class Item;
 
 /// One mission group: its steps, the missions of the step shown, and the reward for completing them all. The same
 /// class serves the daily, beginner and normal groups.
@@ -24,6 +25,10 @@ public:
 
     /// Whether the storage that a reward goes to has room; tells the player when not.
     static bool HasRoomFor(int rewardId, int rewardValue);
+    /// "Gold x20 for …" and the like, or "" for an item that does not exist.
+    static std::string RewardText(int rewardId, int rewardValue);
+    /// The card of a reward: a unit's item shows the enchant level that it grants.
+    static Shared<Item> RewardItem(int rewardId, int rewardValue);
     /// "1 d 0 h 5 min left" and the like.
     static std::string TimeLeftText(TimeSpan left);
     /// "Resets in 23 h 59 min", to the next midnight of the server's day.

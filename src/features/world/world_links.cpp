@@ -223,6 +223,7 @@ void StartChat() {
     ChatManager::Instance().Init();
     ChatManager::Instance().UpdateLineChat();
 }
+void OpenCollection(int tab) { NotBuilt(); }
 void OpenChat() { Popups().Show<PopupChatting>().InitPopup(ChatManager::Instance()._lastChatTab); }
 
 }  // namespace WorldLinks

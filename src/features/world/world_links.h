@@ -134,4 +134,8 @@ void StartChat();
 /// The chat window, on the tab last shown.
 void OpenChat();
 
+// Collections.
+/// The collection book on a tab: 1 heroes, 2 monsters, 3 events, 4 special, 5 perfect clears.
+void OpenCollection(int tab);
+
 }  // namespace WorldLinks

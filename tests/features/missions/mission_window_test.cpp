@@ -1,5 +1,7 @@
 #include "features/missions/popup_mission.h"
 
+#include "design/core/missions/design_mission_list.h"
+#include "features/missions/comp_mission.h"
 #include "support/game/screens.h"
 
 namespace {
@@ -17,6 +19,21 @@ TEST_F(MissionWindow, TimesCountWholeMinutes) {
     // Server days begin at midnight of their own clock.
     EXPECT_EQ(PopupMission::ResetText(DateTime::Parse("2026-06-10 00:00:30")), "New missions in 23 h 59 min");
     EXPECT_EQ(PopupMission::ResetText(DateTime::Parse("2026-06-10 23:59:00")), "New missions in 0 h 1 min");
+}
+
+// Without records: a counter shows its target, a fixed condition one step.
+TEST_F(MissionWindow, ARowCountsTowardsItsTarget) {
+    using Condition = DesignMissionListData::Condition;
+    DesignMissionListData counter;
+    counter._id = 90001;
+    counter._missionValue = 4;
+    DesignMissionListData fixed = counter;
+    fixed._missionCondition = static_cast<Condition>(25);
+    EXPECT_EQ(CompMission::ProgressText(counter), "0 / 4");
+    EXPECT_EQ(CompMission::ProgressText(fixed), "0 / 1");
+    EXPECT_EQ(PopupMission::RewardText(1, 2000), "2,000 gold");
+    EXPECT_EQ(PopupMission::RewardText(3001, 3), "Wild Honey x3");
+    EXPECT_EQ(PopupMission::RewardText(999999, 3), "");
 }
 
 }  // namespace
