@@ -1,5 +1,6 @@
 #include "features/items/item_endpoints.h"
 
+#include "features/heroes/popup_enchant_skill.h"
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_equip.h"
 #include "model/character.h"
@@ -162,6 +163,27 @@ TEST_F(Items, AnEquipmentChangeIsSentOnlyWhenASlotDiffers) {
     EXPECT_EQ(request->_after[0]._id, 0);
     EXPECT_EQ(request->_after[7]._id, 1013);
     EXPECT_EQ(request->_after[7]._isAttribution, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnchantSkillRules, ARerollEndsOnAFinalGrantOrOnAReservedSkill) {
+    using Function = PopupEnchantSkill::SpecialSkillFunction;
+    const List<int> reserved{7, 9};
+    for (const auto& [function, skillId, ends] : {std::tuple{Function::FinalGrant, 3, true},
+                                                  {Function::CloseReservation, 9, true},
+                                                  {Function::CloseReservation, 3, false},
+                                                  {Function::None, 7, false}}) {
+        EXPECT_EQ(PopupEnchantSkill::EndsReroll(function, reserved, skillId), ends) << skillId;
+    }
+    // A monster opened on the special slot, or a hero beyond its open slots, shows the first.
+    EXPECT_EQ(PopupEnchantSkill::FirstSlot(6, false, 5, true), 1);
+    EXPECT_EQ(PopupEnchantSkill::FirstSlot(6, true, 3, false), 6);
+    EXPECT_EQ(PopupEnchantSkill::FirstSlot(4, true, 3, true), 1);
+    EXPECT_EQ(PopupEnchantSkill::FirstSlot(2, true, 3, false), 1);
+    EXPECT_EQ(PopupEnchantSkill::FirstSlot(2, true, 3, true), 2);
 }
 
 }  // namespace
