@@ -2,6 +2,8 @@
 
 #include "design/core/missions/design_mission_list.h"
 #include "features/missions/comp_mission.h"
+#include "features/missions/mission_quick_notices.h"
+#include "platform/widgets/label.h"
 #include "support/game/screens.h"
 
 namespace {
@@ -34,6 +36,24 @@ TEST_F(MissionWindow, ARowCountsTowardsItsTarget) {
     EXPECT_EQ(PopupMission::RewardText(1, 2000), "2,000 gold");
     EXPECT_EQ(PopupMission::RewardText(3001, 3), "Wild Honey x3");
     EXPECT_EQ(PopupMission::RewardText(999999, 3), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Mission 201 counts explorations and pays gold; group 2 is "First Steps".
+TEST_F(MissionWindow, AQuickNoticeNamesTheMissionAndItsReward) {
+    const auto show = [](int missionID, bool isGroup) -> View {
+        Node& card = Instantiate("Prefab/Object/MissionQuickNotice", nullptr);
+        card.Add<MissionQuickNoticeInfo>().InitInfo(missionID, isGroup);
+        return View(card);
+    };
+    const View mission = show(201, false);
+    EXPECT_EQ(mission.GetNode().Find<Label>("Root/Desc").Text(), "Explorations completed: 1");
+    EXPECT_EQ(mission.GetNode().Find("Root/ItemPosition").ChildCount(), 1);
+    const View group = show(2, true);
+    EXPECT_EQ(group.GetNode().Find<Label>("Root/Desc").Text(), "First Steps");
 }
 
 }  // namespace
