@@ -46,16 +46,6 @@ const Handler kGetIndustry("content/industry/getIndustry/",
                                out._listData = account.Part<Township>()._industries;
                            });
 
-const Handler kGetPub("content/world/getPub/", [](Account&, const WWWParamInput&, GetPubParamOutput& out) {
-    out._updateTimeDouble = WireNow();
-    for (const std::uint8_t slot : {1, 2, 3}) {
-        GetPubPramOutPutData& offer = out._charList.emplace_back();
-        offer._slot = slot;
-        offer._charId = 3 + slot;
-        offer._charGrade = 1;
-    }
-});
-
 const Handler kGetDimension("content/dimension/getDimension/",
                             [](Account&, const GetDimensionParamInput& in, GetDimensionParamOutput& out) {
                                 out._dimensionEventID = in._dimensionEventID;

@@ -8,6 +8,7 @@
 #include "standin/handlers/camp_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/shop_parts.h"
+#include "standin/handlers/tavern_parts.h"
 #include "state/currency.h"
 
 const GeneralStore& Merchant::Arrive() {
@@ -54,6 +55,7 @@ const Handler kAdvertBonus("content/ads/playAds/",
                                constexpr int kIntimacyBack = 7;
                                constexpr int kExpeditionBonus = 8;
                                constexpr int kMonsterCatch = 6;
+                               constexpr int kPubRefresh = 5;
                                out._type = in._type;
                                if (in._type >= 0 && in._type <= kLastShopAdvert) return PayShopAdvert(account, in, out);
                                if (in._type == kRestock) {
@@ -62,6 +64,7 @@ const Handler kAdvertBonus("content/ads/playAds/",
                                    return account.Part<Merchant>()._store.Restock();
                                }
                                if (in._type == kMonsterCatch) return GrantMissedMonster(account, out);
+                               if (in._type == kPubRefresh) return RefreshPubByAdvert(account, out);
                                if (in._type == kIntimacyBack) {
                                    LostIntimacy& lost = account.Part<LostIntimacy>();
                                    Require(lost._worldId > 0, "No intimacy to win back");

@@ -2,6 +2,7 @@
 
 #include "state/records/rewards.h"
 #include "state/records/shop.h"
+#include "state/records/town.h"
 #include "state/records/www_param.h"
 
 struct PlayAdsParamInput : WWWParamInput {
@@ -29,6 +30,10 @@ struct PlayAdsParamOutput : WWWParamOutput {
     Shared<GetShopBuyCountForStepData> _dataShopBuyCountForStep;
     /// A monster event that is over, or 0.
     std::int64_t _monsterEventIdx = 0;
+    /// The tavern's new offer and the time of its refresh.
+    double _updateTimeDouble = 0;
+    List<GetPubPramOutPutData> _charList;
     RECORD(WWWParamOutput, _type, _shopId, _eventCash, _actionPoint, _gold, _itemList, _rewardList, _intimacyWorld,
-           _intimacy, _listMonData, _dungeonIdx, _dataShopBuyCount, _dataShopBuyCountForStep, _monsterEventIdx)
+           _intimacy, _listMonData, _dungeonIdx, _dataShopBuyCount, _dataShopBuyCountForStep, _monsterEventIdx,
+           _updateTimeDouble, _charList)
 };

@@ -11,6 +11,8 @@
 #include "features/monsters/popup_monster_get.h"
 #include "features/shop/popup_shop_confirm.h"
 #include "features/shop/shop_endpoints.h"
+#include "features/town/popup_pub.h"
+#include "features/town/town_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/merchant/popup_general_store.h"
 #include "foundation/util.h"
@@ -59,6 +61,7 @@ void ForgetMonsterEvent(std::int64_t idx) {
 }
 
 void FailAdvertScreens() {
+    Popups().IfOpen(&PopupPub::OnAdsFail);
     Popups().IfOpen(&PopupMonsterGetAds::OnAdsFail);
     Popups().IfOpen(&PopupGeneralStore::OnAdsFail);
     Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsFail);
@@ -117,6 +120,10 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
         }
         break;
     case AdsIntegration::eType::monster_catch: TakeMonsterBack(); break;
+    case AdsIntegration::eType::pub_refresh_1hour:
+        TakePubOffer(_outputParam._updateTimeDouble, _outputParam._charList);
+        Popups().IfOpen(&PopupPub::OnAdsRefresh);
+        break;
     default: NotBuilt();
     }
 }

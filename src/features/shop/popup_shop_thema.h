@@ -11,6 +11,8 @@ public:
 /// The facility looks on sale, one shown at a time.
 class PopupShopFacilityThema : public Popup<PopupType::ShopFacilityThema> {
 public:
+    /// The looks of the facility on a town slot.
+    void InitPopup(std::int16_t slot) { NotBuilt(); }
     void UpdateInfo(int facilityThemaId) { NotBuilt::Quietly(); }
     void UpdateSelect(int themaId) { NotBuilt::Quietly(); }
     int _curSelectThemaId = 0;

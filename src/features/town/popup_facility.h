@@ -26,3 +26,9 @@ class PopupAlchemy : public Popup<PopupType::Alchemy> {
 public:
     void InitPopup(int facilityId) { NotBuilt(); }
 };
+
+/// Raises a facility's level, with items or a ticket.
+class PopupFacilityUpgrade : public Popup<PopupType::FacilityUpgrade> {
+public:
+    void InitPopup(std::int16_t slot, int prevFacilityId, int itemId) { NotBuilt(); }
+};

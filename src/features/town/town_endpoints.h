@@ -61,3 +61,15 @@ private:
 inline void SendDeployTown(int townId, const List<std::int64_t>& heroes, Button* button, const std::string& town) {
     NotBuilt();
 }
+
+/// A new offer in the tavern: free when it is due, else for cash, a ticket or an advert.
+class WWWChangePub : public Endpoint<ChangetPubParamInput, ChangePubParamOutput> {
+public:
+    WWWChangePub() : Endpoint("content/world/changePub/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Stores a new offer of the tavern and the time of its refresh, and redraws what shows them.
+void TakePubOffer(double updateTimeDouble, const List<GetPubPramOutPutData>& offer);
