@@ -3,6 +3,7 @@
 #include "design/core/shop/design_shop.h"
 #include "design/core/shop/design_shop_reward.h"
 #include "design/table_manager.h"
+#include "features/ads/ads_records.h"
 #include "features/shop/advert_records.h"
 #include "features/shop/shop_records.h"
 #include "foundation/util.h"
@@ -270,6 +271,12 @@ const Handler kFirstBuyReward("content/item/getFirstBuyReward/",
                                   claim._value = "1";
                                   SaveForClient(account, claim);
                               });
+
+// Nothing offers the partners' wall here, so a commit names an offer that nobody made.
+const Handler kNoahCommit("noahapi/commit/", [](Account&, const NoahCommitParamInput& in, WWWParamOutput&) {
+    Require(!in._noah_id.empty(), "No offer");
+    Require(false, "No such offer");
+});
 
 // `honour POINTS`, `guild ID` (0 leaves it) and `purchases AMOUNT`, for the account that connected last.
 const StandInCommand kHonour("honour", [](const StandInCommand::Words& words) {

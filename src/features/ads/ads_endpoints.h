@@ -11,3 +11,13 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Tells the server of an offer completed on the partners' offer wall. It lies outside "content/".
+class WWWNoahPassCommit : public Endpoint<NoahCommitParamInput> {
+public:
+    WWWNoahPassCommit() : Endpoint("noahapi/commit/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};

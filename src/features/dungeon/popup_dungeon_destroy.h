@@ -6,4 +6,11 @@
 class PopupDungeonDestroy : public Popup<PopupType::DungeonDestroy> {
 public:
     void SendNegotiationCancelOccupyDungeon() { NotBuilt(); }
+    void OnAdsNegotiate() { NotBuilt::Quietly(); }
+};
+
+/// What giving up or negotiating away a dungeon brought.
+class PopupDungeonDestroyReward : public Popup<PopupType::DungeonDestroyReward> {
+public:
+    void InitPopup(bool isNegotiationCancel, int dungeonId, bool isAds) { NotBuilt::Quietly(); }
 };

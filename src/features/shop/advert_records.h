@@ -3,6 +3,7 @@
 #include "state/records/rewards.h"
 #include "state/records/shop.h"
 #include "state/records/town.h"
+#include "state/records/world.h"
 #include "state/records/www_param.h"
 
 struct PlayAdsParamInput : WWWParamInput {
@@ -33,7 +34,11 @@ struct PlayAdsParamOutput : WWWParamOutput {
     /// The tavern's new offer and the time of its refresh.
     double _updateTimeDouble = 0;
     List<GetPubPramOutPutData> _charList;
+    /// After a negotiation paid by advert: the area of the dungeon, as it is now.
+    std::int64_t _worldIdx = 0;
+    int _worldId = 0;
+    GetWorldPramOutPutData _data;
     RECORD(WWWParamOutput, _type, _shopId, _eventCash, _actionPoint, _gold, _itemList, _rewardList, _intimacyWorld,
            _intimacy, _listMonData, _dungeonIdx, _dataShopBuyCount, _dataShopBuyCountForStep, _monsterEventIdx,
-           _updateTimeDouble, _charList)
+           _updateTimeDouble, _charList, _worldIdx, _worldId, _data)
 };

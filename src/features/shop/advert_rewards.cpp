@@ -1,11 +1,16 @@
 #include "features/shop/advert_rewards.h"
 
+#include "app/analytics/analytics_integration.h"
 #include "app/scene_director.h"
 #include "battle/flow/popup_battle_result.h"
+#include "battle/flow/requests/battle_answers.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/core/shop/design_shop.h"
+#include "design/feature/dungeon/design_dungeon.h"
 #include "design/table_manager.h"
 #include "features/collections/collection_func.h"
+#include "features/dungeon/popup_dungeon_destroy.h"
+#include "features/dungeon/popup_dungeon_event.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/monsters/popup_monster_get.h"
@@ -14,7 +19,10 @@
 #include "features/town/popup_pub.h"
 #include "features/town/town_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
+#include "features/world/map/world_manager.h"
 #include "features/world/merchant/popup_general_store.h"
+#include "features/world/report/popup_search_report.h"
+#include "features/world/world_scene.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -62,6 +70,10 @@ void ForgetMonsterEvent(std::int64_t idx) {
 
 void FailAdvertScreens() {
     Popups().IfOpen(&PopupPub::OnAdsFail);
+    for (const PopupType type :
+         {PopupType::DungeonEvent_Attacked, PopupType::DungeonEvent_Collapse, PopupType::DungeonEvent_Strike}) {
+        if (auto* event = Popups().GetPopupScript<PopupDungeonEventBase>(type)) event->OnAdsFail();
+    }
     Popups().IfOpen(&PopupMonsterGetAds::OnAdsFail);
     Popups().IfOpen(&PopupGeneralStore::OnAdsFail);
     Popups().IfOpen(&PopupExpeditionBattleResult::OnAdsFail);
@@ -124,6 +136,14 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
         TakePubOffer(_outputParam._updateTimeDouble, _outputParam._charList);
         Popups().IfOpen(&PopupPub::OnAdsRefresh);
         break;
+    case AdsIntegration::eType::dungeon_event:
+        for (const PopupType each :
+             {PopupType::DungeonEvent_Attacked, PopupType::DungeonEvent_Collapse, PopupType::DungeonEvent_Strike}) {
+            if (auto* event = Popups().GetPopupScript<PopupDungeonEventBase>(each)) event->OnAdsResolve();
+        }
+        WorldScene::IfMap(&WorldManager::UpdateTownState);
+        break;
+    case AdsIntegration::eType::dungeon_nagotiate: TakeAdvertNegotiation(); break;
     default: NotBuilt();
     }
 }
@@ -153,6 +173,34 @@ void WWWPlayAds::TakeMonsterBack() {
     }
     batch.Req();
     Popups().IfOpen(&PopupMonsterGetAds::OnAdsGet);
+}
+
+void WWWPlayAds::TakeAdvertNegotiation() {
+    using namespace BattleAnswers;
+    GetWorldPramOutPutData& area = _outputParam._data;
+    area.ToDateTime();
+    const auto held = Inventory::Instance().GetWorld(_outputParam._worldId);
+    const auto dungeon = held ? Tables().GetDungeon(held->_findDungeonId) : nullptr;
+    if (dungeon) Analytics().LogRetention("battle_occupydungeon_negotiation", Tables().String(dungeon->_name));
+    Inventory::Instance().SetWorld(area);
+    Inventory::Instance().changeItemListData(_outputParam._itemList);
+    GameData::Instance()._dungeonAdsList.Remove(_outputParam._worldId);
+    Popups().IfOpen(&PopupSearchReport::UpdateReportState);
+    Popups().IfOpen(&PopupDungeonDestroy::OnAdsNegotiate);
+    for (const PopupType type : {PopupType::DungeonOccupy, PopupType::DungeonFortressOccupy, PopupType::DungeonDestroy})
+        Popups().Close(type);
+    Popups().Show<PopupDungeonDestroyReward>(PopupAnimation::None).InitPopup(true, dungeon ? dungeon->_index : 0, true);
+    ReportMission(MissionGoal::Dungeon_Nagotiate);
+    // Negotiations count by the grade of the dungeon, from 4 to 7, and fortresses not at all.
+    constexpr int kLowestCountedGrade = 4;
+    constexpr int kHighestCountedGrade = 7;
+    if (!dungeon || dungeon->_type == DungeonKind::Fortress) return;
+    if (dungeon->_dungeonGrade < kLowestCountedGrade || dungeon->_dungeonGrade > kHighestCountedGrade) return;
+    MissionProgress batch;
+    batch.Add_SendProgress(static_cast<MissionGoal>(ToInt(MissionGoal::Negotiate_Dungeon_Grade_4) +
+                                                    dungeon->_dungeonGrade - kLowestCountedGrade),
+                           1);
+    batch.Req();
 }
 
 bool WWWPlayAds::OnFailure(STATE result) {

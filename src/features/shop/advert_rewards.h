@@ -18,6 +18,7 @@ public:
 private:
     void OnSuccess() override;
     void ApplyReward(AdsIntegration::eType type);
+    void TakeAdvertNegotiation();
     bool OnFailure(STATE result) override;
     void TakeMonsterBack();
 };

@@ -254,6 +254,9 @@ void PopupShopPackageConfirm::InitPopup(Shared<DesignShopData> shop, Node& cell)
     ShowSaleEnd();
     ShowContents();
     SetUpCount();
+    // A bundle bought several at once marks its description so.
+    Show("Background/BG2", shop->_multiple <= 1);
+    Show("Background/BG3", shop->_multiple > 1);
     ShowBuyCurrency();
     Show("StaticLabel/ProbabilityInfo", Tables().isExistGacha(shop));
 }
