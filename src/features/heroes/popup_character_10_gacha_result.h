@@ -18,7 +18,12 @@ class BaseObject;
 /// Reveals the heroes recruited all at once in the tavern.
 class PopupCharacter10GachaResultPub : public Popup<PopupType::Character10GachaResultPub> {
 public:
-    void InitPopupPub(const List<Shared<BaseObject>>& resultList) { NotBuilt(); }
+    /// Shows every hero at once, with nothing to turn.
+    void InitPopupPub(const List<Shared<BaseObject>>& resultList);
+    void Message(Button& button) override;
+
+private:
+    bool _isPub = false;
 };
 
 /// Reveals a pull of one hero.
