@@ -30,7 +30,6 @@ void LoadShopRows(int count) {
             id, id % 2 == 0 ? 6009 : 6010, id % 4);
     }
     LoadTable("DesignShop", rows);
-    Tables().CalcGlobalData();
 }
 
 /// At most 1 ms for 16 cells.

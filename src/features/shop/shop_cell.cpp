@@ -37,7 +37,9 @@ void ShowParts(Node& cell, bool isShown) {
 
 void PutItemCard(Node& cell, int itemId, std::int64_t count, CardType type) {
     if (!Tables().GetDesignItem(itemId)) return;
+    // The card of a recycled cell is set again rather than made anew, which is most of a cell's cost.
     ItemCard& card = ShowRewardCard(cell.Find("ItemCardPosition"), itemId, count, type);
+    card.GetNode().SetActive(true);
     card.HideName();
     card.GetNode().Get<TouchBox>().SetEnabled(false);
 }
@@ -152,7 +154,7 @@ void ShowLimit(View cell, const Shop& shop) {
 }  // namespace
 
 void PopupShop::UpdateShopInfo(Node& cell, const DesignShopData& shop) {
-    cell.Find("ItemCardPosition").DestroyChildren();
+    for (Node* card : cell.Find("ItemCardPosition").Children()) card->SetActive(false);
     // A recycled cell may have shown the offer wall before.
     RemoveNoahCard(cell);
     View view(cell);

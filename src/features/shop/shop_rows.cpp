@@ -24,9 +24,12 @@ constexpr int kTextSecondLegalLink = 60039;
 }  // namespace
 
 void ShopRowList::SortForSale(ShopRows& rows, int (*sortKey)(const DesignShopData&)) {
-    rows.SortBy([sortKey](const Shared<DesignShopData>& shop) {
-        return std::pair(ShopChecks::IsSoldOut(*shop), sortKey(*shop));
-    });
+    // Each row's key is worked out once, as a sold-out test looks up the row's purchases.
+    List<std::pair<std::pair<bool, int>, Shared<DesignShopData>>> keyed;
+    keyed.reserve(rows.size());
+    for (const Shared<DesignShopData>& shop : rows) keyed.Add({{ShopChecks::IsSoldOut(*shop), sortKey(*shop)}, shop});
+    keyed.SortBy([](const auto& entry) { return entry.first; });
+    rows = keyed.Map([](const auto& entry) { return entry.second; });
 }
 
 int ShopRowList::OrderKey(const DesignShopData& shop) { return shop._order; }
