@@ -336,6 +336,7 @@ void PopupHonorVestiturePromotion::UpdateCharacterInfo() {
                 return row ? Tables().String(row->_name) : std::string();
             }());
             break;
+        case NeedCard::CharacterJobGrade: label = Format(Tables().String(106637), value); break;
         case NeedCard::MonsterId: {
             const auto design = TableManager::Get<DesignMonster>().GetMonster(value);
             label = Format(Tables().String(106635), design ? Tables().String(design->_name) : "");
@@ -433,6 +434,19 @@ void PopupHonorVestitureStuffCharacter::InitPopup(std::int64_t baseIdx,
                                 {.isDeploySkip = true});
     _listScript = list;
     list.Hide("TopButton");
+    const int value = designHonorVestiture->_needCardValue;
+    std::string wanted;
+    if (designHonorVestiture->_needCardType == NeedCard::CharacterJobGrade) {
+        wanted = Format(Tables().String(106665), value);
+    } else if (designHonorVestiture->_needCardType == NeedCard::CharacterGrade) {
+        const auto grade = Tables().GetDesignCharacterGrade(value);
+        wanted = Format(Tables().String(106664), grade ? Tables().String(grade->_name) : "");
+    } else {
+        const auto base = Inventory::Instance().GetCharacterData(baseIdx);
+        const auto design = Tables().GetDesignCharacter(value == 0 && base ? base->_designId : value);
+        wanted = Format(Tables().String(106663), design ? Tables().String(design->_name) : "");
+    }
+    SetText("Info/StaticLabel", wanted);
     const bool isEmpty = list.GetViewListCount() == 0;
     Show("NoCharacter", isEmpty);
     Show("PositionList", !isEmpty);
@@ -466,6 +480,15 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
     list.Hide("TopButton");
     _needMonsterId =
         designHonorVestiture->_needCardType == NeedCard::MonsterId ? designHonorVestiture->_needCardValue : 0;
+    std::string wanted;
+    if (_needMonsterId > 0) {
+        const auto design = TableManager::Get<DesignMonster>().GetMonster(_needMonsterId);
+        wanted = Format(Tables().String(106663), design ? Tables().String(design->_name) : "");
+    } else {
+        const auto grade = Tables().GetMonsterGrade(designHonorVestiture->_needCardValue);
+        wanted = Format(Tables().String(106666), grade ? Tables().String(grade->_name) : "");
+    }
+    SetText("Info/StaticLabel", wanted);
     const bool isEmpty = list.GetViewListCount() == 0;
     Show("NoMonster", isEmpty);
     Show("PositionList", !isEmpty);
