@@ -68,7 +68,6 @@ const Handler kGetCorridor("content/corridor/getCorridor/", AnswerAsOfNow<GetCor
 const List<Handler> kEmptyAnswers = [] {
     List<Handler> handlers;
     for (const char* path : {"ads/getAds/",
-                             "auction/returnAuction/",
                              "character/getGachaCharacterFreeTime/",
                              "Event/EventRandomboxOpenList/",
                              "eventEssence/GetEventEssenceRequest/",

@@ -194,35 +194,4 @@ const Handler kTitleProgress("content/title/titleProgress/", &ProgressTitle);
 const Handler kTitleReward("content/title/getTitleReward/", &RewardTitle);
 const Handler kTitleChange("content/title/titleChange/", &WearTitle);
 
-void ProgressBattlePass(Account& account, const ProgressBattlePassMissionParamInput& in,
-                        ProgressBattlePassMissionParamOutput& out) {
-    for (const auto& reported : in._missionDataList) {
-        const auto held = account.Part<BattlePassSeason>()._missions.At(reported->_missionId);
-        held->_val = std::max(held->_val, reported->_val);
-        held->_progressTimeString = Util::GetCurrentTime().ToString();
-        out._missionDataList.Add(held);
-    }
-}
-
-void GetBattlePass(Account& account, const WWWParamInput&, GetBattlePassParamOutput& out) {
-    const auto& season = account.Part<BattlePassSeason>();
-    out._battlePassData = season._data;
-    out._missionDataList = season._missions.Values();
-    out._rewardList = season._rewards;
-}
-
-const Handler kGetBattlePass("content/battlePass/GetBattlePass", &GetBattlePass);
-const Handler kBattlePassProgress("content/battlePass/ProgressBattlePassMission", &ProgressBattlePass);
-
-const AccountSeed kFirstBattlePass([](Account& account) {
-    auto& season = account.Part<BattlePassSeason>();
-    season._data._groupId = 1;
-    season._data._resetMissionTimeString = Util::GetCurrentTime().ToString();
-    for (const auto& row : TableManager::Get<DesignBattlePassMissionList>().GetDataGroup(season._data._groupId)) {
-        const auto mission = season._missions.Set(row->_id, MakeShared<BattlePassMissionData>());
-        mission->_groupId = row->_groupId;
-        mission->_missionId = row->_id;
-    }
-});
-
 }  // namespace

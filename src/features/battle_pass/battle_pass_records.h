@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/item.h"
 #include "state/records/www_param.h"
 
 /// The player's points in a battle-pass season.
@@ -43,4 +44,58 @@ struct GetBattlePassParamOutput : WWWParamOutput {
     List<Shared<BattlePassMissionData>> _missionDataList;
     List<Shared<BattlePassReward>> _rewardList;
     RECORD(WWWParamOutput, _battlePassData, _missionDataList, _rewardList)
+};
+
+struct InitBattlePassParamOutput : WWWParamOutput {
+    BattlePassData _battlePassData;
+    List<Shared<BattlePassMissionData>> _missionDataList;
+    RECORD(WWWParamOutput, _battlePassData, _missionDataList)
+};
+
+struct RewardBattlePassMissionParamInput : WWWParamInput {
+    int _missionId = 0;
+    RECORD(WWWParamInput, _missionId)
+};
+struct RewardBattlePassMissionParamOutput : WWWParamOutput {
+    int _point = 0;
+    int _bonusPoint = 0;
+    Shared<BattlePassMissionData> _missionData;
+    RECORD(WWWParamOutput, _point, _bonusPoint, _missionData)
+};
+
+struct RewardBattlePassItemParamInput : WWWParamInput {
+    int _rewardLv = 0;
+    bool _isPayReward = false;
+    std::int64_t _payItemIdx = 0;  // The held pass item, for the paid reward.
+    bool _isBonusReward = false;   // The repeatable reward past the last level.
+    RECORD(WWWParamInput, _rewardLv, _isPayReward, _payItemIdx, _isBonusReward)
+};
+struct RewardBattlePassItemParamOutput : WWWParamOutput {
+    List<Shared<Item>> _itemList;  // It comes by mail, so nothing here applies it.
+    List<Shared<BattlePassReward>> _rewardList;
+    int _bonusPoint = 0;
+    RECORD(WWWParamOutput, _itemList, _rewardList, _bonusPoint)
+};
+
+struct ResetBattlePassMissionParamInput : WWWParamInput {
+    bool _useCash = false;
+    RECORD(WWWParamInput, _useCash)
+};
+struct ResetBattlePassMissionParamOutput : WWWParamOutput {
+    List<Shared<BattlePassMissionData>> _missionDataList;
+    BattlePassData _battlePassData;
+    int _cash = 0;
+    int _eventCash = 0;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _missionDataList, _battlePassData, _cash, _eventCash, _itemList)
+};
+
+struct AddBattlePassPointParamInput : WWWParamInput {
+    std::int64_t _count = 0;
+    RECORD(WWWParamInput, _count)
+};
+struct AddBattlePassPointParamOutput : WWWParamOutput {
+    BattlePassData _battlePassData;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _battlePassData, _itemList)
 };

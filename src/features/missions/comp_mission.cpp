@@ -165,7 +165,7 @@ void CompMission::PopupLinkType(int type) {
     case Character_Combine: return Popups().Show<PopupCharacterCombine>().InitPopup();
     case Search: return WorldLinks::OpenSearch(-1);
     case DungeonManage: return Popups().Show(PopupType::DungeonManage);
-    case Auction_Sell: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::Tab::sell);
+    case Auction_Sell: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::eTab::sell);
     case Guild: return WorldLinks::RequestGuild(WorldLinks::GuildPage::Guild, nullptr);
     case Industry: return Popups().Show(PopupType::Industry);
     case Expedition: return Popups().Show(PopupType::Expedition);
@@ -176,8 +176,8 @@ void CompMission::PopupLinkType(int type) {
         if (!built) return Log::Warning("A mission leads to the tavern, which the town lacks");
         return Popups().Show<PopupPub>().InitPopup(built->_slot);
     }
-    case Auction_State: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::Tab::state);
-    case Auction_Buy: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::Tab::buy);
+    case Auction_State: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::eTab::state);
+    case Auction_Buy: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::eTab::buy);
     case CollectionEvent: return WorldLinks::OpenCollection(3);
     case dimension: return Popups().Show(PopupType::DimensionEntrance);
     case hottime: return Popups().Show(PopupType::HotTimeList);

@@ -125,6 +125,8 @@ void FollowSourceLink(const std::string& url, int itemId) {
         account._lastDimensionFloor = 0;
         account._curDimensionEventID = Tables().GetDimension(link.id)->_eventID;
         return FadeTo("DimensionTower");
-    default: OpenInPlace(link, itemId); Popups().IfOpen(&PopupAuction::UpdateInformation);
+    default:
+        OpenInPlace(link, itemId);
+        if (auto* auction = Popups().GetPopupScript<PopupAuction>()) auction->UpdateInformation();
     }
 }
