@@ -81,7 +81,7 @@ void PopupAuction::InitPopup(eTab initTab) {
     UpdateCash();
     _tab = eTab::sell;
     UpdateSort(eSort::price_eachcount, true);
-    UpdateTab(initTab);
+    UpdateTab(initTab == eTab::buy || initTab == eTab::state ? initTab : eTab::sell);
 }
 
 void PopupAuction::ShowCategory() {

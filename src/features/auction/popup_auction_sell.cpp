@@ -77,7 +77,7 @@ void PopupAuctionSell::InitPopup(std::int64_t itemIdx, std::int64_t marketPrice,
     FillText("ItemInfo/SortDetail", type ? Tables().String(type->_subLanguageId) : "");
     FillText("ItemInfo/Name", _item->getName());
 
-    SetText("Desc", Tables().String(BUY ? 54451 : 54401));
+    SetText("ItemInfo/Desc", Tables().String(BUY ? 54451 : 54401));
     SetText("Count/StaticLabel", Tables().String(BUY ? 54452 : 54403));
     SetText("Price/StaticLabel", Tables().String(BUY ? 54453 : 54404));
     Show("Tex", !BUY);
@@ -86,7 +86,7 @@ void PopupAuctionSell::InitPopup(std::int64_t itemIdx, std::int64_t marketPrice,
     Input& input = Find<Input>("Price/Input");
     input.onChange.Set(this, &PopupAuctionSell::OnChange);
     SetPrice(marketPrice);
-    FillText("ItemInfo/Price", marketPrice);
+    FillText("ItemInfo/Price/Label", marketPrice);
     _minPrice = AuctionRules::PriceBound(marketPrice, Factor("AUCTION_LOWERLIMIT"));
     _maxPrice = AuctionRules::PriceBound(marketPrice, Factor("AUCTION_UPPERLIMIT"));
     FillText("ItemInfo/MimumPrice", _minPrice);

@@ -20,7 +20,9 @@
 #include "ui/popup/popup_manager.h"
 
 #include "design/core/missions/design_mission.h"
+#include "features/battle_pass/battle_pass_endpoints.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/popup_battle_pass.h"
 #include "features/celebrations/popup_level_up.h"
 #include "features/celebrations/popup_rank_up.h"
 #include "features/chat/chat_manager.h"
@@ -210,7 +212,12 @@ void RefreshEventBuffs(int olderThanSeconds) {
 bool HasBattlePassNews() {
     return BattlePassManager::Instance().CheckNewReward() || BattlePassManager::Instance().CheckNewMission();
 }
-void OpenBattlePass() { NotBuilt(); }
+void OpenBattlePass() {
+    const BattlePassManager& pass = BattlePassManager::Instance();
+    if (pass.GetBattlePassData()._groupId < 1 || pass.GetMissionDataList().empty())
+        return SendRequest<WWWInitBattlePass>();
+    Popups().Show<PopupBattlePass>().InitPopup();
+}
 
 bool HasNewFriends() { return FriendsManager::Instance().isNewFriends(false); }
 void ClearFriendsBattleList() { FriendsManager::Instance().ClearFriendsBattleList(); }
