@@ -3,6 +3,7 @@
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_equip.h"
+#include "features/items/popup_item_sell.h"
 #include "model/character.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
@@ -184,6 +185,31 @@ TEST(EnchantSkillRules, ARerollEndsOnAFinalGrantOrOnAReservedSkill) {
     EXPECT_EQ(PopupEnchantSkill::FirstSlot(4, true, 3, true), 1);
     EXPECT_EQ(PopupEnchantSkill::FirstSlot(2, true, 3, false), 1);
     EXPECT_EQ(PopupEnchantSkill::FirstSlot(2, true, 3, true), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemSellTest, SlotsArePackedInOrderByTwelvesSkippingEmptyOnes) {
+    const auto piece = [](int idx, std::int64_t count) {
+        auto item = MakeShared<Item>();
+        item->_idx = idx;
+        item->_count = count;
+        return item;
+    };
+    List<Shared<Item>> slots;
+    for (int i = 1; i <= 25; ++i) slots.Add(piece(i, 1));
+    slots.Insert(3, nullptr);
+    slots.Add(piece(99, 0));
+    const auto packs = PopupItemSell::Pack(slots);
+    ASSERT_EQ(packs.Count(), 3);
+    EXPECT_EQ(packs[0]._listData.Count(), 12);
+    EXPECT_EQ(packs[1]._listData.Count(), 12);
+    EXPECT_EQ(packs[2]._listData.Count(), 1);
+    EXPECT_EQ(packs[0]._listData[3]->_idx, 4);
+    EXPECT_EQ(packs[2]._listData[0]->_idx, 25);
+    EXPECT_TRUE(PopupItemSell::Pack({nullptr, piece(5, 0)}).empty());
 }
 
 }  // namespace
