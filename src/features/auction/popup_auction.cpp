@@ -6,6 +6,7 @@
 #include "features/auction/auction_endpoints.h"
 #include "features/auction/auction_rules.h"
 #include "features/auction/auction_search.h"
+#include "features/auction/popup_auction_filters.h"
 #include "features/items/item_details.h"
 #include "features/items/popup_item_info.h"
 #include "features/mail/mailbox_endpoints.h"
@@ -306,11 +307,11 @@ void PopupAuction::Message(Button& button) {
     } else if (name == "Off") {
         SelectTab(button);
     } else if (name == "Sort1") {
-        Popups().Show(PopupType::AuctionFilter);
+        Popups().Show<PopupAuctionFilter>().InitPopup(_mainType, _type, _subType);
     } else if (name == "Sort2") {
-        Popups().Show(PopupType::AuctionGrade);
+        Popups().Show<PopupAuctionGrade>().InitPopup(_gradeToggle);
     } else if (name == "Sort3") {
-        Popups().Show(PopupType::AuctionEquipFilter);
+        Popups().Show<PopupAuctionEquipFilter>().InitPopup();
     } else if (name == "Search") {
         Search(button);
     } else if (name == "Price1" || name == "Price2" || name == "Grade") {
