@@ -5,8 +5,13 @@
 #include "features/chat/popup_chatting.h"
 #include "features/friends/popup_friends.h"
 #include "net/content/res_manager.h"
+#include "platform/network/socket_io/socket_io_client.h"
+#include "platform/runtime/files.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout.h"
+#include "standin/accounts.h"
+#include "standin/chat_server.h"
+#include "standin/handler.h"
 
 namespace {
 
@@ -83,3 +88,41 @@ void FriendsRebuildTheirRows(benchmark::State& state) {
 BENCHMARK(FriendsRebuildTheirRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+/// At most 5 ms from a line's arrival at the chat server to its delivery to fifty sockets.
+void ChatServerFansALineOut(benchmark::State& state) {
+    constexpr int kSockets = 50;
+    LoadContent();
+    const TemporaryFolder folder;
+    ProvideService<Accounts>(folder.Path() + "/accounts");
+    const int port = ChatServer::Start();
+    {
+        const std::lock_guard lock(RulesLock());
+        Accounts::Instance().OpenSession(Accounts::Instance().Create());
+    }
+    int heard = 0;
+    List<SocketIoClient*> clients;
+    for (int i = 0; i < kSockets; ++i) {
+        auto& client = Node::Create("Socket").Add<SocketIoClient>(Format("http://127.0.0.1:{0}/chat", port));
+        client.onConnect = [&client] {
+            client.EmitJson("SubscribeChannel", R"({"prevChannel":"0","afterChannel":"1"})");
+        };
+        client.On("msg", [&heard](const std::string&) { ++heard; });
+        clients.Add(&client);
+    }
+    const auto runUntil = [](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 20000 && !done(); ++frame) Engine::Instance().RunFrame(0);
+    };
+    runUntil([&] { return clients.All([](const SocketIoClient* client) { return client->IsConnected(); }); });
+    for (auto _ : state) {
+        heard = 0;
+        {
+            const std::lock_guard lock(RulesLock());
+            StandInCommand::Execute({"chat-say", "9001", "Well met"});
+        }
+        runUntil([&] { return heard >= kSockets; });
+    }
+    state.counters["sockets"] = heard;
+    ShutDownServices();
+}
+BENCHMARK(ChatServerFansALineOut)->Unit(benchmark::kMillisecond);

@@ -52,9 +52,10 @@ struct Hub {
     int lastSessionId = 0;
 };
 
+/// Never destroyed: its thread runs until the process ends.
 Hub& TheHub() {
-    static Hub hub;
-    return hub;
+    static auto* hub = new Hub;
+    return *hub;
 }
 
 /// One client's connection, and the channels that it has joined.
