@@ -200,6 +200,16 @@ void SellHeroes(Account& account, const SellCharacterParamInput& in, SellCharact
     out._itemList = account.Changes();
 }
 
+/// The other players of the sample favour the first heroes of the design table, in every content alike.
+void RecommendHeroes(Account&, const GetCharRecommendParamInput& in, GetCharRecommendParamOutput& out) {
+    Require(in._type >= 1 && in._type <= 4, "No such content");
+    for (const auto& [id, count] : {std::pair{1, 41}, {2, 57}, {3, 23}, {7, 12}}) {
+        CharRecommendData& row = out._ranking.emplace_back();
+        row._charId = id;
+        row._count = count + in._monsterId % 5;
+    }
+}
+
 // A hero of that design, grade and level joins the account that connected last; the client hears of it at its next
 // login.
 const StandInCommand kAddHeroCommand("add-hero", [](const StandInCommand::Words& words) {
@@ -214,6 +224,7 @@ const Handler kHeroEnchant("content/character/enchantCharacter/", &EnchantHero);
 const Handler kHeroSkillEnchant("content/character/enchantCharacterSkill/", &EnchantHeroSkill);
 const Handler kHeroSpecialSkill("content/character/attachSpecialSkill/", &AttachHeroSpecialSkill);
 const Handler kHeroSpecialSkillEnchant("content/character/enchantSpecialSkill/", &EnchantHeroSpecialSkill);
+const Handler kHeroRecommend("content/rank/getCharRecommend/", &RecommendHeroes);
 const Handler kHeroSale("content/character/sellCharacter/", &SellHeroes);
 const Handler kHeroHonour("content/character/honorVestiture/", &RaiseHonour);
 

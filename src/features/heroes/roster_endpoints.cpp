@@ -1,6 +1,7 @@
 #include "features/heroes/roster_endpoints.h"
 
 #include "app/analytics/analytics_integration.h"
+#include "design/core/heroes/design_character_ranking.h"
 #include "features/friends/popup_friends.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/heroes/popup_character_sell.h"
@@ -8,6 +9,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/util.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -77,4 +79,31 @@ void WWWSellCharacter::OnSuccess() {
         WorldScene::IfMenu(&GlobalMenu::UpdateNoLeader);
     }
     Popups().IfOpen(&PopupFriends::UpdateMyLeaderCard);
+}
+
+Shared<CharacterRankData> MakeCharacterRank(const GetCharRecommendParamInput& in, const List<CharRecommendData>& rows) {
+    auto rank = MakeShared<CharacterRankData>();
+    rank->_type = in._type;
+    rank->_subType = in._monsterId;
+    rank->_weekofyear = in._weekofyear;
+    rank->_lastUpdateTime = Util::GetCurrentTime();
+    for (const CharRecommendData& row : rows) {
+        rank->_recommendList.Add(row);
+        rank->_totalCount += row._count;
+    }
+    rank->_recommendList.SortByDescending([](const CharRecommendData& row) { return row._count; });
+    return rank;
+}
+
+void WWWGetCharRecommend::OnSuccess() {
+    using ContentsType = DesignCharacterRankingData::ContentsType;
+    auto& byType = GameData::Instance()._characterRanking.GetOrAdd(static_cast<ContentsType>(_inputParam._type));
+    byType.Set(_inputParam._monsterId, MakeCharacterRank(_inputParam, _outputParam._ranking));
+    Popups().Close(PopupType::InteractionWait, PopupAnimation::None);
+}
+
+bool WWWGetCharRecommend::OnFailure(STATE) {
+    // A failure's empty rows would replace a good ranking: the cache keeps what it had.
+    Popups().Close(PopupType::InteractionWait, PopupAnimation::None);
+    return false;
 }

@@ -37,3 +37,16 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Which heroes other players use most in a content; kept in `GameData` for the ranking.
+class WWWGetCharRecommend : public Endpoint<GetCharRecommendParamInput, GetCharRecommendParamOutput> {
+public:
+    WWWGetCharRecommend() : Endpoint("content/rank/getCharRecommend/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// The ranking of a content as it was downloaded: the rows, most used first, and their total.
+Shared<CharacterRankData> MakeCharacterRank(const GetCharRecommendParamInput& in, const List<CharRecommendData>& rows);

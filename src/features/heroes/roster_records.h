@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/records/account.h"
 #include "state/records/character_record.h"
 #include "state/records/www_param.h"
 
@@ -43,4 +44,18 @@ struct SellCharacterParamOutput : WWWParamOutput {
     List<std::int64_t> _idxList;
     List<Shared<Item>> _itemList;
     RECORD(WWWParamOutput, _idxList, _itemList)
+};
+
+struct GetCharRecommendParamInput : WWWParamInput {
+    int _type = 0;
+    int _monsterId = 0;  // The sub-type within the content.
+    int _weekofyear = 0;
+    bool _isUseTop100 = false;
+    int _lastNDays = 0;
+    int _maxRanking = 0;
+    RECORD(WWWParamInput, _type, _monsterId, _weekofyear, _isUseTop100, _lastNDays, _maxRanking)
+};
+struct GetCharRecommendParamOutput : WWWParamOutput {
+    List<CharRecommendData> _ranking;
+    RECORD(WWWParamOutput, _ranking)
 };

@@ -3,6 +3,7 @@
 #include "features/heroes/popup_character_info_links.h"
 #include "features/heroes/popup_character_promotion.h"
 #include "features/heroes/popup_character_upgrade.h"
+#include "features/heroes/roster_endpoints.h"
 #include "model/character.h"
 #include "platform/graphics/markup.h"
 #include "support/game/account.h"
@@ -61,6 +62,25 @@ TEST(HeroUpgrade, TakesUpToTenLevelsAndStopsAtTheGradesLast) {
     for (const Case& c : {Case{34, 1}, {25, 10}, {24, 10}, {30, 5}}) {  // grade 6 ends at level 35
         EXPECT_EQ(PopupCharacterUpgrade::GetMultiUpgradeMaxValue(*Character::Create(1, 6, c.level)), c.expected);
     }
+}
+
+TEST(HeroRanking, KeepsTheRowsMostUsedFirstWithTheirTotal) {
+    GetCharRecommendParamInput in;
+    in._type = 2;
+    in._monsterId = 301;
+    List<CharRecommendData> rows;
+    for (const auto& [id, count] : {std::pair{1, 5}, {2, 9}, {3, 7}}) {
+        CharRecommendData& row = rows.emplace_back();
+        row._charId = id;
+        row._count = count;
+    }
+    const auto rank = MakeCharacterRank(in, rows);
+    EXPECT_EQ(rank->_totalCount, 21);
+    EXPECT_EQ(rank->_subType, 301);
+    ASSERT_EQ(rank->_recommendList.Count(), 3);
+    EXPECT_EQ(rank->_recommendList[0]._charId, 2);
+    EXPECT_EQ(rank->_recommendList[1]._charId, 3);
+    EXPECT_EQ(rank->_recommendList[2]._charId, 1);
 }
 
 class HeroGrowth : public VeteranTest {
