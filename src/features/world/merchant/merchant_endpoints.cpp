@@ -49,6 +49,7 @@ void WWWBuyGeneralStore::OnSuccess() {
     account.pvpActionPoint = _outputParam._pvpActionPoint;
     HoldMerchant(_outputParam._generalStoreData);
     Popups().IfOpen(&PopupGeneralStore::recvEnd);
+    WorldScene::IfCurrent(&WorldScene::CheckDungeonEvent);
     WorldScene::IfCurrent(&WorldScene::CheckGeneralStore);
     MsgBox::Tell(kTextBought);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Buy_GeneralStore, 0, 1, false);
