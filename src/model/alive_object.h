@@ -223,8 +223,12 @@ protected:
     /// The stat as last worked out, or else `compute()`, which is kept unless it read a volatile buff group.
     template <class Compute>
     auto Kept(KeptStat stat, Compute compute) const -> decltype(compute()) {
-        using Value = decltype(compute());
         if (!_keepStats) return compute();
+        return KeptInBattle(stat, compute);
+    }
+    template <class Compute>
+    [[gnu::noinline]] auto KeptInBattle(KeptStat stat, Compute compute) const -> decltype(compute()) {
+        using Value = decltype(compute());
         KeptValue& kept = _kept[static_cast<int>(stat)];
         const StatStamp stamp = Stamp();
         if (kept.stamp == stamp) {
