@@ -401,7 +401,8 @@ void PopupAuction::OnBuy() {
     const bool isFill = _tab == eTab::sell;
     const auto row = Selected(isFill ? GetAuctionPramOutPutData::kRequest : GetAuctionPramOutPutData::kListing);
     const auto design = row ? Tables().GetDesignItem(row->_itemId) : nullptr;
-    if (!design) return;
+    if (!design || _isDealing) return;
+    _isDealing = true;
     SendRequest<WWWBuyAuction>([&](BuyAuctionParamInput& input) {
         input._BUY = isFill;
         input._auctionIdx = row->_idx;
@@ -410,6 +411,7 @@ void PopupAuction::OnBuy() {
 }
 
 void PopupAuction::OnCompleteBuy() {
+    _isDealing = false;
     MsgBox::Tell(_tab == eTab::sell ? kTextFilled : kTextBought);
     RequestUpdateList(-1);
 }
@@ -418,7 +420,8 @@ void PopupAuction::Cancel() {
     MsgBox::Ask(kTextCancelAsk, WhileAlive([this] {
                     const auto row = Selected(_lastSelectedType);
                     const auto design = row ? Tables().GetDesignItem(row->_itemId) : nullptr;
-                    if (!design) return;
+                    if (!design || _isDealing) return;
+                    _isDealing = true;
                     SendRequest<WWWCancelAuction>([&](CancelAuctionParamInput& input) {
                         input._BUY = row->_type == GetAuctionPramOutPutData::kRequest;
                         input._auctionIdx = row->_idx;
@@ -428,6 +431,7 @@ void PopupAuction::Cancel() {
 }
 
 void PopupAuction::OnCompleteCancel() {
+    _isDealing = false;
     MsgBox::Tell(kTextCancelled);
     RequestUpdateList(-1);
 }
