@@ -80,7 +80,7 @@ void InitBattlePass(Account& account, const WWWParamInput&, InitBattlePassParamO
 }
 
 void ClaimMissionPoints(Account& account, const RewardBattlePassMissionParamInput& in,
-                   RewardBattlePassMissionParamOutput& out) {
+                        RewardBattlePassMissionParamOutput& out) {
     auto& season = Season(account);
     const auto held = season._missions.At(in._missionId);
     const auto design = TableManager::Get<DesignBattlePassMissionList>().GetData(in._missionId);
@@ -101,7 +101,8 @@ Shared<BattlePassReward> ClaimsOf(BattlePassSeason& season, int level) {
     return record;
 }
 
-void ClaimLevelReward(Account& account, const RewardBattlePassItemParamInput& in, RewardBattlePassItemParamOutput& out) {
+void ClaimLevelReward(Account& account, const RewardBattlePassItemParamInput& in,
+                      RewardBattlePassItemParamOutput& out) {
     auto& season = Season(account);
     const Ladder ladder = LadderOf(season);
     const auto row = ladder.GetDataFromLevel(in._rewardLv);
@@ -135,7 +136,7 @@ bool IsResetDue(const BattlePassSeason& season) {
 }
 
 void DealMissionsAgain(Account& account, const ResetBattlePassMissionParamInput& in,
-                   ResetBattlePassMissionParamOutput& out) {
+                       ResetBattlePassMissionParamOutput& out) {
     auto& season = Season(account);
     if (!IsResetDue(season)) {
         Require(in._useCash, "Not due yet");
