@@ -18,13 +18,6 @@ struct MissionBoard : Record {
     RECORD(Record, _missions, _groups)
 };
 
-struct TitleBook : Record {
-    int _worn = 0;
-    List<int> _rewarded;
-    List<Shared<TitleProgressData>> _counters;
-    RECORD(Record, _worn, _rewarded, _counters)
-};
-
 /// The record of a mission or a group; a daily one starts afresh each day.
 GetMissionPramOutPutData& MissionRecord(Account& account, int id, bool isGroup) {
     auto& board = account.Part<MissionBoard>();
@@ -174,18 +167,39 @@ void ProgressTitle(Account& account, const TitleProgressParamInput& in, TitlePro
     counters.Add(MakeShared<TitleProgressData>(counter));
 }
 
+/// Whether the account has earned the title, by its way of earning.
+bool HoldsTitle(Account& account, const DesignTitleData& title) {
+    switch (title._getType) {
+    case TitleType::Base: return true;
+    case TitleType::Union: return UnionRecord(account, title._getValue)._isEstablished;
+    case TitleType::Mission: return MissionRecord(account, title._getValue, false)._isReward;
+    case TitleType::Collection: return account.Part<CollectionClaims>()._collectionIds.Contains(title._getValue);
+    default: {
+        const auto& counters = account.Part<TitleBook>()._counters;
+        return counters.Any([&](const auto& counter) {
+            return counter->_type == title._getType && counter->_condition == title._condition &&
+                   counter->_curValue >= title._getValue;
+        });
+    }
+    }
+}
+
 void RewardTitle(Account& account, const GetTitleRewardParamInput& in, GetTitleRewardParamOutput& out) {
+    const auto title = Tables().GetTitle(in._titleId);
+    Require(title && title->_rewardItemType > 0 && title->_rewardItemValue > 0, "No such reward");
+    Require(HoldsTitle(account, *title), "Not earned");
     auto& rewarded = account.Part<TitleBook>()._rewarded;
     out._titleId = in._titleId;
     out._isReceived = true;
     out._isData = rewarded.Contains(in._titleId);
     if (out._isData) return;
     rewarded.Add(in._titleId);
-    const auto title = Tables().GetTitle(in._titleId);
     Mailbox::Post(account, title->_rewardItemType, title->_rewardItemValue);
 }
 
 void WearTitle(Account& account, const TitleChangeParamInput& in, TitleChangeParamOutput& out) {
+    const auto title = Tables().GetTitle(in._titleId);
+    Require(title && HoldsTitle(account, *title), "Not held");
     out._titleId = account.Part<TitleBook>()._worn = in._titleId;
 }
 

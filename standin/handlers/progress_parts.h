@@ -3,6 +3,7 @@
 #include "features/battle_pass/battle_pass_records.h"
 #include "features/events/event_buff.h"
 #include "features/events/event_records.h"
+#include "features/titles/title_records.h"
 #include "standin/account.h"
 #include "state/records/shop.h"
 #include "state/records/storage.h"
@@ -46,4 +47,18 @@ struct RunningEvents : Record {
 struct PerfectCatches : Record {
     List<int> _monsterIds;
     RECORD(Record, _monsterIds)
+};
+
+/// The collections and the group stages whose rewards have been claimed.
+struct CollectionClaims : Record {
+    List<int> _collectionIds;
+    RECORD(Record, _collectionIds)
+};
+
+/// The title worn, the rewards of titles taken, and the counters that lead to titles.
+struct TitleBook : Record {
+    int _worn = 0;
+    List<int> _rewarded;
+    List<Shared<TitleProgressData>> _counters;
+    RECORD(Record, _worn, _rewarded, _counters)
 };
