@@ -1,5 +1,6 @@
 #include "design/core/heroes/design_character_promotion.h"
 #include "features/heroes/growth_endpoints.h"
+#include "features/heroes/popup_character_filter.h"
 #include "features/heroes/popup_character_info_links.h"
 #include "features/heroes/popup_character_promotion.h"
 #include "features/heroes/popup_character_upgrade.h"
@@ -61,6 +62,20 @@ TEST(HeroUpgrade, TakesUpToTenLevelsAndStopsAtTheGradesLast) {
     };
     for (const Case& c : {Case{34, 1}, {25, 10}, {24, 10}, {30, 5}}) {  // grade 6 ends at level 35
         EXPECT_EQ(PopupCharacterUpgrade::GetMultiUpgradeMaxValue(*Character::Create(1, 6, c.level)), c.expected);
+    }
+}
+
+TEST(HeroFilter, OptionZeroStandsForAllAndTheLastMissingOneBringsItBack) {
+    struct Case {
+        int bits, option, expected;
+    };
+    for (const Case& c : {Case{0b11111, 0, 0},
+                          {0, 0, 0b11111},
+                          {0b11111, 2, 0b11010},
+                          {0b11010, 2, 0b11111},
+                          {0b00000, 3, 0b01000},
+                          {0b11111, 9, 0b11111}}) {
+        EXPECT_EQ(PopupCharacterFilter::EnableFilter(c.bits, 5, c.option), c.expected) << c.bits << " " << c.option;
     }
 }
 
