@@ -95,10 +95,7 @@ const List<Handler> kEmptyAnswers = [] {
                              "eventEssence/calcEventEssence/",
                              "Town/getFacilityThema/",
                              "Town/getNpc/",
-                             "Town/getTownThema/",
-                             "Collection/CollectionList/",
-                             "Collection/CollectionRewardList/",
-                             "Collection/CollectionCompleteRewardList/"}) {
+                             "Town/getTownThema/"}) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }
     return handlers;

@@ -29,3 +29,21 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Claims the reward of one completed collection.
+class WWWCollectionReward : public Endpoint<CollectionRewardParamInput, CollectionRewardParamOutput> {
+public:
+    WWWCollectionReward() : Endpoint("content/Collection/CollectionReward/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Claims the reward of one stage of a group.
+class WWWCollectionCompleteReward : public Endpoint<CollectionCompleteRewardParamInput, CollectionRewardParamOutput> {
+public:
+    WWWCollectionCompleteReward() : Endpoint("content/Collection/CollectionCompleteReward/") {}
+
+private:
+    void OnSuccess() override;
+};

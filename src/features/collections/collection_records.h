@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/core/collections/design_collection.h"
+#include "model/item.h"
 #include "state/records/account.h"
 #include "state/records/www_param.h"
 
@@ -17,4 +18,20 @@ struct CollectionRewardListParamOutput : WWWParamOutput {
 struct CollectionCompleteRewardListParamOutput : WWWParamOutput {
     List<CollectionCompleteRewardData> _list;
     RECORD(WWWParamOutput, _list)
+};
+
+struct CollectionRewardParamInput : WWWParamInput {
+    int _collectionId = 0;
+    RECORD(WWWParamInput, _collectionId)
+};
+
+struct CollectionCompleteRewardParamInput : WWWParamInput {
+    CollectionCompleteRewardData _index;  // the group stage to claim
+    RECORD(WWWParamInput, _index)
+};
+
+/// What a claimed reward paid.
+struct CollectionRewardParamOutput : WWWParamOutput {
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _itemList)
 };
