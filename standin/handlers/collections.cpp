@@ -55,9 +55,8 @@ bool IsComplete(Account& account, const DesignCollectionData& collection, bool n
     });
 }
 
-void ListCollected(Account& account, const WWWParamInput&, CollectionListParamOutput& out) {
-    out._list = BestHeld(account);
-}
+/// The account's servers keep no collected list of their own yet: the client gathers it as heroes and monsters arrive.
+void ListCollected(Account&, const WWWParamInput&, CollectionListParamOutput&) {}
 
 void ListClaimed(Account& account, const WWWParamInput&, CollectionRewardListParamOutput& out) {
     out._list = account.Part<CollectionClaims>()._collectionIds;
