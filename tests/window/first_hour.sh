@@ -72,6 +72,7 @@ named() { grep -q '"_userName":"Wren"' "$account"; }
 for _ in $(seq 60); do
     sleep 3
     named && break
+    click 640 386  # the name field, in case something took the focus from it
     xdotool key --window "$window" --repeat 8 BackSpace
     xdotool type --window "$window" --delay 50 Wren
     xdotool key --window "$window" Return
