@@ -11,6 +11,7 @@
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/titles/title_manager.h"
+#include "features/town/town_economy.h"
 #include "features/union/union_endpoints.h"
 #include "features/world/world_scene.h"
 #include "net/scheduler.h"
@@ -73,18 +74,15 @@ class GameQueryHooks : public QueryHooks {
         NotBuilt::Quietly();
         return {};
     }
-    bool IsActiveFacilitySpecial(const Shared<DesignFacilityData>&) override {
-        NotBuilt::Quietly();
-        return true;
+    bool IsActiveFacilitySpecial(const Shared<DesignFacilityData>& facility) override {
+        return TownEconomy::MyTown::IsActiveFacilitySpecial(*facility);
     }
     OrderedMap<int, std::int64_t> GetTownStatAdventurers() override {
-        NotBuilt::Quietly();
-        return {};
+        OrderedMap<int, std::int64_t> demand;
+        for (const auto& [kind, adventurer] : TownEconomy::GetTown()->_adventurer) demand.Set(kind, adventurer._demand);
+        return demand;
     }
-    List<Shared<Town>> GetTownStatFacilities() override {
-        NotBuilt::Quietly();
-        return {};
-    }
+    List<Shared<Town>> GetTownStatFacilities() override { return TownEconomy::GetTown()->_data; }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/town/town_economy.h"
 #include "platform/runtime/runtime.h"
 
 /// What the answers about dungeons ask of the dungeon and town popups. Each does nothing unless its popup is open.
@@ -17,6 +18,6 @@ inline void RebuildDungeonList() { NotBuilt::Quietly(); }
 inline void PlayResetEffect(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
 inline void ShowNegotiationReward(int /*dungeonId*/) { NotBuilt::Quietly(); }
 /// The town's figures, and the special facilities that the unions count.
-inline void RecalculateTown() { NotBuilt::Quietly(); }
+inline void RecalculateTown() { TownEconomy::Calculation(); }
 
 }  // namespace DungeonScreens
