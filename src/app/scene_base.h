@@ -37,6 +37,8 @@ public:
     /// Redraws the marks on the mission and title buttons.
     virtual void UpdateMissionIconNew() {}
     virtual void UpdateTitleNew() {}
+    /// Redraws the collection mark of the scene's menu.
+    virtual void UpdateCollection() {}
     /// Folds the honour menu of the top bar away.
     virtual void HideHonorSubMenu() {}
     /// An effect popup is over, so the next one that the scene has queued may play.

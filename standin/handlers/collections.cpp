@@ -1,4 +1,5 @@
 #include "design/core/collections/design_collection_group.h"
+#include "design/core/items/design_item_reward_group.h"
 #include "design/table_manager.h"
 #include "features/collections/collection_records.h"
 #include "standin/accounts.h"
@@ -10,12 +11,22 @@ namespace {
 using Collected = DesignCollectionData::DataCollection;
 using CollectType = DesignCollectionData::eCollectType;
 
-/// The claimed stages of whole groups, and the collections made complete by command.
+/// The claimed stages of whole groups.
 struct CollectionStages : Record {
     List<CollectionCompleteRewardData> _stages;
-    List<int> _completedByCommand;
-    RECORD(Record, _stages, _completedByCommand)
+    RECORD(Record, _stages)
 };
+
+/// Event groups whose window the stand-in holds open or closed whatever their dates say.
+OrderedMap<int, bool>& EventWindows() {
+    static OrderedMap<int, bool> windows;
+    return windows;
+}
+
+bool IsOpen(const DesignCollectionGroupData& group) {
+    if (!group.IsEvent()) return true;
+    return EventWindows().Get(group._id, group.IsOpenNow());
+}
 
 /// The best the account holds of each hero and monster design.
 List<Shared<Collected>> BestHeld(Account& account) {
@@ -42,7 +53,6 @@ List<Shared<Collected>> BestHeld(Account& account) {
 }
 
 bool IsComplete(Account& account, const DesignCollectionData& collection, bool needsPerfectCatch) {
-    if (account.Part<CollectionStages>()._completedByCommand.Contains(collection._id)) return true;
     const auto best = BestHeld(account);
     const auto& perfect = account.Part<PerfectCatches>()._monsterIds;
     return collection._collects.All([&](const auto& wanted) {
@@ -55,8 +65,9 @@ bool IsComplete(Account& account, const DesignCollectionData& collection, bool n
     });
 }
 
-/// The account's servers keep no collected list of their own yet: the client gathers it as heroes and monsters arrive.
-void ListCollected(Account&, const WWWParamInput&, CollectionListParamOutput&) {}
+void ListCollected(Account& account, const WWWParamInput&, CollectionListParamOutput& out) {
+    out._list = BestHeld(account);
+}
 
 void ListClaimed(Account& account, const WWWParamInput&, CollectionRewardListParamOutput& out) {
     out._list = account.Part<CollectionClaims>()._collectionIds;
@@ -71,7 +82,7 @@ void ClaimCollection(Account& account, const CollectionRewardParamInput& in, Col
     const auto collection = groups.GetCollection(in._collectionId);
     Require(collection != nullptr, "No such collection");
     const auto group = groups.Get(collection->_collectionGruopId);
-    Require(group && group->IsOpenNow(), "Its window has closed");
+    Require(group && IsOpen(*group), "Its window has closed");
     auto& claimed = account.Part<CollectionClaims>()._collectionIds;
     Require(!claimed.Contains(in._collectionId), "Already taken");
     Require(IsComplete(account, *collection, group->_type == ToInt(DesignCollectionGroupData::eType::ePerfect)),
@@ -83,29 +94,31 @@ void ClaimCollection(Account& account, const CollectionRewardParamInput& in, Col
     out._itemList = account.Changes();
 }
 
-/// The collections taken of every group of the type.
-int TakenOfType(Account& account, int type) {
+/// The collections taken of the group, as the stage window counts them.
+int TakenInGroup(Account& account, int groupId) {
     const auto& groups = TableManager::Get<DesignCollectionGroup>();
-    int taken = 0;
-    for (const int id : account.Part<CollectionClaims>()._collectionIds) {
+    return account.Part<CollectionClaims>()._collectionIds.CountIf([&](int id) {
         const auto collection = groups.GetCollection(id);
-        const auto group = collection ? groups.Get(collection->_collectionGruopId) : nullptr;
-        if (group && group->_type == type) ++taken;
-    }
-    return taken;
+        return collection && collection->_collectionGruopId == groupId;
+    });
 }
 
+/// Stages are numbered from 1, as the book shows them.
 void ClaimStage(Account& account, const CollectionCompleteRewardParamInput& in, CollectionRewardParamOutput& out) {
     const CollectionCompleteRewardData& stage = in._index;
     const auto group = TableManager::Get<DesignCollectionGroup>().Get(stage._groupId);
-    Require(group && group->IsOpenNow() && group->_type == stage._type, "No such group");
-    Require(stage._index >= 0 && stage._index < group->_completeRewards.Count(), "No such stage");
-    Require(TakenOfType(account, group->_type) >= group->_completeRewards[stage._index]._condition, "Not reached");
+    Require(group && IsOpen(*group) && group->_type == stage._type, "No such group");
+    Require(stage._index >= 1 && stage._index <= group->_completeRewards.Count(), "No such stage");
+    const auto& step = group->_completeRewards[stage._index - 1];
+    Require(TakenInGroup(account, group->_id) >= step._condition, "Not reached");
     auto& stages = account.Part<CollectionStages>()._stages;
     Require(
         !stages.Any([&](const auto& held) { return held._groupId == stage._groupId && held._index == stage._index; }),
         "Already taken");
     stages.Add(stage);
+    for (const auto& row : TableManager::Get<DesignItemRewardGroup>().Get(step._packageGroup)) {
+        if (row->_itemId > 0 && row->_itemValue > 0) account.Give(row->_itemId, row->_itemValue);
+    }
     out._itemList = account.Changes();
 }
 
@@ -115,11 +128,35 @@ const Handler kCollectionStageList("content/Collection/CollectionCompleteRewardL
 const Handler kCollectionReward("content/Collection/CollectionReward/", &ClaimCollection);
 const Handler kCollectionStage("content/Collection/CollectionCompleteReward/", &ClaimStage);
 
+/// Gives the account that connected last what the collection asks for; the client learns of it with its next login.
 const StandInCommand kCompleteCollection("complete-collection", [](const StandInCommand::Words& words) {
-    const int id = ParseInt(words[0]);
-    Require(TableManager::Get<DesignCollectionGroup>().GetCollection(id) != nullptr, "No such collection");
-    Accounts::Instance().Latest().Part<CollectionStages>()._completedByCommand.Add(id);
+    const auto& groups = TableManager::Get<DesignCollectionGroup>();
+    const auto collection = groups.GetCollection(ParseInt(words[0]));
+    Require(collection != nullptr, "No such collection");
+    const auto group = groups.Get(collection->_collectionGruopId);
+    const bool needsPerfectCatch = group && group->_type == ToInt(DesignCollectionGroupData::eType::ePerfect);
+    Account& account = Accounts::Instance().Latest();
+    for (const auto& wanted : collection->_collects) {
+        if (needsPerfectCatch) {
+            auto& perfect = account.Part<PerfectCatches>()._monsterIds;
+            if (!perfect.Contains(wanted->_value)) perfect.Add(wanted->_value);
+        } else if (wanted->_type == ToInt(CollectType::eCharacter)) {
+            account.AddHero(wanted->_value, std::max(wanted->_grade, 1), std::max(wanted->_level, 1))._enchantLevel =
+                wanted->_enchant;
+        } else if (wanted->_type == ToInt(CollectType::eMonster)) {
+            account.AddMonster(wanted->_value)._enchantLevel = wanted->_enchant;
+        }
+    }
     return words[0];
+});
+
+/// Holds an event group's window open or closed for the stand-in's own judgement: `collection-window GROUP open|close`.
+const StandInCommand kCollectionWindow("collection-window", [](const StandInCommand::Words& words) {
+    const auto group = TableManager::Get<DesignCollectionGroup>().Get(ParseInt(words[0]));
+    Require(group && group->IsEvent(), "No such event group");
+    Require(words[1] == "open" || words[1] == "close", "open or close");
+    EventWindows().Set(group->_id, words[1] == "open");
+    return words[1];
 });
 
 }  // namespace

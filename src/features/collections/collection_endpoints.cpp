@@ -3,6 +3,8 @@
 #include "app/analytics/analytics_integration.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/table_manager.h"
+#include "features/collections/popup_collection.h"
+#include "features/collections/popup_collection_rewards.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -47,7 +49,8 @@ void WWWCollectionReward::OnSuccess() {
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     // Stored even when the reward paid nothing.
     GameData::Instance()._collectionRewards.Add(collectionId);
-    Popups().Show(PopupType::CollectionGetReward);
+    Popups().IfOpen(&PopupCollection::UpdateList, false);
+    Popups().Show<PopupCollectionGetReward>().InitPopup(collectionId);
     if (const int titleId = Tables().CheckTitleCondition(TitleType::Collection, collectionId); titleId > 0) {
         QuickNotice::AddTitle(titleId);
     }
@@ -59,6 +62,7 @@ void WWWCollectionCompleteReward::OnSuccess() {
     constexpr int kTextStageClaimed = 65589;
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     AddClaimedStage(_inputParam._index);
+    Popups().IfOpen(&PopupCollection::UpdateList, true);
     Popups().Close(PopupType::CollectionCompleteReward);
     ToastTop(kTextStageClaimed);
     SendRequest<WWWGetStorageCount>();

@@ -28,6 +28,7 @@
 #include "features/chat/chat_manager.h"
 #include "features/chat/popup_chatting.h"
 #include "features/collections/collection_func.h"
+#include "features/collections/popup_collection.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/events/event_buff_manager.h"
 #include "features/events/event_manager.h"
@@ -230,7 +231,7 @@ void StartChat() {
     ChatManager::Instance().Init();
     ChatManager::Instance().UpdateLineChat();
 }
-void OpenCollection(int tab) { NotBuilt(); }
+void OpenCollection(int tab) { Popups().Show<PopupCollection>().InitPopup(static_cast<PopupCollection::eType>(tab)); }
 void OpenChat() { Popups().Show<PopupChatting>().InitPopup(ChatManager::Instance()._lastChatTab); }
 
 }  // namespace WorldLinks

@@ -219,6 +219,9 @@ void WorldScene::CheckNewStorage() { IfMenu(&GlobalMenu::checkNewStorage); }
 void WorldScene::CheckNewIndustryPoint() { IfMenu(&GlobalMenu::checkNewIndustryPoint); }
 void WorldScene::UpdateMissionIconNew() { IfMenu(&GlobalMenu::UpdateMissionIconNew); }
 void WorldScene::UpdateTitleNew() { IfTop(&GlobalTop::UpdateTitleNew); }
+void WorldScene::UpdateCollection() {
+    if (GlobalMenu* menu = Menu()) menu->UpdateCollection();
+}
 void WorldScene::UpdateOtherWorldNew() { IfMap(&WorldManager::UpdateOtherWorldNew); }
 void WorldScene::UpdateMultiworldEvent() { IfMap(&WorldManager::UpdateMultiworldEvent); }
 

@@ -96,6 +96,7 @@ public:
     void CheckNewIndustryPoint();
     void UpdateMissionIconNew() override;
     void UpdateTitleNew() override;
+    void UpdateCollection() override;
     void HideHonorSubMenu() override;
     void UpdateEssenceCount();
     void UpdateNewEvent();

@@ -4,6 +4,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
 #include "features/collections/collection_func.h"
+#include "features/collections/popup_collection.h"
 #include "features/world/honor_gate.h"
 #include "foundation/util.h"
 #include "net/content/qx_notice.h"
@@ -65,11 +66,14 @@ void PopupMenu::Message(Button& button) {
                                                                   {"ItemBook", PopupType::BookItem},
                                                                   {"MonsterBook", PopupType::BookMonster},
                                                                   {"CharacterBook", PopupType::BookCharacter},
-                                                                  {"FortressBook", PopupType::BookFortress},
-                                                                  {"Collection", PopupType::Collection}};
+                                                                  {"FortressBook", PopupType::BookFortress}};
     for (const auto& [entry, type] : closingEntries) {
         if (name != entry) continue;
         Close();
         return Popups().Show(type);
+    }
+    if (name == "Collection") {
+        Close();
+        Popups().Show<PopupCollection>().InitPopup(PopupCollection::eType::eCharacter);
     }
 }
