@@ -68,13 +68,9 @@ const Handler kGetCorridor("content/corridor/getCorridor/", AnswerAsOfNow<GetCor
 const List<Handler> kEmptyAnswers = [] {
     List<Handler> handlers;
     for (const char* path : {"ads/getAds/",
-                             "character/getGachaCharacterFreeTime/",
                              "Event/EventRandomboxOpenList/",
                              "eventEssence/GetEventEssenceRequest/",
-                             "Gacha/GetCombineList/",
-                             "Gacha/GetFreeGachaList/",
                              "Gacha/GetFreeItemGachaList/",
-                             "Gacha/GetGachaList/",
                              "Gacha/GetItemGachaList/",
                              "guild/AgitFacilityActiveGet/",
                              "guild/AgitFacilityBuildSupporterGet/",

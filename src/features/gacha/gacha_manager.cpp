@@ -1,6 +1,8 @@
 #include "features/gacha/gacha_manager.h"
 
+#include "features/gacha/gacha_rules.h"
 #include "foundation/util.h"
+#include "state/inventory.h"
 
 namespace {
 
@@ -11,6 +13,34 @@ bool IsRunning(const GachaCombine& combine) {
 }
 
 }  // namespace
+
+void GachaGroup::GetCurrentNeedItem(int& needItemId, int& needItemCount) const {
+    const GachaRules::Cost cost =
+        GachaRules::CurrentNeedItem(*this, [](int itemId) { return Inventory::Instance().GetItemCount(itemId); });
+    needItemId = cost._itemId;
+    needItemCount = cost._count;
+}
+
+Shared<GachaGroup> GachaCatalogue::GetGachaByStepGroup(int stepGroup) const {
+    return GachaRules::CurrentStep(GetGachaList(), stepGroup, [this](int gachaId) { return GetBuyCount(gachaId); });
+}
+
+List<Shared<GachaGroup>> GachaCatalogue::GetStepUpGachaList(bool isOnce) const {
+    return GachaRules::StepUpList(GetGachaList(), isOnce, [this](int gachaId) { return GetBuyCount(gachaId); });
+}
+
+Shared<GetGatchaBuyCountData> GachaManager::GetBuyCount(int gachaId) const {
+    return Inventory::Instance().GetGatchaBuyCount(gachaId);
+}
+
+Shared<GetGatchaBuyCountData> ItemGachaManager::GetBuyCount(int gachaId) const {
+    return Inventory::Instance().GetItemGatchaBuyCount(gachaId);
+}
+
+GachaCatalogue& CurrentGachaCatalogue(bool isItemGacha) {
+    if (isItemGacha) return ItemGachaManager::Instance();
+    return GachaManager::Instance();
+}
 
 Shared<GachaCombine> GachaManager::GetGachaCombine(int jobGrade) const {
     Shared<GachaCombine> found;

@@ -5,12 +5,20 @@
 /// The gachas of one kind that are on sale, in the order in which the server first named them.
 class GachaCatalogue {
 public:
+    virtual ~GachaCatalogue() = default;
+
     void SetGachaGroupList(const List<Shared<GachaGroup>>& list, bool isClear) {
         Store(_gachaGroupList, list, isClear);
     }
     List<Shared<GachaGroup>> GetGachaList() const { return _gachaGroupList.Values(); }
     List<Shared<GachaGroup>> GetFreeGachaList() const { return GetGachaList(); }
     Shared<GachaGroup> GetGachaGroup(int gachaIdx) const { return _gachaGroupList.Get(gachaIdx); }
+    /// The step of a step-up series on sale now; none when it is sold out or can never be pulled.
+    Shared<GachaGroup> GetGachaByStepGroup(int stepGroup) const;
+    /// Every step-up gacha, or with `isOnce` the step on sale of each series.
+    List<Shared<GachaGroup>> GetStepUpGachaList(bool isOnce) const;
+    /// The account's pulls of one of these gachas, or none.
+    virtual Shared<GetGatchaBuyCountData> GetBuyCount(int gachaId) const = 0;
 
 protected:
     template <class T>
@@ -37,6 +45,7 @@ public:
     Shared<GachaCombine> GetGachaCombine(int jobGrade) const;
     /// Whether an event combination's window holds the present, and which.
     bool IsEventGachaCombine(Shared<GachaCombine>* event = nullptr) const;
+    Shared<GetGatchaBuyCountData> GetBuyCount(int gachaId) const override;
 
 private:
     OrderedMap<int, Shared<GachaCombine>> _gachaCombineList;
@@ -45,4 +54,8 @@ private:
 class ItemGachaManager : public GachaCatalogue {
 public:
     static ItemGachaManager& Instance() { return Service<ItemGachaManager>(); }
+    Shared<GetGatchaBuyCountData> GetBuyCount(int gachaId) const override;
 };
+
+/// The catalogue of the gacha shop's mode: items or heroes.
+GachaCatalogue& CurrentGachaCatalogue(bool isItemGacha);

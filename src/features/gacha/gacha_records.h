@@ -28,6 +28,8 @@ struct GachaGroup : Record {
     std::string _longDescriptionEng;
     std::string _longDescriptionChn;
     std::string _longDescriptionChnSimple;
+    /// Heroes or items that one pull gives.
+    int _gachaCount = 0;
     std::string _buttonUrl;
     std::string _buttonUrlJpn;
     std::string _buttonUrlEng;
@@ -50,12 +52,16 @@ struct GachaGroup : Record {
     List<int> _neededPrices;
     List<GachaData> _gachaDataList;
     List<GachaData> _lastGachaDataList;
+
+    /// What a pull costs now: the first price the account can pay, else the last.
+    void GetCurrentNeedItem(int& needItemId, int& needItemCount) const;
+
     RECORD(Record, _idx, _strStartTime, _strEndTime, _order, _freeSaleCoolTime, _name, _nameJpn, _nameEng, _nameChn,
            _nameChnSimple, _longDescription, _longDescriptionJpn, _longDescriptionEng, _longDescriptionChn,
-           _longDescriptionChnSimple, _buttonUrl, _buttonUrlJpn, _buttonUrlEng, _buttonUrlChn, _buttonUrlChnSimple,
-           _bannerUrl, _bannerUrlJpn, _bannerUrlEng, _bannerUrlChn, _bannerUrlChnSimple, _stepGroup, _step,
-           _stepCompleteValue, _limitCount, _bannerGroupId, _changeId, _itemIds, _itemCounts, _neededItemIds,
-           _neededPrices, _gachaDataList, _lastGachaDataList)
+           _longDescriptionChnSimple, _gachaCount, _buttonUrl, _buttonUrlJpn, _buttonUrlEng, _buttonUrlChn,
+           _buttonUrlChnSimple, _bannerUrl, _bannerUrlJpn, _bannerUrlEng, _bannerUrlChn, _bannerUrlChnSimple,
+           _stepGroup, _step, _stepCompleteValue, _limitCount, _bannerGroupId, _changeId, _itemIds, _itemCounts,
+           _neededItemIds, _neededPrices, _gachaDataList, _lastGachaDataList)
 };
 
 /// What heroes of one job grade can be combined into.

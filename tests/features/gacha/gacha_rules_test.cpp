@@ -1,0 +1,85 @@
+#include "features/gacha/gacha_rules.h"
+
+namespace {
+
+/// A step-up series of three steps that each complete after `complete` pulls and sell at most `limit` times.
+List<Shared<GachaGroup>> Series(int limit, int complete) {
+    List<Shared<GachaGroup>> groups;
+    for (int step = 1; step <= 3; ++step) {
+        auto& group = *groups.emplace_back(MakeShared<GachaGroup>());
+        group._idx = step;
+        group._stepGroup = 7;
+        group._step = step;
+        group._limitCount = limit;
+        group._stepCompleteValue = complete;
+    }
+    return groups;
+}
+
+/// Buy-count records as the server keeps them: one for each step with a count, none for the others.
+auto Bought(List<int> counts, int complete = 1) {
+    return [counts = std::move(counts), complete](int gachaId) -> Shared<GetGatchaBuyCountData> {
+        if (!counts.HasIndex(gachaId - 1) || counts[gachaId - 1] < 0) return {};
+        auto record = MakeShared<GetGatchaBuyCountData>();
+        record->_gatchaId = gachaId;
+        record->_buyCount = counts[gachaId - 1];
+        record->_stepCompleteValue = complete;
+        return record;
+    };
+}
+
+TEST(GachaSteps, WalkTheSeriesInCyclesAndEndWhenItIsSoldOutOrCanNeverBePulled) {
+    struct Case {
+        int limit, complete;
+        List<int> counts;
+        int expected;  // the step on sale, 0 for none
+        int recordComplete = 1;
+    };
+    for (const Case& c : {Case{2, 1, {-1, -1, -1}, 1},
+                          {2, 1, {1, 0, 0}, 2},
+                          {2, 1, {1, 1, 1}, 1},  // the second cycle
+                          {2, 1, {2, 2, 2}, 0},  // sold out
+                          {0, 1, {1, 0, 0}, 2},
+                          {0, 1, {1, 1, 1}, 3},  // without limits the last step stays on sale
+                          {0, 1, {5, 5, 9}, 3},
+                          {1, 1, {1, -1, -1}, 2},
+                          {1, 1, {1, 1, 1}, 0},
+                          // No step can ever qualify: the walk gives up instead of going round for ever.
+                          {0, 0, {1, 1, 1}, 0, 1}}) {
+        const auto step = GachaRules::CurrentStep(Series(c.limit, c.complete), 7, Bought(c.counts, c.recordComplete));
+        EXPECT_EQ(step ? step->_step : 0, c.expected) << c.limit << " " << c.complete << " " << c.counts.Get(0) << ","
+                                                      << c.counts.Get(1) << "," << c.counts.Get(2);
+    }
+    EXPECT_EQ(GachaRules::CurrentStep(Series(2, 1), 8, Bought({})), nullptr);
+}
+
+TEST(GachaSteps, TheOnceListHoldsTheStepOnSaleOfEachSeriesInTheOrderTheyFirstAppear) {
+    List<Shared<GachaGroup>> groups = Series(1, 1);
+    auto plain = MakeShared<GachaGroup>();
+    plain->_idx = 9;
+    groups.Insert(0, plain);
+    EXPECT_EQ(GachaRules::StepUpList(groups, false, Bought({})).Count(), 3);
+    const auto once = GachaRules::StepUpList(groups, true, Bought({1, -1, -1}));
+    ASSERT_EQ(once.Count(), 1);
+    EXPECT_EQ(once[0]->_step, 2);
+    EXPECT_TRUE(GachaRules::StepUpList(groups, true, Bought({1, 1, 1})).empty());
+}
+
+TEST(GachaCost, TakesTheFirstPriceThatIsHeldElseTheLastAndNoneWithoutMatchingLists) {
+    GachaGroup group;
+    group._neededItemIds = {501, 502};
+    group._neededPrices = {300, 1};
+    struct Case {
+        std::int64_t held501, held502;
+        GachaRules::Cost expected;
+    };
+    for (const Case& c : {Case{100, 1, {502, 1}}, {300, 0, {501, 300}}, {0, 0, {502, 1}}}) {
+        const auto held = [&](int id) { return id == 501 ? c.held501 : c.held502; };
+        EXPECT_EQ(GachaRules::CurrentNeedItem(group, held), c.expected) << c.held501 << " " << c.held502;
+    }
+    group._neededPrices = {300};
+    EXPECT_FALSE(GachaRules::HasCostAlternatives(group));
+    EXPECT_EQ(GachaRules::CurrentNeedItem(group, [](int) { return 1000; }), GachaRules::Cost{});
+}
+
+}  // namespace
