@@ -17,15 +17,28 @@ bool Occurs(const std::string& expression, const std::string& name, bool broken)
 
 }  // namespace
 
-UserName::Fault UserName::Check(const std::string& name) {
-    static const Pattern kWhiteSpace(R"([\s\v\x{85}\p{Z}])");
+bool UserName::HasProhibitedWord(const std::string& name) {
     for (const std::string& word : TableManager::Get<DesignProhibitedWords>()._dicDesignProhibitedWords) {
         // A broken pattern refuses every name rather than letting any through.
-        if (!word.empty() && Occurs(word, name, true)) return Fault::ProhibitedWord;
+        if (!word.empty() && Occurs(word, name, true)) return true;
     }
+    return false;
+}
+
+bool UserName::HasForbiddenCharacters(const std::string& name) {
+    static const Pattern kWhiteSpace(R"([\s\v\x{85}\p{Z}])");
+    return kWhiteSpace.OccursIn(name) || !Occurs(Tables().GameConfig("INPUTFILTER"), name, false);
+}
+
+std::string UserName::Cut(const std::string& name, int maxCharacters) {
+    const std::u32string characters = DecodeUtf8(name);
+    if (std::ssize(characters) <= maxCharacters) return name;
+    return EncodeUtf8(std::u32string_view(characters).substr(0, static_cast<std::size_t>(maxCharacters)));
+}
+
+UserName::Fault UserName::Check(const std::string& name) {
+    if (HasProhibitedWord(name)) return Fault::ProhibitedWord;
     if (const int length = CharacterCount(name); length < kMinLength || length > kMaxLength) return Fault::Length;
-    if (kWhiteSpace.OccursIn(name) || !Occurs(Tables().GameConfig("INPUTFILTER"), name, false)) {
-        return Fault::Characters;
-    }
+    if (HasForbiddenCharacters(name)) return Fault::Characters;
     return Fault::None;
 }

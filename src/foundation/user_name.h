@@ -13,4 +13,11 @@ enum class Fault { None = 0, ProhibitedWord = 54863, Length = 54864, Characters 
 
 Fault Check(const std::string& name);
 
+/// Whether any pattern of the prohibited words occurs in the name; a broken pattern counts as one that does.
+bool HasProhibitedWord(const std::string& name);
+/// Whitespace of any script, or a character outside the configured filter.
+bool HasForbiddenCharacters(const std::string& name);
+/// The first characters of a name, counted as characters and not as bytes.
+std::string Cut(const std::string& name, int maxCharacters);
+
 }  // namespace UserName

@@ -6,15 +6,10 @@
 #include "features/town/town_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
+#include "standin/handlers/town_parts.h"
 #include "state/currency.h"
 
 namespace {
-
-struct Township : Record {
-    List<GetTownPramOutPutData> _facilities;
-    List<GetIndustryPramOutPutData> _industries;
-    RECORD(Record, _facilities, _industries)
-};
 
 double WireNow() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
 

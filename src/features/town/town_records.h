@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/town/town_report_records.h"
 #include "model/item.h"
 #include "state/records/industry.h"
 #include "state/records/town.h"
@@ -49,4 +50,110 @@ struct ChangePubParamOutput : WWWParamOutput {
     List<GetPubPramOutPutData> _charList;
     List<Shared<Item>> _itemList;
     RECORD(WWWParamOutput, _useCash, _cash, _eventCash, _updateTimeDouble, _charList, _itemList)
+};
+
+// Building and arranging the town.
+struct FacilityParamInput : WWWParamInput {
+    GetTownPramOutPutData _data;
+    RECORD(WWWParamInput, _data)
+};
+using BuildFacilityParamInput = FacilityParamInput;
+using DestroyFacilityParamInput = FacilityParamInput;
+using ProfitFacilityParamInput = FacilityParamInput;
+
+/// A facility after a change that costs something.
+struct FacilityCostParamOutput : WWWParamOutput {
+    GetTownPramOutPutData _data;
+    std::int64_t _gold = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    int _actionPoint = 0;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _data, _gold, _cash, _eventCash, _actionPoint, _itemList)
+};
+using BuildFacilityParamOutput = FacilityCostParamOutput;
+using UpgradeFacilityParamOutput = FacilityCostParamOutput;
+
+struct UpgradeFacilityParamInput : WWWParamInput {
+    GetTownPramOutPutData _data;
+    int _useUpgradeTicketId = 0;  // 0: the next level's items.
+    RECORD(WWWParamInput, _data, _useUpgradeTicketId)
+};
+
+struct DestroyFacilityParamOutput : WWWParamOutput {
+    GetTownPramOutPutData _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct MoveFacilityParamParamInput : WWWParamInput {
+    std::int16_t _beforeSlot = 0;
+    std::int16_t _afterSlot = 0;
+    RECORD(WWWParamInput, _beforeSlot, _afterSlot)
+};
+struct MoveFacilityParamParamOutput : WWWParamOutput {
+    GetTownPramOutPutData _beforeData;  // What stood on the target slot; `_idx` 0 when it was free.
+    GetTownPramOutPutData _afterData;
+    RECORD(WWWParamOutput, _beforeData, _afterData)
+};
+
+struct RotateFacilityParamParamInput : WWWParamInput {
+    int _facilityId = 0;
+    std::int16_t _slot = 0;
+    RECORD(WWWParamInput, _facilityId, _slot)
+};
+struct RotateFacilityParamParamOutput : WWWParamOutput {
+    int _facilityId = 0;
+    std::int16_t _slot = 0;
+    std::uint8_t _direction = 0;
+    RECORD(WWWParamOutput, _facilityId, _slot, _direction)
+};
+
+struct ProfitFacilityParamOutput : WWWParamOutput {
+    GetTownPramOutPutData _data;
+    List<Shared<Item>> _itemList;
+    List<FacilitySpecialReportTownPramOutPutData> _rewardFacilitySpecialList;
+    RECORD(WWWParamOutput, _data, _itemList, _rewardFacilitySpecialList)
+};
+
+struct ProductionTownParamInput : WWWParamInput {
+    int _facilityId = 0;
+    int _productionId = 0;
+    int _craftCount = 1;
+    List<int> _materialEquipItemIdList;
+    List<std::int64_t> _materialEquipItemIdxList;
+    RECORD(WWWParamInput, _facilityId, _productionId, _craftCount, _materialEquipItemIdList, _materialEquipItemIdxList)
+};
+struct ProductionTownParamOutput : WWWParamOutput {
+    int _facilityId = 0;
+    int _productionId = 0;
+    std::int64_t _gold = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    int _resultLuckyEnchant = 0;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _facilityId, _productionId, _gold, _cash, _eventCash, _resultLuckyEnchant, _itemList)
+};
+
+// The town as a whole.
+struct ChangeTownNameParamInput : WWWParamInput {
+    std::string _townName;
+    RECORD(WWWParamInput, _townName)
+};
+struct ChangeTownNameParamOutput : WWWParamOutput {
+    std::string _townName;
+    RECORD(WWWParamOutput, _townName)
+};
+
+struct ExtendTownParamInput : WWWParamInput {
+    int _townId = 0;
+    RECORD(WWWParamInput, _townId)
+};
+struct ExtendTownParamOutput : WWWParamOutput {
+    int _townId = 0;
+    std::int64_t _gold = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    List<Shared<Item>> _itemList;
+    TownStatePramOutPutData _data;
+    RECORD(WWWParamOutput, _townId, _gold, _cash, _eventCash, _itemList, _data)
 };
