@@ -29,21 +29,45 @@ bool Retarget(ScrollView& view, Recycler& recycler, int count, Recycler::RowCall
     return scrolls;
 }
 
-bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count,
-               Recycler::RowCallback updateItem) {
+/// The layout that a list's rows were made from, so that a list set up again from it keeps them: making rows is
+/// the dearest part of a list's start, and a row is filled anew whenever it is recycled anyway.
+class RowsMadeFrom : public Component {
+public:
+    bool Matches(const Layout& layout) const { return _layout == &layout && _name == layout.Name(); }
+    void Set(const Layout* layout) {
+        _layout = layout;
+        _name = layout ? layout->Name() : std::string();
+    }
+
+private:
+    const Layout* _layout = nullptr;
+    std::string _name;
+};
+REGISTER_COMPONENT(RowsMadeFrom);
+
+bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count, Recycler::RowCallback updateItem,
+               const Layout* layout) {
     auto* recycler = view.GetNode().TryGetInChildren<Recycler>();
     if (!recycler) return false;
     const bool scrolls = Retarget(view, *recycler, count, std::move(updateItem));
 
-    recycler->GetNode().DestroyChildren();
+    Node& holder = recycler->GetNode();
     const int rows = VisibleRows(view, *recycler) + (scrolls ? 1 : 0);
+    auto& madeFrom = holder.GetOrAdd<RowsMadeFrom>();
+    const bool keeps = layout && madeFrom.Matches(*layout) && holder.ChildCount() == rows;
+    if (!keeps) {
+        holder.DestroyChildren();
+        for (int number = 1; number <= rows; ++number) addRow(holder);
+        madeFrom.Set(layout);
+    }
     for (int number = 1; number <= rows; ++number) {
-        Node& row = addRow(recycler->GetNode());
+        Node& row = holder.Child(number - 1);
         row.SetName(Format("Item {0}", number));
         row.SetActive(true);
     }
-    recycler->ResetRows();
+    // The rows take the first places of the view as it will stand.
     view.ResetPosition();
+    recycler->ResetRows();
     return scrolls;
 }
 
@@ -75,12 +99,12 @@ void SpringView(ScrollView& view, Vec2 before, Vec2 move, bool ignoresEdges, flo
 bool Util::SetupWrapContentItem(ScrollView& scrollView, const Layout& row, int count,
                                 Recycler::RowCallback updateItem) {
     const auto addRow = [&](Node& parent) -> Node& { return row.Instantiate(&parent); };
-    return SetupRows(scrollView, addRow, count, std::move(updateItem));
+    return SetupRows(scrollView, addRow, count, std::move(updateItem), &row);
 }
 
 bool Util::SetupWrapContentItem(ScrollView& scrollView, const Node& row, int count, Recycler::RowCallback updateItem) {
     const auto addRow = [&](Node& parent) -> Node& { return Instantiate(row, &parent); };
-    return SetupRows(scrollView, addRow, count, std::move(updateItem));
+    return SetupRows(scrollView, addRow, count, std::move(updateItem), nullptr);
 }
 
 bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::RowCallback updateItem) {

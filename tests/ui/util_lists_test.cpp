@@ -29,4 +29,42 @@ TEST(RecycledList, HasRowsForItsViewAndScrollsOnlyWhenItMust) {
     EXPECT_EQ(view.ScrollAmount().y, 0);
 }
 
+TEST(RecycledList, SetUpAgainFromItsLayoutKeepsItsRowsAndFillsThemAnew) {
+    AddAsset("Row.layout", "<Node size='300,100'><Label name='Text'/></Node>");
+    AddAsset("OtherRow.layout", "<Node size='300,100'><Label name='Text'/></Node>");
+    Node& screen = BuildLayout(R"(
+        <Node><ScrollView name='List' size='300,450'><Recycler name='Rows' itemSize='100'/></ScrollView></Node>)");
+    auto& view = screen.Find<ScrollView>("List");
+    const Node& rows = view.Find("Rows");
+    const auto fill = [](Node& row, int, int index) { row.SetTag(std::to_string(-index)); };
+    const auto shown = [&] { return rows.Children().Map([](Node* row) { return ParseInt(row->Tag()); }); };
+    const auto& layout = *FindAsset<Layout>("Row");
+
+    // A row that was made before carries a mark; new rows have none.
+    const auto marked = [&] {
+        return rows.Children().Where([](Node* row) { return row->TryFind("Mark") != nullptr; }).Count();
+    };
+
+    EXPECT_TRUE(Util::SetupWrapContentItem(view, layout, 40, fill));
+    for (Node* row : rows.Children()) row->AddChild("Mark");
+    Util::MoveScrollView(view, view.Position(), {0, 2000}, false, false);
+    RunFrames(3);
+    EXPECT_THAT(shown(), testing::Not(testing::Contains(0)));
+
+    // From the top again, on the same rows.
+    EXPECT_TRUE(Util::SetupWrapContentItem(view, layout, 30, fill));
+    EXPECT_EQ(marked(), 6);
+    EXPECT_THAT(shown(), testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(view.ScrollAmount().y, 0);
+
+    // Rows of another kind, or of another number, are made anew.
+    EXPECT_TRUE(Util::SetupWrapContentItem(view, *FindAsset<Layout>("OtherRow"), 30, fill));
+    EXPECT_EQ(marked(), 0);
+    for (Node* row : rows.Children()) row->AddChild("Mark");
+    EXPECT_FALSE(Util::SetupWrapContentItem(view, *FindAsset<Layout>("OtherRow"), 2, fill));
+    EXPECT_EQ(rows.ChildCount(), 5);
+    EXPECT_EQ(marked(), 0);
+    EXPECT_THAT(shown(), testing::ElementsAre(0, 1, 2, 3, 4));
+}
+
 }  // namespace
