@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "design/table_loader.h"
+#include "features/monsters/popup_monster_report.h"
 #include "model/monster.h"
 #include "net/content/res_manager.h"
 #include "state/inventory.h"
+#include "support/game/world_fixture.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/lists/monster_list.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -57,5 +60,20 @@ void MonsterSellList(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(MonsterSellList)->Unit(benchmark::kMillisecond);
+
+/// At most 10 ms to open the monster report over 300 areas, each with a monster waiting.
+void MonsterReportOver300Areas(benchmark::State& state) {
+    LoadItemContent();
+    for (int worldId = 1; worldId <= 300; ++worldId) WorldFixture::AddFoundMonster(worldId, 101 + worldId % 16, 60);
+    for (auto _ : state) {
+        auto& report = Popups().Show<PopupMonsterReport>(PopupAnimation::None, false);
+        report.InitPopup();
+        Engine::Instance().RunFrame(0);
+        report.CloseNow();
+        Engine::Instance().RunFrame(0);
+    }
+    ShutDownServices();
+}
+BENCHMARK(MonsterReportOver300Areas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

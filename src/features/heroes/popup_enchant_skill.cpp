@@ -11,6 +11,7 @@
 #include "features/monsters/popup_monster.h"
 #include "model/character.h"
 #include "model/monster.h"
+#include "platform/animation/clip.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -18,6 +19,7 @@
 #include "ui/costs/check_consume_actions.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
+#include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -217,6 +219,8 @@ void PopupEnchantSkill::ChangeViewList() {
         SkillCard& card = ShowSkillCard(_viewListIcon ? holder : holder.Find("SkillCard_Position"), skill,
                                         CardType::Skill_Normal, &toolTip);
         if (!_viewListIcon) View(holder).SetText("SkillName_Label", Tables().String(skill->_name));
+        // A tap marks or chooses the skill; its tool tip waits for a long touch.
+        card.SetToolTip(&toolTip, true);
         card._btn->onClick.Set(this, [this, id = refine->_skillId](Button&) { LockSpecialSkill(id); });
     }
     grid.Get<Grid>().Reposition();
@@ -235,7 +239,10 @@ void PopupEnchantSkill::UpdateSpecialSkillInfo() {
         const int skillId = ParseInt(holder->Name());
         auto* card = holder->TryGetInChildren<SkillCard>();
         if (!card) continue;
-        card->Select(isFinal && skillId == _selectSpecialSkillFix);
+        const bool isChosen = isFinal && skillId == _selectSpecialSkillFix;
+        // The icons show the chosen skill on the card itself, the rows by their own mark.
+        card->Select(_viewListIcon && isChosen);
+        if (!_viewListIcon) View(*holder).Show("Select", isChosen);
         card->setLock(_specialSkillFunction == Function::CloseReservation && _lockSkillIdList.Contains(skillId));
     }
 }
@@ -318,7 +325,10 @@ void PopupEnchantSkill::SendAttachSpeicalSkill(Button& button) {
     www._inputParam._fixSkillId = _selectSpecialSkillFix;
     _isSpecialSkillAttach = true;
     // Any answer ends the wait, a refusal too, so that the popup never stays frozen.
-    www._callBack = WhileAlive([this](WWWData&) { _isSpecialSkillAttach = false; });
+    // A refusal ends the wait at once, so that the popup never stays frozen; a new skill ends it with its effect.
+    www._callBack = WhileAlive([this](WWWData& answer) {
+        if (answer.GetOutput()._result != WWWState::STATE_SUCCESS) _isSpecialSkillAttach = false;
+    });
     www.Req();
 }
 
@@ -339,12 +349,22 @@ void PopupEnchantSkill::resultEnchantSepcialSkill(std::int64_t idx, int skillLev
 }
 
 void PopupEnchantSkill::resultAttachSepcialSkill(std::int64_t idx, int skillId, int skillLevel) {
+    ShowSpecialSkillChange();
     resultCharacter(idx, kSpecialSlot, skillLevel);
     if (_isRerollOpen && EndsReroll(_specialSkillFunction, _lockSkillIdList, skillId)) {
         _specialSkillFunction = Function::None;
         _isRerollOpen = false;
     }
 }
+
+void PopupEnchantSkill::ShowSpecialSkillChange() {
+    Node& slots = Find("SkillEnchantInfo/TopInfo/SkillPosition");
+    if (auto* running = slots.TryGet<AnimationSequence>()) running->Remove();
+    if (auto* player = slots.TryGet<ClipPlayer>()) player->Stop();
+    slots.Add<AnimationSequence>().PlaySequence("Ani_SkillSlotAdd", WhileAlive([this](Node&) { EndEffect(); }));
+}
+
+void PopupEnchantSkill::EndEffect() { _isSpecialSkillAttach = false; }
 
 void PopupEnchantSkill::RefreshSlot() {
     const auto cells = Find("SkillEnchantInfo/TopInfo/SkillPosition/Grid").Children();

@@ -43,6 +43,9 @@ private:
     void SpecialLevelUp(Button& button);
     void GrantOrReroll(Button& button);
     void SendAttachSpeicalSkill(Button& button);
+    /// The special slot's clip after a grant or a re-roll; the next may be sent when it ends.
+    void ShowSpecialSkillChange();
+    void EndEffect();
     void RefreshSlot();
     void RefreshBehind();
 
