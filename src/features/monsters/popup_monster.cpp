@@ -13,7 +13,7 @@
 #include "design/feature/world/design_camp.h"
 #include "design/feature/world/design_world_camp.h"
 #include "design/table_manager.h"
-#include "features/book/popup_book_monster_detail.h"
+#include "features/book/popup_book_monster.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/essence/essence_endpoints.h"

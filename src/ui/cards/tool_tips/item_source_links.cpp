@@ -7,7 +7,7 @@
 #include "features/auction/popup_auction.h"
 #include "features/book/popup_book_dungeon.h"
 #include "features/book/popup_book_fortress.h"
-#include "features/book/popup_book_monster_detail.h"
+#include "features/book/popup_book_monster.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/essence/essence_endpoints.h"

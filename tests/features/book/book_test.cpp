@@ -1,0 +1,120 @@
+#include "design/feature/world/design_world.h"
+#include "design/table_manager.h"
+#include "features/book/book_find_lines.h"
+#include "features/book/popup_book_monster.h"
+#include "features/world/explore/popup_search.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using Books = ScreenTest;
+
+Shared<DesignMonsterData> MonsterRow(int id, std::uint8_t fightType, int grade, int level) {
+    auto row = MakeShared<DesignMonsterData>();
+    row->_index = id;
+    row->_fightType = fightType;
+    row->_grade = grade;
+    row->_level = level;
+    return row;
+}
+
+List<int> Ids(const DesignMonster::Rows& rows) {
+    List<int> ids;
+    for (const auto& row : rows) ids.Add(row->_index);
+    return ids;
+}
+
+TEST(MonsterBookOrder, OneFightTypeByGradeWithTheHigherLevelFirstEitherWay) {
+    const DesignMonster::Rows album{MonsterRow(1, 1, 2, 5), MonsterRow(2, 1, 3, 1), MonsterRow(3, 2, 5, 9),
+                                    MonsterRow(4, 1, 2, 8), MonsterRow(5, 1, 1, 3)};
+    EXPECT_EQ(Ids(PopupBookMonster::SortAndFilter(album, 1, false)), (List<int>{2, 4, 1, 5}));
+    EXPECT_EQ(Ids(PopupBookMonster::SortAndFilter(album, 1, true)), (List<int>{5, 4, 1, 2}));
+    EXPECT_EQ(Ids(PopupBookMonster::SortAndFilter(album, 2, true)), List<int>{3});
+    EXPECT_TRUE(PopupBookMonster::SortAndFilter(album, 4, true).empty());
+}
+
+TEST_F(Books, MonsterPreferencesOfAnUnknownKindAreEmpty) {
+    EXPECT_EQ(PopupBookMonsterDetail::Preference(9, 1), (std::pair<std::string, std::string>{}));
+    EXPECT_FALSE(PopupBookMonsterDetail::Preference(1, 1).first.empty());
+}
+
+/// Four areas besides the home town, each with a kind of exploration of its own.
+class FindLines : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& [id, text] : {std::pair(62501, "Explore {0}"),
+                                       {62521, "Explore {0} again"},
+                                       {62542, "Search {0} closely"},
+                                       {62543, "Search {0} closely again"},
+                                       {62598, "anywhere"},
+                                       {62600, "(now)"},
+                                       {9140002, "Barley"},
+                                       {9140003, "Tinker"},
+                                       {9140004, "Mire"}}) {
+            SetText(id, text);
+        }
+        LoadTable("DesignWorld", R"(<Row id="1" name="9140001"/>
+            <Row id="2" name="9140002" randomExploreType="2" needIntimacyPoint4="50"/>
+            <Row id="3" name="9140003" randomExploreType="3" needIntimacyPoint4="50"/>
+            <Row id="4" name="9140004" randomExploreType="4" needIntimacyPoint4="50"/>
+            <Row id="5" name="9140004" randomExploreType="5"/>)");
+    }
+
+    static BookFindLines LinesOf(int monsterId) { return BookFindLines::ForMonster(monsterId); }
+
+    static void Hold(int worldId, int intimacy, std::int64_t heroIdx, std::uint8_t exploreType) {
+        auto area = MakeShared<World>();
+        area->_worldId = worldId;
+        area->_intimacy = intimacy;
+        area->_charIdx = heroIdx;
+        area->_exploreType = exploreType;
+        Inventory::Instance().AddWorld(area);
+    }
+
+    static std::string Place(int worldId, bool isExploring) {
+        return Format("[u][url=1,{0}]{1}[/url][/u] {2}", worldId, Tables().String(Tables().GetWorld(worldId)->_name),
+                      isExploring ? Tables().String(62600) : std::string());
+    }
+};
+
+TEST_F(FindLines, HeldAreasComeFirstAndAStabilityFindNeedsTheIntimacy) {
+    LoadTable("DesignExploreMonster", R"(<Row type="2" eventType="1" monsterId="101" isExplore="1"/>
+        <Row type="2" eventType="1" monsterId="101" isExplore="101"/>
+        <Row type="3" eventType="1" monsterId="101" isExplore="101"/>
+        <Row type="4" eventType="1" monsterId="101" isExplore="1"/>)");
+    Tables().CalcGlobalData();
+    // Area 2 is held, searched by stability, with too little intimacy; area 3 is held with enough; 4 is not held.
+    Hold(2, 10, 7, World::eExploreType::detailed);
+    Hold(3, 60, 0, World::eExploreType::normal);
+    const BookFindLines lines = LinesOf(101);
+    const auto line = [](int textId, const std::string& place) {
+        return Format(Tables().String(textId), place) + "\n";
+    };
+    EXPECT_EQ(lines.Text(), line(62521, Place(2, false)) + line(62543, Place(3, false)) + line(62542, Place(2, true)) +
+                                line(62501, Place(4, false)));
+    EXPECT_EQ(lines.Count(), 4);
+}
+
+TEST_F(FindLines, AFindInEveryAreaIsOneLineForEachKindOfSearch) {
+    LoadTable("DesignWorld", R"(<Row id="1" name="9140001"/>
+        <Row id="2" name="9140002" randomExploreType="2"/><Row id="3" name="9140003" randomExploreType="2"/>
+        <Row id="4" name="9140004" randomExploreType="2"/>)");
+    LoadTable("DesignExploreMonster", R"(<Row type="2" eventType="1" monsterId="101" isExplore="1"/>
+        <Row type="2" eventType="1" monsterId="101" isExplore="101"/>)");
+    Tables().CalcGlobalData();
+    const BookFindLines lines = LinesOf(101);
+    EXPECT_EQ(lines.Text(), Format(Tables().String(62501), Tables().String(62598)) + "\n" +
+                                Format(Tables().String(62542), "") + "\n");
+}
+
+TEST_F(FindLines, OnlyAnAreaLinkToAKnownAreaOpensTheMap) {
+    for (const char* link : {"", "2,2", "1,99", "1", "x,2", "1,x"}) {
+        BookFindLines::Follow(link);
+        EXPECT_EQ(Popups().GetPopupScript<PopupSearch>(), nullptr) << link;
+    }
+}
+
+}  // namespace
