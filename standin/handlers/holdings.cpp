@@ -63,7 +63,6 @@ const Handler kGetCorridor("content/corridor/getCorridor/", AnswerAsOfNow<GetCor
 const List<Handler> kEmptyAnswers = [] {
     List<Handler> handlers;
     for (const char* path : {"ads/getAds/",
-                             "Event/EventRandomboxOpenList/",
                              "eventEssence/GetEventEssenceRequest/",
                              "Gacha/GetFreeItemGachaList/",
                              "Gacha/GetItemGachaList/",

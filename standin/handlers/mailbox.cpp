@@ -392,12 +392,6 @@ void GetPremium(Account& account, const WWWParamInput&, GetPremiumServiceParamOu
 const Handler kGetMonthly("content/Monthly/getMonthly/", &GetMonthlyPackages);
 const Handler kGetPremiumService("content/premiumService/GetPremiumService", &GetPremium);
 
-void GetEvents(Account& account, const WWWParamInput&, GetEventListParamOutput& out) {
-    const WWWParamOutput common = out;
-    out = account.Part<RunningEvents>()._events;
-    static_cast<WWWParamOutput&>(out) = common;
-}
-
 void GetBuffs(Account& account, const WWWParamInput&, GetEventBuffParamOutput& out) {
     out._buffGroupList = account.Part<RunningEvents>()._buffs;
 }
@@ -407,7 +401,6 @@ void RewardConnection(Account& account, const WWWParamInput&, GetConnectRewardPa
     out.isRecv = true;
 }
 
-const Handler kGetEventList("content/Event/getEventList/", &GetEvents);
 const Handler kGetEventBuff("content/Event/GetEventBuff/", &GetBuffs);
 const Handler kConnectReward("content/Event/GetConnectReward/", &RewardConnection);
 

@@ -35,8 +35,10 @@ void EventManager::UpdateNew(const EventList& event) {
 }
 
 void EventManager::ChangeEventList(const Shared<EventList>& event, const Shared<EventUserData>& progress) {
+    const auto held = FindHeld(event->_eventIdx);
+    if (!held) return;
     event->_userData = progress;
-    if (const auto held = FindHeld(event->_eventIdx)) _eventList[_eventList.IndexOf(held)] = event;
+    _eventList[_eventList.IndexOf(held)] = event;
 }
 
 void EventManager::RemoveEventHonor() {

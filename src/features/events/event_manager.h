@@ -25,9 +25,18 @@ public:
     }
     /// Replaces the held event of the same index.
     void ChangeEventList(const Shared<EventList>& event, const Shared<EventUserData>& progress);
+    /// Replaces each held event by the last of `events` with its index, then gives each held event the last record
+    /// of `progress` with its index, whether or not it was replaced. Nothing is added.
     template <class Event, class Progress>
     void ChangeEventList(const List<Shared<Event>>& events, const List<Shared<Progress>>& progress) {
-        for (const auto& event : events) ChangeEventList(event, WithProgress(event, progress)->_userData);
+        for (auto& held : _eventList) {
+            for (const auto& event : events) {
+                if (event->_eventIdx == held->_eventIdx) held = event;
+            }
+            for (const auto& record : progress) {
+                if (record->_eventIdx == held->_eventIdx) held->_userData = record;
+            }
+        }
     }
     void RemoveEventList(int eventIdx) { _eventList.Remove(FindHeld(eventIdx)); }
     // These drop the events with nothing left to claim.

@@ -72,7 +72,10 @@ void PopupDailyLoginEventGetReward::Message(Button& button) {
         Popups().IfOpen(&PopupCharacterGachaResult::OnBtnShow);
         Popups().IfOpen(&PopupCharacter10GachaResult::OnBtnShow);
     } else {
-        EventPages::SetLoginEventDataReward(_eventIdx, _rewardDay);
+        // The page is looked up afresh: the claim's answer has replaced its event since.
+        if (auto* page = dynamic_cast<CompEventLogin*>(CompEvent::GetCompEvent(_eventIdx))) {
+            page->SetLoginEventDataReward(_rewardDay);
+        }
     }
     Close();
 }

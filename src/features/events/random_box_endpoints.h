@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/events/random_box_records.h"
+#include "features/events/event_records.h"
 #include "net/web/endpoint.h"
 
 /// When each event's random box was last opened.
@@ -10,4 +10,14 @@ public:
 
 private:
     void OnSuccess() override;
+};
+
+/// Opens a random box, paying its items or, for a cash box, its price.
+class WWWEventRandomboxOpen : public Endpoint<EventRandomboxOpenParamInput, EventRandomboxOpenParamOutput> {
+public:
+    WWWEventRandomboxOpen() : Endpoint("content/Event/EventRandomboxOpen/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
 };

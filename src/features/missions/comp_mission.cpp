@@ -45,18 +45,18 @@ bool IsRankingCondition(Condition condition) {
            condition == Ranking_Reward_Week || condition == Play_Ranking;
 }
 
-bool IsPlayerScene(std::string_view name) {
-    static constexpr std::string_view kStartUp[] = {"Loading", "Login", "Intro", "Title", "Battle"};
-    return Engine::HasScene(name) && std::ranges::find(kStartUp, name) == std::end(kStartUp) &&
-           !name.starts_with("Test") && !name.starts_with("Develop");
-}
-
 bool HasReachedHonour(int honorRowId) {
     const auto needed = Tables().GetDesignHonor(honorRowId);
     return needed && HonorGate::PlayerGrade()->_index >= needed->_index;
 }
 
 }  // namespace
+
+bool CompMission::IsPlayerScene(std::string_view name) {
+    static constexpr std::string_view kStartUp[] = {"Loading", "Login", "Intro", "Title", "Battle"};
+    return Engine::HasScene(name) && std::ranges::find(kStartUp, name) == std::end(kStartUp) &&
+           !name.starts_with("Test") && !name.starts_with("Develop");
+}
 
 void CompMission::InitData(int showIndex, const Shared<DesignMissionListData>& data) {
     _showIndex = showIndex;

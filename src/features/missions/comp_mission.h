@@ -13,6 +13,8 @@ public:
 
     /// Opens the screen of a popup link number. Numbers that name nothing are logged and ignored.
     static void PopupLinkType(int type);
+    /// Whether a scene named by data is one that a player walks into: never a developer's nor the start-up's.
+    static bool IsPlayerScene(std::string_view name);
     /// "1 / 2" and the like.
     static std::string ProgressText(const DesignMissionListData& data);
 

@@ -32,6 +32,7 @@
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/events/event_buff_manager.h"
 #include "features/events/event_manager.h"
+#include "features/events/popup_event_box.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/friends_manager.h"
 #include "features/missions/popup_mission.h"
@@ -188,7 +189,7 @@ void OpenMission(int missionGroupId) {
                                                                    : PopupType::Mission;
     Popups().Show<PopupMission>(type).InitPopup(missionGroupId);
 }
-void OpenEventBox(DateTime checkTime) { NotBuilt(); }
+void OpenEventBox(DateTime checkTime) { Popups().Show<PopupEventBox>().InitPopup(checkTime); }
 bool HasCollectionReward() { return CollectionFunc::isRewardExists(); }
 bool HasEvents() { return !EventManager::Instance().GetEventList().empty(); }
 bool HasNewEvent() { return EventManager::Instance().CheckNew(); }

@@ -24,7 +24,7 @@ class DesignRandombox : public Table<DesignRandomboxData> {
 public:
     const Row& Get(int id) const { return FindOrLog(_randomboxList, id); }
 
-    /// Only the boxes that have both a cost and contents.
+    /// Only the boxes that have both a price, in items or in cash, and contents.
     Index<> _randomboxList;
 
 private:
