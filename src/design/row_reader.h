@@ -2,7 +2,7 @@
 
 #include "platform/runtime/runtime.h"
 
-class XmlElement;
+class XmlRow;
 
 /// A column's claim that its value names a row of another table, or a text.
 struct RowReference {
@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view kTexts = "DesignLanguage";
 
     /// References are collected only when there is a list to receive them.
-    explicit RowReader(const XmlElement& element, List<RowReference>* references = nullptr)
+    explicit RowReader(const XmlRow& element, List<RowReference>* references = nullptr)
         : _element(element), _references(references) {}
 
     std::string_view ElementName() const;
@@ -77,7 +77,7 @@ public:
 private:
     void Refer(std::string_view column, std::string_view target, int value) const;
 
-    const XmlElement& _element;
+    const XmlRow& _element;
     List<RowReference>* _references;
 };
 

@@ -34,6 +34,8 @@ protected:
 private:
     int RowCount() const final { return _rows.Count(); }
     void IndexRowAt(int position) final { IndexRow(_rows[position]); }
+    void ReserveRows(int count) final { _rows.reserve(_rows.size() + count); }
+    void DropRowsFrom(int count) final { _rows.erase(_rows.begin() + count, _rows.end()); }
     void AppendRow(const RowReader& node) final {
         Row row = MakeShared<Data>();
         ReadRow(node, *row);

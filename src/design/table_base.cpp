@@ -2,6 +2,7 @@
 
 #include "design/row_reader.h"
 #include "platform/runtime/xml.h"
+#include "platform/runtime/xml_rows.h"
 
 namespace {
 
@@ -16,12 +17,36 @@ void InRow(int position, Action action) {
 
 }  // namespace
 
-void TableBase::LoadXml(const XmlDocument& doc, bool isClear, List<RowReference>* references) {
+void TableBase::LoadXml(std::string text, std::string fileName, bool isClear, List<RowReference>* references) {
+    if (LoadPlainXml(text, isClear, references)) return;
+    // The full parser reads what the scanner does not, and names the place of any fault in the text or a row.
+    const XmlDocument doc(std::move(text), std::move(fileName));
     if (doc.Root().Name() != "Root") throw ParseError("the root element is not \"Root\"");
     if (isClear) ClearData();
     int position = 0;
-    for (XmlElement element = doc.Root().FirstChild(); element; element = element.NextSibling())
-        InRow(position++, [&] { AppendRow(RowReader(element, references)); });
+    for (XmlElement element = doc.Root().FirstChild(); element; element = element.NextSibling()) {
+        const List<XmlAttribute> attributes = element.Attributes();
+        const XmlRow row(element.Name(), attributes);
+        InRow(position++, [&] { AppendRow(RowReader(row, references)); });
+    }
+}
+
+bool TableBase::LoadPlainXml(std::string_view text, bool isClear, List<RowReference>* references) {
+    XmlRowScanner rows(text);
+    if (rows.RootName() != "Root") return false;
+    if (isClear) ClearData();
+    const int kept = RowCount();
+    const int keptReferences = references ? references->Count() : 0;
+    try {
+        ReserveRows(static_cast<int>(text.size() / 64));
+        while (rows.Next()) AppendRow(RowReader(rows.Row(), references));
+    } catch (const Error&) {
+        // Left to the full parser, which tells a fault of the text from one of the row and names its place.
+    }
+    if (rows.ReachedTheEnd()) return true;
+    DropRowsFrom(kept);
+    if (references) references->resize(keptReferences);
+    return false;
 }
 
 void TableBase::CalcData() {

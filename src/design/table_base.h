@@ -5,7 +5,6 @@
 #include "platform/runtime/runtime.h"
 
 class RowReader;
-class XmlDocument;
 struct RowReference;
 
 /// The life cycle of a design table: `LoadXml`, `CalcData` and, once every table is there, `GlobalCalcData`.
@@ -17,7 +16,7 @@ public:
     /// Empties the table. Rows that are still held elsewhere stay valid.
     virtual void ClearData() {}
     /// Appends a row for each child of "Root". An error names the row and the column.
-    void LoadXml(const XmlDocument& doc, bool isClear, List<RowReference>* references = nullptr);
+    void LoadXml(std::string text, std::string fileName, bool isClear, List<RowReference>* references = nullptr);
     /// Indexes the rows read since the last call. An override calls this first, then sorts or sums.
     virtual void CalcData();
     /// Builds whatever needs other tables.
@@ -28,6 +27,11 @@ protected:
     TableBase& operator=(TableBase&&) = default;
 
 private:
+    /// Reads a plain table document in one pass; false, with nothing added, when it is for the full parser.
+    bool LoadPlainXml(std::string_view text, bool isClear, List<RowReference>* references);
+
+    virtual void ReserveRows(int) {}
+    virtual void DropRowsFrom(int) {}
     virtual void AppendRow(const RowReader&) {}
     virtual int RowCount() const { return 0; }
     virtual void IndexRowAt(int) {}

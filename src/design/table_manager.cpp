@@ -101,7 +101,7 @@ void TableManager::LoadTextAssetData(std::string xml, std::string_view className
     InTable(className, [&] {
         if (HasTable(tableName) && !isLanguage) throw Error("the table is loaded already");
         TableBase& table = TableInSlot(*slot);
-        table.LoadXml(XmlDocument(std::move(xml), std::string(className)), !HasTable(tableName));
+        table.LoadXml(std::move(xml), std::string(className), !HasTable(tableName));
         table.CalcData();
         _data.Set(tableName, &table);
     });

@@ -5,36 +5,51 @@
 namespace {
 
 template <class T>
-T ReadAttribute(const XmlElement& node, std::string_view attrName, T missing, T (*parse)(std::string_view)) {
+T ReadAttribute(const XmlRow& node, std::string_view attrName, T missing, T (*parse)(std::string_view)) {
     const std::optional<std::string_view> value = node.Attribute(attrName);
     return value ? UtilXml::ParseAttribute(attrName, [&] { return parse(*value); }) : missing;
 }
 
+/// Nearly every number of a table is a few plain digits; the general parse takes the rest.
+template <class T>
+T ReadInteger(const XmlRow& node, std::string_view attrName, T (*parse)(std::string_view)) {
+    const std::optional<std::string_view> value = node.Attribute(attrName);
+    if (!value) return 0;
+    if (!value->empty() && value->size() <= 9) {
+        T number = 0;
+        std::size_t at = 0;
+        for (; at < value->size() && (*value)[at] >= '0' && (*value)[at] <= '9'; ++at)
+            number = number * 10 + ((*value)[at] - '0');
+        if (at == value->size()) return number;
+    }
+    return UtilXml::ParseAttribute(attrName, [&] { return parse(*value); });
+}
+
 }  // namespace
 
-std::string UtilXml::GetAttrVal_S(const XmlElement& node, std::string_view attrName) { return node.String(attrName); }
+std::string UtilXml::GetAttrVal_S(const XmlRow& node, std::string_view attrName) { return node.String(attrName); }
 
-List<std::string> UtilXml::GetAttrVal_S_Split(const XmlElement& node, std::string_view attrName) {
+List<std::string> UtilXml::GetAttrVal_S_Split(const XmlRow& node, std::string_view attrName) {
     return Split(node.Attribute(attrName).value_or(""), ',', EmptyPieces::Drop);
 }
 
-int UtilXml::GetAttrVal_I(const XmlElement& node, std::string_view attrName) {
-    return ReadAttribute<int>(node, attrName, 0, ParseInt);
+int UtilXml::GetAttrVal_I(const XmlRow& node, std::string_view attrName) {
+    return ReadInteger<int>(node, attrName, ParseInt);
 }
 
-std::int64_t UtilXml::GetAttrVal_L(const XmlElement& node, std::string_view attrName) {
-    return ReadAttribute<std::int64_t>(node, attrName, 0, ParseLong);
+std::int64_t UtilXml::GetAttrVal_L(const XmlRow& node, std::string_view attrName) {
+    return ReadInteger<std::int64_t>(node, attrName, ParseLong);
 }
 
-float UtilXml::GetAttrVal_F(const XmlElement& node, std::string_view attrName) {
+float UtilXml::GetAttrVal_F(const XmlRow& node, std::string_view attrName) {
     return static_cast<float>(GetAttrVal_D(node, attrName));
 }
 
-double UtilXml::GetAttrVal_D(const XmlElement& node, std::string_view attrName) {
+double UtilXml::GetAttrVal_D(const XmlRow& node, std::string_view attrName) {
     return ReadAttribute<double>(node, attrName, 1.0, ParseDouble);
 }
 
-Decimal UtilXml::GetAttrVal_Dm(const XmlElement& node, std::string_view attrName) {
+Decimal UtilXml::GetAttrVal_Dm(const XmlRow& node, std::string_view attrName) {
     return ReadAttribute<Decimal>(node, attrName, 1.0_m, Decimal::Parse);
 }
 
@@ -42,7 +57,7 @@ DateTime UtilXml::GetAttrVal_DateTime(std::string_view value, DateTime defaultVa
     return DateTime::TryParseExact(value, Util::kDesignDateFormat).value_or(defaultVal);
 }
 
-DateTime UtilXml::GetAttrVal_DateTime(const XmlElement& node, std::string_view attrName, DateTime defaultVal) {
+DateTime UtilXml::GetAttrVal_DateTime(const XmlRow& node, std::string_view attrName, DateTime defaultVal) {
     return GetAttrVal_DateTime(node.Attribute(attrName).value_or(""), defaultVal);
 }
 

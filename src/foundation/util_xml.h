@@ -7,18 +7,18 @@
 /// integer as 0 and any other number as 1.0. One that does not parse throws, naming itself.
 namespace UtilXml {
 
-std::string GetAttrVal_S(const XmlElement& node, std::string_view attrName);
+std::string GetAttrVal_S(const XmlRow& node, std::string_view attrName);
 /// The pieces of a comma list, without the empty ones.
-List<std::string> GetAttrVal_S_Split(const XmlElement& node, std::string_view attrName);
-int GetAttrVal_I(const XmlElement& node, std::string_view attrName);
-std::int64_t GetAttrVal_L(const XmlElement& node, std::string_view attrName);
-float GetAttrVal_F(const XmlElement& node, std::string_view attrName);
-double GetAttrVal_D(const XmlElement& node, std::string_view attrName);
-Decimal GetAttrVal_Dm(const XmlElement& node, std::string_view attrName);
+List<std::string> GetAttrVal_S_Split(const XmlRow& node, std::string_view attrName);
+int GetAttrVal_I(const XmlRow& node, std::string_view attrName);
+std::int64_t GetAttrVal_L(const XmlRow& node, std::string_view attrName);
+float GetAttrVal_F(const XmlRow& node, std::string_view attrName);
+double GetAttrVal_D(const XmlRow& node, std::string_view attrName);
+Decimal GetAttrVal_Dm(const XmlRow& node, std::string_view attrName);
 
 /// Anything but "yyyy-MM-dd HH:mm" gives `defaultVal`.
 DateTime GetAttrVal_DateTime(std::string_view value, DateTime defaultVal);
-DateTime GetAttrVal_DateTime(const XmlElement& node, std::string_view attrName, DateTime defaultVal);
+DateTime GetAttrVal_DateTime(const XmlRow& node, std::string_view attrName, DateTime defaultVal);
 
 /// Runs `parse`, putting the attribute's name before any error.
 template <class Parse>

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/xml.h"
+#include "platform/runtime/xml_rows.h"
 
 TEST(RowReader, ReadsTheFormsOfDesignData) {
-    const XmlDocument document(
-        "<Row n=' -12 ' wide='70000' f='1e2' list='1,, 2,' halves='2.5,3.5' ids='3,3' counts='10,5' m1='7' m2='0' "
-        "m3='9' loose='2024-1-5 9:30' dashed='2021-3-1-05-00'/>",
-        "test");
-    const XmlElement element = document.Root();
-    const RowReader node(element);
+    XmlRowScanner rows(
+        "<Root><Row n=' -12 ' wide='70000' f='1e2' list='1,, 2,' halves='2.5,3.5' ids='3,3' counts='10,5' m1='7' "
+        "m2='0' "
+        "m3='9' loose='2024-1-5 9:30' dashed='2021-3-1-05-00'/></Root>");
+    ASSERT_TRUE(rows.Next());
+    const XmlRow row = rows.Row();
+    const RowReader node(row);
 
     EXPECT_EQ(node.Int("n"), -12);
     EXPECT_EQ(node.Short("wide"), 4464);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "design/core/config/design_game_config.h"
+#include "design/core/config/design_xml_version.h"
 #include "design/core/language/design_service_language.h"
 #include "design/source/table_check.h"
 #include "design/table_loader.h"
 #include "foundation/option.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/xml_rows.h"
 #include "support/rules/tables.h"
 
 namespace {
@@ -131,4 +133,37 @@ TEST(TableDocuments, KeepLineBreaksAndRefuseARepeatedTextId) {
 
 TEST(SampleTables, LoadAndNameOnlyRowsThatExist) {
     EXPECT_EQ(Join(CheckTableDocuments(BuildTableDocuments(SourcePath("content"))), "\n"), "");
+}
+
+TEST(SampleTables, AreReadInOnePassToTheRowsThatTheFullParserReads) {
+    for (const TableDocument& document : BuildTableDocuments(SourcePath("content"))) {
+        XmlRowScanner rows(document.xml);
+        const XmlDocument tree(document.xml, document.className);
+        ASSERT_EQ(rows.RootName(), tree.Root().Name()) << document.className;
+        XmlElement element = tree.Root().FirstChild();
+        for (; rows.Next(); element = element.NextSibling()) {
+            ASSERT_TRUE(element) << document.className;
+            const List<XmlAttribute> attributes = element.Attributes();
+            ASSERT_TRUE(std::ranges::equal(
+                rows.Row().Attributes(), attributes,
+                [](const auto& one, const auto& other) { return one.name == other.name && one.value == other.value; }))
+                << document.className << " " << element.Place();
+        }
+        EXPECT_TRUE(rows.ReachedTheEnd() && !element) << document.className;
+    }
+}
+
+TEST(TableManager, ATableThatTheScannerLeavesHalfwayIsReadWholeOnceAndFailsAsTheParserSays) {
+    LoadTable("DesignXmlVersion", "<Row value='1'/><Row value='2'><Note/></Row><Row value='3'/>");
+    EXPECT_EQ(TableOf<DesignXmlVersion>()._rows.Map([](const auto& row) { return row->_version; }),
+              (List<int>{1, 2, 3}));
+
+    // A bad value before a break in the text: the break is what is reported, with its place.
+    try {
+        LoadTable("DesignXmlVersion", "<Row value='x'/>\n<Row value='2'");
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("DesignXmlVersion: DesignXmlVersion:2:"))
+            << error.what();
+    }
 }

@@ -39,7 +39,7 @@ private:
 List<RowReference> ReferencesOf(const TableDocument& document, std::size_t slot) {
     List<RowReference> references;
     const auto table = TableCatalog::Classes()[static_cast<int>(slot)].create();
-    table->LoadXml(XmlDocument(document.xml, document.className), false, &references);
+    table->LoadXml(document.xml, document.className, false, &references);
     return references;
 }
 

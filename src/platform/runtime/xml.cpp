@@ -54,6 +54,30 @@ T TypedAttribute(XmlElement element, std::string_view name, T fallback, std::opt
 
 }  // namespace
 
+namespace {
+
+// Column names are short: a call to the library's comparison costs more than the comparison.
+bool SameName(std::string_view one, std::string_view other) {
+    if (one.size() != other.size()) return false;
+    for (std::size_t at = 0; at < one.size(); ++at) {
+        if (one[at] != other[at]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string_view> XmlRow::Attribute(std::string_view name) const {
+    std::size_t at = _likely;
+    if (at >= _attributes.size() || !SameName(_attributes[at].name, name)) {
+        at = 0;
+        while (at < _attributes.size() && !SameName(_attributes[at].name, name)) ++at;
+        if (at == _attributes.size()) return std::nullopt;
+    }
+    _likely = at + 1;
+    return _attributes[at].value;
+}
+
 XmlElement::XmlElement(void* node, const Source* source, int depth) : _node(node), _source(source), _depth(depth) {
     if (node && depth > kDeepestXml) Fail("nested too deeply");
 }

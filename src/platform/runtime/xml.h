@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,24 @@ class XmlDocument;
 struct XmlAttribute {
     std::string_view name;
     std::string_view value;
+};
+
+/// One element's name and attributes, valid while the text they were read from lives.
+class XmlRow {
+public:
+    XmlRow(std::string_view name, std::span<const XmlAttribute> attributes) : _name(name), _attributes(attributes) {}
+
+    std::string_view Name() const { return _name; }
+    /// Nothing when absent, which differs from empty.
+    std::optional<std::string_view> Attribute(std::string_view name) const;
+    std::string String(std::string_view name) const { return std::string(Attribute(name).value_or("")); }
+    std::span<const XmlAttribute> Attributes() const { return _attributes; }
+
+private:
+    std::string_view _name;
+    std::span<const XmlAttribute> _attributes;
+    /// The one after the last found: attributes are mostly asked for in the order in which they stand.
+    mutable std::size_t _likely = 0;
 };
 
 /// A view of one element, valid while its document lives. Comments and text between elements are passed over.
