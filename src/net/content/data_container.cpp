@@ -24,12 +24,13 @@ Shared<Package> DataContainer::GetAssetBundle(std::string_view name) const {
 }
 
 void DataContainer::AddAssetBundleLocal(std::string_view name, Shared<Package> package) {
-    _assetBundleContainerLocal.TryAdd(name, std::move(package));
+    if (_assetBundleContainerLocal.TryAdd(name, std::move(package))) NoteAssetsChanged();
 }
 
 void DataContainer::ClearData() {
     _dataContainer.Clear();
     _assetBundleContainer.Clear();
+    NoteAssetsChanged();
 }
 
 Routine DataContainer::PreLoad(PreLoadDelegate del) {
@@ -37,6 +38,7 @@ Routine DataContainer::PreLoad(PreLoadDelegate del) {
     for (const AssetBundleData& entry : _assetbundleDataList.Values()) {
         try {
             _assetBundleContainer.Set(entry._assetbundleName, PackageCache::Load(entry._assetbundleName, entry._hash));
+            NoteAssetsChanged();
         } catch (const Error& error) {
             Log::Warning(error.what());
             failedNames.Add(entry._assetbundleName);

@@ -39,7 +39,10 @@ public:
     void AddData(std::string_view key, Shared<Asset> asset) { _dataContainer.TryAdd(key, std::move(asset)); }
     /// Empties the cache and unloads every package. An asset that is still in use stays valid.
     void ClearData();
-    void ClearData(std::string_view name) { _assetBundleContainer.Remove(name); }
+    void ClearData(std::string_view name) {
+        _assetBundleContainer.Remove(name);
+        NoteAssetsChanged();
+    }
 
 private:
     Routine PreLoad(PreLoadDelegate del);

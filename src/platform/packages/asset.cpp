@@ -13,6 +13,8 @@ OrderedMap<std::string, AssetDecoder>& AssetDecoders() {
     return decoders;
 }
 
+std::uint64_t assetGeneration = 1;
+
 }  // namespace
 
 AssetType::AssetType(std::string_view ending, AssetDecoder decode) { AssetDecoders().Add(ending, decode); }
@@ -24,6 +26,9 @@ Shared<Asset> DecodeAsset(std::string bytes, const std::string& fileName) {
     asset->SetName(StemOf(fileName));
     return asset;
 }
+
+std::uint64_t AssetGeneration() { return assetGeneration; }
+void NoteAssetsChanged() { ++assetGeneration; }
 
 Shared<Asset> AssetSource::Find(std::string_view path) {
     const Shared<Asset> added = _added.Get(path);

@@ -39,12 +39,20 @@ struct AssetType {
 /// Decodes by the ending of `fileName`, and names the asset.
 Shared<Asset> DecodeAsset(std::string bytes, const std::string& fileName);
 
+/// Counts the changes to what asset paths lead to, so that whatever was worked out from assets can tell that it is
+/// out of date: a source replaced, an asset added, a package mounted or freed.
+std::uint64_t AssetGeneration();
+void NoteAssetsChanged();
+
 /// Where the platform finds what layouts, sprites and rigs refer to. Unless the game provides its own, this is the
 /// built-in content and whatever `Add` was given.
 class AssetSource {
 public:
     static AssetSource& Instance() { return Service<AssetSource>(); }
-    virtual ~AssetSource() = default;
+    AssetSource() { NoteAssetsChanged(); }
+    AssetSource(const AssetSource&) = delete;
+    AssetSource& operator=(const AssetSource&) = delete;
+    virtual ~AssetSource() { NoteAssetsChanged(); }
 
     /// The asset at a path such as "Common/Icons", or none.
     virtual Shared<Asset> Find(std::string_view path);
@@ -54,7 +62,10 @@ public:
     virtual void Release(std::string_view /*folder*/) {}
 
     /// For tests and tools.
-    void Add(std::string_view path, Shared<Asset> asset) { _added.Set(path, std::move(asset)); }
+    void Add(std::string_view path, Shared<Asset> asset) {
+        _added.Set(path, std::move(asset));
+        NoteAssetsChanged();
+    }
 
 private:
     OrderedMap<std::string, Shared<Asset>> _added;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/node.h"
 #include "platform/packages/asset.h"
 #include "platform/runtime/xml.h"
+
+struct LayoutElement;
 
 /// Begins the name of the node of an element that was given none.
 constexpr char kUnnamedPrefix = '#';
@@ -20,9 +24,15 @@ public:
     /// Throws where `Instantiate` would, and on a missing sprite. No component is woken. Component classes that this
     /// program does not have are passed over, so that the packer need not link the game.
     void Check() const;
+    /// Its elements with includes, parameters and styles resolved: worked out on first use, and again only once the
+    /// assets have changed, as every copy of a layout starts from the same.
+    const LayoutElement& Expanded() const;
 
 private:
+    struct Expansion;
+
     XmlDocument _document;
+    mutable std::shared_ptr<const Expansion> _expansion;
 };
 
 /// The layout at an asset path such as "Common/ItemCard". Throws when there is none.

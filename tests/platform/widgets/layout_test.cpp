@@ -74,6 +74,22 @@ TEST(Layout, IncludesTakeParametersOverridesAndChildren) {
     EXPECT_EQ(root.Get<Widget>().Size(), (Vec2{250, 100}));
 }
 
+TEST(Layout, ACopyStartsFromTheLayoutAsItsIncludesAndStylesStandNow) {
+    AddAsset("Parts/Caption.layout", "<Label name='Caption' text='first' width='100'/>");
+    AddAsset("Card.layout", "<Node size='200,100'><Include layout='Parts/Caption' name='Caption'/></Node>");
+    const Shared<Layout> card = FindAsset<Layout>("Card");
+    EXPECT_EQ(card->Instantiate(nullptr).Find<Label>("Caption").Text(), "first");
+    Node& again = card->Instantiate(nullptr);
+    EXPECT_EQ(again.Find<Label>("Caption").Text(), "first");
+    again.Find<Label>("Caption").SetText("changed on one copy");
+    EXPECT_EQ(card->Instantiate(nullptr).Find<Label>("Caption").Text(), "first");
+
+    AddAsset("Parts/Caption.layout", "<Label name='Caption' text='second' width='100'/>");
+    EXPECT_EQ(card->Instantiate(nullptr).Find<Label>("Caption").Text(), "second");
+    AddAsset("Common/Theme.theme", "<Theme><Style name='label' fontSize='31'/></Theme>");
+    EXPECT_EQ(card->Instantiate(nullptr).Find<Label>("Caption").FontSize(), 31);
+}
+
 TEST(Layout, OwnAttributesBeatLaterStylesWhichBeatEarlierOnes) {
     AddAsset("Common/Theme.theme", R"(<Theme><Color name='gold' value='FF0000'/>
         <Style name='label' fontSize='11' align='right' color='gold' width='5'/>

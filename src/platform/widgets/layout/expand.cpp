@@ -11,6 +11,8 @@ using Parameters = OrderedMap<std::string, std::string>;
 /// Turns the XML of a layout, and of those that it includes, into elements.
 class Expander {
 public:
+    explicit Expander(List<Shared<const Layout>>& included) : _included(included) {}
+
     /// `use` is the include that stands for `root`: it gives parameters, overriding attributes and children.
     LayoutElement ExpandRoot(XmlElement root, LayoutElement use) {
         if (++_includeDepth > kDeepestInclude) root.Fail("Layouts include each other without end");
@@ -91,6 +93,7 @@ private:
         const std::string path = folder + use.Text(attribute, fallback);
         const Shared<Layout> layout = FindAsset<Layout>(path);
         if (!layout) use.Fail(Format("There is no layout \"{0}\"", path));
+        _included.Add(layout);
         use.attributes.Remove(attribute);
         const XmlElement source = use.source;
         LayoutElement element = ExpandRoot(layout->Root(), std::move(use));
@@ -116,10 +119,13 @@ private:
         (xml.Name() == "Component" ? parent.components : parent.children).push_back(Resolve(Read(xml, scope)));
     }
 
+    List<Shared<const Layout>>& _included;
     int _includeDepth = 0;
     int _elementCount = 0;
 };
 
 }  // namespace
 
-LayoutElement ExpandLayout(XmlElement root) { return Expander().ExpandRoot(root, {}); }
+LayoutElement ExpandLayout(XmlElement root, List<Shared<const Layout>>& included) {
+    return Expander(included).ExpandRoot(root, {});
+}

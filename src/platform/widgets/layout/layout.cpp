@@ -1,5 +1,6 @@
 #include "platform/widgets/layout.h"
 
+#include "platform/graphics/theme.h"
 #include "platform/widgets/layout/layout_element.h"
 #include "platform/widgets/widgets.h"
 
@@ -24,9 +25,7 @@ public:
     explicit LayoutBuilder(bool isChecking) : _isChecking(isChecking) {}
 
     Node& Build(const Layout& layout, Node* parent) {
-        LayoutElement element = ExpandLayout(layout.Root());
-        element.SetDefault("name", layout.Name());
-        CompleteLayout(element);
+        LayoutElement element = layout.Expanded();
         const Widget* host = parent ? parent->TryGet<Widget>() : nullptr;
         ArrangeLayout(element, host ? host->Bounds() : Rect::Screen());
 
@@ -192,6 +191,26 @@ private:
 };
 
 }  // namespace
+
+struct Layout::Expansion {
+    LayoutElement element;
+    /// What the element's sources lie in.
+    List<Shared<const Layout>> included;
+    Shared<const Theme> theme;
+    std::uint64_t generation = 0;
+};
+
+const LayoutElement& Layout::Expanded() const {
+    if (_expansion && _expansion->generation == AssetGeneration()) return _expansion->element;
+    auto expansion = std::make_shared<Expansion>();
+    expansion->generation = AssetGeneration();
+    expansion->element = ExpandLayout(Root(), expansion->included);
+    expansion->element.SetDefault("name", Name());
+    expansion->theme = Theme::Current();
+    CompleteLayout(expansion->element);
+    _expansion = std::move(expansion);
+    return _expansion->element;
+}
 
 Node& Layout::Instantiate(Node* parent) const {
     Node& root = LayoutBuilder(false).Build(*this, parent);

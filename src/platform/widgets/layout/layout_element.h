@@ -56,8 +56,11 @@ struct LayoutElement {
     Rect box;
 };
 
-/// Resolves the root element of a layout.
-LayoutElement ExpandLayout(XmlElement root);
+class Layout;
+
+/// Resolves the root element of a layout. The layouts that it includes are added to `included`, as the elements
+/// point into their text.
+LayoutElement ExpandLayout(XmlElement root, List<Shared<const Layout>>& included);
 /// Applies the theme's styles throughout, and gives controls the children that they consist of.
 void CompleteLayout(LayoutElement& root);
 /// Works out the box of every element, with the root placed in `area`.
