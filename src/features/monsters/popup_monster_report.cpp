@@ -13,10 +13,12 @@
 #include "ui/cards/monster_card.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/util_lists.h"
 
 namespace {
 
 constexpr int kTextOnExpedition = 60484;
+constexpr std::string_view kLineLayout = "Prefab/Object/Prefab_MonsterReportLine";
 
 List<Shared<World>> Reportable() { return WithWaitingMonster(Inventory::Instance().GetWorldList()); }
 
@@ -27,17 +29,24 @@ REGISTER_POPUP(PopupMonsterReport);
 void PopupMonsterReport::InitPopup() { UpdateMonsterList(); }
 
 void PopupMonsterReport::UpdateMonsterList() {
-    Grid& grid = Find<Grid>("ScrollView/Grid");
-    grid.GetNode().DestroyChildren();
-    const auto areas = Reportable();
-    for (const auto& area : areas) {
-        MonsterCard& card = AddFoundMonsterCard(grid.GetNode(), *area);
-        card.GetNode().SetName(std::to_string(area->_worldId));
-        card._btn->onClick.Set(this, [this, worldId = area->_worldId](Button&) { SelectMonsterCard(worldId); });
+    _areas = Reportable();
+    const int lines = (_areas.Count() + kCardsEachLine - 1) / kCardsEachLine;
+    Util::SetupWrapContentItem(Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kLineLayout), lines,
+                               [this](Node& line, int, int realIndex) { FillLine(line, realIndex); });
+    Show("Nothing", _areas.empty());
+}
+
+void PopupMonsterReport::FillLine(Node& line, int realIndex) const {
+    const int first = std::abs(realIndex) * kCardsEachLine;
+    for (int i = 0; i < kCardsEachLine; ++i) {
+        Node& holder = line.Child(i);
+        const int n = first + i;
+        holder.SetActive(n < _areas.Count());
+        if (n >= _areas.Count()) continue;
+        MonsterCard& card = ShowFoundMonsterCard(holder, *_areas[n]);
+        card._btn->onClick.Set(&card, [worldId = _areas[n]->_worldId](Button&) { SelectMonsterCard(worldId); });
     }
-    grid.Reposition();
-    Find<ScrollView>("ScrollView").ResetPosition();
-    Show("Nothing", areas.empty());
+    line.Get<Grid>().Reposition();
 }
 
 void PopupMonsterReport::Message(Button& button) {

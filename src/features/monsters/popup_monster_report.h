@@ -2,6 +2,8 @@
 
 #include "ui/popup/popup_base.h"
 
+struct World;
+
 /// Every found monster that is waiting on the map, with the catch and the greeting of them all.
 class PopupMonsterReport : public Popup<PopupType::MonsterReport> {
 public:
@@ -9,6 +11,12 @@ public:
     void Message(Button& button) override;
     void UpdateMonsterList();
 
+    static constexpr int kCardsEachLine = 7;
+
 private:
-    void SelectMonsterCard(int worldId);
+    void FillLine(Node& line, int realIndex) const;
+    static void SelectMonsterCard(int worldId);
+
+    /// The areas listed, one card each, on recycled lines of seven.
+    List<Shared<World>> _areas;
 };

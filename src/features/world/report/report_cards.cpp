@@ -72,21 +72,33 @@ ItemCard& AddBookCard(Node& parent, const Item& book) {
     return AddExploreCard(parent, book._designId, book._count, book._isRumor, nullptr);
 }
 
-MonsterCard& AddFoundMonsterCard(Node& parent, const World& area) {
+namespace {
+
+MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area) {
     const Shared<DesignMonsterData> design = FoundMonsterOf(area);
     const auto monster = Monster::Create(design->_index, design->_enchantLevel, design->_skillLevel);
     monster->_isCondition = true;
-    MonsterCard& card = AddCard<MonsterCard>(parent);
     card.setCard(monster, CardType::Monster_Catch);
     card.setChildSkipBattle();
 
     Shared<MonsterEventData> event;
     Shared<DesignMonsterEventGroupData> group;
+    View(card.GetNode()).Hide("On/Event");
     if (GameData::Instance().GetEventMonsterData(area._worldId, event) &&
         Tables().GetMonsterEventGroup(event->_eventId, group))
         card.SetMonsterEvent(group, true);
     LeadTo(card.GetNode(), area._worldId, &SelectMonsterCard);
     return card;
+}
+
+}  // namespace
+
+MonsterCard& AddFoundMonsterCard(Node& parent, const World& area) {
+    return DrawFoundMonster(AddCard<MonsterCard>(parent), area);
+}
+
+MonsterCard& ShowFoundMonsterCard(Node& holder, const World& area) {
+    return DrawFoundMonster(CardIn<MonsterCard>(holder), area);
 }
 
 Node& AddFoundDungeonCard(Node& parent, const World& area, bool isAnimated) {

@@ -14,6 +14,8 @@ struct World;
 ItemCard& AddFoundItemCard(Node& parent, const ItemReportTownPramOutPutData& line, BaseCardToolTip* toolTip = nullptr);
 ItemCard& AddBookCard(Node& parent, const Item& book);
 MonsterCard& AddFoundMonsterCard(Node& parent, const World& area);
+/// The same on the one card of `holder`, which may have shown another area's monster before.
+MonsterCard& ShowFoundMonsterCard(Node& holder, const World& area);
 /// A special dungeon shimmers when `isAnimated`.
 Node& AddFoundDungeonCard(Node& parent, const World& area, bool isAnimated);
 /// Null when the essence has no row.
