@@ -57,6 +57,13 @@ void RecountTown() {
 
 void RefreshFacilityLists() { Popups().IfOpen(&PopupFacilitySelect::UpdateList); }
 
+/// The open workshops of both kinds.
+template <class Action>
+void ForEachWorkshop(Action action) {
+    if (auto* workshop = Popups().GetPopupScript<PopupFacility>()) action(*workshop);
+    if (auto* workshop = Popups().GetPopupScript<PopupFacility2>()) action(*workshop);
+}
+
 /// One of the three conditions of a kind of production, by the recipe's production type 1, 2 or 3.
 std::optional<Condition> ByProductionType(int productionType, Condition battle, Condition explore, Condition manage) {
     switch (productionType) {
@@ -95,8 +102,7 @@ void WWWUpgradeFacility::OnSuccess() {
     RecountTown();
     Popups().IfOpen(&PopupFacilityUpgrade::UpdateInformation);
     Popups().IfOpen(&PopupPub::OnPubLevelUp);
-    Popups().IfOpen(&PopupFacility::OnFacilityLevelUp);
-    Popups().IfOpen(&PopupFacility2::OnFacilityLevelUp);
+    ForEachWorkshop([](PopupFacility& workshop) { workshop.OnFacilityLevelUp(); });
     Popups().IfOpen(&PopupFacilityInfo::OnFacilityInfoLevelUp);
     RefreshFacilityLists();
     SceneDirector::Instance().UpdateMoneyInfo();
@@ -162,8 +168,7 @@ void WWWProductionTown::OnSuccess() {
     const auto& answer = _outputParam;
     Inventory::Instance().changeItemListData(answer._itemList);
     SetCurrencies(answer._gold, answer._cash, answer._eventCash);
-    Popups().IfOpen(&PopupFacility::UpdateInformation);
-    Popups().IfOpen(&PopupFacility2::UpdateInformation);
+    ForEachWorkshop([](PopupFacility& workshop) { workshop.UpdateInformation(); });
     TownScene::IfCurrent(&TownScene::UpdateExtendAble);
     SceneDirector::Instance().UpdateMoneyInfo();
 

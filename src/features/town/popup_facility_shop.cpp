@@ -11,6 +11,7 @@
 #include "features/town/facility_endpoints.h"
 #include "features/town/town_economy.h"
 #include "features/town/town_growth.h"
+#include "features/town/town_kinds.h"
 #include "features/town/town_scene.h"
 #include "foundation/log.h"
 #include "state/game_data.h"
@@ -28,12 +29,12 @@ REGISTER_POPUP_WITH(PopupFacilityShop,
 
 namespace {
 
+using namespace TownKinds;
+
 constexpr int kTextCount = 65513;
 constexpr int kTextBuiltCaption = 65507;
 constexpr int kTextBuiltValue = 65508;
 constexpr int kTextTownCaption = 65509;
-constexpr int kTextIndustryCaption = 65511;
-constexpr int kTextEveryTurns = 51105;
 constexpr int kTextVisitorsHere = 65523;
 constexpr int kTextVisitorsLacking = 65524;
 constexpr int kTextTownFull = 53623;
@@ -42,7 +43,7 @@ constexpr int kTextAsManyAsAllowed = 53548;
 constexpr int kTextTownTooSmall = 53549;
 constexpr int kTextNotLearned = 53550;
 constexpr int kTextGoldShort = 53551;
-constexpr int kTextCostShort = 53690;
+constexpr int kTextSpecialCostShort = 53690;
 constexpr int kScrollingCards = 10;
 
 using BuildType = FacilityBuildType;
@@ -260,7 +261,7 @@ void PopupFacilityShop::Construct() {
     if (facility->_needIndustry >= 1 && !TownGrowth::HasIndustry(facility->_needIndustry))
         return ToastTop(kTextNotLearned);
     if (_tab == BuildType::Special) {
-        if (!_checkConsume || !_checkConsume->CanPay()) return ToastTop(kTextCostShort);
+        if (!_checkConsume || !_checkConsume->CanPay()) return ToastTop(kTextSpecialCostShort);
     } else if (GameData::Instance()._gold() < GoldPrice(*facility)) {
         return ToastTop(kTextGoldShort);
     }

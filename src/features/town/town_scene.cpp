@@ -13,6 +13,7 @@
 #include "features/town/facility_endpoints.h"
 #include "features/town/facility_menu.h"
 #include "features/town/popup_facility_shop.h"
+#include "features/town/popup_town_level_up.h"
 #include "features/town/town_economy.h"
 #include "features/town/town_growth.h"
 #include "features/town/town_kinds.h"
@@ -39,7 +40,6 @@ using namespace TownKinds;
 
 constexpr int kTextPickBuildSlot = 65515;
 constexpr int kTextPickMoveSlot = 65516;
-constexpr int kTextLastLevel = 53514;
 constexpr float kWarningSeconds = 3;
 constexpr float kAdviserChangeTime = 5;
 constexpr int kWarnedStateIndex = 5;
@@ -361,7 +361,7 @@ void TownScene::Message(Button& button) {
     if (name == "Character") Popups().Show(PopupType::TownCharacter);
     if (name == "Extend") {
         if (Inventory::Instance().GetTownState(false)->_townId < Tables().GetLastTownId())
-            Popups().Show(PopupType::TownLevelUp);
+            Popups().Show<PopupTownLevelUp>().InitPopup();
         else
             ToastCenter(kTextLastLevel);
     }
