@@ -50,11 +50,16 @@ void CompEventLogin::AttachPrefab(int eventIdx, ItemCardToolTip* toolTip) {
 
 std::uint8_t CompEventLogin::GetLoginEventToday() const {
     const auto event = EventAs<EventLogin>();
-    if (!event) return 1;
-    const auto* progress = event->UserData<EventLoginUserData>();
-    switch (event->_type) {
+    return event ? TodayOf(*event) : 1;
+}
+
+std::uint8_t CompEventLogin::TodayOf(const EventLogin& event) {
+    if (!event.IsRunning()) return 1;
+    const auto* progress = event.UserData<EventLoginUserData>();
+    switch (event._type) {
     case EventLogin::EVENT_TYPE::SuccessiveDay: {
         if (!progress) return 1;
+        // Whole days of the server's calendar: a run begun late yesterday is on its second day from midnight.
         const auto days = (Util::GetCurrentTime().Date() - progress->_loginEventStartTime().Date()).TotalDays();
         return static_cast<std::uint8_t>(ToInt64(days) + 1);
     }

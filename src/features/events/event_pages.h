@@ -119,6 +119,7 @@ public:
     void Message(Button& button) override;
     /// The day of the run that counts as today; 0 when none does.
     std::uint8_t GetLoginEventToday() const;
+    static std::uint8_t TodayOf(const EventLogin& event);
     /// Stamps a claimed day once its reward has been shown, or the final reward for day 0.
     void SetLoginEventDataReward(std::uint8_t day);
     /// The layout of a `_conditionType`.

@@ -115,6 +115,8 @@ void PopupEventScheduler::OnCheckBox(EventType type) {
 }
 
 void PopupEventScheduler::UpdateCheckBoxUI() {
+    // Nothing is drawn before the popup has found its parts.
+    if (!_prefabCheckBox) return;
     for (Node* box : Find("CheckBoxGrid").Children()) {
         if (const auto kind = TryParseInt(box->Name()); kind && *kind < static_cast<int>(EventType::size)) {
             View(*box).Show("CheckBackground/On", _checkState[*kind]);

@@ -16,6 +16,7 @@
 #include "ui/cards/cards.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/quick_notice.h"
+#include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/util_lists.h"
 #include "ui/util_nodes.h"
@@ -256,6 +257,7 @@ void PopupMissionRewardGet::InitPopup(int missionID, bool isGroup) {
     if (rewardId > 0 && Tables().GetDesignItem(rewardId))
         card.setCard(DisplayItem(rewardId, rewardValue), CardType::Item_Normal);
     SetText("Label", label);
+    GetNode().GetOrAdd<AnimationSequence>().PlaySequence("Ani_GetMail", [](Node&) {});
 }
 
 void PopupMissionRewardGet::Message(Button& button) {

@@ -1,0 +1,272 @@
+#include "features/events/event_pages.h"
+#include "design/core/items/design_randombox.h"
+#include "features/events/event_manager.h"
+#include "features/events/popup_event_box.h"
+#include "features/events/popup_event_list.h"
+#include "features/events/popup_event_scheduler.h"
+#include "foundation/util.h"
+#include "state/game_data.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+const DateTime kNoon(2026, 6, 10, 12);
+
+class EventPages : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SetServerTime(kNoon);
+        EventManager::Instance().ClearEventList();
+        GameData::Instance()._randomboxEventOpenList.Clear();
+    }
+
+    /// An event of a day ago that runs for a month, with these fields besides.
+    template <class Event>
+    static Shared<Event> Running(int eventIdx, std::string_view fields) {
+        auto event = FromJson<Shared<Event>>(Format(R"({{"_eventIdx":{0},"_strEventStartTime":"{1}",
+            "_strEventEndTime":"{2}",{3}}})",
+                                                    eventIdx, kNoon.AddDays(-1).ToString(),
+                                                    kNoon.AddDays(30).ToString(), fields));
+        EventManager::Instance().AddEvents(List<Shared<Event>>{event});
+        return event;
+    }
+};
+
+TEST_F(EventPages, TheLoginDayCountsServerDaysOrStamps) {
+    using Type = EventLogin::EVENT_TYPE;
+    const struct {
+        Type type;
+        const char* runStart;
+        List<int> stamped;
+        int today;
+    } cases[] = {{Type::SuccessiveDay, "2026-06-09 23:00:00", {}, 2},
+                 {Type::SuccessiveDay, "2026-06-10 00:00:00", {1}, 1},
+                 {Type::AccrueDay, "2026-06-01 00:00:00", {1, 3}, 3},
+                 {Type::AccrueDay, "2026-06-01 00:00:00", {}, 0},
+                 {Type::TargetDay, "2026-06-01 00:00:00", {4}, 1}};
+    SetServerTime(DateTime(2026, 6, 10, 0, 0, 30));
+    for (const auto& [type, runStart, stamped, today] : cases) {
+        EventLogin event = *Running<EventLogin>(1, Format(R"("_type":{0})", static_cast<int>(type)));
+        auto progress = MakeShared<EventLoginUserData>();
+        progress->_strLoginEventStartTime = runStart;
+        for (const int day : stamped) {
+            auto& info = progress->_listData.emplace_back();
+            info._day = static_cast<std::uint8_t>(day);
+            info._checkDay = true;
+        }
+        event._userData = progress;
+        EXPECT_EQ(CompEventLogin::TodayOf(event), today) << static_cast<int>(type) << " " << runStart;
+    }
+}
+
+TEST_F(EventPages, TheNearWindowIsTheOneWhoseStartIsClosest) {
+    // Windows 9:00 to 10:00 on day 1 and 12:00 to 13:00 on day 2; the event began at midnight.
+    const auto event = FromJson<EventAccess>(R"({"_eventType":41,"_strEventStartTime":"2026-06-10 00:00:00",
+        "_list":[{"_id":2,"_day":2,"_startTimeDouble":43200000,"_endTimeDouble":46800000},
+                 {"_id":1,"_day":1,"_startTimeDouble":32400000,"_endTimeDouble":36000000}]})");
+    SetServerTime(DateTime(2026, 6, 10, 11));
+    EXPECT_EQ(CompEventAccess::GetNearEvent(event)->_id, 1);
+    SetServerTime(DateTime(2026, 6, 11, 9));
+    EXPECT_EQ(CompEventAccess::GetNearEvent(event)->_id, 2);
+    EXPECT_EQ(CompEventAccess::GetNearEvent(EventAccess{}), nullptr);
+}
+
+TEST_F(EventPages, TimeLeftTexts) {
+    const struct {
+        double minutes;
+        const char *page, *honour;
+    } cases[] = {{30.5 / 60, "Time left: Ends any moment", "Ends any moment"},
+                 {10, "Time left: 10 min left", "10 min left"},
+                 {90, "Time left: 1.5 h left", "1 h left"},
+                 {5 * 60 + 10, "Time left: 5.2 h left", "5 h left"},
+                 {(2 * 24 + 5) * 60, "Time left: 2.2 d left", "2 d left"}};
+    for (const auto& [minutes, page, honour] : cases) {
+        EXPECT_EQ(CompEventAccess::RemainText(TimeSpan::FromMinutes(minutes)), page) << minutes;
+        EXPECT_EQ(EventTimeLeftText(TimeSpan::FromMinutes(minutes)), honour) << minutes;
+    }
+    EXPECT_EQ(CompEventAccess::ResetText(TimeSpan::FromMinutes(90)), "Starts again in 1.5 h");
+    EXPECT_EQ(CompEventAccess::ResetText(TimeSpan::FromMinutes(30)), "Starts again in 30 min");
+    EXPECT_EQ(CompEventAccess::ResetText(TimeSpan::FromSeconds(20)), "Starts again any moment");
+}
+
+// Twelve rows, the first taken ten minutes ago: the chain breaks between slots 5 and 6, only ten rows show, and the
+// second row counts down while the later ones wait for it.
+TEST_F(EventPages, TheRepeatPageShowsTenSlotsOfTheChain) {
+    std::string rows;
+    for (int id = 1; id <= 12; ++id)
+        rows += Format(R"({0}{{"_id":{1},"_value1":20,"_itemId":1,"_itemValue":5}})", id > 1 ? "," : "", id);
+    const auto event = Running<EventAccess>(7, Format(R"("_eventType":42,"_tabName":"Stay","_list":[{0}])", rows));
+    auto claims = MakeShared<EventAccessUserData>();
+    claims->_eventIdx = 7;
+    auto& claim = claims->_list.emplace_back();
+    claim.rewardId = 1;
+    claim._rewardTimeDouble = Util::gettimeof64bit(kNoon.AddMinutes(-10));
+    event->_userData = claims;
+
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    const Node& grid = popup.GetNode().Find("EventPosition/7/Prefab_EventAccessKeep/Grid");
+    const auto isShown = [&](std::string_view path) {
+        const Node* node = grid.TryFind(path);
+        return node && node->IsActiveInHierarchy();
+    };
+    for (int slot = 1; slot <= 10; ++slot) {
+        EXPECT_EQ(isShown(Format("{0}/Arrow", slot)), slot != 5 && slot != 10) << slot;
+    }
+    EXPECT_TRUE(isShown("1/AfterRewardBtn"));
+    EXPECT_EQ(grid.Find<Label>("2/RemainTimeLabel").Text(), "In 10 min");
+    EXPECT_EQ(grid.Find<Label>("3/RemainTimeLabel").Text(), "After the one before");
+    EXPECT_EQ(popup.GetNode().Find<Label>("EventPosition/7/Prefab_EventAccessKeep/Labels/Title").Text(), "Stay");
+
+    event->_list.resize(3);
+    popup.GetCompEvent(7)->UpdateUI();
+    EXPECT_TRUE(isShown("3") && !isShown("3/Arrow") && isShown("2/Arrow"));
+    EXPECT_FALSE(isShown("4") || isShown("10"));
+}
+
+TEST_F(EventPages, AClosedListDropsWhatIsFullyClaimedAndAGoneEventClosesIt) {
+    const auto login = Running<EventLogin>(3, R"("_eventType":1,"_rewardData":[{"_day":1}])");
+    login->_userData = FromJson<Shared<EventLoginUserData>>(
+        R"({"_eventIdx":3,"_listData":[{"_day":1,"_checkDay":true,"_checkDayReward":true}]})");
+    Running<EventBanner>(4, R"("_eventType":1001,"_orderNumber":9)");
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    ASSERT_NE(popup.GetCompEventTab(3), nullptr);
+    EXPECT_EQ(popup.GetCompEvent(3), nullptr);  // The banner, with the higher order, is shown first.
+    EXPECT_NE(popup.GetCompEvent(4), nullptr);
+    TapSettled(popup.GetNode().Find("Close"));
+    EXPECT_EQ(EventManager::Instance().GetEventList().Count(), 1);
+
+    // A page made for an event that has ended since closes the list.
+    Running<EventHonor>(5, R"("_eventType":31)");
+    auto& again = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    again.InitPopup();
+    SetServerTime(kNoon.AddDays(31));
+    again.ChangeTabFromIdx(5);
+    Settle();
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::EventList));
+}
+
+TEST_F(EventPages, TheListChangesEntriesInPlaceAndGivesEveryOneItsRecord) {
+    EventManager& events = EventManager::Instance();
+    const auto first = Running<EventLogin>(1, R"("_orderNumber":2)");
+    const auto second = Running<EventLogin>(2, R"("_orderNumber":1)");
+    const auto newer = FromJson<Shared<EventLogin>>(R"({"_eventIdx":1,"_orderNumber":2,"_successCount":4,
+        "_strEventStartTime":"2026-06-01 00:00:00","_strEventEndTime":"2026-07-01 00:00:00"})");
+    const auto newest = FromJson<Shared<EventLogin>>(R"({"_eventIdx":1,"_orderNumber":2,"_successCount":5,
+        "_strEventStartTime":"2026-06-01 00:00:00","_strEventEndTime":"2026-07-01 00:00:00"})");
+    const auto unknown = FromJson<Shared<EventLogin>>(R"({"_eventIdx":9})");
+    const auto record = FromJson<Shared<EventLoginUserData>>(R"({"_eventIdx":2})");
+    events.ChangeEventList(List<Shared<EventLogin>>{newer, unknown, newest}, List<Shared<EventLoginUserData>>{record});
+    const auto held = events.GetEventList();
+    ASSERT_EQ(held.Count(), 2);
+    EXPECT_EQ(held[0], newest);
+    EXPECT_EQ(held[1], second);  // Not replaced, and given its record all the same.
+    EXPECT_EQ(second->_userData, record);
+
+    events.ChangeEventList(unknown, record);
+    EXPECT_EQ(events.GetEventList().Count(), 2);
+}
+
+TEST_F(EventPages, TheListTellsTimesInTheZoneOfTheLanguage) {
+    const DateTime start(2026, 6, 1, 9), end(2026, 6, 30, 9);
+    EXPECT_EQ(PopupEventList::OffsetText(0), "");
+    EXPECT_EQ(PopupEventList::OffsetText(9), "+9");
+    EXPECT_EQ(PopupEventList::OffsetText(-5), "-5");
+    EXPECT_EQ(PopupEventList::EventWindowText(start, end, 9), "2026-06-01 09:00 ~ 2026-06-30 09:00 (UTC+9)");
+    EXPECT_EQ(PopupEventList::EventWindowText(start, end, 0), "2026-06-01 00:00 ~ 2026-06-30 00:00 (UTC)");
+    EXPECT_EQ(PopupEventList::EventWindowText(start, DateTime(2400, 1, 1, 9), 9), "");
+}
+
+TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
+    using State = PopupEventBox::BoxState;
+    DesignRandomboxData box;
+    box._id = 1;
+    box._groupId = 1;  // The sample's daily event.
+    box._coolTime = 30;
+    const auto openedAt = [](DateTime time) {
+        auto opening = MakeShared<RandomboxEventPramOutPutData>();
+        opening->_boxId = 1;
+        opening->_openTime = time;
+        GameData::Instance()._randomboxEventOpenList.Set(1, opening);
+    };
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, std::nullopt), State::Available);
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, TimeSpan::FromMinutes(10)), State::Cooling);
+    openedAt(kNoon.AddHours(-1));
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, std::nullopt), State::Opened);
+    openedAt(kNoon.AddDays(-1));
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, std::nullopt), State::Available);
+
+    // The wait is measured from the latest opening, so that one of more than a day ends too.
+    box._coolTime = 2000;
+    const auto since = PopupEventBox::SinceLatestOpening({1}, kNoon);
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, since), State::Cooling);
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, PopupEventBox::SinceLatestOpening({1}, kNoon.AddDays(1))),
+              State::Available);
+
+    box._randomItemList = {{1, 1, 1}, {2, 1, 1}, {3, 1, 2}};
+    const List<double> chances = PopupEventBox::Chances(box);
+    ASSERT_EQ(chances.Count(), 3);
+    EXPECT_DOUBLE_EQ(chances[0], 24.995);
+    EXPECT_DOUBLE_EQ(chances[2], 49.995);
+    box._randomItemList = {{1, 1, 0}};
+    EXPECT_TRUE(PopupEventBox::Chances(box).empty());
+
+    EXPECT_EQ(PopupEventBox::ResetText(kNoon, kNoon), "New boxes in 12 h");
+    EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 10, 23, 59, 30)), "New boxes in 1 min");
+    EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 11, 0, 10)), "New boxes in 1 min");
+}
+
+TEST_F(EventPages, TheCalendarsBoxesAndMarks) {
+    using Type = PopupEventScheduler::EventType;
+    auto& calendar = Node::Create("Calendar").Add<PopupEventScheduler>();
+    const auto on = [&](Type type) { return calendar._checkState[static_cast<int>(type)]; };
+    calendar.OnCheckBox(Type::All);
+    EXPECT_TRUE(on(Type::Gacha) && on(Type::DesignRandomBoxEvent));
+    EXPECT_FALSE(on(Type::DesignShop) || on(Type::DesignCollection));
+    calendar.OnCheckBox(Type::DesignShop);
+    EXPECT_TRUE(on(Type::DesignShop));
+    EXPECT_FALSE(on(Type::Gacha) || on(Type::All));
+    calendar.OnCheckBox(Type::Gacha);
+    EXPECT_TRUE(on(Type::Gacha));
+    EXPECT_FALSE(on(Type::DesignShop));
+    calendar.OnCheckBox(Type::All);
+    calendar.OnCheckBox(Type::All);
+    EXPECT_FALSE(on(Type::Gacha) || on(Type::All) || on(Type::DesignShop));
+
+    const DateTime first(2026, 6, 3);
+    const auto marks = [&](DateTime start, DateTime end, int day) {
+        const auto all = PopupEventScheduler::MarksOf({Type::Gacha, "", "", start, end}, first, 46);
+        const auto& mark = all[day];
+        return Format("{0}{1}{2}", mark.isStart ? "S" : "", mark.isEnd ? "E" : "", mark.isIng ? "I" : "");
+    };
+    EXPECT_EQ(marks(DateTime(2026, 6, 5, 10), DateTime(2026, 6, 5, 18), 2), "SE");
+    EXPECT_EQ(marks(DateTime(2026, 6, 5, 10), DateTime(2026, 6, 5, 18), 3), "");
+    EXPECT_EQ(marks(DateTime(2026, 5, 1), DateTime(2026, 6, 8, 12), 0), "I");
+    EXPECT_EQ(marks(DateTime(2026, 5, 1), DateTime(2026, 6, 8, 12), 5), "E");
+    EXPECT_EQ(marks(DateTime(2026, 5, 1), DateTime(2026, 6, 8, 12), 6), "");
+    EXPECT_EQ(marks(DateTime(2026, 6, 4, 10), DateTime(2026, 6, 8), 5), "E");
+    EXPECT_EQ(marks(DateTime(2026, 6, 4, 10), DateTime(2026, 6, 8), 2), "I");
+
+    // Open at first: long items shown, endless ones not, nor those that ended before today.
+    calendar.OnCheckBox(Type::All);
+    const DateTime today(2026, 6, 10);
+    calendar._eventList = {{Type::Gacha, "long", "", DateTime(2010, 1, 1), DateTime(2030, 1, 1)},
+                           {Type::Gacha, "endless", "", DateTime(2020, 1, 1), DateTime(2100, 1, 1)},
+                           {Type::Gacha, "over", "", DateTime(2026, 6, 1), today},
+                           {Type::Gacha, "tonight", "", DateTime(2026, 6, 1), today.AddHours(20)},
+                           {Type::DesignShop, "shop", "", DateTime(2026, 6, 1), today.AddDays(2)}};
+    const auto names = [&] {
+        return calendar.Selected(today).Map([](const auto& item) { return item.exportEventName; });
+    };
+    EXPECT_EQ(names(), (List<std::string>{"[Gacha]:[long]", "[Gacha]:[tonight]"}));
+    calendar._yearFilter = true;
+    calendar._yearTermFilter = false;
+    EXPECT_EQ(names(), (List<std::string>{"[Gacha]:[tonight]"}));
+}
+
+}  // namespace
