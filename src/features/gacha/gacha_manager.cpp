@@ -1,6 +1,9 @@
 #include "features/gacha/gacha_manager.h"
 
+#include "design/core/language/design_service_language.h"
+#include "design/table_manager.h"
 #include "features/gacha/gacha_rules.h"
+#include "foundation/option.h"
 #include "foundation/util.h"
 #include "state/inventory.h"
 
@@ -57,4 +60,29 @@ bool GachaManager::IsEventGachaCombine(Shared<GachaCombine>* event) const {
         return true;
     }
     return false;
+}
+
+const std::string* InServiceLanguage(const std::string& korean, const std::string& japanese, const std::string& english,
+                                     const std::string& chinese, const std::string& chineseSimple) {
+    const auto row = TableManager::Get<DesignServiceLanguage>().Get(Option::GetLanguage());
+    const std::string language = row ? row->strTypeOfficial() : "";
+    if (language == "Korean") return &korean;
+    if (language == "Japanese") return &japanese;
+    if (language == "English") return &english;
+    if (language == "Chinese") return &chinese;
+    if (language == "Chinese_Simple") return &chineseSimple;
+    return nullptr;
+}
+
+const std::string& GachaName(const GachaGroup& group) {
+    const std::string* name =
+        InServiceLanguage(group._name, group._nameJpn, group._nameEng, group._nameChn, group._nameChnSimple);
+    return name ? *name : group._name;
+}
+
+const std::string& GachaDescription(const GachaGroup& group) {
+    const std::string* text =
+        InServiceLanguage(group._longDescription, group._longDescriptionJpn, group._longDescriptionEng,
+                          group._longDescriptionChn, group._longDescriptionChnSimple);
+    return text ? *text : group._longDescription;
 }

@@ -59,3 +59,11 @@ public:
 
 /// The catalogue of the gacha shop's mode: items or heroes.
 GachaCatalogue& CurrentGachaCatalogue(bool isItemGacha);
+
+/// Of a text that the server sends in five languages (Korean, Japanese, English and the two Chinese), the one of the
+/// service language; null for a language that is none of them.
+const std::string* InServiceLanguage(const std::string& korean, const std::string& japanese, const std::string& english,
+                                     const std::string& chinese, const std::string& chineseSimple);
+/// The name and the long description of a gacha in the service language, Korean for any other.
+const std::string& GachaName(const GachaGroup& group);
+const std::string& GachaDescription(const GachaGroup& group);

@@ -1,0 +1,161 @@
+#include "features/gacha/gacha_manager.h"
+#include "features/heroes/popup_character_10_gacha_result.h"
+#include "features/heroes/popup_character_get.h"
+#include "model/character.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/rewards.h"
+#include "state/records/shop.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kGachaId = 102;
+
+/// A pull of three heroes: a known one, then two that are new.
+class GachaReveal : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Inventory& inventory = Inventory::Instance();
+        inventory.Clear();
+        GameData& account = GameData::Instance();
+        account._gachaResultList.Clear();
+        account._gachaId = kGachaId;
+        for (const auto& [idx, designId, isNew] : {std::tuple(11, 1, false), {12, 2, true}, {13, 13, true}}) {
+            auto hero = Character::Create(designId, 1, 1);
+            hero->_idx = idx;
+            inventory.AddCharacter(hero);
+            auto row = MakeShared<GachaCharacterParamOutputData>();
+            row->_idx = idx;
+            row->_characterId = designId;
+            row->_isNew = isNew;
+            account._gachaResultList.Set(idx, row);
+        }
+        Group(5, 1);
+    }
+
+    /// The pulled gacha, with its limit, and the pulls of it so far.
+    static GachaGroup& Group(int limit, int bought, int stepGroup = 0) {
+        auto group = MakeShared<GachaGroup>();
+        group->_idx = kGachaId;
+        group->_limitCount = limit;
+        group->_stepGroup = stepGroup;
+        group->_step = 1;
+        group->_stepCompleteValue = 1;
+        group->_neededItemIds = {2};
+        group->_neededPrices = {900};
+        GachaManager::Instance().SetGachaGroupList({group}, true);
+        auto record = MakeShared<GetGatchaBuyCountData>();
+        record->_gatchaId = kGachaId;
+        record->_buyCount = bought;
+        record->_stepCompleteValue = 1;
+        List<Shared<GetGatchaBuyCountData>> records;
+        if (bought > 0) records.Add(record);
+        Inventory::Instance().AddGachaBuyCount(records);
+        return *group;
+    }
+
+    static Node& Card(const PopupCharacter10GachaResult& reveal, int slot) {
+        return reveal.Find(Format("Cards/card_axis{0:00}", slot));
+    }
+    static bool IsShown(const PopupBase& popup, std::string_view path) {
+        const Node* node = popup.TryFind(path);
+        return node && node->IsActiveInHierarchy();
+    }
+    /// Closes the arrival that is open, once it offers its way on.
+    static void CloseArrival() {
+        auto* arrival = Popups().GetPopupScript<PopupCharacterGet>();
+        ASSERT_NE(arrival, nullptr);
+        RunSeconds(1.5f);
+        Tap(arrival->Find("Close"));
+        RunFrames(2);
+    }
+};
+
+TEST_F(GachaReveal, DealsThenTurnsByHandOrAllTogetherPausingAtEachNewHero) {
+    auto& reveal = Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false);
+    reveal.InitPopup();
+    RunFrames(1);
+    EXPECT_FALSE(Card(reveal, 1).IsActive());
+    EXPECT_FALSE(IsShown(reveal, "AllOpen"));
+
+    // Dealing: a slot every 0.1 s, and a tap on a dealt card does nothing until all are dealt.
+    RunSeconds(0.15f);
+    ASSERT_TRUE(Card(reveal, 1).IsActive());
+    EXPECT_FALSE(Card(reveal, 3).IsActive());
+    EXPECT_TRUE(reveal.IsDealing());
+    Tap(Card(reveal, 1));
+    EXPECT_EQ(reveal.FaceDownCount(), 3);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(reveal.IsDealing());
+    EXPECT_TRUE(IsShown(reveal, "AllOpen"));
+
+    // A tap turns the known hero, with no arrival.
+    Tap(Card(reveal, 1));
+    RunFrames(1);
+    EXPECT_EQ(reveal.FaceDownCount(), 2);
+    EXPECT_NE(Card(reveal, 1).TryFind("Prefab_Fx_10gotcha_1"), nullptr);
+    EXPECT_EQ(Popups().GetPopupScript<PopupCharacterGet>(), nullptr);
+
+    // All together: the next card turns 0.15 s later, and the new hero's arrival holds the rest.
+    Tap(reveal.Find("AllOpen"));
+    EXPECT_TRUE(reveal.IsLoopingOpen());
+    EXPECT_FALSE(IsShown(reveal, "AllOpen"));
+    RunSeconds(0.2f);
+    EXPECT_EQ(reveal.FaceDownCount(), 1);
+    RunSeconds(2);
+    EXPECT_EQ(reveal.FaceDownCount(), 1);
+
+    // Closing it turns the next at once; with the last card turned the reveal ends, under that hero's arrival.
+    CloseArrival();
+    EXPECT_EQ(reveal.FaceDownCount(), 0);
+    EXPECT_NE(Popups().GetPopupScript<PopupCharacterGet>(), nullptr);
+    EXPECT_FALSE(reveal.IsLoopingOpen());
+    CloseArrival();
+    EXPECT_EQ(Popups().GetPopupScript<PopupCharacterGet>(), nullptr);
+    EXPECT_TRUE(IsShown(reveal, "Onemore"));
+    EXPECT_TRUE(IsShown(reveal, "Close"));
+    EXPECT_FALSE(IsShown(reveal, "Close1btn"));
+    EXPECT_FALSE(IsShown(reveal, "RewardBtn"));
+}
+
+TEST_F(GachaReveal, ABonusIsLookedAtBeforeTheWayOnShows) {
+    Group(5, 1)._itemIds = "2001";
+    auto& reveal = Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false);
+    reveal.InitPopup({Inventory::Instance().GetCharacterData(11)});
+    RunSeconds(0.3f);
+    Tap(reveal.Find("AllOpen"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsShown(reveal, "RewardBtn"));
+    EXPECT_FALSE(IsShown(reveal, "Onemore"));
+    EXPECT_FALSE(IsShown(reveal, "Close1btn"));
+    reveal.OnBtnShow();
+    EXPECT_FALSE(IsShown(reveal, "RewardBtn"));
+    EXPECT_TRUE(IsShown(reveal, "Onemore"));
+}
+
+TEST_F(GachaReveal, OneMoreIsOfferedUntilTheLimitAndOnlyWhileTheStepIsOnSale) {
+    struct Case {
+        int limit, bought, stepGroup;
+        bool isOffered;
+    };
+    for (const Case& c : {Case{5, 1, 0, true},
+                          {5, 5, 0, false},
+                          {0, 0, 0, true},
+                          {0, 1, 0, false},  // a record with no limit counts as reached
+                          {2, 1, 3, true},   // the step is still on sale
+                          {1, 1, 3, false}}) {
+        EXPECT_EQ(GachaRevealBase::IsOneMoreOffered(Group(c.limit, c.bought, c.stepGroup)), c.isOffered)
+            << c.limit << " " << c.bought << " " << c.stepGroup;
+    }
+    // The cost check alone lets a pull with no limit through, and refuses one at its limit.
+    GameData::Instance().cash = 1000;
+    EXPECT_TRUE(GachaRevealBase::gachaCheck(Group(0, 1), 2, 900));
+    EXPECT_FALSE(GachaRevealBase::gachaCheck(Group(5, 5), 2, 900));
+    GameData::Instance().cash = 100;
+    EXPECT_FALSE(GachaRevealBase::gachaCheck(Group(5, 1), 2, 900));
+}
+
+}  // namespace
