@@ -163,3 +163,9 @@ int Global::GetUtc() {
     const auto language = TableManager::Get<DesignServiceLanguage>().Get(Option::GetLanguage());
     return language ? language->_utc : kServerUtcOffset;
 }
+
+std::string Global::GetUtcText() {
+    const int offset = GetUtc();
+    if (offset == 0) return "";
+    return offset > 0 ? Format("+{0}", offset) : Format("{0}", offset);
+}

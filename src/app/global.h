@@ -63,6 +63,8 @@ public:
     static bool CheckLanguage(std::string_view language);
     /// The hours by which the chosen language's zone is ahead of UTC.
     static int GetUtc();
+    /// That offset as screens write it after a time: "" for 0, "+9", "-5".
+    static std::string GetUtcText();
     bool IsStaff() const { return _accountPermission > AccountPermission::ACCOUNT_USER; }
 
     VersionInfo _VersionInfo;

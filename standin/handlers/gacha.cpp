@@ -85,7 +85,7 @@ List<Shared<GachaGroup>> HeroGachas() {
     List<Shared<GachaGroup>> gachas{hall, hallTen};
     for (int step = 1; step <= 3; ++step) {
         const auto stepUp = Gacha(200 + step, Format("Rising Banners: step {0}", step), 10, {CurrencyId::kEventCash},
-                                  {300 + step * 200});
+                                  {step == 3 ? 6000 : 300 + step * 200});
         stepUp->_order = 20;
         stepUp->_bannerGroupId = 2;
         stepUp->_stepGroup = 1;

@@ -65,3 +65,13 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// A pull of an item gacha. Its answer leads to the gacha scene, which reveals it.
+class WWWGachaItem : public Endpoint<GachaItemParamInput, GachaItemParamOutput> {
+public:
+    WWWGachaItem() : Endpoint("content/item/gachaItem/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/item.h"
+#include "state/records/rewards.h"
 #include "state/records/shop.h"
 #include "state/records/www_param.h"
 
@@ -96,4 +98,22 @@ struct GetCombineListParamOutput : WWWParamOutput {
 struct GetGachaFreeTimeParamOutput : WWWParamOutput {
     List<GetGachaFreeTimeParamOutputData> _listData;
     RECORD(WWWParamOutput, _listData)
+};
+
+/// A pull of a gacha; a hero pull sends the same.
+struct GachaItemParamInput : WWWParamInput {
+    int _gachaId = 0;
+    bool _isFree = false;
+    int _gachaChangeId = 0;
+    int _needItemId = 0;  // What is paid: an item or a currency.
+    RECORD(WWWParamInput, _gachaId, _isFree, _gachaChangeId, _needItemId)
+};
+struct GachaItemParamOutput : WWWParamOutput {
+    int _gachaId = 0;
+    bool _isFreeGacha = false;
+    double _buyTime = 0;  // Of the free pull, in milliseconds since 1970 by the server's clock.
+    Shared<GetGatchaBuyCountData> _getGatchaBuyCountData = MakeShared<GetGatchaBuyCountData>();
+    List<GachaItemParamOutputData> _listData;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _gachaId, _isFreeGacha, _buyTime, _getGatchaBuyCountData, _listData, _itemList)
 };

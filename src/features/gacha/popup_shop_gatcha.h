@@ -2,16 +2,85 @@
 
 #include "ui/popup/popup_base.h"
 
-/// The gacha shop.
+struct DesignItemData;
+struct GachaGroup;
+struct GetGachaFreeTimeParamOutputData;
+
+/// The gachas that share a banner: the server's banner group, or a gacha alone when it names none.
+int BannerGroupKey(const GachaGroup& group);
+/// What the banner list shows, in its order: the first gacha of each plain banner group and the step on sale of each
+/// step-up series, larger orders first.
+List<Shared<GachaGroup>> BannerCandidates(const List<Shared<GachaGroup>>& groups,
+                                          const List<Shared<GachaGroup>>& currentSteps);
+/// The first random box among a gacha's bonus items, or 0.
+int BonusBoxOf(const GachaGroup& group);
+/// Whole seconds until the next free pull of a gacha; 0 when it is free now or has no free pull.
+int SecondsUntilFreePull(const GachaGroup& group, bool isItemGacha);
+
+/// The gacha shop, of heroes or of items as the account's mode says: the banners, the selected gacha's banner and
+/// window, and its pull buttons.
 class PopupShopGatcha : public Popup<PopupType::ShopGatcha> {
 public:
-    void UpdateMoneyInfo() override { NotBuilt::Quietly(); }
-    void UpdateBannerList(bool isLoading) { NotBuilt::Quietly(); }
+    void InitPopup();
+    void UpdateMoneyInfo() override;
+    /// Builds the banner list afresh and selects the last pulled gacha, or the first.
+    void UpdateBannerList(bool isLoading);
+    void SelectButton(const Shared<GachaGroup>& gachaGroup);
+    void Message(Button& button) override;
+
+    const Shared<GachaGroup>& Selected() const { return _selectGatcha; }
+
+private:
+    void OnUpdate() override;
+    void UpdateSelectLine(const std::string& findObjName);
+    void SetBuyButton(const Shared<GachaGroup>& gatchaData, Node* buttonObj);
+    void UpdateTimeLabel();
+
+    OrderedMap<int, List<Shared<GachaGroup>>> _dicGachaDataList;
+    Shared<GachaGroup> _selectGatcha;
+    int _moneyId = 1;
+    float _time = 0;
 };
 
-/// Asks before a pull.
+/// A pull button of the gacha shop: its gacha's name, price, free state and limit.
+class CompCharacterGatchaButton : public ViewComponent, public ButtonHandler {
+public:
+    void Clear();
+    void InitData(const Shared<GachaGroup>& data);
+    void RefreshFreeTime();
+    void UpdateState();
+    const Shared<GachaGroup>& GetData() const { return _data; }
+    void Message(Button& button) override;
+    /// Whether the pull may be asked for: free now, or paid for. Limits and steps are the confirmation's.
+    bool GachaCheck();
+
+private:
+    Shared<GachaGroup> _data;
+    int _needItemId = 0;
+    int _needItemCount = 0;
+    float _freeGachaCoolTime = 0;
+};
+
+/// Asks before a pull: the gacha's icon, name, description, price, limit and free state.
 class PopupShopGatchaConfirm : public Popup<PopupType::ShopGatchaConfirm> {
 public:
+    void InitPopup(const Shared<GachaGroup>& gachaGroup);
+    void Message(Button& button) override;
+    /// The pull check: the limit, the step on sale, the free pull and the price, in that order.
+    static bool GachaCheck(const GachaGroup& gachaGroup, bool isFreeCheck, int needItemId, int needItemCount);
+
     /// Set once the pull has been answered.
     bool _isBuy = false;
+    bool IsFree() const { return _isFree; }
+
+private:
+    void OnUpdate() override;
+    void RefreshFreeTime();
+    void UpdateState();
+
+    Shared<GachaGroup> _gachaGroup;
+    float _freeGachaCoolTime = 0;
+    int _needItemId = 0;
+    int _needItemCount = 0;
+    bool _isFree = false;
 };

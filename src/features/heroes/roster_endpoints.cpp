@@ -4,6 +4,7 @@
 #include "design/core/heroes/design_character_ranking.h"
 #include "features/friends/popup_friends.h"
 #include "features/heroes/popup_character_info.h"
+#include "features/heroes/popup_character_ranking.h"
 #include "features/heroes/popup_character_sell.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/world/map/world_manager.h"
@@ -98,8 +99,10 @@ Shared<CharacterRankData> MakeCharacterRank(const GetCharRecommendParamInput& in
 void WWWGetCharRecommend::OnSuccess() {
     using ContentsType = DesignCharacterRankingData::ContentsType;
     auto& byType = GameData::Instance()._characterRanking.GetOrAdd(static_cast<ContentsType>(_inputParam._type));
-    byType.Set(_inputParam._monsterId, MakeCharacterRank(_inputParam, _outputParam._ranking));
+    const auto ranking = MakeCharacterRank(_inputParam, _outputParam._ranking);
+    byType.Set(_inputParam._monsterId, ranking);
     Popups().Close(PopupType::InteractionWait, PopupAnimation::None);
+    Popups().IfOpen(&PopupCharacterRanking::UpdateList, ranking);
 }
 
 bool WWWGetCharRecommend::OnFailure(STATE) {
