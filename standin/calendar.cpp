@@ -4,6 +4,7 @@
 #include "foundation/util.h"
 #include "platform/runtime/clock.h"
 #include "standin/handler.h"
+#include "standin/handlers/town_ledger.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ const Handler kSchedule("content/schedule/schedule/",
                             calendar.Stamp(out);
                             out._boost = calendar._boost;
                             out._lastChangeTimeDouble = calendar._lastChangeTime;
-                            out._incomeReportWeekOfYear = Util::getweekofyear();
+                            out._incomeReportWeekOfYear = PendingIncomeWeek(account);
                         });
 
 const Handler kScheduleBoost("content/schedule/scheduleBoost/",

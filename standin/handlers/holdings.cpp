@@ -84,7 +84,6 @@ const List<Handler> kEmptyAnswers = [] {
                              "eventEssence/getEventEssence/",
                              "eventEssence/calcEventEssence/",
                              "Town/getFacilityThema/",
-                             "Town/getNpc/",
                              "Town/getTownThema/"}) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }

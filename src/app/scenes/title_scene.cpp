@@ -12,6 +12,7 @@
 #include "features/chat/chat_manager.h"
 #include "features/raid/raid_manager.h"
 #include "features/ranking/ranking_marks.h"
+#include "features/town/popup_income_ranking.h"
 #include "features/tutorial/scenario.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/log.h"
@@ -31,6 +32,7 @@ std::string LanguageOfDevice(const DeviceFacts& device) {
 
 void ForgetLastLogin() {
     RankingMarks::ResetUpdate();
+    PopupIncomeRanking::ResetUpdate();
     Tutorial::RemoveTutorial();
     Scenario::RemoveScenario();
     RaidManager::Instance().Init();

@@ -26,6 +26,7 @@
 #include "features/other_world/other_world_endpoints.h"
 #include "features/town/popup_facility.h"
 #include "features/town/town_endpoints.h"
+#include "features/town/town_staff_endpoints.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_info.h"
 #include "features/world/explore/explore_endpoints.h"
@@ -173,8 +174,12 @@ void PopupCharacterInfo::Recall(Button& button) {
     const auto town = inventory.GetTownState(false);
     if (town && IsInTown(*town, idx)) {
         const auto row = Tables().GetTown(town->_townId);
-        return SendDeployTown(town->_townId, TownHeroesWithout(*town, idx), &button,
-                              row ? Tables().String(row->_name) : "");
+        return SendAndToastOnSuccess<WWWDeployTown>(
+            [&](auto& input) {
+                input._townId = town->_townId;
+                input._charList = TownHeroesWithout(*town, idx);
+            },
+            &button, row ? Tables().String(row->_name) : "");
     }
     if (const auto dungeon = inventory.getCharacterDungeon(idx); dungeon && dungeon->_idx != 0) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/town/popup_npc_setting.h"
 #include "ui/popup/popup_base.h"
 
 /// The town themes on sale, one shown at a time.
@@ -23,12 +24,4 @@ class PopupShopNPC : public Popup<PopupType::ShopNPC> {
 public:
     void InitPopup(int npcId, bool isNextWorldSceneShowEffect) { NotBuilt(); }
     bool _isNextWorldSceneShowEffect = false;
-};
-
-/// Chooses the adviser who stands in the town.
-class PopupNpcSetting : public Popup<PopupType::NpcSetting> {
-public:
-    void UpdateSelect(int npcId) { NotBuilt::Quietly(); }
-    void UpdateLock(int npcId) { NotBuilt::Quietly(); }
-    int _curSelectNpcId = 0;
 };

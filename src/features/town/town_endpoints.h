@@ -57,11 +57,6 @@ private:
     void OnSuccess() override;
 };
 
-/// Sends `WWWDeployTown` with these heroes in the town's slots, and on success says that the others have left `town`.
-inline void SendDeployTown(int townId, const List<std::int64_t>& heroes, Button* button, const std::string& town) {
-    NotBuilt();
-}
-
 /// A new offer in the tavern: free when it is due, else for cash, a ticket or an advert.
 class WWWChangePub : public Endpoint<ChangetPubParamInput, ChangePubParamOutput> {
 public:

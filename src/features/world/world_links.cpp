@@ -7,6 +7,9 @@
 #include "features/modes/library_manager.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_manager.h"
+#include "features/shop/popup_shop_thema.h"
+#include "features/town/town_economy.h"
+#include "features/town/town_report_endpoints.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "features/world/explore/popup_search.h"
@@ -143,16 +146,17 @@ void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) { NotBuilt(); }
 
 std::optional<TownFigures> CalculateTown() {
-    NotBuilt::Quietly();
-    return {};
+    TownEconomy::Calculation();
+    const auto town = TownEconomy::GetTown();
+    TownFigures figures;
+    figures.income = town->ShownIncome();
+    for (const auto& [kind, adventurer] : town->_adventurer) figures.visitors += adventurer._demand;
+    return figures;
 }
 bool CanExtendTown() { return NotBuilt::Quietly(); }
-void RequestTownReport(Button& button) { NotBuilt(); }
-void RequestIncomeRankingReport(Button& button) { NotBuilt(); }
-void OfferNpc(int npcId) {
-    NotBuilt();
-    WorldScene::IfCurrent(&WorldScene::NextShowEffect);
-}
+void RequestTownReport(Button& button) { SendRequest<WWWReportTown>(&button); }
+void RequestIncomeRankingReport(Button& button) { SendRequest<WWWGetIncomeRankingReport>(&button); }
+void OfferNpc(int npcId) { Popups().Show<PopupShopNPC>().InitPopup(npcId, true); }
 
 void LoadLibraryAPTime() { LibraryManager::Instance().LoadAPTime(); }
 bool HasLibraryStatuses() { return !LibraryManager::Instance()._libraryStatusList.empty(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/popup/popup_base.h"
+
+class BaseObject;
+class CharacterCardToolTip;
+class ObjectListBottom;
+struct DesignSkillFunctionData;
+
+/// Chooses the heroes who work in the town, and shows what their skills would add before anything is sent: the
+/// choice goes to the server when the popup closes.
+class PopupTownCharacter : public Popup<PopupType::TownCharacter> {
+public:
+    /// Facility id, or 0 for every facility, to skill-function type to the summed function.
+    using DeployEffect = OrderedMap<int, OrderedMap<int, Shared<DesignSkillFunctionData>>>;
+
+    void InitPopup();
+    void UpdateCharacterList();
+    DeployEffect GetDeployEffect() const;
+    void SelectCard(const Shared<BaseObject>& data, bool isSelect);
+    void UnSelectCard(int position);
+    void Message(Button& button) override;
+
+    const List<Shared<BaseObject>>& Selected() const { return _selectList; }
+
+private:
+    int MaxHeroes() const;
+
+    ObjectListBottom* _characterList = nullptr;
+    List<Shared<BaseObject>> _selectList;
+};

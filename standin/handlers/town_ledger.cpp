@@ -1,0 +1,320 @@
+// The town's income: the reports, the weekly result and the rankings; the adviser and the heroes at work.
+#include "standin/handlers/town_ledger.h"
+#include "design/core/items/design_item.h"
+#include "design/feature/town/design_facility.h"
+#include "design/feature/town/design_facility_level.h"
+#include "design/feature/town/design_npc.h"
+#include "design/feature/town/design_town.h"
+#include "design/table_manager.h"
+#include "features/town/town_report_records.h"
+#include "foundation/util.h"
+#include "standin/accounts.h"
+#include "standin/calendar.h"
+#include "standin/handler.h"
+#include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/hero_parts.h"
+#include "standin/handlers/progress_parts.h"
+#include "standin/handlers/town_parts.h"
+#include "state/currency.h"
+
+namespace {
+
+constexpr int kFirstAdviser = 1;
+constexpr int kRankedTowns = 120;
+constexpr int kFirstMadeUpTown = 800'000;
+constexpr int kCelebratedPlaces = 3;
+constexpr std::array kTownLords{"Aldwin", "Berna", "Corvin", "Dagny", "Edric", "Fenna",
+                                "Gisla",  "Hamon", "Ingrid", "Jory",  "Kelda", "Lothar"};
+constexpr std::array kTownGuilds{"Iron Oath", "", "Ashen Vow", "The Red Banner", "", "Wolfsmere"};
+
+/// The advisers bought, besides the first, who serves every town.
+struct Advisers : Record {
+    List<Npc> _owned;
+    RECORD(Record, _owned)
+};
+
+/// What the town has earned: since the last report, this week and the week before.
+struct TownLedger : Record {
+    std::int64_t _reportedTurn = 0;
+    int _week = 0;  // The week that `_weekProfit` counts.
+    std::int64_t _weekProfit = 0;
+    std::int64_t _weekTurns = 0;
+    int _pendingWeek = 0;
+    IncomeRankReportData _pending;
+    IncomeRankReportData _last;
+    List<bool> _celebrated = List<bool>(kCelebratedPlaces, false);
+    int _ownRank = 42;  // 0 keeps the town out of the rankings.
+    RECORD(Record, _reportedTurn, _week, _weekProfit, _weekTurns, _pendingWeek, _pending, _last, _celebrated, _ownRank)
+};
+
+bool IsKeyOfWeek(int key) {
+    const int week = key % 100;
+    return key / 100 >= 2000 && week >= 1 && week <= 53;
+}
+
+/// A made-up town for a place: the higher the place, the more income.
+GetIncomeRankingPramOutPutData MadeUpTown(int rank, std::int64_t topProfit) {
+    GetIncomeRankingPramOutPutData town;
+    town._rank = rank;
+    town._userId = kFirstMadeUpTown + rank;
+    town._userName = kTownLords[rank % kTownLords.size()];
+    town._guildName = kTownGuilds[rank % kTownGuilds.size()];
+    town._profit = std::max<std::int64_t>(0, topProfit - (rank - 1) * topProfit / (kRankedTowns + 10));
+    town._titleId = rank % 9;
+    return town;
+}
+
+List<GetIncomeRankingPramOutPutData> Ranking(Account& account, std::int64_t ownProfit, int ownRank) {
+    constexpr std::int64_t kBestTown = 250'000;
+    List<GetIncomeRankingPramOutPutData> rows;
+    for (int rank = 1; rank <= std::max(kRankedTowns, ownRank); ++rank) {
+        GetIncomeRankingPramOutPutData town = MadeUpTown(rank, kBestTown);
+        if (rank == ownRank) {
+            town._userId = account.UserId();
+            town._userName = account._profile._userName;
+            town._guildName.clear();
+            town._profit = ownProfit;
+            town._titleId = account.Part<TitleBook>()._worn;
+        }
+        if (rank <= kRankedTowns || rank == ownRank) rows.Add(std::move(town));
+    }
+    return rows;
+}
+
+/// What a facility earns in a turn, in hundredths of gold: all that its level supplies, at the design's price.
+std::int64_t ProfitOfATurn(const GetTownPramOutPutData& facility) {
+    const auto design = Tables().GetFacility(facility._facilityId);
+    if (!design || design->_type != DesignFacilityData::kProfitType) return 0;
+    const auto level = Tables().GetFacilityLevel(facility._facilityId, facility._level);
+    const int supply = level && !level->_supply.empty() ? level->_supply[0] : 0;
+    const int balance = std::max(1, Tables().GameConfigInt("REPORT_GOLDBALANCE"));
+    return std::int64_t{design->_getMoney} * 100 / balance * supply;
+}
+
+/// Starts a new week when the clock has passed into one; the week gone waits to be read.
+void TurnTheWeek(TownLedger& ledger, int ownRank) {
+    const int now = Util::getweekofyear();
+    if (ledger._week == 0) ledger._week = now;
+    if (ledger._week == now) return;
+    ledger._pendingWeek = ledger._week;
+    ledger._pending._weekOfYear = ledger._week;
+    ledger._pending._profit = ledger._weekProfit;
+    ledger._pending._rank = ownRank;
+    ledger._celebrated = List<bool>(kCelebratedPlaces, false);
+    ledger._week = now;
+    ledger._weekProfit = ledger._weekTurns = 0;
+}
+
+void RequireDueWeek(Account& account, int week) {
+    TownLedger& ledger = account.Part<TownLedger>();
+    TurnTheWeek(ledger, ledger._ownRank);
+    Require(ledger._pendingWeek != 0 && week == ledger._pendingWeek, "No such week to report",
+            WWWState::STATE_NOT_SYNC);
+}
+
+const Handler kGetNpc("content/Town/getNpc/", [](Account& account, const WWWParamInput&, GetNpcParamOutput& out) {
+    out._data = account.Part<Advisers>()._owned;
+});
+
+const Handler kSetNpc("content/Town/setNpc/", [](Account& account, const SetNpcParamInput& in, SetNpcParamOutput& out) {
+    Require(Tables().GetNpc(in._npcId) != nullptr, "No such adviser");
+    const bool owned = in._npcId == kFirstAdviser ||
+                       account.Part<Advisers>()._owned.Any([&](const Npc& npc) { return npc._npcId == in._npcId; });
+    Require(owned, "Not an adviser of the account");
+    account._profile._data._curNpc = in._npcId;
+    out._data = account._profile._data;
+});
+
+const Handler kDeployTown("content/world/deployTown/", [](Account& account, const DeployTownParamInput& in,
+                                                          DeployTownParamOutput& out) {
+    TownStatePramOutPutData& state = account._profile._data;
+    Require(in._townId == state._townId, "Not the account's town");
+    const auto town = Tables().GetTown(state._townId);
+    Require(town && in._charList.Count() <= std::min(town->_characterEquipment, 10), "Too many heroes");
+    List<std::int64_t> seen;
+    for (const std::int64_t idx : in._charList) {
+        Require(!seen.Contains(idx), "A hero twice");
+        IdleHero(account, idx);
+        seen.Add(idx);
+    }
+    std::int64_t* slots[] = {&state._charSlot1, &state._charSlot2, &state._charSlot3, &state._charSlot4,
+                             &state._charSlot5, &state._charSlot6, &state._charSlot7, &state._charSlot8,
+                             &state._charSlot9, &state._charSlot10};
+    for (int i = 0; i < 10; ++i) *slots[i] = seen.Get(i);
+    out._townId = in._townId;
+    out._charList = seen;
+    out._data = state;
+});
+
+const Handler kReportTown("content/world/reportTown/", [](Account& account, const WWWParamInput&,
+                                                          ReportTownParamOutput& out) {
+    TownLedger& ledger = account.Part<TownLedger>();
+    TurnTheWeek(ledger, ledger._ownRank);
+    Calendar& calendar = Calendar::Of(account);
+    TownStatePramOutPutData& state = account._profile._data;
+    if (ledger._reportedTurn == 0) ledger._reportedTurn = state._totalTurn > 0 ? state._totalTurn : calendar._totalTurn;
+    out._year = state._year;
+    out._cycle = state._cycle;
+    out._month = state._month;
+    out._turn = state._turn;
+    out._totalTurn = state._totalTurn;
+
+    const std::int64_t turns = std::max<std::int64_t>(0, calendar._totalTurn - ledger._reportedTurn);
+    std::int64_t earned = 0;
+    for (const auto& facility : account.Part<Township>()._facilities) {
+        const std::int64_t profit = ProfitOfATurn(facility) * turns;
+        if (profit == 0) continue;
+        earned += profit / 100;
+        const auto line =
+            std::ranges::find_if(out._facilityList, [&](const auto& l) { return l._index == facility._facilityId; });
+        if (line != out._facilityList.end())
+            line->_profit += ToInt32(profit);
+        else
+            out._facilityList.Add(FacilityReportTownPramOutPutData(facility._facilityId, ToInt32(profit), 0));
+    }
+    const auto npc = Tables().GetNpc(state._curNpc);
+    // The second adviser of the sample is a trader: a tenth more.
+    out._getNpcBonusMoney = npc && npc->_functionGroup > 0 ? earned / 10 : 0;
+    out._getMoney = earned + out._getNpcBonusMoney;
+    out._calcTurn = turns;
+    account.Give(CurrencyId::kGold, out._getMoney);
+    out._remainMoney = account.Count(CurrencyId::kGold);
+    // Each dungeon turns up a piece of ore every few turns, and its better finds now and then.
+    constexpr int kTurnsForAFind = 6;
+    for (const auto& dungeon : account.Part<OwnedDungeons>()._list) {
+        DungeonReportTownPramOutPutData line;
+        line._data = dungeon;
+        for (const auto& [itemId, every] : {std::pair{2001, 1}, {2002, 3}}) {
+            const std::int64_t count = turns / kTurnsForAFind / every;
+            if (count < 1 || !Tables().GetDesignItem(itemId)) continue;
+            account.Give(itemId, count);
+            ItemReportTownPramOutPutData find;
+            find._designId = itemId;
+            find._count = count;
+            line._itemList.Add(find);
+        }
+        out._dungeonList.Add(line);
+    }
+
+    ledger._reportedTurn = calendar._totalTurn;
+    ledger._weekProfit += out._getMoney;
+    ledger._weekTurns += turns;
+    calendar.Stamp(state);
+    state._reportTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime());
+    out._data = state;
+    out._IncomeRankReport._weekOfYear = ledger._week;
+    out._IncomeRankReport._profit = ledger._weekProfit;
+    out._IncomeRankReport._rank = ledger._ownRank;
+    out._IncomeRankReport._prevRank = ledger._last._rank;
+    out._IncomeRankReport._prevProfit = ledger._last._profit;
+    out._itemList = account.Changes();
+});
+
+const Handler kGetIncomeRankingReport("content/incomeRankReport/getIncomeRankingReport/",
+                                      [](Account& account, const GetIncomeRankingReportParamInput& in,
+                                         GetIncomeRankingReportParamOutput& out) {
+                                          RequireDueWeek(account, in._curWeekofyear);
+                                          TownLedger& ledger = account.Part<TownLedger>();
+                                          out._reportData = ledger._pending;
+                                          out._reportData._isCelebrate1 = ledger._celebrated.Get(0);
+                                          out._reportData._isCelebrate2 = ledger._celebrated.Get(1);
+                                          out._reportData._isCelebrate3 = ledger._celebrated.Get(2);
+                                          out._prevReportData = ledger._last;
+                                          for (const auto& row :
+                                               Ranking(account, ledger._pending._profit, ledger._pending._rank)) {
+                                              if (row._rank > kCelebratedPlaces) break;
+                                              IncomeTopRankData top;
+                                              top._rankData = row;
+                                              top._leaderInfo._characterId = row._rank;
+                                              out._topRankList.Add(top);
+                                          }
+                                          if (const auto reward = Tables().getIncomeRankReward(ledger._pending._rank)) {
+                                              for (int i = 0; i < reward->_rewardItem.Count(); ++i) {
+                                                  auto item = MakeShared<Item>();
+                                                  item->_designId = reward->_rewardItem[i];
+                                                  item->_count = reward->_rewardValue.Get(i);
+                                                  out._rewardList.Add(item);
+                                              }
+                                          }
+                                      });
+
+const Handler kCelebrateIncomeRanking("content/incomeRankReport/celebrateIncomeRanking/",
+                                      [](Account& account, const CelebrateIncomeRankingParamInput& in,
+                                         CelebrateIncomeRankingParamOutput& out) {
+                                          RequireDueWeek(account, in._curWeekofyear);
+                                          Require(in._slot >= 1 && in._slot <= kCelebratedPlaces, "No such place");
+                                          List<bool>& celebrated = account.Part<TownLedger>()._celebrated;
+                                          celebrated.resize(kCelebratedPlaces);
+                                          Require(!celebrated[in._slot - 1], "Celebrated already");
+                                          celebrated[in._slot - 1] = true;
+                                          constexpr int kCelebrationGold = 500;
+                                          account.Give(CurrencyId::kGold, kCelebrationGold);
+                                          out._rewardList = account.Changes();
+                                      });
+
+const Handler kCloseIncomeRankingReport("content/incomeRankReport/closeIncomeRankingReport/",
+                                        [](Account& account, const CloseIncomeRankingReportParamInput& in,
+                                           WWWParamOutput&) {
+                                            RequireDueWeek(account, in._curWeekofyear);
+                                            TownLedger& ledger = account.Part<TownLedger>();
+                                            ledger._last = ledger._pending;
+                                            ledger._pending = {};
+                                            ledger._pendingWeek = 0;
+                                        });
+
+const Handler kGetIncomeRanking("content/rank/getIncomeRanking/", [](Account& account,
+                                                                     const GetIncomeRankingParamInput& in,
+                                                                     GetIncomeRankingParamOutput& out) {
+    Require(IsKeyOfWeek(in._weekofyear), "No such week");
+    TownLedger& ledger = account.Part<TownLedger>();
+    TurnTheWeek(ledger, ledger._ownRank);
+    out._weekofyear = in._weekofyear;
+    const bool isThisWeek = in._weekofyear == Util::getweekofyear();
+    out._ranking = Ranking(account, isThisWeek ? ledger._weekProfit : ledger._last._profit,
+                           isThisWeek ? ledger._ownRank : ledger._last._rank);
+});
+
+const Handler kGetIncomeEachTurnRanking(
+    "content/rank/getIncomeEachTurnRanking/",
+    [](Account& account, const GetIncomeEachTurnRankingParamInput& in, GetIncomeEachTurnRankingParamOutput& out) {
+        Require(IsKeyOfWeek(in._weekofyear), "No such week");
+        TownLedger& ledger = account.Part<TownLedger>();
+        out._weekofyear = in._weekofyear;
+        out._ranking =
+            Ranking(account, ledger._weekTurns > 0 ? ledger._weekProfit / ledger._weekTurns : 0, ledger._ownRank);
+        for (auto& row : out._ranking) {
+            if (row._userId != account.UserId()) row._profit /= 100;
+        }
+    });
+
+/// `income-week-due [RANK [PROFIT]]`: last week's income report waits to be read.
+const StandInCommand kIncomeWeekDue("income-week-due", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    TownLedger& ledger = account.Part<TownLedger>();
+    ledger._week = Util::getweekofyear();
+    ledger._pendingWeek = Util::getprevweekofyear();
+    ledger._pending = {};
+    ledger._pending._weekOfYear = ledger._pendingWeek;
+    ledger._pending._rank = words.empty() ? ledger._ownRank : ParseInt(words[0]);
+    ledger._pending._profit = words.size() < 2 ? 12'000 : ParseLong(words[1]);
+    ledger._last._profit = ledger._pending._profit * 4 / 5;
+    ledger._last._rank = ledger._pending._rank + 3;
+    ledger._celebrated = List<bool>(kCelebratedPlaces, false);
+    return Format("{0}", ledger._pendingWeek);
+});
+
+/// `income-rank RANK`: where the town stands in the income rankings; 0 leaves it out.
+const StandInCommand kIncomeRank("income-rank", [](const StandInCommand::Words& words) {
+    const int rank = ParseInt(words[0]);
+    Require(rank >= 0, "A rank is 0 or more");
+    Accounts::Instance().Latest().Part<TownLedger>()._ownRank = rank;
+    return words[0];
+});
+
+}  // namespace
+
+int PendingIncomeWeek(Account& account) {
+    TownLedger& ledger = account.Part<TownLedger>();
+    TurnTheWeek(ledger, ledger._ownRank);
+    return ledger._pendingWeek;
+}
