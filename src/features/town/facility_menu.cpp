@@ -197,6 +197,7 @@ void FacilitySelect::Init(Type type) {
 }
 
 void FacilitySelect::OnUpdate() {
+    if (std::exchange(_isFirstFrame, false)) return;
     if (Pointer::Instance().IsDragging() || (_pinchZoom && _pinchZoom->IsScaling())) _ignoreCheck = true;
     if (IsTouchEnded()) CheckMenu();
 }
@@ -228,6 +229,7 @@ void PopupFacilitySelect::SortFacilities(List<Shared<Town>>& facilities) {
 void PopupFacilitySelect::InitPopup(int facilityId) {
     _facilityId = facilityId;
     _designFacility = Tables().GetFacility(facilityId);
+    if (_designFacility) SetText("Title", Tables().String(_designFacility->_name));
     UpdateList();
 }
 
@@ -235,7 +237,7 @@ void PopupFacilitySelect::UpdateList() {
     _selectList = Inventory::Instance().GetTownFacilityList().Where(
         [&](const Shared<Town>& town) { return town->_facilityId == _facilityId; });
     SortFacilities(_selectList);
-    Grid& grid = Find<Grid>("Grid");
+    Grid& grid = Find<Grid>("ScrollView/Grid");
     grid.GetNode().DestroyChildren();
     const auto look = _selectList.empty() ? nullptr : Tables().GetFacilityImage(_selectList[0]->GetThemaId());
     for (const Shared<Town>& facility : _selectList) {
@@ -255,6 +257,7 @@ void PopupFacilitySelect::SelectFacility(Button& button) {
     if (!_designFacility) return;
     Node* card = &button.GetNode();
     while (card && card->Parent() && card->Parent()->Name() != "Grid") card = card->Parent();
+    if (card && !card->Parent()) return;
     if (!card) return;
     const auto slot = static_cast<std::int16_t>(ParseInt(card->Name()));
     if (IsSpecial(_designFacility->_type))

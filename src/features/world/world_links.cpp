@@ -1,4 +1,5 @@
 #include "features/world/world_links.h"
+#include "features/town/town_scene.h"
 
 #include "battle/flow/popup_battle.h"
 #include "features/arena/arena_endpoints.h"
@@ -153,7 +154,7 @@ std::optional<TownFigures> CalculateTown() {
     for (const auto& [kind, adventurer] : town->_adventurer) figures.visitors += adventurer._demand;
     return figures;
 }
-bool CanExtendTown() { return NotBuilt::Quietly(); }
+bool CanExtendTown() { return TownScene::ExtendAble(); }
 void RequestTownReport(Button& button) { SendRequest<WWWReportTown>(&button); }
 void RequestIncomeRankingReport(Button& button) { SendRequest<WWWGetIncomeRankingReport>(&button); }
 void OfferNpc(int npcId) { Popups().Show<PopupShopNPC>().InitPopup(npcId, true); }

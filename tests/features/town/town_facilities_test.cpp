@@ -1,0 +1,128 @@
+#include "design/feature/town/design_production.h"
+#include "features/town/facility_menu.h"
+#include "features/town/popup_facility.h"
+#include "features/town/popup_facility_shop.h"
+#include "features/town/popup_town_level_up.h"
+#include "features/town/town_scene.h"
+#include "foundation/user_name.h"
+#include "state/account_fixture.h"
+#include "state/records/town.h"
+#include "support/rules/unit_tables.h"
+
+namespace {
+
+TEST(FacilityShop, ProfitIsCutToHundredthsAfterTheDoubleDivision) {
+    struct Case {
+        int getMoney;
+        const char* balance;
+        double shown;
+    };
+    // 29 / 100 * 100 lies just under 29 in double precision, so it is cut to 28.
+    for (const Case& example :
+         {Case{37, "100", 0.37}, {29, "100", 0.28}, {1200, "100", 12}, {12, "0", 0}, {12, "", 0}, {12, "many", 0}}) {
+        EXPECT_DOUBLE_EQ(PopupFacilityShop::ShownProfit(example.getMoney, example.balance), example.shown)
+            << example.getMoney << " over " << example.balance;
+    }
+}
+
+TEST(FacilityShop, ConditionLinesFollowOneAnotherAndRedden) {
+    const std::string first = PopupFacilityShop::ConditionLine("", "Built", "1 of 2", true);
+    EXPECT_EQ(first, "Built: 1 of 2");
+    EXPECT_EQ(PopupFacilityShop::ConditionLine(first, "Town", "Village", false),
+              "Built: 1 of 2\nTown: [FF0000FF]Village[-]");
+}
+
+TEST(FacilitySelect, HigherLevelsComeFirstAndTheLaterLookBreaksATie) {
+    List<Shared<Town>> facilities;
+    for (const auto& [slot, level, look] : {std::tuple{1, 2, 0}, {2, 5, 0}, {3, 5, 12}}) {
+        auto town = MakeShared<Town>();
+        town->_slot = static_cast<std::int16_t>(slot);
+        town->_level = static_cast<std::int16_t>(level);
+        town->_facilityThema = look;
+        facilities.Add(town);
+    }
+    PopupFacilitySelect::SortFacilities(facilities);
+    EXPECT_EQ(facilities.Map([](const auto& town) { return static_cast<int>(town->_slot); }), (List<int>{3, 2, 1}));
+}
+
+TEST(CountedWorkshop, TheCountStaysWithinWhatIsPaidForAndTheRepeatCount) {
+    EXPECT_EQ(PopupFacility2::MaxCraftCount(7, 0), 1);
+    EXPECT_EQ(PopupFacility2::MaxCraftCount(7, 20), 7);
+    EXPECT_EQ(PopupFacility2::MaxCraftCount(30, 20), 20);
+    EXPECT_EQ(PopupFacility2::MaxCraftCount(0, 20), 0);
+    // The slider is cut toward zero, and nothing affordable still reads one batch.
+    EXPECT_EQ(PopupFacility2::CountAtSlider(0.99f, 7), 6);
+    EXPECT_EQ(PopupFacility2::CountAtSlider(1, 7), 7);
+    EXPECT_EQ(PopupFacility2::CountAtSlider(0, 7), 1);
+    EXPECT_EQ(PopupFacility2::CountAtSlider(0.5f, 0), 1);
+}
+
+TEST(Workshop, AnItemMadeInTwoCategoriesPreselectsTheLaterOne) {
+    auto recipe = [](int id, int item) {
+        auto row = MakeShared<DesignProductionData>();
+        row->_index = id;
+        row->_productionItem = item;
+        return row;
+    };
+    const List<std::pair<int, List<Shared<DesignProductionData>>>> tabs{
+        {1, {recipe(11, 500), recipe(12, 501)}}, {2, {recipe(21, 502), recipe(22, 501)}}, {3, {recipe(31, 503)}}};
+    EXPECT_EQ(PopupFacility::FindPreselection(tabs, 501), (std::pair{2, 22}));
+    EXPECT_EQ(PopupFacility::FindPreselection(tabs, 503), (std::pair{3, 31}));
+    EXPECT_EQ(PopupFacility::FindPreselection(tabs, 999), (std::pair{1, 0}));
+    EXPECT_EQ(PopupFacility::FindPreselection(tabs, 0), (std::pair{1, 0}));
+    EXPECT_EQ(PopupFacility::FindPreselection({}, 501), (std::pair{0, 0}));
+}
+
+TEST(TownName, IsCutByCharactersAndNotByBytes) {
+    EXPECT_EQ(UserName::Cut("Ålesundøya", 8), "Ålesundø");
+    EXPECT_EQ(UserName::Cut("Thornby", 8), "Thornby");
+    EXPECT_EQ(UserName::Cut("가나다라마바사아자", 8), "가나다라마바사아");
+}
+
+class TownGrowthTest : public AccountTest {
+protected:
+    TownGrowthTest() {
+        SetGameConfig("INPUTFILTER", R"(^[\p{L}\p{N}]+$)");
+        for (const auto& [id, text] :
+             {std::pair{50302, "Honour"}, {65511, "Industry"}, {905, "Knight"}, {906, "III"}, {907, "Masonry"}})
+            SetText(id, text);
+        LoadTable("DesignHonor", R"(<row id='1' point='0'/><row id='2' point='100'/>
+            <row id='3' point='500' name='905' subName='906'/>)");
+        LoadTable("DesignTown", R"(
+            <row id='1' type='1' grade='1' maxFacility='4'/>
+            <row id='2' type='1' grade='2' maxFacility='6' needChangeItemType='1,2' needChangeItemValue='500,100'/>
+            <row id='3' type='1' grade='3' maxFacility='8' needHonor='3' needIndustry='7'/>)");
+        LoadTable("DesignIndustry", "<row id='7' name='907'/>");
+        Tables().CalcGlobalData();
+        inventory.GetTownState(false)->_townId = 1;
+        account.gold = 500;
+        account.cash = 60;
+        account.eventCash = 40;
+    }
+};
+
+TEST_F(TownGrowthTest, CashAndEventCashTogetherPayForTheNextLevel) {
+    EXPECT_TRUE(TownScene::ExtendAble());
+    account.eventCash = 39;
+    EXPECT_FALSE(TownScene::ExtendAble());
+    account.eventCash = 40;
+    account.gold = 499;
+    EXPECT_FALSE(TownScene::ExtendAble());
+}
+
+TEST_F(TownGrowthTest, HonourAndIndustryMakeALineEachAndBarTheStep) {
+    inventory.GetTownState(false)->_townId = 2;
+    account.honorPoint = 50;
+    EXPECT_FALSE(TownScene::ExtendAble());
+    const auto next = Tables().GetTown(3);
+    EXPECT_EQ(PopupTownLevelUp::ConditionText(*next),
+              "Honour: [FF0000FF]Knight III[-]\nIndustry: [FF0000FF]Masonry[-]");
+    account.honorPoint = 100;
+    inventory.setIndustryListData(Reply<List<GetIndustryPramOutPutData>>("[{'_industryIdx':7,'_isEnable':1}]"));
+    EXPECT_TRUE(TownScene::ExtendAble());
+    EXPECT_EQ(PopupTownLevelUp::ConditionText(*next), "Honour: Knight III\nIndustry: Masonry");
+    inventory.GetTownState(false)->_townId = 3;
+    EXPECT_FALSE(TownScene::ExtendAble());
+}
+
+}  // namespace
