@@ -1,5 +1,4 @@
 #include "features/world/world_links.h"
-#include "features/town/town_scene.h"
 
 #include "battle/flow/popup_battle.h"
 #include "features/arena/arena_endpoints.h"
@@ -11,6 +10,7 @@
 #include "features/shop/popup_shop_thema.h"
 #include "features/town/town_economy.h"
 #include "features/town/town_report_endpoints.h"
+#include "features/town/town_scene.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "features/world/explore/popup_search.h"
