@@ -2,8 +2,12 @@
 
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/design_character_job_grade.h"
+#include "design/core/heroes/design_character_skin.h"
 #include "design/table_manager.h"
 #include "model/character.h"
+#include "net/content/res_manager.h"
+#include "ui/rigs/object_rig.h"
 
 void ShowJobStats(View stat, const Character& hero) {
     constexpr int kJobBattle = 1, kJobExplore = 2;
@@ -32,4 +36,32 @@ void ShowJobStats(View stat, const Character& hero) {
         show(2, 25012, hero.getExcavateBase(), hero.getExcavate(true, true));
         show(3, 25013, hero.getTransportBase(), hero.getTransport(true, true));
     }
+}
+
+Sprite& ShowHeroBackdrop(View info, const Character& hero) {
+    const auto design = hero.getDesignData();
+    const auto job = hero.getDesignCharacterJob();
+    const auto jobGrade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade) : nullptr;
+    Sprite& back = info.GetNode().Find<Sprite>("CharacterBack");
+    if (!design->_backgroundImage.empty()) {
+        ResManager::SetAtlas(back, design->_backgroundFolder, design->_backgroundAtlas, design->_backgroundImage);
+    } else if (jobGrade && !jobGrade->_jobGradeBackground.empty()) {
+        ResManager::SetAtlas(back, jobGrade->_jobGradeBackgroundFolder, jobGrade->_jobGradeBackgroundAtlas,
+                             jobGrade->_jobGradeBackground);
+    }
+    if (jobGrade && !jobGrade->_jobGradeFrame.empty()) {
+        ResManager::SetAtlas(info.GetNode().Find<Sprite>("FameTag"), jobGrade->_jobGradeFrameFolder,
+                             jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
+    }
+    info.Show("CharacterBack");
+    info.Show("FameTag");
+    return back;
+}
+
+void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back) {
+    const auto design = hero.getDesignData();
+    const auto skin = hero.GetDesignSkin();
+    figure.GetNode().SetActive(true);
+    figure.Init(skin ? skin->_rigFolder : design->_rigFolder, skin ? skin->_rigData : design->_rigData,
+                ObjectRig::Animation::victory, back);
 }

@@ -3,7 +3,14 @@
 #include "platform/widgets/widgets.h"
 
 class Character;
+class ObjectRig;
 
 /// Writes the three stats of the hero's job type into "StatName1" to "StatName3" below `stat`, each with its base
 /// value and, when there is one, the bonus of the industries and the unions.
 void ShowJobStats(View stat, const Character& hero);
+
+/// "CharacterBack" below `info` takes the hero's own background, or else that of its job grade, and "FameTag" the
+/// frame of its job grade. Answers the background, above which the hero's figure is drawn.
+Sprite& ShowHeroBackdrop(View info, const Character& hero);
+/// The hero's figure, in its skin, playing its victory before `back`.
+void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back);

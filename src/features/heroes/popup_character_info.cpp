@@ -256,21 +256,7 @@ void PopupCharacterInfo::ShowStats(const Character& hero) {
 
 void PopupCharacterInfo::ShowFigure(const Character& hero) {
     const auto design = hero.getDesignData();
-    const auto job = hero.getDesignCharacterJob();
-    const auto jobGrade = Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade);
-    Sprite& back = Find<Sprite>("Info/CharacterBack");
-    if (!design->_backgroundImage.empty()) {
-        ResManager::SetAtlas(back, design->_backgroundFolder, design->_backgroundAtlas, design->_backgroundImage);
-    } else if (jobGrade && !jobGrade->_jobGradeBackground.empty()) {
-        ResManager::SetAtlas(back, jobGrade->_jobGradeBackgroundFolder, jobGrade->_jobGradeBackgroundAtlas,
-                             jobGrade->_jobGradeBackground);
-    }
-    if (jobGrade && !jobGrade->_jobGradeFrame.empty()) {
-        ResManager::SetAtlas(Find<Sprite>("Info/FameTag"), jobGrade->_jobGradeFrameFolder,
-                             jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
-    }
-    Show("Info/CharacterBack");
-    Show("Info/FameTag");
+    Sprite& back = ShowHeroBackdrop(Find("Info"), hero);
 
     if (!_InfoCard) return;
     _InfoCard->GetNode().SetActive(true);

@@ -10,9 +10,12 @@
 #include "design/feature/other_world/design_other_world.h"
 #include "design/feature/town/design_town.h"
 #include "design/table_manager.h"
+#include "features/book/popup_book_monster.h"
 #include "features/heroes/growth_endpoints.h"
+#include "features/heroes/hero_stat_rows.h"
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/items/popup_item_equip.h"
+#include "features/monsters/monster_details.h"
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "model/monster.h"
@@ -29,10 +32,13 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
 
 namespace {
 
 constexpr int kTextNoTitle = 106602;
+constexpr int kTitleFigureRenderQ = 6;
+constexpr float kTitleFigureWidth = 180, kTitleFigureHeight = 140;
 constexpr int kTextNoRank = 106603;
 constexpr int kTextRankLimit = 106691;
 constexpr int kTextAtTop = 53691;
@@ -127,6 +133,48 @@ void ShowTitleStats(View stat, const Character& hero) {
     }
 }
 
+/// The hero's details as its titles show them, below `info`: in the honour popup, with six skills, or in the chooser of
+/// a hero to give up, with five.
+void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* figure, bool isChooser) {
+    const auto& design = *hero.getDesignData();
+    info.SetText("TopLabel/Name", Format("LV.{0}. {1}", hero._level, Tables().String(design._name)));
+    const auto job = hero.getDesignCharacterJob();
+    info.SetText("TopLabel/Job", job ? Tables().String(job->_name) : "");
+    Sprite& back = ShowHeroBackdrop(info, hero);
+    if (figure) {
+        ShowVictoryFigure(*figure, hero, back);
+        figure->SetRenderQValue(kTitleFigureRenderQ);
+        figure->SetScale(kTitleFigureWidth, kTitleFigureHeight);
+    }
+    ShowTitleStats(info.GetNode().Find(isChooser ? "Stat" : "TopLabel/Stat"), hero);
+
+    constexpr std::array kAccessoryCards{CardType::Item_HonorVeistiture_Ring, CardType::Item_HonorVeistiture_Necklace,
+                                         CardType::Item_HonorVeistiture_Earring};
+    auto& itemTip = popup.GetOrAdd<ItemCardToolTip>();
+    const auto worn = hero.Equipment();
+    const auto items = info.GetNode().Find("Item/Grid").Children();
+    for (int i = 0; i < items.Count(); ++i) {
+        items[i]->SetActive(i < hero.getMaxItemSlot());
+        auto shown = worn[i]->Copy();
+        shown->_isCondition = worn[i]->_designId != 0;
+        ShowItemCard(*items[i], shown, CardType::Item_HonorVeistiture, &itemTip);
+    }
+    const auto accessories = info.GetNode().Find("Accessory/Grid").Children();
+    for (int i = 0; i < accessories.Count(); ++i) {
+        auto shown = worn[5 + i]->Copy();
+        shown->_isCondition = worn[5 + i]->_designId != 0;
+        ShowItemCard(*accessories[i], shown, kAccessoryCards[i], &itemTip);
+    }
+    auto& skillTip = popup.GetOrAdd<SkillCardToolTip>();
+    const auto skills = info.GetNode().Find("Skill/Grid").Children();
+    for (int s = 1; s <= skills.Count(); ++s) {
+        const auto skill = s == 6 ? hero.getSpecialDesignSkill() : hero.getDesignSkill(s, false);
+        SkillCard& card = ShowSkillCard(*skills[s - 1], skill, CardType::Skill_Normal, &skillTip);
+        if (s <= 5 && s > hero.getMaxSkillSlot() && (!isChooser || skill)) card.setProhibition(true);
+        if (s == 6) card.setSpecialSkillLock(hero._specialSkillId == 0);
+    }
+}
+
 }  // namespace
 
 REGISTER_POPUP_WITH(PopupHonorVestiture, [](PopupHonorVestiture& popup, const auto&) {
@@ -152,6 +200,9 @@ std::string PopupHonorVestiture::HonorName(int level) {
 
 void PopupHonorVestiture::InitPopup(std::int64_t characterIdx) {
     _characterIdx = characterIdx;
+    ObjectRig& figure = ObjectRig::Create(Find("Info/PositionCharacterCard"));
+    figure.GetNode().SetActive(false);
+    _InfoCard = figure;
     GetNode().GetOrAdd<ItemCardToolTip>();
     GetNode().GetOrAdd<SkillCardToolTip>();
     InitHonorVestitureList();
@@ -186,42 +237,13 @@ void PopupHonorVestiture::UpdateInfo() {
 void PopupHonorVestiture::UpdateCharacterInfo() {
     const auto hero = TitleHero(_characterIdx);
     const View info = Find("Info");
-    const auto& design = *hero->getDesignData();
-    info.SetText("TopLabel/Name", Format("LV.{0}. {1}", hero->_level, Tables().String(design._name)));
     const auto grade = Tables().GetDesignCharacterGrade(hero->_grade);
     info.SetText("TopLabel/Grade", grade ? Tables().String(grade->_name) : "");
-    const auto job = hero->getDesignCharacterJob();
-    info.SetText("TopLabel/Job", job ? Tables().String(job->_name) : "");
     info.SetText("TopLabel/Enchant2Label", Format(Tables().String(52695), hero->_enchantLevel));
-    ShowHeroCard(Find("Info/PositionCharacterCard"), hero, CardType::Character_Promotion);
-    ShowTitleStats(info.GetNode().Find("TopLabel/Stat"), *hero);
-
-    constexpr std::array kAccessoryCards{CardType::Item_HonorVeistiture_Ring, CardType::Item_HonorVeistiture_Necklace,
-                                         CardType::Item_HonorVeistiture_Earring};
-    auto& itemTip = GetNode().Get<ItemCardToolTip>();
-    const auto worn = hero->Equipment();
-    const auto items = Find("Info/Item/Grid").Children();
-    for (int i = 0; i < items.Count(); ++i) {
-        items[i]->SetActive(i < hero->getMaxItemSlot());
-        auto shown = worn[i]->Copy();
-        shown->_isCondition = worn[i]->_designId != 0;
-        ShowItemCard(*items[i], shown, CardType::Item_HonorVeistiture, &itemTip);
-    }
-    const auto accessories = Find("Info/Accessory/Grid").Children();
-    for (int i = 0; i < accessories.Count(); ++i) {
-        auto shown = worn[5 + i]->Copy();
-        shown->_isCondition = worn[5 + i]->_designId != 0;
-        ShowItemCard(*accessories[i], shown, kAccessoryCards[i], &itemTip);
-    }
-    auto& skillTip = GetNode().Get<SkillCardToolTip>();
+    ShowTitleHero(GetNode(), info, *hero, _InfoCard.Get(), false);
     const auto skills = Find("Info/Skill/Grid").Children();
     for (int s = 1; s <= skills.Count(); ++s) {
-        SkillCard& card =
-            ShowSkillCard(*skills[s - 1], s == 6 ? hero->getSpecialDesignSkill() : hero->getDesignSkill(s, false),
-                          CardType::Skill_Normal, &skillTip);
-        if (s <= 5 && s > hero->getMaxSkillSlot()) card.setProhibition(true);
-        if (s == 6) card.setSpecialSkillLock(hero->_specialSkillId == 0);
-        card._btn->onClick.Set(this, [this, s](Button&) {
+        CardIn<SkillCard>(*skills[s - 1])._btn->onClick.Set(this, [this, s](Button&) {
             if (const auto owner = TitleHero(_characterIdx)) Popups().Show<PopupEnchantSkill>().InitPopup(owner, s);
         });
     }
@@ -434,6 +456,9 @@ void PopupHonorVestitureStuffCharacter::InitPopup(std::int64_t baseIdx,
                                 {.isDeploySkip = true});
     _listScript = list;
     list.Hide("TopButton");
+    ObjectRig& figure = ObjectRig::Create(Find("LeftInfo/Info/PositionCharacterCard"));
+    figure.GetNode().SetActive(false);
+    _InfoCard = figure;
     const int value = designHonorVestiture->_needCardValue;
     std::string wanted;
     if (designHonorVestiture->_needCardType == NeedCard::CharacterJobGrade) {
@@ -446,18 +471,25 @@ void PopupHonorVestitureStuffCharacter::InitPopup(std::int64_t baseIdx,
         const auto design = Tables().GetDesignCharacter(value == 0 && base ? base->_designId : value);
         wanted = Format(Tables().String(106663), design ? Tables().String(design->_name) : "");
     }
-    SetText("Info/StaticLabel", wanted);
+    SetText("LeftInfo/StaticLabel", wanted);
     const bool isEmpty = list.GetViewListCount() == 0;
     Show("NoCharacter", isEmpty);
     Show("PositionList", !isEmpty);
+    Show("LeftInfo/Info", !isEmpty);
+    UpdateCharacterInfo();
     if (!isEmpty) Delay(0.2f, WhileAlive([this] { _listScript->FirstCardSelect(); }));
 }
 
 void PopupHonorVestitureStuffCharacter::SelectCharacter(const Shared<BaseObject>& data) {
     _select = data && _listScript->GetSelectedDictionary().Contains(data->_idx) ? data.As<Character>() : nullptr;
-    SetText("Info/Name", _select ? _select->getName() : "");
-    Show("Info/Lock/On", _select && _select->_isLock);
-    Show("Info/Lock/Off", _select && !_select->_isLock);
+    UpdateCharacterInfo();
+}
+
+void PopupHonorVestitureStuffCharacter::UpdateCharacterInfo() {
+    const View info = Find("LeftInfo/Info");
+    info.Show("TopLabel/Lock/On", _select && _select->_isLock);
+    info.Show("TopLabel/Lock/Off", _select && !_select->_isLock);
+    if (_select) ShowTitleHero(GetNode(), info, *_select, _InfoCard.Get(), true);
 }
 
 void PopupHonorVestitureStuffCharacter::Message(Button& button) {
@@ -478,6 +510,7 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
                                 {.isDeploySkip = true});
     _listScript = list;
     list.Hide("TopButton");
+    GetNode().GetOrAdd<SkillCardToolTip>();
     _needMonsterId =
         designHonorVestiture->_needCardType == NeedCard::MonsterId ? designHonorVestiture->_needCardValue : 0;
     std::string wanted;
@@ -488,24 +521,38 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
         const auto grade = Tables().GetMonsterGrade(designHonorVestiture->_needCardValue);
         wanted = Format(Tables().String(106666), grade ? Tables().String(grade->_name) : "");
     }
-    SetText("Info/StaticLabel", wanted);
+    SetText("LeftInfo/StaticLabel", wanted);
+    Show("LeftInfo/Info/GetInfo", _needMonsterId > 0);
+    Show("NoMonster/GetInfo", _needMonsterId > 0);
     const bool isEmpty = list.GetViewListCount() == 0;
     Show("NoMonster", isEmpty);
     Show("PositionList", !isEmpty);
+    Show("LeftInfo/Info", !isEmpty);
+    UpdateSelectMonster();
     if (isEmpty && _needMonsterId > 0) ShowMonsterCard(Find("NoMonster/PositionCard"), _needMonsterId);
     if (!isEmpty) Delay(0.2f, WhileAlive([this] { _listScript->FirstCardSelect(); }));
 }
 
 void PopupHonorVestitureStuffMonster::SelectMonster(const Shared<BaseObject>& data) {
     _select = data && _listScript->GetSelectedDictionary().Contains(data->_idx) ? data : nullptr;
+    UpdateSelectMonster();
+}
+
+void PopupHonorVestitureStuffMonster::UpdateSelectMonster() {
     const auto monster = _select.As<Monster>();
-    SetText("Info/Name", monster ? Format("LV.{0} {1}", monster->getDesignData()->_level, monster->getName()) : "");
-    Show("Info/Lock/On", monster && monster->_isLock);
-    Show("Info/Lock/Off", monster && !monster->_isLock);
+    const View info = Find("LeftInfo/Info");
+    info.Show("TopLabel/Lock/On", monster && monster->_isLock);
+    info.Show("TopLabel/Lock/Off", monster && !monster->_isLock);
+    if (monster)
+        ShowMonsterDetails(info, *monster, &GetNode().Get<SkillCardToolTip>(), Find<Widget>("LeftInfo/Info/Back"));
 }
 
 void PopupHonorVestitureStuffMonster::Message(Button& button) {
     if (button.Name() == "Close") return Close();
+    if (button.Name() == "GetInfo") {
+        if (_needMonsterId > 0) Popups().Show<PopupBookMonsterDrop>().InitPopup(_needMonsterId);
+        return;
+    }
     const auto monster = _select.As<Monster>();
     if (button.Name() != "OK" || !monster) return;
     if (monster->_isLock) return ToastCenter(kTextMonsterLocked);

@@ -7,6 +7,7 @@ class BaseObject;
 class Character;
 class CharacterList;
 class MonsterList;
+class ObjectRig;
 struct DesignHonorVestitureData;
 
 /// A hero's honour titles, one for each world, beside the hero's details.
@@ -29,6 +30,7 @@ private:
     void UpdateCharacterInfo();
 
     std::int64_t _characterIdx = 0;
+    Handle<ObjectRig> _InfoCard;
 };
 
 /// One world's row of the honour popup.
@@ -73,9 +75,11 @@ public:
 
 private:
     void SelectCharacter(const Shared<BaseObject>& data);
+    void UpdateCharacterInfo();
 
     Shared<Character> _select;
     Handle<CharacterList> _listScript;
+    Handle<ObjectRig> _InfoCard;
 };
 
 /// Chooses the monster that a title's promotion gives up.
@@ -86,6 +90,7 @@ public:
 
 private:
     void SelectMonster(const Shared<BaseObject>& data);
+    void UpdateSelectMonster();
 
     Shared<BaseObject> _select;
     Handle<MonsterList> _listScript;

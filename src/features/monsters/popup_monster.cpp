@@ -19,6 +19,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/heroes/popup_enchant.h"
 #include "features/heroes/popup_enchant_skill.h"
+#include "features/monsters/monster_details.h"
 #include "features/monsters/monster_endpoints.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_info.h"
@@ -41,10 +42,6 @@
 
 namespace {
 
-constexpr int kTextHp = 25004;
-constexpr int kTextPhysicalAttack = 25005;
-constexpr int kTextMagicAttack = 25006;
-constexpr int kTextDefense = 25007;
 constexpr int kTextNothingPicked = 52735;
 constexpr int kTextAskUnlock = 52796;
 constexpr int kTextWithdrawn = 52741;
@@ -52,7 +49,6 @@ constexpr int kTextDungeonEvent = 53545;
 constexpr int kTextEssenceLost = 102307;
 constexpr int kTextLastEnchant = 53567;
 constexpr int kSalePriceItem = 204;
-constexpr int kMonsterSkillSlots = 5;
 constexpr int kDungeonLink = 2;
 constexpr int kEssenceLink = 8;
 constexpr int kCampLink = 13;
@@ -229,7 +225,6 @@ void PopupMonster::UpdateSelectMonster() {
 void PopupMonster::ShowDetails(const Monster& monster) {
     const DesignMonsterData& design = *monster.getDesignData();
     const View info = Find("Prefab_Info");
-    info.SetText("TopLabel/Name", Format("LV.{0} {1}", design._level, Tables().String(design._name)));
     info.SetText("TopLabel/Grade", NameOf(Tables().GetMonsterGrade(design._grade)));
     info.Show("TopLabel/Attr");
     if (const auto attribute = Tables().GetAttribute(design._attribute))
@@ -239,40 +234,7 @@ void PopupMonster::ShowDetails(const Monster& monster) {
     info.Show("TopLabel/Cond", penalty != nullptr);
     if (penalty) SetIcon(*penalty, info.GetNode().Find<Sprite>("TopLabel/Cond/Icon"));
     info.SetText("TopLabel/Enchant2Label", Format("+{0}", monster._enchantLevel));
-
-    info.Show("Stat");
-    const auto stat = [&](int line, int textId, std::int64_t base, std::int64_t full) {
-        const View row = info.GetNode().Find(Format("Stat/StatName{0}", line));
-        row.SetText("", Tables().String(textId));
-        info.SetText(Format("Stat/Stat{0}", line), Format("{0:N0}", base));
-        info.Show(Format("Stat/PlusStat{0}", line), full - base >= 1)
-            .Get<Label>()
-            .SetText(Format("+ {0:N0}", full - base));
-    };
-    stat(1, kTextHp, monster.getHpBase(), monster.getHp(true, true));
-    stat(2, design._attackType == 1 ? kTextPhysicalAttack : kTextMagicAttack, monster.getAttackBase(),
-         monster.getAttack(true, true));
-    stat(3, kTextDefense, monster.getDefenseBase(), monster.getDefense(true, true));
-    info.Show("Feature/Stat1");
-    info.Show("Feature/Stat2");
-    info.SetText("Feature/Stat1/LeftLabel", NameOf(Tables().GetMonsterNature(design._nature)));
-    info.SetText("Feature/Stat1/RightLabel", NameOf(Tables().GetMonsterSize(design._size)));
-    info.SetText("Feature/Stat2/LeftLabel", NameOf(Tables().GetMonsterType(design._type)));
-    info.SetText("Feature/Stat2/RightLabel", NameOf(Tables().GetCamp(design._camp)));
-
-    info.Show("Skill");
-    auto& toolTip = GetNode().Get<SkillCardToolTip>();
-    const auto holders = info.GetNode().Find("Skill/Grid").Children();
-    for (int slot = 1; slot <= kMonsterSkillSlots && slot <= holders.Count(); ++slot) {
-        const auto skill = monster.getDesignSkill(slot, true);
-        holders[slot - 1]->SetActive(skill != nullptr);
-        if (skill) ShowSkillCard(*holders[slot - 1], skill, CardType::Skill_Normal, &toolTip);
-    }
-    Node& anchor = info.GetNode().Find("PositionMonsterCard");
-    anchor.SetActive(true);
-    anchor.DestroyChildren();
-    ObjectRig::Create(anchor).Init(design._rigFolder, design._rigData, design.GetRigSkinName(),
-                                   ObjectRig::Animation::victory, Handle<Widget>(&Find<Widget>("Prefab_Info/Back")));
+    ShowMonsterDetails(info, monster, &GetNode().Get<SkillCardToolTip>(), Find<Widget>("Prefab_Info/Back"));
     info.Show("TopLabel/Lock/Lock/On", monster._isLock);
     info.Show("TopLabel/Lock/Lock/Off", !monster._isLock);
 }
