@@ -1,3 +1,5 @@
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/core/items/design_item.h"
 #include "design/core/missions/design_battle_pass_mission_list.h"
 #include "design/core/missions/design_mission.h"
 #include "design/feature/guild/design_union.h"
@@ -61,15 +63,40 @@ void ProgressMissions(Account& account, const MissionProgressListParamInput& in,
 }
 
 bool IsMissionDone(Account& account, const Shared<DesignMissionListData>& mission) {
-    // The client judges an honour mission by the level itself.
-    if (mission->_missionCondition == DesignMissionListData::Condition::Honor_LevelUp) return true;
+    // An honour mission is judged by the level itself: its value is the honour row to reach.
+    if (mission->_missionCondition == DesignMissionListData::Condition::Honor_LevelUp) {
+        const auto reached = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
+        const auto needed = Tables().GetDesignHonor(mission->_missionValue);
+        return reached && needed && reached->_index >= needed->_index;
+    }
     return MissionRecord(account, mission->_id, false)._curValue >= mission->_missionValue;
+}
+
+/// Whether what a reward grants fits: heroes and monsters need room in their quarters, boxes in the bag.
+bool HasRoomFor(const Account& account, int rewardId, int count) {
+    using Function = DesignItemData::functionType;
+    const auto design = Tables().GetDesignItem(rewardId);
+    if (!design) return true;
+    const auto room = [](const char* prefix, int extensions) {
+        return Tables().GameConfigInt(Format("{0}DEFAULT", prefix)) +
+               extensions * Tables().GameConfigInt(Format("{0}EXTEND", prefix));
+    };
+    switch (design->_useFunctionType) {
+    case Function::character:
+    case Function::gachaCharacter:
+        return account._heroes.Count() < room("INVENTORY_", account._profile._characterStorageMax);
+    case Function::monster:
+    case Function::gachaMonster:
+        return account._monsters.Count() + count <= room("MONSTERINVENTORY_", account._profile._monsterStorageMax);
+    default: return true;
+    }
 }
 
 void RewardMission(Account& account, const MissionRewardParamInput& in, MissionRewardParamOutput& out) {
     GetMissionPramOutPutData& record = MissionRecord(account, in._missionID, in._isGroup);
     const auto pay = [&](const auto& row, const DesignMissionList::Rows& needed) {
         Require(needed.All([&](const auto& mission) { return IsMissionDone(account, mission); }), "Not complete");
+        Require(HasRoomFor(account, row->_rewardID, row->_rewardValue), "No room for the reward");
         if (row->_rewardID > 0) account.Give(row->_rewardID, row->_rewardValue);
     };
     Require(!record._isReward, "Already taken");

@@ -54,6 +54,16 @@ EventType ScheduledKindOf(EventList::eventType type) {
 }  // namespace
 
 void PopupEventScheduler::InitPopup() {
+    InitBoxes();
+    count = 2;
+    for (auto* www : {static_cast<WWWData*>(&WebConnector::Instance().Add<WWWGetGachaList>()),
+                      static_cast<WWWData*>(&WebConnector::Instance().Add<WWWGetItemGachaList>())}) {
+        www->_callBack = WhileAlive([this](WWWData& answered) { AckCallBack(answered); });
+        www->Req();
+    }
+}
+
+void PopupEventScheduler::InitBoxes() {
     _prefabItemDay = &Find("Prefab_EventScheduler_Day");
     _prefabItem = &Find("Prefab_EventScheduler_Item");
     _prefabTab = &Find("Prefab_EventScheduler_Tab");
@@ -75,12 +85,6 @@ void PopupEventScheduler::InitPopup() {
     Find<Button>("filter_10TermYear").onClick.Set(this, &PopupEventScheduler::BtnYearTermCheckBox);
     grid.Get<Grid>().Reposition();
     OnCheckBox(EventType::All);
-    count = 2;
-    for (auto* www : {static_cast<WWWData*>(&WebConnector::Instance().Add<WWWGetGachaList>()),
-                      static_cast<WWWData*>(&WebConnector::Instance().Add<WWWGetItemGachaList>())}) {
-        www->_callBack = WhileAlive([this](WWWData& answered) { AckCallBack(answered); });
-        www->Req();
-    }
 }
 
 void PopupEventScheduler::BtnCheckBox(Button& button) {

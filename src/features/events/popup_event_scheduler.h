@@ -32,6 +32,8 @@ public:
     static constexpr int kMaxRows = 100;
 
     void InitPopup();
+    /// Finds the templates and makes a box for each kind, every one on but the specific kinds.
+    void InitBoxes();
     void BtnCheckBox(Button& button);
     void BtnYearCheckBox(Button& button);
     void BtnYearTermCheckBox(Button& button);
