@@ -1,4 +1,5 @@
 #include "features/gacha/gacha_rules.h"
+#include "features/gacha/gatcha_scene.h"
 
 namespace {
 
@@ -83,3 +84,23 @@ TEST(GachaCost, TakesTheFirstPriceThatIsHeldElseTheLastAndNoneWithoutMatchingLis
 }
 
 }  // namespace
+
+TEST(GachaScene, TheFirstChanceUpStateChoosesTheSequenceAndFiveOrMoreCountsAsNone) {
+    using enum GatchaScene::EffectState;
+    struct Case {
+        List<int> states;
+        bool isMaster;
+        GatchaScene::EffectState expected;
+    };
+    for (const Case& c : {Case{{0, 0}, false, Normal},
+                          {{0, 0}, true, Master},
+                          {{0, 1, 4}, false, PickUpFailed},
+                          {{0, 3, 2}, false, ChanceUp},
+                          {{2}, true, PickUpNormalMaster},
+                          {{4, 1}, false, PickUpMasterMaster},
+                          {{5, 3}, false, Normal},
+                          {{7}, true, Master},
+                          {{}, false, Normal}}) {
+        EXPECT_EQ(GatchaScene::ChooseEffect(c.states, c.isMaster), c.expected) << c.states.Get(0);
+    }
+}
