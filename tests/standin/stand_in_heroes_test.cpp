@@ -1,4 +1,5 @@
 #include "app/account/account_records.h"
+#include "features/heroes/acquisition_records.h"
 #include "features/heroes/growth_records.h"
 #include "features/heroes/roster_records.h"
 #include "foundation/message_helper.h"
@@ -88,6 +89,78 @@ TEST_F(StandInHeroes, SellsOnlyOwnedUnlockedHeroesOnce) {
     Send<LockParamOutput>("content/character/lockCharacter/", lock);
     EXPECT_EQ(Sell({spare}), WWWState::STATE_SUCCESS);
     EXPECT_EQ(Sell({spare}), WWWState::STATE_ERROR);
+}
+
+}  // namespace
+
+namespace {
+
+class StandInGacha : public StandInHeroes {
+protected:
+    GachaCharacterParamOutput Pull(int gachaId, int needItemId, bool isFree = false, int changeId = 1) const {
+        GachaCharacterParamInput input;
+        input._gachaId = gachaId;
+        input._needItemId = needItemId;
+        input._isFree = isFree;
+        input._gachaChangeId = changeId;
+        return Send<GachaCharacterParamOutput>("content/character/gachaCharacter/", input);
+    }
+    WWWState Combine(const List<GetCharacterPramOutPutData>& heroes, int changeId = 1) const {
+        CombineCharacterParamInput input;
+        input._gachaChangeId = changeId;
+        for (const auto& hero : heroes) {
+            auto& material = input._listData.emplace_back();
+            material._idx = hero._idx;
+            material._characterId = hero._characterId;
+            material._grade = hero._grade;
+            material._level = hero._level;
+        }
+        return Send<CombineCharacterParamOutput>("content/character/combineCharacter/", input)._result;
+    }
+};
+
+TEST_F(StandInGacha, PullsOnlyWhatIsOnSaleAtItsPriceAndItsFreePullOnlyWhenDue) {
+    constexpr int kCash = 2, kRedGem = 201;
+    EXPECT_EQ(Pull(999, kCash)._result, WWWState::STATE_ERROR);
+    EXPECT_EQ(Pull(102, kCash, false, 2)._result, WWWState::STATE_NOT_SYNC);  // the gacha has changed
+    EXPECT_EQ(Pull(102, kRedGem)._result, WWWState::STATE_ERROR);             // not one of its prices
+    EXPECT_EQ(Pull(202, kCash)._result, WWWState::STATE_NOT_SYNC);            // not the step on sale
+
+    const auto free = Pull(101, kCash, true);
+    ASSERT_EQ(free._result, WWWState::STATE_SUCCESS);
+    EXPECT_TRUE(free._isFreeGacha);
+    EXPECT_EQ(free._listData.Count(), 1);
+    EXPECT_EQ(Pull(101, kCash, true)._result, WWWState::STATE_SHOP_FREEGACHA_NOT_YET);
+    EXPECT_EQ(Pull(102, kCash, true)._result, WWWState::STATE_SHOP_FREEGACHA_NOT_YET);  // it has no free pull
+
+    // Each step sells once; its buy count moves the series on, and the last is sold out after it.
+    _standIn.Tell({"give", "9", "9000"});
+    for (const int step : {201, 202, 203}) {
+        const auto pulled = Pull(step, kCash);
+        ASSERT_EQ(pulled._result, WWWState::STATE_SUCCESS) << step;
+        EXPECT_EQ(pulled._listData.Count(), 10);
+        EXPECT_EQ(pulled._getGatchaBuyCountData->_buyCount, 1);
+        EXPECT_EQ(Pull(step, kCash)._result, WWWState::STATE_ERROR) << step;  // its one sale is gone
+    }
+    const auto ten = Pull(102, kCash);
+    ASSERT_EQ(ten._result, WWWState::STATE_SUCCESS);
+    EXPECT_FALSE(ten._isFreeGacha);
+}
+
+TEST_F(StandInGacha, CombinesAsManyIdleHeroesOfOneRankAsTheEntryTakes) {
+    // Three of the veteran's level-one heroes of the first rank.
+    List<GetCharacterPramOutPutData> novices =
+        _heroes.Where([](const auto& hero) { return hero._level == 1 && hero._characterId <= 3; });
+    ASSERT_GE(novices.Count(), 3);
+    novices.resize(3);
+    EXPECT_EQ(Combine({novices[0], novices[1]}), WWWState::STATE_ERROR);              // too few
+    EXPECT_EQ(Combine({novices[0], novices[0], novices[1]}), WWWState::STATE_ERROR);  // one twice
+    EXPECT_EQ(Combine(novices, 7), WWWState::STATE_NOT_SYNC);                         // another entry
+    auto stale = novices;
+    ++stale[2]._level;
+    EXPECT_EQ(Combine(stale), WWWState::STATE_ERROR);
+    EXPECT_EQ(Combine(novices), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Combine(novices), WWWState::STATE_ERROR);  // spent
 }
 
 }  // namespace

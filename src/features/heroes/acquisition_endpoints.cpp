@@ -37,7 +37,7 @@ using JobTally = OrderedMap<int, List<Shared<DesignCharacterJobData>>>;
 
 constexpr int kTextFreePullNotYet = 53605;
 constexpr int kTextOutOfStep = 60089;
-constexpr int kAchievementPub = 7;
+constexpr int kAchievementPub = 9;  // The achievement kind of the tavern; 7 is the expeditions'.
 
 /// Adds a hero who has just arrived, counts it in its collection and in the tally of its job grade.
 Shared<Character> Welcome(const Shared<Character>& hero, JobTally& tally) {

@@ -1,5 +1,6 @@
 #include "features/heroes/popup_character_filter.h"
 
+#include "features/skins/popup_skin_shop.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
 
@@ -25,8 +26,17 @@ int PopupCharacterFilter::EnableFilter(int bits, int count, int type) {
 
 void PopupCharacterFilter::InitPopup(CharacterList& list) {
     _characterList = list;
+    TakeFilter(list.GetSort()._showFilter);
+}
+
+void PopupCharacterFilter::InitPopup(PopupSkinShop& popupSkinShop) {
+    _popupSkinShop = popupSkinShop;
+    TakeFilter(popupSkinShop._showFilter);
+}
+
+void PopupCharacterFilter::TakeFilter(const OrderedMap<ShowFilter, int>& owner) {
     for (const ShowFilter group : {ShowFilter::Battle, ShowFilter::JobGrade}) {
-        int bits = list.GetSort()._showFilter.Get(group);
+        int bits = owner.Get(group);
         if (bits == 0) bits = (1 << Find(GroupNode(group)).Children().Count()) - 1;
         _showFilter.Set(group, bits);
         UpdateFilterButtons(group);
@@ -52,7 +62,15 @@ void PopupCharacterFilter::Message(Button& button) {
         return UpdateFilterButtons(group);
     }
     if (name == "Close") return Close();
-    if (name != "OK" || !_characterList) return;
+    if (name != "OK") return;
+    if (_popupSkinShop) {
+        PopupSkinShop& shop = *_popupSkinShop;
+        for (const auto& [group, bits] : _showFilter) shop._showFilter.Set(group, bits);
+        shop.UpdateFilter();
+        shop.ChangeTab(shop._curTabIndex);
+        return Close();
+    }
+    if (!_characterList) return;
     CharacterList& list = *_characterList;
     for (const auto& [group, bits] : _showFilter) list.GetSort()._showFilter.Set(group, bits);
     list.GetSort().changeShowFilterUI();

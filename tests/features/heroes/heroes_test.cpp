@@ -5,8 +5,11 @@
 #include "features/heroes/popup_character_promotion.h"
 #include "features/heroes/popup_character_upgrade.h"
 #include "features/heroes/roster_endpoints.h"
+#include "features/town/popup_pub.h"
+#include "foundation/util.h"
 #include "model/character.h"
 #include "platform/graphics/markup.h"
+#include "platform/runtime/clock.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
 
@@ -132,3 +135,44 @@ TEST_F(HeroGrowth, AMultiLevelUpgradeReportsTheLevelReached) {
 }
 
 }  // namespace
+
+TEST(HeroTavern, TheRefreshLabelCountsMinutesUpToAnHourThenHours) {
+    struct Case {
+        double seconds;
+        int textId;
+        double amount;
+    };
+    for (const Case& c : {Case{-30, 52602, 0},
+                          {0, 52602, 0},
+                          {60, 52602, 0},
+                          {90, 52601, 1.5},
+                          {3600, 52601, 60},
+                          {5400, 52531, 1.5}}) {
+        EXPECT_EQ(PopupPub::RefreshWording(c.seconds), std::pair(c.textId, c.amount)) << c.seconds;
+    }
+}
+
+TEST(HeroTavern, GoldIsDiscountedOnlyBelowTheFullRateAndTruncated) {
+    struct Case {
+        std::int64_t gold;
+        int unionValue;
+        std::int64_t expected;
+    };
+    for (const Case& c : {Case{1000, 10000, 1000},
+                          {1000, 12000, 1000},
+                          {1000, 9999, 999},
+                          {999, 5000, 499},
+                          {1000, 0, 0},
+                          {3'000'000'000LL, 9000, 2'700'000'000LL}}) {
+        EXPECT_EQ(PubGoldCost(c.gold, c.unionValue), c.expected) << c.gold << " " << c.unionValue;
+    }
+}
+
+TEST(HeroTavern, WithoutARefreshTimeTheOfferIsDueSinceFiveMinutes) {
+    LoadSampleTables();
+    ProvideService<Clock, ManualClock>(DateTime(2026, 6, 10, 12));
+    Inventory& inventory = Inventory::Instance();
+    inventory.Clear();
+    EXPECT_EQ(inventory.getNextPubUpdate(), Util::GetCurrentTime().AddMinutes(-5));
+    EXPECT_TRUE(inventory.isPubUpdate());
+}
