@@ -133,9 +133,7 @@ void PopupAuction::ClearSearch() {
 }
 
 void PopupAuction::RequestUpdateList(int requestPage, Button* reqBtn) {
-    std::uint8_t mask = 0;
-    for (int k = 0; k < 8; ++k)
-        if (_gradeToggle[k]) mask = static_cast<std::uint8_t>(mask | (1 << k));
+    const std::uint8_t mask = AuctionRules::GradeMask(_gradeToggle);
     if (mask == 0 && _tab != eTab::state) return UpdateList(nullptr);
 
     const AuctionFilter& filter = *GameData::Instance()._auctionFilter;
@@ -356,13 +354,7 @@ void PopupAuction::SelectTab(Button& button) {
 }
 
 void PopupAuction::Page(const std::string& step) {
-    const int page = _curPage;
-    int target = 0;
-    if (step == "Before" && page >= 2 && page <= kLastPage + 1) target = page - 1;
-    if (step == "Minus5") target = page >= 6 && page <= kLastPage + 5 ? page - 5 : page >= 2 ? 1 : 0;
-    if (step == "Next" && page + 1 <= _maxPage && page + 1 <= kLastPage) target = page + 1;
-    if (step == "Puls5")
-        target = page + 5 <= _maxPage && page + 5 <= kLastPage ? page + 5 : page != _maxPage ? _maxPage : 0;
+    const int target = AuctionRules::PageAfter(step, _curPage, _maxPage, kLastPage);
     if (target < 1) return ToastTop(kTextNoPage);
     RequestUpdateList(target);
 }

@@ -54,6 +54,9 @@ public:
     /// The price that a row shows: a purchase request's less the commission, outside the state tab.
     std::int64_t ShownPrice(const GetAuctionPramOutPutData& row) const;
     eTab Tab() const { return _tab; }
+    /// The key that the shown tab's list is sorted by, and whether a key runs upwards there.
+    eSort SortKey() const { return _tab == eTab::state ? _sortSell : _sortBuy; }
+    bool IsAscending(eSort sort) const { return (_tab == eTab::state ? _sortSellAscend : _sortBuyAscend)[ToInt(sort)]; }
     const std::array<bool, 8>& GradeToggle() const { return _gradeToggle; }
 
 private:

@@ -1,0 +1,141 @@
+#include "features/auction/auction_rules.h"
+#include "features/auction/popup_auction.h"
+#include "features/auction/popup_auction_filters.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using Sort = PopupAuction::eSort;
+using Tab = PopupAuction::eTab;
+
+TEST(AuctionRules, PagingStopsAtBothEndsAndAtTheLimit) {
+    struct Case {
+        const char* step;
+        int page, maxPage, target;
+    };
+    const Case cases[]{
+        {"Before", 1, 10, 0},         {"Before", 2, 10, 1},      {"Next", 9, 10, 10},     {"Next", 10, 10, 0},
+        {"Minus5", 3, 10, 1},         {"Minus5", 1, 10, 0},      {"Minus5", 8, 10, 3},    {"Puls5", 3, 10, 8},
+        {"Puls5", 8, 10, 10},         {"Puls5", 10, 10, 0},      {"Next", 2000, 2500, 0}, {"Puls5", 1998, 2500, 2500},
+        {"Minus5", 2003, 2500, 1998}, {"Before", 2002, 2500, 0}, {"Other", 5, 10, 0},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(AuctionRules::PageAfter(each.step, each.page, each.maxPage, PopupAuction::kLastPage), each.target)
+            << each.step << " from " << each.page << " of " << each.maxPage;
+    }
+}
+
+TEST(AuctionRules, EachGradeToggleIsABitAndNoneIsNothing) {
+    EXPECT_EQ(AuctionRules::GradeMask({}), 0);
+    EXPECT_EQ(AuctionRules::GradeMask({false, true, false, true}), 0b1010);
+    EXPECT_EQ(AuctionRules::GradeMask({true, true, true, true, true, true, true, true}), 0xFF);
+}
+
+class AuctionScreens : public ScreenTest {
+protected:
+    static void Press(PopupAuction& auction, const std::string& button) {
+        auction.Message(auction.Find<Button>(button));
+    }
+};
+
+TEST_F(AuctionScreens, EachTabKeepsItsSortAndAPressTurnsOnlyThePressedKey) {
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::sell);
+    // The first list runs from the dearest unit price, whatever the tab.
+    EXPECT_EQ(auction.SortKey(), Sort::price_eachcount);
+    EXPECT_FALSE(auction.IsAscending(Sort::price_eachcount));
+
+    struct Step {
+        const char* press;
+        Sort key;
+        bool ascending;
+    };
+    const Step steps[]{
+        {"SortSet_Buy/Price1", Sort::price_eachcount, true},
+        {"SortSet_Buy/Price1", Sort::price_eachcount, false},
+        {"SortSet_Buy/Grade", Sort::grade, true},
+        {"SortSet_Buy/Grade", Sort::grade, false},
+        {"SortSet_Buy/Price2", Sort::price, false},
+        {"SortSet_Buy/Price1", Sort::price_eachcount, false},
+    };
+    for (const Step& step : steps) {
+        Press(auction, step.press);
+        EXPECT_EQ(auction.SortKey(), step.key) << step.press;
+        EXPECT_EQ(auction.IsAscending(step.key), step.ascending) << step.press;
+    }
+
+    // A tab starts its own sort anew: the market's listings run upwards by price, the player's own all upwards.
+    Press(auction, "TabBuy/Off");
+    EXPECT_EQ(auction.SortKey(), Sort::price_eachcount);
+    EXPECT_TRUE(auction.IsAscending(Sort::price_eachcount));
+    Press(auction, "TabSellList/Off");
+    EXPECT_EQ(auction.Tab(), Tab::sell);
+    EXPECT_FALSE(auction.IsAscending(Sort::price));
+    Press(auction, "TabSell/Off");
+    EXPECT_EQ(auction.Tab(), Tab::state);
+    Press(auction, "SortSet_Sell/Grade");
+    EXPECT_TRUE(auction.IsAscending(Sort::grade));
+    Press(auction, "SortSet_Sell/Grade");
+    EXPECT_FALSE(auction.IsAscending(Sort::grade));
+    EXPECT_TRUE(auction.IsAscending(Sort::price_eachcount));
+}
+
+TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking) {
+    auto& grades = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
+    std::array<bool, 8> all;
+    all.fill(true);
+    grades.InitPopup(all);
+    struct Step {
+        int grade;
+        std::array<bool, 8> toggles;
+    };
+    const Step steps[]{
+        {3, {false, true, true, false, true, true, true, true}},  // One off takes "all" with it.
+        {3, {true, true, true, true, true, true, true, true}},    // The seven on again bring "all" back.
+        {0, {}},                                                  // "All" off clears every grade.
+        {5, {false, false, false, false, false, true, false, false}},
+        {0, {true, true, true, true, true, true, true, true}},
+    };
+    for (const Step& step : steps) {
+        grades.UpdateList(step.grade);
+        EXPECT_EQ(grades.Toggles(), step.toggles) << "after grade " << step.grade;
+    }
+
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::buy);
+    auction.UpdateGrade({});
+    EXPECT_TRUE(auction.Find("NoList_Buy").IsActive());
+    EXPECT_EQ(auction.Find<Label>("Page/Page_Number").Text(), "1 / 1");
+}
+
+TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
+    SetGameConfig("AUCTION_COMMISSION", "500");
+    GetAuctionParamOutput page;
+    page._page = 3;
+    page._maxPage = 12;
+    for (int i = 0; i < PopupAuction::kCountPerPage; ++i) {
+        auto row = MakeShared<GetAuctionPramOutPutData>();
+        row->_idx = 100 + i;
+        row->_itemId = 3001;
+        row->_itemCount = i % 3;  // A row of none has no unit price.
+        row->_itemPrice = 1000;
+        row->_type = i == 0 ? GetAuctionPramOutPutData::kRequest : GetAuctionPramOutPutData::kListing;
+        page._listData.Add(row);
+    }
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::buy);
+    auction.UpdateList(&page);
+    const Node& list = auction.Find("PositionList");
+    ASSERT_EQ(list.ChildCount(), 8);
+    EXPECT_EQ(list.Child(0).Name(), "100,2");
+    EXPECT_TRUE(list.Child(0).Find("Sellect").IsActive());
+    EXPECT_EQ(auction.Find<Label>("Page/Page_Number").Text(), "3 / 12");
+    // The request shows its price less the commission; a listing of none shows no unit price.
+    EXPECT_EQ(auction.ShownPrice(*page._listData[0]), 950);
+    EXPECT_FALSE(list.Child(3).Find("Info/UnitPrice").IsActive());
+    EXPECT_TRUE(list.Child(1).Find("Info/UnitPrice").IsActive());
+    EXPECT_TRUE(auction.Find("Info").IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "design/core/missions/design_battle_pass.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/popup_battle_pass.h"
+#include "foundation/util.h"
+#include "state/currency.h"
+#include "state/game_data.h"
+#include "support/game/screens.h"
+#include "ui/cards/item_card.h"
+#include "ui/controls/gauges.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+// The sample season: six levels that need 100, 120, 140, 160, 180 and 200 points, 900 in all.
+constexpr int kSampleTotal = 900;
+
+/// The pass points to buy with are one of the extra currencies.
+void HoldPointItems(std::int64_t count) {
+    const int itemId = Tables().GameConfigInt("battlePassPointItem");
+    ASSERT_TRUE(CurrencyId::IsExtra(itemId));
+    List<std::int64_t> held(10, 0);
+    held[CurrencyId::ExtraType(itemId) - 1] = count;
+    GameData::Instance()._currency->SetCurrency(held);
+}
+
+void StartSeason(int totalPoint, int bonusPoint = 0, DateTime missionsDealt = Util::GetCurrentTime()) {
+    BattlePassData season;
+    season._groupId = 1;
+    season._totalPoint = totalPoint;
+    season._bonusPoint = bonusPoint;
+    season._resetMissionTimeString = missionsDealt.ToString("yyyy-MM-dd HH:mm:ss");
+    BattlePassManager::Instance().SetBattlePassData(season);
+}
+
+using BattlePassScreens = ScreenTest;
+
+TEST_F(BattlePassScreens, PointsMakeLevelsAndThePointsPastTheLastOneStay) {
+    DesignBattlePass::BattlePassGroup group;
+    group.Init(1);
+    EXPECT_EQ(group.GetTotalPoint(), kSampleTotal);
+    struct Case {
+        int points, level, left;
+    };
+    const Case cases[]{{0, 0, 0},   {99, 0, 99},   {100, 1, 0}, {219, 1, 119},
+                       {220, 2, 0}, {899, 5, 199}, {900, 6, 0}, {1250, 6, 350}};
+    for (const Case& each : cases) {
+        int level = -1, left = -1;
+        group.GetLevel(each.points, level, left);
+        EXPECT_EQ(level, each.level) << each.points;
+        EXPECT_EQ(left, each.left) << each.points;
+    }
+    DesignBattlePass::BattlePassGroup none;
+    none.Init(77);
+    int level = -1, left = -1;
+    none.GetLevel(500, level, left);
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(none.GetTotalPoint(), 0);
+}
+
+TEST_F(BattlePassScreens, TheBarShowsTheWayToTheNextLevelOrPastTheLastToTheBonus) {
+    SetGameConfig("battlePassRepeatReward", "1,2000");
+    struct Case {
+        int total, bonus;
+        std::string level, label;
+        float progress;
+        bool atTop, bonusReady;
+    };
+    const Case cases[]{
+        {0, 0, "0", "0 / 100", 0.0f, false, false},
+        {150, 0, "1", "50 / 120", 50.0f / 120, false, false},
+        {220, 0, "2", "0 / 140", 0.0f, false, false},
+        {kSampleTotal, 50, "6", "50 / 200", 0.25f, true, false},
+        {kSampleTotal, 260, "6", "260 / 200", 1.0f, true, true},
+    };
+    for (const Case& each : cases) {
+        StartSeason(each.total, each.bonus);
+        auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
+        pass.InitPopup();
+        const View bar = pass.Find("LevelProgress");
+        EXPECT_EQ(bar.GetNode().Find<Label>("Level_Before").Text(), each.level) << each.total;
+        EXPECT_EQ(bar.GetNode().Find<Label>("ProgressLabel").Text(), each.label) << each.total;
+        EXPECT_FLOAT_EQ(bar.GetNode().Find<Slider>("Progress").Value(), each.progress) << each.total;
+        EXPECT_EQ(bar.GetNode().Find("MaxLevelRewardLabel").IsActive(), each.atTop) << each.total;
+        EXPECT_EQ(bar.GetNode().Find("Label_After").IsActive(), !each.atTop) << each.total;
+        EXPECT_EQ(bar.GetNode().Find("ItemIconPosition").IsActive(), each.atTop) << each.total;
+        if (each.atTop) {
+            const auto* card = bar.GetNode().Find("ItemIconPosition").TryGetInChildren<ItemCard>();
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->GetNode().Find("On/Prohibition").IsActive(), !each.bonusReady) << each.bonus;
+        }
+        pass.CloseNow();
+        Settle();
+    }
+}
+
+TEST_F(BattlePassScreens, ABonusThatIsNotAnItemAndACountShowsNoCard) {
+    for (const std::string config : {"", "1", "1,2,3", "gold,5"}) {
+        SetGameConfig("battlePassRepeatReward", config);
+        StartSeason(kSampleTotal);
+        auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
+        pass.InitPopup();
+        EXPECT_FALSE(pass.Find("LevelProgress/ItemIconPosition").IsActive()) << config;
+        pass.CloseNow();
+        Settle();
+    }
+}
+
+TEST_F(BattlePassScreens, TheResetIsFreeOnceItsTimeHasComeAndCountsDownBefore) {
+    SetGameConfig("battlePassMissionResetTime", "86400");
+    const DateTime now = Util::GetCurrentTime();
+    for (const auto& [dealt, isFree] : {std::pair{now.AddHours(-25), true}, {now.AddHours(-23), false}}) {
+        StartSeason(100, 0, dealt);
+        auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
+        pass.InitPopup();
+        EXPECT_EQ(pass.FreeResetTime() <= now, isFree);
+        const Node& refresh = pass.Find("RightStepList/Refresh");
+        EXPECT_EQ(refresh.Get<Button>().NormalSprite(), isFree ? "reward_btn_02" : "reward_btn_03");
+        EXPECT_EQ(refresh.Find("Label").TryGet<UpdateRemainTimeLabel>() != nullptr, !isFree);
+        pass.CloseNow();
+        Settle();
+    }
+}
+
+TEST_F(BattlePassScreens, PointsBoughtAreAtMostWhatIsHeldAndWhatTheSeasonStillNeeds) {
+    struct Case {
+        std::int64_t held;
+        int total;
+        std::int64_t most;
+    };
+    const Case cases[]{{5, 0, 5}, {5000, 850, 50}, {5000, kSampleTotal, 0}, {5000, 2000, 0}, {0, 0, 0}};
+    for (const Case& each : cases) {
+        HoldPointItems(each.held);
+        StartSeason(each.total);
+        auto& buy = Popups().Show<PopupBattlePass_BuyPoint>(PopupAnimation::None, false);
+        buy.InitPopup();
+        EXPECT_EQ(buy.MaxCount(), each.most) << each.held << " held at " << each.total;
+        EXPECT_EQ(buy.Find("GuideLabel").IsActive(), each.most == 0);
+        EXPECT_EQ(buy.Find("Ok").IsActive(), each.most > 0);
+        if (each.most > 0) {
+            EXPECT_EQ(buy.Count(), 1);
+            buy.Message(buy.GetNode().TryFindDeep("Plus10")->Get<Button>());
+            EXPECT_EQ(buy.Count(), std::min<std::int64_t>(11, each.most));
+            buy.Message(buy.GetNode().TryFindDeep("Minus10")->Get<Button>());
+            buy.Message(buy.GetNode().TryFindDeep("Minus10")->Get<Button>());
+            EXPECT_EQ(buy.Count(), 1);
+        }
+        buy.CloseNow();
+        Settle();
+    }
+}
+
+}  // namespace
