@@ -104,7 +104,10 @@ void CompEventBanner::init() {
         shown.SetActive(button._linkType != "0");
         if (button._linkType == "0") continue;
         shown.SetName(ToString(i));
-        View(shown).SetText("Label", CaptionIn(language, button));
+        // The server's own words, shown as they stand.
+        Label& caption = View(shown).LabelAt("Label");
+        caption.SetMarkup(false);
+        caption.SetText(CaptionIn(language, button));
     }
     SetImage();
 }

@@ -60,6 +60,8 @@ void CompEventHonor::init() {
     Node& grid = _eventObj->Find("ScrollView/Grid");
     for (int slot = 1; slot <= event->_honorRewardList.Count(); ++slot) {
         const auto& step = event->_honorRewardList[slot - 1];
+        // A step of an honour level that the tables do not know has no row.
+        if (!Tables().GetDesignHonor(step._rewardHonor)) continue;
         Node& row = Instantiate("Prefab/Object/Prefab_HonorEventStep", &grid);
         row.SetName(ToString(slot));
         row.Add<CompHonorSet>().InitData(step, slot, _eventIdx, _itemCardToolTip.Get());

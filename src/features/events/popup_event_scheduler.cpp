@@ -291,8 +291,20 @@ void PopupEventScheduler::UpdateUI() {
 }
 
 void PopupEventScheduler::OnUpdate() {
+    auto& calendar = Find<ScrollView>("ScrollView");
+    // Only the rows in view keep their cells shown; each row's plate keeps its place in the content.
+    constexpr float kRowHeight = 30, kMargin = 2 * kRowHeight;
+    const float top = calendar.ScrollAmount().y * calendar.Overflow().y;
+    const float bottom = top + calendar.GetPanel().ViewSize().y;
+    const List<Node*> rows = calendar.GetNode().Find("Grid").Children();
+    for (int i = 0; i < rows.Count(); ++i) {
+        Node* cells = rows[i]->TryFind("Grid");
+        const float rowTop = kRowHeight * static_cast<float>(i);
+        const bool isNear = rowTop + kRowHeight >= top - kMargin && rowTop <= bottom + kMargin;
+        if (cells && cells->IsActive() != isNear) cells->SetActive(isNear);
+    }
     // The day header and the names follow the calendar.
-    const Vec2 shown = Find<ScrollView>("ScrollView").ScrollAmount();
+    const Vec2 shown = calendar.ScrollAmount();
     auto& header = Find<ScrollView>("DayScrollView");
     auto& names = Find<ScrollView>("TabScrollView");
     header.SetScrollAmount({shown.x, header.ScrollAmount().y});
