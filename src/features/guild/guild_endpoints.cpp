@@ -2,6 +2,7 @@
 
 #include "features/arena/popup_pvp_ranking.h"
 #include "features/chat/chat_manager.h"
+#include "features/town/guild_agit_scene.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
 #include "state/agit.h"
@@ -66,4 +67,54 @@ void WWWGetGuildId::OnSuccess() {
 void WWWGetGuildNotice::OnSuccess() {
     _lastGuildNotice = _outputParam._notice;
     ChatManager::Instance().MoveGuildChannel();
+}
+
+namespace {
+
+/// The hall being looked at; one not chosen yet is the player's own guild's.
+int ShownGuildId() {
+    GameData& account = GameData::Instance();
+    Agit& hall = *account._agit;
+    if (hall._curGuildID == 0) hall._curGuildID = account._guildId;
+    return hall._curGuildID;
+}
+
+}  // namespace
+
+void WWWAgitGet::Req() {
+    _inputParam._guildId = ShownGuildId();
+    Endpoint::Req();
+}
+
+void WWWAgitGet::OnSuccess() {
+    Agit& hall = *GameData::Instance()._agit;
+    hall._position = static_cast<GuildPosition>(_outputParam._position);
+    hall._data->Copy(_outputParam._data);
+    hall._dataGuild->Copy(_outputParam._dataGuild);
+}
+
+void WWWAgitFacilityListGet::Req() {
+    _inputParam._guildId = ShownGuildId();
+    Endpoint::Req();
+}
+
+void WWWAgitFacilityListGet::OnSuccess() { GameData::Instance()._agit->SetAgitInfo(_outputParam._data); }
+
+void WWWAgitFacilityMove::OnSuccess() {
+    GuildAgitScene* scene = GuildAgitScene::Current();
+    if (!scene) return;
+    const Agit& hall = *GameData::Instance()._agit;
+    const auto moved = hall.GetFacility(_inputParam._beforeSlot);
+    if (!moved) return;
+    if (_inputParam._afterSlot == 0) {
+        moved->_direction = moved->_direction == 0 ? 1 : 0;
+        return scene->FacilityRotate(_inputParam._beforeSlot);
+    }
+    const auto other = hall.GetFacility(_inputParam._afterSlot);
+    moved->_slot = _inputParam._afterSlot;
+    if (other) other->_slot = _inputParam._beforeSlot;
+    scene->UpdateFacilityList();
+    List<std::int16_t> slots{_inputParam._afterSlot};
+    if (other) slots.Add(_inputParam._beforeSlot);
+    scene->FacilityMove(slots);
 }

@@ -64,3 +64,34 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// The guild hall being looked at: its level and emblem, its guild, and the player's place in it.
+class WWWAgitGet : public Endpoint<AgitParamInput, AgitGetParamOutput> {
+public:
+    WWWAgitGet() : Endpoint("content/guild/AgitGet/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// The facilities of the guild hall being looked at.
+class WWWAgitFacilityListGet : public Endpoint<AgitParamInput, AgitFacilityListGetParamOutput> {
+public:
+    WWWAgitFacilityListGet() : Endpoint("content/guild/AgitFacilityListGet/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Moves a hall facility to another slot, swapping with what stood there, or with no slot turns it about.
+class WWWAgitFacilityMove : public Endpoint<AgitFacilityMoveParamInput> {
+public:
+    WWWAgitFacilityMove() : Endpoint("content/guild/AgitFacilityMove/") {}
+
+private:
+    void OnSuccess() override;
+};

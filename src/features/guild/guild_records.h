@@ -48,3 +48,24 @@ struct GetGuildNoticeParamOutput : WWWParamOutput {
     std::string _notice;
     RECORD(WWWParamOutput, _notice)
 };
+
+// The guild hall.
+struct AgitGetParamOutput : WWWParamOutput {
+    AgitPramOutPutData _data;
+    std::uint8_t _position = 0;
+    GetGuildPramOutPutData _dataGuild;
+    RECORD(WWWParamOutput, _data, _position, _dataGuild)
+};
+
+struct AgitFacilityListGetParamOutput : WWWParamOutput {
+    List<AgitFacilityPramOutPutData> _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct AgitFacilityMoveParamInput : WWWParamInput {
+    int _guildId = 0;
+    std::int16_t _beforeSlot = 0;
+    std::int16_t _afterSlot = 0;  // 0 turns the facility about where it stands.
+    std::uint8_t _direction = 0;
+    RECORD(WWWParamInput, _guildId, _beforeSlot, _afterSlot, _direction)
+};

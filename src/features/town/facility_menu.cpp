@@ -4,12 +4,16 @@
 #include "design/feature/town/design_facility.h"
 #include "design/feature/town/design_facility_image.h"
 #include "design/table_manager.h"
+#include "features/guild/guild_endpoints.h"
 #include "features/shop/popup_shop_thema.h"
 #include "features/town/facility_endpoints.h"
+#include "features/town/guild_agit_scene.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_pub.h"
 #include "features/town/town_kinds.h"
 #include "features/town/town_scene.h"
+#include "foundation/util.h"
+#include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
@@ -27,6 +31,8 @@ namespace {
 using namespace TownKinds;
 
 constexpr int kTextPickSlotFirst = 65514;
+constexpr int kTextOtherGuildHall = 53736;
+constexpr int kTextHallFacilityOver = 53733;
 constexpr int kTextStorageFull = 55702;
 
 bool IsTouchEnded() {
@@ -94,6 +100,11 @@ void FacilityMenu::ShowMenu(bool show) {
         if (!town) return;
         if (town->GetSelectMode() == TownScene::SelectMode::MoveSelect) return town->SelectPosition(_slot);
         if (town->GetSelectMode() == TownScene::SelectMode::BuildSelect) return ToastTop(kTextPickSlotFirst);
+    } else if (_type == Type::Agit) {
+        GuildAgitScene* hall = GuildAgitScene::Current();
+        if (!hall) return;
+        if (hall->GetSelectMode() == GuildAgitScene::SelectMode::MoveSelect) return hall->SelectPosition(_slot);
+        if (hall->GetSelectMode() == GuildAgitScene::SelectMode::BuildSelect) return ToastTop(kTextPickSlotFirst);
     }
     if (!_menu) return;
     _menu->SetActive(true);
@@ -112,6 +123,7 @@ void FacilityMenu::ChangeMenuAnimation(MenuAnimation clip) {
 }
 
 void FacilityMenu::Message(Button& button) {
+    if (_type == Type::Agit && !GuildAgitScene::Hall().CheckMyAgit()) return ToastTop(kTextOtherGuildHall);
     if (_type == Type::Town && GameData::Instance().IsExpedition()) return ToastTop(kTextNotOwnTown);
     const std::string& name = button.Name();
     if (name == "info_circle") return OnInfo();
@@ -119,6 +131,13 @@ void FacilityMenu::Message(Button& button) {
     if (name == "flip_circle") return OnRotate();
     if (name == "change_thema") return OnThema();
     if (name == "Reward") return CollectReward(button);
+    if (_type == Type::Agit && GuildAgitScene::Current()) {
+        if (GuildAgitScene::Hall()._position == GuildPosition::owner &&
+            GuildAgitScene::_editorMode == GuildAgitScene::EditorMode::On)
+            ShowMenu(!IsMenuShown());
+        else
+            OnInfo();
+    }
     if (_type == Type::Town && TownScene::Current()) {
         if (TownScene::_editorMode == TownScene::EditorMode::On)
             ShowMenu(!IsMenuShown());
@@ -149,6 +168,7 @@ void FacilityMenu::EndEffect() {
 }
 
 void FacilityMenu::OnInfo() {
+    if (_type == Type::Agit) return OnHallInfo();
     if (_type != Type::Town) return;
     if (!TownScene::Current()) return;
     const auto facility = Inventory::Instance().GetTownFacility(_slot);
@@ -158,7 +178,30 @@ void FacilityMenu::OnInfo() {
         ChangeMenuAnimation(Clip(MenuAnimation::Ani_Town_Indicator_Info, MenuAnimation::Ani_Town_Indicator_Info_1));
 }
 
+void FacilityMenu::OnHallInfo() {
+    if (!GuildAgitScene::Current()) return;
+    const auto facility = GuildAgitScene::Hall().GetFacility(_slot);
+    if (!facility || facility->_idx == 0) return;
+    const DateTime now = Util::GetCurrentTime();
+    const double left =
+        ((facility->_isActive ? facility->_timeActive : facility->_timeLimit) - now).TotalMilliseconds();
+    if (left <= 0) {
+        // Taking a spent facility down, and its details, come with the guild's buildings.
+        if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextHallFacilityOver);
+        NotBuilt();
+        return;
+    }
+    NotBuilt();
+    if (GuildAgitScene::_editorMode == GuildAgitScene::EditorMode::On)
+        ChangeMenuAnimation(MenuAnimation::Ani_Town_Indicator_Info);
+}
+
 void FacilityMenu::OnMove() {
+    if (_type == Type::Agit) {
+        GuildAgitScene::IfCurrent(&GuildAgitScene::SetSelectMode, GuildAgitScene::SelectMode::MoveSelect,
+                                  static_cast<int>(_slot));
+        return ChangeMenuAnimation(MenuAnimation::Ani_Town_Indicator_Move);
+    }
     if (_type != Type::Town) return;
     TownScene* town = TownScene::Current();
     if (!town) return;
@@ -167,6 +210,17 @@ void FacilityMenu::OnMove() {
 }
 
 void FacilityMenu::OnRotate() {
+    if (_type == Type::Agit) {
+        const auto facility = GuildAgitScene::Hall().GetFacility(_slot);
+        if (!GuildAgitScene::Current() || !facility) return;
+        SendRequest<WWWAgitFacilityMove>([&](auto& input) {
+            input._guildId = facility->_guildId;
+            input._beforeSlot = facility->_slot;
+            input._afterSlot = 0;
+            input._direction = facility->_direction == 0 ? 1 : 0;
+        });
+        return ChangeMenuAnimation(MenuAnimation::Ani_Town_Indicator_Filp);
+    }
     if (_type != Type::Town || !TownScene::Current()) return;
     const auto facility = Inventory::Instance().GetTownFacility(_slot);
     SendRequest<WWWFacilityRotate>([&](auto& input) {
@@ -210,11 +264,14 @@ void FacilitySelect::CheckMenu() {
 
 void FacilitySelect::CancelSelection() {
     if (_type == Type::Town) TownScene::IfCurrent(&TownScene::SetSelectMode, TownScene::SelectMode::None, 0);
+    if (_type == Type::Agit)
+        GuildAgitScene::IfCurrent(&GuildAgitScene::SetSelectMode, GuildAgitScene::SelectMode::None, 0);
 }
 
 void FacilitySelect::SelectPosition(Button& button) {
-    const std::int16_t slot = TownScene::SlotOfBase(button);
+    const std::int16_t slot = FacilityMapScene::SlotOfBase(button);
     if (_type == Type::Town) TownScene::IfCurrent(&TownScene::SelectPosition, slot);
+    if (_type == Type::Agit) GuildAgitScene::IfCurrent(&GuildAgitScene::SelectPosition, slot);
 }
 
 // The list of one design's facilities.

@@ -33,6 +33,7 @@ public:
 private:
     void OnUpdate() override;
     void CollectReward(Button& button);
+    void OnHallInfo();
     void EndEffect();
     bool UsesThemaClips() const;
     /// The first clip of a pair, or its twin of the set with the looks.

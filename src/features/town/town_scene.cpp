@@ -53,20 +53,12 @@ Shared<DesignTownData> ShownTownRow() { return Tables().GetTown(ShownTown()->_to
 
 bool IsUsable(std::int16_t slot, const DesignTownData* row) { return row && slot <= row->_maxFacility; }
 
-/// The great-grandparent of a build base's button is its slot.
-Node* PositionOf(const Button& button) {
-    Node* node = button.GetNode().Parent();
-    for (int step = 0; step < 2 && node; ++step) node = node->Parent();
-    return node;
-}
-
 }  // namespace
 
 TownScene* TownScene::Current() { return SceneDirector::GetCurScene<TownScene>(); }
 
-std::int16_t TownScene::SlotOfBase(const Button& button) {
-    const Node* position = PositionOf(button);
-    return position ? static_cast<std::int16_t>(ParseInt(position->Name())) : std::int16_t{0};
+bool TownScene::IsFlipped(std::int16_t slot) const {
+    return Inventory::Instance().GetTownFacility(slot)->_direction != 0;
 }
 
 void TownScene::InitScene() {
@@ -76,8 +68,7 @@ void TownScene::InitScene() {
     _townName = town.Find<Label>("UI/TownTopInfo/TownName/Label");
     _moneyLabel = town.Find<Label>("UI/Money/Count");
     _cashLabel = town.Find<Label>("UI/Cash/Count");
-    for (Node* position : town.Find("BackgroundRoot/Town/FacilityPosition").Children())
-        _facilityPosList.Set(static_cast<std::int16_t>(ParseInt(position->Name())), *position);
+    ReadPositions(town.Find("BackgroundRoot/Town/FacilityPosition"));
 
     TownEconomy::Calculation();
 
@@ -126,30 +117,18 @@ void TownScene::EnterScene() {
 
 void TownScene::UpdateFacilityList() {
     const auto row = ShownTownRow();
-    for (const Handle<Node>& object : _facilityList) {
-        if (object) object->Destroy();
-    }
-    _facilityList.clear();
+    DestroyObjects(false);
     _formPubNew = {};
     for (const auto& [slot, position] : _facilityPosList) {
         if (!position || !IsUsable(slot, row.Get())) continue;
         const auto facility = Inventory::Instance().GetTownFacility(slot);
         if (facility->_idx < 1) {
-            Node& base = Instantiate("Town/Prefab_Town_BuildBase", position.Get());
-            base.SetName("Empty");
-            SceneDirector::BuildButtonMessage(base, this, &TownScene::SelectEmpty);
-            _facilityList.Add(base);
+            AddBuildBase(*position, this);
         } else {
             AddFacilityCard(*position, slot);
         }
     }
-    if (_formExtend && row) {
-        for (Node* child : _formExtend->Children()) child->SetActive(true);
-        for (int i = 0; i < _formExtend->ChildCount(); ++i) {
-            if (i >= row->_index - 1) break;
-            if (Node* overlay = _formExtend->TryFind(Format("LV{0}", i + 2))) overlay->SetActive(false);
-        }
-    }
+    if (row) ShowOverlays(row->_index - 1);
     UpdatePubNew();
 }
 
@@ -270,9 +249,7 @@ void TownScene::UpdateThema() { NotBuilt::Quietly(); }
 
 void TownScene::UpdateEditorMode(EditorMode mode) {
     _editorMode = mode;
-    if (!_editorModeForm) return;
-    View(*_editorModeForm).Show("Off", mode == EditorMode::Off);
-    View(*_editorModeForm).Show("On", mode == EditorMode::On);
+    ShowEditorForm(mode);
 }
 
 void TownScene::SetSelectMode(SelectMode mode, int facility) {
@@ -280,27 +257,16 @@ void TownScene::SetSelectMode(SelectMode mode, int facility) {
     _selectFacility = facility;
     const bool isSelecting = mode != SelectMode::None;
     if (_buildMsg) _buildMsg->SetActive(isSelecting);
-    if (_cancelSelect) _cancelSelect->SetActive(isSelecting);
-    if (!isSelecting) {
-        for (const auto& [slot, position] : _facilityPosList) {
-            if (!position) continue;
-            if (Node* empty = position->TryFind("Empty")) empty->SetActive(true);
-            if (Node* marker = position->TryFind("PosSelect")) marker->Destroy();
-        }
-        return;
-    }
-    if (_buildMsgLabel)
+    if (isSelecting && _buildMsgLabel)
         _buildMsgLabel->SetText(
             Tables().String(mode == SelectMode::BuildSelect ? kTextPickBuildSlot : kTextPickMoveSlot));
     const auto row = ShownTownRow();
-    for (const auto& [slot, position] : _facilityPosList) {
-        if (!position || !IsUsable(slot, row.Get())) continue;
-        if (mode == SelectMode::BuildSelect && Inventory::Instance().GetTownFacility(slot)->_idx != 0) continue;
-        if (Node* empty = position->TryFind("Empty")) empty->SetActive(false);
-        Node& marker = Instantiate("Town/Prefab_Town_BuildBase", position.Get());
-        marker.SetName("PosSelect");
-        marker.Add<FacilitySelect>().Init(FacilitySelect::Type::Town);
-    }
+    ShowMarkers(
+        isSelecting, row ? row->_maxFacility : std::int16_t{0},
+        [mode](std::int16_t slot) {
+            return mode != SelectMode::BuildSelect || Inventory::Instance().GetTownFacility(slot)->_idx == 0;
+        },
+        FacilitySelect::Type::Town);
 }
 
 void TownScene::SelectPosition(std::int16_t slot) {
@@ -384,26 +350,4 @@ bool TownScene::AndroidBackButton() {
         if (Button* close = _townRoot->TryFind<Button>("UI/TownTopInfo/Close")) close->Click();
     }
     return true;
-}
-
-void TownScene::FacilityRotate(std::int16_t slot) {
-    const std::string name = Format("{0}", slot);
-    for (const Handle<Node>& object : _facilityList) {
-        if (!object || object->Name() != name) continue;
-        object->Find<Sprite>("Icon").SetFlip(Inventory::Instance().GetTownFacility(slot)->_direction != 0);
-        Instantiate("FxData/Prefab_Fx_Teleport_Flip", object.Get()).Add<AnimationSequence>().PlaySequence("FxDestroy");
-        return;
-    }
-}
-
-void TownScene::FacilityMove(const List<std::int16_t>& slots) {
-    for (const std::int16_t slot : slots) {
-        const std::string name = Format("{0}", slot);
-        for (const Handle<Node>& object : _facilityList) {
-            if (object && object->Name() == name)
-                Instantiate("FxData/Prefab_Fx_Teleport_Out", object.Get())
-                    .Add<AnimationSequence>()
-                    .PlaySequence("FxDestroy");
-        }
-    }
 }

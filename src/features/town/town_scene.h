@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene_base.h"
+#include "features/town/facility_map_scene.h"
 
 class Button;
 class Label;
@@ -9,11 +9,8 @@ class Sprite;
 /// The player's town, or the visited player's during an expedition: the facilities on their slots, a build base on
 /// each free slot, the adviser's warnings, the slot picking of a build or a move, and the editor switch. Answers
 /// refresh it through `IfCurrent`, which does nothing in any other scene.
-class TownScene : public SceneBase {
+class TownScene : public FacilityMapScene {
 public:
-    NESTED_ENUM(SelectMode, int, None, BuildSelect, MoveSelect);
-    NESTED_ENUM(EditorMode, int, Off, On, Size);
-
     /// Shared with the facility cards.
     static inline EditorMode _editorMode = EditorMode::Off;
 
@@ -39,25 +36,18 @@ public:
     void UpdateEditorMode(EditorMode mode);
 
     void SetSelectMode(SelectMode mode, int facility);
-    SelectMode GetSelectMode() const { return _selectMode; }
     void SelectPosition(std::int16_t slot);
-
-    // The effects that the placement answers play.
-    void FacilityRotate(std::int16_t slot);
-    void FacilityMove(const List<std::int16_t>& slots);
 
     void Message(Button& button);
     void SelectEmpty(Button& button);
     void OnSubmitTownName();
 
-    /// The slot of the position that holds a build base's button.
-    static std::int16_t SlotOfBase(const Button& button);
-    const List<Handle<Node>>& FacilityObjects() const { return _facilityList; }
     int WarningIndex() const { return _warningIndex; }
 
 private:
     void OnUpdate() override { UpdateWarning(); }
     void UpdateWarning();
+    bool IsFlipped(std::int16_t slot) const override;
     void AddFacilityCard(Node& position, std::int16_t slot);
     void SendBuild(std::int16_t slot);
 
@@ -74,13 +64,6 @@ private:
     Handle<Node> _extendAble;
     Handle<Node> _buildMsg;
     Handle<Label> _buildMsgLabel;
-    Handle<Node> _formExtend;
-    Handle<Node> _cancelSelect;
     Handle<Button> _changeTownNameBtn;
     Handle<Node> _formPubNew;
-    OrderedMap<std::int16_t, Handle<Node>> _facilityPosList;
-    List<Handle<Node>> _facilityList;
-    SelectMode _selectMode = SelectMode::None;
-    int _selectFacility = 0;
-    Handle<Node> _editorModeForm;
 };

@@ -1,0 +1,105 @@
+// The guild halls: the sample guild's, and a neighbouring guild's that can only be looked at.
+#include "design/feature/town/design_town.h"
+#include "design/table_manager.h"
+#include "features/guild/guild_records.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/social_parts.h"
+
+namespace {
+
+constexpr int kNeighbourGuildId = 78;
+
+struct GuildHall : Record {
+    AgitPramOutPutData _data;
+    GetGuildPramOutPutData _guild;
+    List<AgitFacilityPramOutPutData> _facilities;
+    RECORD(Record, _data, _guild, _facilities)
+};
+
+/// The halls as this account has seen them.
+struct GuildHalls : Record {
+    List<GuildHall> _halls;
+    RECORD(Record, _halls)
+};
+
+double HoursFromNow(double hours) { return Util::gettimeof64bit(Util::GetCurrentTime().AddHours(hours)); }
+
+GuildHall SeedHall(Account& account, int guildId) {
+    GuildHall hall;
+    const bool isSample = guildId == GuildMembership::kSampleGuildId;
+    hall._data._guildId = hall._guild._guildId = guildId;
+    hall._data._level = isSample ? 102 : 101;
+    hall._guild._guildName = isSample ? GuildMembership::kSampleGuildName : "Silver Hand";
+    hall._guild._accumMedal = isSample ? 1250 : 400;
+    const auto add = [&](std::int16_t slot, int facilityId, bool isActive) {
+        AgitFacilityPramOutPutData& facility = hall._facilities.emplace_back();
+        facility._idx = account.NewIndex();
+        facility._guildId = guildId;
+        facility._slot = slot;
+        facility._facilityId = facilityId;
+        facility._isActive = isActive;
+        facility._timeActiveDouble = HoursFromNow(isActive ? 20 : 0);
+        facility._timeLimitDouble = HoursFromNow(isActive ? 0 : 30);
+        facility._workMax = facility._equipMax = 10;
+        facility._workCnt = isActive ? 10 : 4;
+        facility._equipCnt = isActive ? 10 : 5;
+        facility._matMax = {20, 5};
+        facility._matCnt = isActive ? List<int>{20, 5} : List<int>{9, 2};
+    };
+    add(1, 1, true);
+    if (isSample) add(2, 2, false);
+    return hall;
+}
+
+/// The hall of a guild that the stand-in knows; refuses any other.
+GuildHall& HallOf(Account& account, int guildId) {
+    Require(guildId == GuildMembership::kSampleGuildId || guildId == kNeighbourGuildId, "No such guild hall");
+    List<GuildHall>& halls = account.Part<GuildHalls>()._halls;
+    for (GuildHall& hall : halls) {
+        if (hall._data._guildId == guildId) return hall;
+    }
+    return halls.emplace_back(SeedHall(account, guildId));
+}
+
+bool IsOwnGuild(Account& account, int guildId) {
+    return guildId != 0 && account.Part<GuildMembership>()._guildId == guildId;
+}
+
+const Handler kHall("content/guild/AgitGet/", [](Account& account, const AgitParamInput& in, AgitGetParamOutput& out) {
+    const GuildHall& hall = HallOf(account, in._guildId);
+    out._data = hall._data;
+    out._dataGuild = hall._guild;
+    // The sample guild's members lead it.
+    out._position = IsOwnGuild(account, in._guildId) ? static_cast<std::uint8_t>(GuildPosition::owner) : 0;
+});
+
+const Handler kHallFacilities("content/guild/AgitFacilityListGet/",
+                              [](Account& account, const AgitParamInput& in, AgitFacilityListGetParamOutput& out) {
+                                  out._data = HallOf(account, in._guildId)._facilities;
+                              });
+
+const Handler kHallMove("content/guild/AgitFacilityMove/", [](Account& account, const AgitFacilityMoveParamInput& in,
+                                                              WWWParamOutput&) {
+    Require(IsOwnGuild(account, in._guildId), "Not the player's hall");
+    GuildHall& hall = HallOf(account, in._guildId);
+    const auto find = [&](std::int16_t slot) -> AgitFacilityPramOutPutData* {
+        for (AgitFacilityPramOutPutData& facility : hall._facilities) {
+            if (facility._slot == slot) return &facility;
+        }
+        return nullptr;
+    };
+    AgitFacilityPramOutPutData* moved = find(in._beforeSlot);
+    Require(moved != nullptr, "Nothing stands there");
+    if (in._afterSlot == 0) {
+        moved->_direction = moved->_direction == 0 ? 1 : 0;
+        return;
+    }
+    const auto row = Tables().GetTown(hall._data._level);
+    Require(row && in._afterSlot >= 1 && in._afterSlot <= row->_maxFacility && in._afterSlot != in._beforeSlot,
+            "Not a slot to move to");
+    if (AgitFacilityPramOutPutData* other = find(in._afterSlot)) other->_slot = in._beforeSlot;
+    moved->_slot = in._afterSlot;
+});
+
+}  // namespace
