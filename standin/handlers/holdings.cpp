@@ -62,29 +62,29 @@ const Handler kGetCorridor("content/corridor/getCorridor/", AnswerAsOfNow<GetCor
 /// No sample account has anything under these.
 const List<Handler> kEmptyAnswers = [] {
     List<Handler> handlers;
-    for (const char* path : {"ads/getAds/",
-                             "eventEssence/GetEventEssenceRequest/",
-                             "Gacha/GetFreeItemGachaList/",
-                             "Gacha/GetItemGachaList/",
-                             "guild/AgitFacilityActiveGet/",
-                             "guild/AgitFacilityBuildSupporterGet/",
-                             "guild/AgitFacilityDeactiveGet/",
-                             "guild/GetGuildNewBossState/",
-                             "item/getGachaItemFreeTime/",
-                             "library/getLibraryStatus/",
-                             "newEssence/getNewEssence/",
+    for (const char* path : {
+             "ads/getAds/",
+             "eventEssence/GetEventEssenceRequest/",
+             "Gacha/GetFreeItemGachaList/",
+             "Gacha/GetItemGachaList/",
+             "guild/AgitFacilityActiveGet/",
+             "guild/AgitFacilityBuildSupporterGet/",
+             "guild/AgitFacilityDeactiveGet/",
+             "guild/GetGuildNewBossState/",
+             "item/getGachaItemFreeTime/",
+             "library/getLibraryStatus/",
+             "newEssence/getNewEssence/",
 
-                             "otherworld/GetGuardpost/",
-                             "otherworld/getRegistration/",
-                             "Raid/GetRaidSchedule/",
-                             "skin/getSkin/",
-                             "suppressor/getSuppressor/",
-                             "suppressor/calcSuppressor/",
-                             "essence/getEssence/",
-                             "eventEssence/getEventEssence/",
-                             "eventEssence/calcEventEssence/",
-                             "Town/getFacilityThema/",
-                             "Town/getTownThema/"}) {
+             "otherworld/GetGuardpost/",
+             "otherworld/getRegistration/",
+             "Raid/GetRaidSchedule/",
+             "skin/getSkin/",
+             "suppressor/getSuppressor/",
+             "suppressor/calcSuppressor/",
+             "essence/getEssence/",
+             "eventEssence/getEventEssence/",
+             "eventEssence/calcEventEssence/",
+         }) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }
     return handlers;

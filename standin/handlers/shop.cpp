@@ -13,6 +13,7 @@
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/shop_parts.h"
+#include "standin/handlers/town_ledger.h"
 #include "standin/pictures.h"
 #include "standin/site.h"
 #include "state/currency.h"
@@ -163,6 +164,9 @@ void Deliver(Account& account, const Shop& shop, int buyCount, BuyItemParamOutpu
         end = Util::gettimeof64bit(now.AddDays(std::max(1, shop._functionValue[0])));
         return;
     }
+    case TownThema:
+    case FacilityThema:
+    case Npc: return DeliverTownPurchase(account, shop, out);
     case None:
     case ChangeName: break;
     default: Require(false, "Not sold by this shop");

@@ -1,10 +1,13 @@
 // The town's income: the reports, the weekly result and the rankings; the adviser and the heroes at work.
 #include "standin/handlers/town_ledger.h"
 #include "design/core/items/design_item.h"
+#include "design/core/shop/design_shop.h"
 #include "design/feature/town/design_facility.h"
+#include "design/feature/town/design_facility_image.h"
 #include "design/feature/town/design_facility_level.h"
 #include "design/feature/town/design_npc.h"
 #include "design/feature/town/design_town.h"
+#include "design/feature/town/design_town_thema.h"
 #include "design/table_manager.h"
 #include "features/town/town_report_records.h"
 #include "foundation/util.h"
@@ -32,6 +35,29 @@ struct Advisers : Record {
     List<Npc> _owned;
     RECORD(Record, _owned)
 };
+
+/// The town themes and facility looks bought, with when their bonus periods began.
+struct Wardrobe : Record {
+    List<GetTownThemaOutPutData> _townThemas;
+    List<GetFacilityThemaOutPutData> _facilityThemas;
+    RECORD(Record, _townThemas, _facilityThemas)
+};
+
+double WireTime() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
+
+GetTownThemaOutPutData* OwnedTownThema(Account& account, int id) {
+    for (auto& owned : account.Part<Wardrobe>()._townThemas) {
+        if (owned._townThemaId == id) return &owned;
+    }
+    return nullptr;
+}
+
+GetFacilityThemaOutPutData* OwnedLook(Account& account, int id) {
+    for (auto& owned : account.Part<Wardrobe>()._facilityThemas) {
+        if (owned._facilityThemaId == id) return &owned;
+    }
+    return nullptr;
+}
 
 /// What the town has earned: since the last report, this week and the week before.
 struct TownLedger : Record {
@@ -111,6 +137,74 @@ void RequireDueWeek(Account& account, int week) {
     Require(ledger._pendingWeek != 0 && week == ledger._pendingWeek, "No such week to report",
             WWWState::STATE_NOT_SYNC);
 }
+
+const Handler kGetTownThema("content/Town/getTownThema/",
+                            [](Account& account, const WWWParamInput&, GetTownThemaParamOutput& out) {
+                                out._data = account.Part<Wardrobe>()._townThemas;
+                            });
+
+const Handler kGetFacilityThema("content/Town/getFacilityThema/",
+                                [](Account& account, const WWWParamInput&, GetFacilityThemaParamOutput& out) {
+                                    out._data = account.Part<Wardrobe>()._facilityThemas;
+                                });
+
+const Handler kChangeTownThema("content/Town/changeTownThema/", [](Account& account,
+                                                                   const ChangeTownThemaParamInput& in,
+                                                                   ChangeTownThemaParamOutput& out) {
+    Require(Tables().GetTownThema(in._townThemaId) != nullptr, "No such theme");
+    const bool isStandard = in._townThemaId == Tables().GameConfigInt("TOWNTHEMA_DEFAULT");
+    const auto* owned = OwnedTownThema(account, in._townThemaId);
+    Require(isStandard || owned, "Not an owned theme");
+    TownStatePramOutPutData& state = account._profile._data;
+    state._townThema = in._townThemaId;
+    state._themaBuyTimeDouble = owned ? owned->_themaBuyTimeDouble : 0;
+    out._data = state;
+});
+
+const Handler kChangeFacilityThema("content/Town/changeFacilityThema/", [](Account& account,
+                                                                           const ChangeFacilityThemaParamInput& in,
+                                                                           ChangeFacilityThemaParamOutput& out) {
+    // Of the record sent only the index counts; the rest is the account's own.
+    GetTownPramOutPutData* facility = nullptr;
+    for (auto& held : account.Part<Township>()._facilities) {
+        if (held._idx == in._data._idx) facility = &held;
+    }
+    Require(in._data._idx >= 1 && facility, "No such facility");
+    const auto look = Tables().GetFacilityImage(in._facilityThemaId);
+    Require(look && look->_facilityId == facility->_facilityId, "Not a look of that facility");
+    Require(look->_default || OwnedLook(account, in._facilityThemaId), "Not an owned look");
+    facility->_facilityThema = in._facilityThemaId;
+    out._data = *facility;
+});
+
+template <class Owned, class Row>
+void RenewPeriod(Account& account, Owned* owned, std::int64_t idx, const Shared<Row>& row) {
+    Require(owned && owned->_idx == idx && row && row->_buffPeriod > 0, "Not an owned theme with a period");
+    account.Take(CurrencyId::kEventCash, row->_periodBuffResetPrice);
+    owned->_themaBuyTimeDouble = WireTime();
+}
+
+const Handler kBuyPeriodTownThema("content/Town/buyPeriodTownThema/",
+                                  [](Account& account, const BuyPeriodTownThemaParamInput& in,
+                                     BuyPeriodTownThemaParamOutput& out) {
+                                      auto* owned = OwnedTownThema(account, in._townThemaId);
+                                      RenewPeriod(account, owned, in._idx, Tables().GetTownThema(in._townThemaId));
+                                      // The town's own periods run from the theme's purchase.
+                                      if (account._profile._data._townThema == in._townThemaId)
+                                          account._profile._data._themaBuyTimeDouble = owned->_themaBuyTimeDouble;
+                                      out._data = *owned;
+                                      out._itemList = account.Changes();
+                                  });
+
+const Handler kBuyPeriodFacilityThema("content/Town/buyPeriodFacilityThema/",
+                                      [](Account& account, const BuyPeriodFacilityThemaParamInput& in,
+                                         BuyPeriodFacilityThemaParamOutput& out) {
+                                          auto* owned = OwnedLook(account, in._facilityThemaId);
+                                          RenewPeriod(account, owned, in._idx,
+                                                      Tables().GetFacilityImage(in._facilityThemaId));
+                                          out._data = *owned;
+                                          out._itemList = account.Changes();
+                                      });
 
 const Handler kGetNpc("content/Town/getNpc/", [](Account& account, const WWWParamInput&, GetNpcParamOutput& out) {
     out._data = account.Part<Advisers>()._owned;
@@ -312,6 +406,39 @@ const StandInCommand kIncomeRank("income-rank", [](const StandInCommand::Words& 
 });
 
 }  // namespace
+
+void DeliverTownPurchase(Account& account, const DesignShopData& shop, BuyItemParamOutput& out) {
+    using enum DesignShopData::FunctionType;
+    Wardrobe& wardrobe = account.Part<Wardrobe>();
+    if (shop._functionType == TownThema) {
+        const int id = shop._functionValue[0];
+        Require(Tables().GetTownThema(id) && !OwnedTownThema(account, id), "Not a theme to buy");
+        GetTownThemaOutPutData& bought = wardrobe._townThemas.emplace_back();
+        bought._idx = account.NewIndex();
+        bought._townThemaId = id;
+        bought._themaBuyTimeDouble = WireTime();
+        out._buyTownThemadata.Add(MakeShared<GetTownThemaOutPutData>(bought));
+    } else if (shop._functionType == FacilityThema) {
+        for (const int id : shop._functionValue) {
+            if (!Tables().GetFacilityImage(id) || OwnedLook(account, id)) continue;
+            GetFacilityThemaOutPutData& bought = wardrobe._facilityThemas.emplace_back();
+            bought._idx = account.NewIndex();
+            bought._facilityThemaId = id;
+            bought._themaBuyTimeDouble = WireTime();
+            out._buyFacilityThemadata.Add(MakeShared<GetFacilityThemaOutPutData>(bought));
+        }
+        Require(!out._buyFacilityThemadata.empty(), "Every look is owned");
+    } else {
+        const int id = shop._functionValue[0];
+        Require(shop._functionType == Npc && Tables().GetNpc(id) && id != kFirstAdviser, "Not an adviser to hire");
+        auto& owned = account.Part<Advisers>()._owned;
+        owned.RemoveIf([&](const ::Npc& npc) { return npc._npcId == id; });
+        ::Npc& hired = owned.emplace_back();
+        hired._npcId = id;
+        hired._buyTimeDouble = WireTime();
+        out._buyNpcData.Add(MakeShared<::Npc>(hired));
+    }
+}
 
 int PendingIncomeWeek(Account& account) {
     TownLedger& ledger = account.Part<TownLedger>();

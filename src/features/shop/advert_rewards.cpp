@@ -54,7 +54,8 @@ constexpr int kTextNoBonusNow = 53583;
 
 /// Every advert answer releases the shop confirmations that wait for it, whatever it says.
 void ReleaseShopConfirmations() {
-    for (const PopupType type : {PopupType::ShopConfirm, PopupType::ShopPackageConfirm}) {
+    for (const PopupType type :
+         {PopupType::ShopConfirm, PopupType::ShopPackageConfirm, PopupType::ShopTownThemaCashConfirm}) {
         if (auto* confirm = Popups().GetPopupScript<ShopConfirmBase>(type)) confirm->OnAdsAnswered();
     }
 }

@@ -140,10 +140,8 @@ void PopupShop::SelectShop(Button& button) {
     Node& cell = button.GetNode();
     switch (shop->_functionType) {
     case Shop::FunctionType::Montyly: return Popups().Show<PopupShopMonthlyConfirm>().InitPopup(shop, cell);
-    case Shop::FunctionType::TownThema:
-    case Shop::FunctionType::FacilityThema:
-        return Popups().Show(shop->_functionType == Shop::FunctionType::TownThema ? PopupType::ShopTownThemaCashConfirm
-                                                                                  : PopupType::ShopFacilitySetConfirm);
+    case Shop::FunctionType::TownThema: return Popups().Show<PopupShopTownThemaCashConfirm>().InitPopup(shop, cell);
+    case Shop::FunctionType::FacilityThema: return Popups().Show<PopupShopFacilitySetConfirm>().InitPopup(shop, cell);
     case Shop::FunctionType::Npc: return Popups().Show<PopupShopNPC>().InitPopup(shop->_functionValue[0], false);
     default: break;
     }

@@ -113,8 +113,8 @@ void WWWBuyItem::ApplyFunction(const DesignShopData& shop) {
     case DesignShopData::FunctionType::AddCamp: SendRequest<WWWGetTicketWorldCamp>(); break;
     case DesignShopData::FunctionType::TownThema:
         for (const auto& theme : out._buyTownThemadata) inventory.SetTownThema(*theme);
-        if (!out._buyTownThemadata.empty())
-            Popups().IfOpen(&PopupShopTownThema::UpdateInfo, out._buyTownThemadata[0]->_townThemaId);
+        if (auto* picker = Popups().GetPopupScript<PopupShopTownThema>(); picker && !out._buyTownThemadata.empty())
+            picker->UpdateInfo(out._buyTownThemadata[0]->_townThemaId);
         RefreshMainShops();
         break;
     case DesignShopData::FunctionType::FacilityThema:

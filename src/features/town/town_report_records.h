@@ -156,3 +156,41 @@ struct TownStateParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _data)
 };
 using SetNpcParamOutput = TownStateParamOutput;
+
+struct ChangeTownThemaParamInput : WWWParamInput {
+    int _townThemaId = 0;
+    RECORD(WWWParamInput, _townThemaId)
+};
+using ChangeTownThemaParamOutput = TownStateParamOutput;
+
+struct ChangeFacilityThemaParamInput : WWWParamInput {
+    GetTownPramOutPutData _data;
+    int _facilityThemaId = 0;
+    RECORD(WWWParamInput, _data, _facilityThemaId)
+};
+struct ChangeFacilityThemaParamOutput : WWWParamOutput {
+    GetTownPramOutPutData _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct BuyPeriodTownThemaParamInput : WWWParamInput {
+    std::int64_t _idx = 0;
+    int _townThemaId = 0;
+    RECORD(WWWParamInput, _idx, _townThemaId)
+};
+struct BuyPeriodTownThemaParamOutput : WWWParamOutput {
+    List<Shared<Item>> _itemList;
+    GetTownThemaOutPutData _data;
+    RECORD(WWWParamOutput, _itemList, _data)
+};
+
+struct BuyPeriodFacilityThemaParamInput : WWWParamInput {
+    std::int64_t _idx = 0;
+    int _facilityThemaId = 0;
+    RECORD(WWWParamInput, _idx, _facilityThemaId)
+};
+struct BuyPeriodFacilityThemaParamOutput : WWWParamOutput {
+    List<Shared<Item>> _itemList;
+    GetFacilityThemaOutPutData _data;
+    RECORD(WWWParamOutput, _itemList, _data)
+};

@@ -245,8 +245,6 @@ void TownScene::UpdateNPC() {
     UpdateWarning();
 }
 
-void TownScene::UpdateThema() { NotBuilt::Quietly(); }
-
 void TownScene::UpdateEditorMode(EditorMode mode) {
     _editorMode = mode;
     ShowEditorForm(mode);

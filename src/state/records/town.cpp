@@ -2,6 +2,7 @@
 
 #include "design/core/battle/design_skill_function.h"
 #include "design/feature/town/design_facility_image.h"
+#include "design/feature/town/design_npc.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 
@@ -76,4 +77,12 @@ void GetFacilityThemaOutPutData::Copy(const GetFacilityThemaOutPutData& from) {
 void Npc::Copy(const Npc& from) {
     *this = from;
     _buyTime = Util::gettimeof64bit(_buyTimeDouble);
+}
+
+Shared<DesignNPCData> Npc::GetDesignNPC() const { return Tables().GetNpc(_npcId); }
+
+TimeSpan Npc::RemainTime() const {
+    const auto design = GetDesignNPC();
+    const DateTime end = design ? _buyTime.AddDays(design->_buffPeriod) : _buyTime;
+    return end - Util::GetCurrentTime();
 }

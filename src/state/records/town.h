@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 
 struct DesignFacilityData;
+struct DesignNPCData;
 struct DesignSkillFunctionData;
 struct DesignTownData;
 struct DesignTownThemaData;
@@ -143,6 +144,9 @@ struct GetFacilityThemaOutPutData : Record {
 /// An owned adviser.
 struct Npc : Record {
     void Copy(const Npc& from);
+    Shared<DesignNPCData> GetDesignNPC() const;
+    /// What is left of the adviser's period; zero or less when it is over.
+    TimeSpan RemainTime() const;
 
     int _npcId = 0;
     DateTime _buyTime;
