@@ -20,6 +20,19 @@ constexpr int kTextWaitMinutes = 100986, kTextWaitMoment = 100987, kTextAfterEar
 constexpr int kSlots = 10;
 constexpr int kChainBreaksBefore = 6;
 
+/// The tap's moment goes with the claim as a hint; the server judges by its own clock.
+template <class Claim>
+void SendClaim(int eventIdx, int rowId, Button& button) {
+    SendRequest<Claim>(
+        [&](auto& input) {
+            input._eventIdx = eventIdx;
+            input._id = rowId;
+            input._requestTime = Util::GetCurrentTime();
+            input._requestTimeDouble = Util::gettimeof64bit(input._requestTime);
+        },
+        &button);
+}
+
 }  // namespace
 
 CompEventAccess::CompEventAccess() : _curTime(Util::GetCurrentTime()) {}
@@ -141,14 +154,7 @@ void CompEventAccess::MessageAccess(Button& button) {
     if (button.Name() != "GetRewardBtn") return;
     const auto id = TryParseInt(button.GetNode().Parent()->Name());
     if (!id || !event->_list.Any([&](const auto& row) { return row._id == *id; })) return;
-    SendRequest<WWWEventAccessReward>(
-        [&](auto& input) {
-            input._eventIdx = _eventIdx;
-            input._id = *id;
-            input._requestTime = Util::GetCurrentTime();
-            input._requestTimeDouble = Util::gettimeof64bit(input._requestTime);
-        },
-        &button);
+    SendClaim<WWWEventAccessReward>(_eventIdx, *id, button);
 }
 
 void CompEventAccess::initAccessKeep() {
@@ -216,12 +222,5 @@ void CompEventAccess::MessageAccessKeep(Button& button) {
     const auto slot = TryParseInt(button.GetNode().Parent()->Name());
     if (!slot || *slot < 1 || *slot > event->_list.Count()) return;
     const int id = event->_list[*slot - 1]._id;
-    SendRequest<WWWEventAccessKeepReward>(
-        [&](auto& input) {
-            input._eventIdx = _eventIdx;
-            input._id = id;
-            input._requestTime = Util::GetCurrentTime();
-            input._requestTimeDouble = Util::gettimeof64bit(input._requestTime);
-        },
-        &button);
+    SendClaim<WWWEventAccessKeepReward>(_eventIdx, id, button);
 }
