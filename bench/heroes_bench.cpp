@@ -25,7 +25,9 @@ void UpdateCharacterInfo(benchmark::State& state) {
     LoadHeroContent(200);
     auto& info = Popups().Show<PopupCharacterInfo>(PopupAnimation::None, false);
     info.InitPopup(false);
-    Engine::Instance().RunFrame(1.0f / 60);
+    // The first hero is chosen a moment after opening.
+    for (int i = 0; i < 30; ++i) Engine::Instance().RunFrame(1.0f / 60);
+    if (info.Find<Label>("Info/TopLabel/Name").Text().empty()) state.SkipWithError("No hero is shown");
     for (auto _ : state) info.UpdateCharacterInfo(0);
     ShutDownServices();
 }
