@@ -7,6 +7,7 @@
 #include "design/table_manager.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/common/popup_gear_filter.h"
 #include "ui/popup/popup_manager.h"
 
@@ -44,12 +45,16 @@ List<int> PopupItemChooseGet::Offered(const DesignItemData& ticket, int filterTy
 }
 
 void PopupItemChooseGet::InitPopup(const Shared<Storage>& storage, Button* button) {
+    _itemToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    _itemToolTip->_panelDepth += 5;
     Open(storage, button);
     SetText("Sort/Label", Tables().String(kTextAll));
     onSortAndFilter();
 }
 
 void PopupItemChooseGet::InitPreview(int ticketId) {
+    _itemToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    _itemToolTip->_panelDepth += 5;
     OpenPreview(ticketId);
     if (!_designItem) return Close();
     Hide("ItemGet");
@@ -73,6 +78,7 @@ void PopupItemChooseGet::ShowInfo(int designId) {
     const auto shown = DisplayItem(designId);
     shown->_count = 1;
     ShowItemCard(Find("Info/PositionCard"), shown, CardType::Item_Inventory_Selected);
+    SetToolTipData(*item);
     const View info = Find("Info");
     info.SetText("TopLabel/Name", Tables().String(item->_name));
     const auto grade = item->GetDesignItemGrade();
@@ -89,7 +95,17 @@ void PopupItemChooseGet::ShowInfo(int designId) {
     }
 }
 
+void PopupItemChooseGet::SetToolTipData(const DesignItemData& designItem) {
+    _toolTipItem = DisplayItem(designItem._index);
+    _toolTipItem->_count = Inventory::Instance().GetItemCount(designItem._index);
+}
+
+void PopupItemChooseGet::ShowToolTip() {
+    if (_itemToolTip && _toolTipItem) _itemToolTip->Open(_toolTipItem);
+}
+
 void PopupItemChooseGet::OnOtherButton(Button& button) {
+    if (button.Name() == "DropInfo") return ShowToolTip();
     if (button.Name() == "Grade") {
         _gradeAscending = !_gradeAscending;
         return onSortAndFilter();

@@ -2,6 +2,10 @@
 
 #include "features/mail/ticket_choice.h"
 
+class Item;
+class ItemCard;
+class ItemCardDropToolTip;
+
 /// Exchanges a ticket for a piece of equipment, or shows the equipment that it offers.
 class PopupItemChooseGet : public Popup<PopupType::ItemChooseGet, TicketChoice> {
 public:
@@ -11,7 +15,11 @@ public:
     /// The equipment of one kind (0 for all; 51 to 53 the rings, necklaces and earrings), by grade.
     static List<int> Offered(const DesignItemData& ticket, int filterType, bool gradeAscending);
 
+    /// Where the chosen piece is found, at the touch, once a choice has set it.
+    void ShowToolTip();
+
 private:
+    void SetToolTipData(const DesignItemData& designItem);
     void onSortAndFilter();
     void ResultEquipFilter(int result);
     std::string_view RowLayout() const override { return "Prefab/Object/Prefab_ItemChoiceRow"; }
@@ -24,4 +32,6 @@ private:
 
     int _filterType = 0;
     bool _gradeAscending = false;
+    Handle<ItemCardDropToolTip> _itemToolTip;
+    Shared<Item> _toolTipItem;
 };
