@@ -1,6 +1,7 @@
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
+#include "features/book/popup_book_dungeon.h"
 #include "features/book/popup_book_monster.h"
 #include "features/world/explore/popup_search.h"
 #include "state/inventory.h"
@@ -115,6 +116,50 @@ TEST_F(FindLines, OnlyAnAreaLinkToAKnownAreaOpensTheMap) {
         BookFindLines::Follow(link);
         EXPECT_EQ(Popups().GetPopupScript<PopupSearch>(), nullptr) << link;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using DungeonBooks = ScreenTest;
+
+TEST_F(DungeonBooks, FiltersListAlbumDesignsOfTheirKindInTableOrder) {
+    LoadTable("DesignDungeon", R"(
+        <Row id="1" techtreePosition="1" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" isAlbum="1"/>
+        <Row id="2" techtreePosition="2" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"/>
+        <Row id="3" techtreePosition="3" dungeonType="1" type="3" name="9210018" attribute="2" dungeonGrade="1" isAlbum="1"/>
+        <Row id="4" techtreePosition="4" dungeonType="1" type="2" name="9210018" attribute="1" dungeonGrade="1" isAlbum="1"/>
+        <Row id="5" techtreePosition="5" dungeonType="1" type="1" name="9210018" attribute="2" dungeonGrade="1" isAlbum="1"/>
+        <Row id="6" techtreePosition="6" dungeonType="1" type="3" name="9210018" attribute="5" dungeonGrade="1" isAlbum="1"/>)");
+    const auto ids = [](const List<Shared<DesignDungeonData>>& rows) {
+        List<int> listed;
+        for (const auto& row : rows) listed.Add(row->_index);
+        return listed;
+    };
+    auto& dungeons = Popups().Show<PopupBookDungeon>();
+    EXPECT_EQ(ids(dungeons.RowsOf(0)), List<int>{1});
+    EXPECT_EQ(ids(dungeons.RowsOf(1)), List<int>{5});
+    EXPECT_EQ(ids(dungeons.RowsOf(ToInt(PopupBookDungeon::listFilter::Special))), (List<int>{3, 6}));
+    auto& fortresses = Popups().Show<PopupBookFortress>();
+    EXPECT_EQ(ids(fortresses.RowsOf(0)), List<int>{4});
+    EXPECT_TRUE(fortresses.RowsOf(1).empty());
+}
+
+TEST(DungeonBookRules, TheRemodellingChainIsFollowedToAFoundDesignAndStopsOnACycle) {
+    LoadTable("DesignDungeon", R"(
+        <Row id="1" techtreePosition="1" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="2"/>
+        <Row id="2" techtreePosition="2" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="3"/>
+        <Row id="3" techtreePosition="3" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"/>
+        <Row id="7" techtreePosition="7" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="8"/>
+        <Row id="8" techtreePosition="8" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="7"/>)");
+    LoadTable("DesignExploreDungeon", R"(<Row type="2" eventType="1" dungeonId="1" isExplore="1"/>)");
+    LoadTable("DesignWorld", R"(<Row id="1"/><Row id="2" randomExploreType="2"/><Row id="3" randomExploreType="3"/>)");
+    Tables().CalcGlobalData();
+    EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(3)), 1);
+    EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(1)), 0);
+    // A chain that comes round to itself ends without a find.
+    EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(8)), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/providers/web_view.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
+#include "features/book/popup_book_dungeon.h"
 #include "features/collections/collection_func.h"
 #include "features/collections/popup_collection.h"
 #include "features/world/honor_gate.h"
@@ -62,15 +63,18 @@ void PopupMenu::Message(Button& button) {
     if (name == "Guide") return ShowPage("LINK_GUIDEMENU");
     if (name == "Scenario") return Popups().Show(PopupType::BookScenario);
     const std::pair<std::string_view, PopupType> closingEntries[]{{"Option", PopupType::Option},
-                                                                  {"DungeonBook", PopupType::BookDungeon},
                                                                   {"ItemBook", PopupType::BookItem},
                                                                   {"MonsterBook", PopupType::BookMonster},
-                                                                  {"CharacterBook", PopupType::BookCharacter},
-                                                                  {"FortressBook", PopupType::BookFortress}};
+                                                                  {"CharacterBook", PopupType::BookCharacter}};
     for (const auto& [entry, type] : closingEntries) {
         if (name != entry) continue;
         Close();
         return Popups().Show(type);
+    }
+    if (name == "DungeonBook" || name == "FortressBook") {
+        Close();
+        if (name == "DungeonBook") return Popups().Show<PopupBookDungeon>().InitPopup(0, false, false);
+        return Popups().Show<PopupBookFortress>().InitPopup(0, false, false);
     }
     if (name == "Collection") {
         Close();

@@ -6,7 +6,6 @@
 #include "features/arena/arena_endpoints.h"
 #include "features/auction/popup_auction.h"
 #include "features/book/popup_book_dungeon.h"
-#include "features/book/popup_book_fortress.h"
 #include "features/book/popup_book_monster.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
