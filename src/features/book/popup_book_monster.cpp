@@ -139,9 +139,7 @@ void PopupBookMonster::SelectObject(Button& button) {
     if (!index || *index < 0 || *index >= _viewList.Count()) return;
     if (_selectedId > 0) InitList(false);
     Select(_viewList[*index]->_index);
-    if (Node* card = Find("PositionList/ScrollView").TryFindDeep(ToString(*index))) {
-        Util::MoveScrollView(Find<ScrollView>("PositionList/ScrollView"), *card);
-    }
+    Util::MoveScrollView(Find<ScrollView>("PositionList/ScrollView"), button.GetNode());
 }
 
 void PopupBookMonster::Select(int id) {

@@ -1,9 +1,12 @@
+#include "design/core/items/design_item_type.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
 #include "features/book/popup_book_dungeon.h"
+#include "features/book/popup_book_item.h"
 #include "features/book/popup_book_monster.h"
 #include "features/world/explore/popup_search.h"
+#include "foundation/util.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
@@ -160,6 +163,50 @@ TEST(DungeonBookRules, TheRemodellingChainIsFollowedToAFoundDesignAndStopsOnACyc
     EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(1)), 0);
     // A chain that comes round to itself ends without a find.
     EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(8)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using ItemBook = ScreenTest;
+
+TEST(ItemBookRules, TheEnchantPreviewGoesRoundBothWays) {
+    struct Case {
+        int value, last;
+        bool forwards;
+        int expected;
+    };
+    const Case cases[]{{0, 3, true, 1}, {3, 3, true, 0}, {0, 3, false, 3}, {1, 3, false, 0}, {0, 0, true, 0}};
+    for (const Case& test : cases) {
+        EXPECT_EQ(PopupBookItem::StepEnchant(test.value, test.last, test.forwards), test.expected) << test.value;
+    }
+}
+
+TEST_F(ItemBook, EquipmentFiltersKeepTheirKindAndAnItemNotYetOutIsLeftOut) {
+    const DateTime now = Util::GetCurrentTime();
+    auto album = Tables().GetItemListAlbum();
+    const auto typeOf = [](const DesignItemData& item) {
+        return Tables().GetDesignItemType(item._type, item._detailType);
+    };
+    const auto listed = [&](int filter) { return PopupBookItem::Filtered(album, 1, true, filter, false, now); };
+
+    const auto rings = listed(51);
+    ASSERT_FALSE(rings.empty());
+    EXPECT_TRUE(rings.All([&](const auto& item) { return typeOf(*item)->IsAccessoryRingType(); }));
+    const auto accessories = listed(60);
+    EXPECT_GT(accessories.Count(), rings.Count());
+    EXPECT_TRUE(accessories.All([&](const auto& item) { return typeOf(*item)->IsAccessoryType(); }));
+    const auto weapons = listed(1);
+    EXPECT_TRUE(weapons.All([&](const auto& item) { return typeOf(*item)->_subType == 1; }));
+    // Grade descending; and the filter means nothing outside an equipment category.
+    EXPECT_TRUE(std::ranges::is_sorted(listed(0), std::greater{}, [](const auto& item) { return item->_grade; }));
+    EXPECT_EQ(PopupBookItem::Filtered(album, 1, false, 51, false, now).Count(), listed(0).Count());
+
+    auto later = MakeShared<DesignItemData>(*rings[0]);
+    later->_albumDate = now.AddDays(1);
+    album.Add(later);
+    EXPECT_EQ(listed(51).Count(), rings.Count());
 }
 
 }  // namespace
