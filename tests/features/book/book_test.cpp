@@ -1,10 +1,12 @@
 #include "design/core/items/design_item_type.h"
+#include "design/feature/story/design_scenario.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
 #include "features/book/popup_book_dungeon.h"
 #include "features/book/popup_book_item.h"
 #include "features/book/popup_book_monster.h"
+#include "features/book/popup_book_scenario.h"
 #include "features/world/explore/popup_search.h"
 #include "foundation/util.h"
 #include "state/inventory.h"
@@ -207,6 +209,30 @@ TEST_F(ItemBook, EquipmentFiltersKeepTheirKindAndAnItemNotYetOutIsLeftOut) {
     later->_albumDate = now.AddDays(1);
     album.Add(later);
     EXPECT_EQ(listed(51).Count(), rings.Count());
+}
+
+}  // namespace
+
+namespace {
+
+using StoryBook = ScreenTest;
+
+TEST(StoryBookRules, TheFirstTabIsTheFirstNotNumberedNoughtUnlessItIsAlone) {
+    EXPECT_EQ(PopupBookScenario::FirstTab({0, 3, 1}), 3);
+    EXPECT_EQ(PopupBookScenario::FirstTab({1, 2}), 1);
+    EXPECT_EQ(PopupBookScenario::FirstTab({0}), 0);
+    EXPECT_EQ(PopupBookScenario::FirstTab({}), 0);
+}
+
+TEST_F(StoryBook, StoriesGoByTheirPlacesAndOnlySeenOrOpenOnesCanBeWatched) {
+    const List<int> stories = PopupBookScenarioDetail::SortedStories(1);
+    ASSERT_GT(stories.Count(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(stories, {},
+                                       [](int story) { return Tables().getScenarioLastStep(story)->_tabGroupOrder; }));
+    // A new account has seen nothing: only a story open to replay may be watched.
+    for (const int story : stories) {
+        EXPECT_EQ(PopupBookScenarioDetail::IsWatchable(story), Tables().getScenarioLastStep(story)->_openReplay);
+    }
 }
 
 }  // namespace

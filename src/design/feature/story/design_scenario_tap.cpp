@@ -7,4 +7,8 @@ void DesignScenarioTap::ReadRow(const RowReader& node, Data& row) {
     row._tabName = node.TextId("tabName");
     row._group = node.Int("group");
     row._groupName = node.TextId("groupName");
+    row._groupImgFolder = node.Text("groupImgFolder");
+    row._groupImgAtlas = node.Text("groupImgAtlas");
+    row._groupImgImage = node.Text("groupImgImage");
+    row._type = node.Int("type");
 }

@@ -8,6 +8,13 @@ struct DesignScenarioTapData {
     int _tabName = 0;
     int _group = 0;
     int _groupName = 0;
+    std::string _groupImgFolder;
+    std::string _groupImgAtlas;
+    std::string _groupImgImage;
+    /// Read from a tab's first row: 2 lists tutorials, anything else stories.
+    int _type = 0;
+
+    static constexpr int kTutorialTab = 2;
 };
 
 class DesignScenarioTap : public Table<DesignScenarioTapData> {
