@@ -8,6 +8,7 @@
 #include "standin/calendar.h"
 #include "standin/handler.h"
 #include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/ranking_parts.h"
 #include "state/currency.h"
 
 GetWorldUserParamOutput Neighbour::Describe() {
@@ -73,10 +74,16 @@ const Handler kMatchExpedition("content/Expedition/ExpeditionMatching/",
                                });
 
 const Handler kVisitWorld("content/world/getWorldUser/",
-                          [](Account&, const GetWorldUserParamInput& in, GetWorldUserParamOutput& out) {
+                          [](Account& account, const GetWorldUserParamInput& in, GetWorldUserParamOutput& out) {
                               const WWWParamOutput common = out;
                               out = Neighbour::Describe();
                               static_cast<WWWParamOutput&>(out) = common;
+                              // A lord of the ranking keeps the sample realm, under that lord's name and honour.
+                              if (const auto lord = RankedLords::Find(account, in._otherUserId)) {
+                                  out._userName = lord->_userName;
+                                  out._honorPoint = lord->_honorPoint;
+                                  out._titleId = lord->_titleId;
+                              }
                               out._otherUserId = in._otherUserId;
                               out._step = in._step;
                               out._type = in._type;

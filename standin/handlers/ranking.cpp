@@ -3,6 +3,7 @@
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/ranking_parts.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ bool IsWeekKey(int key) {
     return key / 100 >= 2000 && week >= 1 && week <= 53;
 }
 
-void GetHonourRanking(Account& account, const GetHonorRankingParamInput& in, GetHonorRankingParamOutput& out) {
-    Require(IsWeekKey(in._weekofyear), "No such week");
-    out._weekofyear = in._weekofyear;
+/// The week's ranking of the account: the made-up lords, with the player in its place.
+List<GetHonorRankingPramOutPutData> Ranking(Account& account) {
+    List<GetHonorRankingPramOutPutData> ranking;
     const int ownRank = account.Part<HonourStanding>()._rank;
     for (int rank = 1; rank <= std::max(kRankedLords, ownRank); ++rank) {
         GetHonorRankingPramOutPutData lord =
@@ -51,9 +52,35 @@ void GetHonourRanking(Account& account, const GetHonorRankingParamInput& in, Get
             lord._titleId = account.Part<TitleBook>()._worn;
         }
         // Below the listed places only the player's own row is sent.
-        if (rank <= kRankedLords || rank == ownRank) out._ranking.Add(std::move(lord));
+        if (rank <= kRankedLords || rank == ownRank) ranking.Add(std::move(lord));
     }
+    return ranking;
 }
+
+void GetHonourRanking(Account& account, const GetHonorRankingParamInput& in, GetHonorRankingParamOutput& out) {
+    Require(IsWeekKey(in._weekofyear), "No such week");
+    out._weekofyear = in._weekofyear;
+    out._ranking = Ranking(account);
+}
+
+}  // namespace
+
+std::optional<GetHonorRankingPramOutPutData> RankedLords::Find(Account& account, int userId) {
+    if (userId == account.UserId()) return std::nullopt;
+    for (auto& lord : Ranking(account)) {
+        if (lord._userId == userId) return lord;
+    }
+    return std::nullopt;
+}
+
+int RankedLords::FindByName(Account& account, std::string_view name) {
+    for (const auto& lord : Ranking(account)) {
+        if (lord._userId != account.UserId() && ToLower(lord._userName) == ToLower(name)) return lord._userId;
+    }
+    return 0;
+}
+
+namespace {
 
 const Handler kGetHonourRanking("content/rank/getHonorRanking/", &GetHonourRanking);
 

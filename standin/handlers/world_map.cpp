@@ -2,6 +2,7 @@
 #include "features/world/map/world_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
+#include "standin/handlers/ranking_parts.h"
 
 namespace {
 
@@ -19,12 +20,13 @@ const Handler kGetRumor("content/World/getRumor/", [](Account&, const GetRumorPa
     out._strRumorOpenDate = today.ToString();
 });
 
-const Handler kGetUser("content/world/getUser/",
-                       [](Account& account, const GetUserParamInput& in, GetUserParamOutput& out) {
-                           const bool isSelf = in._userName == account._profile._userName ||
-                                               in._userName == account._profile._userInfo._userCode;
-                           out._OtherUserId = isSelf ? GetUserParamOutput::kSelf : 0;
-                       });
+const Handler kGetUser("content/world/getUser/", [](Account& account, const GetUserParamInput& in,
+                                                    GetUserParamOutput& out) {
+    const bool isSelf =
+        in._userName == account._profile._userName || in._userName == account._profile._userInfo._userCode;
+    // The lords of the honour ranking can be found by name.
+    out._OtherUserId = isSelf ? GetUserParamOutput::kSelf : RankedLords::FindByName(account, in._userName);
+});
 
 const Handler kGetMonsterEvent("content/world/getMonsterEvent/",
                                [](Account&, const WWWParamInput&, WWWGetMonsterEventParamOutput&) {});
