@@ -81,6 +81,17 @@ void DressReveal(Node& effect, const Character& hero, int enchantLevel, int rend
     }
 }
 
+/// Leaves only as many card slots as there are heroes, centred.
+void KeepSlots(PopupBase& popup, int count) {
+    Grid* cards = popup.TryFind<Grid>("Cards");
+    if (!cards) return;
+    for (Node* slot : cards->GetNode().Children()) {
+        const auto number = TryParseInt(slot->Name().substr(std::string_view("card_axis").size()));
+        slot->SetActive(number && *number <= count);
+    }
+    cards->Reposition();
+}
+
 }  // namespace
 
 std::string RevealName(const Character& hero, int enchantLevel) {
@@ -227,6 +238,7 @@ void PopupCharacter10GachaResult::InitPopup(const List<Shared<Character>>& resul
     _resultCharacterList.Append(resultList);
     TakeGroup();
     Hide("AllOpen");
+    KeepSlots(*this, _resultCharacterList.Count());
     for (int i = 0; i < _resultCharacterList.Count(); ++i) {
         const Character& hero = *_resultCharacterList[i];
         Node* slot = TryFind(Format("Cards/card_axis{0:00}", i + 1));
@@ -331,6 +343,7 @@ void PopupCharacter10GachaResult::Message(Button& button) {
 
 void PopupCharacter10GachaResultPub::InitPopupPub(const List<Shared<BaseObject>>& resultList) {
     _isPub = true;
+    KeepSlots(*this, resultList.Count());
     for (int i = 0; i < resultList.Count(); ++i) {
         const auto hero = resultList[i].As<Character>();
         Node* slot = TryFind(Format("Cards/card_axis{0:00}", i + 1));
