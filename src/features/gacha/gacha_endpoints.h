@@ -3,46 +3,56 @@
 #include "features/gacha/gacha_records.h"
 #include "net/web/endpoint.h"
 
-/// Every hero gacha on sale.
-class WWWGetGachaList : public Endpoint<WWWParamInput, GetGachaListParamOutput> {
+/// The lists of the catalogue are asked for together and again at will, so the throttle against double taps spares
+/// them.
+template <class Input, class Output>
+class GachaListEndpoint : public Endpoint<Input, Output> {
 public:
-    WWWGetGachaList() : Endpoint("content/Gacha/GetGachaList/") {}
+    explicit GachaListEndpoint(std::string path) : Endpoint<Input, Output>(std::move(path)) {
+        this->_webFormat._isCheckRequestSpanTime = false;
+    }
+};
+
+/// Every hero gacha on sale.
+class WWWGetGachaList : public GachaListEndpoint<WWWParamInput, GetGachaListParamOutput> {
+public:
+    WWWGetGachaList() : GachaListEndpoint("content/Gacha/GetGachaList/") {}
 
 private:
     void OnSuccess() override;
 };
 
 /// The hero gachas that have a free pull.
-class WWWGetFreeGachaList : public Endpoint<WWWParamInput, GetGachaListParamOutput> {
+class WWWGetFreeGachaList : public GachaListEndpoint<WWWParamInput, GetGachaListParamOutput> {
 public:
-    WWWGetFreeGachaList() : Endpoint("content/Gacha/GetFreeGachaList/") {}
+    WWWGetFreeGachaList() : GachaListEndpoint("content/Gacha/GetFreeGachaList/") {}
 
 private:
     void OnSuccess() override;
 };
 
 /// Every item gacha on sale.
-class WWWGetItemGachaList : public Endpoint<WWWParamInput, GetGachaListParamOutput> {
+class WWWGetItemGachaList : public GachaListEndpoint<WWWParamInput, GetGachaListParamOutput> {
 public:
-    WWWGetItemGachaList() : Endpoint("content/Gacha/GetItemGachaList/") {}
+    WWWGetItemGachaList() : GachaListEndpoint("content/Gacha/GetItemGachaList/") {}
 
 private:
     void OnSuccess() override;
 };
 
 /// The item gachas that have a free pull.
-class WWWGetFreeItemGachaList : public Endpoint<WWWParamInput, GetGachaListParamOutput> {
+class WWWGetFreeItemGachaList : public GachaListEndpoint<WWWParamInput, GetGachaListParamOutput> {
 public:
-    WWWGetFreeItemGachaList() : Endpoint("content/Gacha/GetFreeItemGachaList/") {}
+    WWWGetFreeItemGachaList() : GachaListEndpoint("content/Gacha/GetFreeItemGachaList/") {}
 
 private:
     void OnSuccess() override;
 };
 
 /// The hero combinations on offer.
-class WWWGetCombineList : public Endpoint<WWWParamInput, GetCombineListParamOutput> {
+class WWWGetCombineList : public GachaListEndpoint<WWWParamInput, GetCombineListParamOutput> {
 public:
-    WWWGetCombineList() : Endpoint("content/Gacha/GetCombineList/") {}
+    WWWGetCombineList() : GachaListEndpoint("content/Gacha/GetCombineList/") {}
 
 private:
     void OnSuccess() override;
