@@ -1,5 +1,7 @@
 // The town's income: the reports, the weekly result and the rankings; the adviser and the heroes at work.
 #include "standin/handlers/town_ledger.h"
+#include "design/core/heroes/domain/design_industry.h"
+#include "design/core/heroes/domain/design_industry_promotion.h"
 #include "design/core/items/design_item.h"
 #include "design/core/shop/design_shop.h"
 #include "design/feature/town/design_facility.h"
@@ -205,6 +207,112 @@ const Handler kBuyPeriodFacilityThema("content/Town/buyPeriodFacilityThema/",
                                           out._data = *owned;
                                           out._itemList = account.Changes();
                                       });
+
+GetIndustryPramOutPutData* HeldIndustry(Account& account, int id) {
+    for (auto& industry : account.Part<Township>()._industries) {
+        if (industry._industryIdx == id) return &industry;
+    }
+    return nullptr;
+}
+
+bool IsLearnedIndustry(Account& account, int id) {
+    const auto* industry = HeldIndustry(account, id);
+    return industry && industry->_isEnable == 1;
+}
+
+/// Applies a plan of learned industries, checking it as the client cannot be trusted to: each learned one open and
+/// paid for. The free points are counted here, whatever the client says.
+void ApplyIndustryPlan(Account& account, const List<IndustryChangePramOutPutData>& plan,
+                       List<IndustryChangePramOutPutData>& answer) {
+    List<int> learned;
+    for (const auto& entry : plan) {
+        Require(Tables().getIndustry(entry._industryIdx) != nullptr, "No such industry");
+        Require(entry._isEnable <= 1, "No such state");
+        if (entry._isEnable == 1) learned.Add(entry._industryIdx);
+    }
+    for (const auto& industry : account.Part<Township>()._industries) {
+        const bool listed = plan.Any([&](const auto& entry) { return entry._industryIdx == industry._industryIdx; });
+        if (!listed && industry._isEnable == 1) learned.Add(industry._industryIdx);
+    }
+    int needed = 0;
+    for (const int id : learned) {
+        const auto design = Tables().getIndustry(id);
+        const bool isOpen = design->_openIndustryList.empty() ||
+                            design->_openIndustryList.Any([&](int opener) { return learned.Contains(opener); });
+        Require(isOpen, "An industry that is not open");
+        needed += design->_needIndustryPoint;
+    }
+    ConnectParamOutPut& profile = account._profile;
+    Require(needed <= profile._maxIndustryPoint, "Not enough industry points");
+    for (const auto& entry : plan) {
+        GetIndustryPramOutPutData* held = HeldIndustry(account, entry._industryIdx);
+        if (!held) {
+            held = &account.Part<Township>()._industries.emplace_back();
+            held->_industryIdx = entry._industryIdx;
+            held->_level = 1;
+        }
+        held->_isEnable = entry._isEnable;
+        IndustryChangePramOutPutData& told = answer.emplace_back();
+        static_cast<GetIndustryPramOutPutData&>(told) = *held;
+    }
+    profile._industryPoint = profile._maxIndustryPoint - needed;
+}
+
+const Handler kIndustryChange("content/industry/industryChange/",
+                              [](Account& account, const IndustryChangeParamInput& in, IndustryChangeParamOutput& out) {
+                                  // Unlearning costs a reset.
+                                  for (const auto& entry : in._listData)
+                                      Require(entry._isEnable == 1 || !IsLearnedIndustry(account, entry._industryIdx),
+                                              "Unlearning needs a reset");
+                                  ApplyIndustryPlan(account, in._listData, out._listData);
+                                  out._industryPoint = account._profile._industryPoint;
+                              });
+
+const Handler kIndustryReset("content/industry/industryReset/", [](Account& account, const IndustryResetParamInput& in,
+                                                                   IndustryResetParamOutput& out) {
+    ConnectParamOutPut& profile = account._profile;
+    const List<std::string> prices = Split(Tables().GameConfig("INDUSTRY_RESETPRICE"), ',', EmptyPieces::Drop);
+    const int made = profile._industryActionPoint;
+    const std::int64_t price =
+        prices.empty() ? 0 : ParseLong(prices[std::min<int>(std::max(0, made), prices.Count() - 1)]);
+    account.Take(CurrencyId::kGold, price);
+    List<IndustryChangePramOutPutData> plan = in._listData;
+    if (plan.empty()) {
+        for (const auto& industry : account.Part<Township>()._industries) {
+            IndustryChangePramOutPutData& entry = plan.emplace_back();
+            entry._industryIdx = industry._industryIdx;
+            entry._isEnable = 0;
+        }
+    }
+    ApplyIndustryPlan(account, plan, out._listData);
+    profile._industryActionPoint = static_cast<std::int16_t>(made + 1);
+    out._gold = account.Count(CurrencyId::kGold);
+    out._industryPoint = profile._industryPoint;
+    out._maxIndustryPoint = profile._maxIndustryPoint;
+    out._industryActionPoint = profile._industryActionPoint;
+});
+
+const Handler kIndustryLevelUp("content/industry/industryLevelUp/", [](Account& account,
+                                                                       const IndustryLevelUpParamInput& in,
+                                                                       IndustryLevelUpParamOutput& out) {
+    const auto design = Tables().getIndustry(in._industryIdx);
+    Require(design != nullptr, "No such industry");
+    GetIndustryPramOutPutData* held = HeldIndustry(account, in._industryIdx);
+    const int level = held ? held->_level : 1;
+    Require(level < design->_maxLevel, "At the last level");
+    const auto promotion = Tables().getIndustryPromotion(design->_promotionType);
+    const auto* needs = promotion ? promotion->_promotionItemList.Find(level + 1) : nullptr;
+    Require(needs != nullptr, "No price for the level");
+    for (const auto& [itemId, count] : *needs) account.Take(itemId, count);
+    if (!held) {
+        held = &account.Part<Township>()._industries.emplace_back();
+        held->_industryIdx = in._industryIdx;
+    }
+    held->_level = static_cast<std::uint8_t>(level + 1);
+    out._industryIdx = in._industryIdx;
+    out._level = held->_level;
+    out._itemList = account.Changes();
+});
 
 const Handler kGetNpc("content/Town/getNpc/", [](Account& account, const WWWParamInput&, GetNpcParamOutput& out) {
     out._data = account.Part<Advisers>()._owned;

@@ -3,6 +3,7 @@
 #include "model/item.h"
 #include "state/records/account.h"
 #include "state/records/dungeon.h"
+#include "state/records/industry.h"
 #include "state/records/rewards.h"
 #include "state/records/town.h"
 #include "state/records/www_param.h"
@@ -193,4 +194,34 @@ struct BuyPeriodFacilityThemaParamOutput : WWWParamOutput {
     List<Shared<Item>> _itemList;
     GetFacilityThemaOutPutData _data;
     RECORD(WWWParamOutput, _itemList, _data)
+};
+
+struct IndustryChangeParamInput : WWWParamInput {
+    int _industryPoint = 0;
+    List<IndustryChangePramOutPutData> _listData;
+    RECORD(WWWParamInput, _industryPoint, _listData)
+};
+using IndustryResetParamInput = IndustryChangeParamInput;
+struct IndustryChangeParamOutput : WWWParamOutput {
+    int _industryPoint = 0;
+    List<IndustryChangePramOutPutData> _listData;
+    RECORD(WWWParamOutput, _industryPoint, _listData)
+};
+struct IndustryResetParamOutput : WWWParamOutput {
+    std::int64_t _gold = 0;
+    int _industryPoint = 0;
+    int _maxIndustryPoint = 0;
+    std::int16_t _industryActionPoint = 0;
+    List<IndustryChangePramOutPutData> _listData;
+    RECORD(WWWParamOutput, _gold, _industryPoint, _maxIndustryPoint, _industryActionPoint, _listData)
+};
+struct IndustryLevelUpParamInput : WWWParamInput {
+    int _industryIdx = 0;
+    RECORD(WWWParamInput, _industryIdx)
+};
+struct IndustryLevelUpParamOutput : WWWParamOutput {
+    int _industryIdx = 0;
+    std::uint8_t _level = 0;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _industryIdx, _level, _itemList)
 };
