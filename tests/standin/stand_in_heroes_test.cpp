@@ -1,38 +1,15 @@
-#include "app/account/account_records.h"
 #include "features/heroes/acquisition_records.h"
 #include "features/heroes/growth_records.h"
 #include "features/heroes/roster_records.h"
-#include "foundation/message_helper.h"
-#include "platform/network/http.h"
-#include "standin/launcher/stand_in_process.h"
-#include "support/support.h"
+#include "support/game/stand_in_client.h"
 
 namespace {
 
 /// The veteran's heroes on a stand-in of their own, spoken to as the client would.
-class StandInHeroes : public testing::Test {
+class StandInHeroes : public StandInTest {
 protected:
-    StandInHeroes() {
-        _standIn.Tell({"account", "veteran"});
-        _key = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"heroes-test"})")._requestKey;
+    StandInHeroes() : StandInTest("veteran", "heroes-test") {
         _heroes = Post<GetCharacterParamOutput>("content/character/getCharacter/", "{}")._listData;
-    }
-
-    template <class Output, class Input>
-    Output Send(std::string_view path, const Input& input) const {
-        return Post<Output>(path, ToJson(input));
-    }
-    template <class Output>
-    Output Post(std::string_view path, std::string_view input) const {
-        const HttpRequest request(
-            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path),
-             .method = HttpMethod::Post,
-             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
-        HttpClient::WaitUntilIdle();
-        if (!request.Succeeded()) throw Error(request.ErrorText());
-        Output output;
-        ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
-        return output;
     }
 
     WWWState Upgrade(const GetCharacterPramOutPutData& hero, int level, int count) const {
@@ -50,8 +27,6 @@ protected:
         return Send<SellCharacterParamOutput>("content/character/sellCharacter/", input)._result;
     }
 
-    StandInProcess _standIn;
-    std::string _key;
     List<GetCharacterPramOutPutData> _heroes;
 };
 

@@ -1,32 +1,12 @@
-#include "app/account/account_records.h"
 #include "features/mail/mailbox_records.h"
-#include "foundation/message_helper.h"
-#include "platform/network/http.h"
-#include "standin/launcher/stand_in_process.h"
-#include "support/support.h"
+#include "support/game/stand_in_client.h"
 
 namespace {
 
 /// A veteran's mailbox on a stand-in of its own, spoken to as the client would.
-class StandInMail : public testing::Test {
+class StandInMail : public StandInTest {
 protected:
-    StandInMail() {
-        _standIn.Tell({"account", "veteran"});
-        _key = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"mail-test"})")._requestKey;
-    }
-
-    template <class Output>
-    Output Post(std::string_view path, std::string_view input) const {
-        const HttpRequest request(
-            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path),
-             .method = HttpMethod::Post,
-             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
-        HttpClient::WaitUntilIdle();
-        if (!request.Succeeded()) throw Error(request.ErrorText());
-        Output output;
-        ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
-        return output;
-    }
+    StandInMail() : StandInTest("veteran", "mail-test") {}
 
     /// The newest entry, after posting mail as the `mail` command does.
     Shared<Storage> Mail(const List<std::string>& words) const {
@@ -48,9 +28,6 @@ protected:
         input._chooseIdx = chooseIdx;
         return Post<RecvStorageParamOutput>("content/Storage/recvStorage/", ToJson(input));
     }
-
-    StandInProcess _standIn;
-    std::string _key;
 };
 
 TEST_F(StandInMail, GrantsTotalsAndCountsAndRefusesWhatIsGone) {
