@@ -58,6 +58,22 @@ void ShopListOf300(benchmark::State& state) {
 }
 BENCHMARK(ShopListOf300)->Unit(benchmark::kMillisecond);
 
+/// The same when the list's rows are still to be made, as the first time a tab is listed.
+void ShopListOf300FirstTime(benchmark::State& state) {
+    LoadShopSample();
+    LoadShopRows(300);
+    auto& shop = Popups().Show<PopupShop>(PopupAnimation::None, false);
+    shop.ChangeTab(PopupShop::Tab::TabETC);
+    Engine::Instance().RunFrame(0);
+    Node& rows = shop.Find("EtcList/ScrollView").TryGetInChildren<Recycler>()->GetNode();
+    for (auto _ : state) {
+        rows.DestroyChildren();
+        shop.UpdateList(true);
+    }
+    ShutDownServices();
+}
+BENCHMARK(ShopListOf300FirstTime)->Unit(benchmark::kMillisecond);
+
 /// At most 20 µs to ask whether anything sells an item, among 3,000 rows.
 void QuickShopAsked(benchmark::State& state) {
     LoadShopSample();
