@@ -14,7 +14,7 @@
 
 namespace {
 
-void LoadContent() {
+void LoadBookContent() {
     const LogListener unheardProgress([](LogLevel, std::string_view) {});
     ResManager::UsePackedContent();
     TableLoader::LoadAll();
@@ -28,8 +28,9 @@ std::string ManyMonsters(int count) {
     std::string rows;
     for (int i = 0; i < count; ++i) {
         std::string copy = row;
-        copy.replace(copy.find("id=\"101\""), 9, Format("id=\"{0}\"", 10'000 + i));
-        copy.replace(copy.find("grade=\"1\""), 9, Format("grade=\"{0}\"", 1 + i % 5));
+        const std::string id = "id=\"101\"", grade = "grade=\"1\"";
+        copy.replace(copy.find(id), id.size(), Format("id=\"{0}\"", 10'000 + i));
+        copy.replace(copy.find(grade), grade.size(), Format("grade=\"{0}\"", 1 + i % 5));
         rows += copy;
     }
     return rows;
@@ -37,7 +38,7 @@ std::string ManyMonsters(int count) {
 
 /// At most 3 ms: one fight type of 5,000 album monsters, filtered and sorted by grade.
 void BookFiltersAndSorts(benchmark::State& state) {
-    LoadContent();
+    LoadBookContent();
     LoadTable("DesignMonster", ManyMonsters(5000));
     const auto album = TableManager::Get<DesignMonster>().GetMonsterListFromAlbum();
     bool isAscending = false;
@@ -50,7 +51,7 @@ BENCHMARK(BookFiltersAndSorts)->Unit(benchmark::kMillisecond);
 
 /// At most 2 ms a frame before rasterising, with a new row of cards coming into view.
 void BookScrolls(benchmark::State& state) {
-    LoadContent();
+    LoadBookContent();
     LoadTable("DesignMonster", ManyMonsters(5000));
     auto& book = Popups().Show<PopupBookMonster>(PopupAnimation::None, false);
     book.InitPopup();
@@ -70,12 +71,13 @@ BENCHMARK(BookScrolls)->Unit(benchmark::kMillisecond);
 
 /// At most 5 ms for a monster found in a hundred areas of five kinds of exploration.
 void FindListBuilds(benchmark::State& state) {
-    LoadContent();
+    // Only the tables that the list reads, so that they can be derived again on their own.
+    for (const int id : {62501, 62521, 62542, 62543, 62598, 62600, 9140001}) SetText(id, "Explore {0}");
     std::string areas = R"(<Row id="1" name="9140001"/>)";
     std::string finds;
     for (int id = 2; id <= 101; ++id)
-        areas += Format(R"(<Row id="{0}" name="9140001" randomExploreType="{1}"/>)", id, id % 5);
-    for (int type = 0; type < 5; ++type) {
+        areas += Format(R"(<Row id="{0}" name="9140001" randomExploreType="{1}"/>)", id, 1 + id % 5);
+    for (int type = 1; type <= 5; ++type) {
         finds += Format(R"(<Row type="{0}" eventType="1" monsterId="101" isExplore="1"/>)", type);
         finds += Format(R"(<Row type="{0}" eventType="1" monsterId="101" isExplore="101"/>)", type);
     }
@@ -91,7 +93,7 @@ BENCHMARK(FindListBuilds)->Unit(benchmark::kMillisecond);
 
 /// At most 20 ms to rebuild a tab of 200 collections.
 void CollectionTabBuilds(benchmark::State& state) {
-    LoadContent();
+    LoadBookContent();
     std::string collections;
     for (int id = 1; id <= 200; ++id) {
         collections += Format(R"(<Row id="{0}" collectionGruopId="1" order="{0}" name="9130001" collectType="1,1,1"
@@ -113,7 +115,7 @@ BENCHMARK(CollectionTabBuilds)->Unit(benchmark::kMillisecond);
 
 /// At most 20 ms to draw 150 ranked lords.
 void RankingDrawsItsRows(benchmark::State& state) {
-    LoadContent();
+    LoadBookContent();
     RankingMarks::Rows rows;
     for (int rank = 1; rank <= 150; ++rank) {
         GetHonorRankingPramOutPutData& lord = rows.emplace_back();
@@ -126,6 +128,7 @@ void RankingDrawsItsRows(benchmark::State& state) {
     }
     RankingMarks::Instance().MarkFetched();
     auto& ranking = Popups().Show<PopupLevelRanking>(PopupAnimation::None, false);
+    ranking.InitPopup();
     for (auto _ : state) {
         ranking.UpdateList(rows);
         Engine::Instance().RunFrame(1.0f / 60);
