@@ -88,6 +88,30 @@ const DriveCommand kShot("shot FILE [SCALE]", [](Driver& driver, const DriveArgu
     WriteFile(arguments[0], RenderToImage(list, Rect::Screen().Size() * scale)->ToPng());
 });
 
+// The window draws anew only where the picture changed: a marker that moves over a still screen must not cost a
+// whole picture. Frames run until something moves, for up to a few seconds.
+const DriveCommand kExpectRedrawBelow("expect-redraw-below PERCENT", [](Driver& driver,
+                                                                        const DriveArguments& arguments) {
+    driver.Start();
+    const float most = ParseFloat(arguments[0]);
+    DrawList before;
+    DrawScene(before);
+    constexpr int kFramesToWait = 300;
+    for (int frame = 0; frame < kFramesToWait; ++frame) {
+        driver.Step();
+        DrawList after;
+        DrawScene(after);
+        if (after == before) continue;
+        float share = 0;
+        for (const Rect& area : DamageBetween(before, after))
+            share += area.Width() * area.Height() / (kScreenWidth * kScreenHeight) * 100;
+        if (share > most)
+            throw Error(Format("{0} % of the screen is drawn anew for one frame, above {1} %", share, most));
+        return;
+    }
+    throw Error("Nothing moved on the screen");
+});
+
 const DriveCommand kShow("show LAYOUT", [](Driver& driver, const DriveArguments& arguments) {
     driver.StartEmpty();
     Node& root = Engine::Instance().SceneRoot();

@@ -124,6 +124,8 @@ void LoginToDeveloperServer(std::string_view address, int port) {
 }  // namespace
 
 void LoginScene::InitScene() {
+    // The title's fireflies are there for the eye only.
+    Time().isAmbient = true;
     _loginRoot = Instantiate("Common/Prefab_Login", &Root());
     _loginRoot->SetName("LoginScene");
     if (Host::Instance().Facts().isDevelopment) LoginTools::StartDebugConsole();

@@ -57,6 +57,8 @@ bool TitleScene::WantsLetterBox() const {
 
 void TitleScene::InitScene() {
     Log::Normal("TitleScene.InitSceneDirector");
+    // The fireflies are there for the eye only.
+    Time().isAmbient = true;
     SceneDirector::Instance().InitSceneDirector();
     if (Host::Instance().Facts().IsMobile()) FirebaseManager::Init();
 

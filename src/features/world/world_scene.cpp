@@ -64,6 +64,8 @@ void WorldScene::SearchWorldChange(std::int64_t charIdx) {
 void WorldScene::InitScene() {
     GameData& account = GameData::Instance();
     _enterTime = Util::GetCurrentTime();
+    // The map's water, clouds and markers move for the eye only.
+    Time().isAmbient = true;
     WorldLinks::IsQuickExpeditionStarted() = false;
     ReturnFromVisit();
 

@@ -63,23 +63,77 @@ void Rasteriser::Draw(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&_renderer, &width, &height);
     _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
+    DrawWithin(list, {0, 0, width, height}, Rect::Screen());
+    _textures.EndFrame();
+}
 
+void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& damage) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&_renderer, &width, &height);
+    int keptWidth = 0, keptHeight = 0;
+    if (_kept) SDL_QueryTexture(_kept.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    const bool isNew = keptWidth != width || keptHeight != height;
+    if (isNew) {
+        _kept = Own(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+                    "keep the picture");
+        // It is shown pixel for pixel: nothing to blend or to filter.
+        SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
+    }
+    _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
+    const SDL_Rect whole{0, 0, width, height};
+    List<SDL_Rect> redrawn{whole};
+    if (damage && !isNew) {
+        redrawn.clear();
+        for (const Rect& area : *damage) {
+            // Edges are filtered and snapped to pixels, so a margin of a few takes in whatever they touch.
+            constexpr int kMargin = 3;
+            const SDL_Rect snapped = SnapToPixels(_toPixels.Bounds(area));
+            const SDL_Rect grown{snapped.x - kMargin, snapped.y - kMargin, snapped.w + 2 * kMargin,
+                                 snapped.h + 2 * kMargin};
+            SDL_Rect within{};
+            if (SDL_IntersectRect(&grown, &whole, &within)) redrawn.Add(within);
+        }
+    }
+    SDL_SetRenderTarget(&_renderer, _kept.get());
+    const Affine toScreen = _toPixels.Inverse();
+    std::int64_t pixels = 0;
+    for (const SDL_Rect& area : redrawn) {
+        pixels += static_cast<std::int64_t>(area.w) * area.h;
+        DrawWithin(list, area,
+                   toScreen.Bounds({{static_cast<float>(area.x), static_cast<float>(area.y)},
+                                    {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}}));
+    }
+    _redrawnShare = width * height > 0 ? static_cast<float>(pixels) / (static_cast<float>(width) * height) : 0;
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_RenderCopy(&_renderer, _kept.get(), nullptr, nullptr);
+    // What lies outside the damage was not drawn, yet is still on show: only a whole picture says what is unused.
+    if (!damage || isNew) _textures.EndFrame();
+}
+
+void Rasteriser::DrawWithin(const DrawList& list, SDL_Rect redrawn, Rect visible) {
+    _redrawn = redrawn;
+    _visible = visible;
+    SDL_RenderSetClipRect(&_renderer, &_redrawn);
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&_renderer);
+    SDL_RenderFillRect(&_renderer, &_redrawn);
     Draw(DrawClip{});
     for (const DrawList::Command& command : list.Commands()) {
         std::visit([this](const auto& what) { Draw(what); }, command);
     }
     SDL_RenderFlush(&_renderer);
-    _textures.EndFrame();
 }
 
 void Rasteriser::Draw(const DrawClip& clip) {
     const Rect area = clip.area.value_or(Rect::Screen()).Intersection(Rect::Screen());
     const SDL_Rect pixels = SnapToPixels(_toPixels.Bounds(area));
+    SDL_Rect within{};
+    const bool isEmpty = area.IsEmpty() || !SDL_IntersectRect(&pixels, &_redrawn, &within);
     // To SDL an empty rectangle means no clipping at all.
     const SDL_Rect offScreen{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(&_renderer, area.IsEmpty() || SDL_RectEmpty(&pixels) ? &offScreen : &pixels);
+    SDL_RenderSetClipRect(&_renderer, isEmpty ? &offScreen : &within);
 }
 
 Vec2 Rasteriser::RasterScale(const Affine& transform, float step) const {
@@ -88,7 +142,7 @@ Vec2 Rasteriser::RasterScale(const Affine& transform, float step) const {
 }
 
 void Rasteriser::Draw(const DrawSprite& sprite) {
-    if (sprite.box.IsEmpty() || !sprite.transform.Bounds(sprite.box).Overlaps(Rect::Screen())) return;
+    if (sprite.box.IsEmpty() || !sprite.transform.Bounds(sprite.box).Overlaps(_visible)) return;
     const SpriteArt* art = sprite.art.Get();
     const bool isSliced = art && sprite.mode == SpriteMode::Sliced && !art->border.IsEmpty();
     const bool isTiled = (art || sprite.image) && sprite.mode == SpriteMode::Tiled;
@@ -206,8 +260,7 @@ void Rasteriser::DrawRuns(const DrawText& text, Vec2 offset, std::optional<Color
     const float scale = std::min(RasterScale(text.transform, kScaleStep).y, kMaxFontPixels / size);
     for (const TextRun& run : text.layout->Runs()) {
         const Vec2 pen = text.topLeft + run.origin + offset;
-        if (!text.transform.Bounds({pen - Vec2{0, size}, pen + Vec2{run.width, size}}).Overlaps(Rect::Screen()))
-            continue;
+        if (!text.transform.Bounds({pen - Vec2{0, size}, pen + Vec2{run.width, size}}).Overlaps(_visible)) continue;
         Color color = only.value_or(run.marks.color.value_or(text.color.WithAlpha(1)));
         color.a *= text.color.a;
 

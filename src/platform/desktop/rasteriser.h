@@ -11,6 +11,11 @@ public:
     explicit Rasteriser(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
 
     void Draw(const DrawList& list);
+    /// Shows a picture kept from one call to the next, drawn anew only within the rectangles of `damage` (in the
+    /// screen's units), or whole without them. It is kept in a texture of the renderer's output, the target meanwhile.
+    void Redraw(const DrawList& list, const std::optional<List<Rect>>& damage);
+    /// The share of the output's pixels that the last call rasterised.
+    float RedrawnShare() const { return _redrawnShare; }
 
 private:
     /// How a texture goes to the screen: the transform leads to pixels.
@@ -33,9 +38,17 @@ private:
     /// The pixels to a unit at which something under this transform is rasterised.
     Vec2 RasterScale(const Affine& transform, float step) const;
 
+    /// Runs the commands within `redrawn`, a rectangle of the target's pixels; `visible` is the same in the screen's
+    /// units, so that commands wholly outside it are passed over.
+    void DrawWithin(const DrawList& list, SDL_Rect redrawn, Rect visible);
+
     SDL_Renderer& _renderer;
     TextureCache _textures;
     Affine _toPixels;
+    SDL_Rect _redrawn{};
+    Rect _visible = Rect::Screen();
+    SdlPointer<SDL_Texture> _kept;
+    float _redrawnShare = 1;
 };
 
 /// Draws without a window.

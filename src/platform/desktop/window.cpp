@@ -5,6 +5,7 @@
 
 #include "platform/desktop/sdl_images.h"
 #include "platform/engine/engine.h"
+#include "platform/network/http.h"
 #include "platform/services/host.h"
 #include "platform/widgets/draw_order.h"
 
@@ -15,6 +16,10 @@ constexpr double kLongestFrame = 0.25;
 /// A picture that has stood still for so long gets fewer frames, until it changes or input arrives.
 constexpr double kSecondsUntilIdle = 1;
 constexpr int kIdleFrameRate = 20;
+/// On a scene whose animation is only ambient, a player who has left the window alone for so long gets a quarter of
+/// the frames, unless an exchange with the server is under way.
+constexpr double kSecondsUntilAmbient = 3;
+constexpr int kAmbientShare = 4;
 constexpr int kWindowIconSide = 128;
 
 double SteadySeconds() {
@@ -69,7 +74,7 @@ void Window::RunFrame() {
     const double elapsed = now - std::exchange(_lastFrameTime, now);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Receive(event);
-        _lastActivityTime = now;
+        _lastActivityTime = _lastEventTime = now;
     }
     if (_isMinimised) return;
 
@@ -80,9 +85,16 @@ void Window::RunFrame() {
 
 void Window::WaitForFrame() const {
     const auto secondsUntil = [this](int frameRate) { return _lastFrameTime + 1.0 / frameRate - SteadySeconds(); };
-    std::this_thread::sleep_for(std::chrono::duration<double>(secondsUntil(std::max(1, Time().targetFrameRate))));
-    if (_lastFrameTime - _lastActivityTime > kSecondsUntilIdle) {
-        SDL_WaitEventTimeout(nullptr, std::max(0, ToInt32(secondsUntil(kIdleFrameRate) * 1000)));
+    const int frameRate = std::max(1, Time().targetFrameRate);
+    std::this_thread::sleep_for(std::chrono::duration<double>(secondsUntil(frameRate)));
+    // Input ends either wait at once.
+    const bool isStill = _lastFrameTime - _lastActivityTime > kSecondsUntilIdle;
+    const bool isAmbient =
+        Time().isAmbient && _lastFrameTime - _lastEventTime > kSecondsUntilAmbient && !HttpClient::IsBusy();
+    if (isStill || isAmbient) {
+        int rate = isStill ? kIdleFrameRate : frameRate;
+        if (isAmbient) rate = std::min(rate, std::max(1, frameRate / kAmbientShare));
+        SDL_WaitEventTimeout(nullptr, std::max(0, ToInt32(secondsUntil(rate) * 1000)));
     }
 }
 
@@ -90,10 +102,12 @@ void Window::Present() {
     _next.Clear();
     DrawScene(_next);
     if (!_needsRedraw && _next == _shown) return;
+    const std::optional<List<Rect>> damage = _needsRedraw ? std::nullopt : std::optional(DamageBetween(_shown, _next));
     std::swap(_shown, _next);
     _needsRedraw = false;
     _lastActivityTime = _lastFrameTime;
-    _rasteriser->Draw(_shown);
+    if (damage && damage->empty()) return;
+    _rasteriser->Redraw(_shown, damage);
     SDL_RenderPresent(_renderer.get());
     ++_framesDrawn;
 }
@@ -103,6 +117,7 @@ void Window::Receive(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return Host::Instance().Quit();
     case SDL_WINDOWEVENT: return ReceiveWindowEvent(event.window);
+    case SDL_RENDER_TARGETS_RESET: _needsRedraw = true; return;
     case SDL_RENDER_DEVICE_RESET:
         _rasteriser.emplace(*_renderer);
         _needsRedraw = true;

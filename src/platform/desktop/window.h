@@ -40,7 +40,9 @@ private:
     OrderedMap<SDL_FingerID, int> _fingers;
     std::optional<Rect> _textInputArea;
     double _lastFrameTime = 0;
+    /// The last input or change of the picture, and the last input.
     double _lastActivityTime = 0;
+    double _lastEventTime = 0;
     std::int64_t _framesDrawn = 0;
     bool _needsRedraw = true;
     bool _isMinimised = false;

@@ -94,6 +94,7 @@ void Engine::SwitchScene() {
         if (!root->_keepsAcrossScenes) root->DestroyNow();
     }
     _sceneName = name;
+    _time.isAmbient = false;
     SceneRoot();
     Contain("Loading the scene " + name, [&] { SceneTypes().At(name)(Node::Create(name)); });
 }

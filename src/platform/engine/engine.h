@@ -11,6 +11,9 @@ struct FrameTime {
     double unscaledSinceStart = 0;
     std::int64_t frame = 0;
     int targetFrameRate = 60;
+    /// What moves on the scene is only ambient, so the host may give it fewer frames while the player leaves it
+    /// alone. Each scene starts without it.
+    bool isAmbient = false;
 };
 
 /// Owns the scene tree and runs its frames. The host calls `RunFrame` and draws what it leaves.

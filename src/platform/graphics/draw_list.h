@@ -74,3 +74,10 @@ private:
     List<Command> _commands;
     std::optional<Rect> _clip;
 };
+
+/// The part of the screen that a sprite or a text can touch, before any clipping; nothing for a clip.
+std::optional<Rect> ReachOf(const DrawList::Command& command);
+
+/// Where two pictures can differ: a few rectangles of the screen, none when they look the same. Only the commands that
+/// changed count, so a marker that moved over a still map damages the places it left and took.
+List<Rect> DamageBetween(const DrawList& before, const DrawList& after);

@@ -85,3 +85,74 @@ TEST(SdlImageCodec, RoundTripsAndRefusesBadFiles) {
 }
 
 }  // namespace
+
+TEST(DamageBetween, CoversOnlyWhatChanged) {
+    DrawSprite map = TwoToneSprite();
+    map.box = Rect::Screen();
+    DrawSprite marker = TwoToneSprite();
+    marker.box = Rect::Around({100, 100}, {20, 20});
+    DrawSprite moved = marker;
+    moved.box = Rect::Around({140, 100}, {20, 20});
+    const auto listOf = [](std::initializer_list<DrawSprite> sprites, std::optional<Rect> clip = {}) {
+        DrawList list;
+        if (clip) list.SetClip(clip);
+        for (const DrawSprite& sprite : sprites) list.Add(sprite);
+        return list;
+    };
+    const DrawList shown = listOf({map, marker, map});
+    EXPECT_TRUE(DamageBetween(shown, shown).empty());
+    // Where it was and where it is, and nothing of the map that lies over both.
+    EXPECT_EQ(DamageBetween(shown, listOf({map, moved, map})), (List<Rect>{marker.box, moved.box}));
+    moved.box = Rect::Around({110, 100}, {20, 20});
+    EXPECT_EQ(DamageBetween(shown, listOf({map, moved, map})), (List<Rect>{Rect({90, 90}, {120, 110})}));
+    EXPECT_EQ(DamageBetween(shown, listOf({map, map})), (List<Rect>{marker.box}));
+    EXPECT_EQ(DamageBetween(listOf({map}), listOf({map, moved})), (List<Rect>{moved.box}));
+    // A clip bounds what it holds, and a clip that changes changes all that follows.
+    EXPECT_EQ(DamageBetween(listOf({marker}, Rect{{0, 0}, {105, 105}}), listOf({moved}, Rect{{0, 0}, {105, 105}})),
+              (List<Rect>{Rect({90, 90}, {105, 105})}));
+    EXPECT_EQ(DamageBetween(listOf({marker}, Rect{{0, 0}, {50, 50}}), listOf({marker}, Rect{{0, 0}, {60, 60}})),
+              (List<Rect>{Rect::Screen()}));
+    // Many small changes stay a few rectangles that hold them all.
+    DrawList many, moves;
+    for (int dot = 0; dot < 60; ++dot) {
+        DrawSprite firefly = marker;
+        firefly.box = Rect::Around({-600.0f + dot * 20, -300.0f + dot * 10}, {4, 4});
+        many.Add(firefly);
+        firefly.box.min.y += 1, firefly.box.max.y += 1;
+        moves.Add(firefly);
+    }
+    const List<Rect> damage = DamageBetween(many, moves);
+    EXPECT_LE(damage.Count(), 24);
+    for (const DrawList::Command& command : moves.Commands())
+        EXPECT_TRUE(
+            damage.Any([&](const Rect& area) { return area.Intersection(*ReachOf(command)) == *ReachOf(command); }));
+}
+
+TEST(Rasteriser, ARedrawOfTheDamageAloneGivesThePictureOfAWholeOne) {
+    const Vec2 size{640, 360};
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888), "picture");
+    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "renderer");
+    Rasteriser rasteriser(*renderer);
+    DrawSprite map = TwoToneSprite();
+    map.box = Rect::Screen();
+    DrawSprite marker = TwoToneSprite();
+    marker.box = Rect::Around({100, 100}, {60, 60});
+    marker.tint = {1, 1, 1, 0.5f};
+    DrawList before, after;
+    before.Add(map);
+    before.Add(marker);
+    marker.box = Rect::Around({-150, 40}, {60, 60});
+    after.Add(map);
+    after.Add(marker);
+
+    rasteriser.Redraw(before, std::nullopt);
+    rasteriser.Redraw(after, DamageBetween(before, after));
+    EXPECT_LT(rasteriser.RedrawnShare(), 0.1f);
+    const Shared<Image> drawn = ImageOf(*surface);
+    const Shared<Image> whole = RenderToImage(after, size);
+    int differing = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) differing += drawn->PixelAt(x, y) != whole->PixelAt(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
