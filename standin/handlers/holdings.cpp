@@ -33,6 +33,7 @@ const Handler kGetItem("content/item/getItem/", [](Account& account, const WWWPa
 });
 
 const Handler kGetTown("content/world/getTown/", [](Account& account, const WWWParamInput&, GetTownParamOutput& out) {
+    AdvanceAlchemy(account);
     out._listData = account.Part<Township>()._facilities;
 });
 

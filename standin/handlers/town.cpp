@@ -1,6 +1,7 @@
 // Building, arranging and running the town.
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
+#include "design/core/items/design_item_grade.h"
 #include "design/feature/town/design_facility.h"
 #include "design/feature/town/design_facility_level.h"
 #include "design/feature/town/design_production.h"
@@ -29,6 +30,26 @@ GetTownPramOutPutData& HeldFacility(Account& account, const GetTownPramOutPutDat
         }
     }
     throw Refusal(WWWState::STATE_ERROR, "No such facility");
+}
+
+void AdvanceAlchemy(Account& account) {
+    const double now = Util::gettimeof64bit(Util::GetCurrentTime());
+    for (GetTownPramOutPutData& facility : account.Part<Township>()._facilities) {
+        const auto design = Tables().GetFacility(facility._facilityId);
+        if (!design || design->_type != DesignFacilityData::kAlchemyType || facility._period <= 0) continue;
+        const auto product = Tables().GetProduction(ToInt32(facility._period));
+        const auto level = Tables().GetFacilityLevel(facility._facilityId, facility._level);
+        const double cycle = (level ? level->_supply.Get(0) : 0) * 60'000.0;
+        if (!product || cycle <= 0) continue;
+        const int each = std::max(1, product->_productionItemValue);
+        while (facility._value >= each && now - facility._timeDouble >= cycle) {
+            facility._value -= each;
+            ++facility._profit;
+            facility._timeDouble += cycle;
+        }
+        // An idle workshop starts its next cycle when fuel comes.
+        if (facility._value < each) facility._timeDouble = now;
+    }
 }
 
 bool IsUsableSlot(const Account& account, std::int16_t slot) {
@@ -152,6 +173,7 @@ const Handler kDemolish("content/town/destoryFacility/", [](Account& account, co
 /// What waits on a facility: the product of the alchemy, or the facility's reward.
 const Handler kProfit("content/town/ProfitFacility/", [](Account& account, const ProfitFacilityParamInput& in,
                                                          ProfitFacilityParamOutput& out) {
+    AdvanceAlchemy(account);
     GetTownPramOutPutData& facility = HeldFacility(account, in._data);
     Require(facility._profit > 0, "Nothing to collect");
     const auto design = Tables().GetFacility(facility._facilityId);
@@ -268,6 +290,60 @@ const Handler kExtend("content/world/extendTown/", [](Account& account, const Ex
     out._townId = in._townId;
     out._data = town;
     TellCurrencies(account, out);
+    out._itemList = account.Changes();
+});
+
+GetTownPramOutPutData& HeldAlchemy(Account& account, const GetTownPramOutPutData& named) {
+    AdvanceAlchemy(account);
+    GetTownPramOutPutData& facility = HeldFacility(account, named);
+    const auto design = Tables().GetFacility(facility._facilityId);
+    Require(design && design->_type == DesignFacilityData::kAlchemyType, "Not an alchemy workshop");
+    return facility;
+}
+
+const Handler kAlchemyProduct("content/town/ChangeItemAlchemyFacility/",
+                              [](Account& account, const ChangeItemAlchemyFacilityParamInput& in,
+                                 ChangeItemAlchemyFacilityParamOutput& out) {
+                                  GetTownPramOutPutData& facility = HeldAlchemy(account, in._data);
+                                  const auto design = Tables().GetFacility(facility._facilityId);
+                                  const auto product = Tables().GetProduction(in._productionId);
+                                  Require(product && product->_productionType == design->_productionType,
+                                          "Not a product of this workshop");
+                                  for (const auto& [itemId, count] : product->_needItemList) {
+                                      if (itemId >= 1 && count >= 1) account.Take(itemId, count);
+                                  }
+                                  facility._period = product->_index;
+                                  facility._timeDouble = NowOnTheWire();
+                                  out._data = facility;
+                                  out._itemList = account.Changes();
+                              });
+
+/// Each item burns for its grade's exchange value over the product's penalty; what overflows the capacity is lost.
+const Handler kAlchemyFuel("content/town/AddFuelAlchemyFacility/", [](Account& account,
+                                                                      const AddFuelAlchemyFacilityParamInput& in,
+                                                                      AddFuelAlchemyFacilityParamOutput& out) {
+    GetTownPramOutPutData& facility = HeldAlchemy(account, in._data);
+    const auto product = facility._period > 0 ? Tables().GetProduction(ToInt32(facility._period)) : nullptr;
+    Require(product != nullptr, "No product chosen");
+    Require(!in._itemList.empty(), "Nothing given");
+    std::int64_t fuel = 0;
+    for (const Shared<Item>& given : in._itemList) {
+        Require(given && given->_count >= 1, "Not a count to give");
+        const auto held = account.GetItem(given->_idx);
+        const auto design = Tables().GetDesignItem(held->_designId);
+        Require(design && design->_salePrice > 0, "Not something that burns");
+        const auto grade = Tables().GetDesignItemGrade(design->_grade);
+        const std::int64_t each =
+            grade && product->_fuelPenalty != 0
+                ? static_cast<std::int64_t>(static_cast<double>(grade->_materialExchange) / product->_fuelPenalty)
+                : 0;
+        account.TakeItem(held->_idx, given->_count);
+        fuel += each * given->_count;
+    }
+    const bool wasIdle = facility._value < std::max(1, product->_productionItemValue);
+    facility._value = std::min<std::int64_t>(product->_limitCount, facility._value + fuel);
+    if (wasIdle) facility._timeDouble = NowOnTheWire();
+    out._data = facility;
     out._itemList = account.Changes();
 });
 

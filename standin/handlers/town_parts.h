@@ -16,3 +16,5 @@ GetTownPramOutPutData* FacilityOnSlot(Account& account, std::int16_t slot);
 GetTownPramOutPutData& HeldFacility(Account& account, const GetTownPramOutPutData& named);
 /// Whether the town's present level has room on this slot.
 bool IsUsableSlot(const Account& account, std::int16_t slot);
+/// Lets the alchemy workshops make what their fuel pays for, one product a cycle, up to now.
+void AdvanceAlchemy(Account& account);

@@ -10,6 +10,7 @@
 #include "features/celebrations/popup_level_up.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/town/facility_menu.h"
+#include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_facility_shop.h"
 #include "features/town/popup_pub.h"
@@ -101,6 +102,8 @@ void WWWUpgradeFacility::OnSuccess() {
     Inventory::Instance().SetTown(answer._data);
     RecountTown();
     Popups().IfOpen(&PopupFacilityUpgrade::UpdateInformation);
+    Popups().IfOpen(&PopupAlchemy::UpdateInfo);
+    Popups().IfOpen(&PopupAlchemyUpgrade::UpdateInformation);
     Popups().IfOpen(&PopupPub::OnPubLevelUp);
     ForEachWorkshop([](PopupFacility& workshop) { workshop.OnFacilityLevelUp(); });
     Popups().IfOpen(&PopupFacilityInfo::OnFacilityInfoLevelUp);
@@ -250,4 +253,26 @@ void WWWExtendTown::OnSuccess() {
     SceneDirector::Instance().UpdateMoneyInfo();
     const auto row = Tables().GetTown(answer._data._townId);
     WWWMissionProgress::SendProgress(Condition::Town_LevelUp, row ? row->_grade : 0, true);
+}
+
+void WWWChangeItemAlchemyFacility::OnSuccess() {
+    Inventory::Instance().SetTown(_outputParam._data);
+    Inventory::Instance().changeItemListData(_outputParam._itemList);
+    SceneDirector::Instance().UpdateMoneyInfo();
+    Popups().Close(PopupType::AlchemySelectItem);
+    Popups().IfOpen(&PopupAlchemy::UpdateInfo);
+    TownScene::IfCurrent(&TownScene::UpdateFacilityList);
+}
+
+void WWWAddFuelAlchemyFacility::OnSuccess() {
+    Inventory::Instance().SetTown(_outputParam._data);
+    for (const Shared<Item>& item : _inputParam._itemList) {
+        const auto design = item->getDesignData();
+        if (design && design->_type == kEquipmentType) GameData::Instance().removeEnchantItemFail(item->_idx);
+    }
+    Inventory::Instance().changeItemListData(_outputParam._itemList);
+    SceneDirector::Instance().UpdateMoneyInfo();
+    Popups().Close(PopupType::AlchemyFuel);
+    Popups().IfOpen(&PopupAlchemy::UpdateInfo);
+    TownScene::IfCurrent(&TownScene::UpdateFacilityList);
 }

@@ -88,3 +88,22 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Chooses what the alchemy workshop makes, paying the choice's cost.
+class WWWChangeItemAlchemyFacility
+    : public Endpoint<ChangeItemAlchemyFacilityParamInput, ChangeItemAlchemyFacilityParamOutput> {
+public:
+    WWWChangeItemAlchemyFacility() : Endpoint("content/town/ChangeItemAlchemyFacility/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Gives items up as the alchemy workshop's fuel.
+class WWWAddFuelAlchemyFacility : public Endpoint<AddFuelAlchemyFacilityParamInput, AddFuelAlchemyFacilityParamOutput> {
+public:
+    WWWAddFuelAlchemyFacility() : Endpoint("content/town/AddFuelAlchemyFacility/") {}
+
+private:
+    void OnSuccess() override;
+};

@@ -20,10 +20,10 @@ public:
     /// The slot of the position that holds a build base's button, its great-grandparent.
     static std::int16_t SlotOfBase(const Button& button);
     const List<Handle<Node>>& FacilityObjects() const { return _facilityList; }
-
-protected:
     /// The slot positions are the children of `positions`, each named by its number.
     void ReadPositions(const Node& positions);
+
+protected:
     /// Every overlay of land is shown, and then those of the first `openedLevels` levels above the first hidden.
     void ShowOverlays(int openedLevels);
     void DestroyObjects(bool atOnce);

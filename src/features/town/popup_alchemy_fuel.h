@@ -1,9 +1,63 @@
 #pragma once
 
+#include <array>
+
+#include "model/item.h"
 #include "ui/popup/popup_base.h"
 
-/// Feeds items to the alchemy workshop.
+class ItemList;
+class PopupItemDivide;
+struct DesignProductionData;
+
+/// Feeds items to the alchemy workshop: sixty slots filled from a working copy of the bag, within what the workshop
+/// can hold, sent together as fuel.
 class PopupAlchemyFuel : public Popup<PopupType::AlchemyFuel> {
 public:
-    void initList() { NotBuilt(); }
+    static constexpr int nSellColCount = 3;
+    static constexpr int nSellRowCount = 20;
+    static constexpr int kSlots = nSellColCount * nSellRowCount;
+
+    void InitPopup(int facilityId);
+    /// Empties the slots and reads the bag again, as after any change of holdings.
+    void initList();
+    void Message(Button& btn) override;
+    void OnSellItem();
+
+    /// What one item burns for: its grade's exchange value over the product's penalty, cut to whole fuel; an empty
+    /// penalty gives nothing.
+    static std::int64_t FuelValue(std::int64_t materialExchange, double fuelPenalty);
+    /// The most pieces of a stack to offer: the fewest that reach what is left, or the whole stack.
+    static std::int64_t PickerMaximum(std::int64_t count, std::int64_t value, std::int64_t remaining);
+    /// Whether adding this much fuel leaves nothing to spare.
+    bool isOverFuel(std::int64_t added) const { return Remaining() - added < 1; }
+
+private:
+    void SelectItem(const Shared<Item>& item, bool isDropped);
+    void resultDevide(const Shared<Item>& item);
+    void addSelectedItem(const Shared<Item>& item);
+    void delSelectedItem(int slot);
+    void onReleaseSell(Button& btn);
+    void UpdateSelectedItem();
+    void getTotalSellPrice();
+    void OnSellConfirm(bool result);
+    std::int64_t ValueOf(const Item& item) const;
+    std::int64_t Remaining() const;
+    List<Shared<Item>> FilledSlots() const;
+
+    int _facilityId = 0;
+    Shared<DesignProductionData> _designProduction;
+    double _fuelPenalty = 1;
+    Handle<ItemList> _listScript;
+    std::array<Shared<Item>, kSlots> _sellItems{};
+    Handle<PopupItemDivide> _dividePopup;
+    bool _isMaxCount = false;
+    std::int64_t _getFuel = 0;
+    List<Shared<Item>> _listSell;
+};
+
+/// Confirms fuel beyond what is left of the capacity; the excess is lost.
+class PopupSupplierFuelConfirm : public Popup<PopupType::SupplierFuelConfirm> {
+public:
+    void InitPopup(std::int64_t remaining, std::int64_t fuel);
+    void Message(Button& btn) override;
 };

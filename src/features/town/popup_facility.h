@@ -139,9 +139,70 @@ public:
     void Message(Button& btn) override;
 };
 
-class PopupAlchemy : public Popup<PopupType::Alchemy> {
+/// The alchemy workshop: its product, its fuel, and the gauge of the cycle under way.
+class PopupAlchemy : public Popup<PopupType::Alchemy, PopupFacilityBase> {
 public:
-    void InitPopup(int facilityId) { NotBuilt(); }
+    void InitPopup(int facilityId);
+    void UpdateInfo();
+    void UpdateTime();
+    void UpdateMoneyInfo() override;
+    void Message(Button& btn) override;
+
+    /// Minutes of the cycle to show and the cycle's length: the minutes within the hour since the cycle began,
+    /// capped at the cycle; nothing while the fuel falls short.
+    static std::pair<int, int> CycleMinutes(TimeSpan elapsed, int cycle, bool hasFuel);
+    /// The gauge's fill; an empty cycle shows nothing.
+    static float GaugeValue(int shown, int cycle) { return cycle > 0 ? static_cast<float>(shown) / cycle : 0; }
+
+private:
+    void OnUpdate() override;
+    /// Read afresh each time, as every answer replaces the town's records.
+    Shared<Town> Record() const;
+    Shared<Town> Demolished() const override { return Record(); }
+
+    int _facilityId = 0;
+    int _selectBaseItemID = 0;
+    int _prevWorkCheckSeconds = -1;
+};
+
+/// Chooses what the alchemy workshop makes, and pays for the choice.
+class PopupAlchemySelectItem : public Popup<PopupType::AlchemySelectItem> {
+public:
+    void InitPopup(int facilityId);
+    void FirstSelect();
+    void SelectItem(Button& btn);
+    void OnSelect(Button& btn);
+    void Message(Button& btn) override;
+
+private:
+    int _facilityId = 0;
+    int _selectedId = 0;
+    OrderedMap<int, Handle<ItemCard>> _cardList;
+    Handle<CheckConsumeFacility> _checkConsumeScript;
+};
+
+/// Asks once more before the product changes, and can be told not to ask again.
+class PopupAlchemyWarning : public Popup<PopupType::AlchemyWarning> {
+public:
+    void InitPopup();
+    void Message(Button& btn) override;
+};
+
+/// Raises the alchemy workshop a level, which shortens its cycle.
+class PopupAlchemyUpgrade : public Popup<PopupType::AlchemyUpgrade> {
+public:
+    void InitPopup(std::int16_t slot);
+    void UpdateInformation();
+    void UpdateMoneyInfo() override;
+    void CheckExistFacilityTicket();
+    void Message(Button& btn) override;
+
+private:
+    Shared<Town> Record() const;
+
+    std::int16_t _slot = 0;
+    Handle<CheckConsumeFacilityUpgrade> _checkConsumeScript;
+    int _upgradeTicketId = 0;
 };
 
 /// Raises a facility's level, with items or a ticket.

@@ -157,3 +157,23 @@ struct ExtendTownParamOutput : WWWParamOutput {
     TownStatePramOutPutData _data;
     RECORD(WWWParamOutput, _townId, _gold, _cash, _eventCash, _itemList, _data)
 };
+
+// The alchemy workshop.
+struct ChangeItemAlchemyFacilityParamInput : WWWParamInput {
+    GetTownPramOutPutData _data;
+    int _productionId = 0;
+    RECORD(WWWParamInput, _data, _productionId)
+};
+struct AlchemyFacilityParamOutput : WWWParamOutput {
+    GetTownPramOutPutData _data;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _data, _itemList)
+};
+using ChangeItemAlchemyFacilityParamOutput = AlchemyFacilityParamOutput;
+using AddFuelAlchemyFacilityParamOutput = AlchemyFacilityParamOutput;
+
+struct AddFuelAlchemyFacilityParamInput : WWWParamInput {
+    GetTownPramOutPutData _data;
+    List<Shared<Item>> _itemList;  // Each with its index and the count given up.
+    RECORD(WWWParamInput, _data, _itemList)
+};

@@ -1,5 +1,6 @@
 #include "design/feature/town/design_production.h"
 #include "features/town/facility_menu.h"
+#include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_facility_shop.h"
 #include "features/town/popup_town_level_up.h"
@@ -123,6 +124,31 @@ TEST_F(TownGrowthTest, HonourAndIndustryMakeALineEachAndBarTheStep) {
     EXPECT_EQ(PopupTownLevelUp::ConditionText(*next), "Honour: Knight III\nIndustry: Masonry");
     inventory.GetTownState(false)->_townId = 3;
     EXPECT_FALSE(TownScene::ExtendAble());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Alchemy, TheGaugeReadsTheMinutesWithinTheHourCappedAtTheCycle) {
+    using Shown = std::pair<int, int>;
+    EXPECT_EQ(PopupAlchemy::CycleMinutes(TimeSpan(0, 45, 0), 30, true), (Shown{30, 30}));
+    EXPECT_EQ(PopupAlchemy::CycleMinutes(TimeSpan(1, 15, 0), 30, true), (Shown{15, 30}));
+    EXPECT_EQ(PopupAlchemy::CycleMinutes(TimeSpan(0, 10, 0), 30, false), (Shown{0, 0}));
+    EXPECT_FLOAT_EQ(PopupAlchemy::GaugeValue(15, 30), 0.5f);
+    // A level row without a cycle shows an empty gauge rather than dividing by nothing.
+    EXPECT_FLOAT_EQ(PopupAlchemy::GaugeValue(0, 0), 0);
+}
+
+TEST(AlchemyFuel, ItemsBurnForTheirGradeAndThePickerStopsAtTheCapacity) {
+    EXPECT_EQ(PopupAlchemyFuel::FuelValue(250, 100), 2);
+    EXPECT_EQ(PopupAlchemyFuel::FuelValue(99, 100), 0);
+    EXPECT_EQ(PopupAlchemyFuel::FuelValue(250, 0), 0);
+    // 100 held to 60 leaves 40: fourteen pieces of 3 are the fewest that reach it.
+    EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(30, 3, 40), 14);
+    EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(10, 3, 40), 10);
+    EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(30, 0, 40), 30);
+    EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(30, 3, 39), 13);
 }
 
 }  // namespace
