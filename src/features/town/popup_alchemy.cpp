@@ -283,7 +283,7 @@ void PopupAlchemyUpgrade::CheckExistFacilityTicket() {
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextAskAlchemyTicket,
                             WhileAlive([this](Node& box, Button& button) {
                                 if (button.Name() == "Yes") SendTicketUpgrade(Record(), _upgradeTicketId, button);
-                                box.Destroy();
+                                MsgBox::Instance().Close(box);
                             }),
                             _upgradeTicketId);
 }

@@ -98,7 +98,7 @@ void PopupFacilityBase::OnDemolish(Node& popupObj, Button& btn) {
             });
         }
     }
-    popupObj.Destroy();
+    MsgBox::Instance().Close(popupObj);
 }
 
 // The facility's figures.

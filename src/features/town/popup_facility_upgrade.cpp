@@ -174,7 +174,7 @@ void PopupFacilityUpgrade::CheckExistFacilityTicket() {
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextAskFacilityTicket,
                             WhileAlive([this](Node& box, Button& button) {
                                 if (button.Name() == "Yes") GotoUpgradeTicket(button);
-                                box.Destroy();
+                                MsgBox::Instance().Close(box);
                             }),
                             _upgradeTicketId);
 }
