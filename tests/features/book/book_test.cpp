@@ -9,6 +9,7 @@
 #include "features/book/popup_book_scenario.h"
 #include "features/world/explore/popup_search.h"
 #include "foundation/util.h"
+#include "net/content/res_manager.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
@@ -233,6 +234,59 @@ TEST_F(StoryBook, StoriesGoByTheirPlacesAndOnlySeenOrOpenOnesCanBeWatched) {
     for (const int story : stories) {
         EXPECT_EQ(PopupBookScenarioDetail::IsWatchable(story), Tables().getScenarioLastStep(story)->_openReplay);
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// The packed screens, with only the tables that a dungeon's panel reads.
+class DungeonPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        ResManager::UsePackedContent();
+        for (const auto& [id, text] :
+             {std::pair(62611, "Remodel to find it"), {62612, "Found nowhere"}, {9210018, "Mine"}, {9140001, "Vale"}}) {
+            SetText(id, text);
+        }
+        LoadTable("DesignDungeon", R"(
+            <Row id="1" techtreePosition="1" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"
+                 isAlbum="1" canRemodelingDungeonId="2"/>
+            <Row id="2" techtreePosition="2" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"
+                 isAlbum="1"/>
+            <Row id="3" techtreePosition="3" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"
+                 isAlbum="1"/>)");
+        LoadTable("DesignExploreDungeon", R"(<Row type="2" eventType="1" dungeonId="1" isExplore="1"/>)");
+        LoadTable("DesignWorld", R"(<Row id="1"/><Row id="2" name="9140001" randomExploreType="2"/>
+            <Row id="3" name="9140001" randomExploreType="3"/>)");
+        Tables().CalcGlobalData();
+    }
+
+    /// Presses "FindInfo" with a design chosen.
+    static void FindFor(int dungeonId) {
+        auto& book = Popups().Show<PopupBookDungeon>();
+        book.InitPopup(dungeonId, false, false);
+        RunSeconds(0.5f);
+        ASSERT_EQ(book.SelectedDungeon(), dungeonId);
+        Tap(book.GetNode().Find("Info/Buttons/FindInfo"));
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(DungeonPanel, ADesignFoundNowhereSaysSoAndOneFoundBeforeItsRemodellingOffersTheTree) {
+    FindFor(1);
+    EXPECT_NE(Popups().GetPopupScript<PopupBookDungeonDrop>(), nullptr);
+    Popups().CloseAllPopup();
+    RunSeconds(0.5f);
+    FindFor(3);
+    const Node* toasts = Engine::Instance().SceneRoot().TryFind("InstanceMsg");
+    ASSERT_NE(toasts, nullptr);
+    EXPECT_EQ(toasts->Children().back()->Find<Label>("Msg/Msg").Text(), "Found nowhere");
+    Popups().CloseAllPopup();
+    RunSeconds(0.5f);
+    // Dungeon 2 is had by remodelling dungeon 1, which exploration finds.
+    FindFor(2);
+    EXPECT_NE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two"), nullptr);
 }
 
 }  // namespace
