@@ -1,7 +1,8 @@
-// Hero gachas and combinations: what is on sale, the pulls and the combinations.
+// Gachas of heroes and of items, and hero combinations: what is on sale, the pulls and the combinations.
 
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_job.h"
+#include "design/core/items/design_item.h"
 #include "design/table_manager.h"
 #include "features/gacha/gacha_rules.h"
 #include "features/heroes/acquisition_records.h"
@@ -10,6 +11,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/account_parts.h"
 #include "standin/handlers/hero_parts.h"
+#include "standin/handlers/progress_parts.h"
 #include "state/currency.h"
 
 namespace {
@@ -17,10 +19,18 @@ namespace {
 constexpr const char* kOpenEnded = "2999-12-31 23:59:59";
 constexpr int kDayInSeconds = 24 * 60 * 60;
 
-/// The last free pull of each gacha.
+/// The last free pull of each gacha, of heroes and of items.
 struct FreePulls : Record {
     List<GetGachaFreeTimeParamOutputData> _list;
-    RECORD(Record, _list)
+    List<GetGachaFreeTimeParamOutputData> _items;
+    RECORD(Record, _list, _items)
+};
+
+/// What a pull of one kind of gacha reads and changes: the catalogue, and the account's buy counts and free pulls.
+struct GachaKind {
+    List<Shared<GachaGroup>> _gachas;
+    List<Shared<GetGatchaBuyCountData>>& _bought;
+    List<GetGachaFreeTimeParamOutputData>& _freePulls;
 };
 
 /// What the next pull draws, as a command fixed it: heroes and their chance-up states, one for each result.
@@ -104,6 +114,28 @@ List<Shared<GachaGroup>> HeroGachas() {
     return gachas;
 }
 
+/// The item gachas on sale: a banner of a chest of one piece of equipment, free once a day, and a chest of ten.
+List<Shared<GachaGroup>> ItemGachas() {
+    List<GachaData> pieces;
+    for (const auto& [id, design] : Tables().GetDesignItem()) {
+        if (id < 1001 || id > 1999) continue;
+        GachaData& row = pieces.emplace_back();
+        row._idx = static_cast<int>(pieces.size());
+        row._characterId = id;
+        row._characterSeed = std::max(1, 60 - 10 * design->_grade);
+    }
+    const auto chest = Gacha(301, "Relic Chest", 1, {CurrencyId::kGold, CurrencyId::kEventCash}, {20000, 30});
+    chest->_freeSaleCoolTime = kDayInSeconds;
+    const auto chestTen = Gacha(302, "Relic Chest: ten", 10, {CurrencyId::kEventCash}, {270});
+    for (const auto& chestOf : {chest, chestTen}) {
+        chestOf->_bannerGroupId = 3;
+        chestOf->_order = 10;
+        chestOf->_gachaDataList = pieces;
+        chestOf->_longDescription = chestOf->_longDescriptionEng = "Weapons and armour from the vaults of the realm.";
+    }
+    return {chest, chestTen};
+}
+
 /// Heroes of one job grade become one of those that the entry lists.
 List<Shared<GachaCombine>> HeroCombines() {
     List<Shared<GachaCombine>> combines;
@@ -130,19 +162,8 @@ List<Shared<GachaCombine>> HeroCombines() {
     return combines;
 }
 
-Shared<GetGatchaBuyCountData>& BuyCountOf(Account& account, int gachaId) {
-    auto& records = account.Part<BuyCounts>()._gacha;
-    const int at = records.FindIndex([&](const auto& record) { return record->_gatchaId == gachaId; });
-    if (at >= 0) return records[at];
-    auto& record = records.emplace_back(MakeShared<GetGatchaBuyCountData>());
-    record->_idx = account.NewIndex();
-    record->_userId = account.UserId();
-    record->_gatchaId = gachaId;
-    return record;
-}
-
-Shared<GetGatchaBuyCountData> FindBuyCount(Account& account, int gachaId) {
-    return account.Part<BuyCounts>()._gacha.Find([&](const auto& record) { return record->_gatchaId == gachaId; });
+Shared<GetGatchaBuyCountData> FindBuyCount(const List<Shared<GetGatchaBuyCountData>>& records, int gachaId) {
+    return records.Find([&](const auto& record) { return record->_gatchaId == gachaId; });
 }
 
 bool IsOnSale(const std::string& start, const std::string& end) {
@@ -152,9 +173,8 @@ bool IsOnSale(const std::string& start, const std::string& end) {
 }
 
 /// Spends the free pull, refusing one that is not due.
-double TakeFreePull(Account& account, const GachaGroup& gacha) {
+double TakeFreePull(List<GetGachaFreeTimeParamOutputData>& pulls, const GachaGroup& gacha) {
     Require(gacha._freeSaleCoolTime > 0, "This gacha has no free pull", WWWState::STATE_SHOP_FREEGACHA_NOT_YET);
-    auto& pulls = account.Part<FreePulls>()._list;
     const double now = Util::gettimeof64bit(Util::GetCurrentTime());
     int at = pulls.FindIndex([&](const auto& pull) { return pull._gachaId == gacha._idx; });
     if (at >= 0) {
@@ -207,40 +227,84 @@ GachaCharacterParamOutputData Arrive(Account& account, int characterId, int chan
     return row;
 }
 
-/// A pull may take the roster past its room, as the heroes it draws are already the player's when it is revealed.
-void PullHeroes(Account& account, const GachaCharacterParamInput& in, GachaCharacterParamOutput& out) {
-    const List<Shared<GachaGroup>> gachas = HeroGachas();
-    const auto gacha = gachas.Find([&](const auto& group) { return group->_idx == in._gachaId; });
+/// Checks a pull against the catalogue and the account, takes its price or its free pull, counts it and gives its
+/// bonus: the gacha, of the kind's catalogue.
+template <class Input, class Output>
+Shared<GachaGroup> ChargePull(Account& account, GachaKind kind, const Input& in, Output& out) {
+    const auto gacha = kind._gachas.Find([&](const auto& group) { return group->_idx == in._gachaId; });
     Require(gacha != nullptr, "No such gacha");
     Require(in._gachaChangeId == gacha->_changeId, "The gacha has changed", WWWState::STATE_NOT_SYNC);
     Require(IsOnSale(gacha->_strStartTime, gacha->_strEndTime), "Not on sale now", WWWState::STATE_NOT_SYNC);
-    Require(!GachaRules::IsLimitReached(*gacha, FindBuyCount(account, gacha->_idx)), "Sold out");
+    Require(!GachaRules::IsLimitReached(*gacha, FindBuyCount(kind._bought, gacha->_idx)), "Sold out");
     if (gacha->_stepGroup >= 1) {
-        const auto step =
-            GachaRules::CurrentStep(gachas, gacha->_stepGroup, [&](int id) { return FindBuyCount(account, id); });
+        const auto step = GachaRules::CurrentStep(kind._gachas, gacha->_stepGroup,
+                                                  [&](int id) { return FindBuyCount(kind._bought, id); });
         Require(step == gacha, "Not the step on sale", WWWState::STATE_NOT_SYNC);
     }
     if (in._isFree) {
-        out._buyTime = TakeFreePull(account, *gacha);
+        out._buyTime = TakeFreePull(kind._freePulls, *gacha);
         out._isFreeGacha = true;
     } else {
         TakePrice(account, *gacha, in._needItemId);
     }
-    for (const auto& [characterId, chanceUp] : DrawHeroes(account, *gacha))
-        out._listData.Add(Arrive(account, characterId, chanceUp));
     const List<std::string> ids = Split(gacha->_itemIds, ',', EmptyPieces::Drop),
                             counts = Split(gacha->_itemCounts, ',', EmptyPieces::Drop);
     for (int i = 0; i < ids.Count() && i < counts.Count(); ++i) account.Give(ParseInt(ids[i]), ParseInt(counts[i]));
 
-    auto& bought = BuyCountOf(account, gacha->_idx);
+    Shared<GetGatchaBuyCountData> bought = FindBuyCount(kind._bought, gacha->_idx);
+    if (!bought) {
+        bought = kind._bought.emplace_back(MakeShared<GetGatchaBuyCountData>());
+        bought->_idx = account.NewIndex();
+        bought->_userId = account.UserId();
+        bought->_gatchaId = gacha->_idx;
+    }
     ++bought->_buyCount;
     bought->_stepCompleteValue = gacha->_stepCompleteValue;
     bought->_limitCount = gacha->_limitCount;
     out._getGatchaBuyCountData = MakeShared<GetGatchaBuyCountData>(*bought);
     out._gachaId = gacha->_idx;
+    return gacha;
+}
+
+GachaKind HeroKind(Account& account) {
+    return {HeroGachas(), account.Part<BuyCounts>()._gacha, account.Part<FreePulls>()._list};
+}
+
+GachaKind ItemKind(Account& account) {
+    return {ItemGachas(), account.Part<BuyCounts>()._itemGacha, account.Part<FreePulls>()._items};
+}
+
+/// A pull may take the roster past its room, as the heroes it draws are already the player's when it is revealed.
+void PullHeroes(Account& account, const GachaCharacterParamInput& in, GachaCharacterParamOutput& out) {
+    const auto gacha = ChargePull(account, HeroKind(account), in, out);
+    for (const auto& [characterId, chanceUp] : DrawHeroes(account, *gacha))
+        out._listData.Add(Arrive(account, characterId, chanceUp));
     out._gold = account._profile._gold;
     out._cash = account._profile._cash;
     out._eventCash = account._profile._eventCash;
+    out._itemList = account.Changes();
+}
+
+/// Items that the bag has no room for go to the mailbox, and are revealed all the same.
+void PullItems(Account& account, const GachaItemParamInput& in, GachaItemParamOutput& out) {
+    const auto gacha = ChargePull(account, ItemKind(account), in, out);
+    const int room = Tables().GameConfigInt("ITEMINVENTORY_DEFAULT") +
+                     account._profile._itemStorageMax * Tables().GameConfigInt("ITEMINVENTORY_EXTEND");
+    for (int i = 0; i < gacha->_gachaCount; ++i) {
+        const GachaData drawn = Util::PickWeighted(gacha->_gachaDataList, &GachaData::_characterSeed);
+        Require(drawn._characterId > 0, "Nothing to draw");
+        GachaItemParamOutputData& row = out._listData.emplace_back();
+        row._itemId = drawn._characterId;
+        row._itemCount = 1;
+        if (account._items.Count() < room) {
+            Item piece;
+            piece._designId = drawn._characterId;
+            piece._count = 1;
+            row._idx = account.GivePiece(piece)->_idx;
+        } else {
+            row._idx = Mailbox::Post(account, drawn._characterId, 1)._idx;
+        }
+    }
     out._itemList = account.Changes();
 }
 
@@ -299,6 +363,19 @@ const Handler kGetFreeTimes("content/character/getGachaCharacterFreeTime/",
                                 out._listData = account.Part<FreePulls>()._list;
                             });
 const Handler kGachaCharacter("content/character/gachaCharacter/", &PullHeroes);
+const Handler kGetItemGachaList("content/Gacha/GetItemGachaList/",
+                                [](Account&, const WWWParamInput&, GetGachaListParamOutput& out) {
+                                    out._list = ItemGachas();
+                                });
+const Handler kGetFreeItemGachaList("content/Gacha/GetFreeItemGachaList/", [](Account&, const WWWParamInput&,
+                                                                              GetGachaListParamOutput& out) {
+    out._list = ItemGachas().Where([](const auto& gacha) { return gacha->_freeSaleCoolTime > 0; });
+});
+const Handler kGetItemFreeTimes("content/item/getGachaItemFreeTime/",
+                                [](Account& account, const WWWParamInput&, GetGachaFreeTimeParamOutput& out) {
+                                    out._listData = account.Part<FreePulls>()._items;
+                                });
+const Handler kGachaItem("content/item/gachaItem/", &PullItems);
 const Handler kCombineCharacter("content/character/combineCharacter/", &CombineHeroes);
 
 // What the next hero pull of the account that connected last draws: `gacha-next HERO,HERO,... [STATE,STATE,...]`,
@@ -314,7 +391,9 @@ const StandInCommand kGachaNext("gacha-next", [](const StandInCommand::Words& wo
 
 // The free pulls of the account that connected last fall due.
 const StandInCommand kGachaFreeDue("gacha-free-due", [](const StandInCommand::Words&) {
-    Accounts::Instance().Latest().Part<FreePulls>()._list.clear();
+    FreePulls& pulls = Accounts::Instance().Latest().Part<FreePulls>();
+    pulls._list.clear();
+    pulls._items.clear();
     return std::string();
 });
 

@@ -66,13 +66,10 @@ const List<Handler> kEmptyAnswers = [] {
     for (const char* path : {
              "ads/getAds/",
              "eventEssence/GetEventEssenceRequest/",
-             "Gacha/GetFreeItemGachaList/",
-             "Gacha/GetItemGachaList/",
              "guild/AgitFacilityActiveGet/",
              "guild/AgitFacilityBuildSupporterGet/",
              "guild/AgitFacilityDeactiveGet/",
              "guild/GetGuildNewBossState/",
-             "item/getGachaItemFreeTime/",
              "library/getLibraryStatus/",
              "newEssence/getNewEssence/",
 

@@ -71,8 +71,9 @@ class GameQueryHooks : public QueryHooks {
         return world ? std::optional(world->EnterTime()) : std::nullopt;
     }
     std::optional<int> GetFreeGachaCoolTime(int gachaId, bool isItemGacha) override {
-        NotBuilt::Quietly();
-        return {};
+        const auto gacha = CurrentGachaCatalogue(isItemGacha).GetGachaGroup(gachaId);
+        if (!gacha) return {};
+        return gacha->_freeSaleCoolTime;
     }
     bool IsActiveFacilitySpecial(const Shared<DesignFacilityData>& facility) override {
         return TownEconomy::MyTown::IsActiveFacilitySpecial(*facility);

@@ -3,6 +3,7 @@
 #include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "design/core/heroes/design_character_job.h"
+#include "features/gacha/popup_item_gacha_reward.h"
 #include "features/heroes/popup_character_10_gacha_result.h"
 #include "model/character.h"
 #include "model/item.h"
@@ -206,15 +207,14 @@ void GatchaScene::ShowResultPopup() {
     HideSkip();
     HideTouch();
     if (GameData::Instance()._isItemGacha && !_resultListForItem.empty()) {
-        return PopupClass::Open(PopupType::ItemGachaResult, {});
-    }
-    if (_resultList.Count() == 1) {
+        Popups().Show<PopupItemGachaResult>(PopupAnimation::None, false).InitPopup(_resultListForItem);
+        if (PopupClass::IsBuilt(PopupType::ItemGachaResult)) return;
+    } else if (_resultList.Count() == 1) {
         return Popups().Show<PopupCharacterGachaResult>(PopupAnimation::None, false).InitPopup(_resultList.front());
-    }
-    if (_resultList.Count() > 1) {
+    } else if (_resultList.Count() > 1) {
         return Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false).InitPopup(_resultList);
     }
-    // Nothing to reveal: back to the gacha that was pulled.
+    // Nothing to reveal, or no reveal for it: back to the gacha that was pulled.
     GameData::Instance()._isGotoGatcha = true;
     SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
 }

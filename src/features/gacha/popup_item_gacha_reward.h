@@ -3,6 +3,14 @@
 #include "state/records/rewards.h"
 #include "ui/popup/popup_base.h"
 
+class Item;
+
+/// Reveals a pull of items.
+class PopupItemGachaResult : public Popup<PopupType::ItemGachaResult> {
+public:
+    void InitPopup(const List<Shared<Item>>& resultList) { NotBuilt(); }
+};
+
 /// What an opened box gave.
 class PopupItemGachaReward : public Popup<PopupType::ItemGachaReward> {
 public:
