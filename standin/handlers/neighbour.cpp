@@ -41,6 +41,13 @@ GetWorldUserParamOutput Neighbour::Describe() {
     realm._townState._townId = 2;
     realm._townState._townName = "Heronsgate";
     realm._townState._townThema = Tables().GameConfigInt("TOWNTHEMA_DEFAULT");
+    for (const auto& [slot, facilityId] : {std::pair{1, 5}, {2, 1}, {3, 6}}) {
+        GetTownPramOutPutData& facility = realm._townList.emplace_back();
+        facility._idx = 900 + slot;
+        facility._slot = static_cast<std::int16_t>(slot);
+        facility._facilityId = facilityId;
+        facility._level = 2;
+    }
     return realm;
 }
 
