@@ -3,6 +3,7 @@
 #include "features/heroes/popup_character_filter.h"
 #include "features/heroes/popup_character_info_links.h"
 #include "features/heroes/popup_character_promotion.h"
+#include "features/heroes/popup_character_ranking.h"
 #include "features/heroes/popup_character_upgrade.h"
 #include "features/heroes/roster_endpoints.h"
 #include "features/town/popup_pub.h"
@@ -175,4 +176,27 @@ TEST(HeroTavern, WithoutARefreshTimeTheOfferIsDueSinceFiveMinutes) {
     inventory.Clear();
     EXPECT_EQ(inventory.getNextPubUpdate(), Util::GetCurrentTime().AddMinutes(-5));
     EXPECT_TRUE(inventory.isPubUpdate());
+}
+
+TEST(HeroRanking, SharesAreInTenthsOfAPercentAndNothingUsedIsNoShare) {
+    struct Case {
+        int count, total;
+        std::string_view expected;
+    };
+    for (const Case& c : {Case{1, 3, "33.3%"}, {2, 3, "66.7%"}, {5, 5, "100.0%"}, {0, 0, "0.0%"}, {3, 0, "0.0%"}}) {
+        EXPECT_EQ(PopupCharacterRanking::ShareText(c.count, c.total), c.expected) << c.count << "/" << c.total;
+    }
+}
+
+TEST(HeroRanking, TabsComeByContentThenTheLargerNameThenTheSmallerId) {
+    LoadSampleTables();
+    auto& table = TableManager::Get<DesignCharacterRanking>();
+    const auto rows = table._rows;
+    auto extra = MakeShared<DesignCharacterRankingData>(*rows[0]);
+    extra->_id = 9;
+    extra->_contentsTypeName = rows[0]->_contentsTypeName + 1;
+    table._rows.Add(extra);
+    const List<int> order = PopupCharacterRanking::TabOrder().Map([](const auto& row) { return row->_id; });
+    table._rows = rows;
+    EXPECT_EQ(order, (List<int>{9, 1, 2, 3, 4}));
 }
