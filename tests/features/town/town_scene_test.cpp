@@ -1,0 +1,85 @@
+#include "features/town/town_scene.h"
+
+#include "state/inventory.h"
+#include "state/records/town.h"
+#include "support/game/screens.h"
+
+namespace {
+
+class TownSceneTest : public ScreenTest {
+protected:
+    static void Enter(int townId, const List<std::pair<int, int>>& facilities) {
+        Inventory& inventory = Inventory::Instance();
+        inventory.GetTownState(false)->_townId = townId;
+        List<GetTownPramOutPutData> records;
+        for (const auto& [slot, facilityId] : facilities) {
+            GetTownPramOutPutData& record = records.emplace_back();
+            record._idx = 100 + slot;
+            record._slot = static_cast<std::int16_t>(slot);
+            record._facilityId = facilityId;
+            record._level = 1;
+        }
+        inventory.setTownListData(records);
+        Engine::Instance().LoadScene("Town");
+        RunFrames(3);
+        TownScene::Current()->EnterScene();
+    }
+    static Node& Slot(int slot) {
+        return TownScene::Current()->Root().Find(
+            Format("Prefab_TownScene/BackgroundRoot/Town/FacilityPosition/{0}", slot));
+    }
+    static bool Shows(const Node& node, std::string_view path) {
+        const Node* found = node.TryFind(path);
+        return found && found->IsActiveInHierarchy();
+    }
+    /// What stands on each of the twelve slots: a card "C", a free plot "+", a marker "M" or nothing ".".
+    static std::string Land() {
+        std::string land;
+        for (int slot = 1; slot <= 12; ++slot) {
+            const Node& position = Slot(slot);
+            land += Shows(position, "PosSelect")           ? 'M'
+                    : Shows(position, Format("{0}", slot)) ? 'C'
+                    : Shows(position, "Empty")             ? '+'
+                                                           : '.';
+        }
+        return land;
+    }
+    static List<std::string> OpenOverlays() {
+        List<std::string> open;
+        for (const Node* overlay :
+             TownScene::Current()->Root().Find("Prefab_TownScene/BackgroundRoot/Town/Extend").Children()) {
+            if (overlay->IsActive()) open.Add(overlay->Name());
+        }
+        return open;
+    }
+};
+
+TEST_F(TownSceneTest, OnlyTheTownsSlotsGetCardsAndPlotsAndItsOwnLevelsLoseTheirOverlays) {
+    Enter(1, {{2, 1}});
+    EXPECT_EQ(Land(), "+C++........");
+    EXPECT_EQ(OpenOverlays(), (List<std::string>{"LV2", "LV3", "LV4", "LV5"}));
+    TownScene::Current()->Root().DestroyNow();
+
+    Enter(4, {{2, 1}, {9, 3}});
+    EXPECT_EQ(Land(), "+C++++++C+..");
+    EXPECT_EQ(OpenOverlays(), (List<std::string>{"LV5"}));
+}
+
+TEST_F(TownSceneTest, ABuildMarksOnlyFreeSlotsAndAMoveMarksEveryUsableOne) {
+    Enter(2, {{2, 1}, {5, 3}});
+    TownScene& town = *TownScene::Current();
+    town.SetSelectMode(TownScene::SelectMode::BuildSelect, 4);
+    EXPECT_EQ(Land(), "MCMMCM......");
+    town.SetSelectMode(TownScene::SelectMode::None, 0);
+    RunFrames(1);
+    EXPECT_EQ(Land(), "+C++C+......");
+    town.SetSelectMode(TownScene::SelectMode::MoveSelect, 2);
+    EXPECT_EQ(Land(), "MMMMMM......");
+    // The facility's own slot sends nothing and ends the pick.
+    town.SelectPosition(2);
+    RunFrames(1);
+    EXPECT_EQ(town.GetSelectMode(), TownScene::SelectMode::None);
+    EXPECT_EQ(Land(), "+C++C+......");
+}
+
+}  // namespace
