@@ -1,5 +1,6 @@
 #include "features/gacha/gacha_rules.h"
 #include "features/gacha/gatcha_scene.h"
+#include "features/gacha/popup_shop_gatcha.h"
 
 namespace {
 
@@ -103,4 +104,32 @@ TEST(GachaScene, TheFirstChanceUpStateChoosesTheSequenceAndFiveOrMoreCountsAsNon
                           {{}, false, Normal}}) {
         EXPECT_EQ(GatchaScene::ChooseEffect(c.states, c.isMaster), c.expected) << c.states.Get(0);
     }
+}
+
+namespace {
+
+Shared<GachaGroup> OnSale(int idx, int bannerGroupId, int order, int stepGroup = 0) {
+    auto group = MakeShared<GachaGroup>();
+    group->_idx = idx;
+    group->_bannerGroupId = bannerGroupId;
+    group->_order = order;
+    group->_stepGroup = stepGroup;
+    return group;
+}
+
+List<int> Ids(const List<Shared<GachaGroup>>& groups) {
+    return groups.Map([](const auto& group) { return group->_idx; });
+}
+
+}  // namespace
+
+TEST(GachaBanners, OneBannerForEachGroupByItsFirstGachaLargerOrdersFirst) {
+    // Three share group 3 and show as their first; the two without a group have a banner each, however their ids
+    // fall; equal orders keep the order of first appearance; the step-up series shows only its step on sale.
+    const List<Shared<GachaGroup>> groups{OnSale(5, 3, 10), OnSale(6, 3, 90),    OnSale(7, 3, 90),   OnSale(3, 0, 20),
+                                          OnSale(1, 0, 20), OnSale(8, 4, 10, 2), OnSale(9, 4, 10, 2)};
+    EXPECT_EQ(Ids(BannerCandidates(groups, {groups[6]})), (List<int>{3, 1, 5, 9}));
+    EXPECT_EQ(BannerGroupKey(*groups[3]), -3);
+    EXPECT_NE(BannerGroupKey(*OnSale(3, 0, 0)), BannerGroupKey(*OnSale(9, 3, 0)));
+    EXPECT_TRUE(BannerCandidates({}, {}).empty());
 }
