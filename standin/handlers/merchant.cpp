@@ -49,39 +49,50 @@ const Handler kBuyFromMerchant("content/item/buyGeneralStore/", [](Account& acco
     out._generalStoreData = store;
 });
 
-const Handler kAdvertBonus("content/ads/playAds/",
-                           [](Account& account, const PlayAdsParamInput& in, PlayAdsParamOutput& out) {
-                               constexpr int kRestock = 4;
-                               constexpr int kIntimacyBack = 7;
-                               constexpr int kExpeditionBonus = 8;
-                               constexpr int kMonsterCatch = 6;
-                               constexpr int kPubRefresh = 5;
-                               out._type = in._type;
-                               if (in._type >= 0 && in._type <= kLastShopAdvert) return PayShopAdvert(account, in, out);
-                               if (in._type == kRestock) {
-                                   Require(!std::exchange(account.Part<Merchant>()._isRestocked, true),
-                                           "Already restocked", WWWState::STATE_ADS_SHOP_COUNTPERDAY);
-                                   return account.Part<Merchant>()._store.Restock();
-                               }
-                               if (in._type == kMonsterCatch) return GrantMissedMonster(account, out);
-                               if (in._type == kPubRefresh) return RefreshPubByAdvert(account, out);
-                               if (in._type == kIntimacyBack) {
-                                   LostIntimacy& lost = account.Part<LostIntimacy>();
-                                   Require(lost._worldId > 0, "No intimacy to win back");
-                                   Account::Area& area = account.GetArea(lost._worldId);
-                                   area._intimacy = std::max(area._intimacy, lost._intimacy);
-                                   out._intimacyWorld = lost._worldId;
-                                   out._intimacy = area._intimacy;
-                                   lost = {};
-                                   return;
-                               }
-                               Require(in._type == kExpeditionBonus, "No such advert");
-                               const auto& bonus = out._rewardList.emplace_back(MakeShared<ExpeditionReward>());
-                               bonus->_itemId = CurrencyId::kGold;
-                               bonus->_itemCount = 500;
-                               account.Give(bonus->_itemId, bonus->_itemCount);
-                               out._itemList = account.Changes();
-                           });
+const Handler kAdvertBonus("content/ads/playAds/", [](Account& account, const PlayAdsParamInput& in,
+                                                      PlayAdsParamOutput& out) {
+    constexpr int kRestock = 4;
+    constexpr int kIntimacyBack = 7;
+    constexpr int kExpeditionBonus = 8;
+    constexpr int kMonsterCatch = 6;
+    constexpr int kPubRefresh = 5;
+    constexpr int kDungeonEvent = 3;
+    out._type = in._type;
+    out._dungeonIdx = in._dungeonIdx;
+    if (in._type >= 0 && in._type <= kLastShopAdvert) return PayShopAdvert(account, in, out);
+    if (in._type == kRestock) {
+        Require(!std::exchange(account.Part<Merchant>()._isRestocked, true), "Already restocked",
+                WWWState::STATE_ADS_SHOP_COUNTPERDAY);
+        return account.Part<Merchant>()._store.Restock();
+    }
+    if (in._type == kDungeonEvent) {
+        // The advert pays the repair of a caved-in dungeon of the player's, once.
+        auto& collapses = account.Part<OwnedDungeons>()._collapses;
+        const auto event =
+            std::ranges::find_if(collapses, [&](const auto& held) { return held->_dungeonIdx == in._dungeonIdx; });
+        Require(event != collapses.end(), "No such event");
+        collapses.erase(event);
+        return;
+    }
+    if (in._type == kMonsterCatch) return GrantMissedMonster(account, out);
+    if (in._type == kPubRefresh) return RefreshPubByAdvert(account, out);
+    if (in._type == kIntimacyBack) {
+        LostIntimacy& lost = account.Part<LostIntimacy>();
+        Require(lost._worldId > 0, "No intimacy to win back");
+        Account::Area& area = account.GetArea(lost._worldId);
+        area._intimacy = std::max(area._intimacy, lost._intimacy);
+        out._intimacyWorld = lost._worldId;
+        out._intimacy = area._intimacy;
+        lost = {};
+        return;
+    }
+    Require(in._type == kExpeditionBonus, "No such advert");
+    const auto& bonus = out._rewardList.emplace_back(MakeShared<ExpeditionReward>());
+    bonus->_itemId = CurrencyId::kGold;
+    bonus->_itemCount = 500;
+    account.Give(bonus->_itemId, bonus->_itemCount);
+    out._itemList = account.Changes();
+});
 
 const StandInCommand kMerchantArrives("merchant", [](const StandInCommand::Words&) {
     Accounts::Instance().Latest().Part<Merchant>().Arrive();
