@@ -1,5 +1,9 @@
 #include "features/town/town_scene.h"
 
+#include "features/town/guild_agit_scene.h"
+#include "foundation/util.h"
+#include "state/agit.h"
+#include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
@@ -80,6 +84,59 @@ TEST_F(TownSceneTest, ABuildMarksOnlyFreeSlotsAndAMoveMarksEveryUsableOne) {
     RunFrames(1);
     EXPECT_EQ(town.GetSelectMode(), TownScene::SelectMode::None);
     EXPECT_EQ(Land(), "+C++C+......");
+}
+
+}  // namespace
+
+namespace {
+
+class GuildAgitSceneTest : public ScreenTest {
+protected:
+    /// The player leads guild 77 and looks at the hall of `guildId`, whose level is `hallRow`.
+    static void Enter(int guildId, int hallRow) {
+        GameData& account = GameData::Instance();
+        account._guildId = 77;
+        Agit& hall = *account._agit;
+        hall._curGuildID = guildId;
+        hall._position = GuildPosition::owner;
+        hall._data->_guildId = guildId;
+        hall._data->_level = hallRow;
+        AgitFacilityPramOutPutData facility;
+        facility._idx = 5;
+        facility._guildId = guildId;
+        facility._slot = 1;
+        facility._facilityId = 1;
+        facility._isActive = true;
+        facility._timeActiveDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddHours(5));
+        hall.SetAgitInfo(List<AgitFacilityPramOutPutData>{facility});
+        Engine::Instance().LoadScene("GuildAgit");
+        RunFrames(3);
+        GuildAgitScene::Current()->EnterScene();
+    }
+    static Node& Hall() { return GuildAgitScene::Current()->Root().Find("Prefab_GuildAgitScene"); }
+    static bool Shows(std::string_view path) {
+        const Node* found = Hall().TryFind(path);
+        return found && found->IsActiveInHierarchy();
+    }
+};
+
+TEST_F(GuildAgitSceneTest, AnotherGuildsHallHidesItsMenusAndRefusesEveryChange) {
+    Enter(78, 101);
+    EXPECT_FALSE(Shows("UI/EditorMode"));
+    EXPECT_FALSE(Shows("UI/AgitMenus"));
+    EXPECT_FALSE(Shows("UI/AgitTopInfo/Medal"));
+    Tap(Hall().Find("BackgroundRoot/Agit/FacilityPosition/1/1"));
+    EXPECT_EQ(ToastText(), "That is another guild's hall.");
+    EXPECT_FALSE(Shows("BackgroundRoot/Agit/FacilityPosition/1/1/Menu"));
+}
+
+TEST_F(GuildAgitSceneTest, TheOwnHallShowsItsLeaderTheEditorAndOpensItsLand) {
+    Enter(77, 103);
+    EXPECT_TRUE(Shows("UI/EditorMode"));
+    EXPECT_TRUE(Shows("UI/AgitMenus"));
+    EXPECT_FALSE(Shows("BackgroundRoot/Agit/Extend/LV2"));
+    EXPECT_FALSE(Shows("BackgroundRoot/Agit/Extend/LV3"));
+    EXPECT_EQ(GuildAgitScene::BuildPercent(0.456f), "45%");
 }
 
 }  // namespace
