@@ -84,12 +84,14 @@ void PopupIncomeRanking::Request() {
 }
 
 void PopupIncomeRanking::TakeRows(const Rows& rows) {
+    if (_tab == eWeek::max) return;
     Cache()._ranking[At(_tab)] = rows;
     _isUpdateBlock = false;
     UpdateList();
 }
 
 void PopupIncomeRanking::UpdateList() {
+    if (_tab == eWeek::max) return;
     const int me = GameData::Instance()._userId;
     const GetIncomeRankingPramOutPutData* mine = nullptr;
     _listed.clear();

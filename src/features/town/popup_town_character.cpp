@@ -120,13 +120,17 @@ void PopupTownCharacter::UpdateCharacterList() {
 }
 
 PopupTownCharacter::DeployEffect PopupTownCharacter::GetDeployEffect() const {
-    DeployEffect effect;
-    const List<int> owned = TownFacilityIds();
+    return DeployEffectOf(_selectList, TownFacilityIds());
+}
+
+OrderedMap<int, OrderedMap<int, Shared<DesignSkillFunctionData>>> DeployEffectOf(const List<Shared<BaseObject>>& heroes,
+                                                                                 const List<int>& owned) {
+    PopupTownCharacter::DeployEffect effect;
     const auto addFacility = [&](const Shared<Character>& hero, int facilityId, int produce, int transport) {
         AddSkills(effect, hero, SkillKind::deploy_facility_condition, facilityId, produce, 20.0);
         AddSkills(effect, hero, SkillKind::deploy_facility_profit_condition, facilityId, transport, 20.0);
     };
-    for (const auto& object : _selectList) {
+    for (const auto& object : heroes) {
         const auto hero = object.As<Character>();
         const int produce = hero->getProduce(true, true);
         const int transport = hero->getTransport(true, true);
@@ -134,7 +138,7 @@ PopupTownCharacter::DeployEffect PopupTownCharacter::GetDeployEffect() const {
         AddSkills(effect, hero, SkillKind::deploy_facility_profit, 0, transport, 100.0);
         for (const int id : owned) addFacility(hero, id, produce, transport);
     }
-    for (const auto& object : _selectList) {
+    for (const auto& object : heroes) {
         const auto hero = object.As<Character>();
         const int produce = hero->getProduce(true, true);
         const int transport = hero->getTransport(true, true);

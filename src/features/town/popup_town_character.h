@@ -7,6 +7,11 @@ class CharacterCardToolTip;
 class ObjectListBottom;
 struct DesignSkillFunctionData;
 
+/// What heroes would add to the town's facilities, by facility id (0 for all of them) and then by skill-function type,
+/// in the order first met: those of the town's facilities first, then those of the facilities that it lacks.
+OrderedMap<int, OrderedMap<int, Shared<DesignSkillFunctionData>>> DeployEffectOf(const List<Shared<BaseObject>>& heroes,
+                                                                                 const List<int>& townFacilityIds);
+
 /// Chooses the heroes who work in the town, and shows what their skills would add before anything is sent: the
 /// choice goes to the server when the popup closes.
 class PopupTownCharacter : public Popup<PopupType::TownCharacter> {

@@ -1,5 +1,7 @@
 #include "features/town/town_economy.h"
 
+#include "features/town/popup_town_character.h"
+
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/feature/town/design_facility.h"
 #include "design/feature/town/design_facility_state.h"
@@ -258,6 +260,22 @@ TEST_F(TownEconomyTest, AMissingGoldBalancePricesEverythingAtNothing) {
     EXPECT_EQ(town->_facility.at(1)._profit,
               town->_facilityCharProfit.at(1) * 34 + town->_facilityThemaProfit.at(1) * 34);
     EXPECT_GE(town->_facility.at(2)._profit, 0);
+}
+
+TEST_F(TownEconomyTest, TheDeploymentPreviewSumsTruncatedShares) {
+    // Hero A: produce 50 and an own output skill of +20 % (1,000 ten-thousandths), its income skill of +10 % at
+    // transport 40 (400) and the same from its ring at face value (500). Hero B: +10 % income of facility 2 at
+    // transport 60 over 20 (3,000) and +5 % output of facility 1 at produce 30 over 20 (750).
+    const List<Shared<BaseObject>> heroes{inventory.GetCharacterData(501), inventory.GetCharacterData(502),
+                                          inventory.GetCharacterData(501)};
+    const auto effect = DeployEffectOf(heroes, {2});
+    ASSERT_EQ(effect.Keys(), (List<int>{0, 2, 1}));  // the facilities that the town lacks come last
+    EXPECT_EQ(effect.Get(0).Keys(), (List<int>{311, 321}));
+    EXPECT_EQ(effect.Get(0).Get(321)->_value, 2 * (400 + 500));
+    EXPECT_EQ(effect.Get(0).Get(311)->_value, 2 * 1000);
+    EXPECT_EQ(effect.Get(2).Get(341)->_value, 3000);
+    EXPECT_EQ(effect.Get(1).Get(331)->_value, 750);
+    EXPECT_TRUE(DeployEffectOf({}, {2}).empty());
 }
 
 }  // namespace
