@@ -38,13 +38,6 @@ List<SellItemParamInput::SellData> PopupItemSell::Pack(const List<Shared<Item>>&
 }
 
 void PopupItemSell::InitPopup() {
-    Grid& slots = Find<Grid>("Info/ItemList/ScrollView/Grid");
-    slots.Show(kSlots, Find("Info/ItemList/Slot"), [&](Node& cell, int index) {
-        cell.SetName(Format("itemCard{0}", index));
-        ShowItemCard(cell, nullptr, CardType::Item_Sell_Selected)
-            ._btn->onClick.Set(this, &PopupItemSell::onReleaseSell);
-    });
-    Find<ScrollView>("Info/ItemList/ScrollView").ResetPosition();
     auto& trigger = Find("Info/PositionTrigger").GetOrAdd<ItemSellTrigger>();
     trigger._delegate = WhileAlive([this](Shared<Item> item) { SelectItem(item, true); });
 
@@ -54,6 +47,9 @@ void PopupItemSell::InitPopup() {
     _listScript->_toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
     _listScript->init(CardType::Item_Sell_SelectItem, 7, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectItem(data.As<Item>(), false); });
+    _sellItems.Build(Find<Grid>("Info/ItemList/ScrollView/Grid"), Find("Info/ItemList/Slot"), *_listScript, *this,
+                     [this](Button& button) { onReleaseSell(button); });
+    Find<ScrollView>("Info/ItemList/ScrollView").ResetPosition();
     UpdateSelectedItem();
 }
 
@@ -62,7 +58,8 @@ void PopupItemSell::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Sell" && ExistSellItem()) {
         _btn = button;
-        return CheckDeleteObject::Check(FilledSlots(), nullptr, WhileAlive([this](bool yes) { OnSellConfirm(yes); }));
+        return CheckDeleteObject::Check(_sellItems.Filled(), nullptr,
+                                        WhileAlive([this](bool yes) { OnSellConfirm(yes); }));
     }
     if (name == "Back" || name == "Close") {
         Popups().IfOpen(&PopupItemInfo::OnSellBack);
@@ -96,37 +93,25 @@ void PopupItemSell::resultDevide(const Shared<Item>& item) {
 }
 
 void PopupItemSell::addSelectedItem(const Shared<Item>& item) {
-    const auto empty = std::ranges::find(_sellItems, nullptr);
-    if (empty == _sellItems.end()) return;
-    *empty = item;
-    _listScript->delClonetem(item, item->_count);
-    UpdateSelectedItem();
+    if (_sellItems.Add(item)) UpdateSelectedItem();
 }
 
 void PopupItemSell::onReleaseSell(Button& button) {
     _listScript->releaseSeletedCard();
-    const std::string& name = button.GetNode().Parent() ? button.GetNode().Parent()->Name() : "";
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (name == Format("itemCard{0}", slot) && _sellItems[slot]) return delSelectedItem(slot);
+    if (const auto slot = _sellItems.FilledSlotOf(button)) {
+        _sellItems.Remove(*slot);
+        UpdateSelectedItem();
     }
 }
 
-void PopupItemSell::delSelectedItem(int slot) {
-    const auto item = std::exchange(_sellItems[slot], nullptr);
-    _listScript->addCloneItem(item, item->_count);
-    UpdateSelectedItem();
-}
-
 void PopupItemSell::UpdateSelectedItem() {
-    const auto cells = Find("Info/ItemList/ScrollView/Grid").Children();
-    for (int slot = 0; slot < kSlots && slot < cells.Count(); ++slot)
-        ShowItemCard(*cells[slot], _sellItems[slot], CardType::Item_Sell_Selected);
+    _sellItems.Redraw();
     getTotalSellPrice();
     _listScript->onSortAndFilter(ItemFilter::max, false, false);
 }
 
 void PopupItemSell::getTotalSellPrice() {
-    const List<Shared<Item>> filled = FilledSlots();
+    const List<Shared<Item>> filled = _sellItems.Filled();
     std::int64_t total = 0;
     for (const auto& item : filled) total += item->getDesignData()->_salePrice * item->_count;
     FillText("Info/TopLabel/ItemCount/Label", filled.Count(), kSlots);
@@ -135,21 +120,11 @@ void PopupItemSell::getTotalSellPrice() {
     _isMaxCount = filled.Count() == kSlots;
 }
 
-List<Shared<Item>> PopupItemSell::FilledSlots() const {
-    List<Shared<Item>> filled;
-    for (const auto& item : _sellItems) {
-        if (item) filled.Add(item);
-    }
-    return filled;
-}
-
-bool PopupItemSell::ExistSellItem() const {
-    return std::ranges::any_of(_sellItems, [](const auto& item) { return item != nullptr; });
-}
+bool PopupItemSell::ExistSellItem() const { return !_sellItems.Filled().empty(); }
 
 void PopupItemSell::OnSellConfirm(bool result) {
     if (!result) return;
-    const bool losesBonus = FilledSlots().Any(
+    const bool losesBonus = _sellItems.Filled().Any(
         [](const auto& item) { return item->_idx >= 1 && GameData::Instance().isEnchantItemFail(item->_idx); });
     if (!losesBonus) return ShowPrice();
     const Handle<Button> button = _btn;
@@ -166,14 +141,13 @@ void PopupItemSell::ShowPrice() {
 }
 
 void PopupItemSell::onSell() {
-    List<Shared<Item>> slots(_sellItems.begin(), _sellItems.end());
-    auto packs = Pack(slots);
+    auto packs = Pack(_sellItems.Filled());
     if (packs.empty()) return;
     SendRequest<WWWSellItem>([&](auto& input) { input._SellDataList = std::move(packs); }, _btn.Get());
 }
 
 void PopupItemSell::endSell() {
-    _sellItems.fill(nullptr);
+    _sellItems.Forget();
     _listScript->initCloneList();
     UpdateSelectedItem();
 }

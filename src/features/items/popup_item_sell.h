@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "features/items/item_records.h"
+#include "ui/cards/item_slots.h"
 #include "ui/popup/popup_base.h"
 
 class ItemList;
@@ -11,9 +10,7 @@ class PopupItemDivide;
 /// Sells many items at once: the player fills sixty slots from a working copy of the bag, and sells them together.
 class PopupItemSell : public Popup<PopupType::ItemSell> {
 public:
-    static constexpr int nSellColCount = 3;
-    static constexpr int nSellRowCount = 20;
-    static constexpr int kSlots = nSellColCount * nSellRowCount;
+    static constexpr int kSlots = ItemSlots::kSlots;
 
     void InitPopup();
     void Message(Button& button) override;
@@ -31,7 +28,6 @@ private:
     void SelectItem(const Shared<BaseObject>& data, bool isDropped);
     void resultDevide(const Shared<Item>& item);
     void addSelectedItem(const Shared<Item>& item);
-    void delSelectedItem(int slot);
     void UpdateSelectedItem();
     void getTotalSellPrice();
     bool ExistSellItem() const;
@@ -40,10 +36,9 @@ private:
     /// The player goes on although failed upgrades lose their bonus.
     void onWarring(Button* button);
     void ShowPrice();
-    List<Shared<Item>> FilledSlots() const;
 
     Handle<ItemList> _listScript;
-    std::array<Shared<Item>, kSlots> _sellItems{};
+    ItemSlots _sellItems;
     Handle<PopupItemDivide> _dividePopup;
     bool _isMaxCount = false;
     Handle<Button> _btn;

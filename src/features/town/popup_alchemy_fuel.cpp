@@ -60,13 +60,6 @@ void PopupAlchemyFuel::InitPopup(int facilityId) {
     _designProduction = facility->_period > 0 ? Tables().GetProduction(ToInt32(facility->_period)) : nullptr;
     if (!_designProduction) return CloseNow();
     _fuelPenalty = _designProduction->_fuelPenalty;
-    Grid& slots = Find<Grid>("Info/ItemList/ScrollView/Grid");
-    slots.Show(kSlots, Find("Info/ItemList/Slot"), [&](Node& cell, int index) {
-        cell.SetName(Format("itemCard{0}", index));
-        ShowItemCard(cell, nullptr, CardType::Item_Sell_Selected)
-            ._btn->onClick.Set(this, &PopupAlchemyFuel::onReleaseSell);
-    });
-    Find<ScrollView>("Info/ItemList/ScrollView").ResetPosition();
     auto& trigger = Find("Info/PositionTrigger").GetOrAdd<ItemSellTrigger>();
     trigger._delegate = WhileAlive([this](Shared<Item> item) { SelectItem(item, true); });
     _listScript = AddObjectList<ItemList>(Find("PositionList"));
@@ -75,6 +68,9 @@ void PopupAlchemyFuel::InitPopup(int facilityId) {
     _listScript->_toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
     _listScript->init(CardType::Item_Sell_SelectItem, 7, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectItem(data.As<Item>(), false); });
+    _sellList.Build(Find<Grid>("Info/ItemList/ScrollView/Grid"), Find("Info/ItemList/Slot"), *_listScript, *this,
+                    [this](Button& btn) { onReleaseSell(btn); });
+    Find<ScrollView>("Info/ItemList/ScrollView").ResetPosition();
     UpdateSelectedItem();
 }
 
@@ -109,47 +105,32 @@ void PopupAlchemyFuel::resultDevide(const Shared<Item>& item) {
 }
 
 void PopupAlchemyFuel::addSelectedItem(const Shared<Item>& item) {
-    const auto empty = std::ranges::find(_sellItems, nullptr);
-    if (empty == _sellItems.end()) return;
-    *empty = item;
-    _listScript->delClonetem(item, item->_count);
-    UpdateSelectedItem();
+    if (_sellList.Add(item)) UpdateSelectedItem();
 }
 
 void PopupAlchemyFuel::onReleaseSell(Button& btn) {
     _listScript->releaseSeletedCard();
-    // The tapped slot itself, even when another holds a part of the same stack.
-    const std::string& name = btn.GetNode().Parent() ? btn.GetNode().Parent()->Name() : "";
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (name == Format("itemCard{0}", slot) && _sellItems[slot]) return delSelectedItem(slot);
+    if (const auto slot = _sellList.FilledSlotOf(btn)) {
+        _sellList.Remove(*slot);
+        UpdateSelectedItem();
     }
-}
-
-void PopupAlchemyFuel::delSelectedItem(int slot) {
-    const auto item = std::exchange(_sellItems[slot], nullptr);
-    _listScript->addCloneItem(item, item->_count);
-    UpdateSelectedItem();
 }
 
 void PopupAlchemyFuel::initList() {
     _listScript->releaseSeletedCard();
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (_sellItems[slot]) _sellItems[slot] = nullptr;
-    }
+    _sellList.Clear();
     _listScript->initCloneList();
     UpdateSelectedItem();
 }
 
 void PopupAlchemyFuel::UpdateSelectedItem() {
-    const auto cells = Find("Info/ItemList/ScrollView/Grid").Children();
-    for (int slot = 0; slot < kSlots && slot < cells.Count(); ++slot)
-        ShowItemCard(*cells[slot], _sellItems[slot], CardType::Item_Sell_Selected);
+    _sellList.Redraw();
     getTotalSellPrice();
     _listScript->onSortAndFilter(ItemFilter::max, false, false);
 }
 
 void PopupAlchemyFuel::getTotalSellPrice() {
-    const List<Shared<Item>> filled = FilledSlots();
+    const List<Shared<Item>> filled = _sellList.Filled();
     std::int64_t total = 0;
     for (const auto& item : filled) total += item->_count * ValueOf(*item);
     FillText("Info/TopLabel/ItemCount/Label", filled.Count(), kSlots);
@@ -158,24 +139,16 @@ void PopupAlchemyFuel::getTotalSellPrice() {
     SetText("Info/TopLabel/Result/Label", Format(isOverFuel(0) ? "[FF0000FF]{0:N0}" : "{0:N0}", total));
 }
 
-List<Shared<Item>> PopupAlchemyFuel::FilledSlots() const {
-    List<Shared<Item>> filled;
-    for (const auto& item : _sellItems) {
-        if (item) filled.Add(item);
-    }
-    return filled;
-}
-
 void PopupAlchemyFuel::Message(Button& btn) {
     const std::string& name = btn.Name();
     if (name == "Close" || name == "Back") return Close();
     if (name == "Fuel")
-        CheckDeleteObject::Check(FilledSlots(), nullptr, WhileAlive([this](bool yes) { OnSellConfirm(yes); }));
+        CheckDeleteObject::Check(_sellList.Filled(), nullptr, WhileAlive([this](bool yes) { OnSellConfirm(yes); }));
 }
 
 void PopupAlchemyFuel::OnSellConfirm(bool result) {
     if (!result) return;
-    _listSell = FilledSlots().Where([](const auto& item) { return item->_count >= 1; });
+    _listSell = _sellList.Filled().Where([](const auto& item) { return item->_count >= 1; });
     if (_listSell.empty()) return;
     const std::int64_t limit = _designProduction ? _designProduction->_limitCount : 0;
     const std::int64_t remaining = limit - Workshop(_facilityId)->_value;

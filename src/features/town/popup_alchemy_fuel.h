@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "model/item.h"
+#include "ui/cards/item_slots.h"
 #include "ui/popup/popup_base.h"
 
 class ItemList;
@@ -13,9 +12,7 @@ struct DesignProductionData;
 /// can hold, sent together as fuel.
 class PopupAlchemyFuel : public Popup<PopupType::AlchemyFuel> {
 public:
-    static constexpr int nSellColCount = 3;
-    static constexpr int nSellRowCount = 20;
-    static constexpr int kSlots = nSellColCount * nSellRowCount;
+    static constexpr int kSlots = ItemSlots::kSlots;
 
     void InitPopup(int facilityId);
     /// Empties the slots and reads the bag again, as after any change of holdings.
@@ -35,20 +32,18 @@ private:
     void SelectItem(const Shared<Item>& item, bool isDropped);
     void resultDevide(const Shared<Item>& item);
     void addSelectedItem(const Shared<Item>& item);
-    void delSelectedItem(int slot);
     void onReleaseSell(Button& btn);
     void UpdateSelectedItem();
     void getTotalSellPrice();
     void OnSellConfirm(bool result);
     std::int64_t ValueOf(const Item& item) const;
     std::int64_t Remaining() const;
-    List<Shared<Item>> FilledSlots() const;
 
     int _facilityId = 0;
     Shared<DesignProductionData> _designProduction;
     double _fuelPenalty = 1;
     Handle<ItemList> _listScript;
-    std::array<Shared<Item>, kSlots> _sellItems{};
+    ItemSlots _sellList;
     Handle<PopupItemDivide> _dividePopup;
     bool _isMaxCount = false;
     std::int64_t _getFuel = 0;

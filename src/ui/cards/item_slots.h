@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "model/item.h"
+#include "platform/widgets/widgets.h"
+
+class ItemList;
+
+/// The sixty slots that a popup fills from a working copy of the bag, as for a sale or for fuel. What a slot takes
+/// leaves the copy, and goes back to it when the slot is emptied.
+class ItemSlots {
+public:
+    static constexpr int kColumns = 3;
+    static constexpr int kRows = 20;
+    static constexpr int kSlots = kColumns * kRows;
+
+    /// Makes the slots' cards in `grid` from `cell`, each reporting a tap to `onTap`.
+    void Build(Grid& grid, const Node& cell, ItemList& list, Component& owner, std::function<void(Button&)> onTap);
+
+    /// Into the first empty slot; false when all are filled.
+    bool Add(const Shared<Item>& item);
+    void Remove(int slot);
+    /// The slot whose card holds `button`, when it holds an item.
+    std::optional<int> FilledSlotOf(const Button& button) const;
+    /// Gives every item back to the copy.
+    void Clear();
+    /// Empties the slots without giving anything back, as after the items have gone.
+    void Forget() { _items.fill(nullptr); }
+    /// Draws the cards again.
+    void Redraw() const;
+
+    List<Shared<Item>> Filled() const;
+    bool IsFull() const { return Filled().Count() == kSlots; }
+
+private:
+    std::array<Shared<Item>, kSlots> _items{};
+    Handle<Node> _grid;
+    Handle<ItemList> _list;
+};
