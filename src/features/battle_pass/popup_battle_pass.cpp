@@ -17,6 +17,7 @@
 #include "ui/controls/gauges.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/util_lists.h"
 
 REGISTER_POPUP(PopupBattlePass);
 REGISTER_POPUP(PopupBattlePass_BuyPoint);
@@ -267,7 +268,8 @@ void PopupBattlePass::Focus() {
     ScrollView& view = Find<ScrollView>("LeftStepList/ScrollView");
     for (const auto& reward : _rewards) {
         if (!reward->IsFocus()) continue;
-        view.SpringTo({0, -reward->GetNode().Position().y});
+        // The track runs across: the level is brought to the middle of the view, within its ends.
+        Util::MoveScrollView(view, reward->GetNode(), false, true);
         return;
     }
 }
