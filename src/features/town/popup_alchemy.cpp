@@ -41,8 +41,6 @@ constexpr int kTextFuelEach = 106708;
 constexpr int kTextCycle = 106710;
 constexpr int kTextCycleLength = 106752;
 constexpr int kTextChooseProductFirst = 53723;
-constexpr int kTextNoAlchemyTicket = 53787;
-constexpr int kTextAskAlchemyTicket = 66111;
 constexpr int kGaugeSeconds = 20;
 constexpr float kFirstSelectDelay = 0.2f;
 
@@ -274,18 +272,10 @@ void PopupAlchemyUpgrade::UpdateInformation() {
 }
 
 void PopupAlchemyUpgrade::CheckExistFacilityTicket() {
-    const auto ticketId = TryParseInt(Tables().GameConfig("facilityTicket"));
-    if (!ticketId) return Log::Error("Error CheckExistFacilityTicket");
-    _upgradeTicketId = *ticketId;
-    const auto ticket = Tables().GetDesignItem(_upgradeTicketId);
-    if (!ticket || !Tables().IsFacilityTicket(ticket)) return;
-    if (!Inventory::Instance().GetItemFromItemId(_upgradeTicketId)) return (void)MsgBox::Tell(kTextNoAlchemyTicket);
-    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextAskAlchemyTicket,
-                            WhileAlive([this](Node& box, Button& button) {
-                                if (button.Name() == "Yes") SendTicketUpgrade(Record(), _upgradeTicketId, button);
-                                MsgBox::Instance().Close(box);
-                            }),
-                            _upgradeTicketId);
+    AskFacilityTicket(*this, [this](int ticketId, Button& yes) {
+        _upgradeTicketId = ticketId;
+        SendTicketUpgrade(Record(), ticketId, yes);
+    });
 }
 
 void PopupAlchemyUpgrade::Message(Button& btn) {

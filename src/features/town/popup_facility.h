@@ -12,6 +12,10 @@ struct DesignProductionCategoryData;
 struct DesignProductionData;
 struct Town;
 
+/// Offers the facility ticket of the configuration, when the player holds one, and hands its id and the "Yes" button
+/// to `onYes`; the box closes on every answer.
+void AskFacilityTicket(Component& owner, std::function<void(int ticketId, Button& yes)> onYes);
+
 /// What the facility popups share: the confirmation before a facility is pulled down.
 class PopupFacilityBase : public PopupBase {
 public:

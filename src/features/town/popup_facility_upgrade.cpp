@@ -164,19 +164,25 @@ void PopupFacilityUpgrade::ShowBenefit(Node& panel, const Town& facility, const 
     benefit.Show("Pub");
 }
 
-void PopupFacilityUpgrade::CheckExistFacilityTicket() {
+void AskFacilityTicket(Component& owner, std::function<void(int ticketId, Button& yes)> onYes) {
     const auto ticketId = TryParseInt(Tables().GameConfig("facilityTicket"));
     if (!ticketId) return Log::Error("Error CheckExistFacilityTicket");
-    _upgradeTicketId = *ticketId;
-    const auto ticket = Tables().GetDesignItem(_upgradeTicketId);
+    const auto ticket = Tables().GetDesignItem(*ticketId);
     if (!ticket || !Tables().IsFacilityTicket(ticket)) return;
-    if (!Inventory::Instance().GetItemFromItemId(_upgradeTicketId)) return (void)MsgBox::Tell(kTextNoFacilityTicket);
+    if (!Inventory::Instance().GetItemFromItemId(*ticketId)) return (void)MsgBox::Tell(kTextNoFacilityTicket);
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextAskFacilityTicket,
-                            WhileAlive([this](Node& box, Button& button) {
-                                if (button.Name() == "Yes") GotoUpgradeTicket(button);
+                            owner.WhileAlive([id = *ticketId, onYes = std::move(onYes)](Node& box, Button& button) {
+                                if (button.Name() == "Yes") onYes(id, button);
                                 MsgBox::Instance().Close(box);
                             }),
-                            _upgradeTicketId);
+                            *ticketId);
+}
+
+void PopupFacilityUpgrade::CheckExistFacilityTicket() {
+    AskFacilityTicket(*this, [this](int ticketId, Button& yes) {
+        _upgradeTicketId = ticketId;
+        GotoUpgradeTicket(yes);
+    });
 }
 
 void PopupFacilityUpgrade::GotoUpgradeTicket(Button& btn) {
