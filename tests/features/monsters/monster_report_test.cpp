@@ -1,0 +1,46 @@
+#include "features/monsters/popup_monster_report.h"
+#include "support/game/screens.h"
+#include "support/game/world_fixture.h"
+#include "ui/cards/monster_card.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using MonsterReportTest = ScreenTest;
+
+/// The cards shown on the report's lines, by their world ids, line by line.
+List<List<int>> ShownLines(const PopupMonsterReport& report) {
+    List<List<int>> lines;
+    for (const Node* line : report.Find("ScrollView/Grid").Children()) {
+        List<int> cards;
+        for (const Node* holder : line->Children()) {
+            if (!holder->IsActive()) continue;
+            const auto* card = holder->TryGetInChildren<MonsterCard>();
+            if (card) cards.Add(ParseInt(card->GetNode().Name()));
+        }
+        lines.Add(cards);
+    }
+    return lines;
+}
+
+TEST_F(MonsterReportTest, ListsEveryWaitingMonsterOnLinesOfSevenAndRedrawsWhenTheyGo) {
+    auto& report = Popups().Show<PopupMonsterReport>(PopupAnimation::None, false);
+    report.InitPopup();
+    EXPECT_TRUE(report.Find("Nothing").IsActive());
+
+    for (int worldId = 1; worldId <= 9; ++worldId) WorldFixture::AddFoundMonster(worldId, 101, 30);
+    WorldFixture::AddFoundMonster(10, 101, -5);  // Its time has run out.
+    report.UpdateMonsterList();
+    EXPECT_FALSE(report.Find("Nothing").IsActive());
+    const auto shown = ShownLines(report);
+    ASSERT_GE(shown.Count(), 2);
+    EXPECT_EQ(shown[0], (List<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(shown[1], (List<int>{8, 9}));
+
+    // Caught or greeted monsters leave; the lines are filled again from the top.
+    for (int worldId = 1; worldId <= 6; ++worldId) WorldFixture::Area(worldId)._findMonsterId = 0;
+    report.UpdateMonsterList();
+    EXPECT_EQ(ShownLines(report)[0], (List<int>{7, 8, 9}));
+}
+
+}  // namespace
