@@ -140,6 +140,12 @@ int SecondsUntilFreePull(const GachaGroup& group, bool isItemGacha) {
     return elapsed < coolTime ? static_cast<int>(coolTime - elapsed) : 0;
 }
 
+std::pair<int, int> FreeTimeWording(float secondsLeft) {
+    const int seconds = static_cast<int>(secondsLeft);
+    if (seconds > 3600) return {kTextHoursLeft, seconds / 3600};
+    return {kTextMinutesLeft, seconds / 60};
+}
+
 // The shop.
 
 void PopupShopGatcha::InitPopup() {
@@ -391,9 +397,8 @@ void PopupShopGatchaConfirm::UpdateState() {
         return;
     }
     Show("FreeTime");
-    const int seconds = static_cast<int>(_freeGachaCoolTime);
-    SetText("FreeTime", seconds > 3600 ? Format(Tables().String(kTextHoursLeft), seconds / 3600)
-                                       : Format(Tables().String(kTextMinutesLeft), seconds / 60));
+    const auto [textId, amount] = FreeTimeWording(_freeGachaCoolTime);
+    SetText("FreeTime", Format(Tables().String(textId), amount));
     FillText("Cost", _needItemCount);
     _freeGachaCoolTime = std::max(0.0f, _freeGachaCoolTime - Time().delta);
     _isFree = false;

@@ -16,6 +16,8 @@ List<Shared<GachaGroup>> BannerCandidates(const List<Shared<GachaGroup>>& groups
 int BonusBoxOf(const GachaGroup& group);
 /// Whole seconds until the next free pull of a gacha; 0 when it is free now or has no free pull.
 int SecondsUntilFreePull(const GachaGroup& group, bool isItemGacha);
+/// What the confirmation says of the time to the next free pull: its text id and whole hours or minutes.
+std::pair<int, int> FreeTimeWording(float secondsLeft);
 
 /// The gacha shop, of heroes or of items as the account's mode says: the banners, the selected gacha's banner and
 /// window, and its pull buttons.

@@ -1,6 +1,9 @@
 #include "features/gacha/gacha_rules.h"
 #include "features/gacha/gatcha_scene.h"
 #include "features/gacha/popup_shop_gatcha.h"
+#include "foundation/util.h"
+#include "platform/runtime/clock.h"
+#include "state/inventory.h"
 
 namespace {
 
@@ -132,4 +135,36 @@ TEST(GachaBanners, OneBannerForEachGroupByItsFirstGachaLargerOrdersFirst) {
     EXPECT_EQ(BannerGroupKey(*groups[3]), -3);
     EXPECT_NE(BannerGroupKey(*OnSale(3, 0, 0)), BannerGroupKey(*OnSale(9, 3, 0)));
     EXPECT_TRUE(BannerCandidates({}, {}).empty());
+}
+
+TEST(GachaFreePull, TheWaitReadsInWholeHoursOverAnHourElseInWholeMinutes) {
+    struct Case {
+        float seconds;
+        std::pair<int, int> expected;
+    };
+    for (const Case& c : {Case{3601, {62007, 1}}, {3600, {62008, 60}}, {7300.5f, {62007, 2}}, {59, {62008, 0}}}) {
+        EXPECT_EQ(FreeTimeWording(c.seconds), c.expected) << c.seconds;
+    }
+}
+
+TEST(GachaFreePull, IsFreeAgainOnceTheElapsedSecondsReachTheCoolTime) {
+    ProvideService<Clock, ManualClock>(DateTime(2026, 6, 10, 12));
+    Inventory& inventory = Inventory::Instance();
+    inventory.Clear();
+    GachaGroup group;
+    group._idx = 4;
+    group._freeSaleCoolTime = 600;
+    EXPECT_EQ(SecondsUntilFreePull(group, false), 0);  // never pulled for free
+    const double now = Util::gettimeof64bit(Util::GetCurrentTime());
+    struct Case {
+        double secondsAgo;
+        int expected;
+    };
+    for (const Case& c : {Case{600, 0}, {599, 1}, {0, 600}, {10'000, 0}}) {
+        inventory.AddCharacterGachaFreeTime(group._idx, now - c.secondsAgo * 1000);
+        EXPECT_EQ(SecondsUntilFreePull(group, false), c.expected) << c.secondsAgo;
+        EXPECT_EQ(SecondsUntilFreePull(group, true), 0) << "the item gachas keep their own times";
+    }
+    group._freeSaleCoolTime = 0;
+    EXPECT_EQ(SecondsUntilFreePull(group, false), 0);
 }
