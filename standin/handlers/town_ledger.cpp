@@ -505,6 +505,13 @@ const StandInCommand kIncomeWeekDue("income-week-due", [](const StandInCommand::
     return Format("{0}", ledger._pendingWeek);
 });
 
+/// `advisers-hired-days-ago DAYS`: the advisers bought were bought so long ago.
+const StandInCommand kAdvisersAged("advisers-hired-days-ago", [](const StandInCommand::Words& words) {
+    const double then = Util::gettimeof64bit(Util::GetCurrentTime().AddDays(-ParseDouble(words[0])));
+    for (::Npc& npc : Accounts::Instance().Latest().Part<Advisers>()._owned) npc._buyTimeDouble = then;
+    return words[0];
+});
+
 /// `income-rank RANK`: where the town stands in the income rankings; 0 leaves it out.
 const StandInCommand kIncomeRank("income-rank", [](const StandInCommand::Words& words) {
     const int rank = ParseInt(words[0]);
