@@ -1,12 +1,14 @@
 #include "features/town/town_scene.h"
 
 #include "features/town/guild_agit_scene.h"
+#include "features/town/town_economy.h"
 #include "foundation/util.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
+#include "support/game/world_fixture.h"
 
 namespace {
 
@@ -137,6 +139,42 @@ TEST_F(GuildAgitSceneTest, TheOwnHallShowsItsLeaderTheEditorAndOpensItsLand) {
     EXPECT_FALSE(Shows("BackgroundRoot/Agit/Extend/LV2"));
     EXPECT_FALSE(Shows("BackgroundRoot/Agit/Extend/LV3"));
     EXPECT_EQ(GuildAgitScene::BuildPercent(0.456f), "45%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking) {
+    Inventory::Instance().GetTownState(false)->_curNpc = 1;
+    for (const int area : {1, 2, 3}) WorldFixture::AddDungeon(area);
+    Enter(3, {{2, 1}});
+    TownScene& town = *TownScene::Current();
+    const int warnings = TownEconomy::ShortageFacilityList().Count();
+    ASSERT_GE(warnings, 2);
+    const Label& message = town.Root().Find<Label>("Prefab_TownScene/UI/Warning/Bubble/Msg");
+    // The adviser's arrival moves the cycle on at once; each warning then stands for three seconds.
+    const int start = town.WarningIndex();
+    const std::string shown = message.Text();
+    RunSeconds(3.05f);
+    EXPECT_EQ(town.WarningIndex(), (start + 1) % warnings);
+    EXPECT_NE(message.Text(), shown);
+    while (town.WarningIndex() != warnings - 1) RunSeconds(0.5f);
+
+    // The last warning's facility is built large, so the list is shorter at the next frame.
+    GetTownPramOutPutData built;
+    built._idx = 300;
+    built._slot = 3;
+    built._facilityId = TownEconomy::ShortageFacilityList().AtPosition(warnings - 1).key;
+    built._level = 5;
+    Inventory::Instance().AddTown(built);
+    TownEconomy::Calculation();
+    const int left = TownEconomy::ShortageFacilityList().Count();
+    ASSERT_GE(left, 1);
+    ASSERT_LT(left, warnings);
+    RunFrames(2);
+    EXPECT_LT(town.WarningIndex(), left);
+    EXPECT_FALSE(message.Text().empty());
 }
 
 }  // namespace
