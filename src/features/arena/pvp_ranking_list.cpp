@@ -42,12 +42,9 @@ void PvpRankingList::addList(const List<pvpRank2>& list) {
 }
 
 void PvpRankingList::Refill(bool isFirst) {
-    const auto update = [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); };
-    if (isFirst) {
-        Util::SetupWrapContentItem(*_scrollView, *_prefab, _rankList.Count() + 1, update);
-    } else {
-        Util::UpdateWrapContentItem(*_scrollView, _rankList.Count() + 1, update);
-    }
+    Util::ShowWrapContentItem(
+        *_scrollView, *_prefab, _rankList.Count() + 1,
+        [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); }, isFirst);
 }
 
 void PvpRankingList::UpdateList(Node& row, int, int realIndex) {

@@ -212,12 +212,10 @@ void PopupMail::nextStorageEnd(MailTab tab, int) {
 void PopupMail::receiveEnd(bool initPos) {
     _currentStorage = Inventory::Instance().GetListStorage(_mailTab);
     const int rows = getStorageCount();
-    const auto update = [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); };
-    if (rows < 4 || initPos) {
-        Util::SetupWrapContentItem(ListOf(_mailTab), *FindAsset<Layout>(kRowLayout), rows, update);
-    } else {
-        Util::UpdateWrapContentItem(ListOf(_mailTab), rows, update);
-    }
+    Util::ShowWrapContentItem(
+        ListOf(_mailTab), *FindAsset<Layout>(kRowLayout), rows,
+        [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); },
+        rows < 4 || initPos);
     refreshAllRecvBtn();
 }
 

@@ -38,12 +38,9 @@ int ShopRowList::PromotionKey(const DesignShopData& shop) { return shop._promoti
 void ShopRowList::Show(ScrollView& scrollView, ShopRows rows, bool isInit) {
     _rows = std::move(rows);
     const int rowCount = std::max(1, (_rows.Count() + kCountEachLine - 1) / kCountEachLine);
-    const auto fill = [this](Node& row, int, int realIndex) { FillRow(row, realIndex); };
-    if (isInit) {
-        Util::SetupWrapContentItem(scrollView, *FindAsset<Layout>("Prefab/Object/Prefab_ShopRow"), rowCount, fill);
-    } else {
-        Util::UpdateWrapContentItem(scrollView, rowCount, fill);
-    }
+    Util::ShowWrapContentItem(
+        scrollView, *FindAsset<Layout>("Prefab/Object/Prefab_ShopRow"), rowCount,
+        [this](Node& row, int, int realIndex) { FillRow(row, realIndex); }, isInit);
 }
 
 void ShopRowList::FillRow(Node& row, int realIndex) const {

@@ -52,12 +52,9 @@ void ObjectList::initList(bool initPos, bool initSelected) {
     UpdateInventoryCount();
     if (initPos) _selectedObjectList.Clear();
     if (initSelected) releaseSeletedCard();
-    const auto update = [this](Node& row, int, int realIndex) { UpdateList(row, realIndex); };
-    if (initPos || Find("ScrollView/Col").ChildCount() == 0) {
-        Util::SetupWrapContentItem(getScrollView(), *_listRowObj, _rowCount, update);
-    } else {
-        Util::UpdateWrapContentItem(getScrollView(), _rowCount, update);
-    }
+    Util::ShowWrapContentItem(
+        getScrollView(), *_listRowObj, _rowCount, [this](Node& row, int, int realIndex) { UpdateList(row, realIndex); },
+        initPos || Find("ScrollView/Col").ChildCount() == 0);
 }
 
 void ObjectList::UpdateInventoryCount() {
