@@ -4,8 +4,10 @@
 #include "features/town/popup_facility.h"
 #include "features/town/popup_facility_shop.h"
 #include "features/town/popup_town_level_up.h"
+#include "features/town/town_economy.h"
 #include "features/town/town_scene.h"
 #include "foundation/user_name.h"
+#include "model/character.h"
 #include "state/account_fixture.h"
 #include "state/records/town.h"
 #include "support/rules/unit_tables.h"
@@ -149,6 +151,47 @@ TEST(AlchemyFuel, ItemsBurnForTheirGradeAndThePickerStopsAtTheCapacity) {
     EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(10, 3, 40), 10);
     EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(30, 0, 40), 30);
     EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(30, 3, 39), 13);
+}
+
+}  // namespace
+
+namespace {
+
+/// A hero at work in the town with a supply skill of his own, another for the inn alone, and an item's.
+class UpgradePreviewTest : public AccountTest {
+protected:
+    UpgradePreviewTest() {
+        LoadHeroTables();
+        SetGameConfig("REPORT_GOLDBALANCE", "100");
+        LoadDatedTable("DesignCharacter", R"(
+            <row id='4' job='1' hp='1000' moveSpeed='100' produce='50' transport='40' skill1='60'/>)");
+        LoadTable("DesignSkill", R"(<row id='60' level='1' characterFunctionType='311,331'
+            characterFunctionCondition='0,1' characterFunctionValue='10300,10100'/>)");
+        LoadDatedTable("DesignItem", R"(
+            <row id='2001' type='1' characterFunctionType='311' characterFunctionCondition='0'
+                 characterFunctionValue='10150'/>)");
+        LoadTable("DesignFacility", "<row id='1' type='1' canBuild='1' getMoney='37'/>");
+        LoadTable("DesignFacilityLevel", R"(<row facilityId='1' level='1' supply='40'/>
+            <row facilityId='1' level='2' supply='60'/>)");
+        Tables().CalcGlobalData();
+        auto hero = Character::Create(4);
+        hero->_idx = 501;
+        hero->_itemSlot1 = MakeItem(2001);
+        inventory.AddCharacter(hero);
+        TownStatePramOutPutData state;
+        state._townId = 1;
+        state._charSlot1 = 501;
+        inventory.GetTownState(false)->SetTownState(state);
+    }
+};
+
+TEST_F(UpgradePreviewTest, TheHeroesShareOfTheNextLevelIsCutOnceAfterAllOfIt) {
+    TownEconomy::Calculation();
+    ASSERT_EQ(inventory.GetCharacterData(501)->getProduce(true, true), 50);
+    // On a base of 40 + 60 − 40 = 60: 0.03 × 60 × 50 / 100 = 0.9 of his own and 0.015 × 60 = 0.9 from the item,
+    // each under one visitor and together one; the inn adds 0.01 × 60 × 50 / 20 = 1.5, so 3.3 in all.
+    EXPECT_EQ(PopupFacilityUpgrade::PreviewSupply(1, 5, 40, 60, 40), 5 + 60 + 3);
+    EXPECT_EQ(PopupFacilityUpgrade::PreviewSupply(2, 0, 40, 60, 40), 60 + 1);
 }
 
 }  // namespace
