@@ -1,33 +1,13 @@
-#include "app/account/account_records.h"
 #include "features/collections/collection_records.h"
-#include "foundation/message_helper.h"
-#include "platform/network/http.h"
-#include "standin/launcher/stand_in_process.h"
-#include "support/support.h"
+#include "support/game/stand_in_client.h"
 
 namespace {
 
 /// A new account's collection claims (it has the three heroes of the first collection from the start) on a stand-in of
 /// its own, spoken to as the client would.
-class StandInCollections : public testing::Test {
+class StandInCollections : public StandInTest {
 protected:
-    StandInCollections() {
-        _standIn.Tell({"account", "new"});
-        _key = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"collection-test"})")._requestKey;
-    }
-
-    template <class Output>
-    Output Post(std::string_view path, std::string_view input) const {
-        const HttpRequest request(
-            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path),
-             .method = HttpMethod::Post,
-             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
-        HttpClient::WaitUntilIdle();
-        if (!request.Succeeded()) throw Error(request.ErrorText());
-        Output output;
-        ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
-        return output;
-    }
+    StandInCollections() : StandInTest("new", "collection-test") {}
 
     WWWState Claim(int collectionId) const {
         return Post<CollectionRewardParamOutput>("content/Collection/CollectionReward/",
@@ -39,9 +19,6 @@ protected:
             "content/Collection/CollectionCompleteReward/",
             Format(R"({{"_index":{{"_groupId":{0},"_type":{1},"_index":{2}}}}})", groupId, type, index));
     }
-
-    StandInProcess _standIn;
-    std::string _key;
 };
 
 TEST_F(StandInCollections, AClaimNeedsTheCollectionCompleteUntakenAndItsWindowOpen) {
