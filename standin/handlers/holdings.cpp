@@ -76,7 +76,6 @@ const List<Handler> kEmptyAnswers = [] {
              "otherworld/GetGuardpost/",
              "otherworld/getRegistration/",
              "Raid/GetRaidSchedule/",
-             "skin/getSkin/",
              "suppressor/getSuppressor/",
              "suppressor/calcSuppressor/",
              "essence/getEssence/",

@@ -13,6 +13,7 @@
 #include "model/monster.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/skin_parts.h"
 #include "state/currency.h"
 #include "state/records/server_time.h"
 
@@ -107,7 +108,8 @@ public:
         case Use::monsterEnchant: return EnchantMonster(*design);
         case Use::itemUpgrade:
         case Use::itemUpgradeConfirmation: return UpgradeItem(mail);
-        default: throw Refusal(WWWState::STATE_ERROR, "Boxes, investments and skins are not handed out by mail here");
+        case Use::characterSkin: return GrantSkin(mail);
+        default: throw Refusal(WWWState::STATE_ERROR, "Boxes and investments are not handed out by mail here");
         }
     }
 
@@ -122,6 +124,13 @@ private:
             return Refuse(mail);
         }
         _account.Give(mail->_itemId, mail->_count);
+        _out._reqlistData.Add(mail);
+    }
+
+    void GrantSkin(const Shared<Storage>& mail) {
+        if (SkinOfItem(mail->_itemId) == 0 || _account.Part<Skins>()._owned.Contains(SkinOfItem(mail->_itemId)))
+            return Refuse(mail);
+        GiveSkin(_account, mail->_itemId);
         _out._reqlistData.Add(mail);
     }
 

@@ -13,6 +13,7 @@
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/shop_parts.h"
+#include "standin/handlers/skin_parts.h"
 #include "standin/handlers/town_ledger.h"
 #include "standin/pictures.h"
 #include "standin/site.h"
@@ -178,6 +179,8 @@ void Deliver(Account& account, const Shop& shop, int buyCount, BuyItemParamOutpu
             account.Give(itemId, count);
         }
     };
+    // A skin is the account's at once, and only once.
+    if (shop._packageItem.empty() && SkinOfItem(shop._itemType) != 0) return GiveSkin(account, shop._itemType);
     if (shop._packageItem.empty() && shop._itemType > 0)
         give(shop._itemType, (std::int64_t{shop._itemValue} + shop._itemBonusValue) * buyCount);
     for (const auto& content : shop._packageItem) give(content._id, std::int64_t{content._value} * buyCount);

@@ -11,3 +11,12 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// Puts a skin on an owned hero; skin 0 takes it off.
+class WWWChangeSkin : public Endpoint<ChangeSkinParamInput> {
+public:
+    WWWChangeSkin() : Endpoint("content/skin/changeSkin/") {}
+
+private:
+    void OnSuccess() override;
+};
