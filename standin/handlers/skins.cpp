@@ -38,9 +38,11 @@ const Handler kChangeSkin("content/skin/changeSkin/",
                               hero._skinId = in._skinId;
                           });
 
-/// The veteran has bought the look of one of its heroes.
+/// The veteran has bought the look of one of its heroes, and has thread for more.
 const AccountSeed kSeedSkins([](Account& account) {
     if (!account.IsVeteran()) return;
+    constexpr int kSkinThread = 75;
+    account.Give(kSkinThread, 60);
     for (const auto& [id, skin] : TableManager::Get<DesignCharacterSkin>()._dic) {
         const bool hasHero =
             account._heroes.Any([&](const Account::Hero& hero) { return hero._characterId == skin->_characterId; });

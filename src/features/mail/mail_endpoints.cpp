@@ -18,6 +18,7 @@
 #include "features/mail/popup_mail_get.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/library_manager.h"
+#include "features/skins/popup_skin_shop.h"
 #include "features/skins/skin_manager.h"
 #include "features/titles/title_manager.h"
 #include "features/world/map/world_manager.h"
@@ -155,6 +156,7 @@ void ChangeName(const RecvStorageParamOutput& answer) {
 void WearSkin(const DesignItemData& item) {
     if (!TableManager::Get<DesignCharacterSkin>().GetData(item._useFunctionValue)) return;
     SkinManager::Instance().AddSkin(item._useFunctionValue);
+    Popups().IfOpen(&PopupSkinShop::UpdateShopList);
     Popups().Show<PopupMailGet>().InitPopup(Tables().GetDesignItem(item._index), 1, 0, 0, 0, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "features/shop/popup_shop.h"
 #include "features/shop/popup_shop_lists.h"
 #include "features/shop/subscription_endpoints.h"
+#include "features/skins/popup_skin_shop.h"
 #include "foundation/util.h"
 #include "net/chains/chains.h"
 #include "state/game_data.h"
@@ -75,6 +76,10 @@ private:
     Handle<Node> _Loader;
 };
 
+class ShopSkinScene : public ShopSceneBase {
+    void OpenShop() override { Popups().Show<PopupSkinShop>().InitPopup(); }
+};
+
 class ShopAgitScene : public ShopSceneBase {
     void OpenShop() override { Popups().Show<PopupShopAgit>().InitPopup(); }
 };
@@ -88,3 +93,4 @@ class ShopSpecialScene : public ShopSceneBase {
 REGISTER_SCENE("Shop", ShopScene);
 REGISTER_SCENE("ShopAgit", ShopAgitScene);
 REGISTER_SCENE("ShopSpecial", ShopSpecialScene);
+REGISTER_SCENE("ShopSkin", ShopSkinScene);
