@@ -1,0 +1,194 @@
+#include "features/gacha/popup_item_gacha_reward.h"
+
+#include "app/scene_director.h"
+#include "design/core/items/design_item.h"
+#include "design/core/items/design_item_grade.h"
+#include "design/core/items/design_item_reward_group.h"
+#include "design/table_manager.h"
+#include "features/gacha/gacha_endpoints.h"
+#include "features/gacha/gacha_manager.h"
+#include "features/gacha/popup_shop_gatcha.h"
+#include "features/heroes/popup_character_10_gacha_result.h"
+#include "foundation/util.h"
+#include "model/item.h"
+#include "net/content/res_manager.h"
+#include "state/game_data.h"
+#include "ui/cards/cards.h"
+#include "ui/motion/animation_sequence.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_POPUP(PopupItemGachaResult);
+REGISTER_POPUP(PopupItemGachaReward);
+
+namespace {
+
+constexpr std::string_view kSlotName = "Prefab_ItemGachaItem";
+
+}  // namespace
+
+void PopupItemGachaResult::InitPopup(const List<Shared<Item>>& resultList) {
+    _isAllOpenAble = _isAllOpen = _isAllOpenIng = false;
+    _indexAllOpenIng = 0;
+    _openCount = 0;
+    _itemLine.clear();
+    _prefabItem.clear();
+    _lastLineCount = 1;
+
+    _gachaGroup = ItemGachaManager::Instance().GetGachaGroup(GameData::Instance()._gachaId);
+    if (_gachaGroup) _gachaGroup->GetCurrentNeedItem(_needItemId, _needItemCount);
+    FillText("Onemore/Cost", _needItemCount);
+    if (const auto item = Tables().GetDesignItem(_needItemId))
+        ResManager::SetAtlasAuto(Find<Sprite>("Onemore/ButtonImg/Icon"), *item);
+    for (const char* name : {"Onemore", "Close"}) Hide(name);
+    Show("AllOpen");
+
+    Node& lines = Find("ItemLine_Group");
+    for (int n = 1; n <= lines.Children().Count(); ++n) {
+        Node& line = lines.Find(Format("ItemLine{0}", n));
+        line.SetActive(false);
+        _itemLine.Add(&line);
+        for (int column = 1; column <= kSlotsPerLine; ++column) {
+            Node& slot = line.Find(Format("{0}{1}", kSlotName, column));
+            // A slot shows only with a result on it.
+            slot.SetActive(false);
+            View(slot).Show("StartFx");
+            View(slot).Hide("Open");
+            View(slot).Hide("StartFx/ItemRank");
+            _prefabItem.Add(&slot);
+        }
+    }
+    // Only the results that find a slot are to be turned, or the end would never come.
+    int placed = 0;
+    for (const auto& item : resultList) {
+        const int line = placed / kSlotsPerLine;
+        if (placed >= kMostShown || line >= _itemLine.Count() || !item) break;
+        _itemLine[line]->SetActive(true);
+        Node& slot = *_prefabItem[placed];
+        slot.SetActive(true);
+        ShowItemCard(slot.Find("Open/Prefab_ItemCard"), item, CardType::Item_Normal_Simple);
+        const auto design = item->getDesignData();
+        const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
+        if (grade) {
+            ResManager::SetAtlas(slot.Find<Sprite>("StartFx/ItemRank"), grade->_folder, grade->_atlas, grade->_image);
+            View(slot).Show("StartFx/ItemRank");
+        }
+        ++placed;
+    }
+    _maxOpenCount = placed;
+    _lastLineCount = std::max(1, (placed + kSlotsPerLine - 1) / kSlotsPerLine);
+    for (Node* line : _itemLine) line->Get<Grid>().Reposition();
+    Find<Grid>("ItemLine_Group").Reposition();
+    if (placed == 0) return SetAllOpen();
+    Delay(0.1f, &PopupItemGachaResult::GridReposition);
+}
+
+void PopupItemGachaResult::GridReposition() {
+    Find<Grid>("ItemLine_Group").Reposition();
+    _animationName = Format("Ani_ItemGacha_Start{0}", _lastLineCount);
+    GetNode().GetOrAdd<AnimationSequence>().PlaySequence(_animationName,
+                                                         WhileAlive([this](Node&) { OnAniStartEnd(); }));
+}
+
+bool PopupItemGachaResult::TurnSlot(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= _maxOpenCount || slotIndex >= _prefabItem.Count()) return false;
+    Node& slot = *_prefabItem[slotIndex];
+    if (slot.Find("Open").IsActive()) return false;
+    View(slot).Show("Open");
+    View(slot).Hide("StartFx");
+    ++_openCount;
+    return true;
+}
+
+List<int> PopupItemGachaResult::WaveSlots(int step, int resultCount) {
+    List<int> slots;
+    const int lastLine = (resultCount - 1) / kSlotsPerLine;
+    for (int line = 0; line <= std::min(lastLine, step); ++line) {
+        const int slot = kSlotsPerLine * line + (step - line) % kSlotsPerLine;
+        if (slot < resultCount) slots.Add(slot);
+    }
+    return slots;
+}
+
+void PopupItemGachaResult::UpdateAllOpen() {
+    _isAllOpenIng = true;
+    for (const int slot : WaveSlots(_indexAllOpenIng, _maxOpenCount)) TurnSlot(slot);
+    ++_indexAllOpenIng;
+    if (_openCount < _maxOpenCount) return Delay(kWaveStep, &PopupItemGachaResult::UpdateAllOpen);
+    SetAllOpen();
+}
+
+void PopupItemGachaResult::SetAllOpen() {
+    if (_isAllOpen) return;
+    _isAllOpen = true;
+    Hide("AllOpen");
+    Show("Onemore");
+    Show("Close");
+}
+
+void PopupItemGachaResult::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "No" || name == "Close")
+        return SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
+    if (name == "AllOpen") {
+        if (_isAllOpenAble && !_isAllOpen && !_isAllOpenIng) UpdateAllOpen();
+        return;
+    }
+    if (name == "Onemore") {
+        if (_isOneMore || !_gachaGroup ||
+            !PopupShopGatchaConfirm::GachaCheck(*_gachaGroup, false, _needItemId, _needItemCount))
+            return;
+        _isOneMore = true;
+        const GachaGroup& group = *_gachaGroup;
+        SendRequest<WWWGachaItem>(
+            [&](auto& input) {
+                input._gachaId = group._idx;
+                input._isFree = false;
+                input._gachaChangeId = group._changeId;
+                input._needItemId = _needItemId;
+            },
+            &button);
+        return;
+    }
+    if (!name.starts_with(kSlotName) || _isAllOpenIng) return;
+    // Every line has slots of the same names: the pressed node tells which one it is.
+    const auto slot = std::ranges::find(_prefabItem, &button.GetNode());
+    if (slot == _prefabItem.end()) return;
+    if (TurnSlot(static_cast<int>(slot - _prefabItem.begin())) && _openCount >= _maxOpenCount) SetAllOpen();
+}
+
+// What a box holds.
+
+void PopupItemGachaReward::InitPopup(int boxId, const List<Shared<GachaItemParamOutputData>>& rewards) {
+    Grid& grid = Find<Grid>("Reward/ScrollView/Grid");
+    grid.GetNode().DestroyChildren();
+    for (const auto& row : TableManager::Get<DesignItemRewardGroup>().Get(boxId)) {
+        const auto received = std::ranges::count_if(rewards, [&](const auto& reward) {
+            return reward && reward->_itemId == row->_itemId && reward->_itemCount == row->_itemValue;
+        });
+        const std::int64_t shown = std::int64_t{row->_itemValue} * std::max<std::int64_t>(received, 1);
+        ItemCard& card = AddCard<ItemCard>(grid.GetNode());
+        card.setCard(DisplayItem(row->_itemId, shown), CardType::Item_ItemGachaReward);
+        if (received == 0) card.setProhibition(true, -1);
+    }
+    grid.Reposition();
+}
+
+void PopupItemGachaReward::InitPopupRewardPackage(int packageId) {
+    Grid& grid = Find<Grid>("Reward/ScrollView/Grid");
+    grid.GetNode().DestroyChildren();
+    for (const auto& row : TableManager::Get<DesignItemRewardGroup>().Get(packageId)) {
+        ItemCard& card = AddCard<ItemCard>(grid.GetNode());
+        card.setCard(DisplayItem(row->_itemId, row->_itemValue), CardType::Item_mail);
+        card.setProhibition(true, -1);
+    }
+    grid.Reposition();
+}
+
+void PopupItemGachaReward::Message(Button& button) {
+    if (button.Name() != "Close") return;
+    if (GameData::Instance()._gachaToMailIdx > 0) {
+        Popups().IfOpen(&PopupCharacterGachaResult::OnBtnShow);
+        Popups().IfOpen(&PopupCharacter10GachaResult::OnBtnShow);
+    }
+    Close();
+}
