@@ -8,6 +8,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "state/currency.h"
+#include "state/records/server_time.h"
 
 GetDungeonPramOutPutData& OwnedDungeons::Get(std::int64_t idx) {
     const auto found = std::ranges::find(_list, idx, &GetDungeonPramOutPutData::_idx);
@@ -89,11 +90,41 @@ void ClearFoundDungeon(Account& account, const Input& in, Answer& out) {
 
 const AccountSeed kFoundDungeons([](Account& account) {
     if (!account.IsVeteran()) return;
-    auto& mine = account.Part<OwnedDungeons>().Add(account, 5, 1);
+    auto& owned = account.Part<OwnedDungeons>();
+    auto& mine = owned.Add(account, 5, 1);
     mine._monSlot1 = account._monsters.back()._idx;
     mine._expeditionCount = 2;
-    account.Part<OwnedDungeons>().Add(account, 6, 4);
+    owned.Add(account, 6, 4);
 });
+
+bool IsRunningEvent(const DungeonEvent& event) {
+    const DateTime now = Util::GetCurrentTime();
+    return ParseServerTime(event._strStartTime) <= now && now <= ParseServerTime(event._strEndTime);
+}
+
+/// Refuses a slot that holds what the account lacks, what another dungeon holds, or what this one holds twice.
+void RequireDeployable(Account& account, const DeployDungeonParamInput& in) {
+    const auto& owned = account.Part<OwnedDungeons>();
+    List<std::int64_t> placed;
+    for (const std::int64_t monsterIdx : {in._monSlot1, in._monSlot2, in._monSlot3}) {
+        if (monsterIdx == 0) continue;
+        Require(std::ranges::find(account._monsters, monsterIdx, &Account::Beast::_idx) != account._monsters.end(),
+                "Not one of the monsters");
+        Require(!placed.Contains(monsterIdx), "A monster in two slots");
+        placed.Add(monsterIdx);
+    }
+    if (in._charSlot1 != 0)
+        Require(std::ranges::find(account._heroes, in._charSlot1, &Account::Hero::_idx) != account._heroes.end(),
+                "Not one of the heroes");
+    for (const GetDungeonPramOutPutData& other : owned._list) {
+        if (other._idx == in._dungeonIdx) continue;
+        for (const std::int64_t monsterIdx : {other._monSlot1, other._monSlot2, other._monSlot3})
+            Require(monsterIdx == 0 || !placed.Contains(monsterIdx), "The monster keeps another dungeon");
+        Require(in._charSlot1 == 0 || other._charSlot1 != in._charSlot1, "The hero runs another dungeon");
+    }
+    for (const auto& event : owned._collapses)
+        Require(event->_dungeonIdx != in._dungeonIdx || !IsRunningEvent(*event), "The dungeon is caved in");
+}
 
 const Handler kGetDungeon("content/world/getDungeon/",
                           [](Account& account, const WWWParamInput&, GetDungeonParamOutput& out) {
@@ -106,6 +137,7 @@ const Handler kGetCloseAds("content/world/getDungeonCloseAds/",
 const Handler kDeployDungeon("content/world/deployDungeon/",
                              [](Account& account, const DeployDungeonParamInput& in, DeployDungeonParamOutput& out) {
                                  auto& dungeon = Owned(account, in._dungeonIdx);
+                                 RequireDeployable(account, in);
                                  out._dungeonIdx = dungeon._idx;
                                  out._dungeonId = dungeon._dungeonId;
                                  out._monSlot1 = dungeon._monSlot1 = in._monSlot1;
@@ -138,7 +170,12 @@ const Handler kChargeReserves("content/world/reservesChargeDungeon/", [](Account
                                                                          ReservesChargeDungeonParamOutput& out) {
     auto& dungeon = Owned(account, in._dungeonIdx);
     const DesignDungeonData& design = *Tables().GetDungeon(dungeon._dungeonId);
+    constexpr double kRechargeAt = 0.3;
+    Require(design._reserves >= 1 && dungeon._reservesLimit >= 1, "The dungeon keeps no reserves");
     Require(++dungeon._reservesChargeCount <= design._reservesChargeCount, "No recharge is left");
+    Require(static_cast<double>(dungeon._reservesRemain) / dungeon._reservesLimit <= kRechargeAt,
+            "Too much is left to restore");
+    // Gems of events go first, then bought ones; short of both, nothing changes.
     account.Take(CurrencyId::kEventCash, design._reservesChargePrice);
     dungeon._reservesRemain = dungeon._reservesLimit;
     out._itemList = account.Changes();
@@ -191,6 +228,16 @@ const Handler kCompleteDungeonEvent("content/world/completeDungeonEvent", [](Acc
     account.Take(CurrencyId::kGold, (*found)->_repaireCost);
     collapses.erase(found);
     StampPurse(account, out);
+});
+
+/// The area holds a dungeon of that design, with the reserves it keeps, unless a share of them is left.
+const StandInCommand kOwnDungeon("own-dungeon", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    GetDungeonPramOutPutData& dungeon =
+        account.Part<OwnedDungeons>().Add(account, ParseInt(words[0]), ParseInt(words[1]));
+    if (words.Count() > 2) dungeon._reservesRemain = dungeon._reservesLimit * ParseInt(words[2]) / 100;
+    if (words.Count() > 3) dungeon._reservesChargeCount = ParseInt(words[3]);
+    return std::string();
 });
 
 /// Lets a dungeon be found in an area for two hours.

@@ -11,11 +11,13 @@ inline void RereadShownDungeon() { NotBuilt::Quietly(); }
 /// Starts the dungeon's or fortress's popup again, on the tab that it shows.
 inline void ReopenDetails(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
 /// Redraws the dungeon's row in the list, and leads from the hero or monster picker back to where it was opened.
-inline void FinishDeploying(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
+void FinishDeploying(std::int64_t dungeonIdx);
 inline void RemodelSuccess() { NotBuilt::Quietly(); }
 inline void UpdateExtendInformation() { NotBuilt::Quietly(); }
-inline void RebuildDungeonList() { NotBuilt::Quietly(); }
-inline void PlayResetEffect(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
+/// The rows and the count line of the list.
+void RebuildDungeonList();
+/// After a recharge: the list's row, and the detail popup.
+void PlayResetEffect(std::int64_t dungeonIdx);
 inline void ShowNegotiationReward(int /*dungeonId*/) { NotBuilt::Quietly(); }
 /// The town's figures, and the special facilities that the unions count.
 inline void RecalculateTown() { TownEconomy::Calculation(); }

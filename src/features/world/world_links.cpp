@@ -2,6 +2,7 @@
 
 #include "battle/flow/popup_battle.h"
 #include "features/arena/arena_endpoints.h"
+#include "features/dungeon/dungeon_rules.h"
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/sanctum_endpoints.h"
 #include "features/modes/library_manager.h"
@@ -89,8 +90,11 @@ void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& en
 }
 void OpenArena() { RequestArenaPopup(); }
 
-bool CanExtend(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
-bool CanRemodel(const Dungeon& dungeon) { return NotBuilt::Quietly(); }
+bool CanExtend(const Dungeon& dungeon) { return DungeonRules::CanExtend(dungeon); }
+bool CanRemodel(const Dungeon& dungeon) {
+    const auto design = dungeon.GetDesignDungeon();
+    return design && DungeonRules::CanRemodel(*design);
+}
 void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) { NotBuilt(); }
 void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) { NotBuilt(); }
 void ShowDungeonOccupied(std::int64_t dungeonIdx) { PopupLevelUp::Open().DungeonOccupy(dungeonIdx); }

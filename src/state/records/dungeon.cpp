@@ -88,9 +88,23 @@ int Dungeon::GetDemand() {
     return visitors;
 }
 
+int Dungeon::StatePercent(int demand, int size) {
+    // A dungeon without room is shown as empty rather than divided by nothing.
+    if (size < 1) return 0;
+    return ToInt32(static_cast<double>(demand) / size * 100 + kVisitorRounding);
+}
+
 void Dungeon::CalcDungeonState() {
-    const int percent = ToInt32(static_cast<double>(GetDemand()) / GetSize() * 100 + kVisitorRounding);
+    const int percent = StatePercent(GetDemand(), GetSize());
     _dungeonState = Tables().GetDungeonState(percent);
+    if (_dungeonState) return;
+    // The table should cover every percentage; where it does not, the closest row stands in.
+    int closest = std::numeric_limits<int>::max();
+    for (const auto& row : TableOf<DesignDungeonState>()._rows) {
+        const int distance = percent < row->_minPercent ? row->_minPercent - percent : percent - row->_maxPercent;
+        if (distance < closest) closest = distance, _dungeonState = row;
+    }
+    Log::Warning(Format("No dungeon state covers {0} %", percent));
 }
 
 Shared<DesignDungeonStateData> Dungeon::GetDungeonState() {

@@ -42,6 +42,8 @@ struct Dungeon : GetDungeonPramOutPutData, Shareable {
 
     /// The visitors that its style and its monsters draw.
     int GetDemand();
+    /// How full of visitors a dungeon is, in whole per cent.
+    static int StatePercent(int demand, int size);
     /// Works out how full of visitors the dungeon is.
     void CalcDungeonState();
     Shared<DesignDungeonStateData> GetDungeonState();

@@ -36,6 +36,8 @@ protected:
 };
 
 TEST_F(OwnedDungeon, IsDeployedExtendedRemodelledAndClosed) {
+    // No monster moves while the dungeon is caved in.
+    Ask<WWWCompleteDungeonEvent>([](auto& input) { input._type = DungeonEvent::eEventType::collapse; });
     Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot2 = Held()->_monSlot1; });
     EXPECT_EQ(Held()->_monSlot1, 0);
     EXPECT_GT(Held()->_monSlot2, 0);

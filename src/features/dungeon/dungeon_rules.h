@@ -1,0 +1,27 @@
+#pragma once
+
+#include "state/records/dungeon.h"
+
+struct DesignDungeonData;
+
+/// What the dungeon list and the dungeon popups decide alike.
+namespace DungeonRules {
+
+/// Whether the next extend level exists and its items are all held.
+bool CanExtend(const Dungeon& dungeon);
+/// Walks the remodel targets in order: the first whose honour or industry is unmet ends the walk with no, one whose
+/// items are short passes the turn, and the first whose items are all held answers yes.
+bool CanRemodel(const DesignDungeonData& design);
+/// Whether the dungeon keeps reserves at all.
+bool HasReserves(const Dungeon& dungeon);
+/// Whether a recharge is left to the dungeon.
+bool HasRechargeLeft(const Dungeon& dungeon);
+/// The reserves that remain, in whole per cent; 0 for a dungeon without a limit.
+int ReservesPercent(const Dungeon& dungeon);
+
+/// Starts a recharge: refuses by a toast while visiting, when no recharge is left or when more than 30 % remains;
+/// otherwise asks for the price. At "Ok" the dungeon is looked up again by its index, so that a dungeon replaced
+/// meanwhile sends what it is now; short of cash the quick shop is offered.
+void AskReservesCharge(std::int64_t dungeonIdx);
+
+}  // namespace DungeonRules
