@@ -17,6 +17,12 @@ public:
 
     /// The JSON text of the answer to a request's envelope, or nothing when the path has no handler.
     static std::optional<std::string> Answer(std::string_view path, JsonValue envelope);
+    /// The developers' paths ship in every build of the client; only a server in developer mode answers them.
+    static bool IsRefused(std::string_view path) { return path.starts_with("test/") && !DeveloperMode(); }
+    static bool& DeveloperMode() {
+        static bool isOn = false;
+        return isOn;
+    }
 
 private:
     using Run = std::function<std::string(std::string_view requestKey, std::string_view inputText)>;

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")->type_name("DIR")->required();
     app.add_option("--account", options.account, "What an unknown login begins as: new or veteran");
     app.add_option("--packages", options.packageFolder, "The content packages to serve")->type_name("DIR");
+    app.add_flag("--dev", options.isDevelopment, "Answer the developers' test requests");
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);

@@ -82,6 +82,10 @@ void SendHalfAndHangUp(httplib::Response& response, const std::string& body) {
 void Serve(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(RulesLock());
     const std::string path = request.path.substr(1);
+    if (Handler::IsRefused(path)) {
+        response.status = kHttpForbidden;
+        return;
+    }
     const Fault fault = Traffic::Instance().Admit(request.method + " " + path);
     std::optional<std::string> body = FaultyBody(fault);
     // A request whose connection drops never reaches its handler.
@@ -147,6 +151,7 @@ void RunStandIn(const StandInOptions& options) {
     const std::string configPath = options.dataFolder + "/Config.xml";
     RemovePath(configPath);
     Log::LogEnable(false);
+    Handler::DeveloperMode() = options.isDevelopment;
     LoadTablesFromPackages(options.packageFolder);
     ProvideService<Accounts>(options.dataFolder + "/accounts").SetStart(options.account);
 

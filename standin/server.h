@@ -9,6 +9,8 @@ struct StandInOptions {
     std::string packageFolder;
     /// What an unknown login begins as.
     std::string account = "new";
+    /// Answers the developers' "test/" paths, which it otherwise refuses.
+    bool isDevelopment = false;
 };
 
 /// Loads the tables, writes "Config.xml" into the data folder, and serves on loopback until the process ends.

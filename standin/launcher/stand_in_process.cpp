@@ -8,8 +8,9 @@
 #include <csignal>
 #include <thread>
 
-StandInProcess::StandInProcess(std::string dataFolder)
-    : _dataFolder(dataFolder.empty() ? std::string(_scratch.Path()) : std::move(dataFolder)) {
+StandInProcess::StandInProcess(std::string dataFolder, bool isDevelopment)
+    : _dataFolder(dataFolder.empty() ? std::string(_scratch.Path()) : std::move(dataFolder)),
+      _isDevelopment(isDevelopment) {
     RemovePath(ConfigPath());
     Spawn();
     AwaitConfig();
@@ -24,7 +25,8 @@ void StandInProcess::Spawn() {
     if (_processId > 0) return;
     // It must not outlive a test that crashes.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", _dataFolder.c_str(), nullptr);
+    const char* developer = _isDevelopment ? "--dev" : nullptr;
+    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", _dataFolder.c_str(), developer, nullptr);
     _exit(EXIT_FAILURE);
 }
 

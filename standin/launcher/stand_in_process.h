@@ -7,7 +7,8 @@
 class StandInProcess {
 public:
     /// Returns once it is ready. Without a folder, its accounts go when it does.
-    explicit StandInProcess(std::string dataFolder = "");
+    /// With `isDevelopment` it answers the developers' "test/" paths too.
+    explicit StandInProcess(std::string dataFolder = "", bool isDevelopment = false);
     StandInProcess(const StandInProcess&) = delete;
     StandInProcess& operator=(const StandInProcess&) = delete;
     ~StandInProcess();
@@ -24,6 +25,7 @@ private:
 
     TemporaryFolder _scratch;
     std::string _dataFolder;
+    bool _isDevelopment = false;
     int _processId = 0;
     int _port = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 #include "tools/drive/script.h"
+#include "tools/drive/stand_in.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const DriveCommand kRestart("restart", [](Driver& driver, const DriveArguments&)
 const DriveCommand kDev("dev", [](Driver& driver, const DriveArguments&) {
     if (driver.IsRunning()) throw Error("the client has started already");
     driver.Options().isDevelopment = true;
+    if (HasStandIn(driver)) TellStandIn(driver, {"developer-mode"});
 });
 
 const DriveCommand kMinimise("minimise SECONDS", [](Driver& driver, const DriveArguments& arguments) {

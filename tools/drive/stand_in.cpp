@@ -10,7 +10,7 @@ public:
     std::string Tell(Driver& driver, const DriveArguments& words) {
         if (!_process) {
             if (driver.IsRunning()) throw Error("The stand-in must start before the client does");
-            _process.emplace();
+            _process.emplace("", driver.Options().isDevelopment);
             driver.Options().serverConfig = _process->ConfigPath();
         }
         SendTime(driver);
