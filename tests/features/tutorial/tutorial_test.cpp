@@ -36,6 +36,8 @@ TEST_F(Dialogues, ATutorialPlaysOnceAndIgnoresAHastyTouch) {
     EXPECT_EQ(Reports(), 1);
     EXPECT_FALSE(Tutorial::CheckTutorial(TutorialGroup::Intro));
 
+    // Only a server in developer mode answers the reset.
+    _standIn.Tell({"developer-mode"});
     Tutorial::ResetTutorial(TutorialGroup::Intro);
     Settle();
     EXPECT_FALSE(Tutorial::IsTutorialComplete(TutorialGroup::Intro));
