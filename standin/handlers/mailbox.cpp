@@ -2,6 +2,7 @@
 #include "design/core/heroes/design_character_job.h"
 #include "design/core/items/design_character_gacha_group.h"
 #include "design/core/items/design_item.h"
+#include "design/core/items/design_item_reward_group.h"
 #include "design/core/items/design_monster_gacha_group.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/lookup/ticket_choices.h"
@@ -109,6 +110,10 @@ public:
         case Use::itemUpgrade:
         case Use::itemUpgradeConfirmation: return UpgradeItem(mail);
         case Use::characterSkin: return GrantSkin(mail);
+        case Use::randomItemSlideMail:
+        case Use::randomItemSlideOpen: return OpenBox(mail, *design);
+        case Use::itemAllMail:
+        case Use::itemAllOpen: return OpenPackage(mail, *design);
         default: throw Refusal(WWWState::STATE_ERROR, "Boxes and investments are not handed out by mail here");
         }
     }
@@ -125,6 +130,40 @@ private:
         }
         _account.Give(mail->_itemId, mail->_count);
         _out._reqlistData.Add(mail);
+    }
+
+    /// One draw by weight for each box: the same mail always gives the same.
+    void OpenBox(const Shared<Storage>& mail, const DesignItemData& design) {
+        const auto rows = TableOf<DesignItemRewardGroup>().Get(design._useFunctionValue).Where([](const auto& row) {
+            return row->_itemSeed >= 1;
+        });
+        Require(!rows.empty(), "The box holds nothing");
+        std::int64_t total = 0;
+        for (const auto& row : rows) total += row->_itemSeed;
+        for (int copy = 0; copy < mail->_count; ++copy) {
+            std::int64_t pick = static_cast<std::int64_t>(std::hash<std::int64_t>{}(mail->_idx * 31 + copy) % total);
+            const auto drawn =
+                *std::ranges::find_if(rows, [&](const auto& row) { return (pick -= row->_itemSeed) < 0; });
+            GiveFromBox(drawn->_itemId, drawn->_itemValue);
+        }
+        _out._reqlistData.Add(mail);
+    }
+
+    void OpenPackage(const Shared<Storage>& mail, const DesignItemData& design) {
+        const auto& rows = TableOf<DesignItemRewardGroup>().Get(design._useFunctionValue);
+        Require(!rows.empty(), "The package holds nothing");
+        for (int copy = 0; copy < mail->_count; ++copy) {
+            for (const auto& row : rows) GiveFromBox(row->_itemId, row->_itemValue);
+        }
+        _out._reqlistData.Add(mail);
+    }
+
+    /// What a box gives is listed as given, for its reveal; the new totals go with the other changes.
+    void GiveFromBox(int itemId, int count) {
+        _account.Give(itemId, count);
+        auto& row = *_out._itemList.emplace_back(MakeShared<GachaItemParamOutputData>());
+        row._itemId = itemId;
+        row._itemCount = count;
     }
 
     void GrantSkin(const Shared<Storage>& mail) {

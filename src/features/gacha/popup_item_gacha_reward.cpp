@@ -12,6 +12,7 @@
 #include "foundation/util.h"
 #include "model/item.h"
 #include "net/content/res_manager.h"
+#include "platform/animation/clip.h"
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
 #include "ui/motion/animation_sequence.h"
@@ -19,6 +20,7 @@
 
 REGISTER_POPUP(PopupItemGachaResult);
 REGISTER_POPUP(PopupItemGachaReward);
+REGISTER_POPUP(PopupRandomReward);
 
 namespace {
 
@@ -174,6 +176,8 @@ void PopupItemGachaReward::InitPopup(int boxId, const List<Shared<GachaItemParam
 }
 
 void PopupItemGachaReward::InitPopupRewardPackage(int packageId) {
+    Hide("BoxDesc");
+    Show("PackageDesc");
     Grid& grid = Find<Grid>("Reward/ScrollView/Grid");
     grid.GetNode().DestroyChildren();
     for (const auto& row : TableManager::Get<DesignItemRewardGroup>().Get(packageId)) {
@@ -186,6 +190,81 @@ void PopupItemGachaReward::InitPopupRewardPackage(int packageId) {
 
 void PopupItemGachaReward::Message(Button& button) {
     if (button.Name() != "Close") return;
+    if (GameData::Instance()._gachaToMailIdx > 0) {
+        Popups().IfOpen(&PopupCharacterGachaResult::OnBtnShow);
+        Popups().IfOpen(&PopupCharacter10GachaResult::OnBtnShow);
+    }
+    Close();
+}
+
+// A box that turns like a reel.
+
+void PopupRandomReward::InitPopup(int boxId, const Shared<GachaItemParamOutputData>& reward) {
+    using Rows = DesignItemRewardGroup::Rows;
+    Rows fakes, others;
+    TableManager::Get<DesignItemRewardGroup>().Get(boxId, kRows * kPerRow, reward->_itemId, fakes, others);
+    const auto take = [](Rows& rows) -> DesignItemRewardGroup::Row {
+        if (rows.empty()) return nullptr;
+        auto row = rows.front();
+        rows.erase(rows.begin());
+        return row;
+    };
+    Node& group = Find("Reveal/RewardList/RewardAni_Group");
+    for (int line = 1; line <= kRows; ++line) {
+        for (int position = 1; position <= kPerRow; ++position) {
+            Node& holder = group.Find(Format("RewardAni_Item{0}/{1}", line, position));
+            const bool isReward = line == 7 && position == 4;
+            const bool isNearMiss = (line == 7 && (position == 2 || position == 3)) || (line == 8 && position <= 2);
+            Shared<Item> shown;
+            if (isReward) {
+                shown = DisplayItem(reward->_itemId, reward->_itemCount);
+            } else {
+                const auto row = isNearMiss && !fakes.empty() ? take(fakes) : take(others);
+                if (row) shown = DisplayItem(row->_itemId, row->_itemValue);
+            }
+            // A box without enough to show leaves its places empty rather than showing blank cards.
+            holder.SetActive(shown != nullptr);
+            if (shown) ShowItemCard(holder, shown, CardType::Item_Reward).setProhibition(false);
+        }
+    }
+    Play("Ani_RandomReward", &PopupRandomReward::AnimationEnd);
+}
+
+void PopupRandomReward::Play(std::string_view clip, void (PopupRandomReward::*onEnd)()) {
+    _animationName = clip;
+    _onEnd = onEnd;
+    _isPlaying = true;
+    if (ClipPlayer* player = Find("Reveal").TryGet<ClipPlayer>(); player && player->GetClip(_animationName)) {
+        player->Play(_animationName);
+    }
+}
+
+void PopupRandomReward::OnUpdate() {
+    if (!_isPlaying) return;
+    const ClipPlayer* player = Find("Reveal").TryGet<ClipPlayer>();
+    if (player && player->IsPlaying(_animationName) && player->NormalizedTime() < 1) return;
+    _isPlaying = false;
+    (this->*_onEnd)();
+}
+
+void PopupRandomReward::StartFix() {
+    _isFixAble = false;
+    Play("Ani_RandomReward_Fix", &PopupRandomReward::AnimationFixEnd);
+}
+
+void PopupRandomReward::AnimationEnd() {
+    if (_isFixAble) StartFix();
+}
+
+void PopupRandomReward::Message(Button&) {
+    if (_isFixAble && _animationName == "Ani_RandomReward" && _isPlaying) StartFix();
+    if (_isCloseAble && !_isClosing && _animationName == "Ani_RandomReward_Fix") {
+        _isClosing = true;
+        Play("Ani_RandomReward_Close", &PopupRandomReward::AnimationCloseEnd);
+    }
+}
+
+void PopupRandomReward::AnimationCloseEnd() {
     if (GameData::Instance()._gachaToMailIdx > 0) {
         Popups().IfOpen(&PopupCharacterGachaResult::OnBtnShow);
         Popups().IfOpen(&PopupCharacter10GachaResult::OnBtnShow);

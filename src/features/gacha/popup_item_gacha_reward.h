@@ -58,8 +58,34 @@ public:
     void Message(Button& button) override;
 };
 
-/// The one reward of a box that turns like a wheel.
+/// The one reward of a box that turns like a reel: eight rows of four cards run past and stop with the reward in its
+/// place, among decoys from the same box. It only shows; the reward is given already.
 class PopupRandomReward : public Popup<PopupType::RandomReward> {
 public:
-    void InitPopup(int boxId, const Shared<GachaItemParamOutputData>& reward) { NotBuilt(); }
+    static constexpr int kRows = 8;
+    static constexpr int kPerRow = 4;
+
+    void InitPopup(int boxId, const Shared<GachaItemParamOutputData>& reward);
+    void Message(Button& button) override;
+
+    void AnimationEnd();
+    void AnimationFixEnd() { _isCloseAble = true; }
+    void AnimationCloseEnd();
+
+    const std::string& CurrentClip() const { return _animationName; }
+    bool IsCloseAble() const { return _isCloseAble; }
+
+private:
+    /// Starts a clip; only the finish of the clip started last is heard.
+    void Play(std::string_view clip, void (PopupRandomReward::*onEnd)());
+    void StartFix();
+
+    void OnUpdate() override;
+
+    std::string _animationName;
+    void (PopupRandomReward::*_onEnd)() = nullptr;
+    bool _isPlaying = false;
+    bool _isFixAble = true;
+    bool _isCloseAble = false;
+    bool _isClosing = false;
 };

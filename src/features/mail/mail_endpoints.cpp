@@ -166,6 +166,18 @@ List<Shared<GachaItemParamOutputData>> BoxRewards(const RecvStorageParamOutput& 
     return rewards;
 }
 
+bool HasOwnReveal(const DesignItemData& item) {
+    switch (item._useFunctionType) {
+    case Use::randomItemAllMail:
+    case Use::randomItemAllOpen:
+    case Use::randomItemSlideMail:
+    case Use::randomItemSlideOpen:
+    case Use::itemAllMail:
+    case Use::itemAllOpen: return true;
+    default: return false;
+    }
+}
+
 void ResetMailbox() { Popups().IfOpen(&PopupMail::reset); }
 
 }  // namespace
@@ -221,7 +233,12 @@ void WWWRecvStorage::OnSuccess() {
     }
     if (someRefused) MsgBox::Tell(kTextEntriesRefused);
     if (!dedicatedResult) ShowPlainResult(received);
-    if (!ApplyCreatedObjects() && singleItem) ApplyUsedItem(*singleItem);
+    // A box shows what it gave in its own reveal; the new totals came with the other changes.
+    if (singleItem && HasOwnReveal(*singleItem)) {
+        ApplyUsedItem(*singleItem);
+    } else if (!ApplyCreatedObjects() && singleItem) {
+        ApplyUsedItem(*singleItem);
+    }
     if (WorldScene::Current()) {
         WorldScene::Current()->UpdateTopInfo();
         WorldScene::IfMenu(&GlobalMenu::UpdateSearchReport);
