@@ -54,6 +54,10 @@ std::string StandInProcess::Tell(const List<std::string>& words) const {
     constexpr int kHttpOk = 200;
     httplib::Client client("127.0.0.1", _port);
     client.set_tcp_nodelay(true);
+    // The stand-in answers one request at a time, and under the sanitizers a large answer ahead of this one can take
+    // longer than the library's few seconds.
+    constexpr int kPatientSeconds = 60;
+    client.set_read_timeout(kPatientSeconds);
     const httplib::Result reply = client.Post("/control", ToJson(words), "application/json");
     if (!reply) throw Error("The stand-in does not answer");
     if (reply->status != kHttpOk)
