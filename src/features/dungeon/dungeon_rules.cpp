@@ -58,6 +58,16 @@ void SendCharge(std::int64_t dungeonIdx) {
 
 }  // namespace
 
+int Demand(int value, int penalty) {
+    const auto product =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(penalty));
+    return static_cast<int>(static_cast<double>(product) / 10000.0 + 0.005);
+}
+
+float BarScale(int maxDemand, int style) {
+    return static_cast<float>(static_cast<std::int32_t>(std::max(maxDemand, style) * 1.3));
+}
+
 bool CanExtend(const Dungeon& dungeon) {
     const auto design = dungeon.GetDesignDungeon();
     const auto next = design ? design->GetDesignDungeonExtend(dungeon._extend + 1) : nullptr;

@@ -7,6 +7,12 @@ struct DesignDungeonData;
 /// What the dungeon list and the dungeon popups decide alike.
 namespace DungeonRules {
 
+/// The visitors a monster of so much draw draws at a condition penalty in ten-thousandths, as the server counts
+/// them: a 32-bit product, which wraps as it does there, truncated after adding 0.005.
+int Demand(int value, int penalty);
+/// The length that the visitor bars of a dungeon share: 1.3 times the largest of them, in whole visitors.
+float BarScale(int maxDemand, int style);
+
 /// Whether the next extend level exists and its items are all held.
 bool CanExtend(const Dungeon& dungeon);
 /// Walks the remodel targets in order: the first whose honour or industry is unmet ends the walk with no, one whose

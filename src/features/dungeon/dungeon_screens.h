@@ -7,9 +7,9 @@
 namespace DungeonScreens {
 
 /// Has the detail popup read its dungeon again, if that is still held.
-inline void RereadShownDungeon() { NotBuilt::Quietly(); }
+void RereadShownDungeon();
 /// Starts the dungeon's or fortress's popup again, on the tab that it shows.
-inline void ReopenDetails(std::int64_t /*dungeonIdx*/) { NotBuilt::Quietly(); }
+void ReopenDetails(std::int64_t dungeonIdx);
 /// Redraws the dungeon's row in the list, and leads from the hero or monster picker back to where it was opened.
 void FinishDeploying(std::int64_t dungeonIdx);
 inline void RemodelSuccess() { NotBuilt::Quietly(); }

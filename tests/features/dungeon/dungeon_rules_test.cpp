@@ -16,6 +16,18 @@ TEST_F(DungeonRulesTest, StatePercentRoundsAsTheServerAndSurvivesAnEmptySize) {
         EXPECT_EQ(Dungeon::StatePercent(each.demand, each.size), each.percent) << each.demand << "/" << each.size;
 }
 
+TEST_F(DungeonRulesTest, DemandAndBarScaleTruncateAsTheServerDoes) {
+    struct Case {
+        int value, penalty, demand;
+    };
+    // 7.5 + 0.005 keeps 7; 0.995 + 0.005 reaches 1; a product past 32 bits wraps to a negative count.
+    for (const Case& each : {Case{10, 7500, 7}, {15, 10000, 15}, {199, 50, 1}, {0, 10000, 0}, {300000, 10000, -129496}})
+        EXPECT_EQ(DungeonRules::Demand(each.value, each.penalty), each.demand) << each.value << " x " << each.penalty;
+    EXPECT_EQ(DungeonRules::BarScale(7, 12), 15.0f);  // 15.6
+    EXPECT_EQ(DungeonRules::BarScale(20, 12), 26.0f);
+    EXPECT_EQ(DungeonRules::BarScale(0, 0), 0.0f);
+}
+
 TEST_F(DungeonRulesTest, APercentBeyondTheTableTakesTheClosestRow) {
     LoadTable("DesignDungeon",
               "<row id='1' style='45' size='20' techtreePosition='1'/><row id='2' size='0' techtreePosition='2'/>");

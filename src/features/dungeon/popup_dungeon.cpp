@@ -1,0 +1,334 @@
+#include "features/dungeon/popup_dungeon.h"
+
+#include "design/core/monsters/design_monster.h"
+#include "design/core/monsters/design_monster_condition_penalty.h"
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/dungeon/design_dungeon_grade.h"
+#include "design/feature/dungeon/design_dungeon_state.h"
+#include "design/feature/dungeon/design_relic_type.h"
+#include "design/feature/dungeon/design_resource_type.h"
+#include "design/table_manager.h"
+#include "features/dungeon/dungeon_remodel.h"
+#include "features/dungeon/dungeon_rules.h"
+#include "features/tutorial/tutorial.h"
+#include "foundation/log.h"
+#include "model/character.h"
+#include "model/monster.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/item_card.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/design_icons.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
+
+namespace {
+
+constexpr int kSlots = 3;
+constexpr int kTextVisiting = 60484;
+
+std::string_view TabName(PopupDungeon::Tab tab) {
+    switch (tab) {
+    case PopupDungeon::Tab::State: return "State";
+    case PopupDungeon::Tab::Production: return "Production";
+    default: return "Size";
+    }
+}
+
+/// The visitors a placed monster draws in the dungeon, as the server counts them.
+int DemandOf(const Monster& monster, const Shared<Dungeon>& dungeon) {
+    const auto penalty = monster.GetDesignMonsterConditionPenalty(dungeon);
+    if (!penalty) return 0;
+    const DesignMonsterData& design = *monster.getDesignData();
+    int value = design._maxAdventurerValue;
+    if (Inventory::Instance().isPopularMonster(design._index)) value += design._maxAdventurerPopularValue;
+    return DungeonRules::Demand(value, penalty->_penalty);
+}
+
+}  // namespace
+
+REGISTER_POPUP(PopupDungeon);
+
+void PopupDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Tab tab) {
+    UpdateDungeonInfo(dungeonIdx);
+    _isOpenDungeonList = isOpenDungeonList;
+    if (!_dungeon || !_designDungeon) {
+        Log::Warning(Format("No dungeon {0} to show", dungeonIdx));
+        return CloseNow();
+    }
+    Sprite& icon = Find<Sprite>("Header/Icon");
+    SetDungeonIcon(*_designDungeon, icon);
+    AddFallenEvent(*_designDungeon, icon.GetNode());
+    SetText("Header/Info/Name", Tables().String(_designDungeon->_name));
+    SetText("Header/Info/Line/Grade", _designDungeonGrade ? Tables().String(_designDungeonGrade->_name) : "");
+    FillText("Header/Info/Line/Type", _designDungeon->_dungeonType);
+    SetSprite("Header/Info/Line/Attribute", _designDungeon->GetAttributeSpriteName());
+    UpdateDungeonInfo();
+
+    if (!std::exchange(_hasCards, true)) {
+        ShowHeroCard(Find("ProductionForm/Character/Card"), {}, CardType::Character_Dungeon_Selected)
+            .GetNode()
+            .Get<Button>()
+            .onClick.Set(this, &PopupDungeon::SelectCharacterCard);
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            ShowMonsterCard(Find(Format("StateForm/Monster{0}/Card", slot)), Shared<Monster>{},
+                            CardType::Monster_Dungeon)
+                .GetNode()
+                .Get<Button>()
+                .onClick.Set(this, &PopupDungeon::SelectMonsterCard);
+        }
+        GetNode().GetOrAdd<ItemCardDropToolTip>();
+        GetNode().GetOrAdd<SkillCardToolTip>();
+    }
+    ChangeTab(tab);
+
+    using enum TutorialGroup;
+    if (!Tutorial::IsTutorialComplete(TutorialGroup::Dungeon)) Tutorial::SendTutorial(TutorialGroup::Dungeon);
+    if (!Tutorial::IsTutorialComplete(DungeonManage)) Tutorial::CheckTutorial(DungeonManage);
+    if (!Tutorial::IsTutorialComplete(ExtendDungeon) && Inventory::Instance().GetDungeonCount() >= 6)
+        Tutorial::CheckTutorial(ExtendDungeon);
+    UpdateExtendAble();
+    UpdateEvolutionAble();
+    UpdateDungeonSkill();
+}
+
+void PopupDungeon::UpdateDungeonSkill() {
+    // The design's buff skills are not listed here.
+    Find("StateForm/Skills").DestroyChildren();
+    Hide("StateForm/Skills");
+}
+
+void PopupDungeon::UpdateDungeonInfo(std::int64_t dungeonIdx) {
+    _dungeon = Inventory::Instance().GetDungeon(dungeonIdx);
+    _designDungeon = _dungeon ? _dungeon->GetDesignDungeon() : nullptr;
+    _designDungeonGrade = _designDungeon ? _designDungeon->GetDesignDungeonGrade() : nullptr;
+}
+
+void PopupDungeon::UpdateDungeonInfo() {
+    constexpr int kTextNoExtend = 52093;
+    const bool canExtend = _designDungeon->_needExtendItemType >= 1;
+    if (canExtend) {
+        SetText("Header/Level/Label",
+                Format("{0} / {1}", _dungeon->_extend, _designDungeonGrade ? _designDungeonGrade->_maxExtend : 0));
+    } else {
+        SetText("Header/Level/Label", Tables().String(kTextNoExtend));
+    }
+    Show("Header/Level/LevelUp", canExtend);
+    Show("Header/Level/Evolution", !_designDungeon->_canRemodelingDungeonIdList.empty());
+}
+
+bool PopupDungeon::UpdateExtendAble(std::int64_t idx) {
+    const auto dungeon = Inventory::Instance().GetDungeon(idx);
+    return dungeon && dungeon->GetDesignDungeon() && !GameData::Instance().IsExpedition() &&
+           DungeonRules::CanExtend(*dungeon);
+}
+
+bool PopupDungeon::UpdateEvolutionAble(std::int64_t idx) {
+    const auto dungeon = Inventory::Instance().GetDungeon(idx);
+    const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
+    return design && !GameData::Instance().IsExpedition() && DungeonRules::CanRemodel(*design);
+}
+
+void PopupDungeon::UpdateExtendAble() { Show("Header/Level/LevelUp/New", UpdateExtendAble(_dungeon->_idx)); }
+void PopupDungeon::UpdateEvolutionAble() { Show("Header/Level/Evolution/New", UpdateEvolutionAble(_dungeon->_idx)); }
+
+void PopupDungeon::ChangeTab(Tab tab) {
+    if (!_dungeon) return;
+    _curTab = tab;
+    const bool isState = tab == Tab::State;
+    Show("StateForm", isState);
+    Show("Tabs/TabState/Tab/On", isState);
+    Show("Tabs/TabState/Tab/Off", !isState);
+    Show("ProductionForm", !isState);
+    Show("Tabs/TabProduction/Tab/On", !isState);
+    Show("Tabs/TabProduction/Tab/Off", isState);
+    Log::Normal(Format("ChageTab - {0}", TabName(tab)));
+    UpdateTab(tab);
+}
+
+void PopupDungeon::UpdateTab(Tab tab) {
+    Log::Normal(Format("UpdateTab - {0}", TabName(tab)));
+    if (tab == Tab::State) DrawState();
+    if (tab == Tab::Production) DrawProduction();
+    UpdateGuage();
+}
+
+void PopupDungeon::DrawState() {
+    const std::int64_t slots[kSlots] = {_dungeon->_monSlot1, _dungeon->_monSlot2, _dungeon->_monSlot3};
+    Shared<Monster> monsters[kSlots];
+    int demands[kSlots] = {};
+    int sum = 0;
+    int maxDemand = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        monsters[i] = Inventory::Instance().GetMonsterData(slots[i]);
+        demands[i] = monsters[i] ? DemandOf(*monsters[i], _dungeon) : 0;
+        sum += demands[i];
+        maxDemand = std::max(maxDemand, demands[i]);
+    }
+    const int style = _dungeon->GetStyle();
+    const float scale = DungeonRules::BarScale(maxDemand, style);
+    // A scale of nothing leaves the bars empty rather than divided by it.
+    const auto share = [&](int value) { return scale > 0 ? static_cast<float>(value) / scale : 0.0f; };
+    SetValue("StateForm/DungeonBar", share(style));
+    FillText("StateForm/DungeonBar/Label", style);
+
+    Label& description = LabelAt("StateForm/Description");
+    bool isPlaced = false;
+    for (int i = 0; i < kSlots; ++i) {
+        View slot(Find(Format("StateForm/Monster{0}", i + 1)));
+        Node& figure = slot.GetNode().Find("Figure");
+        figure.DestroyChildren();
+        ShowMonsterCard(slot.GetNode().Find("Card"), monsters[i], CardType::Monster_Dungeon);
+        const auto penalty = monsters[i] ? monsters[i]->GetDesignMonsterConditionPenalty(_dungeon) : nullptr;
+        slot.Show("Bar", monsters[i] != nullptr);
+        slot.Show("Condition", penalty != nullptr);
+        slot.Show("Background", penalty != nullptr);
+        slot.Show("Tab", penalty != nullptr);
+        slot.SetText("ConditionLabel", penalty ? Tables().String(penalty->_name) : "");
+        if (!monsters[i]) {
+            slot.SetText("Name", "");
+            continue;
+        }
+        isPlaced = true;
+        const DesignMonsterData& design = *monsters[i]->getDesignData();
+        ObjectRig& rig = ObjectRig::Create(figure);
+        rig.Init(design._rigFolder, design._rigData, design.GetRigSkinName(), ObjectRig::Animation::idle,
+                 Handle<Widget>(&description));
+        rig.GetNode().Add<PopupDungeonMonsterRig>();
+        slot.SetValue("Bar", share(demands[i]));
+        slot.FillText("Bar/Label", demands[i]);
+        slot.SetText("Name", Tables().String(design._name));
+        if (!penalty) continue;
+        slot.SetSprite("Condition", penalty->_image);
+        slot.SetSprite("Background", penalty->_outlineImage);
+        slot.SetSprite("Tab", penalty->_tabImage);
+    }
+
+    const int size = _dungeon->GetSize();
+    const auto state = Tables().GetDungeonState(Dungeon::StatePercent(sum + style, size));
+    const auto shown = state ? state : _dungeon->GetDungeonState();  // the closest row, logged, past the table
+    SetText("StateForm/State/Name", shown ? Tables().String(shown->_name) : "");
+    description.SetText(shown ? Tables().String(shown->_desctiption) : "");
+    Node& images = Find("StateForm/State/Image");
+    for (Node* child : images.Children()) child->SetActive(false);
+    if (shown) {
+        const bool isBare = !isPlaced && (shown->_index == 2 || shown->_index == 3);
+        if (Node* image = images.TryFind(Format(isBare ? "State{0}_1" : "State{0}", shown->_index)))
+            image->SetActive(true);
+    }
+    FillText("StateForm/Demand", sum + style, size);
+}
+
+void PopupDungeon::DrawProduction() {
+    const auto producer = Inventory::Instance().GetCharacterData(_dungeon->_charSlot1);
+    Show("Tabs/TabProduction/Tab/Off/NoProducer", !producer);
+    ShowHeroCard(Find("ProductionForm/Character/Card"), producer, CardType::Character_Dungeon_Selected);
+    const int produce = producer ? producer->getProduce(true, true) : -1;
+    const int excavate = producer ? producer->getExcavate(true, true) : -1;
+    SetText("ProductionForm/Character/Stats/Produce/Value", producer ? std::to_string(produce) : "");
+    SetText("ProductionForm/Character/Stats/Excavate/Value", producer ? std::to_string(excavate) : "");
+    SetText("ProductionForm/Character/Stats/Transport/Value",
+            producer ? std::to_string(producer->getTransport(true, true)) : "");
+
+    const auto resource = Tables().GetResourceType(_designDungeon->_resourceType);
+    SetText("ProductionForm/Resource/Type", resource ? Tables().String(resource->_name) : "");
+    SetText("ProductionForm/Resource/Description", resource ? Tables().String(resource->_description) : "");
+    DrawYields("ProductionForm/Resource", resource ? &resource->_resourceList : nullptr, _dungeon->GetResource(),
+               _dungeon->GetMaxResource(), produce, true, _resourceHighLightSlot);
+
+    const auto relic = Tables().GetRelicType(_designDungeon->_relicType);
+    SetText("ProductionForm/Relic/Type", relic ? Tables().String(relic->_name) : "");
+    SetText("ProductionForm/Relic/Description", relic ? Tables().String(relic->_description) : "");
+    DrawYields("ProductionForm/Relic", relic ? &relic->_relicList : nullptr, _dungeon->GetRelic(),
+               _dungeon->GetMaxRelic(), excavate, false, _relicHighLightSlot);
+}
+
+void PopupDungeon::DrawYields(std::string_view group, const List<Shared<DungeonYield>>* yields, int current, int max,
+                              int stat, bool isResource, int& highLightSlot) {
+    Node& slots = Find(Format("{0}/Slots", group));
+    for (Node* slot : slots.Children()) slot->DestroyChildren();
+    if (!yields) return;
+    auto* toolTip = GameData::Instance().IsExpedition() ? nullptr : &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    for (int k = 0; k < yields->Count(); ++k) {
+        const DungeonYield& yield = *(*yields)[k];
+        Node* slot = slots.TryFind(Format("Slot{0}", k + 1));
+        if (!slot) break;
+        if (max < yield._stat) {
+            ShowItemCard(*slot, {}, CardType::Item_Dungeon);
+            continue;
+        }
+        ItemCard& card = ShowRewardCard(*slot, yield._itemId, yield._itemCount, CardType::Item_Dungeon, toolTip);
+        if (current < yield._stat || stat < yield._stat) {
+            card.setProhibition(true);
+            card.setDungeonLevelUp(current < yield._stat);
+            if (current >= yield._stat) card.setCharacterProduce(isResource, yield._stat);
+        }
+        if (k == highLightSlot) {
+            card.SetHighLight(true);
+            highLightSlot = -1;
+        }
+    }
+}
+
+void PopupDungeon::UpdateGuage() {
+    constexpr int kTextPercent = 52094;
+    constexpr int kTextRechargesLeft = 52211;
+    constexpr int kTextNoRechargeLeft = 52215;
+    if (!DungeonRules::HasReserves(*_dungeon)) {
+        Hide("Guage");
+        Hide("Tabs/TabProduction/Tab/Warning");
+        return;
+    }
+    Show("Guage");
+    const float ratio =
+        _dungeon->_reservesLimit > 0 ? static_cast<float>(_dungeon->_reservesRemain) / _dungeon->_reservesLimit : 0;
+    SetText("Guage/Percent", Format(Tables().String(kTextPercent), static_cast<int>(ratio * 100)));
+    SetText("Guage/Value", Format("{0} / {1}", _dungeon->_reservesRemain, _dungeon->_reservesLimit));
+    SetValue("Guage/Bar", ratio);
+    const int most = _designDungeon->_reservesChargeCount;
+    const int text = _dungeon->_reservesChargeCount < most ? kTextRechargesLeft : kTextNoRechargeLeft;
+    SetText("Guage/Recharges", Format(Tables().String(text), _dungeon->_reservesChargeCount, most));
+    Show("Tabs/TabProduction/Tab/Warning", _dungeon->EmptyReserves());
+}
+
+void PopupDungeon::PlayResetEffect() {
+    Node& effect = Find("Guage/Effect");
+    effect.SetActive(false);
+    effect.SetActive(true);
+}
+
+bool PopupDungeon::RefuseWhileVisiting() const {
+    if (!GameData::Instance().IsExpedition()) return false;
+    ToastTop(kTextVisiting);
+    return true;
+}
+
+void PopupDungeon::Message(Button& button) {
+    const std::string& name = button.Name();
+    const Node* parent = button.GetNode().Parent();
+    const std::int64_t idx = _dungeon ? _dungeon->_idx : 0;
+    if (name == "Close") {
+        const bool toList = _isOpenDungeonList;
+        Close();
+        if (toList) Popups().Show(PopupType::DungeonManage);
+        return;
+    }
+    if (parent && parent->Name() == "TabState") return ChangeTab(Tab::State);
+    if (parent && parent->Name() == "TabProduction") return ChangeTab(Tab::Production);
+    if (name == "LevelUp" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonLevelUp);
+    if (name == "Evolution" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonRemodel);
+    if (name == "Delete" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonDelete);
+    if (name == "InfoBtn") return Popups().Show(PopupType::DungeonVisitorInfo);
+    if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx);
+}
+
+void PopupDungeon::SelectCharacterCard() {
+    if (!RefuseWhileVisiting()) Popups().Show(PopupType::DungeonCharacter);
+}
+
+void PopupDungeon::SelectMonsterCard() {
+    if (!RefuseWhileVisiting()) Popups().Show(PopupType::DungeonMonster);
+}
