@@ -78,7 +78,6 @@ const List<Handler> kEmptyAnswers = [] {
              "Raid/GetRaidSchedule/",
              "suppressor/getSuppressor/",
              "suppressor/calcSuppressor/",
-             "essence/getEssence/",
              "eventEssence/getEventEssence/",
              "eventEssence/calcEventEssence/",
          }) {

@@ -2,6 +2,7 @@
 
 #include "features/essence/essence_records.h"
 #include "net/web/endpoint.h"
+#include "ui/popup/popup_type.h"
 
 /// Brings the essences on the player's areas up to date. Those that the answer leaves out are dropped.
 class WWWGetEssence : public Endpoint<GetEssenceParamInput, GetEssenceParamOutput> {
@@ -12,8 +13,18 @@ public:
 
     bool isCreateIndicator = false;
 
+    /// The design's kinds of screen.
+    static constexpr int kEssencePopupKind = 1;
+    static constexpr int kOldEssencePopupKind = 2;
+    static bool IsEssenceFinished(const Essence& essence, DateTime now);
+    /// For a while after its holder has changed the defence, another player's essence cannot be opened.
+    static bool IsDefenceJustChanged(const Essence& essence, DateTime now);
+
 private:
     void OnSuccess() override;
+    void OnOpen();
+    static void CollectAndClose(const Essence& essence, DateTime now);
+    static void KeepAreaStamp(std::int64_t essenceIdx, bool hasAskedForArea);
 };
 
 /// Has the server count what one essence has produced.
@@ -37,8 +48,87 @@ private:
     bool OnFailure(STATE result) override;
 };
 
+/// Brings an area and its essence up to date after it may have changed hands.
+class WWWUpdateEssence : public Endpoint<WorldEssenceParamInput, UpdateEssenceParamOutput> {
+public:
+    WWWUpdateEssence() : Endpoint("content/essence/updateEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Collects what an essence has produced.
+class WWWGetEssenceProduction : public Endpoint<CollectEssenceParamInput, GetEssenceProductionParamOutput> {
+public:
+    WWWGetEssenceProduction() : Endpoint("content/essence/getEssenceProduction/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Collects the gold of the defences won at an essence.
+class WWWGetEssenceDefence : public Endpoint<CollectEssenceParamInput, GetEssenceDefenceParamOutput> {
+public:
+    WWWGetEssenceDefence() : Endpoint("content/essence/getEssenceDefence/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Acknowledges the attacks that an essence has lost.
+class WWWGetEssenceOffense : public Endpoint<GetEssenceOffenseParamInput, GetEssenceOffenseParamOutput> {
+public:
+    WWWGetEssenceOffense() : Endpoint("content/essence/getEssenceOffense/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Closes a finished essence once what it owed has been collected.
+class WWWCloseEssence : public Endpoint<WorldEssenceParamInput, WorldEssenceParamOutput> {
+public:
+    WWWCloseEssence() : Endpoint("content/essence/closeEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Gives an essence up, the player's own or one found on an area.
+class WWWGiveUpEssence : public Endpoint<GiveUpEssenceParamInput, WorldEssenceParamOutput> {
+public:
+    WWWGiveUpEssence() : Endpoint("content/essence/giveUpEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Hides a defender of the player's essence, or shows it again.
+class WWWHideEssenceDefencer : public Endpoint<HideEssenceDefencerParamInput, HideEssenceDefencerParamOutput> {
+public:
+    WWWHideEssenceDefencer() : Endpoint("content/essence/hideEssenceDefencer/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Buys one more hide slot for an essence.
+class WWWExtendEssenceHide : public Endpoint<ExtendEssenceHideParamInput, ExtendEssenceHideParamOutput> {
+public:
+    WWWExtendEssenceHide() : Endpoint("content/essence/extendEssenceHide/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
 /// Sends `WWWUpdateEssence`, which brings an area's essence up to date after it may have changed hands.
-inline void RequestUpdateEssence(std::int64_t worldIdx, int worldId) { NotBuilt::Quietly(); }
+void RequestUpdateEssence(std::int64_t worldIdx, int worldId);
+/// Tells the player that the essence has changed hands, and asks for its area again. `closing` close with the box.
+void TellEssenceChanged(std::int64_t worldIdx, int worldId, const List<PopupType>& closing = {});
 
 struct SuppressorData;
 
@@ -46,6 +136,6 @@ struct SuppressorData;
 inline void SendDeploySuppressorEmpty(const SuppressorData& suppressor) { NotBuilt(); }
 
 /// Sends `WWWGetEssence` for one essence, with the indicator on; the answer opens its popup.
-inline void RequestEssencePopup(std::int64_t essenceIdx) { NotBuilt(); }
+void RequestEssencePopup(std::int64_t essenceIdx, Button* button = nullptr);
 /// Sends `WWWConstructSuppressor`.
 inline void RequestConstructSuppressor(std::int64_t worldIdx, int worldId) { NotBuilt(); }

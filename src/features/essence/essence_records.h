@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/item.h"
 #include "state/records/essence.h"
+#include "state/records/world.h"
 #include "state/records/www_param.h"
 
 struct GetEssenceParamInput : WWWParamInput {
@@ -42,4 +44,80 @@ struct DeployEssenceParamOutput : WWWParamOutput {
     List<std::int64_t> _defSlot;
     std::int64_t _mngSlot1 = 0;
     RECORD(WWWParamOutput, _worldIdx, _worldId, _isManager, _isMon, _defSlot, _mngSlot1)
+};
+
+struct WorldEssenceParamInput : WWWParamInput {
+    std::int64_t _worldIdx = 0;
+    int _worldId = 0;
+    RECORD(WWWParamInput, _worldIdx, _worldId)
+};
+struct WorldEssenceParamOutput : WWWParamOutput {
+    std::int64_t _worldIdx = 0;
+    int _worldId = 0;
+    RECORD(WWWParamOutput, _worldIdx, _worldId)
+};
+
+struct UpdateEssenceParamOutput : WorldEssenceParamOutput {
+    GetWorldPramOutPutData _data;
+    RECORD(WorldEssenceParamOutput, _data)
+};
+
+struct GiveUpEssenceParamInput : WorldEssenceParamInput {
+    bool _isEssenceOwner = false;
+    RECORD(WorldEssenceParamInput, _isEssenceOwner)
+};
+
+struct HideEssenceDefencerParamInput : WorldEssenceParamInput {
+    std::uint8_t _slot = 0;  // 1 to 5.
+    RECORD(WorldEssenceParamInput, _slot)
+};
+struct HideEssenceDefencerParamOutput : WorldEssenceParamOutput {
+    std::uint8_t _slot = 0;
+    bool _isBlind = false;
+    RECORD(WorldEssenceParamOutput, _slot, _isBlind)
+};
+
+struct ExtendEssenceHideParamInput : WorldEssenceParamInput {
+    int _essenceId = 0;
+    RECORD(WorldEssenceParamInput, _essenceId)
+};
+struct ExtendEssenceHideParamOutput : WorldEssenceParamOutput {
+    int _essenceId = 0;
+    std::int64_t _gold = 0;
+    std::uint8_t _maxBlind = 0;
+    RECORD(WorldEssenceParamOutput, _essenceId, _gold, _maxBlind)
+};
+
+struct CollectEssenceParamInput : WWWParamInput {
+    std::int64_t _essenceIdx = 0;
+    bool _isClose = false;  // Close the essence once collected.
+    RECORD(WWWParamInput, _essenceIdx, _isClose)
+};
+
+struct GetEssenceProductionParamOutput : WWWParamOutput {
+    std::int64_t _essenceIdx = 0;
+    bool _isClose = false;
+    std::int64_t _getEssence = 0;
+    double _lastProduceTimeDouble = 0;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _essenceIdx, _isClose, _getEssence, _lastProduceTimeDouble, _itemList)
+};
+
+struct GetEssenceDefenceParamOutput : WWWParamOutput {
+    std::int64_t _essenceIdx = 0;
+    bool _isClose = false;
+    int _defenceCount = 0;
+    int _defenceGold = 0;
+    std::int64_t _gold = 0;
+    RECORD(WWWParamOutput, _essenceIdx, _isClose, _defenceCount, _defenceGold, _gold)
+};
+
+struct GetEssenceOffenseParamInput : WWWParamInput {
+    std::int64_t _essenceIdx = 0;
+    RECORD(WWWParamInput, _essenceIdx)
+};
+struct GetEssenceOffenseParamOutput : WWWParamOutput {
+    std::int64_t _essenceIdx = 0;
+    int _offenseCount = 0;
+    RECORD(WWWParamOutput, _essenceIdx, _offenseCount)
 };

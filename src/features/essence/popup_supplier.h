@@ -2,8 +2,34 @@
 
 #include "ui/popup/popup_base.h"
 
-/// An essence and its production.
+struct Essence;
+struct World;
+class SkillCardToolTip;
+
+/// The player's own essence: its deposit, production, fuel, shield and defence.
 class PopupSupplier : public Popup<PopupType::Supplier> {
 public:
-    void SendExtendHide() { NotBuilt(); }
+    /// `before` is the record held before the answer that opened the popup.
+    void InitPopup(Shared<Essence> essence, Shared<Essence> before = nullptr, Shared<World> area = nullptr);
+    void UpdateInformation(Shared<Essence> essence = nullptr);
+    void UpdateSkill();
+    void UpdateBlind();
+    void UpdateFuel();
+    void SendExtendHide();
+    void Message(Button& button) override;
+
+private:
+    void OnUpdate() override;
+    /// Looks the essence up again, since every answer replaces the record; false once it is no longer the player's.
+    bool Reload();
+    void TellChanged();
+    void ShowDefence();
+    void ShowProducer();
+    void PressHide(Button& button, int slot);
+    void BuyHideSlot();
+
+    Shared<Essence> _essence;
+    bool _initialize = false;
+    int prevSeconds = -1;
+    std::uint8_t _cntBlind = 0;
 };

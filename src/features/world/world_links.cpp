@@ -130,9 +130,19 @@ void RequestEssences(const List<std::int64_t>& indexes, bool showsIndicator) {
 void RequestEssenceCalculation(std::int64_t essenceIdx) {
     SendRequest<WWWCalcEssence>([&](auto& input) { input._essenceIdx = essenceIdx; });
 }
-void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button& button) { NotBuilt(); }
+void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button& button) {
+    if (action == EssenceAction::Open) return RequestEssencePopup(essenceIdx, &button);
+    if (GameData::Instance().IsExpedition() || essenceIdx < 1) return;
+    const auto collect = [&](auto& input) {
+        input._essenceIdx = essenceIdx;
+        if constexpr (requires { input._isClose; }) input._isClose = false;
+    };
+    if (action == EssenceAction::CollectProduction) SendRequest<WWWGetEssenceProduction>(collect, &button);
+    if (action == EssenceAction::CollectDefence) SendRequest<WWWGetEssenceDefence>(collect, &button);
+    if (action == EssenceAction::ShowOffense) SendRequest<WWWGetEssenceOffense>(collect, &button);
+}
 void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx) { NotBuilt(); }
-void OpenEssence(std::int64_t essenceIdx, Button* button) { NotBuilt(); }
+void OpenEssence(std::int64_t essenceIdx, Button* button) { RequestEssencePopup(essenceIdx, button); }
 void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button) { NotBuilt(); }
 void RequestSanctums(const List<std::int64_t>& indexes, bool showsIndicator) {
     auto& www = WebConnector::Instance().Add<WWWGetEventEssence>();

@@ -1,12 +1,13 @@
 #include "battle/flow/requests/battle_links.h"
 
 #include "features/arena/popup_pvp_auto.h"
+#include "features/essence/essence_endpoints.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 
 namespace BattleLinks {
 
-void RefreshEssence(std::int64_t worldIdx, int worldId) { NotBuilt::Quietly(); }
+void RefreshEssence(std::int64_t worldIdx, int worldId) { RequestUpdateEssence(worldIdx, worldId); }
 void ShowGuildHallBuffs(BattleType type, const List<int>& monsterIds) { NotBuilt(); }
 
 void ShowAutoRunInBattle() {

@@ -1,0 +1,274 @@
+#include "features/essence/popup_supplier.h"
+
+#include "design/feature/essence/design_essence_production.h"
+#include "design/table_manager.h"
+#include "features/essence/essence_endpoints.h"
+#include "features/tutorial/tutorial.h"
+#include "foundation/util.h"
+#include "model/character.h"
+#include "model/essence_production.h"
+#include "model/monster.h"
+#include "state/currency.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/essence.h"
+#include "state/records/world.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/character_card.h"
+#include "ui/cards/monster_card.h"
+#include "ui/cards/skill_card.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/common/popup_buy_sell.h"
+#include "ui/design_icons.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kTextLevel = 102113;
+constexpr int kTextDeposit = 102105;
+constexpr int kTextDaysLeft = 102106;
+constexpr int kTextHoursLeft = 102107;
+constexpr int kTextMinutesLeft = 102108;
+constexpr int kTextEnding = 102109;
+constexpr int kTextShieldHours = 102515;
+constexpr int kTextShieldMinutes = 102516;
+constexpr int kTextShieldSeconds = 102517;
+constexpr int kTextNoShield = 102535;
+constexpr int kTextHiddenCount = 102505;
+constexpr int kTextPeriod = 102507;
+constexpr int kTextAmount = 102508;
+constexpr int kTextHideSlotsFull = 102652;
+constexpr int kTextNoMoreHideSlots = 102658;
+constexpr int kTextAskGiveUp = 102656;
+constexpr int kTextSupplierChanged = 102307;
+constexpr int kMostHideSlots = 5;
+
+std::string Text(int id) { return Tables().String(id); }
+
+bool IsPlayers(const Essence& essence) { return essence._owner._userId == GameData::Instance()._userId; }
+
+/// A hero's slot unless it is plainly a monster: a grade, or no design at all, makes it a hero's.
+bool IsHeroSlot(const EssenceDefencer& defender) { return defender._charGrade != 0 || defender._charId < 1; }
+
+}  // namespace
+
+REGISTER_POPUP_WITH(PopupSupplier, [](PopupSupplier& popup, const auto& words) {
+    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
+});
+
+std::string EssenceLifeText(TimeSpan left) {
+    if (left.TotalDays() >= 1) return Format(Text(kTextDaysLeft), static_cast<int>(left.TotalDays()));
+    if (left.TotalHours() >= 1) return Format(Text(kTextHoursLeft), static_cast<int>(left.TotalHours()));
+    if (left.TotalMinutes() >= 1) return Format(Text(kTextMinutesLeft), static_cast<int>(left.TotalMinutes()));
+    return Text(kTextEnding);
+}
+
+std::string EssenceShieldText(TimeSpan left) {
+    if (left.TotalMilliseconds() < 0) return Text(kTextNoShield);
+    if (left.TotalHours() >= 1) return Format(Text(kTextShieldHours), static_cast<int>(left.TotalHours()));
+    if (left.TotalMinutes() >= 1) return Format(Text(kTextShieldMinutes), left.Minutes());
+    return Format(Text(kTextShieldSeconds), left.Seconds());
+}
+
+void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, Shared<World> area) {
+    _essence = std::move(essence);
+    if (!_essence) return;
+    const auto design = _essence->GetDesignEssenceProduction();
+    if (!design) return;
+    GetNode().GetOrAdd<SkillCardToolTip>();
+    UpdateIcon(*design, Find("IconPosition"));
+    SetText("Level", Format(Text(kTextLevel), design->_level));
+    SetText("Name", Text(design->_name));
+    SetText("Desc", Text(design->_shareDescription));
+    UpdateInformation();
+
+    const std::int64_t left = _essence->_maxEssence - _essence->_essence;
+    const float share = _essence->_maxEssence > 0 ? static_cast<float>(left) / _essence->_maxEssence : 0.0f;
+    SetText("Deposit", Format(Text(kTextDeposit), left, share));
+    SetValue("Gauge", share);
+    FillText("Gauge/Label", left, _essence->_maxEssence);
+
+    UpdateSkill();
+    ShowDefence();
+    UpdateBlind();
+    ShowProducer();
+    _initialize = true;
+    UpdateFuel();
+
+    if (before && before->_owner._getDefence > 0) NotBuilt::Quietly();
+    GameData& account = GameData::Instance();
+    // Only the essence just taken opens its first placement; an index left from another one is cleared.
+    if (account._occupyEssenceIdx > 0) {
+        const bool isJustTaken = account._occupyEssenceIdx == _essence->_idx;
+        account._occupyEssenceIdx = 0;
+        if (isJustTaken) NotBuilt::Quietly();
+    }
+    Tutorial::CheckTutorial(TutorialGroup::FirstEssence);
+}
+
+void PopupSupplier::UpdateInformation(Shared<Essence> essence) {
+    if (essence) _essence = std::move(essence);
+    if (!_essence) return;
+    const DateTime now = Util::GetCurrentTime();
+    SetText("Time", EssenceLifeText(_essence->_limitTime - now));
+    SetText("Shield", EssenceShieldText(_essence->_protectionTime - now));
+}
+
+void PopupSupplier::OnUpdate() {
+    if (!_initialize) return;
+    const int seconds = static_cast<int>(Time().sinceStart);
+    if (prevSeconds != -1 && seconds - prevSeconds < 1) return;
+    prevSeconds = seconds;
+    UpdateInformation();
+}
+
+bool PopupSupplier::Reload() {
+    if (!_essence) return false;
+    Inventory& inventory = Inventory::Instance();
+    const auto area = inventory.GetWorldByEssenceIdx(_essence->_idx);
+    if (const auto held = inventory.GetEssence(_essence->_idx)) _essence = held;
+    return area && IsPlayers(*_essence);
+}
+
+void PopupSupplier::TellChanged() {
+    MsgBox::Tell(kTextSupplierChanged, [] {
+        for (const PopupType type :
+             {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierBuff, PopupType::SupplierFuel})
+            Popups().Close(type);
+    });
+    if (const auto area = _essence ? Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx) : nullptr)
+        RequestUpdateEssence(area->_idx, area->_worldId);
+}
+
+void PopupSupplier::UpdateSkill() {
+    if (!Reload()) return TellChanged();
+    Node& holder = Find("Buff");
+    const auto skill = Tables().GetLevel1Skill(_essence->_owner._defSkill);
+    if (!skill) return;
+    holder.DestroyChildren();
+    ShowSkillCard(holder, skill, CardType::Skill_Normal, &GetNode().Get<SkillCardToolTip>());
+}
+
+void PopupSupplier::ShowDefence() {
+    const Inventory& inventory = Inventory::Instance();
+    for (int slot = 1; slot <= EssenceOwner::kDefencerCount; ++slot) {
+        const EssenceDefencer& defender = _essence->_owner._defencer[slot - 1];
+        Node& holder = Find(Format("Defence/{0}/Card", slot));
+        holder.DestroyChildren();
+        Button* button = nullptr;
+        if (IsHeroSlot(defender)) {
+            const auto hero = defender._charId < 1 ? nullptr : inventory.GetCharacterData(defender._defSlot);
+            CharacterCard& card = ShowHeroCard(holder, hero, CardType::Character_Essence_Selected);
+            card.Hidden(hero && defender._isBlind);
+            button = card._btn.Get();
+        } else {
+            const auto monster = inventory.GetMonsterData(defender._defSlot);
+            MonsterCard& card = ShowMonsterCard(holder, monster, CardType::Monster_Essence_Selected);
+            card.Hidden(monster && defender._isBlind);
+            button = card._btn.Get();
+        }
+        if (button) {
+            button->onClick.Clear();
+            button->onClick.Add(this, [](Button&) { NotBuilt(); });
+        }
+        for (const char* state : {"On", "Off"}) {
+            Button& toggle = Find<Button>(Format("Defence/{0}/HideBtn/{1}", slot, state));
+            toggle.onClick.Clear();
+            toggle.onClick.Add(this, [this, slot](Button& pressed) { PressHide(pressed, slot); });
+        }
+    }
+}
+
+void PopupSupplier::UpdateBlind() {
+    if (!Reload()) return TellChanged();
+    _cntBlind = 0;
+    for (int slot = 1; slot <= EssenceOwner::kDefencerCount; ++slot) {
+        const bool isHidden = _essence->_owner._defencer[slot - 1]._isBlind;
+        Show(Format("Defence/{0}/HideBtn/On", slot), isHidden);
+        Show(Format("Defence/{0}/HideBtn/Off", slot), !isHidden);
+        if (isHidden) ++_cntBlind;
+    }
+    SetText("HideCount",
+            Format(Text(kTextHiddenCount), static_cast<int>(_cntBlind), static_cast<int>(_essence->_owner._maxBlind)));
+    ShowDefence();
+}
+
+void PopupSupplier::ShowProducer() {
+    const auto producer = Inventory::Instance().GetCharacterData(_essence->_owner._manager._mngSlot1);
+    const EssenceProduction production =
+        producer ? EstimateEssenceProduction(producer, *_essence) : EssenceProduction{};
+    SetText("Period", Format(Text(kTextPeriod), production.period));
+    SetText("Amount", Format(Text(kTextAmount), production.count));
+    Node& holder = Find("Producer");
+    holder.DestroyChildren();
+    CharacterCard& card = ShowHeroCard(holder, producer, CardType::Character_Essence_Selected);
+    card.GetNode().SetName("1");
+    if (card._btn) {
+        card._btn->onClick.Clear();
+        card._btn->onClick.Add(this, [](Button&) { NotBuilt(); });
+    }
+}
+
+void PopupSupplier::UpdateFuel() {
+    if (!Reload()) return TellChanged();
+    const std::int64_t fuel = _essence->_owner._manager._setMaterial;
+    SetText("Fuel", Format("{0:N0}", fuel));
+    Show("NoFuel", fuel < 1);
+}
+
+void PopupSupplier::PressHide(Button& button, int slot) {
+    const bool wouldHide = button.Name() != "On";
+    if (wouldHide && _cntBlind >= _essence->_owner._maxBlind) return ToastTop(kTextHideSlotsFull);
+    const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
+    if (!area) return TellChanged();
+    SendRequest<WWWHideEssenceDefencer>(
+        [&](auto& input) {
+            input._worldIdx = area->_idx;
+            input._worldId = area->_worldId;
+            input._slot = static_cast<std::uint8_t>(slot);
+        },
+        &button);
+}
+
+void PopupSupplier::BuyHideSlot() {
+    const auto design = _essence->GetDesignEssenceProduction();
+    const int owned = _essence->_owner._maxBlind;
+    const List<int>& prices = design->_hiddenExtendPrice;
+    // Entry n is the price of going beyond n slots; the first slot, bought from none, costs the first entry too.
+    const int entry = std::max(owned, 1) - 1;
+    if (owned >= kMostHideSlots || prices.Count() <= entry) return ToastTop(kTextNoMoreHideSlots);
+    const int price = prices[entry];
+    Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::extendEssenceHide, price, CurrencyId::kGold);
+}
+
+void PopupSupplier::SendExtendHide() {
+    const auto area = _essence ? Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx) : nullptr;
+    if (!area) return TellChanged();
+    SendRequest<WWWExtendEssenceHide>([&](auto& input) {
+        input._worldIdx = area->_idx;
+        input._worldId = area->_worldId;
+        input._essenceId = _essence->_essenceId;
+    });
+}
+
+void PopupSupplier::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "No" || name == "Close") return Close();
+    if (!_essence) return;
+    if (name == "Cancel") {
+        MsgBox::Ask(kTextAskGiveUp, WhileAlive([this] {
+                        const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
+                        if (!area) return;
+                        SendRequest<WWWGiveUpEssence>([&](auto& input) {
+                            input._worldIdx = area->_idx;
+                            input._worldId = area->_worldId;
+                            input._isEssenceOwner = true;
+                        });
+                    }));
+        return;
+    }
+    if (name == "BuyHide") return BuyHideSlot();
+    if (name == "ChangeBuff" || name == "FuelBtn" || name == "Shield") NotBuilt();
+}
