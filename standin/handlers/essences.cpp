@@ -341,4 +341,14 @@ const StandInCommand kNeighbourEssence("neighbour-essence", [](const StandInComm
     return Format("{0}", essence._idx);
 });
 
+/// The player's essence on an area has run dry, with some won defences still to collect.
+const StandInCommand kFinishEssence("finish-essence", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    Essence& essence = EssenceOf(account, account.GetArea(ParseInt(words[0])));
+    essence._essence = essence._maxEssence;
+    essence._owner._getDefence = words.Count() > 1 ? ParseInt(words[1]) : 0;
+    Touch(essence);
+    return std::string();
+});
+
 }  // namespace

@@ -65,6 +65,12 @@ std::string EssenceLifeText(TimeSpan left) {
     return Text(kTextEnding);
 }
 
+std::string EssenceDepositText(const Essence& essence) {
+    const std::int64_t left = essence._maxEssence - essence._essence;
+    const float share = essence._maxEssence > 0 ? static_cast<float>(left) / essence._maxEssence : 0.0f;
+    return Format(Text(kTextDeposit), left, share);
+}
+
 std::string EssenceShieldText(TimeSpan left) {
     if (left.TotalMilliseconds() < 0) return Text(kTextNoShield);
     if (left.TotalHours() >= 1) return Format(Text(kTextShieldHours), static_cast<int>(left.TotalHours()));
@@ -86,7 +92,7 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
 
     const std::int64_t left = _essence->_maxEssence - _essence->_essence;
     const float share = _essence->_maxEssence > 0 ? static_cast<float>(left) / _essence->_maxEssence : 0.0f;
-    SetText("Deposit", Format(Text(kTextDeposit), left, share));
+    SetText("Deposit", EssenceDepositText(*_essence));
     SetValue("Gauge", share);
     FillText("Gauge/Label", left, _essence->_maxEssence);
 

@@ -4,7 +4,11 @@
 
 struct Essence;
 struct World;
-class SkillCardToolTip;
+
+/// "3 days left", "5 hours left" and so on, in whole units truncated.
+std::string EssenceLifeText(TimeSpan left);
+/// The deposit's remains as the lists and the popup show them.
+std::string EssenceDepositText(const Essence& essence);
 
 /// The player's own essence: its deposit, production, fuel, shield and defence.
 class PopupSupplier : public Popup<PopupType::Supplier> {
