@@ -10,6 +10,7 @@
 #include "features/gacha/gacha_endpoints.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/gacha/gacha_rules.h"
+#include "features/gacha/popup_gacha_chances.h"
 #include "features/heroes/acquisition_endpoints.h"
 #include "features/heroes/popup_character_ranking.h"
 #include "features/modes/library_manager.h"
@@ -349,7 +350,7 @@ void CompCharacterGatchaButton::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "ProbabilityInfo") {
         if (IsItemMode()) return Popups().Show<PopupShopProductProbability>().InitPopupItemGacha(*_data);
-        return PopupClass::Open(PopupType::ShopGatchaProbability, {});
+        return Popups().Show<PopupShopGatchaProbability>().InitPopup(*_data);
     }
     if (name == "BonusItemProbabilityInfo")
         return Popups().Show<PopupShopProductProbability>().InitPopup(BonusBoxOf(*_data));
@@ -437,11 +438,11 @@ void PopupShopGatchaConfirm::Message(Button& button) {
     if (!_gachaGroup) return;
     if (name == "ProbabilityInfo") {
         if (IsItemMode()) return Popups().Show<PopupShopProductProbability>().InitPopupItemGacha(*_gachaGroup);
-        return PopupClass::Open(PopupType::ShopGatchaProbability, {});
+        return Popups().Show<PopupShopGatchaProbability>().InitPopup(*_gachaGroup);
     }
     if (name == "BonusItemProbabilityInfo")
         return Popups().Show<PopupShopProductProbability>().InitPopup(BonusBoxOf(*_gachaGroup));
-    if (name == "RewardInfo") return PopupClass::Open(PopupType::RewardInfo, {});
+    if (name == "RewardInfo") return Popups().Show<PopupRewardInfo>().InitPopup(*_gachaGroup);
     if (name != "Buy" || _isBuy || !GachaCheck(*_gachaGroup, true, _needItemId, _needItemCount)) return;
     const GachaGroup& group = *_gachaGroup;
     const auto fill = [&](auto& input) {
