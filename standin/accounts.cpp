@@ -44,9 +44,14 @@ Account& Accounts::Get(int userId) {
     return *entry->account;
 }
 
+Account& Accounts::Site() {
+    if (!_entries.Contains(kSiteId)) _entries.Add(kSiteId, {MakeShared<Account>(), "", true});
+    return Get(kSiteId);
+}
+
 Account* Accounts::Find(const std::function<bool(const Account&)>& test) {
     for (const auto& [userId, entry] : _entries) {
-        if (test(*entry.account)) return &Get(userId);
+        if (userId != kSiteId && test(*entry.account)) return &Get(userId);
     }
     return nullptr;
 }

@@ -12,7 +12,10 @@ public:
     void SetStart(const std::string& name);
     Account& Create();
     Account& Get(int userId);
-    /// Null when none passes.
+    /// What belongs to the whole site rather than to one player, such as the guilds. Its parts are saved beside the
+    /// accounts and undone with them when a request is refused.
+    Account& Site();
+    /// Null when none passes; the site is not an account.
     Account* Find(const std::function<bool(const Account&)>& test);
     /// The one that connected last.
     Account& Latest() { return Get(_latestUserId); }
@@ -27,6 +30,8 @@ public:
     void Rollback();
 
 private:
+    static constexpr int kSiteId = 0;
+
     struct Entry {
         Shared<Account> account;
         std::string savedText;

@@ -36,6 +36,12 @@ std::string UserName::Cut(const std::string& name, int maxCharacters) {
     return EncodeUtf8(std::u32string_view(characters).substr(0, static_cast<std::size_t>(maxCharacters)));
 }
 
+int UserName::Utf16Length(const std::string& name) {
+    int units = 0;
+    for (const char32_t character : DecodeUtf8(name)) units += character > 0xFFFF ? 2 : 1;
+    return units;
+}
+
 UserName::Fault UserName::Check(const std::string& name) {
     if (HasProhibitedWord(name)) return Fault::ProhibitedWord;
     if (const int length = CharacterCount(name); length < kMinLength || length > kMaxLength) return Fault::Length;

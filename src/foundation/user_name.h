@@ -17,6 +17,8 @@ Fault Check(const std::string& name);
 bool HasProhibitedWord(const std::string& name);
 /// Whitespace of any script, or a character outside the configured filter.
 bool HasForbiddenCharacters(const std::string& name);
+/// The length as UTF-16 counts it, which is how names are measured: a character beyond the basic plane counts twice.
+int Utf16Length(const std::string& name);
 /// The first characters of a name, counted as characters and not as bytes.
 std::string Cut(const std::string& name, int maxCharacters);
 

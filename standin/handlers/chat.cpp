@@ -63,10 +63,8 @@ const Handler kGetGuildNotice("content/guild/getGuilNotice/",
 
 /// Puts the account that connected last in the sample guild. It learns of it with its next login.
 const StandInCommand kJoinGuild("guild-join", [](const StandInCommand::Words&) {
-    Account& account = Accounts::Instance().Latest();
-    GuildMembership& guild = account.Part<GuildMembership>();
-    guild._guildId = account._profile._guildId = GuildMembership::kSampleGuildId;
-    guild._guildName = GuildMembership::kSampleGuildName;
+    GuildStore::Enter(Accounts::Instance().Latest(), GuildMembership::kSampleGuildId,
+                      static_cast<std::uint8_t>(GuildPosition::member));
     return std::string();
 });
 

@@ -13,7 +13,7 @@ List<LeaderInfo> Named(const std::string& text);
 
 }  // namespace Neighbours
 
-/// The sample guild that a command puts the account in, until guilds are founded and joined for real.
+/// The account's guild, as the site's guilds know it, and how often and lately it joined one.
 struct GuildMembership : Record {
     static constexpr int kSampleGuildId = 77;
     static inline const std::string kSampleGuildName = "Iron Oath";
@@ -21,8 +21,18 @@ struct GuildMembership : Record {
 
     int _guildId = 0;
     std::string _guildName;
-    RECORD(Record, _guildId, _guildName)
+    int _joinCount = 0;
+    double _joinCountDateDouble = 0;
+    RECORD(Record, _guildId, _guildName, _joinCount, _joinCountDateDouble)
 };
+
+/// The guilds of the whole site, with their members and applicants; an account's `GuildMembership` follows them.
+namespace GuildStore {
+
+/// Puts the account into the guild at that position, leaving any other guild first.
+void Enter(Account& account, int guildId, std::uint8_t position);
+
+}  // namespace GuildStore
 
 /// The players that the account has blocked in the chat.
 struct ChatBlocks : Record {

@@ -2,6 +2,9 @@
 
 #include "features/arena/popup_pvp_ranking.h"
 #include "features/chat/chat_manager.h"
+#include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_search.h"
+#include "features/missions/mission_endpoints.h"
 #include "features/town/guild_agit_scene.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
@@ -57,11 +60,20 @@ void WWWGetGuildId::OnSuccess() {
     GameData& account = GameData::Instance();
     account._guildId = _outputParam._guildId;
     account._guildName = _outputParam._guildName;
-    if (PopupPvpRanking::_listData) {
-        if (Popups().IsOpenPopup(PopupType::Pvp)) Popups().Show<PopupPvpRanking>().InitPopup();
-        return;
+    account._userGameInfo->_guildAttendRewardDate = Util::gettimeof64bit(_outputParam._guildAttendRewardDateDouble);
+    account._userGameInfo->_guildAttendRewardDateDouble = _outputParam._guildAttendRewardDateDouble;
+    if (account._guildId <= 0) {
+        account._isNewBossReward = false;
+        WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
     }
-    if (_inputParam._isOpenGuild) NotBuilt();
+    if (PopupPvpRanking::_listData && Popups().IsOpenPopup(PopupType::Pvp)) {
+        Popups().Show<PopupPvpRanking>().InitPopup();
+    } else if (account._guildId > 0) {
+        Popups().Show<PopupGuild>().InitPopup(account._guildId, _inputParam._isOpenRailTab);
+        WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Guild_Join, 1, true, 0);
+    } else if (_inputParam._isOpenGuild) {
+        Popups().Show<PopupGuildSearch>().InitPopup();
+    }
 }
 
 void WWWGetGuildNotice::OnSuccess() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/records/account.h"
 #include "state/records/agit.h"
 #include "state/records/www_param.h"
 
@@ -41,7 +42,9 @@ struct GetGuildIdParamInput : WWWParamInput {
 struct GetGuildIdParamOutput : WWWParamOutput {
     int _guildId = 0;
     std::string _guildName;
-    RECORD(WWWParamOutput, _guildId, _guildName)
+    DateTime _guildAttendRewardDate;
+    double _guildAttendRewardDateDouble = 0;
+    RECORD(WWWParamOutput, _guildId, _guildName, _guildAttendRewardDateDouble)
 };
 
 struct GetGuildNoticeParamOutput : WWWParamOutput {
@@ -68,4 +71,117 @@ struct AgitFacilityMoveParamInput : WWWParamInput {
     std::int16_t _afterSlot = 0;  // 0 turns the facility about where it stands.
     std::uint8_t _direction = 0;
     RECORD(WWWParamInput, _guildId, _beforeSlot, _afterSlot, _direction)
+};
+
+// Membership: founding, finding, joining and leaving guilds, and the leaders' work on members and applicants.
+
+/// One member of a guild.
+struct GetGuildMemberPramOutPutData : Record {
+    std::int64_t _idx = 0;
+    int _userId = 0;
+    std::uint8_t _position = 0;
+    std::string _userName;
+    int _honor = 0;
+    int _guildMedal = 0;
+    DateTime _lastLogoutTime;
+    double _lastLogoutTimeDouble = 0;
+    int _titleId = 0;
+    DateTime _guildAttendDate;
+    double _guildAttendDateDouble = 0;
+    RECORD(Record, _idx, _userId, _position, _userName, _honor, _guildMedal, _lastLogoutTimeDouble, _titleId,
+           _guildAttendDateDouble)
+};
+
+/// A player who waits for a leader to let him in.
+struct GetGuildNewMemberPramOutPutData : Record {
+    std::int64_t _idx = 0;
+    int _userId = 0;
+    std::string _userName;
+    int _honor = 0;
+    int _guildMedal = 0;
+    RECORD(Record, _idx, _userId, _userName, _honor, _guildMedal)
+};
+
+struct CreateGuildParamInput : WWWParamInput {
+    std::string _guildName;
+    std::uint8_t _joinWay = 0;
+    int _nationId = 0;
+    int _colorsLook = 0;
+    int _colorsPattern = 0;
+    int _colorsCOA = 0;
+    RECORD(WWWParamInput, _guildName, _joinWay, _nationId, _colorsLook, _colorsPattern, _colorsCOA)
+};
+
+struct CreateGuildParamOutput : WWWParamOutput {
+    std::string _guildName;
+    std::uint8_t _joinWay = 0;
+    int _nationId = 0;
+    std::int64_t _gold = 0;
+    GetGuildPramOutPutData _data;
+    AgitPramOutPutData _dataAgit;
+    RECORD(WWWParamOutput, _guildName, _joinWay, _nationId, _gold, _data, _dataAgit)
+};
+
+struct GetGuildParamInput : WWWParamInput {
+    std::string _search;
+    int _countPerPage = 0;
+    RECORD(WWWParamInput, _search, _countPerPage)
+};
+
+struct GetGuildParamOutput : WWWParamOutput {
+    std::string _search;
+    int _countPerPage = 0;
+    List<GetGuildPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _search, _countPerPage, _listData)
+};
+
+struct JoinGuildParamInput : WWWParamInput {
+    int _guildId = 0;
+    RECORD(WWWParamInput, _guildId)
+};
+
+struct JoinGuildParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    std::uint8_t _joinWay = 0;
+    std::string _guildName;
+    UserInformationPramOutPutData _userGameInfo;
+    RECORD(WWWParamOutput, _guildId, _joinWay, _guildName, _userGameInfo)
+};
+
+/// A leader's word on a member or an applicant. The server knows the guild from the sender.
+struct GuildMemberParamInput : WWWParamInput {
+    int _guildId = 0;
+    int _guildMemberIdx = 0;
+    int _guildMemberUserId = 0;
+    RECORD(WWWParamInput, _guildId, _guildMemberIdx, _guildMemberUserId)
+};
+
+struct JoinGuildMemberParamInput : GuildMemberParamInput {
+    bool _isAccept = false;
+    RECORD(GuildMemberParamInput, _isAccept)
+};
+
+struct JoinGuildMemberParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    int _guildMemberIdx = 0;
+    int _guildMemberUserId = 0;
+    bool _isAccept = false;
+    RECORD(WWWParamOutput, _guildId, _guildMemberIdx, _guildMemberUserId, _isAccept)
+};
+
+struct ChangeGuildMemberPositionParamInput : GuildMemberParamInput {
+    std::uint8_t _position = 0;
+    RECORD(GuildMemberParamInput, _position)
+};
+
+struct GetGuildMemberListParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    List<GetGuildMemberPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _guildId, _listData)
+};
+
+struct GetGuildNewMemberListParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    List<GetGuildNewMemberPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _guildId, _listData)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/records/agit.h"
 #include "ui/popup/popup_base.h"
 
 /// The guild's hall, with a tab for each of its activities.
@@ -9,4 +10,7 @@ public:
 
     /// Asks the server for what the tab shows.
     void RequestTab(Tab tab) { NotBuilt::Quietly(); }
+    /// Shows the hub of a guild, on its raid tab or its first.
+    void InitPopup(int guildId, bool isOpenRailTab) { NotBuilt::Quietly(); }
+    void UpdateAgitInfo(const AgitPramOutPutData& hall) { NotBuilt::Quietly(); }
 };

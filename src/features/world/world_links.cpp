@@ -40,6 +40,8 @@
 #include "features/events/popup_event_box.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/friends_manager.h"
+#include "features/guild/guild_endpoints.h"
+#include "features/guild/popup_guild_detail.h"
 #include "features/missions/popup_mission.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_info.h"
@@ -184,8 +186,15 @@ void RequestCreateWorlds(const List<int>& worldIds) {
     SendRequest<WWWCreateWorld>([&](auto& input) { input._worldList = worldIds; });
 }
 
-void RequestGuild(GuildPage page, Button* button) { NotBuilt(); }
-void OpenGuildDetail(int guildId) { NotBuilt(); }
+void RequestGuild(GuildPage page, Button* button) {
+    SendRequest<WWWGetGuildId>(
+        [&](auto& input) {
+            input._isOpenGuild = page != GuildPage::None;
+            input._isOpenRailTab = page == GuildPage::Raid;
+        },
+        button);
+}
+void OpenGuildDetail(int guildId) { Popups().Show<PopupGuildDetail>().InitPopup(guildId, false); }
 std::optional<RaidMarks> GetRaidMarks() {
     const RaidManager& raids = RaidManager::Instance();
     const auto current = raids.GetCurRaidSchedule();

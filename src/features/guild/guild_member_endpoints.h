@@ -1,0 +1,95 @@
+#pragma once
+
+#include "features/guild/guild_records.h"
+#include "net/web/endpoint.h"
+
+/// Founds a guild with the name, rule, nation and emblem chosen; the price comes off the gold.
+class WWWCreateGuild : public Endpoint<CreateGuildParamInput, CreateGuildParamOutput> {
+public:
+    WWWCreateGuild() : Endpoint("content/guild/createGuild/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// The guilds to join, or those whose names hold a text.
+class WWWGetGuild : public Endpoint<GetGuildParamInput, GetGuildParamOutput> {
+public:
+    WWWGetGuild() : Endpoint("content/guild/getGuild/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Joins a guild, or applies to one whose leaders let players in.
+class WWWJoinGuild : public Endpoint<JoinGuildParamInput, JoinGuildParamOutput> {
+public:
+    WWWJoinGuild() : Endpoint("content/guild/joinGuild/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// A leader lets an applicant in, or turns him away.
+class WWWJoinGuildMember : public Endpoint<JoinGuildMemberParamInput, JoinGuildMemberParamOutput> {
+public:
+    WWWJoinGuildMember() : Endpoint("content/guild/joinGuildMember/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Leaves the player's guild.
+class WWWLeaveGuildMember : public Endpoint<JoinGuildParamInput> {
+public:
+    WWWLeaveGuildMember() : Endpoint("content/guild/leaveGuildMember/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// A leader sends a member away.
+class WWWBanGuildMember : public Endpoint<GuildMemberParamInput> {
+public:
+    WWWBanGuildMember() : Endpoint("content/guild/banGuildMember/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The owner gives a member another position.
+class WWWChangeGuildMemberPosition : public Endpoint<ChangeGuildMemberPositionParamInput> {
+public:
+    WWWChangeGuildMemberPosition() : Endpoint("content/guild/changeGuildMemberPosition/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// A guild's members.
+class WWWGetGuildMemberList : public Endpoint<JoinGuildParamInput, GetGuildMemberListParamOutput> {
+public:
+    WWWGetGuildMemberList() : Endpoint("content/guild/getGuildMemberList/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Those who wait to be let into a guild.
+class WWWGetGuildNewMemberList : public Endpoint<JoinGuildParamInput, GetGuildNewMemberListParamOutput> {
+public:
+    WWWGetGuildNewMemberList() : Endpoint("content/guild/getGuildNewMemberList/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+namespace GuildMembershipText {
+
+/// How long the player must still wait to leave or join again, from the start of his last join.
+std::string CoolTimeLeft(int textId, DateTime joinCountDate, DateTime now);
+
+}  // namespace GuildMembershipText

@@ -1,0 +1,390 @@
+// The guilds of the whole site: founding, finding, joining and leaving them, and the leaders' work on members and
+// applicants. Every rank is taken from the sender's own membership, never from what the request says.
+#include "design/lookup/hero_lookups.h"
+#include "design/table_manager.h"
+#include "features/guild/guild_records.h"
+#include "foundation/user_name.h"
+#include "foundation/util.h"
+#include "standin/handler.h"
+#include "standin/handlers/social_parts.h"
+#include "state/currency.h"
+
+namespace {
+namespace guilds {
+
+using Position = GuildPosition;
+
+struct StoredMember : Record {
+    int _userId = 0;
+    std::uint8_t _position = 0;
+    std::string _userName;
+    int _honor = 0;
+    int _guildMedal = 0;
+    double _lastLogoutTimeDouble = 0;
+    double _guildAttendDateDouble = 0;
+    RECORD(Record, _userId, _position, _userName, _honor, _guildMedal, _lastLogoutTimeDouble, _guildAttendDateDouble)
+};
+
+struct StoredGuild : Record {
+    GetGuildPramOutPutData _data;
+    AgitPramOutPutData _hall;
+    List<StoredMember> _members;
+    List<GetGuildNewMemberPramOutPutData> _applicants;
+    RECORD(Record, _data, _hall, _members, _applicants)
+};
+
+struct SiteGuilds : Record {
+    bool _isSeeded = false;
+    int _lastGuildId = 100;
+    std::int64_t _lastIndex = 0;
+    List<StoredGuild> _guilds;
+    RECORD(Record, _isSeeded, _lastGuildId, _lastIndex, _guilds)
+};
+
+constexpr int kFirstNeighbour = 9001;
+constexpr int kNeighbourCount = 8;
+// The members of the full guild are made up beyond the neighbours.
+constexpr int kFirstWarden = 9101;
+
+double Now() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
+double HoursAgo(double hours) { return Util::gettimeof64bit(Util::GetCurrentTime().AddHours(-hours)); }
+int MaxMember() { return TableManager::GameConfigInt("GUILD_MAXMEMBER"); }
+
+StoredMember NeighbourMember(int userId, Position position, double hoursAway) {
+    StoredMember member;
+    member._userId = userId;
+    member._position = static_cast<std::uint8_t>(position);
+    if (Neighbours::IsOne(userId)) {
+        const LeaderInfo leader = Neighbours::Leader(userId);
+        member._userName = leader._userName;
+        member._honor = leader._honorPoint;
+    } else {
+        member._userName = Format("Warden{0}", userId - kFirstWarden + 1);
+        member._honor = 1200;
+    }
+    member._guildMedal = 40 + userId % 7 * 15;
+    member._lastLogoutTimeDouble = HoursAgo(hoursAway);
+    return member;
+}
+
+void Recount(StoredGuild& guild) { guild._data._member = static_cast<std::int16_t>(guild._members.Count()); }
+
+StoredGuild SeedGuild(int guildId, const std::string& name, std::uint8_t joinWay, int nationId, std::int64_t medals,
+                      std::string desc) {
+    StoredGuild guild;
+    guild._data._guildId = guild._hall._guildId = guildId;
+    guild._data._guildName = name;
+    guild._data._joinWay = joinWay;
+    guild._data._nationId = nationId;
+    guild._data._accumMedal = medals;
+    guild._data._desc = std::move(desc);
+    guild._hall._level = 101;
+    return guild;
+}
+
+/// The sample guild is led by a neighbour, with the other odd neighbours in it; the neighbour guild takes those who
+/// apply; one more is full.
+void Seed(SiteGuilds& site) {
+    StoredGuild& sample =
+        site._guilds.emplace_back(SeedGuild(GuildMembership::kSampleGuildId, GuildMembership::kSampleGuildName, 1, 2,
+                                            1250, "Friendly lords of the north. Raids every weekend."));
+    sample._data._notice = GuildMembership::kSampleNotice;
+    sample._hall._level = 102;
+    sample._members = {NeighbourMember(kFirstNeighbour, Position::owner, 3),
+                       NeighbourMember(kFirstNeighbour + 2, Position::sameOwner, 20),
+                       NeighbourMember(kFirstNeighbour + 4, Position::senior, 50),
+                       NeighbourMember(kFirstNeighbour + 6, Position::member, 2)};
+    StoredGuild& silver = site._guilds.emplace_back(
+        SeedGuild(78, "Silver Hand", 2, 3, 400, "We pick our members: tell us about your town."));
+    silver._members = {NeighbourMember(kFirstNeighbour + 1, Position::owner, 1),
+                       NeighbourMember(kFirstNeighbour + 3, Position::superbMember, 30)};
+    StoredGuild& full = site._guilds.emplace_back(SeedGuild(79, "Ashen Crown", 1, 1, 5200, ""));
+    for (int i = 0; i < MaxMember(); ++i)
+        full._members.Add(NeighbourMember(kFirstWarden + i, i == 0 ? Position::owner : Position::member, i));
+    for (StoredGuild& guild : site._guilds) Recount(guild);
+}
+
+SiteGuilds& Site() {
+    SiteGuilds& site = Accounts::Instance().Site().Part<SiteGuilds>();
+    if (!std::exchange(site._isSeeded, true)) Seed(site);
+    return site;
+}
+
+StoredGuild* FindGuild(int guildId) {
+    for (StoredGuild& guild : Site()._guilds) {
+        if (guild._data._guildId == guildId) return &guild;
+    }
+    return nullptr;
+}
+
+StoredGuild& GuildOf(int guildId) {
+    StoredGuild* guild = FindGuild(guildId);
+    Require(guild != nullptr, "No such guild", WWWState::STATE_GUILD_NOT_EXIST);
+    return *guild;
+}
+
+StoredMember* MemberOf(StoredGuild& guild, int userId) {
+    for (StoredMember& member : guild._members) {
+        if (member._userId == userId) return &member;
+    }
+    return nullptr;
+}
+
+/// The sender's own guild and his member row in it; refuses an account without one.
+std::pair<StoredGuild*, StoredMember*> OwnMembership(Account& account) {
+    StoredGuild* guild = FindGuild(account.Part<GuildMembership>()._guildId);
+    StoredMember* member = guild ? MemberOf(*guild, account.UserId()) : nullptr;
+    Require(member != nullptr, "Not in a guild");
+    return {guild, member};
+}
+
+bool IsLeader(std::uint8_t position) {
+    return position == ToInt(Position::owner) || position == ToInt(Position::sameOwner);
+}
+
+void SetMembership(Account& account, const StoredGuild* guild) {
+    GuildMembership& membership = account.Part<GuildMembership>();
+    membership._guildId = account._profile._guildId = guild ? guild->_data._guildId : 0;
+    membership._guildName = guild ? guild->_data._guildName : "";
+}
+
+void Leave(Account& account) {
+    if (StoredGuild* guild = FindGuild(account.Part<GuildMembership>()._guildId)) {
+        guild->_members.RemoveIf([&](const StoredMember& member) { return member._userId == account.UserId(); });
+        Recount(*guild);
+    }
+    SetMembership(account, nullptr);
+}
+
+void AddMember(StoredGuild& guild, Account& account, Position position) {
+    StoredMember member;
+    member._userId = account.UserId();
+    member._position = static_cast<std::uint8_t>(position);
+    member._userName = account._profile._userName;
+    member._honor = account._profile._honorPoint;
+    member._lastLogoutTimeDouble = Now();
+    guild._members.Add(member);
+    Recount(guild);
+    SetMembership(account, &guild);
+}
+
+/// Joins count per server day; the cool-down runs from the last of them.
+void CountJoin(Account& account) {
+    GuildMembership& membership = account.Part<GuildMembership>();
+    const bool isSameDay = Util::getyearmonthday(Util::gettimeof64bit(membership._joinCountDateDouble)) ==
+                           Util::getyearmonthday(Util::GetCurrentTime());
+    membership._joinCount = isSameDay ? membership._joinCount + 1 : 1;
+    membership._joinCountDateDouble = Now();
+}
+
+UserInformationPramOutPutData JoinInfo(Account& account) {
+    const GuildMembership& membership = account.Part<GuildMembership>();
+    UserInformationPramOutPutData info;
+    info._guildJoinCnt = membership._joinCount;
+    info._guildJoinCntDateDouble = membership._joinCountDateDouble;
+    return info;
+}
+
+bool IsCoolingDown(Account& account) {
+    const GuildMembership& membership = account.Part<GuildMembership>();
+    const double elapsedSeconds = (Now() - membership._joinCountDateDouble) / 1000;
+    return membership._joinCount >= TableManager::GameConfigInt("GUILDLEAVE_DAYLIMIT") &&
+           elapsedSeconds < TableManager::GameConfigInt("GUILDLEAVE_COOLTIME");
+}
+
+/// The name rules of the client's creation popup, checked again: length in UTF-16 units, words, blanks, the filter.
+void CheckGuildName(const std::string& name) {
+    Require(!UserName::HasProhibitedWord(name), "Prohibited word", WWWState::STATE_USERNAME_PROHIBITION);
+    const int length = UserName::Utf16Length(name);
+    Require(length >= 2 && length <= 12, "Bad length", WWWState::STATE_USERNAME_IMPOSSIBLE_LENGTH);
+    Require(!UserName::HasForbiddenCharacters(name), "Bad characters", WWWState::STATE_USERNAME_IMPOSSIBLE);
+    for (const StoredGuild& guild : Site()._guilds)
+        Require(ToLower(guild._data._guildName) != ToLower(name), "Name taken", WWWState::STATE_GUILD_NAME_EXIST);
+}
+
+const Handler kCreate("content/guild/createGuild/", [](Account& account, const CreateGuildParamInput& in,
+                                                       CreateGuildParamOutput& out) {
+    Require(account.Part<GuildMembership>()._guildId < 1, "Already in a guild", WWWState::STATE_GUILD_ALREADY_JOIN);
+    Require(in._joinWay == 1 || in._joinWay == 2, "No such join rule");
+    Require(TableManager::getNation(in._nationId) != nullptr, "No such nation");
+    Require(in._colorsLook >= 0 && in._colorsPattern >= 0 && in._colorsCOA >= 0, "No such emblem");
+    CheckGuildName(in._guildName);
+    account.Take(CurrencyId::kGold, ParseIntegerIn(TableManager::GameConfig("GUILD_MAKEPRICE"), 0, INT64_MAX));
+    SiteGuilds& site = Site();
+    StoredGuild& guild =
+        site._guilds.emplace_back(SeedGuild(++site._lastGuildId, in._guildName, in._joinWay, in._nationId, 0, ""));
+    guild._hall._colorsLook = in._colorsLook;
+    guild._hall._colorsPattern = in._colorsPattern;
+    guild._hall._colorsCOA = in._colorsCOA;
+    AddMember(guild, account, Position::owner);
+    CountJoin(account);
+    out._guildName = in._guildName;
+    out._joinWay = in._joinWay;
+    out._nationId = in._nationId;
+    out._gold = account.Count(CurrencyId::kGold);
+    out._data = guild._data;
+    out._dataAgit = guild._hall;
+});
+
+const Handler kList("content/guild/getGuild/", [](Account&, const GetGuildParamInput& in, GetGuildParamOutput& out) {
+    const int count = std::clamp(in._countPerPage, 1, 100);
+    const std::string search = ToLower(in._search);
+    for (const StoredGuild& guild : Site()._guilds) {
+        if (out._listData.Count() >= count) break;
+        if (search.empty() || ToLower(guild._data._guildName).find(search) != std::string::npos)
+            out._listData.Add(guild._data);
+    }
+    out._search = in._search;
+    out._countPerPage = in._countPerPage;
+});
+
+const Handler kJoin("content/guild/joinGuild/", [](Account& account, const JoinGuildParamInput& in,
+                                                   JoinGuildParamOutput& out) {
+    StoredGuild& guild = GuildOf(in._guildId);
+    out._userGameInfo = JoinInfo(account);
+    Require(account.Part<GuildMembership>()._guildId < 1, "Already in a guild", WWWState::STATE_GUILD_ALREADY_JOIN);
+    Require(guild._members.Count() >= 1, "Nobody is left", WWWState::STATE_GUILD_MEMBER_ZERO);
+    Require(guild._members.Count() < MaxMember(), "Full", WWWState::STATE_GUILD_MEMBER_FULL);
+    // The refusal carries the join dates, so that the client can tell how long is left.
+    if (IsCoolingDown(account)) {
+        out._result = WWWState::STATE_GUILD_JOIN_COOLTIME;
+        return;
+    }
+    out._guildId = guild._data._guildId;
+    out._guildName = guild._data._guildName;
+    out._joinWay = guild._data._joinWay;
+    if (guild._data._joinWay == 2) {
+        if (!guild._applicants.Any([&](const auto& applicant) { return applicant._userId == account.UserId(); })) {
+            GetGuildNewMemberPramOutPutData& applicant = guild._applicants.emplace_back();
+            applicant._idx = ++Site()._lastIndex;
+            applicant._userId = account.UserId();
+            applicant._userName = account._profile._userName;
+            applicant._honor = account._profile._honorPoint;
+        }
+        return;
+    }
+    AddMember(guild, account, Position::member);
+    CountJoin(account);
+    out._userGameInfo = JoinInfo(account);
+});
+
+const Handler kAnswerApplicant("content/guild/joinGuildMember/", [](Account& account,
+                                                                    const JoinGuildMemberParamInput& in,
+                                                                    JoinGuildMemberParamOutput& out) {
+    auto [guild, leader] = OwnMembership(account);
+    Require(IsLeader(leader->_position), "Not a leader");
+    const int applicantId = in._guildMemberUserId;
+    Require(guild->_applicants.RemoveIf([&](const auto& applicant) { return applicant._userId == applicantId; }) == 1,
+            "Not an applicant");
+    out._guildMemberUserId = applicantId;
+    out._isAccept = in._isAccept;
+    if (!in._isAccept) return;
+    Account* applicant = Accounts::Instance().Find([&](const Account& other) { return other.UserId() == applicantId; });
+    Require(applicant != nullptr, "No such player");
+    if (applicant->Part<GuildMembership>()._guildId > 0) {
+        // Turned away for good: the application is gone even though the answer is a refusal.
+        out._result = WWWState::STATE_GUILD_ALREADY_JOIN;
+        return;
+    }
+    Require(guild->_members.Count() < MaxMember(), "Full", WWWState::STATE_GUILD_MEMBER_FULL);
+    AddMember(*guild, *applicant, Position::member);
+    CountJoin(*applicant);
+});
+
+const Handler kLeave("content/guild/leaveGuildMember/",
+                     [](Account& account, const JoinGuildParamInput& in, WWWParamOutput&) {
+                         auto [guild, member] = OwnMembership(account);
+                         Require(guild->_data._guildId == in._guildId, "Not that guild");
+                         Require(member->_position != ToInt(Position::owner), "The owner cannot leave");
+                         Leave(account);
+                     });
+
+const Handler kBan("content/guild/banGuildMember/", [](Account& account, const GuildMemberParamInput& in,
+                                                       WWWParamOutput&) {
+    auto [guild, leader] = OwnMembership(account);
+    Require(IsLeader(leader->_position), "Not a leader");
+    const StoredMember* target = MemberOf(*guild, in._guildMemberUserId);
+    Require(target != nullptr && target->_userId != account.UserId(), "Not a member to ban");
+    // The co-owner may not send away the owner or another co-owner.
+    Require(leader->_position == ToInt(Position::owner) || !IsLeader(target->_position), "Outranked");
+    if (Account* banned =
+            Accounts::Instance().Find([&](const Account& other) { return other.UserId() == in._guildMemberUserId; })) {
+        Leave(*banned);
+    } else {
+        guild->_members.RemoveIf([&](const StoredMember& member) { return member._userId == in._guildMemberUserId; });
+        Recount(*guild);
+    }
+});
+
+const Handler kPosition("content/guild/changeGuildMemberPosition/",
+                        [](Account& account, const ChangeGuildMemberPositionParamInput& in, WWWParamOutput&) {
+                            auto [guild, leader] = OwnMembership(account);
+                            Require(leader->_position == ToInt(Position::owner), "Not the owner");
+                            const std::uint8_t position = in._position;
+                            Require(position == ToInt(Position::member) || position == ToInt(Position::sameOwner) ||
+                                        position == ToInt(Position::superbMember) ||
+                                        position == ToInt(Position::senior),
+                                    "No such position");
+                            StoredMember* target = MemberOf(*guild, in._guildMemberUserId);
+                            Require(target != nullptr && target->_userId != account.UserId(), "Not a member");
+                            target->_position = position;
+                        });
+
+const Handler kMembers("content/guild/getGuildMemberList/",
+                       [](Account& account, const JoinGuildParamInput& in, GetGuildMemberListParamOutput& out) {
+                           StoredGuild& guild = GuildOf(in._guildId);
+                           out._guildId = in._guildId;
+                           for (const StoredMember& member : guild._members) {
+                               GetGuildMemberPramOutPutData& row = out._listData.emplace_back();
+                               row._idx = member._userId;
+                               row._userId = member._userId;
+                               row._position = member._position;
+                               row._userName = member._userName;
+                               row._honor = member._honor;
+                               row._guildMedal = member._guildMedal;
+                               row._lastLogoutTimeDouble = member._lastLogoutTimeDouble;
+                               row._guildAttendDateDouble = member._guildAttendDateDouble;
+                           }
+                       });
+
+const Handler kApplicants("content/guild/getGuildNewMemberList/", [](Account& account, const JoinGuildParamInput& in,
+                                                                     GetGuildNewMemberListParamOutput& out) {
+    auto [guild, leader] = OwnMembership(account);
+    Require(guild->_data._guildId == in._guildId && IsLeader(leader->_position), "Not a leader of that guild");
+    out._guildId = in._guildId;
+    out._listData = guild->_applicants;
+});
+
+/// `guild-applicant [USER]`: a neighbour, or that account, applies to the guild of the account that connected last.
+const StandInCommand kApplicant("guild-applicant", [](const StandInCommand::Words& words) {
+    auto [guild, leader] = OwnMembership(Accounts::Instance().Latest());
+    const int userId = words.empty() ? kFirstNeighbour + kNeighbourCount - 1 : ParseInt(words[0]);
+    GetGuildNewMemberPramOutPutData& applicant = guild->_applicants.emplace_back();
+    applicant._idx = ++Site()._lastIndex;
+    applicant._userId = userId;
+    if (Neighbours::IsOne(userId)) {
+        applicant._userName = Neighbours::Leader(userId)._userName;
+        applicant._honor = Neighbours::Leader(userId)._honorPoint;
+    } else {
+        Account& other = Accounts::Instance().Get(userId);
+        applicant._userName = other._profile._userName;
+        applicant._honor = other._profile._honorPoint;
+    }
+    return std::string();
+});
+
+/// `guild-joined COUNT [HOURS_AGO]`: how many guilds the account that connected last joined today, the last when.
+const StandInCommand kJoined("guild-joined", [](const StandInCommand::Words& words) {
+    GuildMembership& membership = Accounts::Instance().Latest().Part<GuildMembership>();
+    membership._joinCount = ParseInt(words[0]);
+    membership._joinCountDateDouble = HoursAgo(words.Count() > 1 ? TryParseDouble(words[1]).value_or(0) : 0);
+    return std::string();
+});
+
+}  // namespace guilds
+}  // namespace
+
+void GuildStore::Enter(Account& account, int guildId, std::uint8_t position) {
+    guilds::Leave(account);
+    guilds::AddMember(guilds::GuildOf(guildId), account, static_cast<GuildPosition>(position));
+}

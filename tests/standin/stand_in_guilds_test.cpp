@@ -1,0 +1,161 @@
+#include "features/guild/guild_records.h"
+#include "support/game/stand_in_client.h"
+
+namespace {
+
+constexpr int kSampleGuild = 77;  // led by a neighbour; anyone may join
+constexpr int kChoosyGuild = 78;  // its leaders let players in
+constexpr int kFullGuild = 79;
+
+/// Two players on one stand-in: the test speaks as either by switching keys.
+class StandInGuilds : public StandInTest {
+protected:
+    StandInGuilds() : StandInTest("veteran", "guild-founder") {
+        const auto other = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"guild-other"})");
+        _other = other._requestKey;
+        _otherId = other._userId;
+        // The founder connects last, so that the commands of the stand-in speak of him.
+        _founder = _key = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"guild-founder"})")._requestKey;
+    }
+
+    void As(const std::string& key) { _key = key; }
+    WWWState Create(const std::string& name, std::uint8_t joinWay = 1) {
+        CreateGuildParamInput input;
+        input._guildName = name;
+        input._joinWay = joinWay;
+        input._nationId = 2;
+        return Send<CreateGuildParamOutput>("content/guild/createGuild/", input)._result;
+    }
+    JoinGuildParamOutput Join(int guildId) {
+        JoinGuildParamInput input;
+        input._guildId = guildId;
+        return Send<JoinGuildParamOutput>("content/guild/joinGuild/", input);
+    }
+    WWWState Leave(int guildId) {
+        JoinGuildParamInput input;
+        input._guildId = guildId;
+        return Send<WWWParamOutput>("content/guild/leaveGuildMember/", input)._result;
+    }
+    List<GetGuildPramOutPutData> Find(const std::string& search) {
+        GetGuildParamInput input;
+        input._search = search;
+        input._countPerPage = 20;
+        return Send<GetGuildParamOutput>("content/guild/getGuild/", input)._listData;
+    }
+    List<GetGuildMemberPramOutPutData> Members(int guildId) {
+        JoinGuildParamInput input;
+        input._guildId = guildId;
+        return Send<GetGuildMemberListParamOutput>("content/guild/getGuildMemberList/", input)._listData;
+    }
+
+    std::string _founder, _other;
+    int _otherId = 0;
+};
+
+TEST_F(StandInGuilds, NamesAreCheckedAsTheCreationPopupChecksThem) {
+    const struct {
+        const char* name;
+        WWWState result;
+    } cases[] = {
+        {"A", WWWState::STATE_USERNAME_IMPOSSIBLE_LENGTH},
+        {"Thirteenchars", WWWState::STATE_USERNAME_IMPOSSIBLE_LENGTH},
+        {"Iron\u3000Oath", WWWState::STATE_USERNAME_IMPOSSIBLE},  // a blank that is no ASCII space
+        {"Iron Oath", WWWState::STATE_USERNAME_IMPOSSIBLE},
+        {"iron\xF0\x9F\x9B\xA1", WWWState::STATE_USERNAME_IMPOSSIBLE},  // passes the length as 6 UTF-16 units
+        {"SilverHand", WWWState::STATE_SUCCESS},
+    };
+    for (const auto& [name, result] : cases) EXPECT_EQ(Create(name), result) << name;
+    // Founding cost the price and made the founder the owner of a guild that anyone now finds.
+    const auto found = Find("silverhand");
+    ASSERT_EQ(found.Count(), 1);
+    const auto members = Members(found[0]._guildId);
+    ASSERT_EQ(members.Count(), 1);
+    EXPECT_EQ(members[0]._position, static_cast<std::uint8_t>(GuildPosition::owner));
+    EXPECT_EQ(Create("Another"), WWWState::STATE_GUILD_ALREADY_JOIN);
+    // A name already taken is refused whatever its case, and a refused request leaves no guild behind.
+    As(_other);
+    EXPECT_EQ(Create("SILVERHAND"), WWWState::STATE_GUILD_NAME_EXIST);
+    EXPECT_EQ(Find("").Count(), 4);
+}
+
+TEST_F(StandInGuilds, JoinsAppliesAndMeetsTheLimits) {
+    EXPECT_EQ(Join(kFullGuild)._result, WWWState::STATE_GUILD_MEMBER_FULL);
+    EXPECT_EQ(Join(404)._result, WWWState::STATE_GUILD_NOT_EXIST);
+
+    // A guild whose leaders choose takes an application, and the player stays outside.
+    const auto applied = Join(kChoosyGuild);
+    EXPECT_EQ(applied._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(applied._joinWay, 2);
+    EXPECT_EQ(Members(kChoosyGuild).Count(), 2);
+
+    const auto joined = Join(kSampleGuild);
+    EXPECT_EQ(joined._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(joined._guildName, "Iron Oath");
+    EXPECT_EQ(joined._userGameInfo._guildJoinCnt, 1);
+    EXPECT_EQ(Members(kSampleGuild).Count(), 5);
+    EXPECT_EQ(Join(kSampleGuild)._result, WWWState::STATE_GUILD_ALREADY_JOIN);
+    EXPECT_EQ(Leave(kChoosyGuild), WWWState::STATE_ERROR);
+    EXPECT_EQ(Leave(kSampleGuild), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Members(kSampleGuild).Count(), 4);
+
+    // Once the day's joins reach the limit, joining waits for the cool-down, and the refusal says since when.
+    _standIn.Tell({"guild-joined", "3", "0.5"});
+    const auto cooling = Join(kSampleGuild);
+    EXPECT_EQ(cooling._result, WWWState::STATE_GUILD_JOIN_COOLTIME);
+    EXPECT_EQ(cooling._userGameInfo._guildJoinCnt, 3);
+    _standIn.Tell({"guild-joined", "3", "1.01"});
+    EXPECT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+}
+
+TEST_F(StandInGuilds, LeadersRightsComeFromTheSendersOwnPosition) {
+    ASSERT_EQ(Create("Founders", 2), WWWState::STATE_SUCCESS);
+    const int guildId = Find("Founders")[0]._guildId;
+    As(_other);
+    ASSERT_EQ(Join(guildId)._joinWay, 2);
+
+    // The applicant cannot let himself in, nor change a position or ban, whatever guild his request names.
+    JoinGuildMemberParamInput accept;
+    accept._guildId = guildId;
+    accept._guildMemberUserId = _otherId;
+    accept._isAccept = true;
+    EXPECT_EQ(Send<JoinGuildMemberParamOutput>("content/guild/joinGuildMember/", accept)._result,
+              WWWState::STATE_ERROR);
+    JoinGuildParamInput list;
+    list._guildId = guildId;
+    EXPECT_EQ(Send<GetGuildNewMemberListParamOutput>("content/guild/getGuildNewMemberList/", list)._result,
+              WWWState::STATE_ERROR);
+
+    As(_founder);
+    const auto applicants = Send<GetGuildNewMemberListParamOutput>("content/guild/getGuildNewMemberList/", list);
+    ASSERT_EQ(applicants._listData.Count(), 1);
+    EXPECT_EQ(Send<JoinGuildMemberParamOutput>("content/guild/joinGuildMember/", accept)._result,
+              WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Members(guildId).Count(), 2);
+    // Accepted twice: he is no longer an applicant.
+    EXPECT_EQ(Send<JoinGuildMemberParamOutput>("content/guild/joinGuildMember/", accept)._result,
+              WWWState::STATE_ERROR);
+
+    ChangeGuildMemberPositionParamInput promote;
+    promote._guildMemberUserId = _otherId;
+    promote._position = 6;
+    EXPECT_EQ(Send<WWWParamOutput>("content/guild/changeGuildMemberPosition/", promote)._result, WWWState::STATE_ERROR);
+    promote._position = static_cast<std::uint8_t>(GuildPosition::sameOwner);
+    EXPECT_EQ(Send<WWWParamOutput>("content/guild/changeGuildMemberPosition/", promote)._result,
+              WWWState::STATE_SUCCESS);
+
+    // The co-owner may not send the owner away, nor may the owner leave his guild.
+    GuildMemberParamInput ban;
+    ban._guildMemberUserId =
+        Members(guildId).Find([&](const auto& member) { return member._userId != _otherId; })._userId;
+    As(_other);
+    EXPECT_EQ(Send<WWWParamOutput>("content/guild/banGuildMember/", ban)._result, WWWState::STATE_ERROR);
+    As(_founder);
+    EXPECT_EQ(Leave(guildId), WWWState::STATE_ERROR);
+    ban._guildMemberUserId = _otherId;
+    EXPECT_EQ(Send<WWWParamOutput>("content/guild/banGuildMember/", ban)._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Members(guildId).Count(), 1);
+    As(_other);
+    EXPECT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+}
+
+}  // namespace
