@@ -331,14 +331,27 @@ const StandInCommand kHoldEssence("hold-essence", [](const StandInCommand::Words
     return Format("{0}", essence._idx);
 });
 
-/// The neighbour holds an essence on one of the player's areas.
+/// The neighbour holds an essence on one of the player's areas, and changed its defence so many seconds ago.
 const StandInCommand kNeighbourEssence("neighbour-essence", [](const StandInCommand::Words& words) {
     Account& account = Accounts::Instance().Latest();
     Account::Area& area = account.GetArea(ParseInt(words[0]));
     Essence& essence =
         PlaceEssence(account, area, words.Count() > 1 ? ParseInt(words[1]) : 1, Neighbour::kUserId, Neighbour::kName);
-    essence._owner._defUpdateTimeDouble = EssenceClockNow() - 3'600'000.0;
+    const double secondsAgo = words.Count() > 2 ? ParseInt(words[2]) : 3600;
+    essence._owner._defUpdateTimeDouble = EssenceClockNow() - secondsAgo * 1000;
     return Format("{0}", essence._idx);
+});
+
+/// The neighbour takes the essence of an area from the player, as if by battle.
+const StandInCommand kNeighbourTakesEssence("neighbour-takes-essence", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    Essence& essence = EssenceOf(account, account.GetArea(ParseInt(words[0])));
+    essence._owner = {};
+    essence._owner._userId = Neighbour::kUserId;
+    essence._owner._userName = Neighbour::kName;
+    essence._owner._defUpdateTimeDouble = EssenceClockNow();
+    Touch(essence);
+    return std::string();
 });
 
 /// The player's essence on an area has run dry, with some won defences still to collect.
