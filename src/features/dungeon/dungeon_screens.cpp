@@ -6,23 +6,31 @@
 
 namespace DungeonScreens {
 
+namespace {
+
+/// The open dungeon and fortress popups.
+List<DungeonDetails*> OpenDetails() {
+    List<DungeonDetails*> open;
+    if (auto* popup = Popups().GetPopupScript<PopupDungeon>()) open.Add(popup);
+    if (auto* popup = Popups().GetPopupScript<PopupDungeonFortress>()) open.Add(popup);
+    return open;
+}
+
+}  // namespace
+
 void RereadShownDungeon() {
-    PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>();
-    if (!popup || !popup->_dungeon) return;
-    // The records were all replaced: the popup binds to the new one under its index.
-    const std::int64_t idx = popup->_dungeon->_idx;
-    if (popup->CompareDungeonIdx(idx)) popup->UpdateDungeonInfo(idx);
-    // The fortress popup.
-    NotBuilt::Quietly();
+    // The records were all replaced: each popup binds to the new one under its index.
+    for (DungeonDetails* popup : OpenDetails()) {
+        if (popup->_dungeon) popup->UpdateDungeonInfo(popup->_dungeon->_idx);
+    }
 }
 
 void ReopenDetails(std::int64_t dungeonIdx) {
     // Only the popup that shows the dungeon that changed starts again; another keeps what it shows.
-    PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>();
-    if (popup && popup->CompareDungeonIdx(dungeonIdx))
-        popup->InitPopup(dungeonIdx, popup->_isOpenDungeonList, popup->_curTab);
-    // The fortress popup.
-    NotBuilt::Quietly();
+    for (DungeonDetails* popup : OpenDetails()) {
+        if (popup->CompareDungeonIdx(dungeonIdx))
+            popup->InitPopup(dungeonIdx, popup->_isOpenDungeonList, popup->_curTab);
+    }
 }
 
 void FinishDeploying(std::int64_t dungeonIdx) {
@@ -39,6 +47,7 @@ void RebuildDungeonList() {
 void PlayResetEffect(std::int64_t dungeonIdx) {
     Popups().IfOpen(&PopupDungeonManage::UpdateReservesResetDungeon, dungeonIdx);
     Popups().IfOpen(&PopupDungeonManage::PlayResetEffect, dungeonIdx);
+    // The fortress popup has no effect to play.
     if (PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>(); popup && popup->CompareDungeonIdx(dungeonIdx))
         popup->PlayResetEffect();
 }

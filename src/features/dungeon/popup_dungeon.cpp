@@ -30,10 +30,10 @@ namespace {
 constexpr int kSlots = 3;
 constexpr int kTextVisiting = 60484;
 
-std::string_view TabName(PopupDungeon::Tab tab) {
+std::string_view TabName(DungeonDetails::Tab tab) {
     switch (tab) {
-    case PopupDungeon::Tab::State: return "State";
-    case PopupDungeon::Tab::Production: return "Production";
+    case DungeonDetails::Tab::State: return "State";
+    case DungeonDetails::Tab::Production: return "Production";
     default: return "Size";
     }
 }
@@ -51,8 +51,9 @@ int DemandOf(const Monster& monster, const Shared<Dungeon>& dungeon) {
 }  // namespace
 
 REGISTER_POPUP(PopupDungeon);
+REGISTER_POPUP(PopupDungeonFortress);
 
-void PopupDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Tab tab) {
+void DungeonDetails::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Tab tab) {
     UpdateDungeonInfo(dungeonIdx);
     _isOpenDungeonList = isOpenDungeonList;
     if (!_dungeon || !_designDungeon) {
@@ -64,7 +65,7 @@ void PopupDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Ta
     AddFallenEvent(*_designDungeon, icon.GetNode());
     SetText("Header/Info/Name", Tables().String(_designDungeon->_name));
     SetText("Header/Info/Line/Grade", _designDungeonGrade ? Tables().String(_designDungeonGrade->_name) : "");
-    FillText("Header/Info/Line/Type", _designDungeon->_dungeonType);
+    if (TryFind("Header/Info/Line/Type")) FillText("Header/Info/Line/Type", _designDungeon->_dungeonType);
     SetSprite("Header/Info/Line/Attribute", _designDungeon->GetAttributeSpriteName());
     UpdateDungeonInfo();
 
@@ -72,13 +73,13 @@ void PopupDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Ta
         ShowHeroCard(Find("ProductionForm/Character/Card"), {}, CardType::Character_Dungeon_Selected)
             .GetNode()
             .Get<Button>()
-            .onClick.Set(this, &PopupDungeon::SelectCharacterCard);
+            .onClick.Set(this, &DungeonDetails::SelectCharacterCard);
         for (int slot = 1; slot <= kSlots; ++slot) {
             ShowMonsterCard(Find(Format("StateForm/Monster{0}/Card", slot)), Shared<Monster>{},
                             CardType::Monster_Dungeon)
                 .GetNode()
                 .Get<Button>()
-                .onClick.Set(this, &PopupDungeon::SelectMonsterCard);
+                .onClick.Set(this, &DungeonDetails::SelectMonsterCard);
         }
         GetNode().GetOrAdd<ItemCardDropToolTip>();
         GetNode().GetOrAdd<SkillCardToolTip>();
@@ -95,19 +96,19 @@ void PopupDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Ta
     UpdateDungeonSkill();
 }
 
-void PopupDungeon::UpdateDungeonSkill() {
+void DungeonDetails::UpdateDungeonSkill() {
     // The design's buff skills are not listed here.
     Find("StateForm/Skills").DestroyChildren();
     Hide("StateForm/Skills");
 }
 
-void PopupDungeon::UpdateDungeonInfo(std::int64_t dungeonIdx) {
+void DungeonDetails::UpdateDungeonInfo(std::int64_t dungeonIdx) {
     _dungeon = Inventory::Instance().GetDungeon(dungeonIdx);
     _designDungeon = _dungeon ? _dungeon->GetDesignDungeon() : nullptr;
     _designDungeonGrade = _designDungeon ? _designDungeon->GetDesignDungeonGrade() : nullptr;
 }
 
-void PopupDungeon::UpdateDungeonInfo() {
+void DungeonDetails::UpdateDungeonInfo() {
     constexpr int kTextNoExtend = 52093;
     const bool canExtend = _designDungeon->_needExtendItemType >= 1;
     if (canExtend) {
@@ -120,22 +121,22 @@ void PopupDungeon::UpdateDungeonInfo() {
     Show("Header/Level/Evolution", !_designDungeon->_canRemodelingDungeonIdList.empty());
 }
 
-bool PopupDungeon::UpdateExtendAble(std::int64_t idx) {
+bool DungeonDetails::UpdateExtendAble(std::int64_t idx) {
     const auto dungeon = Inventory::Instance().GetDungeon(idx);
     return dungeon && dungeon->GetDesignDungeon() && !GameData::Instance().IsExpedition() &&
            DungeonRules::CanExtend(*dungeon);
 }
 
-bool PopupDungeon::UpdateEvolutionAble(std::int64_t idx) {
+bool DungeonDetails::UpdateEvolutionAble(std::int64_t idx) {
     const auto dungeon = Inventory::Instance().GetDungeon(idx);
     const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
     return design && !GameData::Instance().IsExpedition() && DungeonRules::CanRemodel(*design);
 }
 
-void PopupDungeon::UpdateExtendAble() { Show("Header/Level/LevelUp/New", UpdateExtendAble(_dungeon->_idx)); }
-void PopupDungeon::UpdateEvolutionAble() { Show("Header/Level/Evolution/New", UpdateEvolutionAble(_dungeon->_idx)); }
+void DungeonDetails::UpdateExtendAble() { Show("Header/Level/LevelUp/New", UpdateExtendAble(_dungeon->_idx)); }
+void DungeonDetails::UpdateEvolutionAble() { Show("Header/Level/Evolution/New", UpdateEvolutionAble(_dungeon->_idx)); }
 
-void PopupDungeon::ChangeTab(Tab tab) {
+void DungeonDetails::ChangeTab(Tab tab) {
     if (!_dungeon) return;
     _curTab = tab;
     const bool isState = tab == Tab::State;
@@ -149,14 +150,14 @@ void PopupDungeon::ChangeTab(Tab tab) {
     UpdateTab(tab);
 }
 
-void PopupDungeon::UpdateTab(Tab tab) {
+void DungeonDetails::UpdateTab(Tab tab) {
     Log::Normal(Format("UpdateTab - {0}", TabName(tab)));
     if (tab == Tab::State) DrawState();
     if (tab == Tab::Production) DrawProduction();
     UpdateGuage();
 }
 
-void PopupDungeon::DrawState() {
+void DungeonDetails::DrawState() {
     const std::int64_t slots[kSlots] = {_dungeon->_monSlot1, _dungeon->_monSlot2, _dungeon->_monSlot3};
     Shared<Monster> monsters[kSlots];
     int demands[kSlots] = {};
@@ -222,7 +223,7 @@ void PopupDungeon::DrawState() {
     FillText("StateForm/Demand", sum + style, size);
 }
 
-void PopupDungeon::DrawProduction() {
+void DungeonDetails::DrawProduction() {
     const auto producer = Inventory::Instance().GetCharacterData(_dungeon->_charSlot1);
     Show("Tabs/TabProduction/Tab/Off/NoProducer", !producer);
     ShowHeroCard(Find("ProductionForm/Character/Card"), producer, CardType::Character_Dungeon_Selected);
@@ -246,8 +247,8 @@ void PopupDungeon::DrawProduction() {
                _dungeon->GetMaxRelic(), excavate, false, _relicHighLightSlot);
 }
 
-void PopupDungeon::DrawYields(std::string_view group, const List<Shared<DungeonYield>>* yields, int current, int max,
-                              int stat, bool isResource, int& highLightSlot) {
+void DungeonDetails::DrawYields(std::string_view group, const List<Shared<DungeonYield>>* yields, int current, int max,
+                                int stat, bool isResource, int& highLightSlot) {
     Node& slots = Find(Format("{0}/Slots", group));
     for (Node* slot : slots.Children()) slot->DestroyChildren();
     if (!yields) return;
@@ -273,7 +274,7 @@ void PopupDungeon::DrawYields(std::string_view group, const List<Shared<DungeonY
     }
 }
 
-void PopupDungeon::UpdateGuage() {
+void DungeonDetails::UpdateGuage() {
     constexpr int kTextPercent = 52094;
     constexpr int kTextRechargesLeft = 52211;
     constexpr int kTextNoRechargeLeft = 52215;
@@ -294,19 +295,20 @@ void PopupDungeon::UpdateGuage() {
     Show("Tabs/TabProduction/Tab/Warning", _dungeon->EmptyReserves());
 }
 
-void PopupDungeon::PlayResetEffect() {
-    Node& effect = Find("Guage/Effect");
-    effect.SetActive(false);
-    effect.SetActive(true);
+void DungeonDetails::PlayResetEffect() {
+    Node* effect = TryFind("Guage/Effect");
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
 }
 
-bool PopupDungeon::RefuseWhileVisiting() const {
+bool DungeonDetails::RefuseWhileVisiting() const {
     if (!GameData::Instance().IsExpedition()) return false;
     ToastTop(kTextVisiting);
     return true;
 }
 
-void PopupDungeon::Message(Button& button) {
+void DungeonDetails::Message(Button& button) {
     const std::string& name = button.Name();
     const Node* parent = button.GetNode().Parent();
     const std::int64_t idx = _dungeon ? _dungeon->_idx : 0;
@@ -325,10 +327,10 @@ void PopupDungeon::Message(Button& button) {
     if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx);
 }
 
-void PopupDungeon::SelectCharacterCard() {
+void DungeonDetails::SelectCharacterCard() {
     if (!RefuseWhileVisiting()) Popups().Show(PopupType::DungeonCharacter);
 }
 
-void PopupDungeon::SelectMonsterCard() {
+void DungeonDetails::SelectMonsterCard() {
     if (!RefuseWhileVisiting()) Popups().Show(PopupType::DungeonMonster);
 }

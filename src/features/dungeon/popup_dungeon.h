@@ -7,9 +7,10 @@ struct DesignDungeonData;
 struct DesignDungeonGradeData;
 struct DungeonYield;
 
-/// One owned dungeon or special dungeon: its monsters with the visitors they draw and the state that follows, its
-/// producer with what it can make, and its reserves. While visiting, the visited player's dungeon, read only.
-class PopupDungeon : public Popup<PopupType::Dungeon> {
+/// One owned dungeon: its monsters with the visitors they draw and the state that follows, its producer with what
+/// it can make, and its reserves. While visiting, the visited player's dungeon, read only. Dungeons and fortresses
+/// each have a popup type of their own.
+class DungeonDetails : public PopupBase {
 public:
     enum class Tab { State, Production, Size };
 
@@ -55,10 +56,7 @@ private:
     bool _hasCards = false;
 };
 
-class PopupDungeonFortress : public Popup<PopupType::DungeonFortress> {
-public:
-    void InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, PopupDungeon::Tab tab) { NotBuilt(); }
-
-    int _resourceHighLightSlot = -1;
-    int _relicHighLightSlot = -1;
-};
+/// A normal or special dungeon.
+class PopupDungeon : public Popup<PopupType::Dungeon, DungeonDetails> {};
+/// A fortress: the same, without its family shown.
+class PopupDungeonFortress : public Popup<PopupType::DungeonFortress, DungeonDetails> {};
