@@ -30,7 +30,8 @@ struct StoredGuild : Record {
     AgitPramOutPutData _hall;
     List<StoredMember> _members;
     List<GetGuildNewMemberPramOutPutData> _applicants;
-    RECORD(Record, _data, _hall, _members, _applicants)
+    List<GetGuildBossKillPramOutPutData> _kills;
+    RECORD(Record, _data, _hall, _members, _applicants, _kills)
 };
 
 struct SiteGuilds : Record {
@@ -90,6 +91,14 @@ void Seed(SiteGuilds& site) {
                                             1250, "Friendly lords of the north. Raids every weekend."));
     sample._data._notice = GuildMembership::kSampleNotice;
     sample._hall._level = 102;
+    for (const int medal : {300, 150}) {
+        GetGuildBossKillPramOutPutData& kill = sample._kills.emplace_back();
+        kill._idx = ++site._lastIndex;
+        kill._guildId = GuildMembership::kSampleGuildId;
+        kill._monsterId = 1;
+        kill._medal = medal;
+        kill._killTimeDouble = HoursAgo(medal / 10.0);
+    }
     sample._members = {NeighbourMember(kFirstNeighbour, Position::owner, 3),
                        NeighbourMember(kFirstNeighbour + 2, Position::sameOwner, 20),
                        NeighbourMember(kFirstNeighbour + 4, Position::senior, 50),
@@ -353,6 +362,39 @@ const Handler kApplicants("content/guild/getGuildNewMemberList/", [](Account& ac
     Require(guild->_data._guildId == in._guildId && IsLeader(leader->_position), "Not a leader of that guild");
     out._guildId = in._guildId;
     out._listData = guild->_applicants;
+});
+
+const Handler kInformation("content/guild/getGuildInfo/",
+                           [](Account& account, const GetGuildInfoParamInput& in, GetGuildInfoParamOutput& out) {
+                               StoredGuild& guild = GuildOf(in._guildId);
+                               out._guildId = in._guildId;
+                               out._data = guild._data;
+                               out._dataAgit = guild._hall;
+                               out._listData = guild._kills;
+                               if (const StoredMember* member = MemberOf(guild, account.UserId())) {
+                                   out._position = member->_position;
+                                   if (IsLeader(member->_position)) out._newMemberCount = guild._applicants.Count();
+                               }
+                           });
+
+/// Of the record sent, only the texts, the join rule and the nation are taken, and checked again.
+const Handler kChange("content/guild/changeGuild/", [](Account& account, const ChangeGuildParamInput& in,
+                                                       ChangeGuildParamOutput& out) {
+    auto [guild, member] = OwnMembership(account);
+    Require(member->_position == ToInt(Position::owner), "Not the owner");
+    const GetGuildPramOutPutData& wanted = in._data;
+    Require(wanted._guildId == guild->_data._guildId, "Not that guild");
+    Require(wanted._joinWay == 1 || wanted._joinWay == 2, "No such join rule");
+    Require(TableManager::getNation(wanted._nationId) != nullptr, "No such nation");
+    for (const std::string* text : {&wanted._desc, &wanted._notice}) {
+        Require(UserName::Utf16Length(*text) <= 80, "Too long");
+        Require(!UserName::HasProhibitedWord(*text), "Prohibited word", WWWState::STATE_USERNAME_PROHIBITION);
+    }
+    guild->_data._desc = wanted._desc;
+    guild->_data._notice = wanted._notice;
+    guild->_data._joinWay = wanted._joinWay;
+    guild->_data._nationId = wanted._nationId;
+    out._data = guild->_data;
 });
 
 /// `guild-applicant [USER]`: a neighbour, or that account, applies to the guild of the account that connected last.

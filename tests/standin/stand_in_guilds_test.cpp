@@ -158,4 +158,30 @@ TEST_F(StandInGuilds, LeadersRightsComeFromTheSendersOwnPosition) {
     EXPECT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
 }
 
+TEST_F(StandInGuilds, TheOwnersChangesTakeOnlyTheTextsRuleAndNation) {
+    ASSERT_EQ(Create("Settlers"), WWWState::STATE_SUCCESS);
+    const int guildId = Find("Settlers")[0]._guildId;
+    ChangeGuildParamInput change;
+    change._data._guildId = guildId;
+    change._data._guildName = "Renamed";
+    change._data._accumMedal = 999999;
+    change._data._joinWay = 2;
+    change._data._nationId = 3;
+    change._data._desc = std::string(81, 'a');
+    EXPECT_EQ(Send<ChangeGuildParamOutput>("content/guild/changeGuild/", change)._result, WWWState::STATE_ERROR);
+    change._data._desc = std::string(80, 'a');
+    const auto changed = Send<ChangeGuildParamOutput>("content/guild/changeGuild/", change);
+    ASSERT_EQ(changed._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(changed._data._guildName, "Settlers");
+    EXPECT_EQ(changed._data._accumMedal, 0);
+    EXPECT_EQ(changed._data._joinWay, 2);
+    EXPECT_EQ(changed._data._desc.size(), 80u);
+
+    // A member who is not the owner changes nothing.
+    As(_other);
+    ASSERT_EQ(Join(guildId)._joinWay, 2);
+    change._data._desc = "mine now";
+    EXPECT_EQ(Send<ChangeGuildParamOutput>("content/guild/changeGuild/", change)._result, WWWState::STATE_ERROR);
+}
+
 }  // namespace

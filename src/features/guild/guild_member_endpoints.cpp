@@ -1,5 +1,6 @@
 #include "features/guild/guild_member_endpoints.h"
 
+#include "design/lookup/mission_lookups.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_endpoints.h"
 #include "features/guild/popup_guild.h"
@@ -170,3 +171,30 @@ void WWWGetGuildMemberList::OnSuccess() {
 }
 
 void WWWGetGuildNewMemberList::OnSuccess() { Popups().IfOpen(&PopupGuildNewMember::UpdateList, _outputParam); }
+
+void WWWGetGuildInfo::OnSuccess() {
+    GameData& account = GameData::Instance();
+    // The position describes the player's own guild only; a look at another guild leaves it.
+    if (_inputParam._guildId == account._guildId) account._guildPosition = _outputParam._position;
+    for (GetGuildBossKillPramOutPutData& kill : _outputParam._listData)
+        kill._killTime = Util::gettimeof64bit(kill._killTimeDouble);
+    _outputParam._voteData._proposerTime = Util::gettimeof64bit(_outputParam._voteData._proposerTimeDouble);
+    Popups().IfOpen(&PopupGuildDetail::UpdateInformation, _outputParam);
+    if (Popups().IsOpenPopup(PopupType::Guild)) NotBuilt::Quietly();
+}
+
+void WWWChangeGuild::Req() {
+    _inputParam._data._desc = MissionLookups::ChangeProhibitedWords(_inputParam._data._desc);
+    _inputParam._data._notice = MissionLookups::ChangeProhibitedWords(_inputParam._data._notice);
+    Endpoint::Req();
+}
+
+void WWWChangeGuild::OnSuccess() {
+    Popups().Close(PopupType::GuildDetail);
+    if (Popups().IsOpenPopup(PopupType::Guild)) NotBuilt::Quietly();
+}
+
+bool WWWChangeGuild::OnFailure(STATE result) {
+    constexpr int kTextProhibitedWord = 54863;
+    return TellIf(result, STATE::STATE_USERNAME_PROHIBITION, kTextProhibitedWord);
+}

@@ -93,3 +93,25 @@ namespace GuildMembershipText {
 std::string CoolTimeLeft(int textId, DateTime joinCountDate, DateTime now);
 
 }  // namespace GuildMembershipText
+
+/// A guild's record, the player's position in it, its applicants, boss kills and vote.
+class WWWGetGuildInfo : public Endpoint<GetGuildInfoParamInput, GetGuildInfoParamOutput> {
+public:
+    WWWGetGuildInfo() : Endpoint("content/guild/getGuildInfo/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The owner changes his guild's introduction, join rule, nation or notice.
+class WWWChangeGuild : public Endpoint<ChangeGuildParamInput, ChangeGuildParamOutput> {
+public:
+    WWWChangeGuild() : Endpoint("content/guild/changeGuild/") {}
+
+    /// Masks the prohibited words of the texts it sends.
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};

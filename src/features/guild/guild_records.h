@@ -185,3 +185,62 @@ struct GetGuildNewMemberListParamOutput : WWWParamOutput {
     List<GetGuildNewMemberPramOutPutData> _listData;
     RECORD(WWWParamOutput, _guildId, _listData)
 };
+
+/// The guild's running vote to replace an owner who stays away; none runs while `_guildId` or `_type` is 0.
+struct GetGuildVotePramOutPutData : Record {
+    int _guildId = 0;
+    std::uint8_t _type = 0;
+    int _proposerUserId = 0;
+    std::string _proposerUserName;
+    std::int16_t _agreeCount = 0;
+    std::int16_t _agreeLimit = 0;
+    DateTime _proposerTime;
+    double _proposerTimeDouble = 0;
+    int _ownerUserId = 0;
+    std::string _ownerUserName;
+    std::int16_t _voteCount = 0;
+    std::int16_t _memberCount = 0;
+    RECORD(Record, _guildId, _type, _proposerUserId, _proposerUserName, _agreeCount, _agreeLimit, _proposerTimeDouble,
+           _ownerUserId, _ownerUserName, _voteCount, _memberCount)
+};
+
+/// A guild boss that the guild killed, and the medals it earned.
+struct GetGuildBossKillPramOutPutData : Record {
+    std::int64_t _idx = 0;
+    std::int64_t _bossIdx = 0;
+    int _guildId = 0;
+    int _monsterId = 0;
+    int _medal = 0;
+    DateTime _killTime;
+    double _killTimeDouble = 0;
+    RECORD(Record, _idx, _bossIdx, _guildId, _monsterId, _medal, _killTimeDouble)
+};
+
+struct GetGuildInfoParamInput : WWWParamInput {
+    int _guildId = 0;
+    bool _isOpenVote = false;
+    RECORD(WWWParamInput, _guildId, _isOpenVote)
+};
+
+struct GetGuildInfoParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    std::uint8_t _position = 0;
+    GetGuildPramOutPutData _data;
+    int _newMemberCount = 0;
+    int _rank = 0;
+    List<GetGuildBossKillPramOutPutData> _listData;
+    GetGuildVotePramOutPutData _voteData;
+    bool _isVote = false;
+    AgitPramOutPutData _dataAgit;
+    RECORD(WWWParamOutput, _guildId, _position, _data, _newMemberCount, _rank, _listData, _voteData, _isVote, _dataAgit)
+};
+
+struct ChangeGuildParamInput : WWWParamInput {
+    GetGuildPramOutPutData _data;
+    RECORD(WWWParamInput, _data)
+};
+
+struct ChangeGuildParamOutput : WWWParamOutput {
+    GetGuildPramOutPutData _data;
+    RECORD(WWWParamOutput, _data)
+};

@@ -1,0 +1,225 @@
+#include "features/guild/popup_guild_detail.h"
+
+#include "design/core/heroes/domain/design_nation.h"
+#include "design/lookup/hero_lookups.h"
+#include "design/table_manager.h"
+#include "features/friends/leader_card.h"
+#include "features/guild/guild_member_endpoints.h"
+#include "foundation/user_name.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/input.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "state/game_data.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_POPUP(PopupGuildDetail);
+
+namespace {
+
+constexpr int kTextDetailJoinAlways = 60106;
+constexpr int kTextDetailJoinRecognition = 60107;
+constexpr int kTextDescCaption = 60310;
+constexpr int kTextLeaveAsk = 60414;
+constexpr int kTextLeaveCoolTime = 60231;
+
+std::string PositionText(std::uint8_t position) {
+    switch (static_cast<GuildPosition>(position)) {
+    case GuildPosition::sameOwner: return Tables().String(60307);
+    case GuildPosition::owner: return Tables().String(60306);
+    case GuildPosition::superbMember: return Tables().String(60322);
+    case GuildPosition::senior: return Tables().String(68415);
+    default: return Tables().String(60308);
+    }
+}
+
+std::string AwayText(DateTime lastLogout, DateTime now) {
+    const TimeSpan away = now - lastLogout;
+    if (away.TotalDays() >= 30) return Tables().String(60316);
+    if (away.TotalDays() >= 1) return Format(Tables().String(60315), Format("{0:0.#}", away.TotalDays()));
+    if (away.TotalHours() >= 1) return Format(Tables().String(60314), Format("{0:0.#}", away.TotalHours()));
+    return Tables().String(60317);
+}
+
+}  // namespace
+
+std::string PopupGuildDetail::CutUtf16(const std::string& text, int units) {
+    std::u32string kept;
+    int used = 0;
+    for (const char32_t character : DecodeUtf8(text)) {
+        used += character > 0xFFFF ? 2 : 1;
+        if (used > units) break;
+        kept += character;
+    }
+    return EncodeUtf8(kept);
+}
+
+void PopupGuildDetail::InitPopup(int guildId, bool isOtherGuild) {
+    _guildId = guildId;
+    _isOtherGuild = isOtherGuild;
+    _nameInput = &Find<Input>("Info/Introduction");
+    _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
+    RequestInformation();
+}
+
+void PopupGuildDetail::RequestInformation() {
+    SendRequest<WWWGetGuildInfo>([&](auto& input) { input._guildId = _guildId; });
+}
+
+void PopupGuildDetail::RequestList() {
+    SendRequest<WWWGetGuildMemberList>([&](auto& input) { input._guildId = _guildId; });
+}
+
+void PopupGuildDetail::UpdateInformation(const GetGuildInfoParamOutput& response) {
+    // A position beyond the known ones is refused before it becomes one.
+    _detailType =
+        response._position <= ToInt(ePosition::senior) ? static_cast<ePosition>(response._position) : ePosition::None;
+    _guildInfo = response._data;
+    _newMemberCount = response._newMemberCount;
+    _medal = 0;
+    for (const GetGuildBossKillPramOutPutData& kill : response._listData) _medal += kill._medal;
+    _voteData = response._voteData;
+    ShowGuild();
+}
+
+void PopupGuildDetail::ShowGuild() {
+    _guildInfoAfter = {};
+    _guildInfoAfter._guildId = _guildInfo._guildId;
+    _guildInfoAfter._guildName = _guildInfo._guildName;
+    _guildInfoAfter._joinWay = _guildInfo._joinWay;
+    _guildInfoAfter._nationId = _guildInfo._nationId;
+    _guildInfoAfter._member = _guildInfo._member;
+    _guildInfoAfter._desc = _guildInfo._desc;
+    _guildInfoAfter._notice = _guildInfo._notice;
+    SetText("Info/Name", _guildInfo._guildName);
+    const bool isEmpty = _guildInfo._desc.empty();
+    _nameInput->SetText(isEmpty ? (_detailType == ePosition::owner ? Tables().String(kTextDescCaption) : "")
+                                : _guildInfo._desc);
+    FillText("Info/Member/Label", _guildInfo._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
+    FillText("Info/Point/Label", _medal);
+    SetNationId(_guildInfoAfter._nationId);
+    UpdateDetailType();
+    RequestList();
+}
+
+void PopupGuildDetail::UpdateDetailType() {
+    const bool isAlways = _guildInfo._joinWay == 1;
+    Show("Info/JoinWay/JoinCheck1/Check", isAlways);
+    Show("Info/JoinWay/JoinCheck2/Check", !isAlways);
+    SetText("Info/JoinWay/Label", Tables().String(isAlways ? kTextDetailJoinAlways : kTextDetailJoinRecognition));
+    if (ToInt(_detailType) > ToInt(ePosition::senior)) return;
+    const bool hasGuild = GameData::Instance()._guildId > 0;
+    const bool isOwner = !_isOtherGuild && _detailType == ePosition::owner;
+    const bool isLeader = !_isOtherGuild && (isOwner || _detailType == ePosition::sameOwner);
+    const bool isMember =
+        !_isOtherGuild && (_detailType == ePosition::member || _detailType == ePosition::superbMember ||
+                           _detailType == ePosition::senior);
+    _nameInput->SetEnabled(isOwner);
+    SetButtonEnabled("Info/Location/NationFlag", isOwner);
+    Show("Buttons/Join", _isOtherGuild ? !hasGuild : _detailType == ePosition::None);
+    Show("Buttons/Leave", isMember);
+    Show("Buttons/LeaderBtn", isLeader);
+    if (isLeader) FillText("Buttons/LeaderBtn/NewMember/Count", _newMemberCount);
+    Show("Info/JoinWay/JoinCheck1", isOwner);
+    Show("Info/JoinWay/JoinCheck2", isOwner);
+    Show("Info/JoinWay/Label", !isOwner);
+}
+
+void PopupGuildDetail::SetNationId(int nationId) {
+    _guildInfoAfter._nationId = nationId;
+    const auto nation = TableManager::getNation(nationId);
+    Show("Info/Location/NationFlag/Flag", nation != nullptr);
+    if (nation) SetSprite("Info/Location/NationFlag/Flag", nation->_image);
+}
+
+void PopupGuildDetail::UpdateJoinWay(std::uint8_t joinWay) {
+    _guildInfoAfter._joinWay = joinWay;
+    Show("Info/JoinWay/JoinCheck1/Check", joinWay == 1);
+    Show("Info/JoinWay/JoinCheck2/Check", joinWay != 1);
+}
+
+void PopupGuildDetail::OnChange() {
+    const std::string text = _nameInput->Text();
+    if (UserName::Utf16Length(text) > kDescLength) _nameInput->SetText(CutUtf16(text, kDescLength));
+}
+
+void PopupGuildDetail::UpdateList(const GetGuildMemberListParamOutput& response) {
+    Node& grid = Find("ScrollView/Grid");
+    grid.DestroyChildren();
+    const auto row = FindAsset<Layout>("Prefab/Object/Prefab_GuildMemberItem");
+    const DateTime now = Util::GetCurrentTime();
+    int number = 0;
+    for (const GetGuildMemberPramOutPutData& member : response._listData) {
+        Node& rowNode = row->Instantiate(&grid);
+        rowNode.SetName(ToString(member._userId));
+        View view(rowNode);
+        view.SetText("Number/Label", ++number);
+        const std::string title = LeaderCard::TitleName(member._titleId);
+        view.SetText("TitleName", title.empty() ? "-" : title);
+        view.SetText("Name", member._userName);
+        view.SetText("Grade", PositionText(member._position));
+        view.SetText("Honor", LeaderCard::HonorName(member._honor));
+        view.FillText("Score", member._guildMedal);
+        view.SetText("LoginDate", AwayText(member._lastLogoutTime, now));
+    }
+    grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollView").ResetPosition();
+}
+
+void PopupGuildDetail::SaveOrClose(Button& button) {
+    const std::string caption = Tables().String(kTextDescCaption);
+    _guildInfoAfter._desc = _nameInput->Text();
+    if (_guildInfoAfter._joinWay == _guildInfo._joinWay && _guildInfoAfter._nationId == _guildInfo._nationId &&
+        (_guildInfoAfter._desc == _guildInfo._desc || _guildInfoAfter._desc == caption))
+        return Close();
+    _guildInfoAfter._desc = CutUtf16(_guildInfoAfter._desc, kDescLength);
+    if (_guildInfoAfter._desc == caption) _guildInfoAfter._desc.clear();
+    // A copy goes out, so that a refusal leaves the shown record as it was.
+    SendRequest<WWWChangeGuild>([&](auto& input) { input._data = _guildInfoAfter; }, &button);
+}
+
+void PopupGuildDetail::OnLeave() {
+    const auto& info = *GameData::Instance()._userGameInfo;
+    const std::int64_t elapsed = std::max<std::int64_t>(
+        0, static_cast<std::int64_t>((Util::GetCurrentTime() - info._guildJoinCntDate).TotalSeconds()));
+    const std::int64_t remaining =
+        std::max<std::int64_t>(0, TableManager::GameConfigInt("GUILDLEAVE_COOLTIME") - elapsed);
+    if (remaining < 1 || info._guildJoinCnt < TableManager::GameConfigInt("GUILDLEAVE_DAYLIMIT"))
+        return SendLeave(nullptr);
+    MsgBox::Ask(GuildMembershipText::CoolTimeLeft(kTextLeaveCoolTime, info._guildJoinCntDate, Util::GetCurrentTime()),
+                WhileAlive([this] { SendLeave(nullptr); }));
+}
+
+void PopupGuildDetail::SendLeave(Button* button) {
+    SendRequest<WWWLeaveGuildMember>([&](auto& input) { input._guildId = _guildInfo._guildId; }, button);
+}
+
+void PopupGuildDetail::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "No" || name == "Close") return SaveOrClose(button);
+    if (name == "JoinCheck1") return UpdateJoinWay(1);
+    if (name == "JoinCheck2") return UpdateJoinWay(2);
+    if (name == "NationFlag") return Popups().Show(PopupType::GuildNation);
+    if (name == "NewMember") return Popups().Show(PopupType::GuildNewMember);
+    if (name == "Leave") {
+        if (GameData::Instance()._guildId < 1) return static_cast<void>(MsgBox::Tell(std::string("guild not join")));
+        MsgBox::Ask(Format(Tables().String(kTextLeaveAsk), _guildInfo._guildName), WhileAlive([this] { OnLeave(); }));
+        return;
+    }
+    if (name == "Join") {
+        if (GameData::Instance()._guildId > 0) {
+            MsgBox::Tell(60230);
+            for (PopupType type :
+                 {PopupType::Guild, PopupType::GuildDetail, PopupType::GuildCreate, PopupType::GuildSearch})
+                Popups().Close(type);
+            return;
+        }
+        if (_guildInfo._member < 1) return ToastTop(60321);
+        SendRequest<WWWJoinGuild>([&](auto& input) { input._guildId = _guildInfo._guildId; }, &button);
+        return;
+    }
+    NotBuilt();
+}
