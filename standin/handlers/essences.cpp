@@ -197,6 +197,21 @@ const Handler kHideDefencer("content/essence/hideEssenceDefencer/", [](Account& 
     out._isBlind = defender._isBlind;
 });
 
+const Handler kChangeSkill("content/essence/changeEssenceSkill/", [](Account& account,
+                                                                     const ChangeEssenceSkillParamInput& in,
+                                                                     ChangeEssenceSkillParamOutput& out) {
+    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Require(in._essenceId == essence._essenceId, "Another essence");
+    const auto design = Tables().getEssenceProduction(essence._essenceId);
+    Require(design && design->_buffSkillList.Contains(in._defSkill), "The essence offers no such skill");
+    essence._owner._defSkill = in._defSkill;
+    Touch(essence);
+    out._worldIdx = in._worldIdx;
+    out._worldId = in._worldId;
+    out._essenceId = in._essenceId;
+    out._defSkill = in._defSkill;
+});
+
 const Handler kExtendHide("content/essence/extendEssenceHide/", [](Account& account,
                                                                    const ExtendEssenceHideParamInput& in,
                                                                    ExtendEssenceHideParamOutput& out) {

@@ -3,6 +3,7 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/popup_supplier.h"
+#include "features/essence/popup_supplier_manage.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/monsters/popup_monster.h"
 #include "features/world/map/world_manager.h"
@@ -278,6 +279,26 @@ void WWWHideEssenceDefencer::OnSuccess() {
 bool WWWHideEssenceDefencer::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
     TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId, {PopupType::Supplier});
+    return true;
+}
+
+void WWWChangeEssenceSkill::OnSuccess() {
+    const auto essence = EssenceOfArea(_outputParam._worldId);
+    if (!essence || !IsOwn(*essence)) {
+        return TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId,
+                                  {PopupType::Supplier, PopupType::SupplierBuff, PopupType::SupplierManage});
+    }
+    essence->_owner._defSkill = _outputParam._defSkill;
+    Inventory::Instance().SetEssence(essence);
+    Popups().IfOpen(&PopupSupplier::UpdateSkill);
+    if (auto* list = Popups().GetPopupScript<PopupSupplierManage>()) list->UpdateInformation();
+    Popups().Close(PopupType::SupplierBuff);
+}
+
+bool WWWChangeEssenceSkill::OnFailure(STATE result) {
+    if (!IsChangedHands(result)) return false;
+    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
+                       {PopupType::Supplier, PopupType::SupplierBuff, PopupType::SupplierManage});
     return true;
 }
 

@@ -125,6 +125,16 @@ private:
     bool OnFailure(STATE result) override;
 };
 
+/// Chooses the battle skill that an essence's defenders fight with.
+class WWWChangeEssenceSkill : public Endpoint<ChangeEssenceSkillParamInput, ChangeEssenceSkillParamOutput> {
+public:
+    WWWChangeEssenceSkill() : Endpoint("content/essence/changeEssenceSkill/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
 /// Sends `WWWUpdateEssence`, which brings an area's essence up to date after it may have changed hands.
 void RequestUpdateEssence(std::int64_t worldIdx, int worldId);
 /// Tells the player that the essence has changed hands, and asks for its area again. `closing` close with the box.

@@ -121,3 +121,14 @@ struct GetEssenceOffenseParamOutput : WWWParamOutput {
     int _offenseCount = 0;
     RECORD(WWWParamOutput, _essenceIdx, _offenseCount)
 };
+
+struct ChangeEssenceSkillParamInput : WorldEssenceParamInput {
+    int _essenceId = 0;
+    int _defSkill = 0;
+    RECORD(WorldEssenceParamInput, _essenceId, _defSkill)
+};
+struct ChangeEssenceSkillParamOutput : WorldEssenceParamOutput {
+    int _essenceId = 0;
+    int _defSkill = 0;
+    RECORD(WorldEssenceParamOutput, _essenceId, _defSkill)
+};

@@ -1,0 +1,71 @@
+#include "features/essence/essence_endpoints.h"
+
+#include "net/chains/feature_requests.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
+#include "support/game/online.h"
+
+namespace {
+
+class HeldEssence : public OnlineTest {
+protected:
+    HeldEssence() {
+        LogIn();
+        _standIn.Tell({"hold-essence", "3"});
+        FeatureRequests::Send(FeatureRequests::GetWorld);
+        Settle();
+        ReadEssences();
+        area = Inventory::Instance().GetWorld(3);
+        // The connection alone does not tell the client who the player is.
+        if (Held()) GameData::Instance()._userId = Held()->_owner._userId;
+    }
+
+    void ReadEssences() {
+        auto& www = WebConnector::Instance().Add<WWWGetEssence>();
+        www._inputParam._idxList = Inventory::Instance().GetEssenceIdxListFromWorld();
+        www.Req();
+        Settle();
+    }
+
+    Shared<Essence> Held() const { return Inventory::Instance().GetEssence(area->_findEssenceIdx); }
+
+    template <class T>
+    void Ask(std::function<void(decltype(T::_inputParam)&)> fill) {
+        SendRequest<T>([&](auto& input) {
+            input._worldIdx = area->_idx;
+            input._worldId = area->_worldId;
+            fill(input);
+        });
+        Settle();
+        Run(1);
+    }
+
+    Shared<World> area;
+};
+
+TEST_F(HeldEssence, AChangedHandsAnswerAppliesNothingAndReadsTheAreaAgain) {
+    ASSERT_TRUE(Held());
+    Ask<WWWChangeEssenceSkill>([&](auto& input) {
+        input._essenceId = Held()->_essenceId;
+        input._defSkill = 28;
+    });
+    EXPECT_EQ(Held()->_owner._defSkill, 28);
+    EXPECT_FALSE(TakePosts().Contains("content/essence/updateEssence/"));
+
+    _standIn.Tell({"fail-once", "hideEssenceDefencer", "result", "21"});
+    Ask<WWWHideEssenceDefencer>([](auto& input) { input._slot = 1; });
+    EXPECT_FALSE(Held()->_owner._defencer[0]._isBlind);
+    EXPECT_TRUE(TakePosts().Contains("content/essence/updateEssence/"));
+}
+
+TEST_F(HeldEssence, AReadingThatLeavesOneOutClearsItsArea) {
+    ASSERT_TRUE(Held());
+    const auto other = Inventory::Instance().GetWorld(5);
+    other->_findEssenceIdx = 987654;  // Known to the area, but not to the server.
+    ReadEssences();
+    EXPECT_EQ(other->_findEssenceIdx, 0);
+    EXPECT_TRUE(Held());
+}
+
+}  // namespace
