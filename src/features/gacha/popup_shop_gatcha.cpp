@@ -7,6 +7,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
+#include "features/gacha/comp_shop_gatcha_promotion.h"
 #include "features/gacha/gacha_endpoints.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/gacha/gacha_rules.h"
@@ -82,11 +83,13 @@ std::string PullsLeftText(const GachaGroup& group) {
 }
 
 /// The icon and name of a gacha, as its banner entry shows them.
-Node& AddBannerEntry(const GachaGroup& group, Node& parent) {
+Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent) {
     Node& entry = Instantiate(kBannerEntry, &parent);
-    entry.SetName(EntryName(group));
-    View(entry).SetText("Img/Name", GachaName(group));
+    entry.SetName(EntryName(*group));
+    View(entry).SetText("Img/Name", GachaName(*group));
     View(entry).Hide("Free");
+    // The entry selects its gacha by itself, whether or not its picture has come.
+    entry.Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitButton(group, false);
     return entry;
 }
 
@@ -176,7 +179,7 @@ void PopupShopGatcha::UpdateBannerList(bool) {
     for (const auto& group : groups) _dicGachaDataList.GetOrAdd(BannerGroupKey(*group)).Add(group);
 
     for (const auto& candidate : BannerCandidates(groups, catalogue.GetStepUpGachaList(true))) {
-        Node& entry = AddBannerEntry(*candidate, grid);
+        Node& entry = AddBannerEntry(candidate, grid);
         const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(BannerGroupKey(*candidate));
         View(entry).Show("Free", shared.Any([](const auto& group) {
             return Inventory::Instance().isFreeGacha(group->_idx, IsItemMode());
@@ -202,6 +205,7 @@ void PopupShopGatcha::SelectButton(const Shared<GachaGroup>& gachaGroup) {
     if (!_dicGachaDataList.Contains(BannerGroupKey(*gachaGroup))) return;
     SetText("Img/Name", GachaName(*gachaGroup));
     SetText("Img/Description", WithBreaks(GachaDescription(*gachaGroup)));
+    Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitBanner(gachaGroup);
     Hide("Buy1Btn");
     Hide("Buy2Btn");
     const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(BannerGroupKey(*gachaGroup));
@@ -364,7 +368,7 @@ void PopupShopGatchaConfirm::InitPopup(const Shared<GachaGroup>& gachaGroup) {
     gachaGroup->GetCurrentNeedItem(_needItemId, _needItemCount);
     Node& icon = Find("ItemIcon");
     icon.DestroyChildren();
-    AddBannerEntry(*gachaGroup, icon);
+    AddBannerEntry(gachaGroup, icon);
     SetText("Name", GachaName(*gachaGroup));
     SetText("LongDesc", WithBreaks(GachaDescription(*gachaGroup)));
     FillText("Cost", _needItemCount);
