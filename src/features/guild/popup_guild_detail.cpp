@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/friends/leader_card.h"
 #include "features/guild/guild_member_endpoints.h"
+#include "features/guild/popup_guild_create.h"
 #include "foundation/user_name.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/input.h"
@@ -202,7 +203,7 @@ void PopupGuildDetail::Message(Button& button) {
     if (name == "No" || name == "Close") return SaveOrClose(button);
     if (name == "JoinCheck1") return UpdateJoinWay(1);
     if (name == "JoinCheck2") return UpdateJoinWay(2);
-    if (name == "NationFlag") return Popups().Show(PopupType::GuildNation);
+    if (name == "NationFlag") return Popups().Show<PopupGuildNation>().InitPopup(_guildInfoAfter._nationId);
     if (name == "NewMember") return Popups().Show(PopupType::GuildNewMember);
     if (name == "Leave") {
         if (GameData::Instance()._guildId < 1) return static_cast<void>(MsgBox::Tell(std::string("guild not join")));

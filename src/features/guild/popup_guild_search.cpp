@@ -4,6 +4,7 @@
 #include "design/lookup/hero_lookups.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_member_endpoints.h"
+#include "features/guild/popup_guild_create.h"
 #include "features/guild/popup_guild_detail.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/grid.h"
@@ -71,7 +72,7 @@ bool PopupGuildSearch::AcceptsReset(int& prevSeconds, int nowSeconds) {
 void PopupGuildSearch::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "No" || name == "Close") return Close();
-    if (name == "Sell") return Popups().Show(PopupType::GuildCreate);
+    if (name == "Sell") return Popups().Show<PopupGuildCreate>().InitPopup();
     if (name == "Reset") {
         if (AcceptsReset(prevSeconds, static_cast<int>(Time().unscaledSinceStart))) RequestUpdateList({});
         return;

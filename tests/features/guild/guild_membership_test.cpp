@@ -1,4 +1,6 @@
 #include "features/guild/guild_member_endpoints.h"
+#include "features/guild/popup_guild_create.h"
+#include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_search.h"
 #include "support/game/screens.h"
 
@@ -28,6 +30,41 @@ TEST_F(GuildMembershipRules, ResetAsksOncePerWholeSecond) {
     EXPECT_TRUE(PopupGuildSearch::AcceptsReset(prevSeconds, 1));
     EXPECT_FALSE(PopupGuildSearch::AcceptsReset(prevSeconds, 1));
     EXPECT_TRUE(PopupGuildSearch::AcceptsReset(prevSeconds, 5));
+}
+
+TEST_F(GuildMembershipRules, FoundingChecksTheNameInOrder) {
+    constexpr std::int64_t kPrice = 10000;
+    const struct {
+        const char* name;
+        std::int64_t gold;
+        int refusal;
+        bool isToast;
+    } cases[] = {
+        {"", kPrice, 60402, true},
+        {"Name your guild", kPrice, 60402, true},  // the untouched field's caption
+        {"Iron", kPrice - 1, 53503, true},
+        {"Ab", kPrice, 0, false},
+        {"Twelvelettrs", kPrice, 0, false},
+        {"A", kPrice, 60404, false},
+        {"Thirteenlettr", kPrice, 60404, false},
+        {"Iron Oath", kPrice, 60405, false},
+        {"Iron\u3000Oath", kPrice, 60405, false},  // a blank beyond ASCII
+        {"\xF0\x9F\x9B\xA1\xF0\x9F\x9B\xA1\xF0\x9F\x9B\xA1\xF0\x9F\x9B\xA1\xF0\x9F\x9B\xA1\xF0\x9F\x9B\xA1"
+         "a",
+         kPrice, 60404, false},  // 7 characters, 13 UTF-16 units
+    };
+    for (const auto& [name, gold, refusal, isToast] : cases) {
+        bool toast = !isToast;
+        EXPECT_EQ(PopupGuildCreate::CheckName(name, gold, toast), refusal) << name;
+        if (refusal != 0) EXPECT_EQ(toast, isToast) << name;
+    }
+}
+
+TEST_F(GuildMembershipRules, IntroductionsAreCutOnWholeCharacters) {
+    const std::string shield = "\xF0\x9F\x9B\xA1";  // two UTF-16 units
+    EXPECT_EQ(PopupGuildDetail::CutUtf16(std::string(79, 'a') + shield, 80), std::string(79, 'a'));
+    EXPECT_EQ(PopupGuildDetail::CutUtf16(std::string(78, 'a') + shield + "b", 80), std::string(78, 'a') + shield);
+    EXPECT_EQ(PopupGuildDetail::CutUtf16("short", 80), "short");
 }
 
 }  // namespace
