@@ -1,4 +1,6 @@
 // The essences found on the player's areas and those that the player holds, kept with the account.
+#include "design/core/items/design_item.h"
+#include "design/core/items/design_item_grade.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/essence_records.h"
@@ -195,6 +197,40 @@ const Handler kHideDefencer("content/essence/hideEssenceDefencer/", [](Account& 
     out._worldId = in._worldId;
     out._slot = in._slot;
     out._isBlind = defender._isBlind;
+});
+
+const Handler kAddFuel("content/essence/addEssenceFuel/", [](Account& account, const AddEssenceFuelParamInput& in,
+                                                             AddEssenceFuelParamOutput& out) {
+    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Require(in._essenceId == essence._essenceId, "Another essence");
+    const auto design = Tables().getEssenceProduction(essence._essenceId);
+    Require(design != nullptr, "No such essence");
+    constexpr int kMostSlots = 12;
+    Require(!in._listData.empty() && in._listData.Count() <= kMostSlots, "From one to twelve items");
+    Produce(account, essence);
+    const double penalty = design->_fuelPenalty > 0 ? design->_fuelPenalty : 1;
+    std::int64_t fuel = 0;
+    for (const auto& offered : in._listData) {
+        Require(offered && offered->_count >= 1, "A count of at least one");
+        const auto held = account.GetItem(offered->_idx);
+        const auto& itemDesign = held->getDesignData();
+        const auto grade = itemDesign ? Tables().GetDesignItemGrade(itemDesign->_grade) : nullptr;
+        const auto unit = grade ? static_cast<std::int64_t>(grade->_materialExchange / penalty) : 0;
+        Require(unit > 0, "The item is worth nothing as fuel");
+        account.TakeItem(offered->_idx, offered->_count);
+        fuel += offered->_count * unit;
+    }
+    EssenceManager& manager = essence._owner._manager;
+    // An essence that had run out starts its next step now.
+    if (manager._setMaterial < 1) manager._lastProduceTimeDouble = EssenceClockNow();
+    manager._setMaterial += fuel;
+    Touch(essence);
+    out._worldIdx = in._worldIdx;
+    out._worldId = in._worldId;
+    out._essenceId = in._essenceId;
+    out._listData = account.Changes();
+    out._setMaterial = manager._setMaterial;
+    out._lastProduceTimeDouble = manager._lastProduceTimeDouble;
 });
 
 const Handler kChangeSkill("content/essence/changeEssenceSkill/", [](Account& account,

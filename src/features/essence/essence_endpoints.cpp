@@ -1,5 +1,7 @@
 #include "features/essence/essence_endpoints.h"
 
+#include "design/core/items/design_item.h"
+
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/popup_supplier.h"
@@ -279,6 +281,36 @@ void WWWHideEssenceDefencer::OnSuccess() {
 bool WWWHideEssenceDefencer::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
     TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId, {PopupType::Supplier});
+    return true;
+}
+
+void WWWAddEssenceFuel::OnSuccess() {
+    constexpr int kEquipmentType = 1;
+    GameData& account = GameData::Instance();
+    // Equipment burnt as fuel leaves the list of failed enchantments before the bag changes.
+    for (const auto& item : _inputParam._listData) {
+        const auto& design = item->getDesignData();
+        if (design && design->_type == kEquipmentType) account.removeEnchantItemFail(item->_idx);
+    }
+    Inventory::Instance().changeItemListData(_outputParam._listData);
+    const auto essence = EssenceOfArea(_outputParam._worldId);
+    if (!essence || !IsOwn(*essence)) {
+        return TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId,
+                                  {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierFuel});
+    }
+    EssenceManager& manager = essence->_owner._manager;
+    manager._setMaterial = _outputParam._setMaterial;
+    manager._lastProduceTimeDouble = _outputParam._lastProduceTimeDouble;
+    Inventory::Instance().SetEssence(essence);
+    RedrawArea(_outputParam._worldId);
+    Popups().IfOpen(&PopupSupplier::UpdateFuel);
+    Popups().Close(PopupType::SupplierFuel);
+}
+
+bool WWWAddEssenceFuel::OnFailure(STATE result) {
+    if (!IsChangedHands(result)) return false;
+    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
+                       {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierFuel});
     return true;
 }
 

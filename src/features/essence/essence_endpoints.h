@@ -125,6 +125,16 @@ private:
     bool OnFailure(STATE result) override;
 };
 
+/// Loads items into an essence as fuel.
+class WWWAddEssenceFuel : public Endpoint<AddEssenceFuelParamInput, AddEssenceFuelParamOutput> {
+public:
+    WWWAddEssenceFuel() : Endpoint("content/essence/addEssenceFuel/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
 /// Chooses the battle skill that an essence's defenders fight with.
 class WWWChangeEssenceSkill : public Endpoint<ChangeEssenceSkillParamInput, ChangeEssenceSkillParamOutput> {
 public:

@@ -132,3 +132,16 @@ struct ChangeEssenceSkillParamOutput : WorldEssenceParamOutput {
     int _defSkill = 0;
     RECORD(WorldEssenceParamOutput, _essenceId, _defSkill)
 };
+
+struct AddEssenceFuelParamInput : WorldEssenceParamInput {
+    int _essenceId = 0;
+    List<Shared<Item>> _listData;  // The items offered, with their counts.
+    RECORD(WorldEssenceParamInput, _essenceId, _listData)
+};
+struct AddEssenceFuelParamOutput : WorldEssenceParamOutput {
+    int _essenceId = 0;
+    List<Shared<Item>> _listData;
+    std::int64_t _setMaterial = 0;
+    double _lastProduceTimeDouble = 0;
+    RECORD(WorldEssenceParamOutput, _essenceId, _listData, _setMaterial, _lastProduceTimeDouble)
+};

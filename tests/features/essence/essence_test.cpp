@@ -1,5 +1,9 @@
 #include "features/essence/essence_endpoints.h"
 
+#include "design/core/items/design_item.h"
+#include "design/core/items/design_item_grade.h"
+#include "design/feature/essence/design_essence_production.h"
+#include "design/table_manager.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -66,6 +70,31 @@ TEST_F(HeldEssence, AReadingThatLeavesOneOutClearsItsArea) {
     ReadEssences();
     EXPECT_EQ(other->_findEssenceIdx, 0);
     EXPECT_TRUE(Held());
+}
+
+TEST_F(HeldEssence, FuelIsPricedByTheItemsGradeAndTakenFromTheBag) {
+    FeatureRequests::Send(FeatureRequests::GetItem);
+    Settle();
+    ASSERT_TRUE(Held());
+    Shared<Item> fuel;
+    for (const auto& [idx, item] : Inventory::Instance()._itemList) {
+        const auto& design = item->getDesignData();
+        const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
+        if (grade && grade->_materialExchange > 0 && item->_count >= 2) fuel = item;
+    }
+    ASSERT_TRUE(fuel);
+    const std::int64_t count = fuel->_count;
+    const std::int64_t before = Held()->_owner._manager._setMaterial;
+    const auto unit = Tables().GetDesignItemGrade(fuel->getDesignData()->_grade)->_materialExchange /
+                      std::max(1, Held()->GetDesignEssenceProduction()->_fuelPenalty);
+    Ask<WWWAddEssenceFuel>([&](auto& input) {
+        input._essenceId = Held()->_essenceId;
+        auto offered = MakeShared<Item>(*fuel);
+        offered->_count = 2;
+        input._listData = {offered};
+    });
+    EXPECT_EQ(Held()->_owner._manager._setMaterial, before + 2 * unit);
+    EXPECT_EQ(Inventory::Instance().GetItemData(fuel->_idx)->_count, count - 2);
 }
 
 }  // namespace
