@@ -1,6 +1,7 @@
 #include "features/dungeon/dungeon_screens.h"
 
 #include "features/dungeon/popup_dungeon.h"
+#include "features/dungeon/popup_dungeon_character.h"
 #include "features/dungeon/popup_dungeon_manage.h"
 #include "ui/popup/popup_manager.h"
 
@@ -35,7 +36,11 @@ void ReopenDetails(std::int64_t dungeonIdx) {
 
 void FinishDeploying(std::int64_t dungeonIdx) {
     Popups().IfOpen(&PopupDungeonManage::UpdateDungeonInfo, dungeonIdx);
-    // The pickers that lead back to the list or to the visitor statistics.
+    if (auto* picker = Popups().GetPopupScript<PopupDungeonCharacter>(); picker && picker->_isOpenDungeonList) {
+        picker->CloseNow();
+        if (auto* list = Popups().GetPopupScript<PopupDungeonManage>()) list->InitPopup();
+    }
+    // The monster picker, which leads back to the list or on to the visitor statistics.
     NotBuilt::Quietly();
 }
 

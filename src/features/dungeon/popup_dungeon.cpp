@@ -10,6 +10,8 @@
 #include "design/table_manager.h"
 #include "features/dungeon/dungeon_remodel.h"
 #include "features/dungeon/dungeon_rules.h"
+#include "features/dungeon/dungeon_views.h"
+#include "features/dungeon/popup_dungeon_character.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/log.h"
 #include "model/character.h"
@@ -237,41 +239,16 @@ void DungeonDetails::DrawProduction() {
     const auto resource = Tables().GetResourceType(_designDungeon->_resourceType);
     SetText("ProductionForm/Resource/Type", resource ? Tables().String(resource->_name) : "");
     SetText("ProductionForm/Resource/Description", resource ? Tables().String(resource->_description) : "");
-    DrawYields("ProductionForm/Resource", resource ? &resource->_resourceList : nullptr, _dungeon->GetResource(),
-               _dungeon->GetMaxResource(), produce, true, _resourceHighLightSlot);
+    auto* toolTip = GameData::Instance().IsExpedition() ? nullptr : &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    ShowDungeonYields(Find("ProductionForm/Resource/Slots"), resource ? &resource->_resourceList : nullptr,
+                      {_dungeon->GetResource(), _dungeon->GetMaxResource(), produce, true}, toolTip,
+                      &_resourceHighLightSlot);
 
     const auto relic = Tables().GetRelicType(_designDungeon->_relicType);
     SetText("ProductionForm/Relic/Type", relic ? Tables().String(relic->_name) : "");
     SetText("ProductionForm/Relic/Description", relic ? Tables().String(relic->_description) : "");
-    DrawYields("ProductionForm/Relic", relic ? &relic->_relicList : nullptr, _dungeon->GetRelic(),
-               _dungeon->GetMaxRelic(), excavate, false, _relicHighLightSlot);
-}
-
-void DungeonDetails::DrawYields(std::string_view group, const List<Shared<DungeonYield>>* yields, int current, int max,
-                                int stat, bool isResource, int& highLightSlot) {
-    Node& slots = Find(Format("{0}/Slots", group));
-    for (Node* slot : slots.Children()) slot->DestroyChildren();
-    if (!yields) return;
-    auto* toolTip = GameData::Instance().IsExpedition() ? nullptr : &GetNode().GetOrAdd<ItemCardDropToolTip>();
-    for (int k = 0; k < yields->Count(); ++k) {
-        const DungeonYield& yield = *(*yields)[k];
-        Node* slot = slots.TryFind(Format("Slot{0}", k + 1));
-        if (!slot) break;
-        if (max < yield._stat) {
-            ShowItemCard(*slot, {}, CardType::Item_Dungeon);
-            continue;
-        }
-        ItemCard& card = ShowRewardCard(*slot, yield._itemId, yield._itemCount, CardType::Item_Dungeon, toolTip);
-        if (current < yield._stat || stat < yield._stat) {
-            card.setProhibition(true);
-            card.setDungeonLevelUp(current < yield._stat);
-            if (current >= yield._stat) card.setCharacterProduce(isResource, yield._stat);
-        }
-        if (k == highLightSlot) {
-            card.SetHighLight(true);
-            highLightSlot = -1;
-        }
-    }
+    ShowDungeonYields(Find("ProductionForm/Relic/Slots"), relic ? &relic->_relicList : nullptr,
+                      {_dungeon->GetRelic(), _dungeon->GetMaxRelic(), excavate, false}, toolTip, &_relicHighLightSlot);
 }
 
 void DungeonDetails::UpdateGuage() {
@@ -322,13 +299,13 @@ void DungeonDetails::Message(Button& button) {
     if (parent && parent->Name() == "TabProduction") return ChangeTab(Tab::Production);
     if (name == "LevelUp" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonLevelUp);
     if (name == "Evolution" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonRemodel);
-    if (name == "Delete" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonDelete);
+    if (name == "Delete" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonDelete>().InitPopup(idx);
     if (name == "InfoBtn") return Popups().Show(PopupType::DungeonVisitorInfo);
     if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx);
 }
 
 void DungeonDetails::SelectCharacterCard() {
-    if (!RefuseWhileVisiting()) Popups().Show(PopupType::DungeonCharacter);
+    if (!RefuseWhileVisiting()) Popups().Show<PopupDungeonCharacter>().InitPopup(_dungeon, false);
 }
 
 void DungeonDetails::SelectMonsterCard() {

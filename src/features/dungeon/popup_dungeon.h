@@ -5,7 +5,6 @@
 
 struct DesignDungeonData;
 struct DesignDungeonGradeData;
-struct DungeonYield;
 
 /// One owned dungeon: its monsters with the visitors they draw and the state that follows, its producer with what
 /// it can make, and its reserves. While visiting, the visited player's dungeon, read only. Dungeons and fortresses
@@ -44,9 +43,6 @@ public:
 private:
     void DrawState();
     void DrawProduction();
-    /// The cards of one production group; answers nothing.
-    void DrawYields(std::string_view group, const List<Shared<DungeonYield>>* yields, int current, int max, int stat,
-                    bool isResource, int& highLightSlot);
     void SelectCharacterCard();
     void SelectMonsterCard();
     bool RefuseWhileVisiting() const;

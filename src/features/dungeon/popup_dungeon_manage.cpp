@@ -9,6 +9,7 @@
 #include "design/table_manager.h"
 #include "features/dungeon/dungeon_rules.h"
 #include "features/dungeon/popup_dungeon.h"
+#include "features/dungeon/popup_dungeon_character.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -329,6 +330,6 @@ void PopupDungeonManage::onMonster() {
 }
 
 void PopupDungeonManage::onCharacter() {
-    if (!Inventory::Instance().GetDungeonOnlyOwner(_selectDungeonIdx)) return;
-    Popups().Show(PopupType::DungeonCharacter);
+    const auto dungeon = Inventory::Instance().GetDungeonOnlyOwner(_selectDungeonIdx);
+    if (dungeon) Popups().Show<PopupDungeonCharacter>().InitPopup(dungeon, true);
 }

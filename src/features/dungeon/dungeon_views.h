@@ -1,0 +1,21 @@
+#pragma once
+
+#include "design/feature/dungeon/dungeon_yield.h"
+
+class BaseCardToolTip;
+class Node;
+
+/// How one production group of a dungeon stands: its value now and at the highest level, and the producer's stat
+/// for it (−1 without a producer).
+struct YieldStanding {
+    int current = 0;
+    int max = 0;
+    int stat = -1;
+    bool isResource = true;
+};
+
+/// Fills the children "Slot1", "Slot2", … of `slots` with the group's items: an empty slot for what the dungeon can
+/// never make, an item crossed out with the level-up mark while the dungeon is too small, or with the producer mark
+/// while only the producer is too weak. A highlight slot is consumed by the first real card drawn there.
+void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStanding& standing,
+                       BaseCardToolTip* toolTip, int* highLightSlot = nullptr);

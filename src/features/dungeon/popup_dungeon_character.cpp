@@ -1,0 +1,188 @@
+#include "features/dungeon/popup_dungeon_character.h"
+
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/domain/design_industry.h"
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/dungeon/design_dungeon_grade.h"
+#include "design/feature/dungeon/design_relic_type.h"
+#include "design/feature/dungeon/design_resource_type.h"
+#include "design/table_manager.h"
+#include "features/dungeon/dungeon_endpoints.h"
+#include "features/dungeon/dungeon_views.h"
+#include "features/items/popup_item_equip.h"
+#include "foundation/log.h"
+#include "model/character.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/world.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/character_card.h"
+#include "ui/cards/lists/character_list.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
+#include "ui/controls/gauges.h"
+#include "ui/design_icons.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_POPUP(PopupDungeonCharacter);
+REGISTER_POPUP(PopupDungeonDelete);
+
+void PopupDungeonCharacter::InitPopup(const Shared<Dungeon>& dungeon, bool isOpenDungeonList) {
+    _dungeonIdx = dungeon ? dungeon->_idx : 0;
+    _isOpenDungeonList = isOpenDungeonList;
+    if (!dungeon || !dungeon->GetDesignDungeon()) return CloseNow();
+    if (!_listScript) {
+        _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
+        _listScript->GetNode().SetName("CharacterList");
+        _listScript->_toolTipScript = &GetNode().GetOrAdd<CharacterCardToolTip>();
+        CardIn<CharacterCard>(Find("Character/Card"))._btn->onClick.Add(this, [this](Button&) { UnSelectCard(); });
+    }
+    _listScript->init(CardType::Character_Dungeon_SelectItem, 5, 1,
+                      [this](Button*, const Shared<BaseObject>& data) { SelectCharacter(data.As<Character>()); },
+                      {.isDeploySkip = true, .notSkipDungeonIdx = _dungeonIdx});
+    _infoCharacter = nullptr;
+    if (dungeon->_charSlot1 > 0) {
+        _listScript->SelectListFromObjectIdx(dungeon->_charSlot1);
+        _infoCharacter = Inventory::Instance().GetCharacterData(dungeon->_charSlot1);
+    }
+    UpdateSelectCharacter();
+}
+
+Shared<Dungeon> PopupDungeonCharacter::Held() const { return Inventory::Instance().GetDungeonOnlyOwner(_dungeonIdx); }
+
+void PopupDungeonCharacter::UpdateSelectCharacter() {
+    const auto dungeon = Held();
+    if (!dungeon) return;
+    const DesignDungeonData& design = *dungeon->GetDesignDungeon();
+    const Shared<Character>& hero = _infoCharacter;
+    ShowHeroCard(Find("Character/Card"), hero, CardType::Character_Dungeon_Selected);
+    const auto job = hero ? Tables().GetDesignCharacterJob(hero->getDesignData()->_job) : nullptr;
+    SetText("Character/Job", job ? Tables().String(job->_name) : "");
+    const int produce = hero ? hero->getProduce(true, true) : -1;
+    const int excavate = hero ? hero->getExcavate(true, true) : -1;
+    SetText("Character/Stats/Produce/Value", hero ? std::to_string(produce) : "");
+    SetText("Character/Stats/Excavate/Value", hero ? std::to_string(excavate) : "");
+    SetText("Character/Stats/Transport/Value", hero ? std::to_string(hero->getTransport(true, true)) : "");
+
+    const auto resource = Tables().GetResourceType(design._resourceType);
+    SetText("Resource/Type", resource ? Tables().String(resource->_name) : "");
+    ShowDungeonYields(Find("Resource/Slots"), resource ? &resource->_resourceList : nullptr,
+                      {dungeon->GetResource(), dungeon->GetMaxResource(), produce, true}, nullptr);
+    const auto relic = Tables().GetRelicType(design._relicType);
+    SetText("Relic/Type", relic ? Tables().String(relic->_name) : "");
+    ShowDungeonYields(Find("Relic/Slots"), relic ? &relic->_relicList : nullptr,
+                      {dungeon->GetRelic(), dungeon->GetMaxRelic(), excavate, false}, nullptr);
+}
+
+void PopupDungeonCharacter::SelectCharacter(const Shared<Character>& hero) {
+    _infoCharacter = _infoCharacter && hero && _infoCharacter->_idx == hero->_idx ? nullptr : hero;
+    UpdateSelectCharacter();
+}
+
+void PopupDungeonCharacter::UnSelectCard() {
+    _listScript->UpdateSeletedCardState(false);
+    _listScript->releaseSeletedCard();
+    _infoCharacter = nullptr;
+    UpdateSelectCharacter();
+}
+
+void PopupDungeonCharacter::RefreshList(std::int64_t selectIdx) {
+    const auto dungeon = Held();
+    if (!dungeon || !_listScript) return;
+    _listScript->initList(false, false);
+    _infoCharacter = Inventory::Instance().GetCharacterData(selectIdx > 0 ? selectIdx : dungeon->_charSlot1);
+    UpdateSelectCharacter();
+}
+
+void PopupDungeonCharacter::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close" || name == "No") return Close();
+    if (name == "Setting") return Setting(button);
+    if (!_infoCharacter) return;
+    if (name == "ItemEquipt") Popups().Show<PopupItemEquip>().InitPopup(_infoCharacter, 0);
+    if (name == "Promotion") OfferPromotion(_infoCharacter);
+    if (name == "Upgrade") OfferUpgrade(_infoCharacter);
+}
+
+void PopupDungeonCharacter::Setting(Button& button) {
+    constexpr int kTextEventRuns = 53545;
+    const auto dungeon = Held();
+    if (!dungeon) return Close();
+    const std::int64_t idx = _infoCharacter ? _infoCharacter->_idx : 0;
+    if (idx == dungeon->_charSlot1) return Close();
+    if (const auto event = Inventory::Instance().Realm::GetDungeonEvent(dungeon->_idx);
+        event && event->isEventTime(true))
+        return ToastCenter(kTextEventRuns);
+    SendRequest<WWWDeployDungeon>(
+        [&](auto& input) {
+            input._dungeonIdx = dungeon->_idx;
+            input._dungeonId = dungeon->_dungeonId;
+            input._monSlot1 = dungeon->_monSlot1;
+            input._monSlot2 = dungeon->_monSlot2;
+            input._monSlot3 = dungeon->_monSlot3;
+            input._charSlot1 = idx;
+        },
+        &button);
+    // From the list the answer closes the picker and shows the list again; from a dungeon, its popup is drawn anew.
+    if (!_isOpenDungeonList) CloseNow();
+}
+
+void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
+    constexpr int kTextNoExtend = 52093;
+    _dungeon = Inventory::Instance().GetDungeon(dungeonIdx);
+    const auto design = _dungeon ? _dungeon->GetDesignDungeon() : nullptr;
+    const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
+    if (!design || !grade) return CloseNow();
+    auto& toolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
+    Sprite& icon = Find<Sprite>("Header/Icon");
+    SetDungeonIcon(*design, icon);
+    AddFallenEvent(*design, icon.GetNode());
+    SetText("Header/Info/Name", Tables().String(design->_name));
+    SetText("Header/Info/Line/Grade", Tables().String(grade->_name));
+    FillText("Header/Info/Line/Type", design->_dungeonType);
+    SetSprite("Header/Info/Line/Attribute", design->GetAttributeSpriteName());
+    SetText("Header/Info/Level", design->_needExtendItemType < 1
+                                     ? Tables().String(kTextNoExtend)
+                                     : Format("{0} / {1}", _dungeon->_extend, grade->_maxExtend));
+    const std::tuple<std::string_view, DungeonStatType, int, int> gauges[] = {
+        {"Size", DungeonStatType::Size, design->_size, design->_growSize},
+        {"Style", DungeonStatType::Style, design->_style, design->_growStyle},
+        {"Resource", DungeonStatType::Resource, design->_resource, design->_growResource},
+        {"Relic", DungeonStatType::Relic, design->_relic, design->_growRelic},
+    };
+    for (const auto& [name, type, base, growth] : gauges) {
+        Find(Format("Gauges/{0}/Gauge", name))
+            .Get<StarGauge>()
+            .SetGauge(type, _dungeon->_extend, grade->_maxExtend, base, growth);
+    }
+    int k = 0;
+    for (const auto& [itemId, count] : design->_getCloseItemList) {
+        Node* slot = TryFind(Format("Rewards/Item{0}", ++k));
+        if (!slot) break;
+        const std::int64_t returned =
+            Inventory::Instance().CalcIndustryValue(count, IndustryFunctionType::Dungeon_Destory_Reward, 0);
+        ShowRewardCard(*slot, itemId, returned, CardType::Item_Normal, &toolTip);
+    }
+}
+
+void PopupDungeonDelete::Message(Button& button) {
+    constexpr int kTextBagFull = 55702;
+    constexpr int kTextNoArea = 51009;
+    if (button.Name() != "Delete") return Close();
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextBagFull);
+    const auto area = Inventory::Instance().GetWorldByDungeonIdx(_dungeon->_idx);
+    // A dungeon that no area holds cannot be closed on the server: nothing is sent.
+    if (!area) {
+        Log::Warning(Format("No area holds the dungeon {0}", _dungeon->_idx));
+        return ToastCenter(kTextNoArea);
+    }
+    SendRequest<WWWCloseDungeon>([&](auto& input) {
+        input._dungeonIdx = _dungeon->_idx;
+        input._dungeonId = _dungeon->_dungeonId;
+        input._worldIdx = area->_idx;
+        input._worldId = area->_worldId;
+    });
+    Close();
+}
