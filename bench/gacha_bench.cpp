@@ -1,7 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "design/core/shop/design_shop.h"
+#include "design/table_loader.h"
 #include "features/gacha/gacha_manager.h"
+#include "features/gacha/popup_gacha_chances.h"
+#include "features/skins/popup_skin_shop.h"
 #include "foundation/message_helper.h"
+#include "net/content/res_manager.h"
+#include "support/rules/tables.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -47,5 +54,54 @@ void GachaListDecoded(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(GachaListDecoded)->Arg(6)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void LoadGameContent() {
+    const LogListener unheard([](LogLevel, std::string_view) {});
+    ResManager::UsePackedContent();
+    TableLoader::LoadAll();
+}
+
+/// At most 30 ms: a hero gacha's chances of 500 rows, 400 ordinary and 100 for the last place, drawn.
+void HeroChancesOf500(benchmark::State& state) {
+    LoadGameContent();
+    GachaGroup gacha;
+    gacha._name = gacha._nameEng = "Hall of Heroes";
+    for (int row = 0; row < 500; ++row) {
+        GachaData candidate;
+        candidate._characterId = 1 + row % 13;
+        candidate._characterSeed = 1 + row % 70;
+        (row < 400 ? gacha._gachaDataList : gacha._lastGachaDataList).Add(candidate);
+    }
+    for (auto _ : state) {
+        auto& popup = Popups().Show<PopupShopGatchaProbability>(PopupAnimation::None, false);
+        popup.InitPopup(gacha);
+        Engine::Instance().RunFrame(0);
+        popup.CloseNow();
+        Engine::Instance().RunFrame(0);
+    }
+    ShutDownServices();
+}
+BENCHMARK(HeroChancesOf500)->Unit(benchmark::kMillisecond);
+
+/// At most 0.2 ms: the outfit shop's check of its tabs, every half second, over 500 rows of two categories.
+void SkinShopTabCheckOver500(benchmark::State& state) {
+    LoadGameContent();
+    std::string rows;
+    for (int i = 0; i < 500; ++i) {
+        // Rows that have all ended, so that each check walks the whole category.
+        rows += Format(
+            "<Row id='{0}' category='{1}' order='{2}' saleStartDate='2020-01-01 00:00' "
+            "saleEndDate='2020-12-31 23:59' sellType='75' price='30' itemType='6020' itemValue='1'/>",
+            90000 + i, i % 2 ? 41 : 42, i);
+    }
+    LoadTable("DesignShop", rows);
+    if (TableManager::Get<DesignShop>().FindShopCategoryList(41).Count() != 250) state.SkipWithError("Rows not listed");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PopupSkinShop::CheckOpenTab(41));
+        benchmark::DoNotOptimize(PopupSkinShop::CheckOpenTab(42));
+    }
+    ShutDownServices();
+}
+BENCHMARK(SkinShopTabCheckOver500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
