@@ -1,4 +1,5 @@
 #include "devtools/simulator/simulator_run.h"
+#include "devtools/simulator/simulator_scene.h"
 #include "net/content/res_manager.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/xml.h"
@@ -113,6 +114,20 @@ TEST_F(SimulatorRuns, BattlesAreFoughtAFewAtATimeAndEveryOneIsCounted) {
     run.Save(results);
     EXPECT_EQ(ReadFile(results + "SimulatorResult.xml"), run.ResultXml());
     EXPECT_EQ(ReadFile(results + "SimulatorResultStatistics.xml"), run.StatisticsXml());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimulatorPlayCount, AWholeNumberIsClampedAndAnythingElseStartsNothing) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> count;
+    };
+    for (const Case& test : {Case{"7", 7}, Case{"0", 1}, Case{"-3", 1}, Case{"250", 100}, Case{"", std::nullopt},
+                             Case{"ten", std::nullopt}, Case{"2.5", std::nullopt}})
+        EXPECT_EQ(PopupSimulatorInput::ReadPlayCount(test.text), test.count) << test.text;
 }
 
 }  // namespace

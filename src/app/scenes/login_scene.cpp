@@ -179,7 +179,7 @@ void LoginScene::EndAssetBundleCRCConfig() {
 
 void LoginScene::EndConnectConfig() {
     SetConnectInfo();
-    for (const char* button : {"ServerSelect", "InputGuest", "InputGuestLocal", "LocalSaveReset"}) {
+    for (const char* button : {"ServerSelect", "InputGuest", "InputGuestLocal", "LocalSaveReset", "SimulatorScene"}) {
         Screen().Show(button, Host::Instance().Facts().isDevelopment);
     }
     WebConnector::AttachPingChecker();
@@ -323,6 +323,8 @@ void LoginScene::Message(Button& button) {
         LoginTools::AskForGuestID(name == "InputGuestLocal");
     } else if (name == "LocalSaveReset") {
         Option::DeleteAll();
+    } else if (name == "SimulatorScene" && Host::Instance().Facts().isDevelopment) {
+        SceneDirector::ChangeScene("SimulatorScene", SceneDirector::LoadingType::FadeEffect);
     } else if (name == "LanguageSetting") {
         Log::Normal("LoginScene.Message() - LanguageSetting");
         Popups().Show(PopupType::LanguageSetting);

@@ -1,0 +1,156 @@
+#include "devtools/simulator/simulator_scene.h"
+
+#include <chrono>
+
+#include "app/scene_director.h"
+#include "design/table_loader.h"
+#include "design/table_manager.h"
+#include "foundation/util.h"
+#include "platform/services/host.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_SCENE("SimulatorScene", SimulatorScene);
+REGISTER_POPUP(PopupSimulatorInput);
+
+namespace {
+
+/// The share of a frame that a run may take, so that the window keeps drawing.
+constexpr auto kFrameBudget = std::chrono::milliseconds(40);
+constexpr int kLogLinesShown = 12;
+constexpr std::string_view kDashes = "---------------------------";
+
+}  // namespace
+
+void SimulatorScene::InitScene() {
+    // A developer's tool, whoever links to it.
+    if (!Host::Instance().Facts().isDevelopment) return SceneDirector::ReturnToTitle();
+    _xmlFilePath = Host::Instance().Facts().dataFolder + "/Simulator/Result/";
+    _screen = Instantiate("Scene/Simulator", &Root());
+    SceneDirector::BuildButtonMessage(*_screen, this, &SimulatorScene::Message);
+    ShowState();
+    StartRoutine(LoadTables());
+}
+
+Routine SimulatorScene::LoadTables() {
+    // The design tables stay loaded across scenes; the simulator's own inputs are read afresh on every visit.
+    bool isFailed = false;
+    if (!Tables()._isLoaded) {
+        TableLoader loader({
+            .onProgress = [this](const std::string& status) { Screen().SetText("State", status); },
+            .onLoaded = [] {},
+            .onFailed =
+                [&](const std::string& cause) {
+                    Log("The tables did not load: " + cause);
+                    isFailed = true;
+                },
+        });
+        while (loader.Step()) co_await NextFrame();
+    }
+    if (isFailed) co_return;
+    SimulatorTableManager& tables = SimulatorTableManager::Instance();
+    tables.InitData();
+    for (const auto& step : List(tables.GetTableLoadList())) {
+        try {
+            step();
+        } catch (const Error& error) {
+            Log(Format("The simulator's inputs are broken: {0}", error.what()));
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    TableLoadEnd();
+}
+
+void SimulatorScene::TableLoadEnd() {
+    SimulatorTableManager::Instance().TableLoadEnd();
+    _tableLoad = true;
+    Log("Complete Simulator Initialize !!");
+    ShowState();
+}
+
+void SimulatorScene::Message(Button& button) {
+    if (button.Name() != "Simulator" || !IsReady()) return;
+    Popups().Show<PopupSimulatorInput>().InitPopup();
+}
+
+void SimulatorScene::Simulator(int playCount) {
+    Log(Format("Start Simulator playCount - {0}", playCount));
+    _isSimulator = true;
+    _playCount = playCount;
+    _run.emplace(SimulatorTableManager::Instance(), playCount);
+    ShowState();
+    StartRoutine(StartSimulator());
+}
+
+Routine SimulatorScene::StartSimulator() {
+    Log(Format("Begin {0}", kDashes));
+    const int total = _run->BattlesLeft();
+    while (!_run->IsDone()) {
+        const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
+        try {
+            while (!_run->Step(1) && std::chrono::steady_clock::now() < deadline) {
+            }
+        } catch (const Error& error) {
+            Log(Format("A battle could not be fought: {0}", error.what()));
+            _run.reset();
+            _isSimulator = false;
+            ShowState();
+            co_return;
+        }
+        Screen().FillText("Progress", total - _run->BattlesLeft(), total);
+        co_await NextFrame();
+    }
+    Log(Format("End {0}", kDashes));
+    co_await Seconds(0.2f);
+    EndSimulator();
+}
+
+void SimulatorScene::EndSimulator() {
+    try {
+        _run->Save(_xmlFilePath);
+        Log(Format("Saved {0}SimulatorResult.xml and SimulatorResultStatistics.xml", _xmlFilePath));
+    } catch (const Error& error) {
+        Log(Format("The results could not be saved: {0}", error.what()));
+    }
+    _isSimulator = false;
+    _playCount = 0;
+    ShowState();
+}
+
+void SimulatorScene::Log(std::string_view text) {
+    const std::string line = Format("{0}  {1}", Util::GetCurrentTime() + TimeSpan::FromHours(9), text);
+    WriteLog(LogLevel::Normal, line);
+    _logLines.Add(line);
+    if (_logLines.Count() > kLogLinesShown) _logLines.RemoveAt(0);
+    if (_screen) Screen().SetText("Log", Join(_logLines, "\n"));
+}
+
+void SimulatorScene::ShowState() {
+    if (!_screen) return;
+    Screen().SetButtonEnabled("Simulator", IsReady());
+    Screen().Show("Progress", _isSimulator);
+    Screen().SetText("State", !_tableLoad ? "Loading the tables…" : _isSimulator ? "Fighting…" : "Ready");
+}
+
+void PopupSimulatorInput::InitPopup() {
+    if (!Host::Instance().Facts().isDevelopment) return CloseNow();
+    _inputSet = &GetNode().Find<Node>("InputSet");
+    _playCount = &_inputSet->Find<Input>("PlayCount");
+}
+
+std::optional<int> PopupSimulatorInput::ReadPlayCount(std::string_view text) {
+    try {
+        return std::clamp(ParseInt(Trim(text)), 1, MAX_PLAY_COUNT);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+void PopupSimulatorInput::Message(Button& button) {
+    if (button.Name() == "Close") return Close();
+    if (button.Name() != "OK" || !_playCount) return;
+    const auto count = ReadPlayCount(_playCount->Text());
+    if (!count) return;
+    if (auto* scene = SceneDirector::GetCurScene<SimulatorScene>()) scene->Simulator(*count);
+    Close();
+}
