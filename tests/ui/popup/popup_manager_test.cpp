@@ -32,38 +32,38 @@ protected:
 
 TEST_F(PopupFramework, StacksByDepthAroundTheForcedOnes) {
     EXPECT_EQ(DepthOf(Open(PopupType::CheckNet)), 200000);
-    EXPECT_EQ(DepthOf(Open(PopupType::SimulatorInput)), 5000);
+    EXPECT_EQ(DepthOf(Open(PopupType::GuildBossHistory)), 5000);
     RecordingPopup& second = Open(PopupType::GuildBoss_CurrentRewardInfo, "<Panel name='List' panelDepth='3'/>");
     EXPECT_EQ(DepthOf(second), 5050);
     EXPECT_EQ(second.Find<Panel>("List").Depth(), 5053);
 
-    Popups().BringToFront(PopupType::SimulatorInput);
+    Popups().BringToFront(PopupType::GuildBossHistory);
     EXPECT_EQ(Popups().GetNextPopupDepth(), 5150);
-    Popups().Close(PopupType::SimulatorInput);
+    Popups().Close(PopupType::GuildBossHistory);
     EXPECT_EQ(Popups().GetNextPopupDepth(), 5100);
 }
 
 TEST_F(PopupFramework, ClosingAReplacedPopupLeavesItsSuccessorOpen) {
-    RecordingPopup& old = Open(PopupType::SimulatorInput);
+    RecordingPopup& old = Open(PopupType::GuildBossHistory);
     Handle<RecordingPopup> successor;
     old.onPress = [&] {
-        successor = Open(PopupType::SimulatorInput);
+        successor = Open(PopupType::GuildBossHistory);
         old.Close();
         old.SetSprite("Ok", "check");
     };
     TapSettled(old.Find("Ok"));
     Settle();
-    EXPECT_EQ(Popups().GetPopupScript<RecordingPopup>(PopupType::SimulatorInput), successor.Get());
+    EXPECT_EQ(Popups().GetPopupScript<RecordingPopup>(PopupType::GuildBossHistory), successor.Get());
     EXPECT_EQ(DepthOf(*successor), 5050);
     EXPECT_EQ(NodesLeft(), 1);
 }
 
 TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
-    RecordingPopup& popup = Open(PopupType::SimulatorInput);
+    RecordingPopup& popup = Open(PopupType::GuildBossHistory);
     popup.onPress = [&] { popup.Close(); };
     TapSettled(popup.Find("Ok"));
     EXPECT_FALSE(popup.IsOpen());
-    EXPECT_EQ(Popups().TryFind("Popup_SimulatorInput_Parent/BackgroundAlpha"), nullptr);
+    EXPECT_EQ(Popups().TryFind("Popup_GuildBossHistory_Parent/BackgroundAlpha"), nullptr);
     Tap(popup.Find("Ok"));
     EXPECT_EQ(popup.presses.Count(), 1);
     EXPECT_NE(Pointer::HitTest({}), nullptr);
@@ -73,7 +73,7 @@ TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
 
 TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
     EXPECT_EQ(Open(PopupType::GuildBoss_CurrentRewardInfo, "", PopupAnimation::None).timesOpened, 1);
-    RecordingPopup& animated = Open(PopupType::SimulatorInput);
+    RecordingPopup& animated = Open(PopupType::GuildBossHistory);
     RunFrames(2);
     EXPECT_EQ(animated.timesOpened, 0);
     Settle();
@@ -82,7 +82,7 @@ TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
 
 TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
     EXPECT_FALSE(Popups().CloseTopPopup());
-    RecordingPopup& popup = Open(PopupType::SimulatorInput, "<Button name='Close'/><Button name='Back'/>");
+    RecordingPopup& popup = Open(PopupType::GuildBossHistory, "<Button name='Close'/><Button name='Back'/>");
     EXPECT_TRUE(Popups().CloseTopPopup());
     popup.Hide("Back");
     EXPECT_TRUE(Popups().CloseTopPopup());
@@ -92,13 +92,13 @@ TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
 }
 
 TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
-    RecordingPopup& opener = Open(PopupType::SimulatorInput);
+    RecordingPopup& opener = Open(PopupType::GuildBossHistory);
     opener.onPress = [] { Popups().Show<RecordingPopup>(PopupType::Max); };
     TapSettled(opener.Find("Ok"));
     EXPECT_EQ(ToastText(), "This is not available yet.");
 
     EXPECT_THROW(Open(PopupType::GuildBoss_CurrentRewardInfo, "<Nonsense/>"), Error);
-    EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::SimulatorInput));
+    EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::GuildBossHistory));
     EXPECT_EQ(NodesLeft(), 1);
 }
 
@@ -109,13 +109,13 @@ TEST_F(PopupFramework, ALockWhoseTimeRunsOutExactlyGoes) {
 }
 
 TEST_F(PopupFramework, CloseAllCountsFromTheLastCall) {
-    Open(PopupType::SimulatorInput);
+    Open(PopupType::GuildBossHistory);
     Open(PopupType::Search);
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::InteractionWait));
     for (int call = 0; call < 2; ++call) {
         Popups().SetCloseAllPopup();
         RunSeconds(0.4f);
-        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::SimulatorInput));
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::GuildBossHistory));
     }
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::InteractionWait));
     RunSeconds(0.2f);
@@ -123,7 +123,7 @@ TEST_F(PopupFramework, CloseAllCountsFromTheLastCall) {
 }
 
 TEST_F(PopupFramework, AGuideButtonAdvertisesItsRewardUntilItIsRead) {
-    RecordingPopup& popup = Open(PopupType::SimulatorInput, R"(
+    RecordingPopup& popup = Open(PopupType::GuildBossHistory, R"(
         <Button name='Help' style='plain' sprite='infomark-01' size='40,40'>
           <Component class='AttachPopupGuide' id='1'/>
         </Button>)");
