@@ -19,3 +19,11 @@ void WWWTestGoldCash::OnSuccess() {
 }
 
 void WWWScenarioReset::OnSuccess() { Inventory::Instance().RemoveScenario(_outputParam._group); }
+
+void WWWTestClearBattleTime::OnSuccess() { Inventory::Instance()._waitBattleTimeList.clear(); }
+
+void WWWTestResetCollection::OnSuccess() {
+    GameData& account = GameData::Instance();
+    account._collectionRewards.clear();
+    account._collections.Clear();
+}

@@ -29,3 +29,21 @@ public:
 private:
     void OnSuccess() override;
 };
+
+/// For developers: ends every wait before the next battle of a place.
+class WWWTestClearBattleTime : public Endpoint<> {
+public:
+    WWWTestClearBattleTime() : Endpoint("test/testClearBattleTime/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// For developers: forgets every collection and every collection reward taken.
+class WWWTestResetCollection : public Endpoint<> {
+public:
+    WWWTestResetCollection() : Endpoint("test/testResetCollection/") {}
+
+private:
+    void OnSuccess() override;
+};

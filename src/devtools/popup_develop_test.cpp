@@ -61,6 +61,8 @@ const OrderedMap<std::string, InputType> kFormModes = {
 const OrderedMap<std::string, void (*)()> kDirect = {
     {"DevelopTutorialReset", [] { Tutorial::ResetTutorial(TutorialGroup::Max); }},
     {"Gold&Cash", [] { SendRequest<WWWTestGoldCash>(); }},
+    {"ClearBattleTime", [] { SendRequest<WWWTestClearBattleTime>(); }},
+    {"ResetCollection", [] { SendRequest<WWWTestResetCollection>(); }},
 };
 
 /// Direct commands whose requests this client does not send yet.
@@ -74,13 +76,12 @@ const List<std::string> kDirectNotYet = {
     "ResetCharBook",
     "ResetMon",
     "Intimacy",
-    "ClearBattleTime",
     "TestSuppressorAll",
     "TestSuppressorReset",
     "ResetFriendBattleTime",
     "GuildBossRage",
     "GuildBossTime",
-    "ResetCollection",
+
     "GuildAgitActive",
     "ResetCorridor",
     "InvenMax",

@@ -4,6 +4,7 @@
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/account_parts.h"
+#include "standin/handlers/progress_parts.h"
 #include "state/currency.h"
 
 // The developers' requests. The server refuses the whole "test/" family unless it runs in developer mode.
@@ -57,5 +58,13 @@ const Handler kScenarioReset("test/scenarioReset/",
                                  account.Part<Guidance>()._scenarios.Remove(in._group);
                                  out._group = in._group;
                              });
+
+// The stand-in keeps no waits between battles, so there is nothing to end.
+const Handler kClearBattleTime("test/testClearBattleTime/", [](Account&, const WWWParamInput&, WWWParamOutput&) {});
+
+const Handler kResetCollection("test/testResetCollection/",
+                               [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+                                   account.Part<CollectionClaims>()._collectionIds.clear();
+                               });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/records/other_world.h"
 #include "support/game/online.h"
 
 namespace {
@@ -70,6 +71,21 @@ TEST_F(DeveloperRequests, AStorySceneBecomesUnseen) {
     Settle();
     EXPECT_FALSE(inventory.IsScenarioComplete(38));
     EXPECT_TRUE(inventory.IsScenarioComplete(39));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeveloperRequests, BattleWaitsAndCollectionsAreForgotten) {
+    _standIn.Tell({"developer-mode"});
+    Inventory::Instance()._waitBattleTimeList.Add(MakeShared<WaitBattleTimeData>());
+    GameData::Instance()._collectionRewards = {4, 5};
+    SendRequest<WWWTestClearBattleTime>();
+    SendRequest<WWWTestResetCollection>();
+    Settle();
+    EXPECT_TRUE(Inventory::Instance()._waitBattleTimeList.empty());
+    EXPECT_TRUE(GameData::Instance()._collectionRewards.empty());
 }
 
 }  // namespace
