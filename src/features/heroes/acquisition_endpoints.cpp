@@ -30,6 +30,11 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
+int JobGradeOf(const Character& hero) {
+    const auto job = hero.getDesignCharacterJob();
+    return job ? job->_jobGrade : 0;
+}
+
 namespace {
 
 using Condition = WWWMissionProgress::Condition;
@@ -188,7 +193,7 @@ void WWWCombineCharacter::OnSuccess() {
     WWWMissionProgress::SendProgress_GetCharacter(tally);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Character_Get, 0, 1, false);
     const auto job = hero->getDesignCharacterJob();
-    const int jobGrade = job ? job->_jobGrade : 0;
+    const int jobGrade = JobGradeOf(*hero);
     const int jobType = job ? job->_type : 0;
     constexpr std::array kByJobGrade{Condition::Combine_Character_jobGrade_1, Condition::Combine_Character_jobGrade_2,
                                      Condition::Combine_Character_jobGrade_3, Condition::Combine_Character_jobGrade_4};

@@ -5,6 +5,9 @@
 
 class Character;
 
+/// The grade of a hero's job, which reveals and combinations go by; 0 when its job has no row.
+int JobGradeOf(const Character& hero);
+
 /// A pull of a hero gacha. Its answer leads to the gacha scene, which reveals it.
 class WWWGachaCharacter : public Endpoint<GachaCharacterParamInput, GachaCharacterParamOutput> {
 public:

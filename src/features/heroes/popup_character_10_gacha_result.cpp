@@ -47,11 +47,6 @@ constexpr float kRevealFigureSize = 120;
 constexpr float kSingleFigureSize = 300;
 constexpr int kShakenFromJobGrade = 3;
 
-int JobGradeOf(const Character& hero) {
-    const auto job = hero.getDesignCharacterJob();
-    return job ? job->_jobGrade : 0;
-}
-
 /// The face-down card of a job grade: the brightest for the highest.
 int CardNumber(int jobGrade) { return jobGrade == 4 ? 1 : jobGrade == 3 ? 2 : 3; }
 

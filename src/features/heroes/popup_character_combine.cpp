@@ -34,11 +34,6 @@ constexpr int kTextJobGradeRange = 103354;
 constexpr int kSlotsInARow = 4;
 constexpr int kSlots = 8;
 
-int CombineJobGrade(const Character& hero) {
-    const auto job = hero.getDesignCharacterJob();
-    return job ? job->_jobGrade : 0;
-}
-
 /// Whether the hero works somewhere, so that it cannot be spent.
 bool IsBusyMaterial(const Character& hero) {
     const Inventory& inventory = Inventory::Instance();
@@ -102,7 +97,7 @@ List<Shared<Character>> PopupCharacterCombine::Materials() const {
 
 int PopupCharacterCombine::getMaterialJobGrade() const {
     const List<Shared<Character>> heroes = Materials();
-    return heroes.empty() ? 0 : CombineJobGrade(*heroes.front());
+    return heroes.empty() ? 0 : JobGradeOf(*heroes.front());
 }
 
 int PopupCharacterCombine::getMaterialCount() const { return Materials().Count(); }
@@ -122,7 +117,7 @@ void PopupCharacterCombine::SelectCharacter(Button*, const Shared<BaseObject>& d
     const int shownCount = getMaterialCount();
     const int selected = _listScript->GetSelectedDictionary().Count();
     const auto hero = data.As<Character>();
-    const int jobGrade = hero ? CombineJobGrade(*hero) : 0;
+    const int jobGrade = hero ? JobGradeOf(*hero) : 0;
     const GachaManager& gachas = GachaManager::Instance();
     if (hero && shownGrade >= 1 && jobGrade != shownGrade) ToastTop(kTextOtherJobGrade);
     if (shownGrade > 0 && !gachas.GetGachaCombine(shownGrade)) return DataEmpty();
