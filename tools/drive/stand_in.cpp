@@ -21,6 +21,11 @@ public:
 private:
     void OnFrame(Driver& driver) override {
         if (!_process) return;
+        // A request made during a frame leaves before the next one begins, and the stand-in answers in the order things
+        // arrive: the time has to reach it first.
+        if (auto& client = HttpClient::Instance(); !client.HasOnStart()) {
+            client.SetOnStart([this, &driver] { SendTime(driver); });
+        }
         // The chat server pings on this clock, so it must move while the client waits for nothing but pings. The
         // rules' clock stands still meanwhile, as scenarios expect.
         if (!HttpClient::IsBusy()) {

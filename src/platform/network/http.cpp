@@ -135,6 +135,7 @@ void HttpClient::Pump() {
 }
 
 void HttpClient::Start(HttpRequest& request) {
+    if (_onStart) _onStart();
     request.Configure(_timeoutScale);
     curl_multi_add_handle(_multi, request._transfer.get());
     _inFlight.Add(&request);

@@ -77,6 +77,10 @@ public:
 
     /// Multiplies every time-out, so that a test need not sit through one.
     void SetTimeoutScale(float scale) { _timeoutScale = scale; }
+    /// Called as each exchange starts, before any of it is sent: a test driver sets its server's clock here, so that
+    /// the server never answers by the clock of an earlier frame.
+    void SetOnStart(std::function<void()> onStart) { _onStart = std::move(onStart); }
+    bool HasOnStart() const { return static_cast<bool>(_onStart); }
     int ConnectionsOpened() const { return _connectionsOpened; }
     void Pump();
 
@@ -89,5 +93,6 @@ private:
     void* _multi;
     List<HttpRequest*> _inFlight;
     float _timeoutScale = 1;
+    std::function<void()> _onStart;
     int _connectionsOpened = 0;
 };
