@@ -1,6 +1,7 @@
 #include "app/game_view_hooks.h"
 
 #include "app/scene_director.h"
+#include "features/dungeon/dungeon_screens.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
@@ -34,7 +35,7 @@ void GameViewHooks::RefreshCosts() {
     WorldScene::IfMap(&WorldManager::UpdateWorldDungeonState, WorldScene::kEveryArea);
 }
 
-void GameViewHooks::UpdateDungeonPrices() { NotBuilt::Quietly(); }
+void GameViewHooks::UpdateDungeonPrices() { DungeonScreens::UpdateDungeonPrices(); }
 
 void GameViewHooks::UpdateWorldState(int worldId) { WorldScene::IfMap(&WorldManager::UpdateWorldState, worldId); }
 

@@ -2,6 +2,7 @@
 
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_character.h"
+#include "features/dungeon/popup_dungeon_level_up.h"
 #include "features/dungeon/popup_dungeon_manage.h"
 #include "ui/popup/popup_manager.h"
 
@@ -56,5 +57,9 @@ void PlayResetEffect(std::int64_t dungeonIdx) {
     if (PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>(); popup && popup->CompareDungeonIdx(dungeonIdx))
         popup->PlayResetEffect();
 }
+
+void UpdateExtendInformation() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateInformation); }
+
+void UpdateDungeonPrices() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateLevelupItem); }
 
 }  // namespace DungeonScreens

@@ -13,7 +13,10 @@ void ReopenDetails(std::int64_t dungeonIdx);
 /// Redraws the dungeon's row in the list, and leads from the hero or monster picker back to where it was opened.
 void FinishDeploying(std::int64_t dungeonIdx);
 inline void RemodelSuccess() { NotBuilt::Quietly(); }
-inline void UpdateExtendInformation() { NotBuilt::Quietly(); }
+/// The extend popup, after an extension or a recharge.
+void UpdateExtendInformation();
+/// The prices of the items that stand in for an extension or a remodelling, after a change of holdings.
+void UpdateDungeonPrices();
 /// The rows and the count line of the list.
 void RebuildDungeonList();
 /// After a recharge: the list's row, and the detail popup.

@@ -1,7 +1,12 @@
 #include "features/dungeon/dungeon_views.h"
 
+#include "design/feature/dungeon/design_dungeon.h"
+#include "design/feature/dungeon/design_dungeon_grade.h"
+#include "design/table_manager.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
+#include "ui/controls/gauges.h"
+#include "ui/design_icons.h"
 
 void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStanding& standing,
                        BaseCardToolTip* toolTip, int* highLightSlot) {
@@ -26,4 +31,29 @@ void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStan
             *highLightSlot = -1;
         }
     }
+}
+
+void ShowDungeonHeader(Node& popup, const DesignDungeonData& design) {
+    View header(popup.Find("Header"));
+    Sprite& icon = header.GetNode().Find<Sprite>("Icon");
+    SetDungeonIcon(design, icon);
+    AddFallenEvent(design, icon.GetNode());
+    const auto grade = design.GetDesignDungeonGrade();
+    header.SetText("Info/Name", Tables().String(design._name));
+    header.SetText("Info/Line/Grade", grade ? Tables().String(grade->_name) : "");
+    if (header.GetNode().TryFind("Info/Line/Type")) header.FillText("Info/Line/Type", design._dungeonType);
+    header.SetSprite("Info/Line/Attribute", design.GetAttributeSpriteName());
+}
+
+void ShowDungeonStars(Node& gauges, const DesignDungeonData& design, int extend) {
+    const auto grade = design.GetDesignDungeonGrade();
+    const int maxExtend = grade ? grade->_maxExtend : 0;
+    const std::tuple<std::string_view, DungeonStatType, int, int> stars[] = {
+        {"Size", DungeonStatType::Size, design._size, design._growSize},
+        {"Style", DungeonStatType::Style, design._style, design._growStyle},
+        {"Resource", DungeonStatType::Resource, design._resource, design._growResource},
+        {"Relic", DungeonStatType::Relic, design._relic, design._growRelic},
+    };
+    for (const auto& [name, type, base, growth] : stars)
+        gauges.Find(Format("{0}/Gauge", name)).Get<StarGauge>().SetGauge(type, extend, maxExtend, base, growth);
 }

@@ -19,3 +19,12 @@ struct YieldStanding {
 /// while only the producer is too weak. A highlight slot is consumed by the first real card drawn there.
 void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStanding& standing,
                        BaseCardToolTip* toolTip, int* highLightSlot = nullptr);
+
+struct DesignDungeonData;
+
+/// Fills "Header/Icon" and "Header/Info/…" (name, grade, attribute and, where there is one, the family label "Type")
+/// under `popup` with a dungeon design.
+void ShowDungeonHeader(Node& popup, const DesignDungeonData& design);
+/// Sets the star gauges "Size", "Style", "Resource" and "Relic" (each a "Book/StarRow") under `gauges` at an extend
+/// level of the design.
+void ShowDungeonStars(Node& gauges, const DesignDungeonData& design, int extend);

@@ -136,27 +136,11 @@ void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
     const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
     if (!design || !grade) return CloseNow();
     auto& toolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
-    Sprite& icon = Find<Sprite>("Header/Icon");
-    SetDungeonIcon(*design, icon);
-    AddFallenEvent(*design, icon.GetNode());
-    SetText("Header/Info/Name", Tables().String(design->_name));
-    SetText("Header/Info/Line/Grade", Tables().String(grade->_name));
-    FillText("Header/Info/Line/Type", design->_dungeonType);
-    SetSprite("Header/Info/Line/Attribute", design->GetAttributeSpriteName());
+    ShowDungeonHeader(GetNode(), *design);
     SetText("Header/Info/Level", design->_needExtendItemType < 1
                                      ? Tables().String(kTextNoExtend)
                                      : Format("{0} / {1}", _dungeon->_extend, grade->_maxExtend));
-    const std::tuple<std::string_view, DungeonStatType, int, int> gauges[] = {
-        {"Size", DungeonStatType::Size, design->_size, design->_growSize},
-        {"Style", DungeonStatType::Style, design->_style, design->_growStyle},
-        {"Resource", DungeonStatType::Resource, design->_resource, design->_growResource},
-        {"Relic", DungeonStatType::Relic, design->_relic, design->_growRelic},
-    };
-    for (const auto& [name, type, base, growth] : gauges) {
-        Find(Format("Gauges/{0}/Gauge", name))
-            .Get<StarGauge>()
-            .SetGauge(type, _dungeon->_extend, grade->_maxExtend, base, growth);
-    }
+    ShowDungeonStars(Find("Gauges"), *design, _dungeon->_extend);
     int k = 0;
     for (const auto& [itemId, count] : design->_getCloseItemList) {
         Node* slot = TryFind(Format("Rewards/Item{0}", ++k));
