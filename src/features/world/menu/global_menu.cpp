@@ -199,6 +199,15 @@ void GlobalMenu::ToggleMenu(std::string_view panel) {
     panels.Show("Shop/ItemGatcha/Free", _isItemGachaFree);
 }
 
+bool GlobalMenu::HideSubMenus() {
+    bool wasOpen = false;
+    for (GlobalSubMenu* menu : Find("Background/SubMenus").GetAllInChildren<GlobalSubMenu>()) {
+        wasOpen = wasOpen || menu->GetNode().IsActive();
+        menu->HideMenu();
+    }
+    return wasOpen;
+}
+
 void GlobalMenu::UpdateLockedEntry(std::string_view entry, std::string_view gradeKey) {
     constexpr int kTextOpensAt = 50046;
     const View button = Find("Background/SubMenus/Control").Find(entry);

@@ -13,6 +13,8 @@ public:
     static bool IsGachaFree(bool isItemGacha);
 
     void Message(Button& button) override;
+    /// Hides an open sub-menu; false when none was open.
+    bool HideSubMenus();
     /// Shows that the arena has been unlocked, and then lets the scene's effects go on.
     void ShowPVPOpen();
 
