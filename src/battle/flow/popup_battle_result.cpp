@@ -230,6 +230,7 @@ void PopupBattleResult::ShowRewards(const BattleReward& reward) {
         return score;
     };
     Show("Ads", reward._getIntimacy < 0);
+    ArrangeFooter();
     if (reward._getIntimacy != 0) {
         const auto area = Tables().GetWorld(reward._intimacyWorldId);
         _adsIntimacy = addRow(Format(Tables().String(kTextIntimacyWith), area ? Tables().String(area->_name) : ""),
@@ -458,9 +459,25 @@ void PopupBattleResult::ShowCharacterBonusReward() {
     effect.StartEffect();
 }
 
+void PopupBattleResult::ArrangeFooter() {
+    // Designed for three buttons; without the advert the report and "Continue" are centred as a pair.
+    constexpr float kReportWidth = 250, kCloseWidth = 280, kGap = 40, kDesignedReportX = -340;
+    const bool hasAds = Find("Ads").IsActive();
+    const float reportShift = hasAds ? 0 : -(kCloseWidth + kGap) / 2 - kDesignedReportX;
+    const float closeShift = hasAds ? 0 : (kReportWidth + kGap) / 2;
+    const auto place = [](Node& button, std::optional<Vec3>& designed, float shift) {
+        if (!designed) designed = button.Position();
+        button.SetPosition(*designed + Vec3(shift, 0, 0));
+    };
+    place(Find("DamageMeter"), _designedFooter[0], reportShift);
+    place(Find("DamageMeter2"), _designedFooter[1], reportShift);
+    place(Find("Close"), _designedFooter[2], closeShift);
+}
+
 void PopupBattleResult::ShowClose() {
     if (Popups().IsOpenPopup(PopupType::PvpAuto) || Popups().IsOpenPopup(PopupType::DimensionTowerAuto))
         return EndBattleResult();
+    ArrangeFooter();
     Show("Close", true);
 }
 
@@ -547,5 +564,6 @@ Routine PopupBattleResult::UpdateBattle() {
 void PopupBattleResult::OnAdsIntimacy() {
     if (_adsIntimacy) _adsIntimacy->SetText(Format("[s]{0}[-]", _adsIntimacy->Text()));
     Hide("Ads");
+    ArrangeFooter();
     isAds = false;
 }

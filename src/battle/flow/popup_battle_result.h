@@ -54,6 +54,7 @@ private:
     void callbackAniComplete(Node& effect);
     void ShowCharacterBonusReward();
     void ShowClose();
+    void ArrangeFooter();
     void EndBattleResult();
     void ReportAchievements() const;
     void AddDimensionRewards() const;
@@ -73,4 +74,6 @@ private:
     bool _isBattle = false;
     /// An advert or its reward is on its way; every button waits for it.
     bool isAds = false;
+    /// Where the footer's buttons were laid out, before `ArrangeFooter` moved them.
+    std::array<std::optional<Vec3>, 3> _designedFooter;
 };
