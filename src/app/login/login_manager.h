@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/account_records.h"
+#include "app/global.h"
 #include "platform/engine/engine.h"
 
 /// Chooses the identity with which the device logs in, falling back from provider to provider, and hands it to the
@@ -13,7 +14,12 @@ public:
 
     static LoginManager& Instance();
 
-    void InitLoginManager() { MakeGuestID(); }
+    void InitLoginManager() {
+        _isFirstStart = Global::GuestID().empty();
+        MakeGuestID();
+    }
+    /// Whether this machine kept no identity before this start: there is no account yet to start afresh from.
+    bool IsFirstStart() const { return _isFirstStart; }
     /// Makes the device's guest id unless it has one.
     static void MakeGuestID();
 
@@ -36,4 +42,6 @@ private:
     void OnGameServicesFailed();
     void OnFacebookFailed();
     void StartGuestLoginForMainLoginFailed();
+
+    bool _isFirstStart = false;
 };

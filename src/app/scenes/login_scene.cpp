@@ -301,7 +301,8 @@ void LoginScene::CheckLogin() {
     const DeviceFacts& device = Host::Instance().Facts();
     if (device.isDevelopment) Screen().SetText("GuestID", Global::GuestID());
     Screen().Show("Login");
-    Screen().Show("Create", device.isDevelopment || !device.IsMobile());
+    // Starting afresh only means something once this machine keeps an account.
+    Screen().Show("Create", (device.isDevelopment || !device.IsMobile()) && !LoginManager::Instance().IsFirstStart());
 }
 
 void LoginScene::Message(Button& button) {
