@@ -66,7 +66,6 @@ void GlobalMenu::OnCreate() {
 
 void GlobalMenu::InitPvp() {
     const bool isOpen = HonorGate::IsOpen("MENUOPEN_PVP");
-    SetButtonEnabled("Background/Pvp", isOpen);
     Show("Background/Pvp/Event", GameData::Instance()._eventPvp->IsActive());
     Show("Background/Pvp/Lock", !isOpen);
     SetText("Background/Pvp/Lock/Label", HonorGate::LockText("MENUOPEN_PVP"));
@@ -109,7 +108,11 @@ void GlobalMenu::Message(Button& button) {
     if (name == "Search") return WorldLinks::OpenSearch(WorldScene::kEveryArea);
     if (name == "FastSearch") return WorldLinks::OpenFastSearch();
     if (name == "SearchReport") return OpenSearchReport();
-    if (name == "Pvp") return WorldLinks::OpenArena();
+    if (name == "Pvp") {
+        // A locked arena still answers a touch, with the honour that opens it.
+        if (!HonorGate::IsOpen("MENUOPEN_PVP")) return ToastTop(HonorGate::LockText("MENUOPEN_PVP"));
+        return WorldLinks::OpenArena();
+    }
     if (name == "TransparencyButton") return WorldLinks::OpenChat();
     if (name == "QuickExpedition") return PressQuickExpedition(button);
     if (name == "ExpeditionChange") return ChangeExpeditionMode();
