@@ -4,6 +4,7 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/table_loader.h"
 #include "features/book/book_find_lines.h"
+#include "features/book/popup_book_character.h"
 #include "features/book/popup_book_monster.h"
 #include "features/collections/popup_collection.h"
 #include "features/ranking/popup_level_ranking.h"
@@ -48,6 +49,39 @@ void BookFiltersAndSorts(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(BookFiltersAndSorts)->Unit(benchmark::kMillisecond);
+
+/// The sample's first hero, again and again under new ids, of every sample job and of fifty orders.
+std::string ManyHeroes(int count) {
+    const std::string table = ReadFile("content/tables/heroes/DesignCharacter.xml");
+    const auto start = table.find("<Row ");
+    const std::string row = table.substr(start, table.find("/>", start) + 2 - start);
+    std::string rows;
+    for (int i = 0; i < count; ++i) {
+        std::string copy = row;
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"id=\"1\"", Format("id=\"{0}\"", 10'000 + i)},
+              {"job=\"1\"", Format("job=\"{0}\"", 1 + i % 12)},
+              {"order=\"1\"", Format("order=\"{0}\"", 50 - i % 50)}})
+            copy.replace(copy.find(from), from.size(), to);
+        rows += copy;
+    }
+    return rows;
+}
+
+/// At most 3 ms: 5,000 album heroes filtered by a job type and sorted by their order.
+void HeroBookFiltersAndSorts(benchmark::State& state) {
+    LoadBookContent();
+    LoadTable("DesignCharacter", ManyHeroes(5000));
+    const auto album = Tables().GetDesignCharacterAlbum();
+    int filter = 0;
+    for (auto _ : state) {
+        const auto shown = static_cast<PopupBookCharacter::Filter>(filter++ % 4);
+        benchmark::DoNotOptimize(PopupBookCharacter::ChangeViewList(album, shown, false));
+    }
+    state.counters["rows"] = static_cast<double>(album.Count());
+    ShutDownServices();
+}
+BENCHMARK(HeroBookFiltersAndSorts)->Unit(benchmark::kMillisecond);
 
 /// At most 2 ms a frame before rasterising, with a new row of cards coming into view.
 void BookScrolls(benchmark::State& state) {

@@ -8,7 +8,7 @@
 #include "design/core/heroes/design_character_recruit.h"
 #include "design/core/heroes/design_character_skin.h"
 #include "design/table_manager.h"
-#include "features/book/popup_book_character_detail.h"
+#include "features/book/popup_book_character.h"
 #include "features/friends/friend_endpoints.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/heroes/hero_stat_rows.h"

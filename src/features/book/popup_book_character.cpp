@@ -1,0 +1,322 @@
+#include "features/book/popup_book_character.h"
+
+#include "design/core/battle/design_skill.h"
+#include "design/core/heroes/design_character_grade.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/design_character_job_grade.h"
+#include "design/core/heroes/design_character_promotion.h"
+#include "design/core/heroes/design_character_ranking.h"
+#include "design/core/heroes/domain/design_country.h"
+#include "design/core/heroes/lord/design_honor_vestiture.h"
+#include "design/table_manager.h"
+#include "devtools/developer_endpoints.h"
+#include "features/heroes/popup_character_ranking.h"
+#include "features/missions/mission_endpoints.h"
+#include "features/skins/skin_looks.h"
+#include "foundation/util.h"
+#include "model/character.h"
+#include "net/content/res_manager.h"
+#include "platform/graphics/markup.h"
+#include "platform/services/host.h"
+#include "state/game_data.h"
+#include "state/union_manager.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/cards/tool_tips/stat_tool_tips.h"
+#include "ui/costs/check_consume_actions.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
+#include "ui/util_lists.h"
+#include "ui/util_nodes.h"
+
+namespace {
+
+constexpr int kJobBattle = 1, kJobSearch = 2, kJobManagement = 3;
+constexpr int kFigureRenderQ = 2;
+constexpr std::array<std::string_view, 4> kFilterButtons{"All", "Battle", "Search", "Management"};
+constexpr std::array<std::string_view, 5> kToggles{"MaxTitle", "MaxIndustry", "MaxLevel", "MaxEnchant", "MaxSkill"};
+
+/// Both screens of the book count as reading it, for the missions and for the unions.
+void ReportCharacterBook() {
+    WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Book_Character, 1, false, 0);
+    UnionManager::Instance().SendProgress(UnionManager::Condition::Book_Character, 0, 1, false);
+}
+
+/// A name in the colour of a grade, as "{1}{0}[-]" writes it.
+std::string GradeColoured(std::string_view name, int grade) {
+    const auto row = Tables().GetDesignCharacterGrade(grade);
+    return Format("{1}{0}[-]", EscapeMarkup(name), row ? row->_nameLabel : std::string());
+}
+
+int SkillIdOf(const DesignCharacterData& design, int slot) {
+    return design._skillList.HasIndex(slot) ? design._skillList[slot] : 0;
+}
+
+}  // namespace
+
+REGISTER_POPUP(PopupBookCharacter);
+REGISTER_POPUP_WITH(PopupBookCharacterDetail,
+                    [](PopupBookCharacterDetail& popup, const auto& words) { popup.InitPopup(ParseInt(words[0])); });
+
+// The list
+
+void PopupBookCharacter::InitPopup() {
+    Show("CharRanking", TableManager::Get<DesignCharacterRanking>().ExistCharacterRanking());
+    ChangeList(Filter::All);
+    ReportCharacterBook();
+}
+
+void PopupBookCharacter::ChangeList(Filter filter) {
+    if (filter == _filter) return;
+    _filter = filter;
+    for (int value = 0; value < static_cast<int>(kFilterButtons.size()); ++value) {
+        const View button(Find("Filter").Find(kFilterButtons[value]));
+        button.Show("On", value == ToInt(filter));
+        button.Show("Off", value != ToInt(filter));
+    }
+    _viewList = ChangeViewList(Tables().GetDesignCharacterAlbum(), filter, GameData::Instance().IsAlbumGlobal());
+    const int rows = std::max(1, (_viewList.Count() + _rowCount - 1) / _rowCount);
+    ScrollView& scrollView = Find<ScrollView>("CharacterList/ScrollView");
+    Util::SetupWrapContentItem(scrollView, *FindAsset<Layout>("Book/CharacterRow"), rows,
+                               [this](Node& row, int, int realIndex) { UpdateList(row, realIndex); });
+    scrollView.ResetPosition();
+}
+
+List<Shared<DesignCharacterData>> PopupBookCharacter::ChangeViewList(
+    const OrderedMap<int, Shared<DesignCharacterData>>& album, Filter filter, bool isAlbumGlobal) {
+    List<Shared<DesignCharacterData>> shown;
+    for (const auto& [id, design] : album) {
+        if (!isAlbumGlobal && !design->IsAlbum()) continue;
+        if (filter != Filter::All) {
+            const auto job = Tables().GetDesignCharacterJob(design->_job);
+            if (!job || job->_type != ToInt(filter)) continue;
+        }
+        shown.Add(design);
+    }
+    // Heroes of one order keep no order of their own; the id settles them, so that the list stays put between visits.
+    std::ranges::sort(shown, [](const auto& a, const auto& b) {
+        return SortByOrder(a, b) || (!SortByOrder(b, a) && a->_index < b->_index);
+    });
+    return shown;
+}
+
+void PopupBookCharacter::UpdateList(Node& row, int realIndex) {
+    const int rowIndex = std::abs(realIndex);
+    row.SetName(ToString(rowIndex));
+    const bool showsDates = GameData::Instance().IsAlbumGlobal();
+    for (int k = 0; k < _rowCount; ++k) {
+        Node& slot = row.Find(Format("Cards/Slot{0}", k));
+        const int i = rowIndex * _rowCount + k;
+        slot.SetActive(i < _viewList.Count());
+        if (i >= _viewList.Count()) continue;
+        const auto& design = _viewList[i];
+        CharacterCard& card = ShowHeroCard(slot, DisplayHero(design->_index), CardType::Character_Normal);
+        card.GetNode().SetName(ToString(i));
+        card.setChildAlbumDate(showsDates && !design->IsAlbum());
+    }
+}
+
+void PopupBookCharacter::SelectObject(Button& button) {
+    const auto index = TryParseInt(button.GetNode().Name());
+    if (!index || *index < 0 || *index >= _viewList.Count()) return;
+    Popups().Show<PopupBookCharacterDetail>().InitPopup(_viewList[*index]->_index);
+}
+
+void PopupBookCharacter::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close") return Close();
+    for (int value = 0; value < static_cast<int>(kFilterButtons.size()); ++value) {
+        if (name == kFilterButtons[value]) return ChangeList(static_cast<Filter>(value));
+    }
+    if (name == "CharRanking") return Popups().Show<PopupCharacterRanking>().InitPopup();
+    if (button.GetNode().TryGet<CharacterCard>()) SelectObject(button);
+}
+
+// The page
+
+int PopupBookCharacterDetail::MaxPromotedGrade(int promotionType) {
+    const int last = TableManager::Get<DesignCharacterGrade>()._lastCharacterGrade;
+    int grade = 1;
+    while (grade < last &&
+           TableManager::Get<DesignCharacterPromotion>()._byTypeAndGrade.GetOrEmpty(promotionType).Get(grade + 1))
+        ++grade;
+    return grade;
+}
+
+int PopupBookCharacterDetail::MaxEnchantLevel(const DesignCharacterData& design) {
+    const bool transcends = TableManager::Get<DesignCharacterPromotion>()
+                                ._byTypeAndGrade.GetOrEmpty(design._promotionType)
+                                .Get(kLastPromotionGrade) != nullptr;
+    return transcends ? Tables().GameConfigInt("transcendEnchantMax")
+                      : Tables().GetDesignCharacterMaxEnchant(design._index);
+}
+
+void PopupBookCharacterDetail::InitPopup(int characterID) {
+    _designId = characterID;
+    _isIndustryNUnion = false;
+    _character = Character::Create(characterID, 1, 1);
+    _character->_idx = 0;
+    const auto design = Tables().GetDesignCharacter(characterID);
+    const auto job = design ? Tables().GetDesignCharacterJob(design->_job) : nullptr;
+    if (!design || !job) return Close();
+    const auto jobGrade = Tables().GetDesignCharacterJobGrade(job->_jobGrade, 1);
+    const auto country = Tables().getCountry(design->_country);
+
+    if (!GetNode().TryGet<SkillCardToolTip>()) GetNode().Add<SkillCardToolTip>()._panelDepth += 1;
+    if (!GetNode().TryGet<BattleStatToolTip>()) GetNode().Add<BattleStatToolTip>()._panelDepth += 5;
+
+    Node& skills = Find("Info/Skill/Grid");
+    Util::RemoveChild(skills);
+    for (int slot = 1; slot <= kSkillSlots; ++slot)
+        AddCard<SkillCard>(skills).GetNode().SetName(Format("skillCard{0}", slot + 1));
+    UpdateCharacter();
+
+    SetText("Info/Name", "LV1. " + GradeColoured(Tables().String(design->_name), 1));
+    if (jobGrade && !jobGrade->_jobGradeFrame.empty()) {
+        ResManager::SetAtlas(Find<Sprite>("Info/TopLabel/fame_icon"), jobGrade->_jobGradeFrameFolder,
+                             jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
+    }
+    SetText("Info/TopLabel/Job", Tables().String(job->_name));
+    ResManager::SetAtlas(Find<Sprite>("Info/TopLabel/fame_icon/JobIcon"), job->_folder, job->_atlas, job->_image);
+    Sprite& back = Find<Sprite>("CharacterBack");
+    if (!design->_backgroundImage.empty()) {
+        ResManager::SetAtlas(back, design->_backgroundFolder, design->_backgroundAtlas, design->_backgroundImage);
+    } else if (jobGrade && !jobGrade->_jobGradeBackground.empty()) {
+        ResManager::SetAtlas(back, jobGrade->_jobGradeBackgroundFolder, jobGrade->_jobGradeBackgroundAtlas,
+                             jobGrade->_jobGradeBackground);
+    }
+
+    Node& anchor = Find("AnimationAnchor");
+    Util::RemoveChild(anchor);
+    ObjectRig& figure = ObjectRig::Create(anchor);
+    ShowSkinFigure(figure, *design, nullptr, back, kFigureRenderQ);
+    figure.SetFlipX(true);
+
+    ShowPromotions();
+    if (country) {
+        ResManager::SetAtlas(Find<Sprite>("Country/Icon"), country->_folder, country->_atlas, country->_image);
+        SetText("Country/Name", Tables().String(country->_name));
+    }
+    Show("Country", country != nullptr);
+
+    ReportCharacterBook();
+    for (const std::string_view toggle : kToggles) Toggle(Find(toggle), false);
+    Show("Editor", Host::Instance().Facts().isDevelopment);
+}
+
+void PopupBookCharacterDetail::ShowPromotions() {
+    Node& grid = Find("Info/PromotionGrid");
+    Util::RemoveChild(grid);
+    const int promotionType = _character->getDesignData()->_promotionType;
+    for (int grade = kFirstPromotionGrade; grade <= kLastPromotionGrade; ++grade) {
+        Node& row = Instantiate("Book/PromotionRow", &grid);
+        row.SetName(Format("Promotion{0}", grade));
+        const View line(row);
+        const auto gradeRow = Tables().GetDesignCharacterGrade(grade);
+        line.SetText("Label", GradeColoured(gradeRow ? Tables().String(gradeRow->_name) : ToString(grade), grade));
+        const auto promotion =
+            TableManager::Get<DesignCharacterPromotion>()._byTypeAndGrade.GetOrEmpty(promotionType).Get(grade);
+        line.Show("ConsumeCondition", promotion != nullptr);
+        line.Show("NoGrade", promotion == nullptr);
+        if (!promotion) continue;
+        auto& cost = row.Find<CheckConsumeCharacterPromotion>("ConsumeCondition");
+        cost.init(promotion, this);
+        // The row has room for the most materials a promotion takes; the slots past this one's stay out of sight.
+        Grid& slots = cost.GetNode().Find<Grid>("ItemSet");
+        for (Node* slot : slots.GetNode().Children())
+            slot->SetActive(ParseInt(slot->Name()) <= cost.Conditions().Count());
+        slots.Reposition();
+    }
+    Find<Grid>("Info/PromotionGrid").Reposition();
+}
+
+void PopupBookCharacterDetail::UpdateCharacter() {
+    Character& hero = *_character;
+    hero._isForcedIndustryNUnion = _isIndustryNUnion;
+    const auto& design = hero.getDesignData();
+    SetText("Info/Name", Format("LV{0}. ", hero._level) + GradeColoured(Tables().String(design->_name), hero._grade));
+
+    const bool bonus = _isIndustryNUnion;
+    const auto line = [&](int n, int textId, std::int64_t value) {
+        SetText(Format("Info/Stat/StatName{0}", n), Tables().String(textId));
+        SetText(Format("Info/Stat/StatName{0}/Stat{0}", n), Format("{0:N0}", value));
+    };
+    const int type = hero.getDesignCharacterJob()->_type;
+    if (type == kJobBattle) {
+        line(1, 25004, hero.getHp(bonus, bonus));
+        line(2, design->_attackType == 1 ? 25005 : 25006, hero.getAttack(bonus, bonus));
+        line(3, 25007, hero.getDefense(bonus, bonus));
+    } else if (type == kJobSearch) {
+        line(1, 25008, hero.getMobility(bonus, bonus));
+        line(2, 25009, hero.getLucky(bonus, bonus));
+        line(3, 25010, hero.getSearch(bonus, bonus));
+    } else if (type == kJobManagement) {
+        line(1, 25011, hero.getProduce(bonus, bonus));
+        line(2, 25012, hero.getExcavate(bonus, bonus));
+        line(3, 25013, hero.getTransport(bonus, bonus));
+    }
+
+    auto* toolTip = &GetNode().Get<SkillCardToolTip>();
+    int slot = 1;
+    for (Node* holder : Find("Info/Skill/Grid").Children()) {
+        const auto skill = hero.getDesignSkill(slot++, false);
+        holder->SetActive(skill != nullptr);
+        if (skill) holder->Get<SkillCard>().setCard(skill, CardType::Skill_Normal, false, toolTip);
+    }
+    Find<Grid>("Info/Skill/Grid").Reposition();
+
+    Show("Info/Stat/StatDetail/On", type == kJobBattle);
+    Show("Info/Stat/StatDetail/Off", type != kJobBattle);
+}
+
+void PopupBookCharacterDetail::Toggle(Node& group, bool turnsOn) {
+    View(group).Show("On", turnsOn);
+    View(group).Show("Off", !turnsOn);
+}
+
+void PopupBookCharacterDetail::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close" || name == "Back") return Close();
+    if (name == "AddCharacter") return SendAddCharacter();
+    Node* group = button.GetNode().Parent();
+    if (!group || (name != "On" && name != "Off")) return;
+    Character& hero = *_character;
+    const auto& design = hero.getDesignData();
+    if (group->Name() == "StatDetail") {
+        if (name != "On") return;
+        hero._isForcedIndustryNUnion = _isIndustryNUnion;
+        return GetNode().Get<BattleStatToolTip>().Open(_character);
+    }
+    const std::string& toggle = group->Name();
+    if (std::ranges::find(kToggles, toggle) == kToggles.end()) return;
+    const bool turnsOn = name == "Off";
+    Toggle(*group, turnsOn);
+    if (toggle == "MaxTitle") {
+        for (int world = 0; world <= 3; ++world) {
+            const auto id = static_cast<WorldID>(world);
+            hero.SetHonorVestitureLevel(id, turnsOn ? TableManager::Get<DesignHonorVestiture>().GetMaxVestitureMax(
+                                                          id, design->_honorVestitureType)
+                                                    : 0);
+        }
+    } else if (toggle == "MaxIndustry") {
+        _isIndustryNUnion = turnsOn;
+    } else if (toggle == "MaxLevel") {
+        hero._grade = turnsOn ? MaxPromotedGrade(design->_promotionType) : 1;
+        const auto grade = Tables().GetDesignCharacterGrade(hero._grade);
+        hero._level = turnsOn && grade ? grade->_maxLevel : 1;
+    } else if (toggle == "MaxEnchant") {
+        hero._enchantLevel = static_cast<std::uint8_t>(turnsOn ? MaxEnchantLevel(*design) : 0);
+    } else if (toggle == "MaxSkill") {
+        for (int slot = 1; slot <= kSkillSlots; ++slot) {
+            int level = 0;
+            if (turnsOn) {
+                const auto skill = Tables().GetSkill(SkillIdOf(*design, slot), 1);
+                level = skill ? skill->_maxLevel - 1 : 1;
+            }
+            hero.setSkillEnchantLevel(slot, level);
+        }
+    }
+    UpdateCharacter();
+}
+
+void PopupBookCharacterDetail::SendAddCharacter() { NotBuilt(); }
