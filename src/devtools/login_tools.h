@@ -11,6 +11,6 @@ inline void StartDebugConsole() { NotBuilt::Quietly(); }
 /// Sets up the server picker on the screen's list.
 inline void InitServerSelect(Node& serverList) { NotBuilt::Quietly(); }
 /// Opens the developer's test input in mode 12 or, for the local server, 13.
-inline void AskForGuestID(bool isLocal) { NotBuilt(); }
+void AskForGuestID(bool isLocal);
 
 }  // namespace LoginTools

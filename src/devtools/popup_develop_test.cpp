@@ -1,105 +1,132 @@
 #include "devtools/popup_develop_test.h"
 
 #include "devtools/developer_endpoints.h"
+#include "devtools/popup_develop_test_input.h"
+#include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
 #include "net/web/endpoint.h"
 #include "platform/services/host.h"
 #include "platform/widgets/widgets.h"
+#include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupDevelopTest);
 
 namespace {
 
-using InputType = int;
+using InputType = PopupDevelopTestInput::InputType;
 
 /// The commands that ask for values first, with the mode of the developer input form that asks for them.
 const OrderedMap<std::string, InputType> kFormModes = {
-    {"DevelopBattleN", 32},
-    {"DevelopTutorialResetTarget", 2},
-    {"TestChar", 9},
-    {"TestMon", 11},
-    {"TestCloseWorld", 4},
-    {"HonorChange", 1},
-    {"MissionResetTarget", 3},
-    {"AddItem", 5},
-    {"AddCharacter", 6},
-    {"AddMonster", 10},
-    {"UpdateLastLogoutTime", 52},
-    {"UnionTest", 7},
-    {"UnionTestReset", 8},
-    {"TestTurn", 14},
-    {"TestOpenTile", 15},
-    {"ScenarioReset", 16},
-    {"AttachSanctum", 17},
-    {"MissionComplete", 18},
-    {"MissionCompleteNoReward", 29},
-    {"DimensionSeason", 19},
-    {"AddStorage", 20},
-    {"TestSuppressor", 21},
-    {"TestSuppressorGroup", 22},
-    {"TestGuildMedal", 23},
-    {"AddDungeon", 24},
-    {"ResetFragment", 25},
-    {"ClearFragment", 26},
-    {"GuildBossLevel", 27},
-    {"GuildAttendCount", 39},
-    {"TestPvpPoint", 28},
-    {"TestGuildAgitLevel", 30},
-    {"TestGuildAgitPoint", 31},
-    {"PopularMonster", 33},
-    {"AddEventEssence", 34},
-    {"AddEventEssenceInvite", 35},
-    {"ResetLibrary", 36},
-    {"ClearLibrary", 37},
-    {"ApYesterday", 38},
-    {"ResetMultiWorld", 53},
-    {"ClearMultiWorld", 54},
+    {"DevelopBattleN", InputType::DevelopBattleN},
+    {"DevelopTutorialResetTarget", InputType::TutorialReset},
+    {"TestChar", InputType::AddAllCharacter},
+    {"TestMon", InputType::AddAllMonster},
+    {"TestCloseWorld", InputType::WorldClose},
+    {"HonorChange", InputType::HonorChange},
+    {"MissionResetTarget", InputType::MissionReset},
+    {"AddItem", InputType::AddItem},
+    {"AddCharacter", InputType::AddCharacter},
+    {"AddMonster", InputType::AddMonster},
+    {"UpdateLastLogoutTime", InputType::UpdateLastLogoutTime},
+    {"UnionTest", InputType::SetUnion},
+    {"UnionTestReset", InputType::UnionReset},
+    {"TestTurn", InputType::TestTurn},
+    {"TestOpenTile", InputType::OpenTile},
+    {"ScenarioReset", InputType::ScenarioReset},
+    {"AttachSanctum", InputType::AttachSanctum},
+    {"MissionComplete", InputType::MissionComplete},
+    {"MissionCompleteNoReward", InputType::MissionCompleteNoReward},
+    {"DimensionSeason", InputType::DimensionSeason},
+    {"AddStorage", InputType::AddStorage},
+    {"TestSuppressor", InputType::Suppressor},
+    {"TestSuppressorGroup", InputType::SuppressorGroup},
+    {"TestGuildMedal", InputType::GuildMedal},
+    {"AddDungeon", InputType::AddDungeon},
+    {"ResetFragment", InputType::ResetFragment},
+    {"ClearFragment", InputType::ClearFragment},
+    {"GuildBossLevel", InputType::GuildBossLevel},
+    {"GuildAttendCount", InputType::GuildAttendCount},
+    {"TestPvpPoint", InputType::TestPvpPoint},
+    {"TestGuildAgitLevel", InputType::GuildAgitLevel},
+    {"TestGuildAgitPoint", InputType::GuildAgitPoint},
+    {"PopularMonster", InputType::PopularMonster},
+    {"AddEventEssence", InputType::AddEventEssence},
+    {"AddEventEssenceInvite", InputType::AddEventEssenceInvite},
+    {"ResetLibrary", InputType::ResetLibrary},
+    {"ClearLibrary", InputType::ClearLibrary},
+    {"ApYesterday", InputType::ApYesterday},
+    {"ResetMultiWorld", InputType::ResetMultiWorld},
+    {"ClearMultiWorld", InputType::ClearMultiWorld},
 };
 
-/// The commands that send their request at once.
+/// The commands that act at once.
 const OrderedMap<std::string, void (*)()> kDirect = {
+    {"DevelopBattle", [] { Popups().Show(PopupType::DevelopBattle); }},
     {"DevelopTutorialReset", [] { Tutorial::ResetTutorial(TutorialGroup::Max); }},
+    {"TestItem", [] { SendRequest<WWWTestItem>(); }},
+    {"TestWorld", [] { SendRequest<WWWTestWorld>(); }},
     {"Gold&Cash", [] { SendRequest<WWWTestGoldCash>(); }},
+    {"MissionReset",
+     [] {
+         SendRequest<WWWMissionReset>([](auto& input) {
+             input._isTestComplete = false;
+             input._missionID = -1;
+         });
+     }},
+    {"ResetCube", [] { SendRequest<WWWTestResetDimensionCube>(); }},
+    {"ResetItem", [] { SendRequest<WWWTestResetItem>(); }},
+    {"ResetChar", [] { SendRequest<WWWTestResetChar>(); }},
+    {"ResetCharBook", [] { SendRequest<WWWTestResetCharBook>(); }},
+    {"ResetMon", [] { SendRequest<WWWTestResetMon>(); }},
+    {"Intimacy", [] { SendRequest<WWWTestIntimacy>(); }},
     {"ClearBattleTime", [] { SendRequest<WWWTestClearBattleTime>(); }},
+    {"TestSuppressorAll", [] { SendRequest<WWWTestSuppressorAll>(); }},
+    {"TestSuppressorReset", [] { SendRequest<WWWTestSuppressorReset>(); }},
+    {"ResetFriendBattleTime", [] { SendRequest<WWWTestResetFriendBattleTime>(); }},
+    {"GuildBossRage", [] { SendRequest<WWWTestGuildBossRage>(); }},
+    {"GuildBossTime", [] { SendRequest<WWWTestGuildBossTime>(); }},
     {"ResetCollection", [] { SendRequest<WWWTestResetCollection>(); }},
+    {"GuildAgitActive", [] { SendRequest<WWWTestGuildAgitActive>(); }},
+    {"ResetCorridor", [] { SendRequest<WWWTestResetCube>(); }},
+    {"InvenMax", [] { SendRequest<WWWTestInvenMax>(); }},
+    {"RaidSpawn10", [] { SendRequest<WWWTestRaidSpawn>(); }},
+    {"RaidHp10", [] { SendRequest<WWWTestRaidHp>(); }},
+    {"RaidEndTime2m", [] { SendRequest<WWWTestRaidEndTime>(); }},
+    {"AddFriend20", [] { SendRequest<WWWTestAddFriend20>(); }},
 };
 
-/// Direct commands whose requests this client does not send yet.
-const List<std::string> kDirectNotYet = {
-    "TestItem",
-    "TestWorld",
-    "MissionReset",
-    "ResetCube",
-    "ResetItem",
-    "ResetChar",
-    "ResetCharBook",
-    "ResetMon",
-    "Intimacy",
-    "TestSuppressorAll",
-    "TestSuppressorReset",
-    "ResetFriendBattleTime",
-    "GuildBossRage",
-    "GuildBossTime",
+/// Sends a raid test for the current raid, to the sub-group that ends the command's name.
+template <class T>
+void SendForCurrentRaid(int subGroup) {
+    constexpr int kRaidGroup = 1;
+    const auto schedule = RaidManager::Instance().GetCurRaidSchedule(0);
+    if (!schedule || schedule->_idx < 1) return;
+    SendRequest<T>([&](auto& input) {
+        input._raidScheduleIdx = schedule->_idx;
+        input._raidGroupId = kRaidGroup;
+        input._raidSubGroupId = subGroup;
+        input._guildId = GameData::Instance()._guildId;
+    });
+}
 
-    "GuildAgitActive",
-    "ResetCorridor",
-    "InvenMax",
-    "RaidSpawn10",
-    "RaidHp10",
-    "RaidEndTime2m",
-    "RaidPoint200_1",
-    "RaidPoint200_2",
-    "RaidPoint200_3",
-    "RaidAp_1",
-    "RaidAp_2",
-    "RaidAp_3",
-    "RaidUserSpawnTime_1",
-    "RaidUserSpawnTime_2",
-    "RaidUserSpawnTime_3",
-    "AddFriend20",
-    "DevelopBattle",
+/// The raid commands that name a sub-group, by the name's stem.
+const OrderedMap<std::string, void (*)(int subGroup)> kRaidSubGroups = {
+    {"RaidPoint200_", &SendForCurrentRaid<WWWTestRaidPoint>},
+    {"RaidAp_", &SendForCurrentRaid<WWWTestRaidApReset>},
+    {"RaidUserSpawnTime_", &SendForCurrentRaid<WWWTestRaidUserRemainSpawnClear>},
 };
+
+/// Runs a raid command of a sub-group from 1 to 3; false for any other name.
+bool RunRaidCommand(std::string_view name) {
+    if (name.empty()) return false;
+    const int subGroup = name.back() - '0';
+    if (subGroup < 1 || subGroup > 3) return false;
+    const auto* send = kRaidSubGroups.Find(std::string(name.substr(0, name.size() - 1)));
+    if (!send) return false;
+    (*send)(subGroup);
+    return true;
+}
 
 }  // namespace
 
@@ -131,13 +158,12 @@ void PopupDevelopTest::OnInputFilter() {
 
 void PopupDevelopTest::Message(Button& button) {
     const std::string& name = button.Name();
-    if (kFormModes.Contains(name)) {
-        // The developer input form asks for the command's values in its mode before it sends.
-        NotBuilt();
-    } else if (const auto* send = kDirect.Find(name)) {
-        (*send)();
-    } else if (kDirectNotYet.Contains(name)) {
-        NotBuilt();
+    if (const InputType* mode = kFormModes.Find(name)) {
+        Popups().Show<PopupDevelopTestInput>().InitPopup(*mode);
+    } else if (const auto* run = kDirect.Find(name)) {
+        (*run)();
+    } else {
+        RunRaidCommand(name);
     }
     Close();
 }

@@ -1,10 +1,18 @@
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "devtools/developer_records.h"
 #include "standin/accounts.h"
+#include "standin/calendar.h"
 #include "standin/handler.h"
 #include "standin/handlers/account_parts.h"
+#include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/hero_parts.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/social_parts.h"
 #include "state/currency.h"
 
 // The developers' requests. The server refuses the whole "test/" family unless it runs in developer mode.
@@ -17,6 +25,78 @@ constexpr std::int64_t kTestMostPieces = 100;
 constexpr std::int64_t kTestGold = 100'000'000;
 constexpr int kTestEventCash = 1'000'000;
 constexpr std::int64_t kTestCurrency = 100'000;
+/// What the developers' item fill leaves of each item that stacks.
+constexpr std::int64_t kTestStack = 100;
+constexpr int kMostEnchant = 10;
+constexpr int kMostSkillLevel = 4;
+constexpr int kMostStabilityLevel = 5;
+constexpr int kFullStability = 100;
+
+bool IsHeld(const Account& account, int worldId) {
+    return account._areas.Any([&](const Account::Area& area) { return area._worldId == worldId; });
+}
+
+/// Refuses levels that no hero or monster can have.
+template <class Input>
+void RequireUnitLevels(const Input& in) {
+    Require(in._enchant <= kMostEnchant, "No such enchantment");
+    for (const int level : {in._skill1, in._skill2, in._skill3, in._skill4, in._skill5})
+        Require(level <= kMostSkillLevel, "No such skill level");
+}
+
+template <class Input>
+void RequireHeroLevels(const Input& in) {
+    Require(in._grade >= 1 && in._grade <= Tables().GetDesignCharacterMaxGrade(), "No such grade");
+    Require(in._level >= 1 && in._level <= Tables().GetDesignCharacterMaxLevel(), "No such level");
+    Require(in._attachSkillId == 0 || Tables().GetSkill(in._attachSkillId, std::max<int>(in._attachSkillLevel, 1)),
+            "No such skill");
+    RequireUnitLevels(in);
+}
+
+template <class Input>
+Account::Hero& AddTestHero(Account& account, int characterId, const Input& in) {
+    Account::Hero& hero = account.AddHero(characterId, in._grade, in._level);
+    hero._enchantLevel = in._enchant;
+    hero._skill1EnchantLevel = in._skill1;
+    hero._skill2EnchantLevel = in._skill2;
+    hero._skill3EnchantLevel = in._skill3;
+    hero._skill4EnchantLevel = in._skill4;
+    hero._skill5EnchantLevel = in._skill5;
+    hero._specialSkillId = in._attachSkillId;
+    hero._specialSkillLevel = in._attachSkillLevel;
+    return hero;
+}
+
+template <class Input>
+void AddTestMonster(Account& account, int monsterId, const Input& in) {
+    Account::Beast& monster = account.AddMonster(monsterId);
+    monster._enchantLevel = in._enchant;
+    monster._skill1EnchantLevel = in._skill1;
+    monster._skill2EnchantLevel = in._skill2;
+    monster._skill3EnchantLevel = in._skill3;
+    monster._skill4EnchantLevel = in._skill4;
+    monster._skill5EnchantLevel = in._skill5;
+}
+
+/// Sets the stability of the held areas that `matches` picks, and answers their rows.
+template <class Matches>
+List<TestSuppressorData> SetStability(Account& account, Matches matches, int level, int point, int material) {
+    Require(level >= 0 && level <= kMostStabilityLevel && point >= 0, "No such stability");
+    Require(material == 0 || Tables().GetDesignItem(material), "No such material");
+    List<TestSuppressorData> rows;
+    for (Account::Area& area : account._areas) {
+        if (!matches(area)) continue;
+        area._stabilityLevel = level;
+        area._stabilityPoint = point;
+        TestSuppressorData& row = rows.emplace_back();
+        row._worldId = area._worldId;
+        row._stabilityLevel = level;
+        row._stabilityPoint = point;
+        row._setMaterial = material;
+    }
+    Require(!rows.empty(), "No such area");
+    return rows;
+}
 
 const StandInCommand kDeveloperMode("developer-mode", [](const StandInCommand::Words&) {
     Handler::DeveloperMode() = true;
@@ -66,5 +146,235 @@ const Handler kResetCollection("test/testResetCollection/",
                                [](Account& account, const WWWParamInput&, WWWParamOutput&) {
                                    account.Part<CollectionClaims>()._collectionIds.clear();
                                });
+
+// Heroes and monsters: the answer is the whole roster.
+
+const Handler kTestChar("test/testChar/", [](Account& account, const TestCharParamInput& in, TestCharParamOutput& out) {
+    Require(in._designCharacterId > 0, "Nothing asked for");
+    RequireHeroLevels(in);
+    for (const auto& [id, design] : Tables().GetDesignCharacter()) {
+        Account::Hero& hero = AddTestHero(account, id, in);
+        for (std::uint8_t* title : {&hero._honorVestiture0, &hero._honorVestiture1, &hero._honorVestiture2,
+                                    &hero._honorVestiture3, &hero._honorVestiture4, &hero._honorVestiture5})
+            *title = in._honor;
+    }
+    out._listData = account._heroes;
+});
+
+const Handler kTestAddCharacter("test/testAddCharacter/", [](Account& account, const TestAddCharacterParamInput& in,
+                                                             TestCharParamOutput& out) {
+    Require(Tables().GetDesignCharacter(in._designCharacterId) != nullptr, "No such hero");
+    Require(in._count >= 1 && in._count <= kTestMostPieces, "No such count");
+    RequireHeroLevels(in);
+    for (int made = 0; made < in._count; ++made) {
+        Account::Hero& hero = AddTestHero(account, in._designCharacterId, in);
+        hero._honorVestiture0 = in._honorVestiture0;
+        hero._honorVestiture1 = in._honorVestiture1;
+        hero._honorVestiture2 = in._honorVestiture2;
+        hero._honorVestiture3 = in._honorVestiture3;
+        hero._honorVestiture4 = in._honorVestiture4;
+        hero._honorVestiture5 = in._honorVestiture5;
+    }
+    out._listData = account._heroes;
+});
+
+const Handler kTestMon("test/testMon/", [](Account& account, const TestMonParamInput& in, TestMonParamOutput& out) {
+    Require(in._designCharacterId > 0, "Nothing asked for");
+    RequireUnitLevels(in);
+    for (const auto& [id, design] : Tables().getDictionaryDesignMonster()) AddTestMonster(account, id, in);
+    out._listData = account._monsters;
+});
+
+const Handler kTestAddMonster("test/testAddMonster/", [](Account& account, const TestAddMonsterParamInput& in,
+                                                         TestMonParamOutput& out) {
+    Require(Tables().getDictionaryDesignMonster().Contains(in._designCharacterId), "No such monster");
+    Require(in._count >= 1 && in._count <= kTestMostPieces, "No such count");
+    RequireUnitLevels(in);
+    for (int made = 0; made < in._count; ++made) AddTestMonster(account, in._designCharacterId, in);
+    out._listData = account._monsters;
+});
+
+// Items, honour and mail.
+
+const Handler kTestItem("test/testItem/", [](Account& account, const WWWParamInput&, TestAddItemParamOutput& out) {
+    for (const auto& [id, design] : Tables().GetDesignItem()) {
+        if (design->_type == kTestEquipmentType || design->_stackCount < 1) continue;
+        const std::int64_t wanted = std::min(kTestStack, design->_stackCount) - account.Count(id);
+        if (wanted > 0) account.Give(id, wanted);
+    }
+    out._listData = account.Changes();
+});
+
+const Handler kTestHonorChange("test/testHonorChange/", [](Account& account, const TestHonorChangeParamInput& in,
+                                                           TestHonorChangeParamOutput& out) {
+    Require(in._honorPoint >= 0 && Tables().GetDesignHonorByPoint(in._honorPoint), "No such honour");
+    auto& profile = account._profile;
+    profile._honorPoint = in._honorPoint;
+    profile._maxHonorPoint = std::max(profile._maxHonorPoint, in._honorPoint);
+    out._honorPoint = profile._honorPoint;
+    out._maxHonorPoint = profile._maxHonorPoint;
+    out._industryPoint = profile._industryPoint;
+    out._maxIndustryPoint = profile._maxIndustryPoint;
+});
+
+const Handler kTestAddStorage("test/testAddStorage/", [](Account& account, const TestAddStorageParamInput& in,
+                                                         WWWParamOutput&) {
+    Require(Tables().GetDesignItem(in._itemId) != nullptr, "No such item");
+    Require(in._itemCount >= 1, "Nothing to mail");
+    Require(in._remainHour >= 0 && in._remainHour <= std::numeric_limits<std::int16_t>::max(), "No such time");
+    Require(in._mailBoxId >= 0 && in._mailBoxId <= std::numeric_limits<std::int16_t>::max() &&
+                Tables().getDesignMailBox(in._mailBoxId),
+            "No such mail");
+    Storage& mail = Mailbox::Post(account, in._itemId, in._itemCount, static_cast<std::int16_t>(in._mailBoxId));
+    mail._remainHour = static_cast<std::int16_t>(in._remainHour);
+});
+
+// Areas and their stability.
+
+const Handler kTestWorld("test/testWorld/", [](Account& account, const WWWParamInput&, TestWorldParamOutput& out) {
+    using State = World::eExploreState;
+    for (const auto& [id, design] : Tables().GetWorld()) {
+        if (!IsHeld(account, id)) {
+            account.AddArea(id, State::open);
+        } else if (Account::Area& area = account.GetArea(id);
+                   area._state == State::close || area._state == State::monster) {
+            area._state = State::open;
+        }
+    }
+    out._listData = account._areas;
+});
+
+const Handler kTestCloseWorld("test/testCloseWorld/", [](Account& account, const TestCloseWorldParamInput& in,
+                                                         TestCloseWorldParamOutput& out) {
+    const Account::Area& area = account.GetArea(in._worldId);
+    Require(in._worldId != World::kStartWorldId, "The first area stays open");
+    Require(area._charIdx == 0 || !IsAtWork(account, area._charIdx), "A hero explores it");
+    out._worldId = in._worldId;
+    out._dungeonIdx = area._dungeonIdx;
+    if (area._dungeonIdx > 0) {
+        account.Part<OwnedDungeons>()._list.RemoveIf(
+            [&](const GetDungeonPramOutPutData& dungeon) { return dungeon._idx == out._dungeonIdx; });
+    }
+    account._areas.RemoveIf([&](const Account::Area& held) { return held._worldId == in._worldId; });
+});
+
+const Handler kTestIntimacy("test/testIntimacy/",
+                            [](Account& account, const WWWParamInput&, TestWorldParamOutput& out) {
+                                for (Account::Area& area : account._areas) {
+                                    if (const auto design = Tables().GetWorld(area._worldId))
+                                        area._intimacy = std::max(area._intimacy, design->_needIntimacyPoint4);
+                                }
+                                out._listData = account._areas;
+                            });
+
+const Handler kTestAddDungeon("test/testAddDungeon/",
+                              [](Account& account, const TestAddDungeonParamInput& in, TestAddDungeonParamOutput& out) {
+                                  Require(account.GetArea(in._worldId)._dungeonIdx == 0, "The area holds a dungeon");
+                                  Require(Tables().GetDungeon(in._dungeonId) != nullptr, "No such dungeon");
+                                  account.Part<OwnedDungeons>().Add(account, in._worldId, in._dungeonId);
+                                  out._data = account.GetArea(in._worldId);
+                              });
+
+const Handler kTestSuppressor("test/testSuppressor/",
+                              [](Account& account, const TestSuppressorParamInput& in, TestSuppressorParamOutput& out) {
+                                  account.GetArea(in._worldId);
+                                  SetStability(
+                                      account, [&](const Account::Area& area) { return area._worldId == in._worldId; },
+                                      in._stabilityLevel, in._stabilityPoint, in._setMaterial);
+                                  out._worldId = in._worldId;
+                                  out._stabilityLevel = in._stabilityLevel;
+                                  out._stabilityPoint = in._stabilityPoint;
+                                  out._setMaterial = in._setMaterial;
+                              });
+
+const Handler kTestSuppressorGroup("test/testSuppressorGroup/", [](Account& account,
+                                                                   const TestSuppressorGroupParamInput& in,
+                                                                   TestSuppressorListParamOutput& out) {
+    const auto inGroup = [&](const Account::Area& area) {
+        const auto design = Tables().GetWorld(area._worldId);
+        return design && design->_group == in._groupId;
+    };
+    out._datas = SetStability(account, inGroup, in._stabilityLevel, in._stabilityPoint, in._setMaterial);
+});
+
+const Handler kTestSuppressorAll("test/testSuppressorAll/", [](Account& account, const WWWParamInput&,
+                                                               TestSuppressorListParamOutput& out) {
+    out._datas =
+        SetStability(account, [](const Account::Area&) { return true; }, kMostStabilityLevel, kFullStability, 0);
+});
+
+const Handler kTestSuppressorReset("test/testSuppressorReset/", [](Account& account, const WWWParamInput&,
+                                                                   TestSuppressorListParamOutput& out) {
+    out._datas = SetStability(account, [](const Account::Area&) { return true; }, 0, 0, 0);
+});
+
+// Unions and the calendar.
+
+const Handler kTestUnion("test/testUnion/",
+                         [](Account& account, const TestUnionParamInput& in, TestUnionParamOutput& out) {
+                             auto& unions = account.Part<Unions>()._byId;
+                             Require(in._targetId == 0 || unions.Contains(in._targetId), "No such union");
+                             for (const auto& [id, entry] : unions) {
+                                 if (in._targetId != 0 && id != in._targetId) continue;
+                                 if (in._isReset) {
+                                     entry->_curValue = 0;
+                                 } else if (in._curValue >= 0) {
+                                     entry->_curValue = in._curValue;
+                                     entry->_lastValue = std::max(entry->_lastValue, in._curValue);
+                                 }
+                                 out._listData.Add(entry);
+                             }
+                         });
+
+const Handler kTestTurn("test/testTurn/", [](Account& account, const TestTurnParamInput& in, WWWParamOutput&) {
+    Calendar& calendar = Calendar::Of(account);
+    Require(in._turn >= calendar._totalTurn, "Turns only pass");
+    calendar._totalTurn = in._turn;
+});
+
+// Raids: the stand-in runs none, so there is never a raid to change.
+
+template <class Input>
+void NoRaid(Account&, const Input&, TestRaidParamOutput& out) {
+    out._IsActive = false;
+}
+
+const Handler kTestRaidApReset("test/testRaidApReset/", &NoRaid<TestRaidParamInput>);
+const Handler kTestRaidPoint("test/testRaidPoint/", &NoRaid<TestRaidParamInput>);
+const Handler kTestRaidUserRemainSpawnClear("test/testRaidUserRemainSpawnClear/", &NoRaid<TestRaidParamInput>);
+const Handler kTestRaidEndTime("test/testRaidEndTime/", &NoRaid<WWWParamInput>);
+const Handler kTestRaidHp("test/testRaidHp/", &NoRaid<WWWParamInput>);
+const Handler kTestRaidSpawn("test/testRaidSpawn/", &NoRaid<WWWParamInput>);
+
+// Whole holdings, after which the client logs in again.
+
+const Handler kTestResetItem("test/testResetItem/", [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+    // What heroes wear goes with them; only the bag is emptied.
+    account._items.clear();
+});
+
+const Handler kTestResetChar("test/testResetChar/", [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+    // A hero at work stays, or its dungeon, camp or exploration would lose it halfway.
+    const List<std::int64_t> idle =
+        account._heroes.Where([&](const Account::Hero& hero) { return !IsAtWork(account, hero._idx); })
+            .Map([](const Account::Hero& hero) { return hero._idx; });
+    for (const std::int64_t idx : idle) RemoveHero(account, idx);
+});
+
+const Handler kTestResetMon("test/testResetMon/",
+                            [](Account& account, const WWWParamInput&, WWWParamOutput&) { account._monsters.clear(); });
+
+const Handler kTestInvenMax("test/testInvenMax/", [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+    auto& profile = account._profile;
+    for (std::int16_t* limit : {&profile._characterStorageMax, &profile._monsterStorageMax, &profile._itemStorageMax})
+        *limit = std::numeric_limits<std::int16_t>::max();
+});
+
+const Handler kTestPopularMonster("test/testPopularMonster/", [](Account&, const TestPopularMonsterParamInput& in,
+                                                                 WWWParamOutput&) {
+    for (const int id : {in._id1, in._id2, in._id3, in._id4, in._id5, in._id6, in._id7, in._id8, in._id9, in._id10}) {
+        Require(id == 0 || Tables().getDictionaryDesignMonster().Contains(id), "No such monster");
+    }
+});
 
 }  // namespace

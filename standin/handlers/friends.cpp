@@ -175,3 +175,25 @@ const Handler kGetLeaderObject("content/leader/getLeaderObject/", &LendLeader);
 const Handler kSetLeader("content/leader/setLeader/", &ChangeLeader);
 
 }  // namespace
+
+namespace {
+
+// The developers' requests of the friends list.
+
+/// Every made-up player becomes a friend, as far as the honour's limit allows.
+const Handler kTestAddFriend20("test/testAddFriend20/", [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+    constexpr int kMostAdded = 20;
+    auto& circle = account.Part<FriendCircle>();
+    const int capacity = Tables().GetDesignHonorByPoint(account._profile._honorPoint)->_maxFriend;
+    for (int userId = kFirstNeighbour; Neighbours::IsOne(userId) && userId < kFirstNeighbour + kMostAdded; ++userId) {
+        if (FriendCount(circle) >= capacity) break;
+        if (!IsCurrent(circle._friends, userId)) BeginRelation(account, circle._friends, userId);
+    }
+});
+
+const Handler kTestResetFriendBattleTime("test/testResetFriendBattleTime/",
+                                         [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+                                             account.Part<FriendCircle>()._battleTimes.clear();
+                                         });
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "design/feature/guild/design_union.h"
 #include "design/feature/guild/design_union_level.h"
 #include "design/table_manager.h"
+#include "devtools/developer_records.h"
 #include "features/missions/mission_records.h"
 #include "features/titles/title_records.h"
 #include "features/union/union_records.h"
@@ -234,5 +235,38 @@ const Handler kGetTitle("content/title/getTitle/", &GetTitles);
 const Handler kTitleProgress("content/title/titleProgress/", &ProgressTitle);
 const Handler kTitleReward("content/title/getTitleReward/", &RewardTitle);
 const Handler kTitleChange("content/title/titleChange/", &WearTitle);
+
+}  // namespace
+
+namespace {
+
+/// The developers' mission reset: forgets a group with its missions, or every mission; or completes a group.
+void ResetMissions(Account& account, const MissionResetParamInput& in, MissionResetParamOutput& out) {
+    constexpr int kEveryMission = -1;
+    auto& board = account.Part<MissionBoard>();
+    out._isTestComplete = in._isTestComplete;
+    out._missionID = in._missionID;
+    if (in._isTestComplete) {
+        const auto group = Tables().GetMissionGroup(in._missionID);
+        Require(group != nullptr, "No such mission group");
+        for (const auto& [id, mission] : group->_designMissionList) {
+            GetMissionPramOutPutData& record = MissionRecord(account, id, false);
+            record._curValue = record._maxValue;
+            record._isReward = !in._isNoReward;
+            record._rewardTime = record._progressTime;
+        }
+        return;
+    }
+    if (in._missionID == kEveryMission) {
+        board._groups.Clear();
+        board._missions.Clear();
+    } else {
+        // As the client forgets it: the group's record, or else the mission's.
+        Require(Tables().GetMissionGroup(in._missionID) || Tables().GetMission(in._missionID), "No such mission");
+        if (!board._groups.Remove(in._missionID)) board._missions.Remove(in._missionID);
+    }
+}
+
+const Handler kMissionReset("test/missionReset/", &ResetMissions);
 
 }  // namespace
