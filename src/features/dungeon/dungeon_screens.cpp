@@ -4,6 +4,7 @@
 #include "features/dungeon/popup_dungeon_character.h"
 #include "features/dungeon/popup_dungeon_level_up.h"
 #include "features/dungeon/popup_dungeon_manage.h"
+#include "features/dungeon/popup_dungeon_remodel.h"
 #include "ui/popup/popup_manager.h"
 
 namespace DungeonScreens {
@@ -60,6 +61,11 @@ void PlayResetEffect(std::int64_t dungeonIdx) {
 
 void UpdateExtendInformation() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateInformation); }
 
-void UpdateDungeonPrices() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateLevelupItem); }
+void UpdateDungeonPrices() {
+    Popups().IfOpen(&PopupDungeonLevelUp::UpdateLevelupItem);
+    Popups().IfOpen(&PopupDungeonRemodel::UpdateRemodelItem);
+}
+
+void RemodelSuccess() { Popups().IfOpen(&PopupDungeonRemodel::RemodelSuccess); }
 
 }  // namespace DungeonScreens

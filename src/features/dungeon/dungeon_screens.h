@@ -12,7 +12,8 @@ void RereadShownDungeon();
 void ReopenDetails(std::int64_t dungeonIdx);
 /// Redraws the dungeon's row in the list, and leads from the hero or monster picker back to where it was opened.
 void FinishDeploying(std::int64_t dungeonIdx);
-inline void RemodelSuccess() { NotBuilt::Quietly(); }
+/// The remodel popup, and the detail popups of the dungeon, follow a remodelling.
+void RemodelSuccess();
 /// The extend popup, after an extension or a recharge.
 void UpdateExtendInformation();
 /// The prices of the items that stand in for an extension or a remodelling, after a change of holdings.

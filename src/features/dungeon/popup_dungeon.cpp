@@ -13,6 +13,7 @@
 #include "features/dungeon/dungeon_views.h"
 #include "features/dungeon/popup_dungeon_character.h"
 #include "features/dungeon/popup_dungeon_level_up.h"
+#include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/log.h"
 #include "model/character.h"
@@ -299,7 +300,7 @@ void DungeonDetails::Message(Button& button) {
     if (parent && parent->Name() == "TabState") return ChangeTab(Tab::State);
     if (parent && parent->Name() == "TabProduction") return ChangeTab(Tab::Production);
     if (name == "LevelUp" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonLevelUp>().InitPopup(idx);
-    if (name == "Evolution" && !RefuseWhileVisiting()) return Popups().Show(PopupType::DungeonRemodel);
+    if (name == "Evolution" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonRemodel>().InitPopup(idx);
     if (name == "Delete" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonDelete>().InitPopup(idx);
     if (name == "InfoBtn") return Popups().Show(PopupType::DungeonVisitorInfo);
     if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx);
