@@ -1,12 +1,15 @@
 #include "features/dungeon/dungeon_rules.h"
 
 #include "design/core/heroes/lord/design_honor.h"
+#include "design/core/monsters/design_monster.h"
+#include "design/core/monsters/design_monster_condition_penalty.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_extend.h"
 #include "design/table_manager.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/world/honor_gate.h"
+#include "model/monster.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -62,6 +65,15 @@ int Demand(int value, int penalty) {
     const auto product =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(value) * static_cast<std::uint32_t>(penalty));
     return static_cast<int>(static_cast<double>(product) / 10000.0 + 0.005);
+}
+
+int MonsterDemand(const Monster& monster, const Shared<Dungeon>& dungeon) {
+    const auto penalty = monster.GetDesignMonsterConditionPenalty(dungeon);
+    if (!penalty) return 0;
+    const DesignMonsterData& design = *monster.getDesignData();
+    int value = design._maxAdventurerValue;
+    if (Inventory::Instance().isPopularMonster(design._index)) value += design._maxAdventurerPopularValue;
+    return Demand(value, penalty->_penalty);
 }
 
 float BarScale(int maxDemand, int style) {

@@ -3,13 +3,19 @@
 #include "state/records/dungeon.h"
 
 struct DesignDungeonData;
+class Monster;
 
 /// What the dungeon list and the dungeon popups decide alike.
 namespace DungeonRules {
 
+/// A dungeon keeps three monsters.
+constexpr int kMonsterSlots = 3;
+
 /// The visitors a monster of so much draw draws at a condition penalty in ten-thousandths, as the server counts
 /// them: a 32-bit product, which wraps as it does there, truncated after adding 0.005.
 int Demand(int value, int penalty);
+/// The visitors a monster placed in the dungeon draws there: its value, popular or not, at its condition's penalty.
+int MonsterDemand(const Monster& monster, const Shared<Dungeon>& dungeon);
 /// The length that the visitor bars of a dungeon share: 1.3 times the largest of them, in whole visitors.
 float BarScale(int maxDemand, int style);
 

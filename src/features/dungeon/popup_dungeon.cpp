@@ -14,6 +14,7 @@
 #include "features/dungeon/popup_dungeon_character.h"
 #include "features/dungeon/popup_dungeon_level_up.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
+#include "features/dungeon/popup_dungeon_visitor_info.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/log.h"
 #include "model/character.h"
@@ -40,16 +41,6 @@ std::string_view TabName(DungeonDetails::Tab tab) {
     case DungeonDetails::Tab::Production: return "Production";
     default: return "Size";
     }
-}
-
-/// The visitors a placed monster draws in the dungeon, as the server counts them.
-int DemandOf(const Monster& monster, const Shared<Dungeon>& dungeon) {
-    const auto penalty = monster.GetDesignMonsterConditionPenalty(dungeon);
-    if (!penalty) return 0;
-    const DesignMonsterData& design = *monster.getDesignData();
-    int value = design._maxAdventurerValue;
-    if (Inventory::Instance().isPopularMonster(design._index)) value += design._maxAdventurerPopularValue;
-    return DungeonRules::Demand(value, penalty->_penalty);
 }
 
 }  // namespace
@@ -169,7 +160,7 @@ void DungeonDetails::DrawState() {
     int maxDemand = 0;
     for (int i = 0; i < kSlots; ++i) {
         monsters[i] = Inventory::Instance().GetMonsterData(slots[i]);
-        demands[i] = monsters[i] ? DemandOf(*monsters[i], _dungeon) : 0;
+        demands[i] = monsters[i] ? DungeonRules::MonsterDemand(*monsters[i], _dungeon) : 0;
         sum += demands[i];
         maxDemand = std::max(maxDemand, demands[i]);
     }
@@ -213,8 +204,7 @@ void DungeonDetails::DrawState() {
     }
 
     const int size = _dungeon->GetSize();
-    const auto state = Tables().GetDungeonState(Dungeon::StatePercent(sum + style, size));
-    const auto shown = state ? state : _dungeon->GetDungeonState();  // the closest row, logged, past the table
+    const auto shown = Dungeon::StateAt(Dungeon::StatePercent(sum + style, size));
     SetText("StateForm/State/Name", shown ? Tables().String(shown->_name) : "");
     description.SetText(shown ? Tables().String(shown->_desctiption) : "");
     Node& images = Find("StateForm/State/Image");
@@ -302,7 +292,7 @@ void DungeonDetails::Message(Button& button) {
     if (name == "LevelUp" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonLevelUp>().InitPopup(idx);
     if (name == "Evolution" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonRemodel>().InitPopup(idx);
     if (name == "Delete" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonDelete>().InitPopup(idx);
-    if (name == "InfoBtn") return Popups().Show(PopupType::DungeonVisitorInfo);
+    if (name == "InfoBtn") return Popups().Show<PopupDungeonVisitorInfo>().InitPopup(idx);
     if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx);
 }
 

@@ -94,18 +94,20 @@ int Dungeon::StatePercent(int demand, int size) {
     return ToInt32(static_cast<double>(demand) / size * 100 + kVisitorRounding);
 }
 
-void Dungeon::CalcDungeonState() {
-    const int percent = StatePercent(GetDemand(), GetSize());
-    _dungeonState = Tables().GetDungeonState(percent);
-    if (_dungeonState) return;
+Shared<DesignDungeonStateData> Dungeon::StateAt(int percent) {
+    if (auto state = Tables().GetDungeonState(percent)) return state;
     // The table should cover every percentage; where it does not, the closest row stands in.
+    Shared<DesignDungeonStateData> nearest;
     int closest = std::numeric_limits<int>::max();
     for (const auto& row : TableOf<DesignDungeonState>()._rows) {
         const int distance = percent < row->_minPercent ? row->_minPercent - percent : percent - row->_maxPercent;
-        if (distance < closest) closest = distance, _dungeonState = row;
+        if (distance < closest) closest = distance, nearest = row;
     }
     Log::Warning(Format("No dungeon state covers {0} %", percent));
+    return nearest;
 }
+
+void Dungeon::CalcDungeonState() { _dungeonState = StateAt(StatePercent(GetDemand(), GetSize())); }
 
 Shared<DesignDungeonStateData> Dungeon::GetDungeonState() {
     CalcDungeonState();
