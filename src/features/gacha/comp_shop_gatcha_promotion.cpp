@@ -65,7 +65,7 @@ void CompShopGatchaPromotion::Init(const Shared<GachaGroup>& gachaGroup, ImageTy
     Shared<Image> image = ResManager::GetDownloadTexture(url);
     if (!image) {
         image = DownLoadTexture::Instance().LoadTexture(url);
-        if (image) DataContainer::Instance().AddData(url, image);
+        if (image) DataContainer::Instance().AddWebImage(url, image);
     }
     if (image) {
         ShowImage(image);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/graphics/image.h"
 #include "platform/packages/package.h"
 
 /// One entry of the manifest.
@@ -37,6 +38,14 @@ public:
     Shared<Asset> GetData(std::string_view key) const { return _dataContainer.Get(key); }
     /// A key that is present keeps its first asset.
     void AddData(std::string_view key, Shared<Asset> asset) { _dataContainer.TryAdd(key, std::move(asset)); }
+    /// A web image in memory, which now counts as the one used last; none when it was never kept or has been let go.
+    Shared<Image> GetWebImage(std::string_view url);
+    /// Keeps a web image, a present address keeping its first one, and lets the images used longest ago go while
+    /// they take more than `kWebImageBudget` bytes. An image that a screen still shows stays valid.
+    void AddWebImage(std::string_view url, Shared<Image> image);
+    std::size_t WebImageBytes() const { return _webImageBytes; }
+    static constexpr std::size_t kWebImageBudget = std::size_t{48} << 20;
+
     /// Empties the cache and unloads every package. An asset that is still in use stays valid.
     void ClearData();
     void ClearData(std::string_view name) {
@@ -48,6 +57,9 @@ private:
     Routine PreLoad(PreLoadDelegate del);
 
     OrderedMap<std::string, Shared<Asset>> _dataContainer;
+    /// The one used longest ago first.
+    List<std::pair<std::string, Shared<Image>>> _webImages;
+    std::size_t _webImageBytes = 0;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainer;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainerLocal;
     OrderedMap<std::string, AssetBundleData> _assetbundleDataList;

@@ -60,7 +60,7 @@ void DownLoadTexture::Show(const std::string& url, Texture& texture) {
     Shared<Image> image = ResManager::GetDownloadTexture(url);
     if (!image) image = LoadTexture(url);
     if (!image) return Add(url, &texture, true);
-    DataContainer::Instance().AddData(url, image);
+    DataContainer::Instance().AddWebImage(url, image);
     texture.SetImage(image);
 }
 
@@ -123,7 +123,7 @@ Routine DownLoadTexture::Download(DownLoadData data) {
 void DownLoadTexture::EndDownLoad(const DownLoadData& data, const Shared<Image>& image, bool fade) {
     Log::Format("DownLoadTexture.EndDownLoad() - {0}", data._url);
     _coolDown = kImagePauseSeconds;
-    if (image) DataContainer::Instance().AddData(data._url, image);
+    if (image) DataContainer::Instance().AddWebImage(data._url, image);
     if (data._texture) {
         data._texture->SetImage(image);
         if (fade) TweenAlpha::Begin(data._texture->GetNode(), kImageFadeSeconds, 0, 1);

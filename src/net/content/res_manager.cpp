@@ -60,7 +60,7 @@ Node* ResManager::GetObject_Inst(std::string_view path, std::string_view name, N
 }
 
 Shared<Image> ResManager::GetDownloadTexture(std::string_view url) {
-    return DataContainer::Instance().GetData(url).As<Image>();
+    return DataContainer::Instance().GetWebImage(url);
 }
 
 void ResManager::SetAtlas(Sprite& sprite, const std::string& folder, const std::string& atlas) {

@@ -1,4 +1,5 @@
 #include "app/global.h"
+#include "net/content/data_container.h"
 #include "net/content/down_load_texture.h"
 #include "net/content/patch_manager.h"
 #include "net/content/res_manager.h"
@@ -132,6 +133,28 @@ TEST_F(ContentDelivery, AFailedImageOrAFailedWriteDoesNotHoldUpTheQueue) {
     Run(2);
     EXPECT_NE(missing.GetImage()->Pixels(), "RGBA");
     EXPECT_EQ(last.GetImage()->Pixels(), "RGBA");
+}
+
+TEST(WebImages, TheImagesUsedLongestAgoGoOnceTheyTakeMoreThanTheBudget) {
+    // Four pictures of a quarter of the budget each, or a third of it each for the first three.
+    const int side = 1024, height = static_cast<int>(DataContainer::kWebImageBudget / 3 / 4 / side);
+    const auto picture = [&] {
+        return MakeShared<Image>(side, height, std::string(std::size_t{4} * side * height, 'x'));
+    };
+    DataContainer& memory = DataContainer::Instance();
+    for (const char* url : {"a", "b", "c"}) memory.AddWebImage(url, picture());
+    const auto shown = memory.GetWebImage("b");
+    EXPECT_TRUE(memory.GetWebImage("a") && memory.GetWebImage("c")) << "three fit, and these two are used again";
+    memory.AddWebImage("d", picture());
+    EXPECT_FALSE(memory.GetWebImage("b"));
+    EXPECT_TRUE(shown) << "a picture on a screen stays valid";
+    for (const char* url : {"a", "c", "d"}) EXPECT_TRUE(memory.GetWebImage(url)) << url;
+    EXPECT_LE(memory.WebImageBytes(), DataContainer::kWebImageBudget);
+
+    memory.ClearData();
+    EXPECT_FALSE(memory.GetWebImage("a"));
+    EXPECT_EQ(memory.WebImageBytes(), 0u);
+    ShutDownServices();
 }
 
 TEST(DownLoadTexture, AnAddressCannotSteerTheCachePath) {
