@@ -2,6 +2,11 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/multi_world/design_multi_world_group.h"
+#include "design/feature/multi_world/design_multi_world_road.h"
+#include "design/feature/multi_world/design_multi_world_stage.h"
+#include "design/feature/other_world/design_other_world.h"
+#include "design/feature/other_world/design_other_world_tile.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "devtools/developer_records.h"
@@ -375,6 +380,165 @@ const Handler kTestPopularMonster("test/testPopularMonster/", [](Account&, const
     for (const int id : {in._id1, in._id2, in._id3, in._id4, in._id5, in._id6, in._id7, in._id8, in._id9, in._id10}) {
         Require(id == 0 || Tables().getDictionaryDesignMonster().Contains(id), "No such monster");
     }
+});
+
+// Sanctums, the other world and the modes. The stand-in keeps no progress of the modes, so it checks the stages and
+// answers as the test server would.
+
+/// A sanctum of the companions, or the treasury to which others are invited, placed in a held area without one.
+template <class Design>
+void PlaceSanctum(Account& account, const TestAddEventEssenceParamInput& in, TestAddEventEssenceParamOutput& out,
+                  Design design) {
+    Account::Area& area = account.GetArea(in._worldId);
+    Require(design != nullptr, "No such sanctum");
+    Require(area._eventEssenceIdx == 0, "The area holds a sanctum");
+    area._eventEssenceIdx = account.NewIndex();
+    out._data->_idx = area._eventEssenceIdx;
+    out._data->_essenceId = in._eventEssenceId;
+    out._data->_essenceState = NewEssenceData::kStateOwn;
+    out._world = area;
+}
+
+const Handler kTestAddEventEssence("test/testAddEventEssence/", [](Account& account,
+                                                                   const TestAddEventEssenceParamInput& in,
+                                                                   TestAddEventEssenceParamOutput& out) {
+    PlaceSanctum(account, in, out, Tables().getEventEssenceProduction(in._eventEssenceId));
+});
+
+const Handler kTestAddEventEssenceInvite("test/testAddEventEssenceInvite/", [](Account& account,
+                                                                               const TestAddEventEssenceParamInput& in,
+                                                                               TestAddEventEssenceParamOutput& out) {
+    PlaceSanctum(account, in, out, Tables().getEventEssenceInvite(in._eventEssenceId));
+});
+
+const Handler kTestAttachSanctum("test/testAttachSanctumChange/", [](Account& account,
+                                                                     const TestAttachSanctumParamInput& in,
+                                                                     TestAttachSanctumParamOutput&) {
+    // Only the account's own key is known here; nobody else holds sanctums to hand over.
+    Require(in._userkey.empty() || in._userkey == std::to_string(account.UserId()), "No such player");
+    Require(Tables().getOtherWorld(in._worldId) != nullptr, "No such area");
+});
+
+const Handler kTestTile("test/testTile/", [](Account& account, const TestTileParamInput& in, TestTileParamOutput& out) {
+    constexpr std::uint8_t kOpenTile = 1;
+    const auto area = Tables().getOtherWorld(in._worldId);
+    Require(area != nullptr && area->_cityID == in._cityId, "No such city");
+    for (const auto& design : Tables().getOtherWorldTileList(in._worldId)) {
+        TilePramOutPutData& tile = out._list.emplace_back();
+        tile._idx = account.NewIndex();
+        tile._userId = account.UserId();
+        tile._worldId = in._worldId;
+        tile._cityId = in._cityId;
+        tile._tileId = design->_id;
+        tile._state = kOpenTile;
+    }
+});
+
+const Handler kTestResetDimensionCube("test/testResetDimensionCube/", [](Account& account, const WWWParamInput&,
+                                                                         TestResetDimensionCubeParamOutput& out) {
+    const std::int64_t full = Tables().GameConfigInt("CUBE_DAILYTICKET");
+    if (const std::int64_t missing = full - account.Count(CurrencyId::kDimensionCubeAP); missing > 0)
+        account.Give(CurrencyId::kDimensionCubeAP, missing);
+    out._dimensionCubeAP = ToInt32(account.Count(CurrencyId::kDimensionCubeAP));
+});
+
+const Handler kResetFragment("test/resetFragment/", [](Account&, const ResetFragmentParamInput& in, WWWParamOutput&) {
+    Require(Tables().GetFragmentEvent(in._fragmentEventID) != nullptr, "No such fragment");
+    Require(in._stage == 0 || Tables().GetFragment(in._fragmentEventID, in._stage), "No such stage");
+});
+
+const Handler kResetLibrary("test/resetLibrary/", [](Account&, const ResetLibraryParamInput& in, WWWParamOutput&) {
+    Require(Tables().GetLibrary(in._libraryID) != nullptr, "No such library");
+    Require(in._stage == 0 || Tables().GetLibraryStage(in._libraryID, in._stage), "No such stage");
+});
+
+const Handler kTestDimensionSeason("test/TestDimensionSeason/", [](Account&, const TestDimensionSeasonParamInput& in,
+                                                                   WWWParamOutput&) {
+    Require(Tables().GetDimension(in._dimensionId, in._level, in._floor) != nullptr, "No such floor");
+});
+
+const Handler kTestMultiWorld("test/testMultiWorld/", [](Account&, const TestMultiWorldParamInput& in,
+                                                         WWWParamOutput&) {
+    Require(TableManager::Get<DesignMultiWorldGroup>().GetData(in._groupId) != nullptr, "No such group");
+    Require(
+        (in._isReset && in._roadId == 0) || TableManager::Get<DesignMultiWorldRoad>().FindRoad(in._groupId, in._roadId),
+        "No such road");
+    Require(in._isReset || TableManager::Get<DesignMultiWorldStage>().FindStageLevel(in._roadId, in._stageLevel),
+            "No such stage");
+});
+
+const Handler kTestResetCube("test/testResetCube/", [](Account&, const WWWParamInput&, WWWParamOutput&) {
+    // The corridor's floors are fought afresh on every visit here; there is no progress to forget.
+});
+
+const Handler kTestResetCharBook("test/testResetCharBook/",
+                                 [](Account& account, const WWWParamInput&, WWWParamOutput&) {
+                                     // The book counts the heroes met, and the stand-in reads them from the roster; the
+                                     // collections go with it.
+                                     account.Part<CollectionClaims>()._collectionIds.clear();
+                                 });
+
+const Handler kTestApYesterday("test/testApYesterday/", [](Account& account, const TestApYesterdayParamInput& in,
+                                                           WWWParamOutput&) {
+    constexpr int kHoursInADay = 24;
+    Require(in._itemId == CurrencyId::kActionPoint || in._itemId == CurrencyId::kPvpActionPoint ||
+                in._itemId == CurrencyId::kExploreActionPoint,
+            "No such action points");
+    Require(in._hour >= 0 && in._hour <= kHoursInADay, "No such time");
+});
+
+// The player's standing: arena points, last logout, and the guild's hall, boss and medals.
+
+const Handler kTestPvpPoint("test/testPvpPoint/", [](Account&, const TestNumberParamInput& in, WWWParamOutput&) {
+    Require(in._input >= 0, "No such points");
+});
+
+const Handler kTestUpdateLastLogoutTime("test/testUpdateLastLogoutTime/",
+                                        [](Account& account, const TestUpdateLastLogoutTimeParamInput& in,
+                                           WWWParamOutput&) {
+                                            constexpr double kMillisecondsPerDay = 24.0 * 60 * 60 * 1000;
+                                            Require(in._distDays != 0, "Nothing to move");
+                                            if (in._otherUserId == account.UserId()) {
+                                                account._profile._lastLogoutTimeDouble +=
+                                                    in._distDays * kMillisecondsPerDay;
+                                            } else {
+                                                Require(Neighbours::IsOne(in._otherUserId), "No such player");
+                                            }
+                                        });
+
+/// The guild's requests need a guild.
+template <class Input>
+void RequireGuild(Account& account, const Input& in) {
+    Require(account.Part<GuildMembership>()._guildId != 0, "Not in a guild");
+    if constexpr (requires { in._value; }) Require(in._value >= 0, "No such value");
+    if constexpr (requires { in._input; }) Require(in._input >= 0, "No such value");
+    if constexpr (requires { in._medal; }) Require(in._medal >= 0, "No such value");
+}
+
+template <class Input>
+void GuildTest(Account& account, const Input& in, WWWParamOutput&) {
+    RequireGuild(account, in);
+}
+
+const Handler kTestGuildAgitActive("test/testGuildAgitActive/", &GuildTest<WWWParamInput>);
+const Handler kTestGuildAgitLevel("test/testGuildAgitLevel/", &GuildTest<TestGuildValueParamInput>);
+const Handler kTestGuildAgitPoint("test/testGuildAgitPoint/", &GuildTest<TestGuildValueParamInput>);
+const Handler kTestGuildAttendCount("test/testGuildAttendCount/", &GuildTest<TestNumberParamInput>);
+const Handler kTestGuildBossLevel("test/testGuildBossLevel/", &GuildTest<TestNumberParamInput>);
+const Handler kTestGuildBossRage("test/testGuildBossRage/", &GuildTest<WWWParamInput>);
+const Handler kTestGuildBossTime("test/testGuildBossTime/", &GuildTest<WWWParamInput>);
+const Handler kTestGuildMedal("test/testGuildMedal/", &GuildTest<TestGuildMedalParamInput>);
+
+// The battle pass.
+
+const Handler kTestBattlePassPoint("test/testBattlePassPoint/", [](Account& account,
+                                                                   const TestBattlePassPointParamInput& in,
+                                                                   TestBattlePassPointParamOutput& out) {
+    Require(in._point >= 0 && in._bonusPoint >= 0, "No such points");
+    BattlePassData& pass = account.Part<BattlePassSeason>()._data;
+    pass._totalPoint = in._isAdd ? pass._totalPoint + in._point : in._point;
+    pass._bonusPoint = in._isAdd ? pass._bonusPoint + in._bonusPoint : in._bonusPoint;
+    out._battlePassData = pass;
 });
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "devtools/developer_endpoints.h"
+#include "design/core/missions/design_mission.h"
+#include "design/table_manager.h"
+#include "features/heroes/roster_endpoints.h"
+#include "features/world/map/world_endpoints.h"
 #include "platform/network/http.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/records/dimension.h"
+#include "state/records/mission.h"
 #include "state/records/other_world.h"
+#include "state/records/suppressor.h"
+#include "state/records/world.h"
 #include "support/game/online.h"
 
 namespace {
@@ -86,6 +94,168 @@ TEST_F(DeveloperRequests, BattleWaitsAndCollectionsAreForgotten) {
     Settle();
     EXPECT_TRUE(Inventory::Instance()._waitBattleTimeList.empty());
     EXPECT_TRUE(GameData::Instance()._collectionRewards.empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kDailyMissions = 1;
+constexpr int kFirstHero = 1;
+constexpr int kFragmentEvent = 11;
+
+/// The same requests with the developer mode on, and a second of time between two of one kind.
+class DeveloperChanges : public DeveloperRequests {
+protected:
+    DeveloperChanges() {
+        _standIn.Tell({"developer-mode"});
+        SendRequest<WWWGetCharacter>();
+        SendRequest<WWWGetWorld>();
+        Settle();
+    }
+
+    template <class T, class Fill>
+    void SendAndSettle(Fill fill) {
+        SendRequest<T>(fill);
+        Settle();
+        Run(0.5f);
+    }
+};
+
+TEST_F(DeveloperChanges, AMissionGroupIsCompletedWithoutItsRewardsAndEveryMissionIsForgotten) {
+    Inventory& inventory = Inventory::Instance();
+    GetMissionPramOutPutData held;
+    held._isGroup = true;
+    held._missionID = kDailyMissions;
+    inventory.AddMission({held});
+    SendAndSettle<WWWMissionReset>([](auto& input) {
+        input._isTestComplete = true;
+        input._missionID = kDailyMissions;
+        input._isNoReward = true;
+    });
+    const auto group = Tables().GetMissionGroup(kDailyMissions);
+    ASSERT_FALSE(group->_designMissionList.empty());
+    for (const auto& [id, design] : group->_designMissionList) {
+        const auto mission = inventory.GetMission(id);
+        ASSERT_TRUE(mission) << id;
+        EXPECT_EQ(mission->_curValue, design->_missionValue);
+        EXPECT_EQ(mission->_maxValue, design->_missionValue);
+        EXPECT_FALSE(mission->_isReward);
+    }
+    EXPECT_TRUE(inventory.GetMission(kDailyMissions, true)) << "the group stays";
+
+    // As the panel sends it: every mission and group.
+    SendAndSettle<WWWMissionReset>([](auto& input) { input._missionID = -1; });
+    EXPECT_TRUE(inventory._missionList.empty());
+    EXPECT_TRUE(inventory._missionGroupList.empty());
+}
+
+TEST_F(DeveloperChanges, TheRosterIsTheServersAndARefusedHeroChangesNothing) {
+    Inventory& inventory = Inventory::Instance();
+    const int before = inventory._characterList.Count();
+    SendAndSettle<WWWTestAddCharacter>([](auto& input) {
+        input._designCharacterId = kFirstHero;
+        input._grade = 2;
+        input._level = 7;
+        input._count = 2;
+    });
+    ASSERT_EQ(inventory._characterList.Count(), before + 2);
+    EXPECT_EQ(inventory._characterList.Values().CountIf([](const Shared<Character>& hero) {
+        return hero->_designId == kFirstHero && hero->_grade == 2 && hero->_level == 7;
+    }),
+              2);
+
+    // A design that no table has, and a count of none, are refused before anything is made.
+    for (const auto& [design, count] : {std::pair{999'999, 1}, std::pair{kFirstHero, 0}}) {
+        SendAndSettle<WWWTestAddCharacter>([&](auto& input) {
+            input._designCharacterId = design;
+            input._grade = input._level = 1;
+            input._count = static_cast<std::uint8_t>(count);
+        });
+        EXPECT_EQ(inventory._characterList.Count(), before + 2) << design << " " << count;
+    }
+}
+
+TEST(DeveloperReplies, AMonstersFirstMeetingOfZeroIsTheZeroTime) {
+    List<GetMonsterPramOutPutData> monsters(2);
+    monsters[0]._idx = 1;
+    monsters[1]._idx = 2;
+    monsters[1]._firstmetTimeDouble = 1;
+    DeveloperReplies::TakeMonsters(monsters);
+    EXPECT_EQ(monsters[0]._firstmetTime, DateTime());
+    EXPECT_EQ(monsters[1]._firstmetTime, DateTime::FromEpochMilliseconds(1));
+}
+
+TEST_F(DeveloperChanges, AStabilityRowReachesOnlyHeldAreasAndTheirSuppressors) {
+    Inventory& inventory = Inventory::Instance();
+    const Shared<World> area = inventory.GetWorld(World::kStartWorldId);
+    ASSERT_TRUE(area);
+    area->_suppressorIdx = 0;
+    TestSuppressorData row;
+    row._worldId = World::kStartWorldId;
+    row._stabilityLevel = 3;
+    row._stabilityPoint = 40;
+    row._setMaterial = 6007;
+    DeveloperReplies::TakeSuppressorRow(row);
+    EXPECT_EQ(area->_stabilityLevel, 3);
+    EXPECT_EQ(area->_stabilityPoint, 40);
+
+    SuppressorData suppressor;
+    suppressor._idx = 77;
+    inventory.SetSuppressorData(suppressor);
+    area->_suppressorIdx = 77;
+    row._stabilityLevel = 4;
+    DeveloperReplies::TakeSuppressorRow(row);
+    EXPECT_EQ(inventory.GetSuppressor(77)->_stabilityLevel, 4);
+    EXPECT_EQ(inventory.GetSuppressor(77)->_setMaterial, 6007);
+
+    row._worldId = 999;  // not held: skipped
+    EXPECT_NO_THROW(DeveloperReplies::TakeSuppressorRow(row));
+}
+
+TEST_F(DeveloperChanges, AFragmentResetKeepsClearedStagesAndForgetsTheOnesAsked) {
+    GameData& account = GameData::Instance();
+    const auto hold = [&](List<std::int16_t> stages) {
+        account._dimensionFragmentInfo.Clear();
+        for (const std::int16_t stage : stages)
+            account._dimensionFragmentInfo.Set(stage, MakeShared<GetDimensionFragmentPramOutPutData>());
+        account._focusDimensionFragmentStage = 3;
+        account._dimensionFragmentAfterScenario = 9;
+    };
+    struct Case {
+        bool isClear;
+        std::int16_t stage;
+        List<std::int16_t> left;
+    };
+    for (const Case& each : {Case{true, 2, {1, 2}}, Case{false, 0, {}}, Case{false, 2, {1}}, Case{false, 3, {1, 2}}}) {
+        hold({1, 2});
+        SendAndSettle<WWWTestResetFragment>([&](auto& input) {
+            input._fragmentEventID = kFragmentEvent;
+            input._stage = each.stage;
+            input._isClear = each.isClear;
+        });
+        EXPECT_EQ(account._dimensionFragmentInfo.Keys(), each.left) << each.isClear << " " << each.stage;
+        EXPECT_EQ(account._focusDimensionFragmentStage, 1);
+        EXPECT_EQ(account._dimensionFragmentAfterScenario, 0);
+    }
+}
+
+TEST_F(DeveloperChanges, AClosedAreaTakesItsDungeonWith) {
+    Inventory& inventory = Inventory::Instance();
+    const auto free = inventory.GetWorldList().Where([](const Shared<World>& area) {
+        return area->_worldId != World::kStartWorldId && area->_dungeonIdx == 0 && area->_charIdx == 0;
+    });
+    ASSERT_FALSE(free.empty());
+    const int areaId = free.back()->_worldId;
+    SendAndSettle<WWWTestAddDungeon>([&](auto& input) {
+        input._worldId = areaId;
+        input._dungeonId = 1;
+    });
+    const std::int64_t dungeon = inventory.GetWorld(areaId)->_dungeonIdx;
+    ASSERT_GT(dungeon, 0);
+    SendAndSettle<WWWTestCloseWorld>([&](auto& input) { input._worldId = areaId; });
+    EXPECT_FALSE(inventory.GetWorld(areaId));
+    EXPECT_FALSE(inventory.GetDungeon(dungeon));
 }
 
 }  // namespace
