@@ -586,6 +586,7 @@ const Handler kGetGuildId("content/guild/getGuildId/",
                               const GuildMembership& guild = account.Part<GuildMembership>();
                               out._guildId = guild._guildId;
                               out._guildName = guild._guildName;
+                              out._guildAttendRewardDateDouble = guild._attendRewardDateDouble;
                           });
 
 }  // namespace

@@ -58,7 +58,11 @@ const Handler kGetGuildNotice("content/guild/getGuilNotice/",
                               [](Account& account, const AgitParamInput& in, GetGuildNoticeParamOutput& out) {
                                   const int guild = account.Part<GuildMembership>()._guildId;
                                   Require(guild > 0 && in._guildId == guild, "Not a member");
-                                  out._notice = GuildMembership::kSampleNotice;
+                                  GetGuildPramOutPutData record;
+                                  AgitPramOutPutData hall;
+                                  std::uint8_t position = 0;
+                                  GuildStore::Describe(account, guild, record, hall, position);
+                                  out._notice = record._notice;
                               });
 
 /// Puts the account that connected last in the sample guild. It learns of it with its next login.

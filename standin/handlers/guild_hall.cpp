@@ -25,13 +25,13 @@ struct GuildHalls : Record {
 
 double HoursFromNow(double hours) { return Util::gettimeof64bit(Util::GetCurrentTime().AddHours(hours)); }
 
+/// The hall of a guild of the site; only the two sample guilds have facilities standing.
 GuildHall SeedHall(Account& account, int guildId) {
     GuildHall hall;
     const bool isSample = guildId == GuildMembership::kSampleGuildId;
-    hall._data._guildId = hall._guild._guildId = guildId;
-    hall._data._level = isSample ? 102 : 101;
-    hall._guild._guildName = isSample ? GuildMembership::kSampleGuildName : "Silver Hand";
-    hall._guild._accumMedal = isSample ? 1250 : 400;
+    std::uint8_t position = 0;
+    Require(GuildStore::Describe(account, guildId, hall._guild, hall._data, position), "No such guild hall");
+    if (guildId != GuildMembership::kSampleGuildId && guildId != kNeighbourGuildId) return hall;
     const auto add = [&](std::int16_t slot, int facilityId, bool isActive) {
         AgitFacilityPramOutPutData& facility = hall._facilities.emplace_back();
         facility._idx = account.NewIndex();
@@ -52,12 +52,14 @@ GuildHall SeedHall(Account& account, int guildId) {
     return hall;
 }
 
-/// The hall of a guild that the stand-in knows; refuses any other.
+/// The hall of a guild of the site, with the record and emblem that the site holds now; refuses any other.
 GuildHall& HallOf(Account& account, int guildId) {
-    Require(guildId == GuildMembership::kSampleGuildId || guildId == kNeighbourGuildId, "No such guild hall");
     List<GuildHall>& halls = account.Part<GuildHalls>()._halls;
     for (GuildHall& hall : halls) {
-        if (hall._data._guildId == guildId) return hall;
+        if (hall._data._guildId != guildId) continue;
+        std::uint8_t position = 0;
+        GuildStore::Describe(account, guildId, hall._guild, hall._data, position);
+        return hall;
     }
     return halls.emplace_back(SeedHall(account, guildId));
 }
@@ -70,8 +72,14 @@ const Handler kHall("content/guild/AgitGet/", [](Account& account, const AgitPar
     const GuildHall& hall = HallOf(account, in._guildId);
     out._data = hall._data;
     out._dataGuild = hall._guild;
-    // The sample guild's members lead it.
-    out._position = IsOwnGuild(account, in._guildId) ? static_cast<std::uint8_t>(GuildPosition::owner) : 0;
+    // The sample guild's members lead it; in any other guild the player holds his own position.
+    std::uint8_t position = 0;
+    GetGuildPramOutPutData guild;
+    AgitPramOutPutData record;
+    GuildStore::Describe(account, in._guildId, guild, record, position);
+    out._position = in._guildId == GuildMembership::kSampleGuildId && IsOwnGuild(account, in._guildId)
+                        ? static_cast<std::uint8_t>(GuildPosition::owner)
+                        : position;
 });
 
 const Handler kHallFacilities("content/guild/AgitFacilityListGet/",

@@ -1,11 +1,16 @@
 // The guilds of the whole site: founding, finding, joining and leaving them, and the leaders' work on members and
 // applicants. Every rank is taken from the sender's own membership, never from what the request says.
+#include "design/feature/guild/design_guild_boss_event.h"
+#include "design/feature/town/design_agit_colors.h"
+#include "design/lookup/guild_lookups.h"
 #include "design/lookup/hero_lookups.h"
+#include "design/lookup/town_lookups.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_records.h"
 #include "foundation/user_name.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
+#include "standin/handlers/progress_parts.h"
 #include "standin/handlers/social_parts.h"
 #include "state/currency.h"
 
@@ -13,6 +18,8 @@ namespace {
 namespace guilds {
 
 using Position = GuildPosition;
+
+enum class PopupGuildChatType : std::uint8_t { none, chat, join, leave, voteStart, voteEnd, changeOwner = 10 };
 
 struct StoredMember : Record {
     int _userId = 0;
@@ -31,7 +38,12 @@ struct StoredGuild : Record {
     List<StoredMember> _members;
     List<GetGuildNewMemberPramOutPutData> _applicants;
     List<GetGuildBossKillPramOutPutData> _kills;
-    RECORD(Record, _data, _hall, _members, _applicants, _kills)
+    /// The board, oldest line first.
+    List<GetGuildTabChatPramOutPutData> _chat;
+    GetGuildVotePramOutPutData _vote;
+    List<int> _voters;
+    std::int64_t _eventMedal = 0;
+    RECORD(Record, _data, _hall, _members, _applicants, _kills, _chat, _vote, _voters, _eventMedal)
 };
 
 struct SiteGuilds : Record {
@@ -70,6 +82,23 @@ StoredMember NeighbourMember(int userId, Position position, double hoursAway) {
 
 void Recount(StoredGuild& guild) { guild._data._member = static_cast<std::int16_t>(guild._members.Count()); }
 
+constexpr int kKeptLines = 300;
+
+SiteGuilds& Site();
+
+void AddLine(StoredGuild& guild, PopupGuildChatType type, int userId, const std::string& userName,
+             const std::string& chat = {}, double hoursAgo = 0) {
+    GetGuildTabChatPramOutPutData& line = guild._chat.emplace_back();
+    line._idx = ++Site()._lastIndex;
+    line._userId = userId;
+    line._guildId = guild._data._guildId;
+    line._type = static_cast<std::uint8_t>(type);
+    line._chat = chat;
+    line._userName = userName;
+    line._addTimeDouble = HoursAgo(hoursAgo);
+    if (guild._chat.Count() > kKeptLines) guild._chat.erase(guild._chat.begin());
+}
+
 StoredGuild SeedGuild(int guildId, const std::string& name, std::uint8_t joinWay, int nationId, std::int64_t medals,
                       std::string desc) {
     StoredGuild guild;
@@ -103,8 +132,18 @@ void Seed(SiteGuilds& site) {
                        NeighbourMember(kFirstNeighbour + 2, Position::sameOwner, 20),
                        NeighbourMember(kFirstNeighbour + 4, Position::senior, 50),
                        NeighbourMember(kFirstNeighbour + 6, Position::member, 2)};
+    sample._eventMedal = 320;
+    const auto say = [&](const StoredMember& member, const std::string& text, double hoursAgo) {
+        AddLine(sample, PopupGuildChatType::chat, member._userId, member._userName, text, hoursAgo);
+    };
+    AddLine(sample, PopupGuildChatType::join, sample._members[3]._userId, sample._members[3]._userName, {}, 30);
+    say(sample._members[0], "Welcome! Attend every day, it strengthens us against the boss.", 28);
+    say(sample._members[3], "Thank you, glad to be here.", 27);
+    say(sample._members[1], "Who still needs fuel for the forge?", 5);
+    say(sample._members[2], "I can bring twenty ore tonight.", 4);
     StoredGuild& silver = site._guilds.emplace_back(
         SeedGuild(78, "Silver Hand", 2, 3, 400, "We pick our members: tell us about your town."));
+    silver._eventMedal = 90;
     silver._members = {NeighbourMember(kFirstNeighbour + 1, Position::owner, 1),
                        NeighbourMember(kFirstNeighbour + 3, Position::superbMember, 30)};
     StoredGuild& full = site._guilds.emplace_back(SeedGuild(79, "Ashen Crown", 1, 1, 5200, ""));
@@ -157,11 +196,18 @@ void SetMembership(Account& account, const StoredGuild* guild) {
     membership._guildName = guild ? guild->_data._guildName : "";
 }
 
-void Leave(Account& account) {
-    if (StoredGuild* guild = FindGuild(account.Part<GuildMembership>()._guildId)) {
-        guild->_members.RemoveIf([&](const StoredMember& member) { return member._userId == account.UserId(); });
-        Recount(*guild);
+void RemoveMember(StoredGuild& guild, int userId) {
+    for (const StoredMember& member : guild._members) {
+        if (member._userId == userId) AddLine(guild, PopupGuildChatType::leave, userId, member._userName);
     }
+    guild._members.RemoveIf([&](const StoredMember& member) { return member._userId == userId; });
+    guild._voters.Remove(userId);
+    Recount(guild);
+}
+
+void Leave(Account& account) {
+    if (StoredGuild* guild = FindGuild(account.Part<GuildMembership>()._guildId))
+        RemoveMember(*guild, account.UserId());
     SetMembership(account, nullptr);
 }
 
@@ -175,6 +221,22 @@ void AddMember(StoredGuild& guild, Account& account, Position position) {
     guild._members.Add(member);
     Recount(guild);
     SetMembership(account, &guild);
+    AddLine(guild, PopupGuildChatType::join, member._userId, member._userName);
+}
+
+bool IsVoteRunning(const StoredGuild& guild) { return guild._vote._guildId != 0 && guild._vote._type != 0; }
+
+void EndVote(StoredGuild& guild) {
+    AddLine(guild, PopupGuildChatType::voteEnd, guild._vote._proposerUserId, guild._vote._proposerUserName);
+    guild._vote = {};
+    guild._voters.clear();
+}
+
+/// A vote whose time is up ends without a new owner.
+void EndVoteIfOver(StoredGuild& guild) {
+    if (!IsVoteRunning(guild)) return;
+    const double endMs = guild._vote._proposerTimeDouble + TableManager::GameConfigInt("GUILD_VOTETIME") * 1000.0;
+    if (Now() >= endMs) EndVote(guild);
 }
 
 /// Joins count per server day; the cool-down runs from the last of them.
@@ -320,8 +382,7 @@ const Handler kBan("content/guild/banGuildMember/", [](Account& account, const G
             Accounts::Instance().Find([&](const Account& other) { return other.UserId() == in._guildMemberUserId; })) {
         Leave(*banned);
     } else {
-        guild->_members.RemoveIf([&](const StoredMember& member) { return member._userId == in._guildMemberUserId; });
-        Recount(*guild);
+        RemoveMember(*guild, in._guildMemberUserId);
     }
 });
 
@@ -374,6 +435,9 @@ const Handler kInformation("content/guild/getGuildInfo/",
                                if (const StoredMember* member = MemberOf(guild, account.UserId())) {
                                    out._position = member->_position;
                                    if (IsLeader(member->_position)) out._newMemberCount = guild._applicants.Count();
+                                   EndVoteIfOver(guild);
+                                   out._voteData = guild._vote;
+                                   out._isVote = guild._voters.Contains(account.UserId());
                                }
                            });
 
@@ -423,8 +487,322 @@ const StandInCommand kJoined("guild-joined", [](const StandInCommand::Words& wor
     return std::string();
 });
 
+/// The sender's own guild, which must be the one the request names.
+std::pair<StoredGuild*, StoredMember*> OwnGuild(Account& account, int guildId) {
+    auto membership = OwnMembership(account);
+    Require(membership.first->_data._guildId == guildId, "Not that guild");
+    return membership;
+}
+
+bool IsSameServerDay(double a, double b) {
+    return a > 0 && b > 0 &&
+           Util::getyearmonthday(Util::gettimeof64bit(a)) == Util::getyearmonthday(Util::gettimeof64bit(b));
+}
+
+/// The guild boss of the first schedule, which sleeps until the guild summons it.
+GetGuildTabNewBossPramOutPutData BossState(const StoredGuild& guild) {
+    GetGuildTabNewBossPramOutPutData boss;
+    boss._guildId = guild._data._guildId;
+    boss._schedule = 1;
+    boss._cycle = 1;
+    return boss;
+}
+
+const Handler kBossState("content/guild/GetGuildNewBossState/",
+                         [](Account& account, const WWWParamInput&, GetGuildNewBossStateParamOutput& out) {
+                             if (const StoredGuild* guild = FindGuild(account.Part<GuildMembership>()._guildId))
+                                 out._newBossSchedule = BossState(*guild);
+                         });
+
+/// The hub's tabs: the lines after those the client holds, newest first, or the whole board's last page; the boss
+/// rests until it is summoned.
+const Handler kTabList("content/guild/getGuildTabList/",
+                       [](Account& account, const GetGuildTabListParamInput& in, GetGuildTabListParamOutput& out) {
+                           constexpr int kPage = 40;
+                           auto [guild, member] = OwnGuild(account, in._guildId);
+                           Require(in._tab == 1 || in._tab == 2, "No such tab");
+                           Require(in._lastChatIdx >= 0, "No such line");
+                           out._guildId = in._guildId;
+                           out._tab = in._tab;
+                           if (in._tab == 2) {
+                               out._newBossSchedule = BossState(*guild);
+                               return;
+                           }
+                           out._lastChatIdx = in._lastChatIdx;
+                           for (int i = guild->_chat.Count() - 1; i >= 0 && out._chatList.Count() < kPage; --i) {
+                               if (guild->_chat[i]._idx <= in._lastChatIdx) break;
+                               out._chatList.Add(guild->_chat[i]);
+                           }
+                       });
+
+bool IsBlank(const std::string& text) {
+    return std::ranges::all_of(DecodeUtf8(text), [](char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; });
+}
+
+const Handler kAddChat("content/guild/addGuildChat/", [](Account& account, const AddGuildChatParamInput& in,
+                                                         AddGuildChatParamOutput& out) {
+    auto [guild, member] = OwnMembership(account);
+    Require(!in._chat.empty() && !IsBlank(in._chat), "Nothing to say");
+    Require(UserName::Utf16Length(in._chat) <= 80, "Too long");
+    Require(!UserName::HasProhibitedWord(in._chat), "Prohibited word", WWWState::STATE_USERNAME_PROHIBITION);
+    AddLine(*guild, PopupGuildChatType::chat, account.UserId(), member->_userName, in._chat);
+    out._chat = in._chat;
+});
+
+/// One attendance a day; the first of the account's day also mails the reward.
+const Handler kAttend("content/guild/attendGuild/", [](Account& account, const AgitParamInput& in,
+                                                       AttendGuildParamOutput& out) {
+    auto [guild, member] = OwnGuild(account, in._guildId);
+    const double now = Now();
+    Require(!IsSameServerDay(member->_guildAttendDateDouble, now), "Attended today", WWWState::STATE_NOT_SYNC);
+    member->_guildAttendDateDouble = now;
+    GetGuildPramOutPutData& data = guild->_data;
+    data._guildAttendCount = IsSameServerDay(data._guildAttendChangeDateDouble, now) ? data._guildAttendCount + 1 : 1;
+    data._guildAttendChangeDateDouble = now;
+    out._guildAttendDateDouble = now;
+    GuildMembership& membership = account.Part<GuildMembership>();
+    if (!IsSameServerDay(membership._attendRewardDateDouble, now)) {
+        const List<std::string> ids = Split(TableManager::GameConfig("AttendanceItemType"), ',', EmptyPieces::Drop);
+        const List<std::string> counts = Split(TableManager::GameConfig("AttendanceItemValue"), ',', EmptyPieces::Drop);
+        const auto mailKind = static_cast<std::int16_t>(TableManager::GameConfigInt("AttendanceMailId"));
+        for (int i = 0; i < std::min(ids.Count(), counts.Count()); ++i)
+            Mailbox::Post(account, ParseInt(ids[i]), ParseInt(counts[i]), mailKind);
+        membership._attendRewardDateDouble = now;
+        out._isReward = true;
+    }
+    out._guildAttendRewardDateDouble = membership._attendRewardDateDouble;
+});
+
+/// The event rewards are mailed when an event ends; the sample events have not ended, so nothing waits.
+const Handler kEventReward("content/guild/GetGuildEventReward/",
+                           [](Account& account, const AgitParamInput& in, GetGuildEventRewardParamOutput& out) {
+                               OwnGuild(account, in._guildId);
+                               out._isAlreadyCheck = true;
+                           });
+
+const Handler kGuildData("content/guild/data/",
+                         [](Account& account, const WWWParamInput&, WWWParamOutput&) { OwnMembership(account); });
+
+/// The site's guilds by a score, best first; equal scores share no place.
+template <class Score>
+List<GetGuildMedalRankingPramOutPutData> Ranking(Score score) {
+    List<const StoredGuild*> order;
+    for (const StoredGuild& guild : Site()._guilds) order.Add(&guild);
+    order.SortByDescending([&](const StoredGuild* guild) { return score(*guild); });
+    List<GetGuildMedalRankingPramOutPutData> rows;
+    for (const StoredGuild* guild : order) {
+        GetGuildMedalRankingPramOutPutData& row = rows.emplace_back();
+        row._rank = rows.Count();
+        row._guildId = guild->_data._guildId;
+        row._guildName = guild->_data._guildName;
+        row._nationId = guild->_data._nationId;
+        row._member = guild->_data._member;
+        row._medal = score(*guild);
+    }
+    return rows;
+}
+
+const Handler kMedalRanking("content/rank/getGuildMedalRanking/", [](Account&, const GetGuildMedalRankingParamInput& in,
+                                                                     GetGuildMedalRankingParamOutput& out) {
+    // Only this month is counted; the key holds year x 100 + month.
+    Require(in._weekofyear == Util::getyearmonth(), "Not this month");
+    Require(in._guildId == 0 || FindGuild(in._guildId) != nullptr, "No such guild");
+    out._weekofyear = in._weekofyear;
+    out._guildId = in._guildId;
+    out._ranking = Ranking([](const StoredGuild& guild) { return guild._data._accumMedal; });
+});
+
+const Handler kEventRanking("content/rank/GetGuildEventRanking/",
+                            [](Account&, const GetGuildEventRankingParamInput& in, GetGuildEventRankingOutput& out) {
+                                const auto event = TableManager::GetGuildBossEvent();
+                                Require(event && event->_idx == in._eventIdx, "No such event running");
+                                Require(in._guildId == 0 || FindGuild(in._guildId) != nullptr, "No such guild");
+                                out._ranking = Ranking([](const StoredGuild& guild) { return guild._eventMedal; });
+                            });
+
+StoredMember* OwnerOf(StoredGuild& guild) {
+    for (StoredMember& member : guild._members) {
+        if (member._position == ToInt(Position::owner)) return &member;
+    }
+    return nullptr;
+}
+
+/// The agreeing share that an owner away so long calls for, in ten-thousandths; 0 when too soon.
+int VoteRate(double daysAway) {
+    const List<std::string> days = Split(TableManager::GameConfig("GUILD_VOTEDAY"), ',', EmptyPieces::Drop);
+    const List<std::string> rates = Split(TableManager::GameConfig("GUILD_VOTERATE"), ',', EmptyPieces::Drop);
+    int rate = 0, bestDay = -1;
+    for (int i = 0; i < std::min(days.Count(), rates.Count()); ++i) {
+        const int day = ParseInt(days[i]);
+        if (day <= static_cast<int>(daysAway) && day > bestDay) {
+            bestDay = day;
+            rate = ParseInt(rates[i]);
+        }
+    }
+    return rate;
+}
+
+void StartVote(StoredGuild& guild, const StoredMember& proposer) {
+    const StoredMember* owner = OwnerOf(guild);
+    Require(owner != nullptr, "Nobody owns the guild");
+    const double away = (Now() - owner->_lastLogoutTimeDouble) / 86400000.0;
+    const int rate = VoteRate(away);
+    Require(rate > 0, "The owner was here lately");
+    const int needed = static_cast<int>(std::ceil((guild._members.Count() - 2) * rate / 10000.0));
+    Require(needed > 0, "Too few members");
+    GetGuildVotePramOutPutData& vote = guild._vote;
+    vote._guildId = guild._data._guildId;
+    vote._type = 1;
+    vote._proposerUserId = proposer._userId;
+    vote._proposerUserName = proposer._userName;
+    vote._agreeCount = 0;
+    vote._agreeLimit = static_cast<std::int16_t>(needed);
+    vote._proposerTimeDouble = Now();
+    vote._ownerUserId = owner->_userId;
+    vote._ownerUserName = owner->_userName;
+    vote._voteCount = 0;
+    vote._memberCount = static_cast<std::int16_t>(guild._members.Count() - 1);
+    guild._voters.clear();
+    AddLine(guild, PopupGuildChatType::voteStart, proposer._userId, proposer._userName);
+}
+
+const Handler kVotePropose("content/guild/guildVotePropose/", [](Account& account, const GuildVoteProposeParamInput& in,
+                                                                 WWWParamOutput&) {
+    auto [guild, member] = OwnMembership(account);
+    Require(in._type == 1, "No such vote");
+    Require(member->_position != ToInt(Position::owner), "The owner calls no vote on himself");
+    EndVoteIfOver(*guild);
+    Require(!IsVoteRunning(*guild), "A vote runs", WWWState::STATE_GUILD_VOTE_PROPOSE_ALREADY);
+    StartVote(*guild, *member);
+});
+
+/// One word each; an agreement that reaches the limit makes the proposer the owner.
+const Handler kVote("content/guild/guildVote/", [](Account& account, const GuildVoteParamInput& in,
+                                                   GuildVoteParamOutput& out) {
+    auto [guild, member] = OwnMembership(account);
+    Require(in._type == 1, "No such vote");
+    EndVoteIfOver(*guild);
+    Require(IsVoteRunning(*guild), "No vote runs");
+    Require(member->_position != ToInt(Position::owner), "The owner has no vote");
+    Require(!guild->_voters.Contains(account.UserId()), "Voted already");
+    guild->_voters.Add(account.UserId());
+    GetGuildVotePramOutPutData& vote = guild->_vote;
+    ++vote._voteCount;
+    if (in._isAgree) ++vote._agreeCount;
+    out._isVote = true;
+    if (vote._agreeCount >= vote._agreeLimit) {
+        StoredMember* owner = MemberOf(*guild, vote._ownerUserId);
+        StoredMember* proposer = MemberOf(*guild, vote._proposerUserId);
+        if (owner && proposer) {
+            owner->_position = ToInt(Position::member);
+            proposer->_position = ToInt(Position::owner);
+            AddLine(*guild, PopupGuildChatType::changeOwner, proposer->_userId, proposer->_userName);
+        }
+        EndVote(*guild);
+        out._isVote = false;
+    }
+    out._voteData = guild->_vote;
+});
+
+/// The emblem's price by the changes made: that entry, else the second, else the only one, else nothing.
+std::int64_t EmblemPrice(int changes) {
+    const List<std::string> prices = Split(TableManager::GameConfig("GUILDCOLORS_CHANGEPRISE"), ',', EmptyPieces::Drop);
+    if (prices.empty()) return 0;
+    return ParseInt(prices[prices.Count() > changes ? changes : std::min(1, prices.Count() - 1)]);
+}
+
+bool IsEmblemPart(int id, EmblemPart part) {
+    const auto row = TableManager::GetAgitColors(id);
+    return row && row->_type == part;
+}
+
+const Handler kColors("content/guild/AgitColorsChange/", [](Account& account, const AgitColorsChangeParamInput& in,
+                                                            AgitColorsChangeParamOutput& out) {
+    auto [guild, member] = OwnGuild(account, in._data._guildId);
+    Require(member->_position == ToInt(Position::owner), "Not the owner");
+    const AgitPramOutPutData& wanted = in._data;
+    Require(IsEmblemPart(wanted._colorsLook, EmblemPart::Look) &&
+                IsEmblemPart(wanted._colorsPattern, EmblemPart::Pattern) &&
+                IsEmblemPart(wanted._colorsCOA, EmblemPart::COA),
+            "No such emblem");
+    AgitPramOutPutData& hall = guild->_hall;
+    Require(wanted._colorsLook != hall._colorsLook || wanted._colorsPattern != hall._colorsPattern ||
+                wanted._colorsCOA != hall._colorsCOA,
+            "The same emblem");
+    const std::int64_t price = EmblemPrice(hall._colorsCnt);
+    Require(guild->_data._accumMedal >= price, "Too few medals");
+    guild->_data._accumMedal -= price;
+    hall._colorsLook = wanted._colorsLook;
+    hall._colorsPattern = wanted._colorsPattern;
+    hall._colorsCOA = wanted._colorsCOA;
+    ++hall._colorsCnt;
+    out._data = hall;
+    out._accumMedal = guild->_data._accumMedal;
+});
+
+/// `guild-away USER HOURS`: a member of the guild of the account that connected last was last seen so long ago.
+const StandInCommand kAway("guild-away", [](const StandInCommand::Words& words) {
+    auto [guild, self] = OwnMembership(Accounts::Instance().Latest());
+    StoredMember* member = MemberOf(*guild, ParseInt(words[0]));
+    Require(member != nullptr, "Not a member");
+    member->_lastLogoutTimeDouble = HoursAgo(TryParseDouble(words[1]).value_or(0));
+    return std::string();
+});
+
+/// `guild-vote [USER]`: that member (the first who is not the owner) calls the vote on the owner.
+const StandInCommand kStartVote("guild-vote", [](const StandInCommand::Words& words) {
+    auto [guild, self] = OwnMembership(Accounts::Instance().Latest());
+    const StoredMember* proposer = nullptr;
+    for (const StoredMember& member : guild->_members) {
+        const bool isWanted = words.empty()
+                                  ? member._position != ToInt(Position::owner) && member._userId != self->_userId
+                                  : member._userId == ParseInt(words[0]);
+        if (isWanted && !proposer) proposer = &member;
+    }
+    Require(proposer != nullptr, "Nobody to call the vote");
+    StartVote(*guild, *proposer);
+    return std::string();
+});
+
+/// `guild-say USER TEXT…`: a member of the guild of the account that connected last writes on its board.
+const StandInCommand kSay("guild-say", [](const StandInCommand::Words& words) {
+    auto [guild, self] = OwnMembership(Accounts::Instance().Latest());
+    const StoredMember* member = MemberOf(*guild, ParseInt(words[0]));
+    Require(member != nullptr, "Not a member");
+    std::string text;
+    for (int i = 1; i < words.Count(); ++i) text += (i > 1 ? " " : "") + words[i];
+    AddLine(*guild, PopupGuildChatType::chat, member->_userId, member->_userName, text);
+    return std::string();
+});
+
+/// `guild-crowd COUNT`: so many guilds of made-up players, all with more medals than the sample ones.
+const StandInCommand kCrowd("guild-crowd", [](const StandInCommand::Words& words) {
+    SiteGuilds& site = Site();
+    const int count = ParseInt(words[0]);
+    for (int i = 0; i < count; ++i) {
+        const int guildId = ++site._lastGuildId;
+        StoredGuild& guild = site._guilds.emplace_back(
+            SeedGuild(guildId, Format("Banner {0}", guildId), 1, 1 + i % 3, 90000 - i * 10, ""));
+        guild._eventMedal = 9000 - i * 5;
+        guild._members.Add(NeighbourMember(kFirstWarden + 100 + i, Position::owner, 1));
+        Recount(guild);
+    }
+    return std::string();
+});
+
 }  // namespace guilds
 }  // namespace
+
+bool GuildStore::Describe(const Account& account, int guildId, GetGuildPramOutPutData& guild, AgitPramOutPutData& hall,
+                          std::uint8_t& position) {
+    guilds::StoredGuild* stored = guilds::FindGuild(guildId);
+    if (!stored) return false;
+    guild = stored->_data;
+    hall = stored->_hall;
+    const guilds::StoredMember* member = guilds::MemberOf(*stored, account.UserId());
+    position = member ? member->_position : 0;
+    return true;
+}
 
 void GuildStore::Enter(Account& account, int guildId, std::uint8_t position) {
     guilds::Leave(account);

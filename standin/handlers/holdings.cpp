@@ -69,7 +69,6 @@ const List<Handler> kEmptyAnswers = [] {
              "guild/AgitFacilityActiveGet/",
              "guild/AgitFacilityBuildSupporterGet/",
              "guild/AgitFacilityDeactiveGet/",
-             "guild/GetGuildNewBossState/",
              "library/getLibraryStatus/",
              "newEssence/getNewEssence/",
 

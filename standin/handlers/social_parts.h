@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/chat/chat_records.h"
+#include "features/guild/guild_records.h"
 #include "standin/account.h"
 
 /// The made-up players whom the friends lists, the chat and the profiles show.
@@ -23,7 +24,9 @@ struct GuildMembership : Record {
     std::string _guildName;
     int _joinCount = 0;
     double _joinCountDateDouble = 0;
-    RECORD(Record, _guildId, _guildName, _joinCount, _joinCountDateDouble)
+    /// When the account last collected the daily attendance reward.
+    double _attendRewardDateDouble = 0;
+    RECORD(Record, _guildId, _guildName, _joinCount, _joinCountDateDouble, _attendRewardDateDouble)
 };
 
 /// The guilds of the whole site, with their members and applicants; an account's `GuildMembership` follows them.
@@ -31,6 +34,9 @@ namespace GuildStore {
 
 /// Puts the account into the guild at that position, leaving any other guild first.
 void Enter(Account& account, int guildId, std::uint8_t position);
+/// The guild's record and hall, and the account's position in it; false for a guild that the site does not know.
+bool Describe(const Account& account, int guildId, GetGuildPramOutPutData& guild, AgitPramOutPutData& hall,
+              std::uint8_t& position);
 
 }  // namespace GuildStore
 

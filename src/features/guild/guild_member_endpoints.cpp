@@ -180,7 +180,15 @@ void WWWGetGuildInfo::OnSuccess() {
         kill._killTime = Util::gettimeof64bit(kill._killTimeDouble);
     _outputParam._voteData._proposerTime = Util::gettimeof64bit(_outputParam._voteData._proposerTimeDouble);
     Popups().IfOpen(&PopupGuildDetail::UpdateInformation, _outputParam);
-    if (Popups().IsOpenPopup(PopupType::Guild)) NotBuilt::Quietly();
+    if (PopupGuild* hub = Popups().GetPopupScript<PopupGuild>()) {
+        // A position beyond the known ones is refused before it becomes one.
+        const std::uint8_t position = _outputParam._position;
+        hub->UpdateInformation(_outputParam._data, position <= ToInt(GuildPosition::senior) ? GuildPosition(position)
+                                                                                            : GuildPosition::None);
+        hub->UpdateVote(_outputParam._voteData, _outputParam._isVote);
+        hub->UpdateAgitInfo(_outputParam._dataAgit);
+        if (_inputParam._isOpenVote) hub->OnUpdateVote();
+    }
 }
 
 void WWWChangeGuild::Req() {
@@ -191,7 +199,7 @@ void WWWChangeGuild::Req() {
 
 void WWWChangeGuild::OnSuccess() {
     Popups().Close(PopupType::GuildDetail);
-    if (Popups().IsOpenPopup(PopupType::Guild)) NotBuilt::Quietly();
+    Popups().IfOpen(&PopupGuild::UpdateInformation, _outputParam._data, GuildPosition::owner);
 }
 
 bool WWWChangeGuild::OnFailure(STATE result) {

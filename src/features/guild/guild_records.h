@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/world/map/world_records.h"
+#include "model/item.h"
 #include "state/records/account.h"
 #include "state/records/agit.h"
 #include "state/records/www_param.h"
@@ -243,4 +245,148 @@ struct ChangeGuildParamInput : WWWParamInput {
 struct ChangeGuildParamOutput : WWWParamOutput {
     GetGuildPramOutPutData _data;
     RECORD(WWWParamOutput, _data)
+};
+
+// The hub: its chat board, the world bosses that members found, the attendance and the event reward.
+
+/// One line of the guild's chat board; what `_userId` and `_chat` hold depends on the kind of line.
+struct GetGuildTabChatPramOutPutData : Record {
+    std::int64_t _idx = 0;
+    int _userId = 0;
+    int _guildId = 0;
+    std::uint8_t _type = 0;
+    std::string _chat;
+    DateTime _addTime;
+    double _addTimeDouble = 0;
+    std::string _userName;
+    RECORD(Record, _idx, _userId, _guildId, _type, _chat, _addTimeDouble, _userName)
+};
+
+/// The player's part in the guild boss.
+struct GetGuildTabNewBossUserPramOutPutData : Record {
+    int _schedule = 0;
+    int _cycle = 0;
+    DateTime _time;
+    double _timeDouble = 0;
+    int _count = 0;
+    int _rage = 0;
+    std::int64_t _attack = 0;
+    RECORD(Record, _schedule, _cycle, _timeDouble, _count, _rage, _attack)
+};
+
+struct GetGuildTabListParamInput : WWWParamInput {
+    int _guildId = 0;
+    std::uint8_t _tab = 0;
+    std::int64_t _lastChatIdx = 0;
+    RECORD(WWWParamInput, _guildId, _tab, _lastChatIdx)
+};
+
+struct GetGuildTabListParamOutput : WWWParamOutput {
+    int _guildId = 0;
+    std::uint8_t _tab = 0;
+    /// 0 when the chat list is the whole board rather than the lines after the ones held.
+    std::int64_t _lastChatIdx = 0;
+    List<GetGuildTabChatPramOutPutData> _chatList;
+    List<GetGuildTabBossPramOutPutData> _bossList;
+    GetGuildTabNewBossPramOutPutData _newBossSchedule;
+    GetGuildTabNewBossUserPramOutPutData _newBossUser;
+    bool _isNewBossReward = false;
+    std::uint8_t _newBossBattleMemCnt = 0;
+    std::uint8_t _newBossMemCnt = 0;
+    int _newBossAP = 0;
+    DateTime _newBossAPTime;
+    double _newBossAPTimeDouble = 0;
+    RECORD(WWWParamOutput, _guildId, _tab, _lastChatIdx, _chatList, _bossList, _newBossSchedule, _newBossUser,
+           _isNewBossReward, _newBossBattleMemCnt, _newBossMemCnt, _newBossAP, _newBossAPTimeDouble)
+};
+
+struct AddGuildChatParamInput : WWWParamInput {
+    std::string _chat;
+    RECORD(WWWParamInput, _chat)
+};
+
+struct AddGuildChatParamOutput : WWWParamOutput {
+    std::string _chat;
+    RECORD(WWWParamOutput, _chat)
+};
+
+struct AttendGuildParamOutput : WWWParamOutput {
+    DateTime _guildAttendRewardDate;
+    double _guildAttendRewardDateDouble = 0;
+    DateTime _guildAttendDate;
+    double _guildAttendDateDouble = 0;
+    bool _isReward = false;
+    RECORD(WWWParamOutput, _guildAttendRewardDateDouble, _guildAttendDateDouble, _isReward)
+};
+
+struct GetGuildEventRewardParamOutput : WWWParamOutput {
+    bool _isAlreadyCheck = false;
+    List<Shared<Item>> _listData;
+    RECORD(WWWParamOutput, _isAlreadyCheck, _listData)
+};
+
+// Rankings and the vote.
+
+/// One guild of a ranking, by medals of the month or of an event.
+struct GetGuildMedalRankingPramOutPutData : Record {
+    int _rank = 0;
+    int _guildId = 0;
+    std::string _guildName;
+    int _nationId = 0;
+    std::int16_t _member = 0;
+    std::int64_t _medal = 0;
+    RECORD(Record, _rank, _guildId, _guildName, _nationId, _member, _medal)
+};
+
+struct GetGuildMedalRankingParamInput : WWWParamInput {
+    /// The year and month, as year x 100 + month, whatever the name says.
+    int _weekofyear = 0;
+    int _guildId = 0;
+    RECORD(WWWParamInput, _weekofyear, _guildId)
+};
+
+struct GetGuildMedalRankingParamOutput : WWWParamOutput {
+    int _weekofyear = 0;
+    int _guildId = 0;
+    List<GetGuildMedalRankingPramOutPutData> _ranking;
+    RECORD(WWWParamOutput, _weekofyear, _guildId, _ranking)
+};
+
+struct GetGuildEventRankingParamInput : WWWParamInput {
+    int _eventIdx = 0;
+    int _guildId = 0;
+    RECORD(WWWParamInput, _eventIdx, _guildId)
+};
+
+struct GetGuildEventRankingOutput : WWWParamOutput {
+    List<GetGuildMedalRankingPramOutPutData> _ranking;
+    RECORD(WWWParamOutput, _ranking)
+};
+
+struct GuildVoteProposeParamInput : WWWParamInput {
+    std::uint8_t _type = 0;
+    RECORD(WWWParamInput, _type)
+};
+
+struct GuildVoteParamInput : GuildVoteProposeParamInput {
+    bool _isAgree = false;
+    RECORD(GuildVoteProposeParamInput, _isAgree)
+};
+
+struct GuildVoteParamOutput : WWWParamOutput {
+    GetGuildVotePramOutPutData _voteData;
+    bool _isVote = false;
+    RECORD(WWWParamOutput, _voteData, _isVote)
+};
+
+/// The hall with the emblem that its owner chose.
+struct AgitColorsChangeParamInput : WWWParamInput {
+    AgitPramOutPutData _data;
+    RECORD(WWWParamInput, _data)
+};
+
+struct AgitColorsChangeParamOutput : WWWParamOutput {
+    AgitPramOutPutData _data;
+    std::int64_t _accumMedal = 0;
+    RECORD(WWWParamOutput, _data, _accumMedal)
 };

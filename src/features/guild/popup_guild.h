@@ -1,16 +1,106 @@
 #pragma once
 
-#include "state/records/agit.h"
+#include "features/guild/guild_records.h"
 #include "ui/popup/popup_base.h"
 
-/// The guild's hall, with a tab for each of its activities.
+class Button;
+class Label;
+
+/// The player's own guild: a header with the guild's record, the attendance and the vote, and tabs for the chat
+/// board with the notice, the guild boss and the raid. It exists only through replies: every tab is drawn by the
+/// answer to its request, and every change goes out as a request whose answer calls back here.
 class PopupGuild : public Popup<PopupType::Guild> {
 public:
-    enum class Tab { boss = 2, raid = 3 };
+    enum class Tab : std::uint8_t { none, chat, boss, raid, max };
+    using eTab = Tab;
+    enum class eTabState { none, On, Off, max };
+    enum class eChatType : std::uint8_t {
+        none,
+        chat,
+        join,
+        leave,
+        voteStart,
+        voteEnd,
+        agitFacilityBuild,
+        agitFacilityDestroy,
+        agitFacilityActive,
+        startRaidSubGroup,
+        changeOwner,
+        changeSameOwner,
+        max
+    };
 
-    /// Asks the server for what the tab shows.
-    void RequestTab(Tab tab) { NotBuilt::Quietly(); }
-    /// Shows the hub of a guild, on its raid tab or its first.
-    void InitPopup(int guildId, bool isOpenRailTab) { NotBuilt::Quietly(); }
-    void UpdateAgitInfo(const AgitPramOutPutData& hall) { NotBuilt::Quietly(); }
+    /// The longest chat line and notice, in UTF-16 units.
+    static constexpr int kLineLength = 80;
+    /// The board keeps the newest lines only, so that a long chat costs no more than a screenful of pages.
+    static constexpr int kKeptLines = 100;
+    /// From this height on the board scrolls.
+    static constexpr float kBoardViewHeight = 560;
+
+    void InitPopup(int guildId, bool isOpenRailTab);
+    void RequestInformation(bool isOpenVote);
+    void UpdateInformation(const GetGuildPramOutPutData& guild, GuildPosition position);
+    void UpdateVote(const GetGuildVotePramOutPutData& vote, bool isVote);
+    void OnUpdateVote();
+    void UpdateAgitInfo(const AgitPramOutPutData& hall);
+    void AddChat();
+    void UpdateListChat(const List<GetGuildTabChatPramOutPutData>& rows, std::int64_t lastChatIdx);
+    void UpdateBoss(const GetGuildTabListParamOutput& response);
+    void RequestTab(Tab tab);
+    void UpdateTab(Tab tab);
+    void UpdateTab() { UpdateTab(_tab); }
+    void ChangeTab(Tab tab);
+    void UpdateAttendUI();
+    void Message(Button& button) override;
+
+    const GetGuildVotePramOutPutData& VoteData() const { return _voteData; }
+    Tab CurrentTab() const { return _tab; }
+    std::int64_t LastChatIdx() const { return _lastChatIdx; }
+    const List<GetGuildTabChatPramOutPutData>& ChatRows() const { return _dataListChat; }
+
+    /// Where each row of the board stands: `ys` gets the height of each row (0 for a kind that is not shown), and the
+    /// answer is the height that the rows take.
+    static float LayOutBoard(const List<GetGuildTabChatPramOutPutData>& rows, List<float>& ys);
+    /// The time of a chat line: today, yesterday or earlier.
+    static std::string ChatTime(DateTime added, DateTime now);
+    /// The remaining-time text of a collected attendance, up to the next midnight.
+    static std::string AttendLeft(DateTime now);
+    /// Whether two dates fall on the same day, by year and day of the year.
+    static bool IsSameDay(DateTime a, DateTime b) { return a.Year() == b.Year() && a.DayOfYear() == b.DayOfYear(); }
+
+private:
+    void OnUpdate() override;
+    void OnSubmitChat();
+    void OnSubmitNotice();
+    void OnNoticeDelete();
+    void OpenInput(bool isNotice);
+    void FillChatRow(Node& row, const GetGuildTabChatPramOutPutData& line, DateTime now);
+    void SendGuildChange(const std::string& notice, Button* button);
+
+    Tab _tab = Tab::none;
+    int _guildId = 0;
+    GuildPosition _position = GuildPosition::None;
+    Shared<GetGuildPramOutPutData> _guildInfo;
+    std::int64_t _lastChatIdx = 0;
+    List<GetGuildTabChatPramOutPutData> _dataListChat;
+    List<Handle<Node>> _itemListChat;
+    GetGuildVotePramOutPutData _voteData;
+    bool _isVote = false;
+    float _refreshTime = 1;
+    float _refreshTimeRaid = 0;
+    int _prevSeconds = -1;
+    Handle<Button> _noticeBtn;
+    Handle<Node> _curEmblem;
+    // What the once-a-second refresh last wrote, so that it rewrites nothing while nothing changes.
+    struct AttendShown {
+        int count = -1, member = -1;
+        bool isCollected = false;
+        int tenthsLeft = -2;
+        bool operator==(const AttendShown&) const = default;
+    };
+    AttendShown _attendShown;
+    Handle<Label> _attendLabel;
+    Handle<Label> _attendLeftLabel;
+    Handle<Node> _attendBtn;
+    Handle<Node> _attendBtnDisable;
 };

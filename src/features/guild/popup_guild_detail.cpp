@@ -1,14 +1,22 @@
 #include "features/guild/popup_guild_detail.h"
 
+#include "design/core/config/design_game_config.h"
 #include "design/core/heroes/domain/design_nation.h"
 #include "design/lookup/hero_lookups.h"
 #include "design/table_manager.h"
+#include "features/arena/popup_pvp_searching.h"
+#include "features/friends/friends_manager.h"
 #include "features/friends/leader_card.h"
+#include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild_create.h"
+#include "features/guild/popup_guild_new_member.h"
+#include "features/world/expedition/expedition_endpoints.h"
 #include "foundation/user_name.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/input.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -36,6 +44,8 @@ std::string PositionText(std::uint8_t position) {
     default: return Tables().String(60308);
     }
 }
+
+constexpr const char* kRankSprites[] = {"Ranking_1st", "Ranking_2nd", "Ranking_3rd"};
 
 std::string AwayText(DateTime lastLogout, DateTime now) {
     const TimeSpan away = now - lastLogout;
@@ -147,27 +157,165 @@ void PopupGuildDetail::OnChange() {
     if (UserName::Utf16Length(text) > kDescLength) _nameInput->SetText(CutUtf16(text, kDescLength));
 }
 
+int PopupGuildDetail::VoteRate(int days) {
+    for (const DesignGuildVoteData& row : TableOf<DesignGameConfig>().lstGuildVote()) {
+        if (row._day <= days) return row._rate;
+    }
+    return 0;
+}
+
+std::int16_t PopupGuildDetail::NeededVotes(int memberCount, int rate) {
+    return static_cast<std::int16_t>(std::ceil((memberCount - 2) * rate / 10000.0));
+}
+
+std::string PopupGuildDetail::AwayText(DateTime lastLogout, DateTime now) { return ::AwayText(lastLogout, now); }
+
 void PopupGuildDetail::UpdateList(const GetGuildMemberListParamOutput& response) {
-    Node& grid = Find("ScrollView/Grid");
-    grid.DestroyChildren();
-    const auto row = FindAsset<Layout>("Prefab/Object/Prefab_GuildMemberItem");
     const DateTime now = Util::GetCurrentTime();
-    int number = 0;
-    for (const GetGuildMemberPramOutPutData& member : response._listData) {
+    const int minDays = TableOf<DesignGameConfig>().minGuildVote();
+    Node& grid = Find("ScrollView/Grid");
+    for (Node* row : grid.Children()) row->DestroyNow();
+    _dataList.clear();
+    const auto row = FindAsset<Layout>("Prefab/Object/Prefab_GuildMemberItem");
+    const GameData& account = GameData::Instance();
+    const bool isOwnGuild = response._guildId == account._guildId;
+    const bool isVoteRunning = _voteData._guildId != 0 || _voteData._type != 0;
+    for (const GetGuildMemberPramOutPutData& listed : response._listData) {
+        GetGuildMemberPramOutPutData& member = _dataList.emplace_back(listed);
         Node& rowNode = row->Instantiate(&grid);
         rowNode.SetName(ToString(member._userId));
         View view(rowNode);
-        view.SetText("Number/Label", ++number);
+        const int place = _dataList.Count();
+        view.SetText("Number/Label", place);
+        view.Show("Number/Background", place <= 3);
+        if (place <= 3) view.SetSprite("Number/Background", kRankSprites[place - 1]);
         const std::string title = LeaderCard::TitleName(member._titleId);
         view.SetText("TitleName", title.empty() ? "-" : title);
         view.SetText("Name", member._userName);
         view.SetText("Grade", PositionText(member._position));
         view.SetText("Honor", LeaderCard::HonorName(member._honor));
         view.FillText("Score", member._guildMedal);
-        view.SetText("LoginDate", AwayText(member._lastLogoutTime, now));
+        const std::string away = AwayText(member._lastLogoutTime, now);
+        view.SetText("LoginDate", away);
+        const bool isSelf = member._userId == account._userId;
+        const auto position = static_cast<ePosition>(member._position);
+        const bool mayPlace = isOwnGuild && _detailType == ePosition::owner && !isSelf;
+        view.SetButtonEnabled("Grade", mayPlace);
+        view.Show("Grade/MemberButton", mayPlace);
+        const bool isRankAndFile =
+            position == ePosition::member || position == ePosition::superbMember || position == ePosition::senior;
+        view.Show("MenuList/Ban",
+                  isOwnGuild && !isSelf &&
+                      (_detailType == ePosition::owner || (_detailType == ePosition::sameOwner && isRankAndFile)));
+        const double awayDays = (now - member._lastLogoutTime).TotalDays();
+        view.Show("Vote", isOwnGuild && !isSelf && !isVoteRunning && position == ePosition::owner &&
+                              _detailType != ePosition::owner && awayDays >= minDays);
+        view.Show("MenuList/GoMap", isOwnGuild && !isSelf);
+        view.Show("MenuList/VS", isOwnGuild && !isSelf);
+        view.Show("MenuList/Friends",
+                  !isSelf && !FriendsManager::Instance().GetFriendsData(FriendsType::normal, member._userId));
+        view.Show("MenuBtn", !isSelf);
+        member._guildAttendDate = Util::gettimeof64bit(member._guildAttendDateDouble);
+        view.Show("Number/AttendanceCheck", member._guildAttendDate.Date() == now.Date());
+        view.Show("MenuList", false);
+        view.Show("PermissionMenuList", false);
     }
-    grid.Get<Grid>().Reposition();
-    Find<ScrollView>("ScrollView").ResetPosition();
+    if (_dataList.Count() > 1) grid.Get<Grid>().Reposition();
+    ScrollView& scroll = Find<ScrollView>("ScrollView");
+    scroll.ResetPosition();
+    scroll.SetEnabled(_dataList.Count() > 6);
+}
+
+const GetGuildMemberPramOutPutData* PopupGuildDetail::FindMember(int userId) const {
+    for (const GetGuildMemberPramOutPutData& member : _dataList) {
+        if (member._userId == userId) return &member;
+    }
+    return nullptr;
+}
+
+void PopupGuildDetail::ProposeVote() {
+    constexpr int kTextVoteAsk = 60551, kTextTooFewToVote = 53679;
+    const GetGuildMemberPramOutPutData* owner = FindMember(_selectedItemIdx);
+    const DateTime lastLogout = owner ? owner->_lastLogoutTime : DateTime();
+    const int days = static_cast<int>((Util::GetCurrentTime() - lastLogout).TotalDays());
+    const int rate = VoteRate(days);
+    if (rate == 0) return;
+    const std::int16_t needed = NeededVotes(_dataList.Count(), rate);
+    if (needed <= 0) return static_cast<void>(MsgBox::Tell(kTextTooFewToVote));
+    const std::string away = View(Find("ScrollView/Grid/" + ToString(_selectedItemIdx))).LabelAt("LoginDate").Text();
+    MsgBox::Ask(Format(Tables().String(kTextVoteAsk), owner ? owner->_userName : std::string(), away, needed),
+                WhileAlive([] { SendRequest<WWWGuildVotePropose>([](auto& input) { input._type = 1; }); }));
+}
+
+void PopupGuildDetail::ChangePosition(GuildPosition position, Button& button) {
+    const GetGuildMemberPramOutPutData* member = FindMember(_selectedItemIdx);
+    if (member && member->_position == ToInt(position)) return;
+    SendRequest<WWWChangeGuildMemberPosition>(
+        [&](auto& input) {
+            input._guildMemberUserId = _selectedItemIdx;
+            input._position = ToInt(position);
+        },
+        &button);
+}
+
+/// The buttons of a member row, or of one of its menus.
+bool PopupGuildDetail::RowMessage(Button& button) {
+    Node& node = button.GetNode();
+    const auto ancestor = [&](int steps) -> Node* {
+        Node* at = &node;
+        for (int i = 0; i < steps && at; ++i) at = at->Parent();
+        return at;
+    };
+    Node* row = nullptr;
+    for (const int steps : {2, 3}) {
+        Node* grid = ancestor(steps);
+        if (grid && grid->Name() == "Grid") {
+            row = ancestor(steps - 1);
+            break;
+        }
+    }
+    if (!row) return false;
+    _selectedItemIdx = TryParseInt(row->Name()).value_or(0);
+    const std::string& name = button.Name();
+    const std::string parent = node.Parent() ? node.Parent()->Name() : std::string();
+    const bool isPermission = parent == "PermissionMenuList";
+    if (name == "GoMap") {
+        GameData::Instance()._isWorldGuildDetailPopup = _guildId;
+        button.SetEnabled(false);
+        SendRequest<WWWGetWorldUser>([&](auto& input) {
+            input._otherUserId = _selectedItemIdx;
+            input._step = 1;
+            input._type = 1;
+        });
+        return true;
+    }
+    if (name == "Ban") {
+        const GetGuildMemberPramOutPutData* member = FindMember(_selectedItemIdx);
+        const int userId = _selectedItemIdx;
+        MsgBox::Ask(Format(Tables().String(60406), member ? member->_userName : std::string()), [userId] {
+            SendRequest<WWWBanGuildMember>([&](auto& input) { input._guildMemberUserId = userId; });
+        });
+        return true;
+    }
+    if (isPermission && name == "member") return ChangePosition(ePosition::member, button), true;
+    if (isPermission && name == "superMember") return ChangePosition(ePosition::superbMember, button), true;
+    if (isPermission && name == "senior") return ChangePosition(ePosition::senior, button), true;
+    if (isPermission && name == "sameOwner") return ChangePosition(ePosition::sameOwner, button), true;
+    if (name == "VS") {
+        GameData::Instance()._isWorldGuildDetailPopup = _guildId;
+        Popups().Show<PopupPvpSearching>().InitPopup(PopupPvpReady::eMatchType::guild_friendShip,
+                                                     PvpMatchingInput::eConsumeType::none, 0, _selectedItemIdx);
+        return true;
+    }
+    if (name == "Vote") return ProposeVote(), true;
+    if (name == "MenuBtn" || name == "Grade") {
+        const std::string menu = name == "MenuBtn" ? "MenuList" : "PermissionMenuList";
+        for (Node* each : Find("ScrollView/Grid").Children()) View(*each).Show(menu, false);
+        View(*row).Show(menu, true);
+        return true;
+    }
+    if (name == "Friends") return FriendsManager::Instance().AskFriendship(_selectedItemIdx, &button), true;
+    return true;
 }
 
 void PopupGuildDetail::SaveOrClose(Button& button) {
@@ -200,11 +348,14 @@ void PopupGuildDetail::SendLeave(Button* button) {
 
 void PopupGuildDetail::Message(Button& button) {
     const std::string& name = button.Name();
+    const Node* parent = button.GetNode().Parent();
+    if (name == "Close2" && parent && (parent->Name() == "MenuList" || parent->Name() == "PermissionMenuList"))
+        return button.GetNode().Parent()->SetActive(false);
     if (name == "No" || name == "Close") return SaveOrClose(button);
     if (name == "JoinCheck1") return UpdateJoinWay(1);
     if (name == "JoinCheck2") return UpdateJoinWay(2);
     if (name == "NationFlag") return Popups().Show<PopupGuildNation>().InitPopup(_guildInfoAfter._nationId);
-    if (name == "NewMember") return Popups().Show(PopupType::GuildNewMember);
+    if (name == "NewMember") return Popups().Show<PopupGuildNewMember>().InitPopup(_guildInfo._guildId);
     if (name == "Leave") {
         if (GameData::Instance()._guildId < 1) return static_cast<void>(MsgBox::Tell(std::string("guild not join")));
         MsgBox::Ask(Format(Tables().String(kTextLeaveAsk), _guildInfo._guildName), WhileAlive([this] { OnLeave(); }));
@@ -222,5 +373,5 @@ void PopupGuildDetail::Message(Button& button) {
         SendRequest<WWWJoinGuild>([&](auto& input) { input._guildId = _guildInfo._guildId; }, &button);
         return;
     }
-    NotBuilt();
+    RowMessage(button);
 }

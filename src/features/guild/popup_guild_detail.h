@@ -25,6 +25,13 @@ public:
 
     /// The first units of a text, cut so that no character is split.
     static std::string CutUtf16(const std::string& text, int units);
+    /// How long a member has been away, as his row tells it.
+    static std::string AwayText(DateTime lastLogout, DateTime now);
+    /// The agreeing share of the vote on an owner away for so many whole days, in ten-thousandths; 0 when too soon.
+    static int VoteRate(int days);
+    /// The agreeing votes that the vote needs among so many members, rounded up; the owner and the proposer do not
+    /// count.
+    static std::int16_t NeededVotes(int memberCount, int rate);
 
 private:
     void ShowGuild();
@@ -33,6 +40,10 @@ private:
     void SaveOrClose(Button& button);
     void OnLeave();
     void SendLeave(Button* button);
+    bool RowMessage(Button& button);
+    const GetGuildMemberPramOutPutData* FindMember(int userId) const;
+    void ProposeVote();
+    void ChangePosition(GuildPosition position, Button& button);
 
     Handle<Input> _nameInput;
     ePosition _detailType = ePosition::None;
@@ -43,4 +54,6 @@ private:
     int _newMemberCount = 0;
     int _medal = 0;
     GetGuildVotePramOutPutData _voteData;
+    List<GetGuildMemberPramOutPutData> _dataList;
+    int _selectedItemIdx = 0;
 };

@@ -1,5 +1,8 @@
 #include "features/town/guild_agit_scene.h"
 
+#include "design/core/battle/battle_type.h"
+#include "features/guild/popup_guild_agit_emblem_change.h"
+
 #include "design/core/battle/design_skill.h"
 #include "design/feature/town/design_agit_facility.h"
 #include "design/feature/town/design_town.h"
@@ -200,7 +203,7 @@ void GuildAgitScene::Message(Button& button) {
     }
     if (name == "Ranking") return void(Popups().Show(PopupType::GuildFacilitySupportRanking));
     if (name == "Shop") return SceneDirector::ChangeScene("ShopAgit", SceneDirector::LoadingType::FadeEffect);
-    if (name == "Buff") return void(Popups().Show(PopupType::GuildAgitBuffList));
+    if (name == "Buff") return Popups().Show<PopupGuildAgitBuffList>().InitPopup(BattleType::Battle_None, {});
     if (name == "On" || name == "Off") {
         const Node* parent = button.GetNode().Parent();
         if (!parent || parent->Name() != "EditorMode") return;

@@ -2,13 +2,16 @@
 
 #include "features/arena/popup_pvp_auto.h"
 #include "features/essence/essence_endpoints.h"
+#include "features/guild/popup_guild_agit_emblem_change.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 
 namespace BattleLinks {
 
 void RefreshEssence(std::int64_t worldIdx, int worldId) { RequestUpdateEssence(worldIdx, worldId); }
-void ShowGuildHallBuffs(BattleType type, const List<int>& monsterIds) { NotBuilt(); }
+void ShowGuildHallBuffs(BattleType type, const List<int>& monsterIds) {
+    Popups().Show<PopupGuildAgitBuffList>().InitPopup(type, monsterIds);
+}
 
 void ShowAutoRunInBattle() {
     if (!GameData::Instance()._isAutoPVP) {

@@ -48,6 +48,7 @@ struct GetGuildTabBossPramOutPutData : Record {
     int _monsterId = 0;
     int _hp = 0;
     int _helpCount = 0;
+    DateTime _killLimit;
     double _killLimitDouble = 0;
     std::string _userName;
     std::int16_t _myHelpCount = 0;
