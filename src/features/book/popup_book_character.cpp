@@ -319,4 +319,26 @@ void PopupBookCharacterDetail::Message(Button& button) {
     UpdateCharacter();
 }
 
-void PopupBookCharacterDetail::SendAddCharacter() { NotBuilt(); }
+void PopupBookCharacterDetail::SendAddCharacter() {
+    const Character& hero = *_character;
+    SendRequest<WWWTestAddCharacter>([&](TestAddCharacterParamInput& input) {
+        input._designCharacterId = hero._designId;
+        input._grade = hero._grade;
+        input._level = hero._level;
+        input._enchant = static_cast<std::uint8_t>(hero._enchantLevel);
+        input._skill1 = hero._skill1EnchantLevel;
+        input._skill2 = hero._skill2EnchantLevel;
+        input._skill3 = hero._skill3EnchantLevel;
+        input._skill4 = hero._skill4EnchantLevel;
+        input._skill5 = hero._skill5EnchantLevel;
+        input._honorVestiture0 = hero._honorVestiture0;
+        input._honorVestiture1 = hero._honorVestiture1;
+        input._honorVestiture2 = hero._honorVestiture2;
+        input._honorVestiture3 = hero._honorVestiture3;
+        input._honorVestiture4 = hero._honorVestiture4;
+        input._honorVestiture5 = hero._honorVestiture5;
+        input._count = 1;
+        input._attachSkillId = 0;
+        input._attachSkillLevel = 0;
+    });
+}
