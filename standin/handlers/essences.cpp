@@ -1,4 +1,6 @@
 // The essences found on the player's areas and those that the player holds, kept with the account.
+#include "battle/flow/requests/occupation_battle_records.h"
+#include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
 #include "design/feature/essence/design_essence_production.h"
@@ -7,8 +9,11 @@
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/essence_production.h"
+#include "model/monster.h"
+#include "platform/runtime/text.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
+#include "standin/handlers/battle_parts.h"
 #include "standin/handlers/neighbour.h"
 #include "state/currency.h"
 
@@ -305,6 +310,127 @@ const Handler kGetOffense("content/essence/getEssenceOffense/",
                               out._essenceIdx = in._essenceIdx;
                           });
 
+/// The shield offers of the configuration: durations in minutes and prices in gems, entry for entry.
+List<std::pair<int, int>> ShieldOffers() {
+    const auto times = Split(Tables().GameConfig("ESSENSPRODUCTION_SHIELDITEMTIME"), ',', EmptyPieces::Drop);
+    const auto prices = Split(Tables().GameConfig("ESSENSPRODUCTION_SHIELDITEMPRICE"), ',', EmptyPieces::Drop);
+    List<std::pair<int, int>> offers;
+    for (int k = 0; k < std::min(times.Count(), prices.Count()); ++k)
+        offers.Add({ParseInt(times[k]), ParseInt(prices[k])});
+    return offers;
+}
+
+const Handler kBuyShield("content/essence/buyEssenceShieldTime/", [](Account& account,
+                                                                     const BuyEssenceShieldTimeParamInput& in,
+                                                                     BuyEssenceShieldTimeParamOutput& out) {
+    constexpr int kOffers = 5;
+    constexpr double kEndMarginMinutes = 5;
+    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Require(in._essenceId == essence._essenceId, "Another essence");
+    const auto offers = ShieldOffers();
+    Require(in._slot >= 0 && in._slot < kOffers && in._slot < offers.Count(), "No such shield offer");
+    const auto [minutes, price] = offers[in._slot];
+    // The shield runs on from its stored end, even one long past, and may not reach the essence's end.
+    const double end = std::max(essence._protectionTimeDouble, 0.0) + minutes * 60'000.0;
+    Require(end + kEndMarginMinutes * 60'000.0 < essence._limitTimeDouble, "The shield would outlast the essence");
+    // Event gems are spent first, then bought ones.
+    const std::int64_t fromEvent = std::min<std::int64_t>(price, account.Count(CurrencyId::kEventCash));
+    Require(account.Count(CurrencyId::kEventCash) + account.Count(CurrencyId::kCash) >= price, "Too few gems");
+    account.Take(CurrencyId::kEventCash, fromEvent);
+    account.Take(CurrencyId::kCash, price - fromEvent);
+    essence._protectionTimeDouble = end;
+    Touch(essence);
+    out._worldIdx = in._worldIdx;
+    out._worldId = in._worldId;
+    out._protectionTimeDouble = end;
+    out._listData = account.Changes();
+});
+
+/// The party that the holder placed, as the battle meets it; the design's guards where nobody holds it.
+List<Shared<AliveObject>> DefenceOf(const Essence& essence, const DesignEssenceProductionData& design) {
+    List<Shared<AliveObject>> defence;
+    if (essence._owner._userId < 1) {
+        for (const int id : design._defenseMonsterList) defence.Add(Monster::Create(id));
+        return defence;
+    }
+    for (const EssenceDefencer& defender : essence._owner._defencer) {
+        if (defender._charId < 1) continue;
+        if (defender._charGrade != 0) {
+            auto hero = Character::Create(defender._charId, defender._charGrade, defender._charLv);
+            hero->_enchantLevel = defender._charEnchantLv;
+            defence.Add(hero);
+        } else {
+            auto monster = Monster::Create(defender._charId);
+            monster->_enchantLevel = defender._charEnchantLv;
+            defence.Add(monster);
+        }
+    }
+    return defence;
+}
+
+const Handler kOccupyEssence("content/battle/battleOccupyEssence/", [](Account& account,
+                                                                       const BattleOccupyEssenceParamInput& in,
+                                                                       BattleOccupyEssenceParamOutput& out) {
+    constexpr int kFoundEssence = 1;
+    constexpr double kSettleMilliseconds = 3 * 60'000.0;
+    constexpr double kShieldMarginMilliseconds = 5'000.0;
+    Account::Area& area = NamedArea(account, in._worldIdx, in._worldId);
+    Require(area._findEssenceIdx > 0, "no essence has been found there");
+    Essence* held = HeldEssence(account, area._findEssenceIdx);
+    const auto& production = *Tables().getEssenceProduction(held ? held->_essenceId : kFoundEssence);
+    const auto honour = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
+    const int ownCount = account.Part<Essences>()._held.CountIf(
+        [&](const Essence& essence) { return essence._owner._userId == account.UserId(); });
+    Require(honour && ownCount < honour->_maxEssence, "as many essences as allowed");
+    if (!held) {
+        // An essence that exploration has only just found: its design's guards defend it.
+        if (FightStage(account, in, out, Foe{production._id, {}, "Essence"}) && out._win == BattlePlayer::kWin) {
+            out._essence->_idx = std::exchange(area._findEssenceIdx, 0);
+            out._essence->_essenceId = production._id;
+            out._getEssence = 1;
+        }
+        return SettleInArea(account, area, out);
+    }
+    Essence& essence = *held;
+    const double now = EssenceClockNow();
+    if (essence._owner._userId != in._essenceUserId)
+        throw Refusal(WWWState::STATE_ESSENCE_UPDATE, "Another player holds it by now");
+    if (now - essence._owner._defUpdateTimeDouble < kSettleMilliseconds)
+        throw Refusal(WWWState::STATE_ESSENCE_DEFENCE_NOT_YET, "The holder has just changed the defence");
+    Require(essence._owner._userId != account.UserId(), "The player holds it already");
+    Require(essence._protectionTimeDouble + kShieldMarginMilliseconds < now, "Its shield still holds");
+    Require(essence._owner._manager._getEssence > 0, "Nothing is kept in it");
+
+    BattlePlayerContext opponent;
+    opponent._userId = essence._owner._userId;
+    opponent._name = essence._owner._userName;
+    for (const auto& defender : DefenceOf(essence, production)) opponent.Add(defender);
+    if (essence._owner._defSkill > 0) {
+        opponent._additionSkillList = {essence._owner._defSkill};
+        opponent._additionSkillLevelList = {1};
+    }
+    const bool isWon = FightOpponent(account, in, out, std::move(opponent)) && out._win == BattlePlayer::kWin;
+    if (isWon) {
+        const auto rate = static_cast<float>(Tables().GameConfig<double>("ESSENSPRODUCTION_PLUNDERVALUE"));
+        const auto plunder =
+            static_cast<std::int64_t>(std::floor(rate * static_cast<float>(essence._owner._manager._getEssence)));
+        if (plunder > 0) account.Give(production._itemType, plunder);
+        EssenceOwner& owner = essence._owner;
+        owner = {};
+        owner._userId = account.UserId();
+        owner._userName = account._profile._userName;
+        owner._defSkill = production._buffSkillList.Get(0);
+        owner._defUpdateTimeDouble = now - kSettleMilliseconds;
+        owner._manager._lastProduceTimeDouble = now;
+        area._findEssenceLastOwner = account.UserId();
+        Touch(essence);
+        area._findEssenceUpdateDouble = essence._lastUpdateTimeDouble;
+        out._getEssence = plunder;
+    }
+    *out._essence = essence;
+    SettleInArea(account, area, out);
+});
+
 /// Takes the essence off the area and out of the account.
 void Drop(Account& account, Account::Area& area) {
     const std::int64_t idx = std::exchange(area._findEssenceIdx, 0);
@@ -325,15 +451,16 @@ const Handler kCloseEssence("content/essence/closeEssence/", [](Account& account
     out._worldId = in._worldId;
 });
 
-const Handler kGiveUpEssence("content/essence/giveUpEssence/", [](Account& account, const GiveUpEssenceParamInput& in,
-                                                                  WorldEssenceParamOutput& out) {
-    Account::Area& area = NamedArea(account, in._worldIdx, in._worldId);
-    const Essence& essence = EssenceOf(account, area);
-    Require(in._isEssenceOwner == (essence._owner._userId == account.UserId()), "Whose essence it is, is mistaken");
-    Drop(account, area);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
-});
+// The area is the player's, so any essence on it may be given up; the owner flag is the client's account of it, which
+// the older screen leaves unset even for the player's own.
+const Handler kGiveUpEssence("content/essence/giveUpEssence/",
+                             [](Account& account, const GiveUpEssenceParamInput& in, WorldEssenceParamOutput& out) {
+                                 Account::Area& area = NamedArea(account, in._worldIdx, in._worldId);
+                                 EssenceOf(account, area);
+                                 Drop(account, area);
+                                 out._worldIdx = in._worldIdx;
+                                 out._worldId = in._worldId;
+                             });
 
 /// A fresh essence of a design row on an area, held by `userId`.
 Essence& PlaceEssence(Account& account, Account::Area& area, int essenceId, int userId, const std::string& name) {
@@ -411,6 +538,40 @@ const StandInCommand kFinishEssence("finish-essence", [](const StandInCommand::W
     Essence& essence = EssenceOf(account, account.GetArea(ParseInt(words[0])));
     essence._essence = essence._maxEssence;
     essence._owner._getDefence = words.Count() > 1 ? ParseInt(words[1]) : 0;
+    Touch(essence);
+    return std::string();
+});
+
+/// The neighbour changes the defence of his essence on an area, so that for a while it cannot be opened.
+const StandInCommand kNeighbourDefends("neighbour-defends", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    Essence& essence = EssenceOf(account, account.GetArea(ParseInt(words[0])));
+    Require(essence._owner._userId == Neighbour::kUserId, "The neighbour does not hold it");
+    essence._owner._defUpdateTimeDouble = EssenceClockNow();
+    Touch(essence);
+    return std::string();
+});
+
+/// Someone attacked the player's essence on an area: its defenders won or lost.
+const StandInCommand kEssenceAttacked("essence-attacked", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    Essence& essence = OwnEssence(account, account.GetArea(ParseInt(words[0])));
+    if (words.Get(1, "win") == "win") {
+        ++essence._owner._getDefence;
+    } else {
+        ++essence._owner._getOffense;
+    }
+    Touch(essence);
+    return std::string();
+});
+
+/// The neighbour's essence on an area keeps an amount for an attacker to take, and its shield ends so many minutes
+/// from now (negative: it has ended).
+const StandInCommand kNeighbourKeeps("neighbour-keeps", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    Essence& essence = EssenceOf(account, account.GetArea(ParseInt(words[0])));
+    essence._owner._manager._getEssence = ParseLong(words.Get(1, "1000"));
+    essence._protectionTimeDouble = EssenceClockNow() + ParseInt(words.Get(2, "-60")) * 60'000.0;
     Touch(essence);
     return std::string();
 });

@@ -26,9 +26,6 @@
 
 namespace {
 
-/// Found essences are all of the first kind.
-constexpr int kFoundEssence = 1;
-
 double MillisecondsNow() { return static_cast<double>(Util::gettimeof64bit(Util::GetCurrentTime())); }
 
 template <class Row>
@@ -59,20 +56,6 @@ const Handler kDungeonEventAttacked("content/battle/battleDungeonEventAttacked/"
                                         out._dungeonIdx = in._dungeonIdx;
                                         ReportBalances(account, out);
                                     });
-
-const Handler kOccupyEssence("content/battle/battleOccupyEssence/", [](Account& account,
-                                                                       const BattleOccupyEssenceParamInput& in,
-                                                                       BattleOccupyEssenceParamOutput& out) {
-    Account::Area& area = account.GetArea(in._worldId);
-    Require(area._findEssenceIdx > 0, "no essence has been found there");
-    const auto& production = Need(Tables().getEssenceProduction(kFoundEssence), "essence");
-    if (FightStage(account, in, out, Foe{production._id, {}, "Essence"}) && out._win == BattlePlayer::kWin) {
-        out._essence->_idx = std::exchange(area._findEssenceIdx, 0);
-        out._essence->_essenceId = production._id;
-        out._getEssence = 1;
-    }
-    SettleInArea(account, area, out);
-});
 
 const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                   [](Account& account, const BattleOccupyEventEssenceParamInput& in,

@@ -1,11 +1,15 @@
 #include "features/essence/essence_endpoints.h"
 
 #include "design/core/items/design_item.h"
+#include "features/essence/essence_texts.h"
 
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/popup_supplier.h"
+#include "features/essence/popup_supplier_buff.h"
 #include "features/essence/popup_supplier_manage.h"
+#include "features/essence/popup_supplier_occupy.h"
+#include "features/essence/popup_supplier_old.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/monsters/popup_monster.h"
 #include "features/world/map/world_manager.h"
@@ -22,8 +26,6 @@
 #include "ui/popup/popup_manager.h"
 
 namespace {
-
-constexpr int kTextEssenceChanged = 102307;
 
 void RedrawArea(int worldId) { WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, worldId); }
 
@@ -45,7 +47,7 @@ bool IsChangedHands(WWWData::STATE result) {
 
 /// The box of a collection: it closes only itself, and the area is read again when the player still holds it.
 void TellCollectionRefused(std::int64_t essenceIdx) {
-    MsgBox::Tell(kTextEssenceChanged);
+    MsgBox::Tell(EssenceTexts::kChanged);
     if (const auto area = Inventory::Instance().GetWorldByEssenceIdx(essenceIdx))
         RequestUpdateEssence(area->_idx, area->_worldId);
 }
@@ -96,10 +98,26 @@ void RequestUpdateEssence(std::int64_t worldIdx, int worldId) {
 }
 
 void TellEssenceChanged(std::int64_t worldIdx, int worldId, const List<PopupType>& closing) {
-    MsgBox::Tell(kTextEssenceChanged, [closing] {
+    TellEssenceGone(closing);
+    RequestUpdateEssence(worldIdx, worldId);
+}
+
+void TellEssenceGone(const List<PopupType>& closing) {
+    MsgBox::Tell(EssenceTexts::kChanged, [closing] {
         for (const PopupType type : closing) Popups().Close(type);
     });
-    RequestUpdateEssence(worldIdx, worldId);
+}
+
+void AskGiveUpEssence(std::int64_t essenceIdx, bool isEssenceOwner) {
+    MsgBox::Ask(EssenceTexts::kAskGiveUp, [essenceIdx, isEssenceOwner] {
+        const auto area = Inventory::Instance().GetWorldByEssenceIdx(essenceIdx);
+        if (!area) return;
+        SendRequest<WWWGiveUpEssence>([&](auto& input) {
+            input._worldIdx = area->_idx;
+            input._worldId = area->_worldId;
+            input._isEssenceOwner = isEssenceOwner;
+        });
+    });
 }
 
 void RequestEssencePopup(std::int64_t essenceIdx, Button* button) {
@@ -304,6 +322,7 @@ void WWWAddEssenceFuel::OnSuccess() {
     Inventory::Instance().SetEssence(essence);
     RedrawArea(_outputParam._worldId);
     Popups().IfOpen(&PopupSupplier::UpdateFuel);
+    Popups().IfOpen(&PopupSupplierOld::UpdateFuel);
     Popups().Close(PopupType::SupplierFuel);
 }
 
@@ -331,6 +350,28 @@ bool WWWChangeEssenceSkill::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
     TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
                        {PopupType::Supplier, PopupType::SupplierBuff, PopupType::SupplierManage});
+    return true;
+}
+
+void WWWBuyEssenceShieldTime::OnSuccess() {
+    Inventory::Instance().changeItemListData(_outputParam._listData);
+    WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
+    const auto essence = EssenceOfArea(_outputParam._worldId);
+    if (!essence || !IsOwn(*essence)) {
+        return TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId,
+                                  {PopupType::Supplier, PopupType::SupplierShieldShop});
+    }
+    essence->_protectionTimeDouble = _outputParam._protectionTimeDouble;
+    Inventory::Instance().SetEssence(essence);
+    Popups().IfOpen(&PopupSupplierShieldShop::UpdateInformation, essence);
+    Popups().IfOpen(&PopupSupplier::UpdateInformation, essence);
+    RedrawArea(_outputParam._worldId);
+}
+
+bool WWWBuyEssenceShieldTime::OnFailure(STATE result) {
+    if (!IsChangedHands(result)) return false;
+    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
+                       {PopupType::Supplier, PopupType::SupplierShieldShop});
     return true;
 }
 
@@ -387,14 +428,16 @@ void WWWGetEssence::OnOpen() {
         if (kind == kEssencePopupKind) {
             Popups().Show<PopupSupplier>().InitPopup(essence, before, area);
         } else if (kind == kOldEssencePopupKind) {
-            NotBuilt();
+            Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Supplier, essence, before, area);
         }
     } else if (IsDefenceJustChanged(*essence, now)) {
-        MsgBox::Tell(kTextEssenceChanged);
+        MsgBox::Tell(EssenceTexts::kChanged);
         RequestUpdateEssence(area->_idx, area->_worldId);
         hasAskedForArea = true;
-    } else if (kind == kEssencePopupKind || kind == kOldEssencePopupKind) {
-        NotBuilt();
+    } else if (kind == kOldEssencePopupKind) {
+        Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Occupy, essence, before, area);
+    } else if (kind == kEssencePopupKind) {
+        Popups().Show<PopupSupplierOccupy>().InitPopup(essence, before, area);
     }
     KeepAreaStamp(essence->_idx, hasAskedForArea);
     account._occupyEssenceIdx = 0;

@@ -145,15 +145,33 @@ private:
     bool OnFailure(STATE result) override;
 };
 
+/// Buys shield time for an essence, during which nobody can attack it.
+class WWWBuyEssenceShieldTime : public Endpoint<BuyEssenceShieldTimeParamInput, BuyEssenceShieldTimeParamOutput> {
+public:
+    WWWBuyEssenceShieldTime() : Endpoint("content/essence/buyEssenceShieldTime/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
 /// Sends `WWWUpdateEssence`, which brings an area's essence up to date after it may have changed hands.
 void RequestUpdateEssence(std::int64_t worldIdx, int worldId);
 /// Tells the player that the essence has changed hands, and asks for its area again. `closing` close with the box.
 void TellEssenceChanged(std::int64_t worldIdx, int worldId, const List<PopupType>& closing = {});
+/// The same box for an essence whose area is no longer the player's, so that there is nothing to ask for.
+void TellEssenceGone(const List<PopupType>& closing);
+/// The screens that a change of an essence's party closes.
+inline const List<PopupType> kPartyScreens = {PopupType::Supplier, PopupType::SupplierOld,
+                                              PopupType::SupplierDefenseParty, PopupType::SupplierCharacter};
 
 struct SuppressorData;
 
 /// Sends `WWWDeploySuppressor` that leaves the suppressor without its hero.
 inline void SendDeploySuppressorEmpty(const SuppressorData& suppressor) { NotBuilt(); }
+
+/// Asks whether to give the essence up and, when the player still holds its area, sends `WWWGiveUpEssence`.
+void AskGiveUpEssence(std::int64_t essenceIdx, bool isEssenceOwner);
 
 /// Sends `WWWGetEssence` for one essence, with the indicator on; the answer opens its popup.
 void RequestEssencePopup(std::int64_t essenceIdx, Button* button = nullptr);

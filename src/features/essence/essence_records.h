@@ -145,3 +145,14 @@ struct AddEssenceFuelParamOutput : WorldEssenceParamOutput {
     double _lastProduceTimeDouble = 0;
     RECORD(WorldEssenceParamOutput, _essenceId, _listData, _setMaterial, _lastProduceTimeDouble)
 };
+
+struct BuyEssenceShieldTimeParamInput : WorldEssenceParamInput {
+    std::int64_t _essenceId = 0;  // The design id; this request alone sends it in 64 bits.
+    int _slot = 0;                // The shield offer, 0 to 4.
+    RECORD(WorldEssenceParamInput, _essenceId, _slot)
+};
+struct BuyEssenceShieldTimeParamOutput : WorldEssenceParamOutput {
+    double _protectionTimeDouble = 0;
+    List<Shared<Item>> _listData;
+    RECORD(WorldEssenceParamOutput, _protectionTimeDouble, _listData)
+};

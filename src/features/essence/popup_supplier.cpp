@@ -3,6 +3,12 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/essence_endpoints.h"
+#include "features/essence/essence_texts.h"
+#include "features/essence/essence_views.h"
+#include "features/essence/popup_supplier_buff.h"
+#include "features/essence/popup_supplier_character.h"
+#include "features/essence/popup_supplier_defense_party.h"
+#include "features/essence/popup_supplier_fuel.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/util.h"
 #include "model/character.h"
@@ -20,32 +26,22 @@
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/common/popup_buy_sell.h"
 #include "ui/design_icons.h"
+#include "ui/effects/world_effects.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
 
-constexpr int kTextLevel = 102113;
 constexpr int kTextDeposit = 102105;
 constexpr int kTextDaysLeft = 102106;
 constexpr int kTextHoursLeft = 102107;
 constexpr int kTextMinutesLeft = 102108;
 constexpr int kTextEnding = 102109;
-constexpr int kTextShieldHours = 102515;
-constexpr int kTextShieldMinutes = 102516;
-constexpr int kTextShieldSeconds = 102517;
-constexpr int kTextNoShield = 102535;
 constexpr int kTextHiddenCount = 102505;
-constexpr int kTextPeriod = 102507;
-constexpr int kTextAmount = 102508;
 constexpr int kTextHideSlotsFull = 102652;
 constexpr int kTextNoMoreHideSlots = 102658;
-constexpr int kTextAskGiveUp = 102656;
-constexpr int kTextSupplierChanged = 102307;
 constexpr int kMostHideSlots = 5;
-
-std::string Text(int id) { return Tables().String(id); }
 
 bool IsPlayers(const Essence& essence) { return essence._owner._userId == GameData::Instance()._userId; }
 
@@ -59,23 +55,17 @@ REGISTER_POPUP_WITH(PopupSupplier, [](PopupSupplier& popup, const auto& words) {
 });
 
 std::string EssenceLifeText(TimeSpan left) {
-    if (left.TotalDays() >= 1) return Format(Text(kTextDaysLeft), static_cast<int>(left.TotalDays()));
-    if (left.TotalHours() >= 1) return Format(Text(kTextHoursLeft), static_cast<int>(left.TotalHours()));
-    if (left.TotalMinutes() >= 1) return Format(Text(kTextMinutesLeft), static_cast<int>(left.TotalMinutes()));
-    return Text(kTextEnding);
+    if (left.TotalDays() >= 1) return Format(EssenceTexts::Of(kTextDaysLeft), static_cast<int>(left.TotalDays()));
+    if (left.TotalHours() >= 1) return Format(EssenceTexts::Of(kTextHoursLeft), static_cast<int>(left.TotalHours()));
+    if (left.TotalMinutes() >= 1)
+        return Format(EssenceTexts::Of(kTextMinutesLeft), static_cast<int>(left.TotalMinutes()));
+    return EssenceTexts::Of(kTextEnding);
 }
 
 std::string EssenceDepositText(const Essence& essence) {
     const std::int64_t left = essence._maxEssence - essence._essence;
     const float share = essence._maxEssence > 0 ? static_cast<float>(left) / essence._maxEssence : 0.0f;
-    return Format(Text(kTextDeposit), left, share);
-}
-
-std::string EssenceShieldText(TimeSpan left) {
-    if (left.TotalMilliseconds() < 0) return Text(kTextNoShield);
-    if (left.TotalHours() >= 1) return Format(Text(kTextShieldHours), static_cast<int>(left.TotalHours()));
-    if (left.TotalMinutes() >= 1) return Format(Text(kTextShieldMinutes), left.Minutes());
-    return Format(Text(kTextShieldSeconds), left.Seconds());
+    return Format(EssenceTexts::Of(kTextDeposit), left, share);
 }
 
 void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, Shared<World> area) {
@@ -85,9 +75,9 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
     if (!design) return;
     GetNode().GetOrAdd<SkillCardToolTip>();
     UpdateIcon(*design, Find("IconPosition"));
-    SetText("Level", Format(Text(kTextLevel), design->_level));
-    SetText("Name", Text(design->_name));
-    SetText("Desc", Text(design->_shareDescription));
+    SetText("Level", Format(EssenceTexts::Of(EssenceTexts::kLevel), design->_level));
+    SetText("Name", EssenceTexts::Of(design->_name));
+    SetText("Desc", EssenceTexts::Of(design->_shareDescription));
     UpdateInformation();
 
     const std::int64_t left = _essence->_maxEssence - _essence->_essence;
@@ -103,13 +93,14 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
     _initialize = true;
     UpdateFuel();
 
-    if (before && before->_owner._getDefence > 0) NotBuilt::Quietly();
+    if (before && before->_owner._getDefence > 0)
+        Popups().Show<PopupFXSupplierDefense>().InitPopup(before->_owner._getDefence);
     GameData& account = GameData::Instance();
     // Only the essence just taken opens its first placement; an index left from another one is cleared.
     if (account._occupyEssenceIdx > 0) {
         const bool isJustTaken = account._occupyEssenceIdx == _essence->_idx;
         account._occupyEssenceIdx = 0;
-        if (isJustTaken) NotBuilt::Quietly();
+        if (isJustTaken) Popups().Show<PopupSupplierDefenseParty>().InitPopup(_essence, true);
     }
     Tutorial::CheckTutorial(TutorialGroup::FirstEssence);
 }
@@ -139,7 +130,7 @@ bool PopupSupplier::Reload() {
 }
 
 void PopupSupplier::TellChanged() {
-    MsgBox::Tell(kTextSupplierChanged, [] {
+    MsgBox::Tell(EssenceTexts::kChanged, [] {
         for (const PopupType type :
              {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierBuff, PopupType::SupplierFuel})
             Popups().Close(type);
@@ -177,7 +168,8 @@ void PopupSupplier::ShowDefence() {
         }
         if (button) {
             button->onClick.Clear();
-            button->onClick.Add(this, [](Button&) { NotBuilt(); });
+            button->onClick.Add(
+                this, [this](Button&) { Popups().Show<PopupSupplierDefenseParty>().InitPopup(_essence, false); });
         }
         for (const char* state : {"On", "Off"}) {
             Button& toggle = Find<Button>(Format("Defence/{0}/HideBtn/{1}", slot, state));
@@ -196,8 +188,8 @@ void PopupSupplier::UpdateBlind() {
         Show(Format("Defence/{0}/HideBtn/Off", slot), !isHidden);
         if (isHidden) ++_cntBlind;
     }
-    SetText("HideCount",
-            Format(Text(kTextHiddenCount), static_cast<int>(_cntBlind), static_cast<int>(_essence->_owner._maxBlind)));
+    SetText("HideCount", Format(EssenceTexts::Of(kTextHiddenCount), static_cast<int>(_cntBlind),
+                                static_cast<int>(_essence->_owner._maxBlind)));
     ShowDefence();
 }
 
@@ -205,15 +197,15 @@ void PopupSupplier::ShowProducer() {
     const auto producer = Inventory::Instance().GetCharacterData(_essence->_owner._manager._mngSlot1);
     const EssenceProduction production =
         producer ? EstimateEssenceProduction(producer, *_essence) : EssenceProduction{};
-    SetText("Period", Format(Text(kTextPeriod), production.period));
-    SetText("Amount", Format(Text(kTextAmount), production.count));
+    SetText("Period", Format(EssenceTexts::Of(EssenceTexts::kPeriod), production.period));
+    SetText("Amount", Format(EssenceTexts::Of(EssenceTexts::kAmount), production.count));
     Node& holder = Find("Producer");
     holder.DestroyChildren();
     CharacterCard& card = ShowHeroCard(holder, producer, CardType::Character_Essence_Selected);
     card.GetNode().SetName("1");
     if (card._btn) {
         card._btn->onClick.Clear();
-        card._btn->onClick.Add(this, [](Button&) { NotBuilt(); });
+        card._btn->onClick.Add(this, [this](Button&) { Popups().Show<PopupSupplierCharacter>().InitPopup(_essence); });
     }
 }
 
@@ -263,18 +255,9 @@ void PopupSupplier::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "No" || name == "Close") return Close();
     if (!_essence) return;
-    if (name == "Cancel") {
-        MsgBox::Ask(kTextAskGiveUp, WhileAlive([this] {
-                        const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
-                        if (!area) return;
-                        SendRequest<WWWGiveUpEssence>([&](auto& input) {
-                            input._worldIdx = area->_idx;
-                            input._worldId = area->_worldId;
-                            input._isEssenceOwner = true;
-                        });
-                    }));
-        return;
-    }
+    if (name == "Cancel") return AskGiveUpEssence(_essence->_idx, true);
     if (name == "BuyHide") return BuyHideSlot();
-    if (name == "ChangeBuff" || name == "FuelBtn" || name == "Shield") NotBuilt();
+    if (name == "ChangeBuff") return Popups().Show<PopupSupplierBuff>().InitPopup(_essence);
+    if (name == "FuelBtn") return Popups().Show<PopupSupplierFuel>().InitPopup(_essence);
+    if (name == "Shield") Popups().Show<PopupSupplierShieldShop>().InitPopup(_essence);
 }

@@ -1,9 +1,56 @@
 #pragma once
 
+#include "model/item.h"
+#include "ui/cards/item_slots.h"
 #include "ui/popup/popup_base.h"
 
-/// Feeds items to an essence.
+class ItemList;
+class PopupItemDivide;
+struct Essence;
+struct DesignEssenceProductionData;
+
+/// Feeds items to an essence as fuel: twelve slots filled from a working copy of the bag, kept from overfilling what
+/// the essence can still produce.
 class PopupSupplierFuel : public Popup<PopupType::SupplierFuel> {
 public:
-    void initList() { NotBuilt(); }
+    static constexpr int kSlots = 12;
+
+    void InitPopup(Shared<Essence> essence);
+    /// Empties the slots and reads the bag again, as after any change of holdings.
+    void initList();
+    void Message(Button& button) override;
+    void OnSellItem();
+
+    /// What one piece of an item of that grade's exchange value burns for at an essence of that penalty.
+    static std::int64_t UnitValue(std::int64_t materialExchange, double fuelPenalty);
+    /// The most pieces that the count picker offers of a stack, when the whole stack would overfill: a pick from the
+    /// list reaches the remainder with the fewest pieces; a drop offers one piece beyond what fits.
+    static std::int64_t PickerMaximum(std::int64_t count, std::int64_t unit, std::int64_t room, bool isDropped);
+    /// Whether the fuel loaded, the slots and `added` together reach what the essence can still produce.
+    bool isOverFuel(std::int64_t added) const;
+
+private:
+    void SelectItem(const Shared<Item>& item, bool isDropped);
+    void resultDevide(const Shared<Item>& item);
+    void addSelectedItem(const Shared<Item>& item);
+    void onReleaseSell(Button& button);
+    void UpdateSelectedItem();
+    void getTotalSellPrice();
+    void OnSellConfirm(bool result);
+    std::int64_t UnitOf(const Item& item) const;
+    std::int64_t Remaining() const;
+    std::int64_t Loaded() const;
+
+    Shared<Essence> _essence;
+    Shared<DesignEssenceProductionData> _designEssence;
+    double _fuelPenalty = 1;
+    Handle<ItemList> _listScript;
+    ItemSlots _sellList;
+    Handle<PopupItemDivide> _dividePopup;
+    bool _isMaxCount = false;
+    std::int64_t _getFuel = 0;
+    Handle<Button> _fuelBtn;
+    List<Shared<Item>> _listSell;
+    /// Set once the fuel is on its way, so that a second tap does not send it again.
+    bool _isSending = false;
 };

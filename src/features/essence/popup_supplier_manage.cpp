@@ -3,7 +3,10 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/essence_endpoints.h"
+#include "features/essence/essence_views.h"
 #include "features/essence/popup_supplier.h"
+#include "features/essence/popup_supplier_buff.h"
+#include "features/essence/popup_supplier_defense_party.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -28,15 +31,7 @@ constexpr int kRowsInView = 10;
 
 /// What a defender slot shows: the record's own, or for an essence that nobody holds the defence of its design.
 EssenceOwner ShownDefence(const Essence& essence) {
-    EssenceOwner owner = essence._owner;
-    const auto design = essence.GetDesignEssenceProduction();
-    if (owner._userId != 0 || !design) return owner;
-    owner._defSkill = design->_buffSkillList.Get(0);
-    for (int slot = 0; slot < EssenceOwner::kDefencerCount; ++slot) {
-        owner._defencer[slot] = {};
-        owner._defencer[slot]._charId = design->_defenseMonsterList.Get(slot);
-    }
-    return owner;
+    return essence._owner._userId != 0 ? essence._owner : DesignDefence(essence);
 }
 
 }  // namespace
@@ -143,7 +138,8 @@ Shared<Essence> PopupSupplierManage::OwnSelection() {
 void PopupSupplierManage::OnUpdateEssence() { Close(); }
 
 void PopupSupplierManage::PressDefender() {
-    if (_curIdx >= 1 && OwnSelection()) NotBuilt();
+    if (_curIdx < 1) return;
+    if (const auto essence = OwnSelection()) Popups().Show<PopupSupplierDefenseParty>().InitPopup(essence, false);
 }
 
 void PopupSupplierManage::Message(Button& button) {
@@ -154,7 +150,8 @@ void PopupSupplierManage::Message(Button& button) {
         return;
     }
     if (name == "ChangeBtn") {
-        if (_curIdx >= 1 && OwnSelection()) NotBuilt();
+        if (_curIdx < 1) return;
+        if (const auto essence = OwnSelection()) Popups().Show<PopupSupplierBuff>().InitPopup(essence);
         return;
     }
     if (const auto idx = TryParseLong(name)) UpdateInformation(*idx);

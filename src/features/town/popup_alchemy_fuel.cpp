@@ -4,6 +4,7 @@
 #include "design/core/items/design_item_grade.h"
 #include "design/feature/town/design_production.h"
 #include "design/table_manager.h"
+#include "features/essence/popup_supplier_fuel.h"
 #include "features/items/popup_item_divide.h"
 #include "features/town/facility_endpoints.h"
 #include "model/check_delete_object.h"
@@ -173,6 +174,7 @@ void PopupSupplierFuelConfirm::InitPopup(std::int64_t remaining, std::int64_t fu
 
 void PopupSupplierFuelConfirm::Message(Button& btn) {
     if (btn.Name() == "Ok") {
+        Popups().IfOpen(&PopupSupplierFuel::OnSellItem);
         Popups().IfOpen(&PopupAlchemyFuel::OnSellItem);
         return Close();
     }

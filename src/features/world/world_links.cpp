@@ -4,6 +4,7 @@
 #include "features/arena/arena_endpoints.h"
 #include "features/dungeon/dungeon_rules.h"
 #include "features/essence/essence_endpoints.h"
+#include "features/essence/popup_supplier_occupy.h"
 #include "features/essence/sanctum_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/other_world/other_world_endpoints.h"
@@ -143,7 +144,9 @@ void RequestEssenceAction(EssenceAction action, std::int64_t essenceIdx, Button&
     if (action == EssenceAction::CollectDefence) SendRequest<WWWGetEssenceDefence>(collect, &button);
     if (action == EssenceAction::ShowOffense) SendRequest<WWWGetEssenceOffense>(collect, &button);
 }
-void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx) { NotBuilt(); }
+void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essenceIdx) {
+    Popups().Show<PopupSupplierGet>(PopupAnimation::None, false).InitPopup(essenceId, count, essenceIdx);
+}
 void OpenEssence(std::int64_t essenceIdx, Button* button) { RequestEssencePopup(essenceIdx, button); }
 void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button) { NotBuilt(); }
 void RequestSanctums(const List<std::int64_t>& indexes, bool showsIndicator) {

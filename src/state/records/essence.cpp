@@ -16,6 +16,8 @@ void Essence::ToDateTime() {
     _protectionTime = Util::gettimeof64bit(_protectionTimeDouble);
     _owner._defUpdateTime = Util::gettimeof64bit(_owner._defUpdateTimeDouble);
     _owner._manager._lastProduceTime = Util::gettimeof64bit(_owner._manager._lastProduceTimeDouble);
+    // The screens read all five slots; an answer that sends fewer leaves the rest empty.
+    while (_owner._defencer.Count() < EssenceOwner::kDefencerCount) _owner._defencer.Add({});
 }
 
 Shared<DesignEssenceProductionData> Essence::GetDesignEssenceProduction() const {

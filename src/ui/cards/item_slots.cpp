@@ -10,10 +10,11 @@ std::string CellName(int slot) { return Format("itemCard{0}", slot); }
 }  // namespace
 
 void ItemSlots::Build(Grid& grid, const Node& cell, ItemList& list, Component& owner,
-                      std::function<void(Button&)> onTap) {
+                      std::function<void(Button&)> onTap, int count) {
     _grid = grid.GetNode();
     _list = list;
-    grid.Show(kSlots, cell, [&](Node& slot, int index) {
+    _items = List<Shared<Item>>(count);
+    grid.Show(count, cell, [&](Node& slot, int index) {
         slot.SetName(CellName(index));
         ShowItemCard(slot, nullptr, CardType::Item_Sell_Selected)._btn->onClick.Set(&owner, onTap);
     });
@@ -36,20 +37,20 @@ std::optional<int> ItemSlots::FilledSlotOf(const Button& button) const {
     // The tapped slot itself, even when another holds a part of the same stack.
     const Node* cell = button.GetNode().Parent();
     if (!cell) return std::nullopt;
-    for (int slot = 0; slot < kSlots; ++slot) {
+    for (int slot = 0; slot < Count(); ++slot) {
         if (cell->Name() == CellName(slot) && _items[slot]) return slot;
     }
     return std::nullopt;
 }
 
 void ItemSlots::Clear() {
-    for (int slot = 0; slot < kSlots; ++slot) Remove(slot);
+    for (int slot = 0; slot < Count(); ++slot) Remove(slot);
 }
 
 void ItemSlots::Redraw() const {
     if (!_grid) return;
     const auto cells = _grid->Children();
-    for (int slot = 0; slot < kSlots && slot < cells.Count(); ++slot)
+    for (int slot = 0; slot < Count() && slot < cells.Count(); ++slot)
         ShowItemCard(*cells[slot], _items[slot], CardType::Item_Sell_Selected);
 }
 

@@ -162,7 +162,12 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
 
 TEST_F(FoughtBattle, AnEssenceIsFoughtForOnceFound) {
     _standIn.Tell({"find-essence", "2"});
-    Fight<WWWBattleOccupyEssence>([](auto& in) { in._worldId = 2; });
+    FeatureRequests::Send(FeatureRequests::GetWorld);
+    Settle();
+    Fight<WWWBattleOccupyEssence>([](auto& in) {
+        in._worldId = 2;
+        in._worldIdx = Inventory::Instance().GetWorld(2)->_idx;
+    });
     ExpectReplayAgrees(BattleType::Battle_Occupy_Essence);
 }
 

@@ -1,0 +1,93 @@
+#include "features/essence/essence_views.h"
+
+#include "design/feature/essence/design_essence_production.h"
+#include "design/table_manager.h"
+#include "features/essence/essence_texts.h"
+#include "features/essence/popup_supplier.h"
+#include "model/character.h"
+#include "model/monster.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/design_icons.h"
+
+namespace {}  // namespace
+
+std::string EssenceTexts::Of(int id) { return Tables().String(id); }
+
+std::string EssenceShieldText(TimeSpan left) {
+    if (left.TotalMilliseconds() < 0) return EssenceTexts::Of(EssenceTexts::kNoShield);
+    if (left.TotalHours() >= 1)
+        return Format(EssenceTexts::Of(EssenceTexts::kShieldHours), static_cast<int>(left.TotalHours()));
+    if (left.TotalMinutes() >= 1) return Format(EssenceTexts::Of(EssenceTexts::kShieldMinutes), left.Minutes());
+    return Format(EssenceTexts::Of(EssenceTexts::kShieldSeconds), left.Seconds());
+}
+
+EssenceOwner DesignDefence(const Essence& essence) {
+    EssenceOwner owner = essence._owner;
+    const auto design = essence.GetDesignEssenceProduction();
+    if (!design) return owner;
+    owner._defSkill = design->_buffSkillList.Get(0);
+    for (int slot = 0; slot < EssenceOwner::kDefencerCount; ++slot) {
+        owner._defencer[slot] = {};
+        owner._defencer[slot]._charId = design->_defenseMonsterList.Get(slot);
+    }
+    return owner;
+}
+
+void ShowEssenceHeading(const View& view, const Essence& essence) {
+    const auto design = essence.GetDesignEssenceProduction();
+    if (!design) return;
+    UpdateIcon(*design, view.GetNode().Find("IconPosition"));
+    view.SetText("Level", Format(EssenceTexts::Of(EssenceTexts::kLevel), design->_level));
+    view.SetText("Name", EssenceTexts::Of(design->_name));
+    const std::int64_t left = essence._maxEssence - essence._essence;
+    const float share = essence._maxEssence > 0 ? static_cast<float>(left) / essence._maxEssence : 0.0f;
+    view.SetText("Deposit", EssenceDepositText(essence));
+    view.SetValue("Gauge", share);
+    view.FillText("Gauge/Label", left, essence._maxEssence);
+}
+
+void ShowAttackerDefence(Node& grid, const EssenceOwner& owner) {
+    grid.DestroyChildren();
+    for (const EssenceDefencer& defender : owner._defencer) {
+        Node& holder = grid.AddChild("Defender");
+        Button* button = nullptr;
+        if (defender._charId < 1) {
+            button = ShowHeroCard(holder, nullptr, CardType::Character_Normal)._btn.Get();
+        } else if (defender._charGrade != 0) {
+            Shared<Character> hero;
+            if (!defender._isBlind) {
+                hero = Character::Create(defender._charId, defender._charGrade, defender._charLv);
+                hero->_enchantLevel = defender._charEnchantLv;
+                hero->_honorVestiture0 = defender._honorVestiture0;
+                hero->_honorVestiture1 = defender._honorVestiture1;
+                hero->_honorVestiture2 = defender._honorVestiture2;
+                hero->_honorVestiture3 = defender._honorVestiture3;
+                hero->_honorVestiture4 = defender._honorVestiture4;
+                hero->_honorVestiture5 = defender._honorVestiture5;
+                hero->_isCondition = true;
+            }
+            CharacterCard& card = ShowHeroCard(holder, hero, CardType::Character_Essence_Occupy_Selected);
+            card.Hide(defender._isBlind);
+            button = card._btn.Get();
+        } else {
+            Shared<Monster> monster;
+            if (!defender._isBlind) {
+                monster = Monster::Create(defender._charId);
+                monster->_enchantLevel = defender._charEnchantLv;
+                monster->_isCondition = true;
+            }
+            MonsterCard& card = ShowMonsterCard(holder, monster, CardType::Monster_Essence_Occupy_Selected);
+            card.Hide(defender._isBlind);
+            button = card._btn.Get();
+        }
+        if (button) button->ClearHandlers();
+    }
+    if (Grid* layout = grid.TryGet<Grid>()) layout->Reposition();
+}
+
+void ShowEssenceSkill(Node& holder, int skillId, SkillCardToolTip* toolTip) {
+    holder.DestroyChildren();
+    if (const auto skill = Tables().GetLevel1Skill(skillId))
+        ShowSkillCard(holder, skill, CardType::Skill_Normal, toolTip);
+}

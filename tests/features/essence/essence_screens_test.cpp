@@ -1,0 +1,118 @@
+#include "design/feature/essence/design_essence_production.h"
+#include "design/table_manager.h"
+#include "features/essence/essence_views.h"
+#include "features/essence/popup_supplier_buff.h"
+#include "features/essence/popup_supplier_defense_party.h"
+#include "features/essence/popup_supplier_fuel.h"
+#include "features/essence/popup_supplier_occupy.h"
+#include "model/character.h"
+#include "model/monster.h"
+#include "state/records/essence.h"
+#include "support/game/screens.h"
+
+namespace {
+
+using Screens = ScreenTest;
+
+Shared<BaseObject> HeroOf(std::int64_t idx, int designId = 1) {
+    auto hero = Character::Create(designId);
+    hero->_idx = idx;
+    return hero;
+}
+
+Shared<BaseObject> MonsterOf(std::int64_t idx, int designId = 101) {
+    auto monster = Monster::Create(designId);
+    monster->_idx = idx;
+    return monster;
+}
+
+TEST(EssenceDefenceParty, HeroesFillFromTheFirstSlotAndMonstersFromTheLast) {
+    struct Case {
+        List<Shared<BaseObject>> sorted;
+        List<bool> isMon;
+        List<std::int64_t> slots;
+    };
+    const Case cases[] = {
+        {{HeroOf(1), HeroOf(2), MonsterOf(3), MonsterOf(4)}, {false, false, false, true, true}, {1, 2, 0, 3, 4}},
+        {{MonsterOf(5), MonsterOf(6), MonsterOf(7)}, {false, false, true, true, true}, {0, 0, 5, 6, 7}},
+        {{HeroOf(1), HeroOf(2), HeroOf(3), HeroOf(4), HeroOf(5)}, {false, false, false, false, false}, {1, 2, 3, 4, 5}},
+        {{}, {false, false, false, false, false}, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        const auto layout = PopupSupplierDefenseParty::LayOut(each.sorted);
+        EXPECT_EQ(layout._isMon, each.isMon);
+        EXPECT_EQ(layout._defSlot, each.slots);
+    }
+}
+
+TEST(EssenceFuel, ThePickerStopsWhereTheRemainderIsReached) {
+    struct Case {
+        std::int64_t count, unit, room;
+        bool isDropped;
+        std::int64_t most;
+    };
+    // 1000 left of which 300 and then 350 are loaded; a stack of ten worth 100 a piece.
+    const Case cases[] = {
+        {10, 100, 700, false, 7}, {10, 100, 700, true, 8},    {10, 100, 650, false, 7},
+        {10, 100, 650, true, 7},  {10, 100, 5000, false, 10}, {3, 100, 300, true, 3},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(PopupSupplierFuel::PickerMaximum(each.count, each.unit, each.room, each.isDropped), each.most)
+            << each.room << (each.isDropped ? " dropped" : " picked");
+    }
+    // A piece worth nothing is refused before the picker opens; the rule itself does not divide by it.
+    EXPECT_EQ(PopupSupplierFuel::PickerMaximum(10, 0, 700, false), 10);
+    EXPECT_EQ(PopupSupplierFuel::UnitValue(75, 2), 37);
+    EXPECT_EQ(PopupSupplierFuel::UnitValue(75, 0), 0);
+}
+
+TEST(EssenceOccupy, AVictoryTakesItsShareInSinglePrecision) {
+    EXPECT_EQ(PopupSupplierOccupy::PlunderOf(1000, 0.3f), 300);
+    EXPECT_EQ(PopupSupplierOccupy::PlunderOf(0, 0.3f), 0);
+    EXPECT_EQ(PopupSupplierOccupy::PlunderOf(7, 0.3f), 2);
+}
+
+TEST_F(Screens, TheDesignsDefenceIsDrawnFromACopyAndLeavesAHoldersPartyAlone) {
+    Essence essence;
+    essence._essenceId = 1;
+    essence._owner._userId = 900;
+    essence._owner._defSkill = 30;
+    essence._owner._defencer[0]._defSlot = 77;
+    essence._owner._defencer[0]._charId = 5;
+    essence._owner._defencer[0]._charGrade = 3;
+    const EssenceOwner defence = DesignDefence(essence);
+    const auto design = essence.GetDesignEssenceProduction();
+    ASSERT_TRUE(design);
+    EXPECT_EQ(defence._defSkill, design->_buffSkillList.Get(0));
+    EXPECT_EQ(defence._defencer[0]._charId, design->_defenseMonsterList.Get(0));
+    EXPECT_EQ(defence._defencer[0]._charGrade, 0);
+    EXPECT_EQ(defence._defencer[4]._charId, 0);
+    EXPECT_EQ(essence._owner._defencer[0]._charId, 5);
+    EXPECT_EQ(essence._owner._defSkill, 30);
+}
+
+TEST_F(Screens, TheShieldShopOffersNoMoreThanBothListsHold) {
+    SetGameConfig("ESSENSPRODUCTION_SHIELDITEMTIME", "60,240,,720");
+    SetGameConfig("ESSENSPRODUCTION_SHIELDITEMPRICE", "10,30,70,130,240,400");
+    auto [times, costs] = PopupSupplierShieldShop::OfferLists();
+    EXPECT_EQ(times, (List<std::string>{"60", "240", "720"}));
+    EXPECT_EQ(costs, (List<std::string>{"10", "30", "70"}));
+    SetGameConfig("ESSENSPRODUCTION_SHIELDITEMTIME", "1,2,3,4,5,6,7");
+    std::tie(times, costs) = PopupSupplierShieldShop::OfferLists();
+    EXPECT_EQ(times.Count(), 5);
+    EXPECT_EQ(costs.Count(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EssenceRecord, AnAnswerWithFewerDefendersIsPaddedWithEmptySlots) {
+    auto essence = FromJson<Essence>(R"({"_idx":4,"_owner":{"_defencer":[{"_charId":7},{"_charId":8}]}})");
+    essence.ToDateTime();
+    ASSERT_EQ(essence._owner._defencer.Count(), EssenceOwner::kDefencerCount);
+    EXPECT_EQ(essence._owner._defencer[1]._charId, 8);
+    EXPECT_EQ(essence._owner._defencer[4]._charId, 0);
+}
+
+}  // namespace
