@@ -77,10 +77,15 @@ Shared<BattleOpenRegionMonsterPramOutPutData> CatchInBattle(Account& account, in
 template <class Input, class Answer>
 bool FightFoundDungeon(Account& account, const Input& in, Answer& out) {
     Account::Area& area = account.GetArea(in._worldId);
-    Require(area._findDungeonId > 0, "no dungeon has been found there");
+    Require(area._findDungeonId > 0 && in._findDungeonId == area._findDungeonId, "no dungeon has been found there");
+    auto& owned = account.Part<OwnedDungeons>();
+    Require(in._closeAds == 0 || in._closeAds == owned.CloseAdsOf(in._worldId), "not the area's advert");
     const bool isWon = FightStage(account, in, out, area._findDungeonId);
-    if (isWon) area._findDungeonId = 0;
-    out._closeAds = in._closeAds;
+    if (isWon) {
+        area._findDungeonId = 0;
+        owned.ForgetCloseAds(in._worldId);
+    }
+    out._closeAds = isWon ? in._closeAds : 0;
     SettleInArea(account, area, out);
     return isWon;
 }
@@ -127,6 +132,7 @@ const Handler kBattleOccupyDungeon("content/battle/battleOccupyDungeon/", [](Acc
                                                                              BattleBattleOccupyParamOutput& out) {
     Account::Area& area = account.GetArea(in._worldId);
     const int dungeonId = area._findDungeonId;
+    account.Part<OwnedDungeons>().RequireRoom(account);
     if (!FightFoundDungeon(account, in, out)) return;
     out._dataDungeon = account.Part<OwnedDungeons>().Add(account, in._worldId, dungeonId);
     out._data = area;
@@ -135,7 +141,10 @@ const Handler kBattleOccupyDungeon("content/battle/battleOccupyDungeon/", [](Acc
 const Handler kBattleClearDungeon("content/battle/battleCoercionCancelOccupyDungeon/",
                                   [](Account& account, const BattleCoercionCancelOccupyDungeonParamInput& in,
                                      BattleCoercionCancelOccupyDungeonParamOutput& out) {
-                                      FightFoundDungeon(account, in, out);
+                                      const int dungeonId = account.GetArea(in._worldId)._findDungeonId;
+                                      if (!FightFoundDungeon(account, in, out)) return;
+                                      GiveClosingItems(account, dungeonId, false);
+                                      Settle(account, out);
                                   });
 
 const Handler kBattleExpedition("content/battle/battleExpedition/", [](Account& account,

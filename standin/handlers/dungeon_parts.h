@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/dungeon/dungeon_records.h"
 #include "standin/account.h"
 #include "state/records/dungeon.h"
 
@@ -10,10 +11,23 @@ struct OwnedDungeons : Record {
     /// Founds a dungeon in an area, without monsters.
     GetDungeonPramOutPutData& Add(Account& account, int worldId, int dungeonId);
 
+    /// Refuses a further dungeon beyond what the account's honour allows.
+    void RequireRoom(const Account& account) const;
+    /// The closing advert granted for an area, or 0.
+    std::int64_t CloseAdsOf(int worldId) const;
+    /// Forgets the closing advert of an area.
+    void ForgetCloseAds(int worldId);
+
     List<GetDungeonPramOutPutData> _list;
     List<Shared<DungeonEventCollapse>> _collapses;
-    RECORD(Record, _list, _collapses)
+    List<Shared<DungeonEventAttacked>> _attacks;
+    List<Shared<DungeonEventStrike>> _strikes;
+    List<DungeonCloseAdsData> _closeAds;
+    RECORD(Record, _list, _collapses, _attacks, _strikes, _closeAds)
 };
+
+/// Gives what clearing a found dungeon of that design yields: its closing items and, when paid for, its bonus items.
+void GiveClosingItems(Account& account, int dungeonId, bool withBonus);
 
 /// Writes the account's gold, cash and, where the answer has them, action points.
 template <class Answer>

@@ -24,6 +24,27 @@ GetDungeonPramOutPutData& OwnedDungeons::Add(Account& account, int worldId, int 
     return dungeon;
 }
 
+void OwnedDungeons::RequireRoom(const Account& account) const {
+    const auto honour = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
+    Require(honour && _list.Count() < honour->_maxDungeon, "No room for another dungeon");
+}
+
+std::int64_t OwnedDungeons::CloseAdsOf(int worldId) const {
+    const auto found = std::ranges::find(_closeAds, worldId, &DungeonCloseAdsData::_worldId);
+    return found == _closeAds.end() ? 0 : found->_closeAdsIdx;
+}
+
+void OwnedDungeons::ForgetCloseAds(int worldId) {
+    std::erase_if(_closeAds, [&](const DungeonCloseAdsData& offer) { return offer._worldId == worldId; });
+}
+
+void GiveClosingItems(Account& account, int dungeonId, bool withBonus) {
+    const DesignDungeonData& design = *Tables().GetDungeon(dungeonId);
+    for (const auto& [itemId, count] : design._getCloseItemList) account.Give(itemId, count);
+    if (!withBonus) return;
+    for (const auto& [itemId, count] : design._getCloseBonusItem) account.Give(itemId, count);
+}
+
 namespace {
 
 constexpr int kGoldPerVisitor = 250;
@@ -32,10 +53,6 @@ GetDungeonPramOutPutData& Owned(Account& account, std::int64_t idx) { return acc
 
 void TakeEach(Account& account, const OrderedMap<int, int>& costs) {
     for (const auto& [itemId, count] : costs) account.Take(itemId, count);
-}
-
-void GiveCloseReward(Account& account, int dungeonId) {
-    for (const auto& [itemId, count] : Tables().GetDungeon(dungeonId)->_getCloseItemList) account.Give(itemId, count);
 }
 
 template <class Answer>
@@ -80,6 +97,10 @@ void ExtendOwnedDungeon(Account& account, const ExtendDungeonParamInput& in, Ext
 template <class Input, class Answer>
 void ClearFoundDungeon(Account& account, const Input& in, Answer& out) {
     Account::Area& area = account.GetArea(in._worldId);
+    Require(area._findDungeonId > 0 && in._worldIdx == area._idx, "No dungeon was found there");
+    auto& owned = account.Part<OwnedDungeons>();
+    Require(in._closeAds == 0 || in._closeAds == owned.CloseAdsOf(in._worldId), "Not the area's advert");
+    owned.ForgetCloseAds(in._worldId);
     area._findDungeonId = 0;
     area._findDungeonLimitDouble = 0;
     out._worldIdx = area._idx;
@@ -132,7 +153,9 @@ const Handler kGetDungeon("content/world/getDungeon/",
                           });
 
 const Handler kGetCloseAds("content/world/getDungeonCloseAds/",
-                           [](Account&, const WWWParamInput&, GetDungeonCloseAdsParamOutput&) {});
+                           [](Account& account, const WWWParamInput&, GetDungeonCloseAdsParamOutput& out) {
+                               out._closeAdsList = account.Part<OwnedDungeons>()._closeAds;
+                           });
 
 const Handler kDeployDungeon("content/world/deployDungeon/",
                              [](Account& account, const DeployDungeonParamInput& in, DeployDungeonParamOutput& out) {
@@ -158,7 +181,7 @@ const Handler kCloseDungeon("content/world/closeDungeon/", [](Account& account, 
     out._dungeonId = dungeon._dungeonId;
     out._worldIdx = in._worldIdx;
     out._worldId = in._worldId;
-    GiveCloseReward(account, dungeon._dungeonId);
+    GiveClosingItems(account, dungeon._dungeonId, false);
     PayForVisitors(account, dungeon, out);
     out._itemList = account.Changes();
     account.GetArea(in._worldId)._dungeonIdx = 0;
@@ -206,7 +229,7 @@ const Handler kNegotiate("content/world/negotiationCancelOccupyDungeon/",
                              const int dungeonId = account.GetArea(in._worldId)._findDungeonId;
                              Require(dungeonId > 0, "No dungeon was found there");
                              account.Take(CurrencyId::kGold, Tables().GetDungeon(dungeonId)->_needCloseGold);
-                             GiveCloseReward(account, dungeonId);
+                             GiveClosingItems(account, dungeonId, true);
                              ClearFoundDungeon(account, in, out);
                              out._itemList = account.Changes();
                          });
@@ -237,6 +260,19 @@ const StandInCommand kOwnDungeon("own-dungeon", [](const StandInCommand::Words& 
         account.Part<OwnedDungeons>().Add(account, ParseInt(words[0]), ParseInt(words[1]));
     if (words.Count() > 2) dungeon._reservesRemain = dungeon._reservesLimit * ParseInt(words[2]) / 100;
     if (words.Count() > 3) dungeon._reservesChargeCount = ParseInt(words[3]);
+    return std::string();
+});
+
+/// Grants the dungeon found in an area a closing advert.
+const StandInCommand kCloseAds("close-ads", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const int worldId = ParseInt(words[0]);
+    auto& owned = account.Part<OwnedDungeons>();
+    owned.ForgetCloseAds(worldId);
+    DungeonCloseAdsData offer;
+    offer._worldId = worldId;
+    offer._closeAdsIdx = account.NewIndex();
+    owned._closeAds.Add(offer);
     return std::string();
 });
 

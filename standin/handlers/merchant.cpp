@@ -57,6 +57,7 @@ const Handler kAdvertBonus("content/ads/playAds/", [](Account& account, const Pl
     constexpr int kMonsterCatch = 6;
     constexpr int kPubRefresh = 5;
     constexpr int kDungeonEvent = 3;
+    constexpr int kDungeonNegotiate = 9;
     out._type = in._type;
     out._dungeonIdx = in._dungeonIdx;
     if (in._type >= 0 && in._type <= kLastShopAdvert) return PayShopAdvert(account, in, out);
@@ -72,6 +73,23 @@ const Handler kAdvertBonus("content/ads/playAds/", [](Account& account, const Pl
             std::ranges::find_if(collapses, [&](const auto& held) { return held->_dungeonIdx == in._dungeonIdx; });
         Require(event != collapses.end(), "No such event");
         collapses.erase(event);
+        return;
+    }
+    if (in._type == kDungeonNegotiate) {
+        // The advert clears the found dungeon of the area that it was granted for, once.
+        auto& owned = account.Part<OwnedDungeons>();
+        const auto offer = std::ranges::find(owned._closeAds, in._dungeonIdx, &DungeonCloseAdsData::_closeAdsIdx);
+        Require(in._dungeonIdx > 0 && offer != owned._closeAds.end(), "No such advert");
+        Account::Area& area = account.GetArea(offer->_worldId);
+        Require(area._findDungeonId > 0, "No dungeon was found there");
+        GiveClosingItems(account, area._findDungeonId, true);
+        owned.ForgetCloseAds(area._worldId);
+        area._findDungeonId = 0;
+        area._findDungeonLimitDouble = 0;
+        out._worldIdx = area._idx;
+        out._worldId = area._worldId;
+        out._data = area;
+        out._itemList = account.Changes();
         return;
     }
     if (in._type == kMonsterCatch) return GrantMissedMonster(account, out);

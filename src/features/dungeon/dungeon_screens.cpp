@@ -2,6 +2,7 @@
 
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_character.h"
+#include "features/dungeon/popup_dungeon_destroy.h"
 #include "features/dungeon/popup_dungeon_level_up.h"
 #include "features/dungeon/popup_dungeon_manage.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
@@ -64,6 +65,10 @@ void UpdateExtendInformation() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateInf
 void UpdateDungeonPrices() {
     Popups().IfOpen(&PopupDungeonLevelUp::UpdateLevelupItem);
     Popups().IfOpen(&PopupDungeonRemodel::UpdateRemodelItem);
+}
+
+void ShowNegotiationReward(int dungeonId) {
+    Popups().Show<PopupDungeonDestroyReward>(PopupAnimation::None).InitPopup(true, dungeonId, false);
 }
 
 void RemodelSuccess() { Popups().IfOpen(&PopupDungeonRemodel::RemodelSuccess); }

@@ -22,7 +22,8 @@ void UpdateDungeonPrices();
 void RebuildDungeonList();
 /// After a recharge: the list's row, and the detail popup.
 void PlayResetEffect(std::int64_t dungeonIdx);
-inline void ShowNegotiationReward(int /*dungeonId*/) { NotBuilt::Quietly(); }
+/// What clearing a found dungeon by negotiation brought.
+void ShowNegotiationReward(int dungeonId);
 /// The town's figures, and the special facilities that the unions count.
 inline void RecalculateTown() { TownEconomy::Calculation(); }
 

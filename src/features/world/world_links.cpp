@@ -3,6 +3,8 @@
 #include "battle/flow/popup_battle.h"
 #include "features/arena/arena_endpoints.h"
 #include "features/dungeon/dungeon_rules.h"
+#include "features/dungeon/popup_dungeon_destroy.h"
+#include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/popup_supplier_occupy.h"
 #include "features/essence/sanctum_endpoints.h"
@@ -99,11 +101,13 @@ bool CanRemodel(const Dungeon& dungeon) {
     return design && DungeonRules::CanRemodel(*design);
 }
 void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) { NotBuilt(); }
-void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) { NotBuilt(); }
+void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) {
+    if (isFortress) return Popups().Show<PopupDungeonFortressOccupy>().InitPopup(worldId, dungeonId);
+    Popups().Show<PopupDungeonOccupy>().InitPopup(worldId, dungeonId);
+}
 void ShowDungeonOccupied(std::int64_t dungeonIdx) { PopupLevelUp::Open().DungeonOccupy(dungeonIdx); }
 void ShowDungeonDestroyReward(int dungeonId) {
-    NotBuilt();
-    WorldScene::IfCurrent(&WorldScene::NextShowEffect);
+    Popups().Show<PopupDungeonDestroyReward>().InitPopup(false, dungeonId, false);
 }
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) {
     SendRequest<WWWGetInfoWorldCamp>([&](auto& input) {
