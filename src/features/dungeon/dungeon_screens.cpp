@@ -5,7 +5,9 @@
 #include "features/dungeon/popup_dungeon_destroy.h"
 #include "features/dungeon/popup_dungeon_level_up.h"
 #include "features/dungeon/popup_dungeon_manage.h"
+#include "features/dungeon/popup_dungeon_monster.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
+#include "features/dungeon/popup_dungeon_visitor_info.h"
 #include "ui/popup/popup_manager.h"
 
 namespace DungeonScreens {
@@ -27,6 +29,7 @@ void RereadShownDungeon() {
     for (DungeonDetails* popup : OpenDetails()) {
         if (popup->_dungeon) popup->UpdateDungeonInfo(popup->_dungeon->_idx);
     }
+    Popups().IfOpen(&PopupDungeonMonster::Rebind);
 }
 
 void ReopenDetails(std::int64_t dungeonIdx) {
@@ -43,8 +46,17 @@ void FinishDeploying(std::int64_t dungeonIdx) {
         picker->CloseNow();
         if (auto* list = Popups().GetPopupScript<PopupDungeonManage>()) list->InitPopup();
     }
-    // The monster picker, which leads back to the list or on to the visitor statistics.
-    NotBuilt::Quietly();
+    auto* monsters = Popups().GetPopupScript<PopupDungeonMonster>();
+    if (!monsters) return;
+    if (std::exchange(monsters->_isOpenDungeonDetail, false)) {
+        Popups().Show<PopupDungeonVisitorInfo>().InitPopup(dungeonIdx);
+    } else if (monsters->_isOpenDungeonList) {
+        monsters->CloseNow();
+        if (auto* list = Popups().GetPopupScript<PopupDungeonManage>())
+            list->InitPopup();
+        else
+            Popups().Show(PopupType::DungeonManage);
+    }
 }
 
 void RebuildDungeonList() {

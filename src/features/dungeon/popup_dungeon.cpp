@@ -13,6 +13,7 @@
 #include "features/dungeon/dungeon_views.h"
 #include "features/dungeon/popup_dungeon_character.h"
 #include "features/dungeon/popup_dungeon_level_up.h"
+#include "features/dungeon/popup_dungeon_monster.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/dungeon/popup_dungeon_visitor_info.h"
 #include "features/tutorial/tutorial.h"
@@ -301,5 +302,5 @@ void DungeonDetails::SelectCharacterCard() {
 }
 
 void DungeonDetails::SelectMonsterCard() {
-    if (!RefuseWhileVisiting()) Popups().Show(PopupType::DungeonMonster);
+    if (!RefuseWhileVisiting()) Popups().Show<PopupDungeonMonster>().InitPopup(_dungeon, false);
 }

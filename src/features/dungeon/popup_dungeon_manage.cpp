@@ -10,6 +10,7 @@
 #include "features/dungeon/dungeon_rules.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_character.h"
+#include "features/dungeon/popup_dungeon_monster.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -325,8 +326,8 @@ void PopupDungeonManage::MoveDungeon() {
 }
 
 void PopupDungeonManage::onMonster() {
-    if (!Inventory::Instance().GetDungeonOnlyOwner(_selectDungeonIdx)) return;
-    Popups().Show(PopupType::DungeonMonster);
+    const auto dungeon = Inventory::Instance().GetDungeonOnlyOwner(_selectDungeonIdx);
+    if (dungeon) Popups().Show<PopupDungeonMonster>().InitPopup(dungeon, true);
 }
 
 void PopupDungeonManage::onCharacter() {

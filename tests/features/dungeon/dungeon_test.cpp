@@ -2,11 +2,15 @@
 
 #include "design/feature/dungeon/design_dungeon.h"
 #include "features/dungeon/dungeon_remodel.h"
+#include "features/dungeon/popup_dungeon_monster.h"
+#include "model/monster.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -63,18 +67,43 @@ TEST_F(OwnedDungeon, ACollapseIsPaidForOnce) {
 TEST_F(OwnedDungeon, AFoundOneIsGivenUpOrNegotiatedAway) {
     _standIn.Tell({"find-dungeon", "2", "1"});
     _standIn.Tell({"find-dungeon", "3", "1"});
+    _standIn.Tell({"close-ads", "2"});
     Run(1);
     FeatureRequests::Send(FeatureRequests::GetWorld);
+    FeatureRequests::Send(FeatureRequests::GetDungeonCloseAds);
     Settle();
     const Inventory& inventory = Inventory::Instance();
     ASSERT_EQ(inventory.GetWorld(2)->_findDungeonId, 1);
-    GameData::Instance()._dungeonAdsList.Set(2, 77);
+    ASSERT_TRUE(GameData::Instance()._dungeonAdsList.Contains(2));
     WWWCancelOccupyDungeon::Send(*inventory.GetWorld(2));
     WWWNegotiationCancelOccupyDungeon::Send(*inventory.GetWorld(3));
     Settle();
     EXPECT_EQ(inventory.GetWorld(2)->_findDungeonId, 0);
     EXPECT_EQ(inventory.GetWorld(3)->_findDungeonId, 0);
     EXPECT_FALSE(GameData::Instance()._dungeonAdsList.Contains(2));
+}
+
+TEST_F(OwnedDungeon, ThePickerLeavesTheSavedSlotsAfterACloseAllAndAnAnswerMidEdit) {
+    const std::int64_t saved = Held()->_monSlot1;
+    for (const bool isAnswered : {false, true}) {
+        auto& picker = Popups().Show<PopupDungeonMonster>(PopupAnimation::None);
+        picker.InitPopup(Held(), false);
+        const auto spare = picker._objectList->_viewList.Find([&](const auto& each) { return each->_idx != saved; });
+        ASSERT_TRUE(spare);
+        picker.SelectCard(spare, true);
+        const std::int64_t chosen = spare->_idx;
+        EXPECT_EQ(Held()->_monSlot2, chosen);
+        if (isAnswered) {
+            // The list comes back while the choice is open: the new record takes the choice, and loses it again.
+            FeatureRequests::Send(FeatureRequests::GetDungeon);
+            Settle();
+            EXPECT_EQ(Held()->_monSlot2, chosen);
+        }
+        Popups().CloseAllPopup();
+        Run(1);
+        EXPECT_EQ(Held()->_monSlot1, saved);
+        EXPECT_EQ(Held()->_monSlot2, 0);
+    }
 }
 
 using RemodelTree = ScreenTest;
