@@ -6,6 +6,7 @@
 #include "design/core/heroes/design_character.h"
 #include "design/core/monsters/design_monster.h"
 #include "state/records/battle_simulation.h"
+#include "support/rules/battle_digest.h"
 #include "support/rules/skirmish.h"
 #include "support/rules/tables.h"
 
@@ -120,6 +121,21 @@ TEST(RandomBattles, AllEndAndComeOutTheSameFromTheServersAnswer) {
         ASSERT_EQ(client->_listData.Count(), answer._listDataCount);
         ASSERT_EQ(client->_player1->_win, answer._win);
         ASSERT_EQ(client->_player2->getTotalHp(), server->_player2->getTotalHp());
+    }
+}
+
+TEST(RandomBattles, EndWithTheSameRecordsResultsAndMeter) {
+    const LogListener silence([](LogLevel, std::string_view) {});
+    LoadSkirmishTables();
+    const std::string_view digests[] = {"4a07306609b05c3f", "797f9d361f311ed3", "1d3ab75d2f0d1fd0", "91befc7825e64b81",
+                                        "33ec8815876f8078", "df0cc164c8b23243", "e95cf53ca2a3e858", "46cf4b3c80318c19",
+                                        "8dd4db9b6ed96a40", "13e6ef6344731ee9", "c556377e56cc504e", "9cac352be2bb12f0"};
+    for (int seed = 0; seed < std::ssize(digests); ++seed) {
+        RandomBattleMaker maker(seed);
+        maker.LoadRules();
+        const auto battle = maker.Make().Begin();
+        battle->PlayToEnd();
+        EXPECT_EQ(BattleDigest(*battle), digests[seed]) << "battle " << seed;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "battle/engine/functions/base_fight_function.h"
 #include "design/core/battle/design_fight_function.h"
+#include "support/rules/battle_digest.h"
 #include "support/rules/skirmish.h"
 #include "support/rules/tables.h"
 
@@ -108,6 +109,35 @@ TEST(RecordedBattles, PlayAsRecordedAndFireEveryKindOfFightFunction) {
     for (int kind = 0; kind < static_cast<int>(Kind::Size); ++kind) {
         EXPECT_EQ(firedKinds.contains(kind), BaseFightFunction::Create(static_cast<Kind>(kind)) != nullptr)
             << "kind " << kind;
+    }
+}
+
+/// Whole battles, to the last field of every record, so that a change that is only to make the engine faster cannot
+/// change what it fights. The long ones are those that `thornmarch-bench` times.
+TEST(RecordedBattles, EndWithTheSameRecordsResultsAndMeter) {
+    const CapturedLog log;
+    LoadSkirmishTables();
+    const auto fullLength = [](int count) {
+        Skirmish skirmish;
+        for (int i = 0; i < count / 2; ++i) skirmish.side1.units.Add(111 + i % 5);
+        skirmish.side2 = skirmish.side1;
+        return skirmish;
+    };
+    const auto recorded = [](std::string_view name) {
+        const std::string text = ReadFile(SourcePath(Format("tests/battle/engine/recorded/{0}.battle", name)));
+        return ParseSetUp(text.substr(0, text.find(kTicksHeading)));
+    };
+    const std::pair<Skirmish, std::string_view> cases[] = {
+        {fullLength(10), "7d15c1fb3a379860"},        {fullLength(20), "d0f5d4c964974f45"},
+        {recorded("attacks"), "790f62b1b65217f0"},   {recorded("buffs"), "40a82bc2b4f59196"},
+        {recorded("control"), "82aeab8e8581c914"},   {recorded("debuffs"), "49f0821d7b57cbda"},
+        {recorded("stalemate"), "bac016526d252a90"}, {recorded("summons"), "ca11f056047c42e0"},
+        {recorded("unmovable"), "40b8678b6012d94e"},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto battle = cases[i].first.Begin();
+        battle->PlayToEnd();
+        EXPECT_EQ(BattleDigest(*battle), cases[i].second) << "case " << i;
     }
 }
 
