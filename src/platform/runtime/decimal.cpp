@@ -40,9 +40,46 @@ int BitLength(U128 value) {
     return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<U64>(value));
 }
 
-/// One instruction in place of a library call wherever both numbers are short.
-U128 Quotient(U128 dividend, U128 divisor) {
-    return (dividend | divisor) >> 64 ? dividend / divisor : static_cast<U64>(dividend) / static_cast<U64>(divisor);
+/// The quotient and the remainder; the quotient may take all 128 bits.
+struct ShortDivision {
+    U128 quotient;
+    U64 remainder;
+};
+
+ShortDivision DivideShort(U128 dividend, U64 divisor) {
+    const auto high = static_cast<U64>(dividend >> 64);
+    const auto low = static_cast<U64>(dividend);
+#if defined(__x86_64__)
+    // The library's routine makes the same two divisions after a call and tests of its own.
+    U64 upper = 0;
+    U64 carry = high;
+    if (high >= divisor) {
+        upper = high / divisor;
+        carry = high % divisor;
+    }
+    U64 lower = 0;
+    U64 remainder = 0;
+    asm("divq %[divisor]" : "=a"(lower), "=d"(remainder) : "a"(low), "d"(carry), [divisor] "r"(divisor));
+    return {U128{upper} << 64 | lower, remainder};
+#else
+    const U128 quotient = dividend / divisor;
+    return {quotient, static_cast<U64>(dividend - quotient * divisor)};
+#endif
+}
+
+struct LongDivision {
+    U128 quotient;
+    U128 remainder;
+};
+
+/// In hardware wherever the divisor is short.
+LongDivision Divide(U128 dividend, U128 divisor) {
+    if (divisor >> 64 == 0) {
+        const auto [quotient, remainder] = DivideShort(dividend, static_cast<U64>(divisor));
+        return {quotient, remainder};
+    }
+    const U128 quotient = dividend / divisor;
+    return {quotient, dividend - quotient * divisor};
 }
 
 /// A lower bound of the decimal places that `bits` bits hold.
@@ -107,14 +144,26 @@ Wide AtScale(Decimal value, int scale) {
     return Wide::Product(value.Digits(), kPowersOfTen[scale - value.Scale()]);
 }
 
+/// The inverse of an odd number modulo 2^bits: `odd * InverseOf(odd) == 1`.
+template <class Digits>
+constexpr Digits InverseOf(Digits odd) {
+    Digits inverse = odd;  // Right in its lowest three bits, and each step doubles them.
+    for (int step = 0; step < 6; ++step) inverse *= 2 - odd * inverse;
+    return inverse;
+}
+
 template <int kPlaces, class Digits>
 void StripZeros(Digits& digits, int& scale) {
-    constexpr auto kPower = static_cast<U64>(kPowersOfTen[kPlaces]);
-    // A multiple of 10^n is a multiple of 2^n, which is far cheaper to rule out.
-    if (scale >= kPlaces && digits % (1u << kPlaces) == 0 && digits % kPower == 0) {
-        digits /= kPower;
-        scale -= kPlaces;
-    }
+    // A multiple of 10^n is a multiple of 2^n, which is cheap to rule out, and of 5^n. Times the inverse of 5^n, a
+    // multiple of 5^n gives its quotient and any other number a larger one, so no division is made.
+    constexpr auto kFive = static_cast<Digits>(kPowersOfTen[kPlaces] >> kPlaces);
+    constexpr Digits kInverse = InverseOf(kFive);
+    constexpr Digits kLargestQuotient = static_cast<Digits>(~Digits{0}) / kFive;
+    if (scale < kPlaces || digits % (Digits{1} << kPlaces) != 0) return;
+    const Digits quotient = static_cast<Digits>((digits >> kPlaces) * kInverse);
+    if (quotient > kLargestQuotient) return;
+    digits = quotient;
+    scale -= kPlaces;
 }
 
 template <class Digits>
@@ -254,6 +303,16 @@ Decimal Decimal::Product(Decimal a, Decimal b) {
     const int scale = a.Scale() + b.Scale();
     const bool negative = a.IsNegative() != b.IsNegative();
     if (product.Fits() && scale <= Decimal::kMaxScale) return Decimal::FromParts(product.low, scale, negative);
+    if (product.high == 0) {
+        // Most products that do not fit lose their extra places in one division, as `Fit` would drop them.
+        const int places =
+            std::clamp(std::max(PlacesIn(BitLength(product.low) - 97) + 1, scale - Decimal::kMaxScale), 1, kLimbPlaces);
+        const auto power = static_cast<U64>(kPowersOfTen[places]);
+        const auto [kept, dropped] = DivideShort(product.low, power);
+        const U128 rounded = kept + (dropped > power / 2 || (dropped == power / 2 && (kept & 1)) ? 1 : 0);
+        if (places <= scale && scale - places <= Decimal::kMaxScale && rounded <= kMaxDigits)
+            return Decimal::FromParts(rounded, scale - places, negative);
+    }
     return Fit(product, scale, negative);
 }
 
@@ -261,8 +320,7 @@ Decimal operator/(Decimal a, Decimal b) {
     if (b.IsZero()) ThrowDivisionByZero();
     const bool negative = a.IsNegative() != b.IsNegative();
     const U128 divisor = b.Digits();
-    U128 quotient = Quotient(a.Digits(), divisor);
-    U128 remainder = a.Digits() - quotient * divisor;
+    auto [quotient, remainder] = Divide(a.Digits(), divisor);
     int scale = a.Scale() - b.Scale();
     if (remainder == 0 && scale >= 0) return Decimal::FromParts(quotient, scale, negative);
 
@@ -272,8 +330,8 @@ Decimal operator/(Decimal a, Decimal b) {
         const int places = std::min({step, RoomIn(quotient), Decimal::kMaxScale - scale});
         if (places == 0) break;
         remainder *= kPowersOfTen[places];
-        const U128 next = Quotient(remainder, divisor);
-        remainder -= next * divisor;
+        const auto [next, left] = Divide(remainder, divisor);
+        remainder = left;
         quotient = quotient * kPowersOfTen[places] + next;
         scale += places;
         if (quotient > kMaxDigits) return WithoutTrailingZeros(Fit({quotient}, scale, negative, remainder != 0));
@@ -298,6 +356,13 @@ Decimal operator%(Decimal a, Decimal b) {
 std::strong_ordering Decimal::Order(Decimal a, Decimal b) {
     if (a.IsNegative() != b.IsNegative()) return b.IsNegative() <=> a.IsNegative();
     const int scale = std::max(a.Scale(), b.Scale());
+    // Positions, sizes and distances meet at scales a place or two apart.
+    if (a.IsShort() && b.IsShort() && std::abs(a.Scale() - b.Scale()) <= kShortShift) {
+        const auto aligned = [scale](Decimal value) {
+            return value.Signed() * static_cast<std::int64_t>(kPowersOfTen[scale - value.Scale()]);
+        };
+        return aligned(a) <=> aligned(b);
+    }
     const Wide x = AtScale(a, scale), y = AtScale(b, scale);
     return a.IsNegative() ? y <=> x : x <=> y;
 }

@@ -46,4 +46,26 @@ TEST(Decimal, KeepsItsScaleInText) {
         EXPECT_FALSE(Decimal::TryParse(bad)) << bad;
 }
 
+TEST(Decimal, RoundsProductsAndQuotientsHalfToEvenInTheirLastPlace) {
+    const struct {
+        const char* a;
+        char operation;
+        const char* b;
+        const char* result;
+    } cases[] = {
+        {"12345.67890123456789012345678", '*', "1.0375", "12808.641860030864186003086409"},
+        {"7922816251426433759354395033.5", '*', "10", "79228162514264337593543950335"},
+        {"0.0000000000000000000000000125", '*', "0.5", "0.0000000000000000000000000062"},
+        {"0.0000000000000000000000000135", '*', "0.5", "0.0000000000000000000000000068"},
+        {"0.00000000000001", '*', "0.000000000000000001", "0.0000000000000000000000000000"},
+        {"12345.67890123456789012345678", '/', "1.0375", "11899.44954335861965313104268"},
+        {"123456789012345678901", '/', "0.8", "154320986265432098626.25"},
+        {"1000000000000000000000000", '/', "0.0008", "1250000000000000000000000000"},
+    };
+    for (const auto& [a, operation, b, result] : cases) {
+        const Decimal x = Decimal::Parse(a), y = Decimal::Parse(b);
+        EXPECT_EQ((operation == '*' ? x * y : x / y).ToString(), result) << a << operation << b;
+    }
+}
+
 }  // namespace
