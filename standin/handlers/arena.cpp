@@ -71,11 +71,18 @@ const List<Rival>& Rivals() {
     return field;
 }
 
-const Rival* FindRival(int userId) {
+/// A rival of the field, or a neighbour met in a guild, who fights with the party of a rival of the field.
+std::optional<Rival> FindRival(int userId) {
     const auto& rivals = Rivals();
     const auto found =
         std::find_if(rivals.begin(), rivals.end(), [&](const Rival& rival) { return rival.userId == userId; });
-    return found == rivals.end() ? nullptr : &*found;
+    if (found != rivals.end()) return *found;
+    if (!Neighbours::IsOne(userId)) return std::nullopt;
+    Rival neighbour = rivals[userId % rivals.Count()];
+    neighbour.userId = userId;
+    neighbour.name = Neighbours::Leader(userId)._userName;
+    neighbour.guild.clear();
+    return neighbour;
 }
 
 /// A rival's party, as whole heroes and a monster.
@@ -374,7 +381,7 @@ const Handler kPvpMatching("content/Pvp/pvpMatching/", [](Account& account, cons
 
 const Handler kFriendShipMatching("content/Pvp/FriendShipMatching/", [](Account& account, const PvpMatchingInput& in,
                                                                         PvpMatchingOutput& out) {
-    const Rival* rival = FindRival(in._otherUserId);
+    const std::optional<Rival> rival = FindRival(in._otherUserId);
     if (in._isCancel || !rival) {
         out._matchInfo._state = in._isCancel ? MatchInfo::eState::cancel_completed : MatchInfo::eState::not_found;
         return;
@@ -393,11 +400,11 @@ bool IsRunning(const EventPvp& event) {
 }
 
 /// Fights the party that the player chose against the matched rival's.
-const Rival& FightMatch(Account& account, const BattlePvpParamInput& in, BattleSimulationParamOutput& out) {
+Rival FightMatch(Account& account, const BattlePvpParamInput& in, BattleSimulationParamOutput& out) {
     const MatchInfo& match = account.Part<Arena>()._match;
     Require(match._state == MatchInfo::eState::completed && match._otherUserId == in._matchInfo._otherUserId,
             "there is no such match");
-    const Rival& rival = *FindRival(match._otherUserId);
+    const Rival rival = *FindRival(match._otherUserId);
     BattleSimulationParamInput party = in;
     MatchInfo chosen = in._matchInfo;
     party._charIdxList.clear();

@@ -239,6 +239,15 @@ void EndVoteIfOver(StoredGuild& guild) {
     if (Now() >= endMs) EndVote(guild);
 }
 
+/// The login tells the client of the account's joins and attendance reward.
+void SyncProfile(Account& account) {
+    const GuildMembership& membership = account.Part<GuildMembership>();
+    UserInformationPramOutPutData& info = account._profile._userGameInfo;
+    info._guildJoinCnt = membership._joinCount;
+    info._guildJoinCntDateDouble = membership._joinCountDateDouble;
+    info._guildAttendRewardDateDouble = membership._attendRewardDateDouble;
+}
+
 /// Joins count per server day; the cool-down runs from the last of them.
 void CountJoin(Account& account) {
     GuildMembership& membership = account.Part<GuildMembership>();
@@ -246,6 +255,7 @@ void CountJoin(Account& account) {
                            Util::getyearmonthday(Util::GetCurrentTime());
     membership._joinCount = isSameDay ? membership._joinCount + 1 : 1;
     membership._joinCountDateDouble = Now();
+    SyncProfile(account);
 }
 
 UserInformationPramOutPutData JoinInfo(Account& account) {
@@ -350,14 +360,21 @@ const Handler kAnswerApplicant("content/guild/joinGuildMember/", [](Account& acc
     out._guildMemberUserId = applicantId;
     out._isAccept = in._isAccept;
     if (!in._isAccept) return;
-    Account* applicant = Accounts::Instance().Find([&](const Account& other) { return other.UserId() == applicantId; });
-    Require(applicant != nullptr, "No such player");
-    if (applicant->Part<GuildMembership>()._guildId > 0) {
-        // Turned away for good: the application is gone even though the answer is a refusal.
-        out._result = WWWState::STATE_GUILD_ALREADY_JOIN;
+    // Turned away for good when he joined a guild meanwhile: the application is gone though the answer refuses.
+    const auto alreadyJoined = [&] { out._result = WWWState::STATE_GUILD_ALREADY_JOIN; };
+    Require(guild->_members.Count() < MaxMember(), "Full", WWWState::STATE_GUILD_MEMBER_FULL);
+    if (Neighbours::IsOne(applicantId)) {
+        for (const StoredGuild& other : Site()._guilds) {
+            if (MemberOf(const_cast<StoredGuild&>(other), applicantId)) return alreadyJoined();
+        }
+        guild->_members.Add(NeighbourMember(applicantId, Position::member, 0));
+        Recount(*guild);
+        AddLine(*guild, PopupGuildChatType::join, applicantId, guild->_members.back()._userName);
         return;
     }
-    Require(guild->_members.Count() < MaxMember(), "Full", WWWState::STATE_GUILD_MEMBER_FULL);
+    Account* applicant = Accounts::Instance().Find([&](const Account& other) { return other.UserId() == applicantId; });
+    Require(applicant != nullptr, "No such player");
+    if (applicant->Part<GuildMembership>()._guildId > 0) return alreadyJoined();
     AddMember(*guild, *applicant, Position::member);
     CountJoin(*applicant);
 });
@@ -484,6 +501,7 @@ const StandInCommand kJoined("guild-joined", [](const StandInCommand::Words& wor
     GuildMembership& membership = Accounts::Instance().Latest().Part<GuildMembership>();
     membership._joinCount = ParseInt(words[0]);
     membership._joinCountDateDouble = HoursAgo(words.Count() > 1 ? TryParseDouble(words[1]).value_or(0) : 0);
+    SyncProfile(Accounts::Instance().Latest());
     return std::string();
 });
 
@@ -568,6 +586,7 @@ const Handler kAttend("content/guild/attendGuild/", [](Account& account, const A
         for (int i = 0; i < std::min(ids.Count(), counts.Count()); ++i)
             Mailbox::Post(account, ParseInt(ids[i]), ParseInt(counts[i]), mailKind);
         membership._attendRewardDateDouble = now;
+        SyncProfile(account);
         out._isReward = true;
     }
     out._guildAttendRewardDateDouble = membership._attendRewardDateDouble;

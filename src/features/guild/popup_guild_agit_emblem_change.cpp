@@ -18,7 +18,11 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupGuildAgitEmblemChange);
+// For scripts: no words change the hall's emblem, three found a guild with a name, a join rule and a nation.
+REGISTER_POPUP_WITH(PopupGuildAgitEmblemChange, [](PopupGuildAgitEmblemChange& popup, const auto& words) {
+    if (words.Count() < 3) return popup.InitPopup();
+    popup.InitPopup(words[0], static_cast<std::uint8_t>(ParseInt(words[1])), ParseInt(words[2]));
+});
 REGISTER_POPUP(PopupGuildAgitBuffList);
 
 namespace {
