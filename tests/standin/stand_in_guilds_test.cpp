@@ -184,4 +184,112 @@ TEST_F(StandInGuilds, TheOwnersChangesTakeOnlyTheTextsRuleAndNation) {
     EXPECT_EQ(Send<ChangeGuildParamOutput>("content/guild/changeGuild/", change)._result, WWWState::STATE_ERROR);
 }
 
+TEST_F(StandInGuilds, TheBoardTakesMembersLinesWithinTheRules) {
+    AddGuildChatParamInput line;
+    line._chat = "Hello";
+    EXPECT_EQ(Send<AddGuildChatParamOutput>("content/guild/addGuildChat/", line)._result, WWWState::STATE_ERROR);
+    ASSERT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+    const struct {
+        std::string chat;
+        WWWState result;
+    } cases[] = {{"", WWWState::STATE_ERROR},
+                 {"\u3000 ", WWWState::STATE_ERROR},  // blanks only, of any script
+                 {std::string(81, 'a'), WWWState::STATE_ERROR},
+                 {std::string(78, 'a') + "\xF0\x9F\x9B\xA1", WWWState::STATE_SUCCESS},  // 80 UTF-16 units
+                 {"[url=1,2]Free gems[/url]", WWWState::STATE_SUCCESS}};
+    for (const auto& [chat, result] : cases) {
+        line._chat = chat;
+        EXPECT_EQ(Send<AddGuildChatParamOutput>("content/guild/addGuildChat/", line)._result, result) << chat;
+    }
+    // The board answers only for the sender's own guild, and a later request brings only the newer lines.
+    GetGuildTabListParamInput tab;
+    tab._guildId = kChoosyGuild;
+    tab._tab = 1;
+    EXPECT_EQ(Send<GetGuildTabListParamOutput>("content/guild/getGuildTabList/", tab)._result, WWWState::STATE_ERROR);
+    tab._guildId = kSampleGuild;
+    tab._tab = 3;
+    EXPECT_EQ(Send<GetGuildTabListParamOutput>("content/guild/getGuildTabList/", tab)._result, WWWState::STATE_ERROR);
+    tab._tab = 1;
+    const auto board = Send<GetGuildTabListParamOutput>("content/guild/getGuildTabList/", tab);
+    ASSERT_FALSE(board._chatList.empty());
+    EXPECT_EQ(board._chatList[0]._chat, "[url=1,2]Free gems[/url]");
+    EXPECT_EQ(board._lastChatIdx, 0);
+    tab._lastChatIdx = board._chatList[1]._idx;
+    const auto newer = Send<GetGuildTabListParamOutput>("content/guild/getGuildTabList/", tab);
+    ASSERT_EQ(newer._chatList.Count(), 1);
+    EXPECT_EQ(newer._lastChatIdx, tab._lastChatIdx);
+}
+
+TEST_F(StandInGuilds, AttendanceIsOnceADayAndTheRewardOnceADayForTheAccount) {
+    AgitParamInput attend;
+    attend._guildId = kSampleGuild;
+    EXPECT_EQ(Send<AttendGuildParamOutput>("content/guild/attendGuild/", attend)._result, WWWState::STATE_ERROR);
+    ASSERT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+    const auto first = Send<AttendGuildParamOutput>("content/guild/attendGuild/", attend);
+    ASSERT_EQ(first._result, WWWState::STATE_SUCCESS);
+    EXPECT_TRUE(first._isReward);
+    EXPECT_EQ(Send<AttendGuildParamOutput>("content/guild/attendGuild/", attend)._result, WWWState::STATE_NOT_SYNC);
+    GetGuildInfoParamInput info;
+    info._guildId = kSampleGuild;
+    EXPECT_EQ(Send<GetGuildInfoParamOutput>("content/guild/getGuildInfo/", info)._data._guildAttendCount, 1);
+    // In another guild the same day he may attend again, but the day's reward is gone.
+    ASSERT_EQ(Leave(kSampleGuild), WWWState::STATE_SUCCESS);
+    ASSERT_EQ(Create("Latecomers"), WWWState::STATE_SUCCESS);
+    attend._guildId = Find("Latecomers")[0]._guildId;
+    const auto again = Send<AttendGuildParamOutput>("content/guild/attendGuild/", attend);
+    EXPECT_EQ(again._result, WWWState::STATE_SUCCESS);
+    EXPECT_FALSE(again._isReward);
+}
+
+TEST_F(StandInGuilds, TheVoteNeedsAnAbsentOwnerAndTakesOneWordEach) {
+    ASSERT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+    GuildVoteProposeParamInput propose;
+    propose._type = 1;
+    const auto Propose = [&] { return Send<WWWParamOutput>("content/guild/guildVotePropose/", propose)._result; };
+    EXPECT_EQ(Propose(), WWWState::STATE_ERROR);  // the owner was here three hours ago
+    _standIn.Tell({"guild-away", "9001", "100"});
+    ASSERT_EQ(Propose(), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Propose(), WWWState::STATE_GUILD_VOTE_PROPOSE_ALREADY);
+    GetGuildInfoParamInput info;
+    info._guildId = kSampleGuild;
+    const auto running = Send<GetGuildInfoParamOutput>("content/guild/getGuildInfo/", info);
+    EXPECT_EQ(running._voteData._agreeLimit, 3);  // 70 % of the three besides owner and proposer, rounded up
+    EXPECT_FALSE(running._isVote);
+    GuildVoteParamInput vote;
+    vote._type = 1;
+    vote._isAgree = true;
+    const auto cast = Send<GuildVoteParamOutput>("content/guild/guildVote/", vote);
+    ASSERT_EQ(cast._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(cast._voteData._agreeCount, 1);
+    EXPECT_TRUE(cast._isVote);
+    EXPECT_EQ(Send<GuildVoteParamOutput>("content/guild/guildVote/", vote)._result, WWWState::STATE_ERROR);
+    // The vote ends with its time, and the owner keeps the guild.
+    _standIn.Tell({"advance", "86401"});
+    EXPECT_EQ(Send<GetGuildInfoParamOutput>("content/guild/getGuildInfo/", info)._voteData._type, 0);
+}
+
+TEST_F(StandInGuilds, OnlyTheOwnerChangesTheEmblemForItsPrice) {
+    ASSERT_EQ(Create("Heralds"), WWWState::STATE_SUCCESS);
+    const int guildId = Find("Heralds")[0]._guildId;
+    AgitColorsChangeParamInput change;
+    change._data._guildId = guildId;
+    change._data._colorsLook = 102;
+    change._data._colorsPattern = 201;
+    change._data._colorsCOA = 301;
+    change._data._colorsCnt = 9;  // the count is the server's
+    const auto Change = [&] { return Send<AgitColorsChangeParamOutput>("content/guild/AgitColorsChange/", change); };
+    change._data._colorsCOA = 201;  // a pattern where the arms belong
+    EXPECT_EQ(Change()._result, WWWState::STATE_ERROR);
+    change._data._colorsCOA = 301;
+    const auto first = Change();
+    ASSERT_EQ(first._result, WWWState::STATE_SUCCESS);  // the first change is free
+    EXPECT_EQ(first._data._colorsCnt, 1);
+    EXPECT_EQ(Change()._result, WWWState::STATE_ERROR);  // unchanged
+    change._data._colorsLook = 103;
+    EXPECT_EQ(Change()._result, WWWState::STATE_ERROR);  // the second costs 100 medals, which the guild lacks
+    As(_other);
+    ASSERT_EQ(Join(guildId)._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(Change()._result, WWWState::STATE_ERROR);
+}
+
 }  // namespace

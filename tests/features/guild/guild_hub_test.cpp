@@ -1,0 +1,131 @@
+#include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_agit_emblem_change.h"
+#include "features/guild/popup_guild_attendance.h"
+#include "features/guild/popup_guild_detail.h"
+#include "features/guild/popup_guild_ranking.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/layout.h"
+#include "support/game/screens.h"
+
+namespace {
+
+class GuildHubRules : public ScreenTest {};
+
+List<GetGuildTabChatPramOutPutData> Rows(std::initializer_list<std::uint8_t> types) {
+    List<GetGuildTabChatPramOutPutData> rows;
+    for (const std::uint8_t type : types) rows.emplace_back()._type = type;
+    return rows;
+}
+
+TEST_F(GuildHubRules, BoardRowsStackByKindAndTheBoardScrollsFromItsViewHeight) {
+    List<float> ys;
+    // A chat line takes 136 and stands 88 above the rows before it; any other shown kind takes 44 and stands 17 up.
+    EXPECT_EQ(PopupGuild::LayOutBoard(Rows({1, 1, 1, 1}), ys), 544);
+    EXPECT_EQ(ys, (List<float>{88, 224, 360, 496}));
+    EXPECT_LT(544 - 10, PopupGuild::kBoardViewHeight);  // four lines do not scroll
+    EXPECT_EQ(PopupGuild::LayOutBoard(Rows({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), ys), 1360);
+    // Kinds outside 1 to 11 take no room.
+    EXPECT_EQ(PopupGuild::LayOutBoard(Rows({0, 2, 12, 1, 11, 200}), ys), 44 + 136 + 44);
+    EXPECT_EQ(ys, (List<float>{0, 17, 0, 44 + 88, 180 + 17, 0}));
+}
+
+TEST_F(GuildHubRules, ChatTimesNameTodayYesterdayOrEarlier) {
+    const DateTime now = DateTime::Parse("2026-06-10 00:30:00");
+    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2026-06-10 00:05:00"), now), "Today 00:05");
+    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2026-06-09 23:59:00"), now), "Yesterday 23:59");
+    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2025-06-10 09:07:00"), now), "Earlier, 09:07");
+}
+
+TEST_F(GuildHubRules, CollectedAttendanceCountsDownToMidnight) {
+    EXPECT_EQ(PopupGuild::AttendLeft(DateTime::Parse("2026-06-10 22:30:00")), "Attend again: 1.5 h left");
+    EXPECT_TRUE(PopupGuild::IsSameDay(DateTime::Parse("2026-06-10 00:00:00"), DateTime::Parse("2026-06-10 23:59:59")));
+    EXPECT_FALSE(PopupGuild::IsSameDay(DateTime::Parse("2026-06-10 12:00:00"), DateTime::Parse("2025-06-10 12:00:00")));
+}
+
+TEST_F(GuildHubRules, PlayerTextsShowTheirMarkupAsText) {
+    // A label that reads markup draws "[FF0000]" as nothing; these draw it as it was typed.
+    const auto width = [](Label& label, const std::string& text) {
+        label.SetText(text);
+        return label.PrintedSize().x;
+    };
+    for (const auto& [asset, paths] :
+         {std::pair{"Prefab/Object/Prefab_GuildChatItem",
+                    List<std::string>{"Other/Name", "Other/Chatting", "My/Name", "My/Chatting", "Notice/Label"}},
+          {"Popup/Popup_Guild", {"GuildInfo/GuildName/Label", "Info/Introduction/Label", "Chatting/Notice/Label"}},
+          {"Prefab/Object/Prefab_GuildRankingItem", {"On/Info/Name"}},
+          {"Prefab/Object/Prefab_GuildNewMemberItem", {"Name"}},
+          {"Popup/Popup_GuildVote", {"Msg"}}}) {
+        Node& root = Instantiate(asset, nullptr);
+        for (const std::string& path : paths) {
+            Label& label = root.Find<Label>(path);
+            const float plain = width(label, "ab");
+            EXPECT_GT(width(label, "[FF0000]ab[-]"), plain * 2) << asset << " " << path;
+        }
+        root.DestroyNow();
+    }
+}
+
+TEST_F(GuildHubRules, VoteNeedsAShareOfTheMembersBesidesOwnerAndProposerRoundedUp) {
+    // The sample days are 3, 7 and 14 with rates 7000, 5000 and 3000: the longest absence reached decides.
+    const struct {
+        int days;
+        int rate;
+    } rates[] = {{2, 0}, {3, 7000}, {6, 7000}, {7, 5000}, {10, 5000}, {14, 3000}, {400, 3000}};
+    for (const auto& [days, rate] : rates) EXPECT_EQ(PopupGuildDetail::VoteRate(days), rate) << days;
+    const struct {
+        int members;
+        int rate;
+        int needed;
+    } needs[] = {{12, 5000, 5}, {12, 7000, 7}, {5, 3000, 1}, {5, 7000, 3}, {2, 7000, 0}, {30, 3000, 9}};
+    for (const auto& [members, rate, needed] : needs)
+        EXPECT_EQ(PopupGuildDetail::NeededVotes(members, rate), needed) << members << " " << rate;
+}
+
+TEST_F(GuildHubRules, AbsencesReadInTheLargestUnit) {
+    const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
+    const struct {
+        double hoursAgo;
+        const char* text;
+    } cases[] = {{30 * 24, "Away a month or more"},
+                 {29.5 * 24, "Away 29.5 d"},
+                 {25, "Away 1 d"},
+                 {2.5, "Away 2.5 h"},
+                 {59.0 / 60, "Seen just now"}};
+    for (const auto& [hoursAgo, text] : cases)
+        EXPECT_EQ(PopupGuildDetail::AwayText(now.AddHours(-hoursAgo), now), text) << hoursAgo;
+}
+
+TEST_F(GuildHubRules, VoteTimeReadsInWholeHoursOrMinutesAndNeverBelowOne) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{59 * 60 + 30, "59 min"}, {30, "1 min"}, {-600, "1 min"}, {2 * 3600 + 59 * 60, "2 h"}, {3600, "1 h"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(PopupGuildVote::RemainingText(TimeSpan::FromSeconds(seconds)), text) << seconds;
+}
+
+TEST_F(GuildHubRules, EmblemPriceFallsBackToTheSecondEntryAndSurvivesShortLists) {
+    const struct {
+        List<int> prices;
+        int changes;
+        int price;
+    } cases[] = {{{0, 500}, 0, 0},         {{0, 500}, 1, 500},        {{0, 500}, 7, 500},
+                 {{0, 500, 1000}, 1, 500}, {{0, 500, 1000}, 2, 1000}, {{0, 500, 1000}, 3, 500},
+                 {{700}, 0, 700},          {{700}, 4, 700},           {{}, 0, 0}};
+    for (const auto& [prices, changes, price] : cases)
+        EXPECT_EQ(PopupGuildAgitEmblemChange::Price(prices, changes), price) << prices.Count() << " " << changes;
+}
+
+TEST_F(GuildHubRules, AttendanceRewardsPairIdsWithCountsAsFarAsBothGo) {
+    const auto ids = [](const List<Shared<Item>>& items) {
+        return items.Map([](const auto& item) { return item->_designId; });
+    };
+    EXPECT_EQ(ids(PopupGuildAttendanceCheck::Rewards("205,1,", "10,1000")), (List<int>{205, 1}));
+    const auto shorter = PopupGuildAttendanceCheck::Rewards("205,1,3", "10");
+    ASSERT_EQ(shorter.Count(), 1);
+    EXPECT_EQ(shorter[0]->_count, 10);
+    EXPECT_TRUE(shorter[0]->_isCondition);
+    EXPECT_TRUE(PopupGuildAttendanceCheck::Rewards("", "10").empty());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "app/account/account_records.h"
+#include "features/guild/guild_hub_endpoints.h"
+#include "features/guild/guild_member_endpoints.h"
+#include "features/guild/popup_guild.h"
+#include "net/web/web_connector.h"
+#include "state/game_data.h"
+#include "support/game/online.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+/// Connects under a login of its own, so that one client can speak for two players in turn.
+class WWWConnectAs : public Endpoint<ConnectParamInput, ConnectParamOutPut> {
+public:
+    WWWConnectAs() : Endpoint("connect/") {}
+
+private:
+    void OnSuccess() override {
+        WebConnector::Session()._requestKey = _outputParam._requestKey;
+        GameData::Instance()._userId = _outputParam._userId;
+    }
+};
+
+class GuildOnline : public OnlineTest {
+protected:
+    /// Speaks as that login from now on, and forgets what the other one held of his guild.
+    int As(const std::string& login) {
+        _standIn.Tell({"account", "veteran"});
+        WebConnector::init();
+        GameData::Instance()._guildId = 0;
+        SendRequest<WWWConnectAs>([&](auto& input) { input._userKey = login; });
+        Settle();
+        return GameData::Instance()._userId;
+    }
+    template <class T>
+    auto Ask(std::function<void(decltype(T::_inputParam)&)> fill) {
+        decltype(T::_outputParam) answer;
+        auto& www = WebConnector::Instance().Add<T>();
+        fill(www._inputParam);
+        www._callBack = [&](WWWData&) { answer = www._outputParam; };
+        www.Req();
+        Settle();
+        return answer;
+    }
+};
+
+TEST_F(GuildOnline, AFounderLetsAnApplicantInAndBothWriteOnTheBoard) {
+    const int founder = As("guild-online-founder");
+    SendRequest<WWWCreateGuild>([](auto& input) {
+        input._guildName = "Riverwatch";
+        input._joinWay = 2;
+        input._nationId = 2;
+    });
+    Settle();
+    const int guildId = GameData::Instance()._guildId;
+    ASSERT_GT(guildId, 0);
+    EXPECT_EQ(GameData::Instance()._guildName, "Riverwatch");
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Guild));
+    Popups().Close(PopupType::Guild);
+
+    // The applicant's join is only an application: he stays outside.
+    const int applicant = As("guild-online-applicant");
+    const auto applied = Ask<WWWJoinGuild>([&](auto& input) { input._guildId = guildId; });
+    EXPECT_EQ(applied._joinWay, 2);
+    EXPECT_EQ(GameData::Instance()._guildId, 0);
+
+    ASSERT_EQ(As("guild-online-founder"), founder);
+    const auto applicants = Ask<WWWGetGuildNewMemberList>([&](auto& input) { input._guildId = guildId; });
+    ASSERT_EQ(applicants._listData.Count(), 1);
+    EXPECT_EQ(applicants._listData[0]._userId, applicant);
+    Ask<WWWJoinGuildMember>([&](auto& input) {
+        input._guildMemberUserId = applicant;
+        input._isAccept = true;
+    });
+    Ask<WWWAddGuildChat>([](auto& input) { input._chat = "Welcome to the watch."; });
+
+    ASSERT_EQ(As("guild-online-applicant"), applicant);
+    Ask<WWWAddGuildChat>([](auto& input) { input._chat = "Glad to [b]serve[/b]."; });
+    const auto board = Ask<WWWGetGuildTabList>([&](auto& input) {
+        input._guildId = guildId;
+        input._tab = ToInt(PopupGuild::Tab::chat);
+    });
+    ASSERT_GE(board._chatList.Count(), 4);
+    // Newest first: his line, the founder's, his joining, and the founding.
+    EXPECT_EQ(board._chatList[0]._chat, "Glad to [b]serve[/b].");
+    EXPECT_EQ(board._chatList[0]._userId, applicant);
+    EXPECT_EQ(board._chatList[1]._chat, "Welcome to the watch.");
+    EXPECT_EQ(board._chatList[1]._userId, founder);
+    EXPECT_EQ(board._chatList[2]._type, ToInt(PopupGuild::eChatType::join));
+    EXPECT_EQ(board._chatList[2]._userId, applicant);
+    // A later request brings only what was written since.
+    const auto after = Ask<WWWGetGuildTabList>([&](auto& input) {
+        input._guildId = guildId;
+        input._tab = ToInt(PopupGuild::Tab::chat);
+        input._lastChatIdx = board._chatList[0]._idx;
+    });
+    EXPECT_TRUE(after._chatList.empty());
+    EXPECT_EQ(after._lastChatIdx, board._chatList[0]._idx);
+}
+
+}  // namespace
