@@ -2,6 +2,7 @@
 
 #include "app/scene_director.h"
 #include "features/dungeon/dungeon_screens.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
@@ -47,7 +48,10 @@ void GameViewHooks::UpdateWorldCamp(int worldId) { WorldScene::IfMap(&WorldManag
 
 void GameViewHooks::UpdateWorldSuppressor(int worldId) { WorldScene::IfMap(&WorldManager::UpdateSuppressor, worldId); }
 
-void GameViewHooks::UpdateOtherWorldTile(int) { NotBuilt::Quietly(); }
+void GameViewHooks::UpdateOtherWorldTile(int tileId) {
+    if (SceneDirector::GetLastScene() == "OtherWorld")
+        OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, tileId);
+}
 
 void GameViewHooks::CheckNewStorage() { IfScene(&SceneBase::CheckNewStorage); }
 

@@ -1,41 +1,397 @@
+// The player's cities in the other worlds: each keeps its own turn clock, its tiles, watch houses, fortresses and town.
+#include "design/core/heroes/domain/design_city.h"
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/feature/other_world/design_fort.h"
+#include "design/feature/other_world/design_guard_post.h"
+#include "design/feature/other_world/design_guard_post_level.h"
 #include "design/feature/other_world/design_other_world.h"
+#include "design/feature/other_world/design_other_world_tile.h"
+#include "design/feature/town/design_facility_level.h"
 #include "design/table_manager.h"
 #include "features/other_world/other_world_records.h"
+#include "foundation/util.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
 
 namespace {
 
+constexpr std::uint8_t kStateRevealed = 1;
+constexpr std::uint8_t kStateDefended = 2;
+
+/// One city, as the stand-in keeps it.
+struct City : Record {
+    std::int64_t _totalTurn = 0;  // The city's own clock; the game's is the calendar's.
+    List<TilePramOutPutData> _tiles;
+    List<GuardpostPramOutPutData> _posts;
+    List<FortressData> _forts;
+    LordData _lord;
+    CharacterRegistrationData _registration;
+    TradeCenterData _tradeCenter;
+    RECORD(Record, _totalTurn, _tiles, _posts, _forts, _lord, _registration, _tradeCenter)
+};
+
 struct Cities : Record {
     OrderedMap<int, Shared<CityInfoData>> _byId;
-    RECORD(Record, _byId)
+    OrderedMap<int, City> _founded;  // By city id, once a lord rules it.
+    RECORD(Record, _byId, _founded)
 };
+
+double MillisecondsAt(DateTime time) { return Util::gettimeof64bit(time); }
+
+/// The city info of a city the account has, named by its world and its city.
+CityInfoData& InfoOf(Account& account, int worldId, int cityId) {
+    const auto info = account.Part<Cities>()._byId.Get(cityId);
+    Require(info && info->_worldId == worldId, "No such city");
+    return *info;
+}
+
+City& Founded(Account& account, int worldId, int cityId) {
+    InfoOf(account, worldId, cityId);
+    City* city = account.Part<Cities>()._founded.Find(cityId);
+    Require(city != nullptr, "The city has not been founded");
+    return *city;
+}
+
+/// The city that the request names by its index, as the client sends it.
+City& FoundedAt(Account& account, int worldId, int cityId, std::int64_t cityIdx) {
+    Require(InfoOf(account, worldId, cityId)._worldIdx == cityIdx, "Not that city's index");
+    return Founded(account, worldId, cityId);
+}
+
+TilePramOutPutData* TileOf(City& city, int tileId) {
+    for (TilePramOutPutData& tile : city._tiles) {
+        if (tile._tileId == tileId) return &tile;
+    }
+    return nullptr;
+}
+
+TilePramOutPutData& Reveal(Account& account, City& city, const CityInfoData& info, int tileId, bool isDefended) {
+    if (TilePramOutPutData* known = TileOf(city, tileId)) return *known;
+    TilePramOutPutData& tile = city._tiles.emplace_back();
+    tile._idx = account.NewIndex();
+    tile._userId = account.UserId();
+    tile._worldId = info._worldId;
+    tile._cityId = info._cityId;
+    tile._tileId = tileId;
+    const auto design = Tables().getOtherWorldTile(tileId);
+    tile._state = isDefended && design && !design->_defenseMonsterList.empty() ? kStateDefended : kStateRevealed;
+    return tile;
+}
+
+/// A city's first sight: the town's tile, its watch houses and the tiles they watch, the nearest still defended.
+void Found(Account& account, CityInfoData& info) {
+    City& city = account.Part<Cities>()._founded.GetOrAdd(info._cityId);
+    const auto design = Tables().getCity(info._cityId);
+    info._lordIdx = city._lord._lordIdx = account.NewIndex();
+    city._lord._lordId = design ? design->_lordId : 0;
+    city._lord._level = 1;
+    info._registrationIdx = city._registration._registrationIdx = account.NewIndex();
+    city._registration._registrationId = design ? design->_registrationId : 0;
+    city._registration._level = 1;
+    info._tradeCenterIdx = city._tradeCenter._idx = account.NewIndex();
+    city._tradeCenter._id = design ? design->_tradeId : 0;
+    city._tradeCenter._level = 1;
+    const auto trade = Tables().GetFacilityLevel(city._tradeCenter._id, 1);
+    city._tradeCenter._remainTradeCount =
+        static_cast<std::int16_t>(trade && !trade->_supply.empty() ? trade->_supply[0] : 0);
+    city._tradeCenter._remainTradeUpdateTimeDouble = MillisecondsAt(Util::GetCurrentTime());
+    city._totalTurn = Calendar::Of(account)._totalTurn;
+    for (const auto& tile : Tables().getOtherWorldTileList(info._worldId)) {
+        if (tile->_tileType == DesignOtherWorldTileData::TileType::City) Reveal(account, city, info, tile->_id, false);
+        if (tile->_tileType != DesignOtherWorldTileData::TileType::GuardPost) continue;
+        TilePramOutPutData& postTile = Reveal(account, city, info, tile->_id, false);
+        GuardpostPramOutPutData& post = city._posts.emplace_back();
+        post._idx = postTile._guardpostIdx = account.NewIndex();
+        post._userId = account.UserId();
+        post._worldId = info._worldId;
+        post._cityId = info._cityId;
+        post._tileId = tile->_id;
+        post._guardpostId = postTile._guardpostId = tile->_tileValue;
+        post._guardpostLevel = 1;
+        Calendar::Of(account).Stamp(post);
+        if (const auto row = Tables().getGuardPost(post._guardpostId)) {
+            bool isFirst = true;
+            for (const int watched : row->_groupTileList) {
+                Reveal(account, city, info, watched, isFirst);
+                isFirst = false;
+            }
+        }
+    }
+}
+
+bool IsHeld(const FortressData& fort) { return fort._state == FortressState::TRY; }
+
+/// Drops the fortresses whose time is up, from the tiles as well.
+void Expire(City& city) {
+    const double now = MillisecondsAt(Util::GetCurrentTime());
+    for (FortressData& fort : city._forts) {
+        if (!IsHeld(fort) || fort._timeLimitDouble > now) continue;
+        fort._state = FortressState::CANCEL;
+        if (TilePramOutPutData* tile = TileOf(city, fort._tileId); tile && tile->_fortIdx == fort._fortIdx) {
+            tile->_fortIdx = 0;
+            tile->_fortId = 0;
+            tile->_fortLimitDouble = 0;
+        }
+    }
+    city._forts.RemoveIf([](const FortressData& fort) { return !IsHeld(fort); });
+}
+
+FortressData& PlaceFortress(Account& account, City& city, TilePramOutPutData& tile, int fortId, double seconds) {
+    const auto design = Tables().getFort(fortId);
+    Require(design != nullptr, "No such fortress");
+    FortressData& fort = city._forts.emplace_back();
+    fort._fortIdx = tile._fortIdx = account.NewIndex();
+    fort._fortId = tile._fortId = fortId;
+    fort._worldId = tile._worldId;
+    fort._cityId = tile._cityId;
+    fort._tileIdx = tile._idx;
+    fort._tileId = tile._tileId;
+    fort._stageLevel = 1;
+    fort._state = FortressState::TRY;
+    fort._isNew = true;
+    fort._timeLimitDouble = tile._fortLimitDouble =
+        MillisecondsAt(Util::GetCurrentTime().AddSeconds(seconds > 0 ? seconds : design->_timeLimit));
+    for (const int monsterId : design->_monster) fort._fortressMonsterList.emplace_back()._monsterId = monsterId;
+    return fort;
+}
+
+/// One turn of a watch house that a hero staffs: its points grow, and each time they fill, it earns and may find.
+void PlayTurn(Account& account, City& city, const CityInfoData& info, GuardpostPramOutPutData& post,
+              CalcScheduleParamOutput& out) {
+    const auto row = Tables().getGuardPost(post._guardpostId);
+    const auto level = Tables().getGuardPost(post._guardpostId, post._guardpostLevel);
+    if (!row || !level || post._charIdx < 1 || row->_needExplorePoint < 1) return;
+    post._explorePoint += level->_explorePoint;
+    post._getExplorePoint += level->_explorePoint;
+    while (post._explorePoint >= row->_needExplorePoint) {
+        post._explorePoint -= row->_needExplorePoint;
+        if (post._exploreCount >= row->_exploreCountMax) continue;
+        ++post._exploreCount;
+        ++post._getExploreCount;
+        post._exploreProfit += row->_rewardItemValue;
+        post._getExploreProfit += row->_rewardItemValue;
+        // The first watched tile that is still hidden comes to light; else a fortress on a free watched tile.
+        const int hidden = row->_openTile.FindIndex([&](int tileId) { return TileOf(city, tileId) == nullptr; });
+        if (hidden >= 0) {
+            out._tileList.Add(Reveal(account, city, info, row->_openTile[hidden], true));
+            continue;
+        }
+        for (const int tileId : row->_exploreTileList) {
+            TilePramOutPutData* tile = TileOf(city, tileId);
+            if (!tile || tile->_fortIdx > 0 || tile->_state == kStateDefended || row->_exploreFort.empty()) continue;
+            FortressData& fort = PlaceFortress(account, city, *tile, row->_exploreFort.front(), 0);
+            out._fortList.Add(MakeShared<FortressData>(fort));
+            out._tileList.Add(*tile);
+            break;
+        }
+    }
+}
 
 const Handler kGetCityInfo("content/otherworld/getCityInfo/",
                            [](Account& account, const WWWParamInput&, GetCityInfoParamOutput& out) {
                                out._cityInfoList = account.Part<Cities>()._byId.Values();
                            });
 
-const Handler kCreateWorld("content/otherworld/createWorld/",
-                           [](Account& account, const CreateWorldParamInput& in, CreateWorldParamOutput& out) {
-                               for (const auto& world : Tables().getOtherWorldList()) {
-                                   if (!in._worldList.Contains(static_cast<int>(world->_id))) continue;
-                                   const auto city = MakeShared<CityInfoData>();
-                                   city->_worldIdx = account.NewIndex();
-                                   city->_worldId = static_cast<int>(world->_id);
-                                   city->_cityId = world->_cityID;
-                                   Calendar::Of(account).Stamp(*city);
-                                   account.Part<Cities>()._byId.Set(city->_cityId, city);
-                                   out._cityDataList.Add(city);
-                               }
+const Handler kCreateWorld("content/otherworld/createWorld/", [](Account& account, const CreateWorldParamInput& in,
+                                                                 CreateWorldParamOutput& out) {
+    for (const auto& world : Tables().getOtherWorldList()) {
+        const int worldId = static_cast<int>(world->_id);
+        if (!in._worldList.Contains(worldId) || account.Part<Cities>()._byId.Contains(world->_cityID)) continue;
+        const auto city = MakeShared<CityInfoData>();
+        city->_worldIdx = account.NewIndex();
+        city->_worldId = worldId;
+        city->_cityId = world->_cityID;
+        Calendar::Of(account).Stamp(*city);
+        account.Part<Cities>()._byId.Set(city->_cityId, city);
+        out._cityDataList.Add(city);
+    }
+});
+
+const Handler kCreateCity("content/otherworld/createCity/", [](Account& account, const CreateCityParamInput& in,
+                                                               CreateCityParamOutput& out) {
+    CityInfoData& info = InfoOf(account, in._worldId, in._cityId);
+    Require(info._lordIdx == 0, "The city has a lord already");
+    const auto world = Tables().getOtherWorld(in._worldId);
+    const auto honour = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
+    const auto needed = world ? Tables().GetDesignHonor(world->_needHonor) : nullptr;
+    Require(world && honour && (!needed || honour->_index >= needed->_index), "The honour is too low");
+    Found(account, info);
+    const City& city = account.Part<Cities>()._founded.At(in._cityId);
+    out._worldId = in._worldId;
+    out._cityId = in._cityId;
+    *out._lordData = city._lord;
+    *out._registrationData = city._registration;
+    *out._tradeCenterData = city._tradeCenter;
+});
+
+const Handler kGetTile("content/otherworld/GetTile/",
+                       [](Account& account, const GetTileParamInput& in, GetTileParamOutput& out) {
+                           City& city = FoundedAt(account, in._worldId, in._cityId, in._cityIdx);
+                           Expire(city);
+                           CityInfoData& info = InfoOf(account, in._worldId, in._cityId);
+                           out._list = city._tiles;
+                           if (!city._posts.empty()) out._guardpost = city._posts.front();
+                           *out._cityInfo = info;
+                           // Seen now.
+                           info._isNew = false;
+                       });
+
+const Handler kGetGuardpost("content/otherworld/GetGuardpost/",
+                            [](Account& account, const GetGuardpostParamInput& in, GetGuardpostParamOutput& out) {
+                                // Outside the other world, at login, every city's.
+                                if (in._worldId == 0 && in._cityId == 0) {
+                                    for (const auto& [cityId, city] : account.Part<Cities>()._founded)
+                                        out._list.Append(city._posts);
+                                    return;
+                                }
+                                out._list = Founded(account, in._worldId, in._cityId)._posts;
+                            });
+
+const Handler kGetFortress("content/otherworld/getFortress/",
+                           [](Account& account, const GetFortressParamInput& in, GetFortressParamOutput& out) {
+                               City& city = Founded(account, in._worldId, in._cityId);
+                               Expire(city);
+                               for (const FortressData& fort : city._forts)
+                                   out._fortressDataList.Add(MakeShared<FortressData>(fort));
                            });
+
+const Handler kGetOtherTown("content/otherworld/getOtherTown/", [](Account& account, const GetOtherTownParamInput& in,
+                                                                   GetOtherTownParamOutput& out) {
+    Require(InfoOf(account, in._worldId, in._cityId)._worldIdx == in._worldIdx && in._worldIdx == in._cityIdx,
+            "Not that city's index");
+    const City& city = Founded(account, in._worldId, in._cityId);
+    out._worldId = in._worldId;
+    out._cityId = in._cityId;
+    *out._lordData = city._lord;
+    *out._registrationData = city._registration;
+    *out._tradeCenterData = city._tradeCenter;
+});
+
+const Handler kGetRegistration("content/otherworld/getRegistration/",
+                               [](Account& account, const GetRegistrationParamInput& in,
+                                  GetRegistrationParamOutput& out) {
+                                   for (const auto& [cityId, city] : account.Part<Cities>()._founded) {
+                                       const auto info = account.Part<Cities>()._byId.Get(cityId);
+                                       if (!info || !in._worldIdList.Contains(info->_worldId)) continue;
+                                       const auto entry = MakeShared<RegistrationParam>();
+                                       entry->_worldId = info->_worldId;
+                                       entry->_cityId = cityId;
+                                       *entry->_registrationData = city._registration;
+                                       out._registrationParam.Add(entry);
+                                   }
+                               });
 
 const Handler kCalcSchedule("content/otherworld/CalcSchedule/",
                             [](Account& account, const CalcScheduleParamInput& in, CalcScheduleParamOutput& out) {
-                                out._isCalc = true;
-                                out._cityInfo = account.Part<Cities>()._byId.Get(in._cityId);
-                                Require(static_cast<bool>(out._cityInfo), "No such city");
-                                Calendar::Of(account).Stamp(*out._cityInfo);
+                                CityInfoData& info = InfoOf(account, in._worldId, in._cityId);
+                                Require(info._worldIdx == in._cityIdx, "Not that city's index");
+                                const Calendar& calendar = Calendar::Of(account);
+                                City* city = account.Part<Cities>()._founded.Find(in._cityId);
+                                out._isCalc = city && city->_totalTurn < calendar._totalTurn;
+                                if (city) {
+                                    Expire(*city);
+                                    for (GuardpostPramOutPutData& post : city->_posts) {
+                                        post._getExplorePoint = post._getExploreCount = 0;
+                                        post._getExploreProfit = 0;
+                                    }
+                                    for (; city->_totalTurn < calendar._totalTurn; ++city->_totalTurn) {
+                                        for (GuardpostPramOutPutData& post : city->_posts)
+                                            PlayTurn(account, *city, info, post, out);
+                                    }
+                                    for (GuardpostPramOutPutData& post : city->_posts) {
+                                        post._isCalc = out._isCalc;
+                                        calendar.Stamp(post);
+                                        info._isReport = info._isReport || post._exploreProfit > 0;
+                                    }
+                                    info._isNew = info._isNew || !out._tileList.empty() || !out._fortList.empty();
+                                    out._guardpostList = city->_posts;
+                                }
+                                calendar.Stamp(info);
+                                out._cityInfo = MakeShared<CityInfoData>(info);
                             });
+
+const Handler kReport("content/otherworld/ReportOtherWorld/", [](Account& account, const ReportOtherWorldParamInput& in,
+                                                                 ReportOtherWorldParamOutput& out) {
+    Require(in._worldIdx == in._cityIdx, "Not that city's index");
+    City& city = FoundedAt(account, in._worldId, in._cityId, in._cityIdx);
+    CityInfoData& info = InfoOf(account, in._worldId, in._cityId);
+    Require(info._isReport, "Nothing to collect");
+    for (GuardpostPramOutPutData& post : city._posts) {
+        const auto row = Tables().getGuardPost(post._guardpostId);
+        if (row && post._exploreProfit > 0) {
+            account.Give(row->_rewardItemType, std::min<std::int64_t>(post._exploreProfit, row->_rewardMax));
+        }
+        out._list.Add(post);
+        post._exploreCount = 0;
+        post._exploreProfit = 0;
+    }
+    info._isReport = false;
+    *out._cityInfo = info;
+    out._itemList = account.Changes();
+});
+
+// ---- Commands, for the account that connected last.
+
+City& CommandCity(const StandInCommand::Words& words, int at, Account*& account, CityInfoData*& info) {
+    account = &Accounts::Instance().Latest();
+    const int cityId = ParseInt(words.Get(at, "1"));
+    info = account->Part<Cities>()._byId.Get(cityId).Get();
+    Require(info != nullptr, "No such city");
+    return Founded(*account, info->_worldId, cityId);
+}
+
+/// `city-reveal TILE [defended] [CITY]`: the tile comes to light, held by its defenders or not.
+const StandInCommand kRevealTile("city-reveal", [](const StandInCommand::Words& words) {
+    Account* account = nullptr;
+    CityInfoData* info = nullptr;
+    City& city = CommandCity(words, 2, account, info);
+    TilePramOutPutData& tile = Reveal(*account, city, *info, ParseInt(words[0]), words.Get(1, "") == "defended");
+    tile._state = words.Get(1, "") == "defended" ? kStateDefended : kStateRevealed;
+    info->_isNew = true;
+    return std::string();
+});
+
+/// `city-post points|profit|hero VALUE [CITY]`: the city's first watch house has so many points or so much profit
+/// waiting, or that hero in it.
+const StandInCommand kSetPost("city-post", [](const StandInCommand::Words& words) {
+    Account* account = nullptr;
+    CityInfoData* info = nullptr;
+    City& city = CommandCity(words, 2, account, info);
+    Require(!city._posts.empty(), "The city has no watch house");
+    GuardpostPramOutPutData& post = city._posts.front();
+    const std::string& what = words[0];
+    if (what == "points") post._explorePoint = ParseInt(words[1]);
+    if (what == "profit") {
+        post._exploreProfit = ParseLong(words[1]);
+        post._exploreCount = post._exploreProfit > 0 ? std::max(post._exploreCount, 1) : 0;
+        info->_isReport = post._exploreProfit > 0;
+    }
+    if (what == "hero") {
+        const Account::Hero& hero = account->GetHero(ParseLong(words[1]));
+        post._charIdx = hero._idx;
+        post._charId = hero._characterId;
+    }
+    return std::string();
+});
+
+/// `city-fortress TILE FORT [MINUTES] [CITY]`: a fortress stands on the tile for so long (its design's time if 0).
+const StandInCommand kPlaceFortress("city-fortress", [](const StandInCommand::Words& words) {
+    Account* account = nullptr;
+    CityInfoData* info = nullptr;
+    City& city = CommandCity(words, 3, account, info);
+    TilePramOutPutData* tile = TileOf(city, ParseInt(words[0]));
+    Require(tile != nullptr, "The tile is hidden");
+    PlaceFortress(*account, city, *tile, ParseInt(words[1]), ParseDouble(words.Get(2, "0")) * 60);
+    return std::string();
+});
+
+/// `city-turns TURNS [CITY]`: the city's clock falls so many turns behind the game's.
+const StandInCommand kTurnCity("city-turns", [](const StandInCommand::Words& words) {
+    Account* account = nullptr;
+    CityInfoData* info = nullptr;
+    City& city = CommandCity(words, 1, account, info);
+    city._totalTurn -= ParseInt(words[0]);
+    return std::string();
+});
 
 }  // namespace

@@ -72,8 +72,6 @@ const List<Handler> kEmptyAnswers = [] {
              "library/getLibraryStatus/",
              "newEssence/getNewEssence/",
 
-             "otherworld/GetGuardpost/",
-             "otherworld/getRegistration/",
              "Raid/GetRaidSchedule/",
              "suppressor/getSuppressor/",
              "suppressor/calcSuppressor/",

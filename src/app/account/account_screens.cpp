@@ -5,6 +5,9 @@
 #include "features/events/event_scheduler.h"
 #include "features/friends/popup_friends.h"
 #include "features/mail/popup_mail_get.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/other_world/other_world_scene.h"
+#include "features/other_world/popup_world_map.h"
 #include "features/tutorial/popup_tutorial_reward_get.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/explore/popup_search.h"
@@ -45,10 +48,14 @@ void OpenGoOtherWorld() { WorldScene::IfMap(&WorldManager::OpenGoOtherWorld); }
 void UpdateLibraryState() { WorldScene::IfMap(&WorldManager::UpdateLibraryState); }
 void OpenLibrary(TutorialGroup group) { WorldScene::IfMap(&WorldManager::OpenLibrary); }
 void OpenMultiWorld() { WorldScene::IfMap(&WorldManager::OpenMultiWorld); }
-void OpenGoMultiWorld() { NotBuilt::Quietly(); }
+void OpenGoMultiWorld() { Popups().IfOpen(&PopupWorldMap::OpenGoMultiWorld); }
 void UpdateSenarioReward(int worldId) { WorldScene::IfMap(&WorldManager::UpdateSenarioReward, worldId); }
 
-void SetScheduleTimer(float turnTime) { WorldScene::IfTop(&GlobalTop::SetScheduleTimer, turnTime); }
+void SetScheduleTimer(float turnTime) {
+    WorldScene::IfTop(&GlobalTop::SetScheduleTimer, turnTime);
+    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetTop())
+        scene->GetTop()->SetScheduleTimer(turnTime);
+}
 void UpdateWorldForNewTurn() {
     WorldScene::IfCurrent(&WorldScene::CheckDungeonEvent);
     WorldScene::IfCurrent(&WorldScene::CheckGeneralStore);

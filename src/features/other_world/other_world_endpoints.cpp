@@ -4,10 +4,15 @@
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/other_world/other_world_scene.h"
+#include "features/other_world/popup_other_world_report.h"
+#include "features/other_world/popup_world_map.h"
 #include "features/world/world_scene.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -18,7 +23,21 @@ List<int> OtherWorldIds() {
 }
 
 void OpenSanctumAbandon() { NotBuilt(); }
-void UpdateOtherWorldScreens() { NotBuilt::Quietly(); }
+
+/// The city being looked at, as the answers that touch it name it.
+template <class Input>
+void FillCurrentCity(Input& input) {
+    const GameData& account = GameData::Instance();
+    input._worldId = account._otherWorldID;
+    input._cityId = account._otherWorldCityID;
+    if constexpr (requires { input._cityIdx; }) input._cityIdx = account._otherWorldCityIdx;
+    if constexpr (requires { input._worldIdx; }) input._worldIdx = account._otherWorldIdx;
+}
+
+void RefreshMap() {
+    OtherWorldScene::IfMap(&OtherWorldManager::UpdateTownState);
+    OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, OtherWorldManager::kEveryTile);
+}
 
 }  // namespace
 
@@ -55,6 +74,114 @@ void WWWGetNewEssence::OnSuccess() {
 
 void WWWCreateWorld::OnSuccess() { Inventory::Instance().AddCityInfo(_outputParam._cityDataList); }
 
+void WWWCreateCity::OnSuccess() {
+    Inventory& inventory = Inventory::Instance();
+    const CreateCityParamOutput& out = _outputParam;
+    // The city info may not be held yet: one is made from the answer then.
+    auto city = inventory.GetCityInfo(out._cityId);
+    if (!city) {
+        city = MakeShared<CityInfoData>();
+        city->_worldIdx = GameData::Instance()._otherWorldCityIdx;
+        city->_worldId = out._worldId;
+        city->_cityId = out._cityId;
+        inventory.SetCityInfo(city);
+    }
+    city->_lordIdx = out._lordData->_lordIdx;
+    city->_registrationIdx = out._registrationData->_registrationIdx;
+    city->_tradeCenterIdx = out._tradeCenterData->_idx;
+    out._tradeCenterData->_remainTradeUpdateTime =
+        Util::gettimeof64bit(out._tradeCenterData->_remainTradeUpdateTimeDouble);
+    GetOtherTownParamOutput town;
+    town._worldId = out._worldId;
+    town._cityId = out._cityId;
+    town._lordData = out._lordData;
+    town._registrationData = out._registrationData;
+    town._tradeCenterData = out._tradeCenterData;
+    inventory.SetOtherTownParam(town);
+    auto registration = inventory.GetRegistration(out._worldId);
+    if (!registration) {
+        registration = MakeShared<RegistrationParam>();
+        registration->_worldId = out._worldId;
+        registration->_cityId = out._cityId;
+        registration->_registrationData->_registrationIdx = out._registrationData->_registrationIdx;
+        registration->_registrationData->_registrationId = out._registrationData->_registrationId;
+        registration->_registrationData->_level = out._registrationData->_level;
+        inventory.SetRegistration(registration);
+    }
+    registration->_registrationData->_characterList = out._registrationData->_characterList;
+    Popups().Close(PopupType::Lock, PopupAnimation::None);
+    SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
+}
+
+bool WWWCreateCity::OnFailure(STATE) {
+    // The chooser stays locked while the city is founded, so that a second press cannot found it twice.
+    Popups().Close(PopupType::Lock, PopupAnimation::None);
+    return false;
+}
+
+void WWWGetTile::Req() {
+    FillCurrentCity(_inputParam);
+    Endpoint::Req();
+}
+
+void WWWGetTile::OnSuccess() {
+    Inventory& inventory = Inventory::Instance();
+    GameData::Instance()._otherWorldIsNew = _outputParam._cityInfo->_isNew;
+    _outputParam._cityInfo->_isNew = false;
+    inventory.SetCityInfo(_outputParam._cityInfo);
+    if (_outputParam._guardpost._idx > 0) inventory.SetGuardPost(_outputParam._guardpost);
+    inventory.setOtherWorldTileListData(_outputParam._list);
+    UnionManager::Instance().CheckGuardPostCount();
+}
+
+void WWWGetFortress::Req() {
+    FillCurrentCity(_inputParam);
+    Endpoint::Req();
+}
+
+void WWWGetFortress::OnSuccess() { Inventory::Instance().SetFortress(_outputParam._fortressDataList); }
+
+void WWWGetOtherTown::Req() {
+    FillCurrentCity(_inputParam);
+    Endpoint::Req();
+}
+
+void WWWGetOtherTown::OnSuccess() {
+    TradeCenterData& trade = *_outputParam._tradeCenterData;
+    trade._remainTradeUpdateTime = Util::gettimeof64bit(trade._remainTradeUpdateTimeDouble);
+    if (_outputParam._worldId > 0 && _outputParam._cityId > 0) Inventory::Instance().SetOtherTownParam(_outputParam);
+    const LordData& lord = *_outputParam._lordData;
+    UnionManager::Instance().SendFixProgressCount(UnionManager::Condition::LevelUp_Lord, lord._lordId, lord._level);
+}
+
+void RequestCityReport(const CityInfoData& city, Button* button) {
+    constexpr int kTextStorageFull = 53521;
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
+    SendRequest<WWWReportOtherWorld>(
+        [&](auto& input) {
+            input._worldIdx = input._cityIdx = city._worldIdx;
+            input._worldId = city._worldId;
+            input._cityId = city._cityId;
+        },
+        button);
+}
+
+void WWWReportOtherWorld::OnSuccess() {
+    Inventory& inventory = Inventory::Instance();
+    inventory.changeItemListData(_outputParam._itemList);
+    RefreshMap();
+    Popups().Show<PopupOtherWorldReport>().InitPopup(_outputParam);
+    inventory.SetCityInfo(_outputParam._cityInfo);
+    for (GuardpostPramOutPutData post : _outputParam._list) {
+        if (post._cityId != _inputParam._cityId) continue;
+        post._exploreCount = 0;
+        post._exploreProfit = 0;
+        inventory.SetGuardPost(post);
+    }
+    UnionManager::Instance().CheckGuardPostCount();
+    Popups().IfOpen(&PopupWorldMap::UpdateState);
+}
+
 void WWWCalcSchedule::OnSuccess() {
     Inventory& inventory = Inventory::Instance();
     const bool isInOtherWorld = SceneDirector::IsScene("OtherWorld");
@@ -69,7 +196,11 @@ void WWWCalcSchedule::OnSuccess() {
             for (const auto& fortress : _outputParam._fortList) inventory.SetFortress(fortress);
             for (const auto& tile : _outputParam._tileList) inventory.SetOtherWorldTile(tile);
         }
-        UpdateOtherWorldScreens();
+        if (isInOtherWorld) {
+            RefreshMap();
+        } else {
+            Popups().IfOpen(&PopupWorldMap::UpdateNew, _outputParam._cityInfo ? _outputParam._cityInfo->_worldId : -1);
+        }
     }
     if (const int found = _outputParam._fortList.Count(); found > 0) {
         WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Fortress_Find, found);

@@ -59,9 +59,66 @@ class WWWCalcSchedule : public Endpoint<CalcScheduleParamInput, CalcSchedulePara
 public:
     WWWCalcSchedule() : Endpoint("content/otherworld/CalcSchedule/") {}
 
+    bool isIndicator() const override { return false; }
+
 private:
     void OnSuccess() override;
 };
+
+/// Founds the player's city in an other world: its lord, registration building and trade centre.
+class WWWCreateCity : public Endpoint<CreateCityParamInput, CreateCityParamOutput> {
+public:
+    WWWCreateCity() : Endpoint("content/otherworld/createCity/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// The tiles of the city being entered.
+class WWWGetTile : public Endpoint<GetTileParamInput, GetTileParamOutput> {
+public:
+    WWWGetTile() : Endpoint("content/otherworld/GetTile/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Collects what a city's watch houses have earned.
+class WWWReportOtherWorld : public Endpoint<ReportOtherWorldParamInput, ReportOtherWorldParamOutput> {
+public:
+    WWWReportOtherWorld() : Endpoint("content/otherworld/ReportOtherWorld/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The fortresses of the city being entered.
+class WWWGetFortress : public Endpoint<GetFortressParamInput, GetFortressParamOutput> {
+public:
+    WWWGetFortress() : Endpoint("content/otherworld/getFortress/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// The town of the city being entered: its lord, registration building and trade centre.
+class WWWGetOtherTown : public Endpoint<GetOtherTownParamInput, GetOtherTownParamOutput> {
+public:
+    WWWGetOtherTown() : Endpoint("content/otherworld/getOtherTown/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Collects a city's income from the map or the chooser; with a full item storage it refuses.
+void RequestCityReport(const CityInfoData& city, Button* button);
 
 struct GuardPost;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/item.h"
 #include "state/records/new_essence.h"
 #include "state/records/other_world.h"
 #include "state/records/www_param.h"
@@ -65,4 +66,58 @@ struct CalcScheduleParamOutput : WWWParamOutput {
     List<TilePramOutPutData> _tileList;
     List<Shared<FortressData>> _fortList;
     RECORD(WWWParamOutput, _isCalc, _cityInfo, _guardpostList, _tileList, _fortList)
+};
+
+struct CreateCityParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    RECORD(WWWParamInput, _worldId, _cityId)
+};
+
+struct CreateCityParamOutput : WWWParamOutput {
+    int _worldId = 0;
+    int _cityId = 0;
+    Shared<LordData> _lordData = MakeShared<LordData>();
+    Shared<CharacterRegistrationData> _registrationData = MakeShared<CharacterRegistrationData>();
+    Shared<TradeCenterData> _tradeCenterData = MakeShared<TradeCenterData>();
+    RECORD(WWWParamOutput, _worldId, _cityId, _lordData, _registrationData, _tradeCenterData)
+};
+
+/// The tiles of a city name it as the schedule does.
+using GetTileParamInput = CalcScheduleParamInput;
+
+struct GetTileParamOutput : WWWParamOutput {
+    List<TilePramOutPutData> _list;
+    GuardpostPramOutPutData _guardpost;
+    Shared<CityInfoData> _cityInfo = MakeShared<CityInfoData>();
+    RECORD(WWWParamOutput, _list, _guardpost, _cityInfo)
+};
+
+/// A city named by its index as both world and city, as the report and the town are.
+struct CityIndexParamInput : WWWParamInput {
+    std::int64_t _worldIdx = 0;
+    int _worldId = 0;
+    std::int64_t _cityIdx = 0;
+    int _cityId = 0;
+    RECORD(WWWParamInput, _worldIdx, _worldId, _cityIdx, _cityId)
+};
+using ReportOtherWorldParamInput = CityIndexParamInput;
+using GetOtherTownParamInput = CityIndexParamInput;
+
+struct ReportOtherWorldParamOutput : WWWParamOutput {
+    Shared<CityInfoData> _cityInfo = MakeShared<CityInfoData>();
+    List<GuardpostPramOutPutData> _list;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _cityInfo, _list, _itemList)
+};
+
+struct GetFortressParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    RECORD(WWWParamInput, _worldId, _cityId)
+};
+
+struct GetFortressParamOutput : WWWParamOutput {
+    List<Shared<FortressData>> _fortressDataList;
+    RECORD(WWWParamOutput, _fortressDataList)
 };

@@ -68,7 +68,7 @@ WWWData* GetEventList(Node& node) { return &node.Add<WWWGetEventList>(); }
 WWWData* GetEventPvpInfo(Node& node) { return &node.Add<WWWGetEventPvpInfo>(); }
 WWWData* GetFacilityThema(Node& node) { return &node.Add<WWWGetFacilityThema>(); }
 WWWData* GetFindCampBase(Node& node) { return &node.Add<WWWGetFindCampBase>(); }
-WWWData* GetFortress(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetFortress(Node& node) { return &node.Add<WWWGetFortress>(); }
 WWWData* GetFreeGachaList(Node& node) { return &node.Add<WWWGetFreeGachaList>(); }
 WWWData* GetFreeItemGachaList(Node& node) { return &node.Add<WWWGetFreeItemGachaList>(); }
 WWWData* GetFriendsBattleTime(Node& node) { return &node.Add<WWWGetFriendsBattleTime>(); }
@@ -95,7 +95,7 @@ WWWData* GetMonthlyOnSceneChange(Node& node) {
 WWWData* GetMultiWorld(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetNewEssence(Node& node) { return &node.Add<WWWGetNewEssence>(); }
 WWWData* GetNpc(Node& node) { return &node.Add<WWWGetNpc>(); }
-WWWData* GetOtherTown(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetOtherTown(Node& node) { return &node.Add<WWWGetOtherTown>(); }
 WWWData* GetPopularMonster(Node& node) { return &node.Add<WWWGetPopularMonster>(); }
 WWWData* GetPremiumService(Node& node) { return &node.Add<WWWGetPremiumService>(); }
 WWWData* GetPub(Node& node) { return &node.Add<WWWGetPub>(); }
@@ -108,7 +108,7 @@ WWWData* GetSkin(Node& node) { return &node.Add<WWWGetSkin>(); }
 WWWData* GetStorageCount(Node& node) { return &node.Add<WWWGetStorageCount>(); }
 WWWData* GetSuppressor(Node& node) { return &node.Add<WWWGetSuppressor>(); }
 WWWData* GetTicketWorldCamp(Node& node) { return &node.Add<WWWGetTicketWorldCamp>(); }
-WWWData* GetTile(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetTile(Node& node) { return &node.Add<WWWGetTile>(); }
 WWWData* GetTitle(Node& node) { return &node.Add<WWWGetTitle>(); }
 WWWData* GetTown(Node& node) { return &node.Add<WWWGetTown>(); }
 WWWData* GetTownThema(Node& node) { return &node.Add<WWWGetTownThema>(); }

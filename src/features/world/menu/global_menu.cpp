@@ -120,8 +120,7 @@ void GlobalMenu::Message(Button& button) {
     if (name == "GuildMenu") return WorldLinks::RequestGuild(WorldLinks::GuildPage::Guild, &button);
     if (name == "RaidBoss") return WorldLinks::RequestGuild(WorldLinks::GuildPage::Raid, &button);
     if (name == "Special") return OpenSpecialShop();
-    if (name == "Industry" && HonorGate::IsOpen(kIndustryKey)) return Popups().Show(PopupType::Industry);
-    if (name == "Union" && HonorGate::IsOpen(kUnionKey)) return Popups().Show(PopupType::Union_New);
+    if (OpenLockedEntry(name)) return;
     if (name == "Expedition" && !_showFxExpeditionChange && !GameData::Instance()._isQuickExpedition) {
         return Popups().Show(PopupType::Expedition);
     }
@@ -131,6 +130,19 @@ void GlobalMenu::Message(Button& button) {
     if (name == "Help") {
         Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(Tables().GameConfig("LINK_GUIDE"));
     }
+}
+
+bool GlobalMenu::OpenLockedEntry(std::string_view name) {
+    // Below the honour that opens them, they answer nothing: their lock says why.
+    if (name == "Industry") {
+        if (HonorGate::IsOpen(kIndustryKey)) Popups().Show(PopupType::Industry);
+        return true;
+    }
+    if (name == "Union") {
+        if (HonorGate::IsOpen(kUnionKey)) Popups().Show(PopupType::Union_New);
+        return true;
+    }
+    return false;
 }
 
 bool GlobalMenu::OpenPlainPopup(std::string_view name) {
@@ -189,17 +201,20 @@ bool GlobalMenu::EnterScene(std::string_view name) {
 }
 
 void GlobalMenu::ToggleMenu(std::string_view panel) {
-    const View panels = Find("Background/SubMenus");
+    OpenSubMenu(Find("Background/SubMenus"), panel, _isCharGachaFree, _isItemGachaFree);
+}
+
+void GlobalMenu::OpenSubMenu(const View& panels, std::string_view panel, bool isCharGachaFree, bool isItemGachaFree) {
     for (GlobalSubMenu* menu : panels.GetNode().GetAllInChildren<GlobalSubMenu>()) {
         menu->Name() == panel ? menu->ToggleMenu() : menu->HideMenu();
     }
     constexpr int kTextUnions = 50038;
-    UpdateLockedEntry("Industry", kIndustryKey);
-    UpdateLockedEntry("Union", kUnionKey);
+    UpdateLockedEntry(panels, "Industry", kIndustryKey);
+    UpdateLockedEntry(panels, "Union", kUnionKey);
     panels.SetText("Control/Union/Lock/StaticLabel", Tables().String(kTextUnions));
     panels.SetButtonEnabled("Guild/Agit", GameData::Instance()._guildId > 0);
-    panels.Show("Shop/Gatcha/Free", _isCharGachaFree);
-    panels.Show("Shop/ItemGatcha/Free", _isItemGachaFree);
+    panels.Show("Shop/Gatcha/Free", isCharGachaFree);
+    panels.Show("Shop/ItemGatcha/Free", isItemGachaFree);
 }
 
 bool GlobalMenu::HideSubMenus() {
@@ -211,9 +226,9 @@ bool GlobalMenu::HideSubMenus() {
     return wasOpen;
 }
 
-void GlobalMenu::UpdateLockedEntry(std::string_view entry, std::string_view gradeKey) {
+void GlobalMenu::UpdateLockedEntry(const View& panels, std::string_view entry, std::string_view gradeKey) {
     constexpr int kTextOpensAt = 50046;
-    const View button = Find("Background/SubMenus/Control").Find(entry);
+    const View button = panels.GetNode().Find("Control").Find(entry);
     button.Show("Lock", !HonorGate::IsOpen(gradeKey));
     button.Show("Label", HonorGate::IsOpen(gradeKey));
     button.SetText("Lock/Label", HonorGate::LockText(gradeKey, kTextOpensAt));

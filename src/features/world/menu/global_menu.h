@@ -11,6 +11,22 @@ class GlobalMenu : public ViewComponent, public ButtonHandler {
 public:
     /// Whether a hero or an item can be drawn for nothing now.
     static bool IsGachaFree(bool isItemGacha);
+    /// Whether a skin shop category is on sale now.
+    static bool IsSkinPromotion();
+    /// Whether any storage holds mail that arrived since the mailbox was last opened.
+    static bool HasUnseenMail();
+    /// The guild button's boss state and reward marks, below a menu's "Background".
+    static void ShowBossIcon(const View& background);
+    /// The buttons that lead to the town, the guild hall and the shops. False for any other.
+    static bool EnterScene(std::string_view name);
+    /// "Industry" and "Union", which open once the honour allows. False for any other.
+    static bool OpenLockedEntry(std::string_view name);
+    /// Opens one of the sub-menus under `panels` and closes the others, with their locks and marks.
+    static void OpenSubMenu(const View& panels, std::string_view panel, bool isCharGachaFree, bool isItemGachaFree);
+    /// The special shop, or a toast when nothing is on offer.
+    static void OpenSpecialShop();
+    /// The turn clock, in a developer run, on the "Schedule" label below a menu's "Background".
+    static void ShowSchedule(const View& background);
 
     void Message(Button& button) override;
     /// Hides an open sub-menu; false when none was open.
@@ -65,11 +81,10 @@ private:
     void RefreshOwnMarks();
 
     bool OpenPlainPopup(std::string_view name);
-    bool EnterScene(std::string_view name);
+    static bool HasUnseenMail(std::string_view key, std::int64_t lastIdx);
     void ToggleMenu(std::string_view panel);
-    void UpdateLockedEntry(std::string_view entry, std::string_view gradeKey);
+    static void UpdateLockedEntry(const View& panels, std::string_view entry, std::string_view gradeKey);
     void OpenSearchReport();
-    void OpenSpecialShop();
     /// `hint` is hidden when it ends. False when it does not start.
     bool StartTutorial(TutorialGroup group, std::string hint);
     void MissionMessage(Button& icon);

@@ -67,23 +67,6 @@ bool HasUnopenedBox(DateTime now) {
     });
 }
 
-bool IsSkinPromotion() {
-    const auto categories = Split(Tables().GameConfig("SkinShopCategory"), ',');
-    const auto types = Split(Tables().GameConfig("SkinShopType"), ',');
-    const auto isOnSale = [](const auto& shop) { return shop->IsActiveTime(Util::GetCurrentTime()); };
-    for (int i = 0; i < categories.Count(); ++i) {
-        const auto category = TryParseInt(categories[i]);
-        if (!category || TryParseInt(types.Get(i)) != 1) continue;
-        if (TableManager::Get<DesignShop>().FindShopCategoryList(*category).Any(isOnSale)) return true;
-    }
-    return false;
-}
-
-bool HasUnseenMail(std::string_view key, std::int64_t lastIdx) {
-    const std::string seen = Settings::Instance().GetString(Format("{0}{1}", key, GameData::Instance()._userId), "");
-    return lastIdx > std::max<std::int64_t>(TryParseLong(seen).value_or(0), 0);
-}
-
 bool HasIdleExplorer() {
     const Inventory& inventory = Inventory::Instance();
     return inventory._characterList.Values().Any([&](const auto& hero) {
@@ -102,6 +85,23 @@ bool AwaitsExplorer(int worldId) {
 }
 
 }  // namespace
+
+bool GlobalMenu::IsSkinPromotion() {
+    const auto categories = Split(Tables().GameConfig("SkinShopCategory"), ',');
+    const auto types = Split(Tables().GameConfig("SkinShopType"), ',');
+    const auto isOnSale = [](const auto& shop) { return shop->IsActiveTime(Util::GetCurrentTime()); };
+    for (int i = 0; i < categories.Count(); ++i) {
+        const auto category = TryParseInt(categories[i]);
+        if (!category || TryParseInt(types.Get(i)) != 1) continue;
+        if (TableManager::Get<DesignShop>().FindShopCategoryList(*category).Any(isOnSale)) return true;
+    }
+    return false;
+}
+
+bool GlobalMenu::HasUnseenMail(std::string_view key, std::int64_t lastIdx) {
+    const std::string seen = Settings::Instance().GetString(Format("{0}{1}", key, GameData::Instance()._userId), "");
+    return lastIdx > std::max<std::int64_t>(TryParseLong(seen).value_or(0), 0);
+}
 
 bool GlobalMenu::IsGachaFree(bool isItemGacha) {
     const Inventory& inventory = Inventory::Instance();
@@ -238,16 +238,19 @@ void GlobalMenu::UpdateAgitNotice() {
               account._guildId > 0 && IsAtHome() && account._agit->_facilityDeactiveExist);
 }
 
-void GlobalMenu::UpdateBossIcon() {
+void GlobalMenu::ShowBossIcon(const View& background) {
     using State = GetGuildTabNewBossPramOutPutData::State;
     const GameData& account = GameData::Instance();
     const State state =
         account._guildId > 0 && account._newBossSchedule ? account._newBossSchedule->_state : State::None;
-    ShowMarks({"Menus/Guild/SearchIcon"}, state == State::Explore);
-    ShowMarks({"Menus/Guild/BossIcon"}, state == State::Battle);
-    ShowMarks({"Menus/Guild/NormalIcon"}, state != State::Explore && state != State::Battle);
-    ShowMarks({"Menus/Guild/NewBoss", "SubMenus/Guild/GuildMenu/NewBoss"}, account._isNewBossReward);
+    background.Show("Menus/Guild/SearchIcon", state == State::Explore);
+    background.Show("Menus/Guild/BossIcon", state == State::Battle);
+    background.Show("Menus/Guild/NormalIcon", state != State::Explore && state != State::Battle);
+    background.Show("Menus/Guild/NewBoss", account._isNewBossReward);
+    background.Show("SubMenus/Guild/GuildMenu/NewBoss", account._isNewBossReward);
 }
+
+void GlobalMenu::UpdateBossIcon() { ShowBossIcon(Find("Background")); }
 
 void GlobalMenu::UpdateEventEssenceRequest() {
     constexpr int kSanctumInvite = 8;
@@ -299,13 +302,16 @@ void GlobalMenu::UpdateGachaFree() {
     ShowMarks({"Menus/Shop/Free"}, _isCharGachaFree || _isItemGachaFree);
 }
 
-void GlobalMenu::UpdateSchedule() {
-    if (!Find("Background/Schedule").IsActive()) return;
+void GlobalMenu::UpdateSchedule() { ShowSchedule(Find("Background")); }
+
+void GlobalMenu::ShowSchedule(const View& background) {
+    if (!background.GetNode().Find("Schedule").IsActive()) return;
     const Scheduler::ScheduleData& clock = Scheduler::Instance()._data;
-    SetText("Background/Schedule/Label",
-            Format("{0}y {1}c {2}m {3}t = {4}tt, {5}, {6}, {7}", clock._year, clock._cycle, clock._month, clock._turn,
-                   clock._totalTurn, Scheduler::Instance()._turnPivotTime, clock._lastChangeTime.ToString(),
-                   ToInt32((Util::GetCurrentTime() - clock._lastChangeTime).TotalSeconds())));
+    background.SetText(
+        "Schedule/Label",
+        Format("{0}y {1}c {2}m {3}t = {4}tt, {5}, {6}, {7}", clock._year, clock._cycle, clock._month, clock._turn,
+               clock._totalTurn, Scheduler::Instance()._turnPivotTime, clock._lastChangeTime.ToString(),
+               ToInt32((Util::GetCurrentTime() - clock._lastChangeTime).TotalSeconds())));
 }
 
 void GlobalMenu::CalcDungeonState() {
@@ -369,13 +375,14 @@ void GlobalMenu::UpdateUnionIconNew() {
     ShowMarks({"Menus/Control/New", "SubMenus/Control/Union/New"}, GameData::Instance()._isEstablishUnion);
 }
 
-void GlobalMenu::checkNewStorage() {
+bool GlobalMenu::HasUnseenMail() {
     std::int64_t normal = 0, auction = 0, master = 0;
     Inventory::Instance().getCurrentStorageLastIdx(normal, auction, master);
-    ShowMarks({"Menus/Mail/New"}, HasUnseenMail("nomralStorageLastIdx", normal) ||
-                                      HasUnseenMail("auctionStorageLastIdx", auction) ||
-                                      HasUnseenMail("masterStorageLastIdx", master));
+    return HasUnseenMail("nomralStorageLastIdx", normal) || HasUnseenMail("auctionStorageLastIdx", auction) ||
+           HasUnseenMail("masterStorageLastIdx", master);
 }
+
+void GlobalMenu::checkNewStorage() { ShowMarks({"Menus/Mail/New"}, HasUnseenMail()); }
 
 void GlobalMenu::UpdateFastSearchTutorial() {
     ShowMarks({"FastSearch/Tutorial"}, !Tutorial::IsTutorialComplete(TutorialGroup::FastSearch));

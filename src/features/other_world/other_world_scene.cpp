@@ -1,0 +1,221 @@
+#include "features/other_world/other_world_scene.h"
+
+#include "app/global.h"
+#include "app/scene_director.h"
+#include "app/sound/sound_manager.h"
+#include "design/feature/other_world/design_other_world.h"
+#include "design/feature/story/design_scenario.h"
+#include "design/table_manager.h"
+#include "features/chat/chat_manager.h"
+#include "features/other_world/other_world_links.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/tutorial/scenario.h"
+#include "features/tutorial/tutorial.h"
+#include "features/world/world_links.h"
+#include "net/web/web_connector.h"
+#include "state/expedition_info.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/quick_notice.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_SCENE("OtherWorld", OtherWorldScene);
+
+namespace {
+
+constexpr int kTextSomethingNew = 53686;
+
+template <class T>
+T& AddScreen(std::string_view layout, Node& root, std::string name) {
+    Node& node = Instantiate(layout, &root);
+    node.SetName(std::move(name));
+    return node.Add<T>();
+}
+
+}  // namespace
+
+OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<OtherWorldScene>(); }
+
+void OtherWorldScene::LeaveOtherWorld() {
+    // A change that would be refused must not forget where the player is, or the scene would run on world 0.
+    if (SceneDirector::CanChangeScene()) {
+        GameData& account = GameData::Instance();
+        account._otherWorldIdx = account._otherWorldCityIdx = 0;
+        account._otherWorldID = account._otherWorldCityID = 0;
+    }
+    SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
+}
+
+void OtherWorldScene::InitScene() {
+    GameData& account = GameData::Instance();
+    // The map's clouds and markers move for the eye only.
+    Time().isAmbient = true;
+    if (ExpeditionInfo& visit = *account._expeditionInfo; visit._isExpeditionChange) {
+        visit._isExpeditionExit = visit._isExpeditionChange = visit._isExpedition = false;
+    }
+    if (std::exchange(account._isOtherWorldFromLevelRanking, false)) Popups().Show(PopupType::LevelRanking);
+    _designOtherWorld = Tables().getOtherWorld(account._otherWorldID);
+    _globalMenu = AddScreen<OtherWorldGlobalMenu>("OtherWorld/Prefab_OtherWorldGlobalMenu", Root(), "GlobalMenu");
+    _globalTop = AddScreen<OtherWorldGlobalTop>("OtherWorld/Prefab_OtherWorldGlobalTop", Root(), "GlobalTop");
+    const std::string map = _designOtherWorld ? _designOtherWorld->_prefabFolder + _designOtherWorld->_prefabName
+                                              : std::string("OtherWorld/Prefab_OtherWorldMap");
+    _worldManager = AddScreen<OtherWorldManager>(map, Root(), "World");
+    WorldLinks::StartChat();
+}
+
+void OtherWorldScene::EnterScene() {
+    SoundManager::Instance().PlayBGM(Sound::BGM___BG_Lobby);
+    UpdateTopInfo();
+    Inventory::Instance().CheckNewStorage();
+    CheckNewIndustryPoint();
+    CheckEffect();
+    _globalMenu->UpdateUnionIconNew();
+    if (std::exchange(Global::Instance()._isBossBattle, false)) {
+        WorldLinks::RequestGuild(WorldLinks::GuildPage::None, nullptr);
+    }
+    WebConnector::SendCalcSchedule();
+    Delay(0.1f, &OtherWorldScene::CheckTutorial);
+}
+
+void OtherWorldScene::OnUpdate() {
+    if (_worldManager && !Global::Instance()._is53591) _worldManager->UpdateWorldTrigger();
+}
+
+bool OtherWorldScene::AndroidBackButton() {
+    if (_globalMenu) LeaveOtherWorld();
+    return true;
+}
+
+void OtherWorldScene::UpdateTopInfo() {
+    if (_globalTop) _globalTop->UpdateTop();
+}
+
+void OtherWorldScene::CheckNewIndustryPoint() {
+    if (_globalMenu) _globalMenu->checkNewIndustryPoint();
+}
+
+void OtherWorldScene::CheckNewUnion() {
+    if (_globalMenu) _globalMenu->UpdateUnionIconNew();
+}
+
+void OtherWorldScene::CheckNewStorage() {
+    if (_globalMenu) _globalMenu->checkNewStorage();
+}
+
+void OtherWorldScene::UpdateCollection() {
+    if (_globalMenu) _globalMenu->UpdateCollection();
+}
+
+void OtherWorldScene::ShowGlobalMenu(bool isShow) {
+    if (_globalMenu) _globalMenu->GetNode().SetActive(isShow);
+}
+
+void OtherWorldScene::CheckEffect() {
+    GameData& account = GameData::Instance();
+    if (const int textId = std::exchange(account._worldMapTopInstanceMsg, 0); textId > 0) ToastTop(textId);
+    using enum ShowEffect;
+    const std::pair<ShowEffect, bool> candidates[] = {
+        {HonorChange, account._isHonorChange},
+        {GetFortressMonster, !account._fortressGetMonsterList.empty()},
+        {FortressReward, !account._fortressRewardList.empty()},
+        {NewEvent, std::exchange(account._otherWorldIsNew, false)},
+        {UnionQuickNotice, !account._unionNotiDataList.empty()},
+        {CollectionQuickNotice, !account._collectionQuickNoticeData.empty()},
+        {OpenRegion, account._worldOpenRegionID > 0},
+        {OpenFortress, account._openfortressIdx > 0},
+        {ShowMultiWorld, account._showMultiWorld},
+    };
+    for (const auto& [effect, isDue] : candidates) {
+        if (isDue) _effectList.Add(effect);
+    }
+    ScheduleNextEffect(0.3f);
+}
+
+void OtherWorldScene::ScheduleNextEffect(float seconds) {
+    if (_isEffectPending || _isEffectShowing) return;
+    _isEffectPending = true;
+    Delay(seconds, [this] {
+        _isEffectPending = false;
+        NextEffect();
+    });
+}
+
+void OtherWorldScene::NextShowEffect() {
+    _isEffectShowing = false;
+    ScheduleNextEffect(0.1f);
+}
+
+void OtherWorldScene::NextEffect() {
+    if (_isEffectShowing) return;
+    if (_effectList.empty()) return TellStoryOfOpenedRegion();
+    const ShowEffect effect = _effectList.front();
+    _effectList.erase(_effectList.begin());
+    PlayEffect(effect);
+}
+
+void OtherWorldScene::PlayEffect(ShowEffect effect) {
+    GameData& account = GameData::Instance();
+    // A case that returns has opened a popup, which calls `NextShowEffect` when it is done.
+    switch (effect) {
+        using enum ShowEffect;
+    case HonorChange:
+        _isEffectShowing = true;
+        account._isHonorChange = false;
+        return WorldLinks::ShowHonorChange(std::exchange(account._isFirstHonorUp, false));
+    case FortressReward: _isEffectShowing = true; return Popups().Show(PopupType::FortressBattleReward);
+    case GetFortressMonster: _isEffectShowing = true; return Popups().Show(PopupType::FortressGetMonster);
+    case NewEvent: ToastTop(kTextSomethingNew, 3); return ScheduleNextEffect(0.2f);
+    case OpenRegion: _worldManager->OpenRegionEffect(account._worldOpenRegionID); return ScheduleNextEffect(0.2f);
+    case OpenFortress:
+        OtherWorldLinks::OpenFortress(std::exchange(account._openfortressIdx, 0));
+        return ScheduleNextEffect(0.2f);
+    case UnionQuickNotice:
+        for (const auto& notice : std::exchange(account._unionNotiDataList, {}))
+            QuickNotice::AddUnion(notice._type, notice._unionId);
+        break;
+    case CollectionQuickNotice:
+        for (int left = std::exchange(account._collectionQuickNoticeData, {}).Count(); left > 0; --left)
+            QuickNotice::AddCollection();
+        break;
+    case ShowMultiWorld:
+        account._showMultiWorld = false;
+        Popups().Show(PopupType::MultiWorldMap);
+        break;
+    }
+    ScheduleNextEffect(0.1f);
+}
+
+void OtherWorldScene::TellStoryOfOpenedRegion() {
+    GameData& account = GameData::Instance();
+    const int tileId = std::exchange(account._worldOpenRegionID, 0);
+    if (tileId < 1) return;
+    for (const int group : Tables().getScenarioListFromWorldID(account._otherWorldID, tileId)) {
+        const auto last = Tables().getScenarioLastStep(group);
+        const bool followsBattle = last && last->_type == DesignScenarioData::Type::MonsterBattle;
+        if (followsBattle && Scenario::CheckScenario(group, tileId)) return;
+    }
+}
+
+void OtherWorldScene::CheckTutorial() {
+    const auto group = static_cast<TutorialGroup>(static_cast<int>(TutorialGroup::OtherWorldTutorial) +
+                                                  (_designOtherWorld ? static_cast<int>(_designOtherWorld->_id) : 0));
+    if (!Tutorial::CheckTutorial(group, WhileAlive([this](TutorialGroup ended) { EndEffectTutorial(ended); }))) {
+        CheckTutorialTouch();
+    }
+}
+
+void OtherWorldScene::EndEffectTutorial(TutorialGroup group) {
+    const int value = static_cast<int>(group);
+    if (value > static_cast<int>(TutorialGroup::OtherWorldTutorial) &&
+        value < static_cast<int>(TutorialGroup::OtherWorldTutorial_END)) {
+        CheckTutorialTouch();
+    }
+    ScheduleNextEffect(0.1f);
+}
+
+void OtherWorldScene::CheckTutorialTouch() {
+    if (!_worldManager) return;
+    if (!Tutorial::IsTutorialComplete(TutorialGroup::TouchOtherWorldTown)) return _worldManager->UpdateTownTouch(true);
+    if (!Tutorial::IsTutorialComplete(TutorialGroup::TouchWatchHouse)) _worldManager->UpdateWatchHouseTouch(true);
+}
