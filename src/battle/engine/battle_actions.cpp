@@ -17,8 +17,9 @@ void FillEffectRecord(BattleActionFormat& record, int kind, BattleObject& source
 void CountNormalAttack(BattleObject& attacker, BattleObject& target, bool isCritical) {
     attacker.increaseAttackCount(1, isCritical);
     target.increaseHitCount(1, attacker.Unit().getAttackType(), isCritical);
-    attacker._prevAttackEnemyCount = attacker._prevAttackEnemy == target._slot ? attacker._prevAttackEnemyCount + 1 : 1;
-    attacker._prevAttackEnemy = target._slot;
+    BattleObject::Fighting& state = attacker.State();
+    state._prevAttackEnemyCount = state._prevAttackEnemy == target._slot ? state._prevAttackEnemyCount + 1 : 1;
+    state._prevAttackEnemy = target._slot;
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ void Battle::AddEffectRecord(DeBuffKind kind, BattleObject& source, BattleObject
 
 /// True when a skill has taken the fighter's turn. At time 0 every ready skill fires, and none takes the turn.
 bool Battle::setSkillFormat(BattleObject& obj) {
-    for (int i = obj._battleSkillList.Count() - 1; i >= 0; --i) {
-        BaseBattleSkill& skill = *obj._battleSkillList[i];
+    const auto& skills = obj.State()._battleSkillList;
+    for (int i = skills.Count() - 1; i >= 0; --i) {
+        BaseBattleSkill& skill = *skills[i];
         if (skill.isSkill(SkillTrigger::checkAttack, _time) && skill.action(_time) && _time > 0) return true;
     }
     return false;
@@ -86,14 +88,15 @@ void Battle::setMoveFormat(BattleObject& obj) {
 /// Walks the fighter or leaves it standing. False for a fighter that was being held before this tick already.
 bool Battle::isMove(BattleObject& obj, MoveType& moveType) {
     moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_STOP;
-    if (!obj._isMoveInvalid && obj.IsHeld()) {
-        obj._isMoveInvalid = true;
+    bool& isMoveInvalid = obj.State()._isMoveInvalid;
+    if (!isMoveInvalid && obj.IsHeld()) {
+        isMoveInvalid = true;
         return true;
     }
     if (obj._curHp <= 0) return true;
     if (obj.IsHeld()) return false;
 
-    obj._isMoveInvalid = false;
+    isMoveInvalid = false;
     if (!HasReasonToStand(obj)) {
         obj.movePosition(_timeTerm);
         moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_GO;
@@ -103,11 +106,12 @@ bool Battle::isMove(BattleObject& obj, MoveType& moveType) {
 
 bool Battle::HasReasonToStand(BattleObject& obj) {
     const auto& enemies = obj.Side().Enemy()._battleObjectList;
+    const auto& skills = obj.State()._battleSkillList;
     for (int i = 0; i < enemies.Count(); ++i) {
         if (obj.isMoveEnemyBoundary(*enemies[i], _time) || obj.isAttackBoundary(*enemies[i], _time, true)) return true;
         // Once for each enemy, as on the server: asking a skill has side effects.
-        for (int skill = obj._battleSkillList.Count() - 1; skill >= 0; --skill) {
-            if (obj._battleSkillList[skill]->isSkill(SkillTrigger::checkAttack, _time)) return true;
+        for (int skill = skills.Count() - 1; skill >= 0; --skill) {
+            if (skills[skill]->isSkill(SkillTrigger::checkAttack, _time)) return true;
         }
     }
     return false;
@@ -115,20 +119,21 @@ bool Battle::HasReasonToStand(BattleObject& obj) {
 
 /// A pull wins over a knock-back. A request without a distance is left pending, and so keeps renewing its hold.
 void Battle::setJumpFormat(BattleObject& obj) {
-    const bool isPulled = obj._remainPullTime > 0;
+    BattleObject::Fighting& state = obj.State();
+    const bool isPulled = state._remainPullTime > 0;
     if (isPulled) {
-        obj._pullTime = obj._remainPullTime;
-    } else if (obj._remainKnockBackTime > 0) {
-        obj._knockBackTime += obj._remainKnockBackTime;
+        state._pullTime = state._remainPullTime;
+    } else if (state._remainKnockBackTime > 0) {
+        state._knockBackTime += state._remainKnockBackTime;
     }
-    if (isPulled ? obj._pullDistance == 0 : obj._knockBackDistance < 1) return;
+    if (isPulled ? state._pullDistance == 0 : state._knockBackDistance < 1) return;
 
     BattleActionFormat& record =
         *AddRecord(ActionTypes::ACTION_TYPE_1_MOVE, ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_JUMP);
-    record._value1 = obj.jumpPosition(isPulled ? obj._pullDistance : -obj._knockBackDistance);
-    record._value2 = ToInt32((isPulled ? obj._remainPullTime : obj._remainKnockBackTime) * 100);
-    record._value3 = obj._isKnockBackOwner ? 1 : 0;
-    obj._knockBackDistance = obj._pullDistance = 0;
-    obj._remainKnockBackTime = obj._remainPullTime = 0;
+    record._value1 = obj.jumpPosition(isPulled ? state._pullDistance : -state._knockBackDistance);
+    record._value2 = ToInt32((isPulled ? state._remainPullTime : state._remainKnockBackTime) * 100);
+    record._value3 = state._isKnockBackOwner ? 1 : 0;
+    state._knockBackDistance = state._pullDistance = 0;
+    state._remainKnockBackTime = state._remainPullTime = 0;
     record._actionObject = BattleObject::Copy(obj);
 }

@@ -65,7 +65,7 @@ void Battle::setBuffStartFormat(BattleObject& obj) {
     if (intervalAfter >= intervalBefore) return;
     const Decimal ratio = intervalAfter / intervalBefore;
     obj._attackDelay *= ratio;
-    for (const auto& skill : obj._battleSkillList) skill->ScaleCoolTimeWithAttackSpeed(ratio);
+    for (const auto& skill : obj.State()._battleSkillList) skill->ScaleCoolTimeWithAttackSpeed(ratio);
 }
 
 void Battle::setBuffEndFormat(BattleObject& obj) {

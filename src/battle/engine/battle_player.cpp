@@ -168,12 +168,12 @@ int BattlePlayer::GetActiveDeBuffCount(Decimal time) const {
 
 bool BattlePlayer::IsUsingBuff(Decimal time, int buffType) const {
     return _battleObjectList.Any([&](const auto& fighter) {
-        return !fighter->isDeath(time) && fighter->_conditionBuffTypeList.Contains(buffType);
+        return !fighter->isDeath(time) && fighter->State()._conditionBuffTypeList.Contains(buffType);
     });
 }
 
 bool BattlePlayer::IsUsingDeBuff(Decimal time, int buffType) const {
     return _battleObjectList.Any([&](const auto& fighter) {
-        return !fighter->isDeath(time) && fighter->_conditionDeBuffTypeList.Contains(buffType);
+        return !fighter->isDeath(time) && fighter->State()._conditionDeBuffTypeList.Contains(buffType);
     });
 }

@@ -32,7 +32,7 @@ TEST_F(DamageTest, APhysicalHit) {
     EXPECT_EQ(Strike(), 437) << "a draw equal to the chance does not dodge";
     Give(Foe(), BuffKind::dodge, 5001);
     EXPECT_EQ(Strike(), 0);
-    EXPECT_TRUE(Foe()._isDodge);
+    EXPECT_TRUE(Foe().State()._isDodge);
 }
 
 TEST_F(DamageTest, AMagicHitIgnoresDefenceAndVariesWithTheDraw) {

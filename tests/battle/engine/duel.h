@@ -59,7 +59,7 @@ protected:
     List<std::pair<int, std::int64_t>> Cast() {
         battle->_time = Max(battle->_time, 1);
         const int position = battle->_listData.Count();
-        BaseBattleSkill& skill = *Own()._battleSkillList[0];
+        BaseBattleSkill& skill = *Own().State()._battleSkillList[0];
         if (!skill.isSkill(SkillTrigger::checkAttack, battle->_time) || !skill.action(battle->_time)) return {};
         return battle->_listData[position]->_objectList.Map(
             [](const auto& target) { return std::pair<int, std::int64_t>(target->_slot, target->_changeHpAmount); });

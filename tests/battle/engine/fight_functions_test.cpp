@@ -39,7 +39,7 @@ TEST_F(FightFunctionTest, ARowThatLacksWhatItsKindReadsIsNoSkill) {
                                  "type='301' value='77,0,1'", "type='12'"}) {
         Teach(function);
         Begin({1}, {1});
-        EXPECT_TRUE(Own()._battleSkillList.empty()) << function;
+        EXPECT_TRUE(Own().State()._battleSkillList.empty()) << function;
     }
 }
 
@@ -95,13 +95,13 @@ TEST_F(FightFunctionTest, ResistancesShortenStunsAndKnockBacks) {
     Begin({1}, {1});
     Give(Foe(), BuffKind::decrease_knockback, 3000);
     Cast();
-    EXPECT_EQ(std::pair(Foe()._knockBackDistance, Foe()._remainKnockBackTime), std::pair(7, 0.35_m));
-    EXPECT_EQ(std::pair(Own()._knockBackDistance, Own()._isKnockBackOwner), std::pair(5, true));
+    EXPECT_EQ(std::pair(Foe().State()._knockBackDistance, Foe().State()._remainKnockBackTime), std::pair(7, 0.35_m));
+    EXPECT_EQ(std::pair(Own().State()._knockBackDistance, Own().State()._isKnockBackOwner), std::pair(5, true));
 
     Teach("type='11' targetCount='1'");
     Begin({1}, {1});
     Cast();
-    EXPECT_EQ(Foe()._pullDistance, 990 - 291);
+    EXPECT_EQ(Foe().State()._pullDistance, 990 - 291);
 }
 
 TEST_F(FightFunctionTest, TheEdgeOfTheFieldCutsAJump) {

@@ -78,13 +78,13 @@ void Battle::CheckProtection(BattleObject& hitObj, const BattleObject& attackObj
     const Decimal charges = hitObj.Buffs(BuffKind::protection_count).Sum();
     const int attackerKey = attackObj._slot + (attackObj._isPlayer1 == hitObj._isPlayer1 ? kAllyKeyOffset : 0);
     // A skill pays for all its hits with its first, and the rest of them are blocked for the rest of the tick.
-    const bool isPaidFor = skill && hitObj._checkProtectionCountList.Contains({attackerKey, skill->_index});
+    const bool isPaidFor = skill && hitObj.State()._checkProtectionCountList.Contains({attackerKey, skill->_index});
     if (!isPaidFor && charges < 1) {
         totalDamage = AbsorbWithShield(hitObj, totalDamage);
         return;
     }
     if (!isPaidFor) {
-        if (skill) hitObj._checkProtectionCountList.Add({attackerKey, skill->_index});
+        if (skill) hitObj.State()._checkProtectionCountList.Add({attackerKey, skill->_index});
         hitObj.Unit().decreaseBuffValue(BuffKind::protection_count, skill ? skill->_hitCount : 1);
     }
     totalDamage = 0;

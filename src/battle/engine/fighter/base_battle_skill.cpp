@@ -101,20 +101,21 @@ void BaseBattleSkill::addEnemyAttackCount(const List<BaseFightFunction*>& acted)
     if (mayHitMany || targets.Count() != 1) return initEnemyAttackCount(false, BattleObject::kNoEnemy, 0);
 
     const BattleObject& target = *targets[0];
-    const bool isSame =
-        _battleObj->_prevAttackEnemy == target._slot && _battleObj->_prevAttackEnemyPlayer == target._isPlayer1;
+    const BattleObject::Fighting& state = _battleObj->State();
+    const bool isSame = state._prevAttackEnemy == target._slot && state._prevAttackEnemyPlayer == target._isPlayer1;
     initEnemyAttackCount(target._isPlayer1, target._slot,
-                         (isSame ? _battleObj->_prevAttackEnemyCount : 0) + _designSkill->_attackCountUp);
+                         (isSame ? state._prevAttackEnemyCount : 0) + _designSkill->_attackCountUp);
 }
 
 void BaseBattleSkill::initEnemyAttackCount(bool initPlayer, std::uint8_t initSlot, int initCount) {
-    _battleObj->_prevAttackEnemyPlayer = initPlayer;
-    _battleObj->_prevAttackEnemy = initSlot;
-    _battleObj->_prevAttackEnemyCount = initCount;
+    BattleObject::Fighting& state = _battleObj->State();
+    state._prevAttackEnemyPlayer = initPlayer;
+    state._prevAttackEnemy = initSlot;
+    state._prevAttackEnemyCount = initCount;
 }
 
 void BaseBattleSkill::ReleaseResetTargets() {
-    const auto& skills = _battleObj->_battleSkillList;
+    const auto& skills = _battleObj->State()._battleSkillList;
     for (const int skillId : _designSkill->_resetTargetList) {
         if (skillId == _designSkill->_index) continue;
         for (int i = skills.Count() - 1; i >= 0; --i) {

@@ -15,13 +15,15 @@ constexpr int kFightTypeTrait = 1;
 
 bool RollDodge(BattleObject& owner, BuffKind kind, Decimal chance) {
     if (owner.Draw() >= chance) return false;
-    (kind == BuffKind::dodge ? owner._isDodge : owner._isDodge_m) = true;
+    BattleObject::Fighting& state = owner.State();
+    (kind == BuffKind::dodge ? state._isDodge : state._isDodge_m) = true;
     return true;
 }
 
 Shared<BattleObject> BattleObject::Create(const Shared<AliveObject>& unit) {
     auto fighter = MakeShared<BattleObject>();
     fighter->set_data(unit);
+    fighter->_fighting = std::make_unique<Fighting>();
     return fighter;
 }
 
@@ -68,6 +70,8 @@ void BattleObject::set_data(const Shared<AliveObject>& unit) {
     if (auto monster = unit.As<Monster>()) _monsterData = std::move(monster);
 }
 
+void BattleObject::ThrowSnapshot() { throw Error("A snapshot does not fight"); }
+
 BattlePlayer& BattleObject::Side() const {
     if (!_player) throw Error("The fighter is not in a battle");
     return *_player;
@@ -81,7 +85,8 @@ int BattleObject::Draw() const {
 }
 
 Decimal BattleObject::HpRatio() const {
-    return _hpRatio.Get({_curHp, _maxHp}, [this] { return _maxHp > 0 ? Decimal(_curHp) / _maxHp : Decimal(); });
+    const auto ratio = [this] { return _maxHp > 0 ? Decimal(_curHp) / _maxHp : Decimal(); };
+    return _fighting ? _fighting->_hpRatio.Get({_curHp, _maxHp}, ratio) : ratio();
 }
 
 bool BattleObject::IgnoresHpChange(Decimal amount) {
@@ -110,44 +115,48 @@ std::int64_t BattleObject::changeHp(Decimal amount, Decimal time, BattleObject* 
         _deathTime = 0;
     } else if (_deathTime <= 0) {
         _deathTime = time;
-        if (attackObj && attackObj->_isPlayer1 != _isPlayer1) attackObj->_conditionKilledObjList.Add(this);
+        if (attackObj && attackObj->_isPlayer1 != _isPlayer1) attackObj->State()._conditionKilledObjList.Add(this);
     }
     return std::abs(change);
 }
 
 void BattleObject::increaseAttackCount(int count, bool isCritical) {
+    Fighting& state = State();
     if (count > 0) {
-        _conditionActive = true;
-        _conditionCriticalActive |= isCritical;
+        state._conditionActive = true;
+        state._conditionCriticalActive |= isCritical;
     }
-    for (const auto& skill : _battleSkillList) skill->_normalAttackCount += count;
+    for (const auto& skill : state._battleSkillList) skill->_normalAttackCount += count;
 }
 
 void BattleObject::increaseHitCount(int count, int attackType, bool isCritical) {
+    Fighting& state = State();
     if (count > 0) {
-        _conditionHit = true;
-        _conditionCriticalHit |= isCritical;
-        (attackType == 1 ? _conditionHit_Type1 : _conditionHit_Type2) = true;
+        state._conditionHit = true;
+        state._conditionCriticalHit |= isCritical;
+        (attackType == 1 ? state._conditionHit_Type1 : state._conditionHit_Type2) = true;
     }
-    _isHitOnTime = true;
-    for (const auto& skill : _battleSkillList) skill->_normalHitCount += count;
+    state._isHitOnTime = true;
+    for (const auto& skill : state._battleSkillList) skill->_normalHitCount += count;
 }
 
 void BattleObject::ClearTickData() {
-    _conditionActive = _conditionCriticalActive = false;
-    _conditionHit = _conditionCriticalHit = _conditionHit_Type1 = _conditionHit_Type2 = _isHitOnTime = false;
-    _isDodge = _isDodge_m = false;
+    Fighting& state = State();
+    state._conditionActive = state._conditionCriticalActive = false;
+    state._conditionHit = state._conditionCriticalHit = state._conditionHit_Type1 = state._conditionHit_Type2 = false;
+    state._isHitOnTime = state._isDodge = state._isDodge_m = false;
     _actionBuffList.clear();
-    _checkProtectionCountList.clear();
-    _conditionBuffTypeList.clear();
-    _conditionDeBuffTypeList.clear();
-    _conditionKilledObjList.clear();
+    state._checkProtectionCountList.clear();
+    state._conditionBuffTypeList.clear();
+    state._conditionDeBuffTypeList.clear();
+    state._conditionKilledObjList.clear();
 }
 
 void BattleObject::FireEachReadySkill(SkillTrigger trigger) {
     const Decimal time = GetBattle()._time;
-    for (int i = _battleSkillList.Count() - 1; i >= 0; --i) {
-        BaseBattleSkill& skill = *_battleSkillList[i];
+    const auto& skills = State()._battleSkillList;
+    for (int i = skills.Count() - 1; i >= 0; --i) {
+        BaseBattleSkill& skill = *skills[i];
         if (skill.isSkill(trigger, time)) skill.action(time);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/engine/action_types.h"
 #include "battle/engine/fighter/skill_condition.h"
 #include "design/core/battle/battle_type.h"
@@ -83,8 +85,8 @@ public:
     void addKnockBack(int distance, Decimal time, bool isEnemy);
     void addPull(int distance, Decimal time);
     bool isSturn() { return DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0; }
-    bool isKnockBack() const { return _knockBackTime.IsPositive(); }
-    bool isPull() const { return _pullTime.IsPositive(); }
+    bool isKnockBack() const { return State()._knockBackTime.IsPositive(); }
+    bool isPull() const { return State()._pullTime.IsPositive(); }
     bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
     bool isAttack() const { return !_attackDelay.IsPositive(); }
     void decreaseDelay(Decimal timeTerm);
@@ -95,7 +97,7 @@ public:
     void checkKilled() { FireSkills(SkillTrigger::checkKill); }
     /// Fires the skills that hits, hit points, deaths and the doings of this tick trigger.
     void checkEtcAttack() {
-        if (_isHitOnTime) FireSkills(SkillTrigger::checkHit);
+        if (State()._isHitOnTime) FireSkills(SkillTrigger::checkHit);
         FireSkills(SkillTrigger::checkHp);
         FireSkills(SkillTrigger::checkDeathCount);
         FireSkills(SkillTrigger::checkUsingSkill);
@@ -138,45 +140,57 @@ public:
 
     BattlePlayer* _player = nullptr;
     BattleType _battleType = BattleType::Battle_None;
-    /// They are tried from the last to the first.
-    List<Shared<BaseBattleSkill>> _battleSkillList;
-    /// The fighters that this one has brought in, each with the fight function that did it.
-    List<std::pair<int, BattleObject*>> _dicSummonList;
     Decimal _deathTime;
     Decimal _attackDelay;
-    /// A stun, a knock-back or a pull has stopped the fighter, and the stop has been reported.
-    bool _isMoveInvalid = false;
 
-    // The `_remain…` times and the distances are this tick's requests; the others are running.
-    Decimal _remainKnockBackTime;
-    Decimal _knockBackTime;
-    int _knockBackDistance = 0;
-    bool _isKnockBackOwner = false;
-    Decimal _remainPullTime;
-    Decimal _pullTime;
-    int _pullDistance = 0;
+    /// What a fighter holds only while it fights. A snapshot has none of it, which keeps the thousands of them that a
+    /// battle records small.
+    struct Fighting {
+        /// They are tried from the last to the first.
+        List<Shared<BaseBattleSkill>> _battleSkillList;
+        /// The fighters that this one has brought in, each with the fight function that did it.
+        List<std::pair<int, BattleObject*>> _dicSummonList;
+        /// A stun, a knock-back or a pull has stopped the fighter, and the stop has been reported.
+        bool _isMoveInvalid = false;
 
-    // The one enemy that the fighter has been hitting, and how often in a row.
-    bool _prevAttackEnemyPlayer = false;
-    std::uint8_t _prevAttackEnemy = 0;
-    int _prevAttackEnemyCount = 0;
+        // The `_remain…` times and the distances are this tick's requests; the others are running.
+        Decimal _remainKnockBackTime;
+        Decimal _knockBackTime;
+        int _knockBackDistance = 0;
+        bool _isKnockBackOwner = false;
+        Decimal _remainPullTime;
+        Decimal _pullTime;
+        int _pullDistance = 0;
 
-    // What happened in this tick, for skill conditions.
-    /// The attackers and skills whose hits a protection charge has blocked.
-    List<std::pair<int, int>> _checkProtectionCountList;
-    List<int> _conditionBuffTypeList;
-    List<int> _conditionDeBuffTypeList;
-    List<BattleObject*> _conditionKilledObjList;
-    bool _conditionActive = false;
-    bool _conditionCriticalActive = false;
-    bool _conditionHit = false;
-    bool _conditionCriticalHit = false;
-    bool _conditionHit_Type1 = false;
-    bool _conditionHit_Type2 = false;
-    bool _isHitOnTime = false;
-    /// A dodge buff that this fighter cast has won its roll.
-    bool _isDodge = false;
-    bool _isDodge_m = false;
+        // The one enemy that the fighter has been hitting, and how often in a row.
+        bool _prevAttackEnemyPlayer = false;
+        std::uint8_t _prevAttackEnemy = 0;
+        int _prevAttackEnemyCount = 0;
+
+        // What happened in this tick, for skill conditions.
+        /// The attackers and skills whose hits a protection charge has blocked.
+        List<std::pair<int, int>> _checkProtectionCountList;
+        List<int> _conditionBuffTypeList;
+        List<int> _conditionDeBuffTypeList;
+        List<BattleObject*> _conditionKilledObjList;
+        bool _conditionActive = false;
+        bool _conditionCriticalActive = false;
+        bool _conditionHit = false;
+        bool _conditionCriticalHit = false;
+        bool _conditionHit_Type1 = false;
+        bool _conditionHit_Type2 = false;
+        bool _isHitOnTime = false;
+        /// A dodge buff that this fighter cast has won its roll.
+        bool _isDodge = false;
+        bool _isDodge_m = false;
+
+        Memo<std::pair<std::int64_t, std::int64_t>, Decimal> _hpRatio;
+    };
+    /// Throws for a snapshot.
+    Fighting& State() const {
+        if (!_fighting) ThrowSnapshot();
+        return *_fighting;
+    }
 
 private:
     void initializeSkill(const List<int>& additionSkillList, const List<int>& additionSkillLevelList);
@@ -187,7 +201,9 @@ private:
     bool IgnoresHpChange(Decimal amount);
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
 
+    [[noreturn]] static void ThrowSnapshot();
+
     /// A bit for each trigger to which any of the skills can answer.
     unsigned _skillTriggers = 0;
-    Memo<std::pair<std::int64_t, std::int64_t>, Decimal> _hpRatio;
+    std::unique_ptr<Fighting> _fighting;
 };

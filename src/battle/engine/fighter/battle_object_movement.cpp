@@ -92,23 +92,26 @@ void BattleObject::addSturnTime(BattleObject& actionObject, const BaseFightFunct
 }
 
 void BattleObject::addKnockBack(int distance, Decimal time, bool isEnemy) {
-    if (_knockBackDistance > 0 && _knockBackDistance >= distance) return;
-    _knockBackDistance = std::max(_knockBackDistance, distance);
-    _remainKnockBackTime = Max(_remainKnockBackTime, time);
-    if (distance == _knockBackDistance) _isKnockBackOwner = !isEnemy;
+    Fighting& state = State();
+    if (state._knockBackDistance > 0 && state._knockBackDistance >= distance) return;
+    state._knockBackDistance = std::max(state._knockBackDistance, distance);
+    state._remainKnockBackTime = Max(state._remainKnockBackTime, time);
+    if (distance == state._knockBackDistance) state._isKnockBackOwner = !isEnemy;
 }
 
 void BattleObject::addPull(int distance, Decimal time) {
-    if (_pullDistance > 0 && _pullDistance >= distance) return;
-    _pullDistance = std::max(1, distance);
-    _remainPullTime = Max(_remainPullTime, time);
+    Fighting& state = State();
+    if (state._pullDistance > 0 && state._pullDistance >= distance) return;
+    state._pullDistance = std::max(1, distance);
+    state._remainPullTime = Max(state._remainPullTime, time);
 }
 
 void BattleObject::decreaseDelay(Decimal timeTerm) {
     RunDown(_attackDelay, timeTerm);
-    RunDown(_knockBackTime, timeTerm);
-    RunDown(_pullTime, timeTerm);
+    Fighting& state = State();
+    RunDown(state._knockBackTime, timeTerm);
+    RunDown(state._pullTime, timeTerm);
     Unit()._buffList.CountDown(timeTerm);
     Unit()._deBuffList.CountDown(timeTerm);
-    for (const auto& skill : _battleSkillList) skill->decreaseCoolTime(timeTerm);
+    for (const auto& skill : state._battleSkillList) skill->decreaseCoolTime(timeTerm);
 }

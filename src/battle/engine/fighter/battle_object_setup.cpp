@@ -69,7 +69,7 @@ void BattleObject::initializeSkill(const List<int>& additionSkillList, const Lis
         if (!row) continue;
         const auto skill = MakeShared<BaseBattleSkill>();
         if (!skill->init(*this, _battleType, row)) continue;
-        _battleSkillList.Add(skill);
+        State()._battleSkillList.Add(skill);
         _skillTriggers |= skill->Triggers();
     }
 }

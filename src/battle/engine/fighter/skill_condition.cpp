@@ -57,6 +57,7 @@ bool BaseBattleSkill::isConditionCheck(Decimal time, SkillTrigger trigger, bool 
 bool BaseBattleSkill::Holds(const SkillConditions::Entry& entry, const SkillConditions& conditions, Decimal time) {
     using enum SkillCondition;
     const BattleObject& self = *_battleObj;
+    const BattleObject::Fighting& state = self.State();
     const BattlePlayer& own = self.Side();
     const BattlePlayer& enemy = own.Enemy();
     const int n = entry.whole;
@@ -68,7 +69,7 @@ bool BaseBattleSkill::Holds(const SkillConditions::Entry& entry, const SkillCond
 
     switch (entry.code) {
     case Always: return true;
-    case AttacksOnOneEnemy: return reached(self._prevAttackEnemyCount, _isPrevEnemyAttackCondition);
+    case AttacksOnOneEnemy: return reached(state._prevAttackEnemyCount, _isPrevEnemyAttackCondition);
     case AttacksMade: return reached(_normalAttackCount, _isNormalAttackCondition);
     case HitsTaken: return reached(_normalHitCount, _isNormalHitCondition);
     case HpFellTo:
@@ -90,25 +91,25 @@ bool BaseBattleSkill::Holds(const SkillConditions::Entry& entry, const SkillCond
     case EnemyUsedSkill: return enemy._usingSkillIdList.Contains(n);
     case AllyUsedFunction: return own._usingFightFunctionTypeList.Contains(n);
     case EnemyUsedFunction: return enemy._usingFightFunctionTypeList.Contains(n);
-    case DealtCritical: return self._conditionCriticalActive;
-    case TookCritical: return self._conditionCriticalHit;
-    case ChanceOnAttack: return self._conditionActive && self.Draw() <= entry.value;
-    case ChanceOnHit: return self._conditionHit && self.Draw() <= entry.value;
+    case DealtCritical: return state._conditionCriticalActive;
+    case TookCritical: return state._conditionCriticalHit;
+    case ChanceOnAttack: return state._conditionActive && self.Draw() <= entry.value;
+    case ChanceOnHit: return state._conditionHit && self.Draw() <= entry.value;
     case OwnBuffs: return self.Unit().GetActiveBuffCount() >= n;
     case OwnDeBuffs: return self.Unit().GetActiveDeBuffCount() >= n;
     case AllyBuffs: return own.GetActiveBuffCount(time) >= n;
     case AllyDeBuffs: return own.GetActiveDeBuffCount(time) >= n;
     case EnemyBuffs: return enemy.GetActiveBuffCount(time) >= n;
     case EnemyDeBuffs: return enemy.GetActiveDeBuffCount(time) >= n;
-    case GotBuff: return self._conditionBuffTypeList.Contains(n);
-    case GotDeBuff: return self._conditionDeBuffTypeList.Contains(n);
+    case GotBuff: return state._conditionBuffTypeList.Contains(n);
+    case GotDeBuff: return state._conditionDeBuffTypeList.Contains(n);
     case AllyGotBuff: return own.IsUsingBuff(time, n);
     case AllyGotDeBuff: return own.IsUsingDeBuff(time, n);
     case EnemyGotBuff: return enemy.IsUsingBuff(time, n);
     case EnemyGotDeBuff: return enemy.IsUsingDeBuff(time, n);
     case Killed:
-        return self._conditionKilledObjList.Any([&](const BattleObject* victim) { return victim->isDeath(time); });
-    case HitByAttackType: return (n == 1 && self._conditionHit_Type1) || (n == 2 && self._conditionHit_Type2);
+        return state._conditionKilledObjList.Any([&](const BattleObject* victim) { return victim->isDeath(time); });
+    case HitByAttackType: return (n == 1 && state._conditionHit_Type1) || (n == 2 && state._conditionHit_Type2);
     }
     return false;
 }

@@ -21,7 +21,7 @@ void FightFunctionBuff::Perform() {
             if (unit.DeBuffList(key + kImmunityOffset, &target->_actionBuffList).Sum() > 0) continue;
             const BuffData entry = MakeEntry(source++, *target);
             unit._reserveBuffList.GetOrAdd(key).Add(entry);
-            NoteType(target->_conditionBuffTypeList, entry._type);
+            NoteType(target->State()._conditionBuffTypeList, entry._type);
         }
         Show(*target);
     }
@@ -63,7 +63,7 @@ void FightFunctionDeBuff::GiveEntries(BattleObject& target, std::int64_t dealt, 
         const DeBuffData entry = MakeEntry(source++, dealt);
         if (blocksDamageOverTime && IsDamageOverTime(entry.GetBuffType())) continue;
         unit._reserveDeBuffList.GetOrAdd(key).Add(entry);
-        NoteType(target._conditionDeBuffTypeList, entry._type);
+        NoteType(target.State()._conditionDeBuffTypeList, entry._type);
     }
 }
 

@@ -13,7 +13,7 @@ constexpr Decimal kPullSeconds = 0.5_m;
 int RecoilingAttack::Distance(int position) const { return CeilToInt(getDesignFightFunction()->_valueList[position]); }
 
 bool RecoilingAttack::HasDodged(const BattleObject& target) const {
-    return _battleObj->Unit().IsPhysical() ? target._isDodge : target._isDodge_m;
+    return _battleObj->Unit().IsPhysical() ? target.State()._isDodge : target.State()._isDodge_m;
 }
 
 void FightFunctionSturn::Perform() {

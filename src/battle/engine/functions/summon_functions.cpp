@@ -10,7 +10,7 @@ Shared<DesignMonsterData> FightFunctionAddObject::GetSummonMonster() const {
 }
 
 int FightFunctionAddObject::GetSummonCount(Decimal time) const {
-    return _battleObj->_dicSummonList.CountIf([&](const auto& made) {
+    return _battleObj->State()._dicSummonList.CountIf([&](const auto& made) {
         return made.first == getDesignFightFunction()->_index && !made.second->isDeath(time);
     });
 }
@@ -57,5 +57,5 @@ void FightFunctionAddObject::Perform() {
 
     _format->_actionObject = BattleObject::Copy(*_battleObj);
     Show(*fighter);
-    _battleObj->_dicSummonList.Add({getDesignFightFunction()->_index, fighter.Get()});
+    _battleObj->State()._dicSummonList.Add({getDesignFightFunction()->_index, fighter.Get()});
 }
