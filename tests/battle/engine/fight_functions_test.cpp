@@ -122,6 +122,29 @@ TEST_F(FightFunctionTest, TheEdgeOfTheFieldCutsAJump) {
     EXPECT_FALSE(Own().isAttackBoundary(Foe(), 1, false)) << "a reach wholly inside a wider enemy misses it";
 }
 
+TEST_F(FightFunctionTest, ReachIsExactAtAnyNumberOfPlaces) {
+    Begin({1}, {1});
+    // Both are 40 wide and reach 20 ahead: they meet 60 apart, and touch 40 apart.
+    const std::tuple<const char*, const char*, bool, bool> cases[] = {
+        {"100", "160", true, false},
+        {"100", "160.000001", false, false},
+        {"100.0000000", "160.0000000", true, false},
+        {"100", "160.0000001", false, false},
+        {"100", "140", true, true},
+        {"100", "140.0000001", true, false},
+        {"5000000000", "5000000060", true, false},
+        {"5000000000", "5000000060.5", false, false},
+    };
+    for (const auto& [own, foe, reaches, touches] : cases) {
+        Own()._pos.x = Decimal::Parse(own);
+        Foe()._pos.x = Decimal::Parse(foe);
+        EXPECT_EQ(Own().isAttackBoundary(Foe(), 1, false), reaches) << own << " " << foe;
+        EXPECT_EQ(Foe().isAttackBoundary(Own(), 1, false), reaches) << own << " " << foe;
+        EXPECT_EQ(Own().isMoveEnemyBoundary(Foe(), 1), touches) << own << " " << foe;
+        EXPECT_EQ(Foe().isMoveEnemyBoundary(Own(), 1), touches) << own << " " << foe;
+    }
+}
+
 TEST_F(FightFunctionTest, SummonsKeepClearOfTheEnemyAndToTheirNumber) {
     Teach("type='301' value='4,50,2' targetPriority='4'", "condition='0' conditionValue='0' delay='0' coolTime='0'");
     Begin({1}, {1});

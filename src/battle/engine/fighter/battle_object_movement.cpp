@@ -1,5 +1,8 @@
 // Reach, walking, jumping, and the effects that hold a fighter still.
 
+#include <array>
+#include <optional>
+
 #include "battle/engine/battle.h"
 #include "battle/engine/fighter/base_battle_skill.h"
 #include "battle/engine/fighter/battle_object.h"
@@ -11,16 +14,64 @@ namespace {
 constexpr int kJumpLimitLeft = 1;
 constexpr int kJumpLimitRight = 1280;
 
-struct Span {
-    bool Holds(Decimal x) const { return left <= x && x <= right; }
+template <class Number>
+struct Interval {
+    bool Holds(Number x) const { return left <= x && x <= right; }
 
-    Decimal left;
-    Decimal right;
+    Number left;
+    Number right;
 };
+using Span = Interval<Decimal>;
 
 Span BodyOf(const BattleObject& fighter) {
     const Decimal half = fighter.HalfSize();
     return {fighter._pos.x - half, fighter._pos.x + half};
+}
+
+// Reach is tested in whole millionths wherever the positions allow, which they nearly always do, and otherwise in
+// decimals. Both are exact, so both give the same answers.
+constexpr int kFixedPlaces = 6;
+constexpr std::int64_t kFixedUnit = 1'000'000;
+/// The largest magnitude at each scale that stays far inside 64 bits once it is in millionths.
+constexpr auto kFixedLimits = [] {
+    std::array<std::uint64_t, kFixedPlaces + 1> limits{};
+    std::uint64_t factor = kFixedUnit;
+    for (auto& limit : limits) {
+        limit = (std::uint64_t{1} << 52) / factor;
+        factor /= 10;
+    }
+    return limits;
+}();
+
+std::optional<std::int64_t> InMillionths(Decimal value) {
+    const int scale = value.Scale();
+    if (scale > kFixedPlaces || value.Digits() > kFixedLimits[scale]) return std::nullopt;
+    std::int64_t fixed = static_cast<std::int64_t>(value.Digits());
+    for (int place = scale; place < kFixedPlaces; ++place) fixed *= 10;
+    return value.IsNegative() ? -fixed : fixed;
+}
+
+/// The body that reaches `half` either side of `x`.
+template <class Number>
+Interval<Number> BodyAt(Number x, Number half) {
+    return {x - half, x + half};
+}
+
+/// As on the server, a reach that lies wholly inside a wider enemy misses it. The last two tests add only reaches that
+/// a negative distance has turned round.
+template <class Number>
+bool Meets(const Interval<Number>& reach, const Interval<Number>& enemy) {
+    return reach.Holds(enemy.left) || reach.Holds(enemy.right) ||
+           (reach.left <= enemy.left && reach.right >= enemy.right) ||
+           (reach.left >= enemy.left && reach.right <= enemy.left);
+}
+
+/// Whether a body at `x` reaches, `distance` ahead of it, the body of an enemy at `enemyX`.
+template <class Number>
+bool Reaches(bool isPlayer1, Number x, Number half, Number distance, Number enemyX, Number enemyHalf) {
+    Interval<Number> reach = BodyAt(x, half);
+    isPlayer1 ? reach.right += distance : reach.left -= distance;
+    return Meets(reach, BodyAt(enemyX, enemyHalf));
 }
 
 Span AreaAround(const BattleObject& centre, int rangeType, int range) {
@@ -41,15 +92,16 @@ void RunDown(Decimal& timer, Decimal seconds) {
 
 bool BattleObject::isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const {
     if (enemyObj.isDeath(time) || (!isMoveCheck && (enemyObj.isKnockBack() || enemyObj.isPull()))) return false;
-    const Span enemy = BodyOf(enemyObj);
-    Span reach = BodyOf(*this);
+    const int enemySize = enemyObj.Unit().getSize();
+    const int size = Unit().getSize();
     const int distance = Unit().getAttackDistance();
-    _isPlayer1 ? reach.right += distance : reach.left -= distance;
-    // As on the server, a reach that lies wholly inside a wider enemy misses it. The last two tests add only reaches
-    // that a negative distance has turned round.
-    return reach.Holds(enemy.left) || reach.Holds(enemy.right) ||
-           (reach.left <= enemy.left && reach.right >= enemy.right) ||
-           (reach.left >= enemy.left && reach.right <= enemy.left);
+    const auto x = InMillionths(_pos.x);
+    const auto enemyX = InMillionths(enemyObj._pos.x);
+    if (x && enemyX) {
+        return Reaches<std::int64_t>(_isPlayer1, *x, size * kFixedUnit / 2, distance * kFixedUnit, *enemyX,
+                                     enemySize * kFixedUnit / 2);
+    }
+    return Reaches<Decimal>(_isPlayer1, _pos.x, size * 0.5_m, distance, enemyObj._pos.x, enemySize * 0.5_m);
 }
 
 bool BattleObject::isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const {
@@ -61,7 +113,18 @@ bool BattleObject::isRangeSkillBoundary(const BattleObject& enemyObj, int rangeT
 
 bool BattleObject::isMoveEnemyBoundary(const BattleObject& obj, Decimal time) const {
     if (obj.isDeath(time)) return false;
-    return _isPlayer1 ? RightEdge() >= obj.LeftEdge() : LeftEdge() <= obj.RightEdge();
+    const int size = Unit().getSize();
+    const int otherSize = obj.Unit().getSize();
+    const auto x = InMillionths(_pos.x);
+    const auto otherX = InMillionths(obj._pos.x);
+    if (x && otherX) {
+        const auto body = BodyAt<std::int64_t>(*x, size * kFixedUnit / 2);
+        const auto other = BodyAt<std::int64_t>(*otherX, otherSize * kFixedUnit / 2);
+        return _isPlayer1 ? body.right >= other.left : body.left <= other.right;
+    }
+    const auto body = BodyAt(_pos.x, size * 0.5_m);
+    const auto other = BodyAt(obj._pos.x, otherSize * 0.5_m);
+    return _isPlayer1 ? body.right >= other.left : body.left <= other.right;
 }
 
 void BattleObject::movePosition(Decimal timeTerm) {
