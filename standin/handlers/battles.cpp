@@ -6,6 +6,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "devtools/battle_test_records.h"
 #include "features/shop/advert_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
@@ -89,6 +90,35 @@ bool FightFoundDungeon(Account& account, const Input& in, Answer& out) {
     SettleInArea(account, area, out);
     return isWon;
 }
+
+/// Two of the account's own parties against each other, for a developer: nothing is paid, and nothing changes.
+const Handler kBattleTest("test/battleTest/", [](Account& account, const BattleTestParamInput& in,
+                                                 BattleTestParamOutput& out) {
+    constexpr int kMostOnASide = 8;
+    Require(in._battleType == BattleType::Battle_PVP_TEST, "not a test battle");
+    const auto sideOf = [&](const List<std::int64_t>& heroes, const List<std::int64_t>& monsters) {
+        const int count = heroes.Count() + monsters.Count();
+        Require(count >= 1 && count <= kMostOnASide, "a side is one to eight fighters");
+        for (const auto* list : {&heroes, &monsters}) {
+            for (const std::int64_t idx : *list)
+                Require(idx != 0 && list->CountIf([&](std::int64_t other) { return other == idx; }) == 1,
+                        "no such fighter");
+        }
+        BattleSimulationParamInput side;
+        side._charIdxList = heroes;
+        side._monIdxList = monsters;
+        return PartyOf(account, side);
+    };
+    BattleContext context;
+    context._playerContext1 = sideOf(in._charIdxList, in._monIdxList);
+    context._playerContext2 = sideOf(in._charIdxList2, in._monIdxList2);
+    const auto battle = Battle::Create(in._battleType);
+    battle->_version = account.Part<BattleStyle>()._version;
+    Require(battle->Initialize(context, {}), "a side cannot fight");
+    FightAndAnswer(*battle, out);
+    out._charIdxList = in._charIdxList;
+    out._monIdxList = in._monIdxList;
+});
 
 const Handler kBattleOpenRegion("content/battle/battleOpenRegion/", [](Account& account,
                                                                        const BattleOpenRegionParamInput& in,

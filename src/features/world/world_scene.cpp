@@ -3,7 +3,9 @@
 #include "app/global.h"
 #include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
+#include "battle/flow/requests/www_battle_loader.h"
 #include "design/table_manager.h"
+#include "devtools/popup_develop_battle.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_friend_menu.h"
@@ -21,6 +23,7 @@
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "ui/effects/world_effects.h"
+#include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_SCENE("World", WorldScene);
@@ -115,6 +118,14 @@ void WorldScene::EnterScene() {
     WorldLinks::ClearFriendsBattleList();
     account.ClearDesignPeriodEvent();
     RefreshStaleLists();
+    ResumeBattleTest();
+}
+
+void WorldScene::ResumeBattleTest() {
+    if (BattleTally::Instance()._isBattleN < 1 || !Host::Instance().Facts().isDevelopment) return;
+    // The tally of the last run stays up for minutes; the next run starts without it.
+    InstanceMsg::Instance().GetNode().DestroyNow();
+    Popups().Show<PopupDevelopBattle>().InitPopup();
 }
 
 void WorldScene::EnterOwnWorld() {

@@ -122,6 +122,8 @@ private:
     void OnUpdate() override;
     void ReturnFromVisit();
     void EnterOwnWorld();
+    /// A series of test battles is running: its set-up comes back for the next run.
+    void ResumeBattleTest();
     void RefreshStaleLists();
     void PollServer();
     void CheckEssence();

@@ -1,0 +1,123 @@
+#include "devtools/battle_test.h"
+#include "app/global.h"
+#include "battle/flow/requests/www_battle_loader.h"
+#include "devtools/popup_develop_battle.h"
+#include "foundation/option.h"
+#include "model/character.h"
+#include "model/monster.h"
+#include "platform/services/host.h"
+#include "state/inventory.h"
+#include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+TEST(BattleTestTally, TheWinShareIsARealNumber) {
+    const struct {
+        int wins, total;
+        double share;
+    } cases[]{{57, 100, 57}, {1, 3, 100.0 / 3}, {0, 4, 0}, {0, 0, 0}};
+    for (const auto& [wins, total, share] : cases) EXPECT_DOUBLE_EQ(BattleTally::WinShare(wins, total), share) << wins;
+}
+
+TEST(BattleTestParties, IndexesRoundTripAndJunkIsLeftOut) {
+    EXPECT_EQ(BattleTestParties::JoinIndexes({1000001, 7, 42}), "1000001,7,42");
+    EXPECT_EQ(BattleTestParties::JoinIndexes({}), "");
+    EXPECT_EQ(BattleTestParties::SplitIndexes("1000001,,x,7,"), (List<std::int64_t>{1000001, 7}));
+    EXPECT_TRUE(BattleTestParties::SplitIndexes("").empty());
+}
+
+/// The veteran, on a stand-in in developer mode.
+class BattleTestRun : public VeteranTest {
+protected:
+    BattleTestRun() {
+        _standIn.Tell({"developer-mode"});
+        Host::Instance().Facts().isDevelopment = true;
+    }
+    ~BattleTestRun() override { Host::Instance().Facts().isDevelopment = false; }
+
+    static void ExpectSide(const List<std::int64_t>& heroes, const List<std::int64_t>& monsters) {
+        EXPECT_EQ(heroes.Count() + monsters.Count(), 5);
+        EXPECT_LE(monsters.Count(), 1);
+        for (const auto* list : {&heroes, &monsters}) {
+            for (const std::int64_t idx : *list)
+                EXPECT_EQ(list->CountIf([&](std::int64_t other) { return other == idx; }), 1) << idx;
+        }
+        for (const std::int64_t idx : heroes) EXPECT_TRUE(Inventory::Instance().GetCharacterDataOnlyOwner(idx));
+        for (const std::int64_t idx : monsters) EXPECT_TRUE(Inventory::Instance().GetMonsterDataOnlyOwner(idx));
+    }
+};
+
+TEST_F(BattleTestRun, RandomPartiesAreFiveOwnFightersAtMostOneAMonsterAndAreKept) {
+    for (int draw = 0; draw < 30; ++draw) {
+        WWWBattleTest request;
+        ASSERT_TRUE(request.LoopReq());
+        const BattleTestParamInput& input = request._inputParam;
+        ExpectSide(input._charIdxList, input._monIdxList);
+        ExpectSide(input._charIdxList2, input._monIdxList2);
+        EXPECT_EQ(BattleTestParties::Read(1).heroes, input._charIdxList2);
+        EXPECT_EQ(BattleTestParties::Read(0).monsters, input._monIdxList);
+    }
+}
+
+TEST_F(BattleTestRun, RandomPartiesAreRefusedWithFewerThanFiveHeroes) {
+    BattleTestParties::Write(0, {{7}, {}});
+    Inventory& inventory = Inventory::Instance();
+    while (inventory.GetCharacterCount() > 4) inventory.RemoveCharacter(inventory._characterList.Keys().back());
+    WWWBattleTest request;
+    EXPECT_FALSE(request.LoopReq());
+    EXPECT_TRUE(request._inputParam._charIdxList.empty());
+    EXPECT_EQ(BattleTestParties::Read(0).heroes, List<std::int64_t>{7});
+}
+
+TEST_F(BattleTestRun, TheAnswerBecomesTheBattleThatTheLoaderFightsAgain) {
+    const List<std::int64_t> heroes = Inventory::Instance()._characterList.Keys();
+    Global::Instance()._battleData = nullptr;
+    Exchange<WWWBattleTest>([&](auto& input) {
+        input._charIdxList = {heroes[0], heroes[1]};
+        input._charIdxList2 = {heroes[2]};
+    });
+    ASSERT_TRUE(Global::Instance()._battleData);
+    EXPECT_EQ(Global::Instance()._battleData->_battleType, BattleType::Battle_PVP_TEST);
+}
+
+TEST_F(BattleTestRun, TheSetUpRestoresOnlyFightersStillOwnedHeroesFirstAndStrongestFirst) {
+    const List<std::int64_t> heroes = Inventory::Instance()._characterList.Keys();
+    const std::int64_t monster = Inventory::Instance()._monsterList.Keys()[0];
+    BattleTestParties::Write(0, {{heroes[3], 99'999'999, heroes[0]}, {monster}});
+    BattleTestParties::Write(1, {{}, {monster}});
+    auto& setUp = Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false);
+    setUp.InitPopup();
+    Settle();
+    const auto& side1 = setUp.Side(0)._selectList;
+    ASSERT_EQ(side1.Count(), 3);
+    EXPECT_NE(side1[0].As<Character>(), nullptr);
+    EXPECT_NE(side1[1].As<Character>(), nullptr);
+    EXPECT_EQ(side1[2]->_idx, monster) << "the monster stands last";
+    EXPECT_FALSE(DevelopBattleSetUp::SortByAvgStatA(side1[1], side1[0]));
+    EXPECT_EQ(setUp.Side(1)._selectList.Count(), 1);
+    EXPECT_EQ(BattleTestParties::Read(0).heroes.Count(), 2) << "what is shown is what is kept";
+}
+
+TEST_F(BattleTestRun, ClosingTheFiveSlotSetUpEndsASeriesAndTheEightSlotOneLeavesIt) {
+    BattleTally::Instance()._isBattleN = 10;
+    auto& eight = Popups().Show<PopupDevelopBattle8>(PopupAnimation::None, false);
+    eight.InitPopup();
+    Settle();
+    eight.Message(eight.GetNode().Find<Button>("Close"));
+    EXPECT_EQ(BattleTally::Instance()._isBattleN, 10);
+    auto& five = Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false);
+    five.InitPopup();
+    Settle();
+    five.Message(five.GetNode().Find<Button>("Close"));
+    EXPECT_EQ(BattleTally::Instance()._isBattleN, 0);
+}
+
+TEST_F(BattleTestRun, OutsideADeveloperRunTheSetUpClosesAtOnce) {
+    Host::Instance().Facts().isDevelopment = false;
+    Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false).InitPopup();
+    Settle();
+    EXPECT_EQ(Popups().GetPopupScript<PopupDevelopBattle>(), nullptr);
+}
+
+}  // namespace
