@@ -15,6 +15,19 @@ void MonsterFilterInfo::reset() {
     for (const auto& adventurer : TableManager::Get<DesignAdventurer>()._rows) _adventurers.Add(adventurer->_index);
 }
 
+void MonsterFilterInfo::copy(const MonsterFilterInfo& other) {
+    _grade = other._grade;
+    _attr = other._attr;
+    _cond = other._cond;
+    _lvEnable = other._lvEnable;
+    _enchantEnable = other._enchantEnable;
+    _lvMin = other._lvEnable ? other._lvMin : 0;
+    _lvMax = other._lvEnable ? other._lvMax : 0;
+    _enchantMin = other._enchantEnable ? other._enchantMin : 0;
+    _enchantMax = other._enchantEnable ? other._enchantMax : 0;
+    _adventurers = other._adventurers;
+}
+
 bool MonsterFilterInfo::Accepts(Monster& monster) const {
     constexpr int kEveryChoice = 1;
     constexpr int kConditionBase = 7;  // The best condition has the lowest position.

@@ -12,6 +12,8 @@ struct MonsterFilterInfo {
 
     /// Lets every monster pass.
     void reset();
+    /// Takes another filter's choices; the bounds of a range that is off read as 0.
+    void copy(const MonsterFilterInfo& other);
     bool Accepts(Monster& monster) const;
 
     int _grade = 0;
