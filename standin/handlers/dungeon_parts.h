@@ -17,6 +17,10 @@ struct OwnedDungeons : Record {
     std::int64_t CloseAdsOf(int worldId) const;
     /// Forgets the closing advert of an area.
     void ForgetCloseAds(int worldId);
+    /// The running event of a dungeon, of any kind, or null.
+    Shared<DungeonEvent> RunningEvent(std::int64_t dungeonIdx) const;
+    /// Ends every event of a dungeon; false when none was running.
+    bool EndEvents(std::int64_t dungeonIdx);
 
     List<GetDungeonPramOutPutData> _list;
     List<Shared<DungeonEventCollapse>> _collapses;

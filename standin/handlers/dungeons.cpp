@@ -1,3 +1,4 @@
+#include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_extend.h"
 #include "design/feature/dungeon/design_dungeon_grade.h"
@@ -36,6 +37,38 @@ std::int64_t OwnedDungeons::CloseAdsOf(int worldId) const {
 
 void OwnedDungeons::ForgetCloseAds(int worldId) {
     std::erase_if(_closeAds, [&](const DungeonCloseAdsData& offer) { return offer._worldId == worldId; });
+}
+
+namespace {
+
+bool IsRunningEvent(const DungeonEvent& event) {
+    const DateTime now = Util::GetCurrentTime();
+    return ParseServerTime(event._strStartTime) <= now && now <= ParseServerTime(event._strEndTime);
+}
+
+template <class Event>
+Shared<DungeonEvent> RunningIn(const List<Shared<Event>>& events, std::int64_t dungeonIdx) {
+    for (const auto& event : events) {
+        if (event->_dungeonIdx == dungeonIdx && IsRunningEvent(*event)) return event;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Shared<DungeonEvent> OwnedDungeons::RunningEvent(std::int64_t dungeonIdx) const {
+    if (auto event = RunningIn(_collapses, dungeonIdx)) return event;
+    if (auto event = RunningIn(_attacks, dungeonIdx)) return event;
+    return RunningIn(_strikes, dungeonIdx);
+}
+
+bool OwnedDungeons::EndEvents(std::int64_t dungeonIdx) {
+    const bool wasRunning = RunningEvent(dungeonIdx) != nullptr;
+    const auto ofDungeon = [&](const auto& event) { return event->_dungeonIdx == dungeonIdx; };
+    std::erase_if(_collapses, ofDungeon);
+    std::erase_if(_attacks, ofDungeon);
+    std::erase_if(_strikes, ofDungeon);
+    return wasRunning;
 }
 
 void GiveClosingItems(Account& account, int dungeonId, bool withBonus) {
@@ -118,11 +151,6 @@ const AccountSeed kFoundDungeons([](Account& account) {
     owned.Add(account, 6, 4);
 });
 
-bool IsRunningEvent(const DungeonEvent& event) {
-    const DateTime now = Util::GetCurrentTime();
-    return ParseServerTime(event._strStartTime) <= now && now <= ParseServerTime(event._strEndTime);
-}
-
 /// Refuses a slot that holds what the account lacks, what another dungeon holds, or what this one holds twice.
 void RequireDeployable(Account& account, const DeployDungeonParamInput& in) {
     const auto& owned = account.Part<OwnedDungeons>();
@@ -143,8 +171,7 @@ void RequireDeployable(Account& account, const DeployDungeonParamInput& in) {
             Require(monsterIdx == 0 || !placed.Contains(monsterIdx), "The monster keeps another dungeon");
         Require(in._charSlot1 == 0 || other._charSlot1 != in._charSlot1, "The hero runs another dungeon");
     }
-    for (const auto& event : owned._collapses)
-        Require(event->_dungeonIdx != in._dungeonIdx || !IsRunningEvent(*event), "The dungeon is caved in");
+    Require(!owned.RunningEvent(in._dungeonIdx), "An event holds the dungeon");
 }
 
 const Handler kGetDungeon("content/world/getDungeon/",
@@ -236,21 +263,69 @@ const Handler kNegotiate("content/world/negotiationCancelOccupyDungeon/",
 
 const Handler kGetDungeonEvent("content/world/getDungeonEvent/",
                                [](Account& account, const WWWParamInput&, GetDungeonEventParamOutput& out) {
-                                   out._collapseList = account.Part<OwnedDungeons>()._collapses;
+                                   const auto& owned = account.Part<OwnedDungeons>();
+                                   out._collapseList = owned._collapses;
+                                   out._attackedList = owned._attacks;
+                                   out._strikeList = owned._strikes;
                                });
 
 const Handler kCompleteDungeonEvent("content/world/completeDungeonEvent", [](Account& account,
                                                                              const CompleteDungeonEventParamInput& in,
                                                                              CompleteDungeonEventParamOutput& out) {
-    auto& collapses = account.Part<OwnedDungeons>()._collapses;
-    const auto found =
-        std::ranges::find_if(collapses, [&](const auto& event) { return event->_dungeonIdx == in._dungeonIdx; });
+    using Kind = DungeonEvent::eEventType;
+    Require(in._type == Kind::collapse || in._type == Kind::strike, "Only a collapse or a strike is settled so");
+    Owned(account, in._dungeonIdx);
+    auto& owned = account.Part<OwnedDungeons>();
+    const auto event = owned.RunningEvent(in._dungeonIdx);
     out._dungeonIdx = in._dungeonIdx;
-    out._notExists = found == collapses.end();
+    out._notExists = !event || event->GetEventType() != in._type;
     if (out._notExists) return;
-    account.Take(CurrencyId::kGold, (*found)->_repaireCost);
-    collapses.erase(found);
+    if (in._type == Kind::collapse) {
+        account.Take(CurrencyId::kGold, static_cast<const DungeonEventCollapse&>(*event)._repaireCost);
+    } else {
+        // The strikers are paid the first strike item of each of them.
+        const auto& strike = static_cast<const DungeonEventStrike&>(*event);
+        for (const int monsterId : {strike._monster1Id, strike._monster2Id, strike._monster3Id}) {
+            const auto row = monsterId > 0 ? TableManager::Get<DesignMonster>().GetMonster(monsterId) : nullptr;
+            if (!row || row->_strikeItemList.empty()) continue;
+            const auto& [itemId, count] = row->_strikeItemList.AtPosition(0);
+            account.Take(itemId, count);
+        }
+    }
+    owned.EndEvents(in._dungeonIdx);
     StampPurse(account, out);
+    out._itemList = account.Changes();
+});
+
+template <class Event>
+Shared<Event> StartEvent(Account& account, int worldId) {
+    const auto event = MakeShared<Event>();
+    event->_dungeonIdx = account.GetArea(worldId)._dungeonIdx;
+    event->_dungeonId = Owned(account, event->_dungeonIdx)._dungeonId;
+    event->_strStartTime = Util::GetCurrentTime().ToString();
+    event->_strEndTime = Util::GetCurrentTime().AddHours(2).ToString();
+    return event;
+}
+
+/// The dungeon of an area is attacked by monsters for two hours. The client learns of it with its next login.
+const StandInCommand kAttack("attack", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const auto event = StartEvent<DungeonEventAttacked>(account, ParseInt(words[0]));
+    event->_monster1Id = 101;
+    event->_monster2Id = 0;
+    event->_monster3Id = 103;
+    account.Part<OwnedDungeons>()._attacks.Add(event);
+    return std::string();
+});
+
+/// The monsters of an area's dungeon strike for two hours.
+const StandInCommand kStrike("strike", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const auto event = StartEvent<DungeonEventStrike>(account, ParseInt(words[0]));
+    event->_monster1Id = 102;
+    event->_monster2Id = 104;
+    account.Part<OwnedDungeons>()._strikes.Add(event);
+    return std::string();
 });
 
 /// The area holds a dungeon of that design, with the reserves it keeps, unless a share of them is left.
@@ -287,11 +362,7 @@ const StandInCommand kFindDungeon("find-dungeon", [](const StandInCommand::Words
 /// The dungeon of an area caves in for two hours. The client learns of it with its next login.
 const StandInCommand kCollapse("collapse", [](const StandInCommand::Words& words) {
     Account& account = Accounts::Instance().Latest();
-    const auto event = MakeShared<DungeonEventCollapse>();
-    event->_dungeonIdx = account.GetArea(ParseInt(words[0]))._dungeonIdx;
-    event->_dungeonId = Owned(account, event->_dungeonIdx)._dungeonId;
-    event->_strStartTime = Util::GetCurrentTime().ToString();
-    event->_strEndTime = Util::GetCurrentTime().AddHours(2).ToString();
+    const auto event = StartEvent<DungeonEventCollapse>(account, ParseInt(words[0]));
     event->_repaireCost = 1000;
     account.Part<OwnedDungeons>()._collapses.Add(event);
     return std::string();

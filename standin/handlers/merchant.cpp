@@ -67,12 +67,8 @@ const Handler kAdvertBonus("content/ads/playAds/", [](Account& account, const Pl
         return account.Part<Merchant>()._store.Restock();
     }
     if (in._type == kDungeonEvent) {
-        // The advert pays the repair of a caved-in dungeon of the player's, once.
-        auto& collapses = account.Part<OwnedDungeons>()._collapses;
-        const auto event =
-            std::ranges::find_if(collapses, [&](const auto& held) { return held->_dungeonIdx == in._dungeonIdx; });
-        Require(event != collapses.end(), "No such event");
-        collapses.erase(event);
+        // The advert settles a running event of a dungeon of the player's, of any kind, once.
+        Require(account.Part<OwnedDungeons>().EndEvents(in._dungeonIdx), "No such event");
         return;
     }
     if (in._type == kDungeonNegotiate) {

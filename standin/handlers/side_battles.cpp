@@ -23,6 +23,7 @@
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
+#include "standin/handlers/dungeon_parts.h"
 
 namespace {
 
@@ -48,14 +49,23 @@ std::int64_t HpLeftOfBoss(const BattleSimulationParamOutput& out) {
     return fighters.empty() ? 0 : std::max<std::int64_t>(0, fighters[0]->_curHp);
 }
 
-const Handler kDungeonEventAttacked("content/battle/battleDungeonEventAttacked/",
-                                    [](Account& account, const BattleDungeonEventAttackedParamInput& in,
-                                       BattleDungeonEventAttackedParamOutput& out) {
-                                        Require(!in._enemyMonsterIDList.empty(), "nobody attacks");
-                                        FightStage(account, in, out, Foe{0, MonstersOf(in._enemyMonsterIDList)});
-                                        out._dungeonIdx = in._dungeonIdx;
-                                        ReportBalances(account, out);
-                                    });
+const Handler kDungeonEventAttacked(
+    "content/battle/battleDungeonEventAttacked/",
+    [](Account& account, const BattleDungeonEventAttackedParamInput& in, BattleDungeonEventAttackedParamOutput& out) {
+        // The attackers are the event's own, whatever list is sent.
+        auto& owned = account.Part<OwnedDungeons>();
+        owned.Get(in._dungeonIdx);
+        out._dungeonIdx = in._dungeonIdx;
+        const auto event = owned.RunningEvent(in._dungeonIdx);
+        out._notExists = !event || event->GetEventType() != DungeonEvent::eEventType::attacked;
+        if (out._notExists) return ReportBalances(account, out);
+        const auto& attack = static_cast<const DungeonEventAttacked&>(*event);
+        const List<int> attackers{attack._monster1Id, attack._monster2Id, attack._monster3Id, attack._monster4Id,
+                                  attack._monster5Id};
+        if (FightStage(account, in, out, Foe{0, MonstersOf(attackers.Where([](int id) { return id > 0; }))}))
+            owned.EndEvents(in._dungeonIdx);
+        ReportBalances(account, out);
+    });
 
 const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                   [](Account& account, const BattleOccupyEventEssenceParamInput& in,

@@ -10,6 +10,7 @@
 #include "features/dungeon/dungeon_rules.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_character.h"
+#include "features/dungeon/popup_dungeon_event.h"
 #include "features/dungeon/popup_dungeon_monster.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -314,7 +315,7 @@ void PopupDungeonManage::MoveDungeon() {
     // Only the player's own events; the list stays open beneath the event's popup.
     if (const auto event = Inventory::Instance().Realm::GetDungeonEvent(_selectDungeonIdx);
         event && event->isEventTime(true) && TroubleOf(*event)) {
-        return Popups().Show(TroubleOf(*event)->popup);
+        return PopupDungeonEventBase::Open(*event, dungeon);
     }
     const std::int64_t dungeonIdx = _selectDungeonIdx;
     Close();

@@ -4,6 +4,7 @@
 #include "features/arena/arena_endpoints.h"
 #include "features/dungeon/dungeon_rules.h"
 #include "features/dungeon/popup_dungeon_destroy.h"
+#include "features/dungeon/popup_dungeon_event.h"
 #include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/popup_supplier_occupy.h"
@@ -100,7 +101,9 @@ bool CanRemodel(const Dungeon& dungeon) {
     const auto design = dungeon.GetDesignDungeon();
     return design && DungeonRules::CanRemodel(*design);
 }
-void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) { NotBuilt(); }
+void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) {
+    PopupDungeonEventBase::Open(event, dungeon);
+}
 void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) {
     if (isFortress) return Popups().Show<PopupDungeonFortressOccupy>().InitPopup(worldId, dungeonId);
     Popups().Show<PopupDungeonOccupy>().InitPopup(worldId, dungeonId);

@@ -16,6 +16,7 @@
 #include "design/feature/guild/design_union_level.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "foundation/log.h"
 #include "model/character.h"
 #include "model/item.h"
 #include "state/currency.h"
@@ -149,7 +150,12 @@ void CheckConsumeDungeonEventStrike::init(const List<int>& monsterIdList, PopupB
     clear();
     for (const int monsterId : monsterIdList) {
         const auto monster = TableManager::Get<DesignMonster>().GetMonster(monsterId);
-        if (!monster || monster->_strikeItemList.empty()) continue;
+        if (!monster) continue;
+        // A striker who asks for nothing adds nothing to the cost.
+        if (monster->_strikeItemList.empty()) {
+            Log::Warning(Format("The striking monster {0} names no strike item", monsterId));
+            continue;
+        }
         const auto& [itemId, count] = monster->_strikeItemList.AtPosition(0);
         AddNeed(itemId, count);
     }
