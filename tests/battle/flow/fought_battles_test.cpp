@@ -26,6 +26,15 @@ public:
         _party.resize(5);
     }
 
+    /// The dungeon of an area comes under attack; answers its index.
+    std::int64_t StartAttack(int worldId) {
+        _standIn.Tell({"attack", std::to_string(worldId)});
+        FeatureRequests::Send(FeatureRequests::GetWorld);
+        Settle();
+        const auto area = Inventory::Instance().GetWorld(worldId);
+        return area ? area->_dungeonIdx : 0;
+    }
+
     template <class T>
     void Fight(std::function<void(decltype(T::_inputParam)&)> fill) {
         Global::Instance()._battleData = nullptr;
@@ -150,7 +159,13 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
          }},
         {"dungeon defended", Battle_DungeonEventAttacked,
          [](FoughtBattle& test) {
-             test.Fight<WWWBattleDungeonEventAttacked>([](auto& in) { in._enemyMonsterIDList = {101, 102}; });
+             // The stand-in fights the attack's own monsters, whatever list is sent.
+             const std::int64_t dungeonIdx = test.StartAttack(5);
+             ASSERT_GT(dungeonIdx, 0);
+             test.Fight<WWWBattleDungeonEventAttacked>([&](auto& in) {
+                 in._dungeonIdx = dungeonIdx;
+                 in._enemyMonsterIDList = {120};
+             });
          }},
     };
     for (const Case& row : cases) {
