@@ -73,8 +73,6 @@ const List<Handler> kEmptyAnswers = [] {
              "newEssence/getNewEssence/",
 
              "Raid/GetRaidSchedule/",
-             "suppressor/getSuppressor/",
-             "suppressor/calcSuppressor/",
              "eventEssence/getEventEssence/",
              "eventEssence/calcEventEssence/",
          }) {

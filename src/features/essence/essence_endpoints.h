@@ -168,7 +168,7 @@ inline const List<PopupType> kPartyScreens = {PopupType::Supplier, PopupType::Su
 struct SuppressorData;
 
 /// Sends `WWWDeploySuppressor` that leaves the suppressor without its hero.
-inline void SendDeploySuppressorEmpty(const SuppressorData& suppressor) { NotBuilt(); }
+void SendDeploySuppressorEmpty(const SuppressorData& suppressor);
 
 /// Asks whether to give the essence up and, when the player still holds its area, sends `WWWGiveUpEssence`.
 void AskGiveUpEssence(std::int64_t essenceIdx, bool isEssenceOwner);
@@ -176,4 +176,4 @@ void AskGiveUpEssence(std::int64_t essenceIdx, bool isEssenceOwner);
 /// Sends `WWWGetEssence` for one essence, with the indicator on; the answer opens its popup.
 void RequestEssencePopup(std::int64_t essenceIdx, Button* button = nullptr);
 /// Sends `WWWConstructSuppressor`.
-inline void RequestConstructSuppressor(std::int64_t worldIdx, int worldId) { NotBuilt(); }
+void RequestConstructSuppressor(std::int64_t worldIdx, int worldId);

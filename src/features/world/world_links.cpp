@@ -9,6 +9,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/popup_supplier_occupy.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/essence/suppressor_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_manager.h"
@@ -170,7 +171,9 @@ void OpenSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
 void CollectSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
 void CloseSanctum(const World& area, const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
-void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) { NotBuilt(); }
+void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {
+    RequestUpgradeSuppressor(suppressor, &button);
+}
 
 std::optional<TownFigures> CalculateTown() {
     TownEconomy::Calculation();

@@ -1,0 +1,73 @@
+#include "state/records/suppressor.h"
+#include "features/essence/popup_suppressor.h"
+#include "features/essence/popup_suppressor_fuel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRecommended = 303;
+constexpr int kOther = 2001;
+
+Shared<Item> Pieces(int designId, std::int64_t count) {
+    auto item = MakeShared<Item>();
+    item->_designId = designId;
+    item->_count = count;
+    return item;
+}
+
+TEST(SuppressorFuel, TheSurplusGoesBackLastKindFirstAndAPartialPieceStays) {
+    PopupSuppressorFuel::_recommendItemValue = 5;
+    struct Case {
+        List<std::pair<int, std::int64_t>> chosen;
+        std::int64_t most;
+        std::int64_t all, refunded;
+        List<std::pair<int, std::int64_t>> sent;
+    };
+    const Case cases[] = {
+        // Three recommended pieces are worth 15 against 12: an excess of 3 is less than a piece.
+        {{{kRecommended, 3}}, 12, 15, 0, {{kRecommended, 3}}},
+        // One recommended, five others, one more recommended: the others entered after, so they go back first.
+        {{{kRecommended, 2}, {kOther, 5}}, 12, 15, 3, {{kRecommended, 2}, {kOther, 2}}},
+        // Within the need nothing changes.
+        {{{kOther, 4}}, 12, 4, 0, {{kOther, 4}}},
+        // Every piece of a kind given back drops the kind.
+        {{{kRecommended, 1}, {kOther, 7}}, 5, 12, 7, {{kRecommended, 1}}},
+    };
+    for (const Case& each : cases) {
+        PopupSuppressorFuel::Chosen chosen;
+        for (const auto& [id, count] : each.chosen) chosen.Set(id, Pieces(id, count));
+        const auto refund = PopupSuppressorFuel::TakeSurplus(chosen, each.most, kRecommended);
+        EXPECT_EQ(refund.all, each.all);
+        EXPECT_EQ(refund.refunded, each.refunded);
+        List<std::pair<int, std::int64_t>> sent;
+        for (const auto& entry : chosen) sent.Add({entry.key, entry.value->_count});
+        EXPECT_EQ(sent, each.sent);
+        std::int64_t given = 0;
+        for (const auto& item : refund.items) given += item->_count;
+        EXPECT_EQ(given > 0, each.refunded > 0);
+    }
+}
+
+TEST(SuppressorPopup, TheRunningCycleShowsItsMinutesAndAZeroCycleDividesNothing) {
+    const auto work = PopupSuppressor::WorkTimeOf(TimeSpan::FromMinutes(75), 90);
+    EXPECT_EQ(work.minutes, 15);
+    EXPECT_FLOAT_EQ(work.gauge, 15.f / 90.f);
+    EXPECT_EQ(PopupSuppressor::WorkTimeOf(TimeSpan::FromMinutes(-5), 90).minutes, 0);
+    const auto idle = PopupSuppressor::WorkTimeOf(TimeSpan::FromMinutes(20), 0);
+    EXPECT_EQ(idle.minutes, 0);
+    EXPECT_EQ(idle.gauge, 0.f);
+}
+
+TEST(SuppressorPopup, TheCyclesStillToFuelAreThoseTheStoreDoesNotCover) {
+    SuppressorData suppressor;
+    suppressor._stabilityPoint = 40;
+    suppressor._stabilityPointLimit = 50;
+    suppressor._setMaterial = 30;
+    EXPECT_EQ(PopupSuppressor::LeftCycles(suppressor, 8), 7);
+    suppressor._setMaterial = 80;
+    EXPECT_EQ(PopupSuppressor::LeftCycles(suppressor, 8), 0);
+    EXPECT_EQ(PopupSuppressor::LeftCycles(suppressor, 0), 10);
+}
+
+}  // namespace
