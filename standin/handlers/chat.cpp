@@ -65,10 +65,13 @@ const Handler kGetGuildNotice("content/guild/getGuilNotice/",
                                   out._notice = record._notice;
                               });
 
-/// Puts the account that connected last in the sample guild. It learns of it with its next login.
-const StandInCommand kJoinGuild("guild-join", [](const StandInCommand::Words&) {
+/// `guild-join [POSITION]`: puts the account that connected last in the sample guild, as a member or at that
+/// position. It learns of it with its next login.
+const StandInCommand kJoinGuild("guild-join", [](const StandInCommand::Words& words) {
+    const int position = words.empty() ? static_cast<int>(GuildPosition::member) : ParseInt(words[0]);
+    Require(position >= 1 && position <= 5, "No such position");
     GuildStore::Enter(Accounts::Instance().Latest(), GuildMembership::kSampleGuildId,
-                      static_cast<std::uint8_t>(GuildPosition::member));
+                      static_cast<std::uint8_t>(position));
     return std::string();
 });
 

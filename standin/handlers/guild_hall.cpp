@@ -82,6 +82,19 @@ const Handler kHall("content/guild/AgitGet/", [](Account& account, const AgitPar
                         : position;
 });
 
+/// The facilities in effect in the hall of the sender's own guild, whose skills his battles get.
+const Handler kActiveFacilities("content/guild/AgitFacilityActiveGet/", [](Account& account, const AgitParamInput& in,
+                                                                           AgitFacilityActiveGetParamOutput& out) {
+    const int guildId = account.Part<GuildMembership>()._guildId;
+    if (guildId <= 0) return;
+    Require(in._guildId == guildId, "Not the player's guild");
+    for (const AgitFacilityPramOutPutData& facility : HallOf(account, guildId)._facilities) {
+        if (!facility._isActive) continue;
+        out._facilityIdx.Add(facility._idx);
+        out._facilityId.Add(facility._facilityId);
+    }
+});
+
 const Handler kHallFacilities("content/guild/AgitFacilityListGet/",
                               [](Account& account, const AgitParamInput& in, AgitFacilityListGetParamOutput& out) {
                                   out._data = HallOf(account, in._guildId)._facilities;

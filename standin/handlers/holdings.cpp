@@ -66,7 +66,6 @@ const List<Handler> kEmptyAnswers = [] {
     for (const char* path : {
              "ads/getAds/",
              "eventEssence/GetEventEssenceRequest/",
-             "guild/AgitFacilityActiveGet/",
              "guild/AgitFacilityBuildSupporterGet/",
              "guild/AgitFacilityDeactiveGet/",
              "library/getLibraryStatus/",

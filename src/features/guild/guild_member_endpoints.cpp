@@ -96,7 +96,7 @@ void WWWJoinGuild::OnSuccess() {
     GameData& account = GameData::Instance();
     FromDoubles(_outputParam._userGameInfo);
     *account._userGameInfo = _outputParam._userGameInfo;
-    if (_outputParam._joinWay == 2) {
+    if (_outputParam._joinWay == ToInt(PopupGuild::eJoinWay::recognition)) {
         MsgBox::Tell(kTextApplied);
         return;
     }

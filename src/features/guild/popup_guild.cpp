@@ -134,7 +134,8 @@ void PopupGuild::UpdateInformation(const GetGuildPramOutPutData& guild, GuildPos
     SetText("GuildInfo/GuildName/Label", guild._guildName);
     SetText("Info/Introduction/Label", guild._desc);
     FillText("Info/Member/Label", guild._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
-    SetText("Info/JoinWay/Label", Tables().String(guild._joinWay == 1 ? kTextHubJoinAlways : kTextHubJoinRecognition));
+    SetText("Info/JoinWay/Label",
+            Tables().String(guild._joinWay == ToInt(eJoinWay::always) ? kTextHubJoinAlways : kTextHubJoinRecognition));
     const auto nation = TableManager::getNation(guild._nationId);
     Show("Info/Location/NationFlag", nation != nullptr);
     if (nation) SetSprite("Info/Location/NationFlag", nation->_image);

@@ -14,6 +14,8 @@ public:
     enum class Tab : std::uint8_t { none, chat, boss, raid, max };
     using eTab = Tab;
     enum class eTabState { none, On, Off, max };
+    /// Who may come in: anyone at once, or those whom a leader accepts.
+    enum class eJoinWay : std::uint8_t { none, always, recognition };
     enum class eChatType : std::uint8_t {
         none,
         chat,

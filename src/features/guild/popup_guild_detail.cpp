@@ -1,5 +1,7 @@
 #include "features/guild/popup_guild_detail.h"
 
+#include "features/guild/popup_guild.h"
+
 #include "design/core/config/design_game_config.h"
 #include "design/core/heroes/domain/design_nation.h"
 #include "design/lookup/hero_lookups.h"
@@ -352,8 +354,8 @@ void PopupGuildDetail::Message(Button& button) {
     if (name == "Close2" && parent && (parent->Name() == "MenuList" || parent->Name() == "PermissionMenuList"))
         return button.GetNode().Parent()->SetActive(false);
     if (name == "No" || name == "Close") return SaveOrClose(button);
-    if (name == "JoinCheck1") return UpdateJoinWay(1);
-    if (name == "JoinCheck2") return UpdateJoinWay(2);
+    if (name == "JoinCheck1") return UpdateJoinWay(ToInt(PopupGuild::eJoinWay::always));
+    if (name == "JoinCheck2") return UpdateJoinWay(ToInt(PopupGuild::eJoinWay::recognition));
     if (name == "NationFlag") return Popups().Show<PopupGuildNation>().InitPopup(_guildInfoAfter._nationId);
     if (name == "NewMember") return Popups().Show<PopupGuildNewMember>().InitPopup(_guildInfo._guildId);
     if (name == "Leave") {
