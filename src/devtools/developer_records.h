@@ -39,53 +39,9 @@ struct ScenarioResetParamOutput : WWWParamOutput {
 
 // Heroes and monsters. An answer holds the whole roster.
 
-/// A hero of every design at once; `_designCharacterId` only has to be positive.
-struct TestCharParamInput : WWWParamInput {
-    int _designCharacterId = 0;
-    int _grade = 0;
-    int _level = 0;
-    std::uint8_t _enchant = 0;
-    std::uint8_t _skill1 = 0;
-    std::uint8_t _skill2 = 0;
-    std::uint8_t _skill3 = 0;
-    std::uint8_t _skill4 = 0;
-    std::uint8_t _skill5 = 0;
-    std::uint8_t _honor = 0;
-    int _attachSkillId = 0;
-    std::uint8_t _attachSkillLevel = 0;
-    RECORD(WWWParamInput, _designCharacterId, _grade, _level, _enchant, _skill1, _skill2, _skill3, _skill4, _skill5,
-           _honor, _attachSkillId, _attachSkillLevel)
-};
-struct TestAddCharacterParamInput : WWWParamInput {
-    int _designCharacterId = 0;
-    int _grade = 0;
-    int _level = 0;
-    std::uint8_t _enchant = 0;
-    std::uint8_t _skill1 = 0;
-    std::uint8_t _skill2 = 0;
-    std::uint8_t _skill3 = 0;
-    std::uint8_t _skill4 = 0;
-    std::uint8_t _skill5 = 0;
-    std::uint8_t _honorVestiture0 = 0;
-    std::uint8_t _honorVestiture1 = 0;
-    std::uint8_t _honorVestiture2 = 0;
-    std::uint8_t _honorVestiture3 = 0;
-    std::uint8_t _honorVestiture4 = 0;
-    std::uint8_t _honorVestiture5 = 0;
-    std::uint8_t _count = 0;
-    int _attachSkillId = 0;
-    std::uint8_t _attachSkillLevel = 0;
-    RECORD(WWWParamInput, _designCharacterId, _grade, _level, _enchant, _skill1, _skill2, _skill3, _skill4, _skill5,
-           _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4, _honorVestiture5,
-           _count, _attachSkillId, _attachSkillLevel)
-};
-struct TestCharParamOutput : WWWParamOutput {
-    List<GetCharacterPramOutPutData> _listData;
-    RECORD(WWWParamOutput, _listData)
-};
-
-/// A monster of every design at once; `_designCharacterId` only has to be positive.
-struct TestMonParamInput : WWWParamInput {
+/// A hero or monster as the developer types it: a design (for a request of every design, any positive number), its
+/// grade, level and enchantment, and its five skill levels.
+struct TestUnitParamInput : WWWParamInput {
     int _designCharacterId = 0;
     int _grade = 0;
     int _level = 0;
@@ -97,9 +53,36 @@ struct TestMonParamInput : WWWParamInput {
     std::uint8_t _skill5 = 0;
     RECORD(WWWParamInput, _designCharacterId, _grade, _level, _enchant, _skill1, _skill2, _skill3, _skill4, _skill5)
 };
-struct TestAddMonsterParamInput : TestMonParamInput {
+/// A hero of every design at once, with one honour for all six titles.
+struct TestCharParamInput : TestUnitParamInput {
+    std::uint8_t _honor = 0;
+    int _attachSkillId = 0;
+    std::uint8_t _attachSkillLevel = 0;
+    RECORD(TestUnitParamInput, _honor, _attachSkillId, _attachSkillLevel)
+};
+struct TestAddCharacterParamInput : TestUnitParamInput {
+    std::uint8_t _honorVestiture0 = 0;
+    std::uint8_t _honorVestiture1 = 0;
+    std::uint8_t _honorVestiture2 = 0;
+    std::uint8_t _honorVestiture3 = 0;
+    std::uint8_t _honorVestiture4 = 0;
+    std::uint8_t _honorVestiture5 = 0;
     std::uint8_t _count = 0;
-    RECORD(TestMonParamInput, _count)
+    int _attachSkillId = 0;
+    std::uint8_t _attachSkillLevel = 0;
+    RECORD(TestUnitParamInput, _honorVestiture0, _honorVestiture1, _honorVestiture2, _honorVestiture3, _honorVestiture4,
+           _honorVestiture5, _count, _attachSkillId, _attachSkillLevel)
+};
+struct TestCharParamOutput : WWWParamOutput {
+    List<GetCharacterPramOutPutData> _listData;
+    RECORD(WWWParamOutput, _listData)
+};
+
+/// A monster of every design at once.
+using TestMonParamInput = TestUnitParamInput;
+struct TestAddMonsterParamInput : TestUnitParamInput {
+    std::uint8_t _count = 0;
+    RECORD(TestUnitParamInput, _count)
 };
 struct TestMonParamOutput : WWWParamOutput {
     List<GetMonsterPramOutPutData> _listData;

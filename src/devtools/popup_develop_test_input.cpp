@@ -81,11 +81,6 @@ private:
     const PopupDevelopTestInput& _form;
 };
 
-template <class T, class Fill>
-void Send(Fill fill) {
-    SendRequest<T>(fill);
-}
-
 void Fail() { ToastCenter("Input Failed"); }
 
 /// The five skill levels of a hero or monster, from boxes 5 to 9.
@@ -123,7 +118,7 @@ After AddCharacter(const Boxes& boxes) {
     for (int title = 0; title < 6; ++title) *titles[title] = boxes.Read<std::uint8_t>(10 + title);
     input._count = boxes.Read<std::uint8_t>(16);
     if (input._attachSkillId >= 0 && IsUnitValid(input) && input._count != 0) {
-        Send<WWWTestAddCharacter>([&](auto& in) { static_cast<TestAddCharacterParamInput&>(in) = input; });
+        SendRequest<WWWTestAddCharacter>([&](auto& in) { static_cast<TestAddCharacterParamInput&>(in) = input; });
     }
     return After::Close;
 }
@@ -135,7 +130,7 @@ After AddAllCharacter(const Boxes& boxes) {
     std::tie(input._attachSkillId, input._attachSkillLevel) = boxes.ReadAttachSkill(17);
     input._honor = boxes.Read<std::uint8_t>(10);
     if (IsUnitValid(input) && input._attachSkillId >= 0) {
-        Send<WWWTestChar>([&](auto& in) { static_cast<TestCharParamInput&>(in) = input; });
+        SendRequest<WWWTestChar>([&](auto& in) { static_cast<TestCharParamInput&>(in) = input; });
     }
     return After::Close;
 }
@@ -146,7 +141,7 @@ After AddMonster(const Boxes& boxes) {
     ReadUnit(boxes, input);
     input._count = boxes.Read<std::uint8_t>(16);
     if (IsUnitValid(input) && input._count != 0) {
-        Send<WWWTestAddMonster>([&](auto& in) { static_cast<TestAddMonsterParamInput&>(in) = input; });
+        SendRequest<WWWTestAddMonster>([&](auto& in) { static_cast<TestAddMonsterParamInput&>(in) = input; });
     }
     return After::Close;
 }
@@ -155,7 +150,7 @@ After AddAllMonster(const Boxes& boxes) {
     if (!boxes.FilledRange(1, 9)) return After::Close;
     TestMonParamInput input;
     ReadUnit(boxes, input);
-    if (IsUnitValid(input)) Send<WWWTestMon>([&](auto& in) { static_cast<TestMonParamInput&>(in) = input; });
+    if (IsUnitValid(input)) SendRequest<WWWTestMon>([&](auto& in) { static_cast<TestMonParamInput&>(in) = input; });
     return After::Close;
 }
 
@@ -165,7 +160,7 @@ After AddItem(const Boxes& boxes) {
     const auto count = boxes.Read<std::int64_t>(2);
     const int enchant = boxes.Read(3), magic = boxes.Read(4);
     if (itemId >= 1 && count >= 1) {
-        Send<WWWTestAddItem>([&](auto& in) {
+        SendRequest<WWWTestAddItem>([&](auto& in) {
             in._designItemId = itemId;
             in._count = count;
             in._enchant = enchant;
@@ -179,7 +174,7 @@ After AddStorage(const Boxes& boxes) {
     if (!boxes.FilledRange(1, 4)) return After::Close;
     const int itemId = boxes.Read(1), count = boxes.Read(2), hours = boxes.Read(3), mailBox = boxes.Read(4);
     if (itemId > 0 && count > 0 && hours >= 0 && Tables().getDesignMailBox(mailBox) && Tables().GetDesignItem(itemId)) {
-        Send<WWWTestAddStorage>([&](auto& in) {
+        SendRequest<WWWTestAddStorage>([&](auto& in) {
             in._itemId = itemId;
             in._itemCount = count;
             in._remainHour = hours;
@@ -200,7 +195,7 @@ After SetStability(const Boxes& boxes) {
         Fail();
         return After::Close;
     }
-    Send<T>([&](auto& in) {
+    SendRequest<T>([&](auto& in) {
         if constexpr (requires { in._groupId; }) {
             in._groupId = target;
         } else {
@@ -222,7 +217,7 @@ After PlaceInArea(const Boxes& boxes) {
         Fail();
         return After::Close;
     }
-    Send<T>([&](auto& in) {
+    SendRequest<T>([&](auto& in) {
         in._worldId = worldId;
         if constexpr (requires { in._dungeonId; }) {
             in._dungeonId = id;
@@ -240,7 +235,7 @@ After ResetStages(const Boxes& boxes) {
     const int id = boxes.Read(1);
     const auto stage = boxes.Read<std::int16_t>(2);
     if (id < 0 || stage < 0) return After::Close;
-    Send<T>([&](auto& in) {
+    SendRequest<T>([&](auto& in) {
         if constexpr (requires { in._libraryID; }) {
             in._libraryID = id;
         } else {
@@ -257,7 +252,7 @@ template <class T, auto field>
 After SendNumber(const Boxes& boxes) {
     if (!boxes.Filled({kSingle})) return After::Close;
     const int value = boxes.Read(kSingle);
-    if (value >= 0) Send<T>([&](auto& in) { in.*field = value; });
+    if (value >= 0) SendRequest<T>([&](auto& in) { in.*field = value; });
     return After::Close;
 }
 
@@ -266,7 +261,7 @@ After ResetMission(const Boxes& boxes) {
     if (!boxes.Filled({kSingle})) return After::Close;
     const int id = boxes.Read(kSingle);
     if (id < 0) return After::Close;
-    Send<WWWMissionReset>([&](auto& in) {
+    SendRequest<WWWMissionReset>([&](auto& in) {
         in._missionID = id;
         in._isTestComplete = isTestComplete;
         in._isNoReward = isNoReward;
@@ -301,7 +296,7 @@ After MultiWorld(const Boxes& boxes) {
         ToastCenter("stage level 없음");
         return After::StayOpen;
     }
-    Send<WWWTestMultiWorld>([&](auto& in) {
+    SendRequest<WWWTestMultiWorld>([&](auto& in) {
         in._groupId = groupId;
         in._roadId = roadId;
         in._stageLevel = stageLevel;
@@ -346,7 +341,7 @@ const OrderedMap<InputType, Mode>& Modes() {
               if (!boxes.Filled({kSingle})) return After::Close;
               const int points = boxes.Read(kSingle);
               if (points >= 0 && Tables().GetDesignHonorByPoint(points))
-                  Send<WWWTestHonorChange>([&](auto& in) { in._honorPoint = points; });
+                  SendRequest<WWWTestHonorChange>([&](auto& in) { in._honorPoint = points; });
               return After::Close;
           }}},
         {InputType::TutorialReset,
@@ -382,7 +377,7 @@ const OrderedMap<InputType, Mode>& Modes() {
          {{{1, "industry id"}, {2, "count"}},
           [](const Boxes& boxes) {
               const int target = boxes.ReadOr(1, 0), value = boxes.ReadOr(2, -1);
-              Send<WWWTestUnion>([&](auto& in) {
+              SendRequest<WWWTestUnion>([&](auto& in) {
                   in._targetId = target;
                   in._curValue = value;
               });
@@ -392,7 +387,7 @@ const OrderedMap<InputType, Mode>& Modes() {
          {kSingleBox,
           [](const Boxes& boxes) {
               const int target = boxes.ReadOr(kSingle, 0);
-              Send<WWWTestUnion>([&](auto& in) {
+              SendRequest<WWWTestUnion>([&](auto& in) {
                   in._targetId = target;
                   in._isReset = true;
               });
@@ -409,7 +404,7 @@ const OrderedMap<InputType, Mode>& Modes() {
               if (worldId < 0) return After::Close;
               const auto row = Tables().getOtherWorld(worldId);
               if (!row) return After::StayOpen;
-              Send<WWWTestTile>([&](auto& in) {
+              SendRequest<WWWTestTile>([&](auto& in) {
                   in._worldId = worldId;
                   in._cityId = row->_cityID;
               });
@@ -421,7 +416,7 @@ const OrderedMap<InputType, Mode>& Modes() {
           [](const Boxes& boxes) {
               const std::string userKey = boxes.Text(1);
               const int worldId = boxes.ReadOr(2, 0);
-              Send<WWWTestAttachSanctum>([&](auto& in) {
+              SendRequest<WWWTestAttachSanctum>([&](auto& in) {
                   in._userkey = userKey;
                   in._worldId = worldId;
               });
@@ -435,7 +430,7 @@ const OrderedMap<InputType, Mode>& Modes() {
               const auto level = boxes.Read<std::uint8_t>(2);
               const auto floor = boxes.Read<std::int16_t>(3);
               if (dimension >= 1 && level != 0 && floor >= 0) {
-                  Send<WWWTestDimensionSeason>([&](auto& in) {
+                  SendRequest<WWWTestDimensionSeason>([&](auto& in) {
                       in._dimensionId = dimension;
                       in._level = level;
                       in._floor = floor;
@@ -489,7 +484,7 @@ const OrderedMap<InputType, Mode>& Modes() {
                                   &input._id6, &input._id7, &input._id8, &input._id9, &input._id10};
               for (int box = 1; box <= 10; ++box) *ids[box - 1] = boxes.Read(box);
               if (std::ranges::none_of(ids, [](const int* id) { return *id < 0; })) {
-                  Send<WWWTestPopularMonster>(
+                  SendRequest<WWWTestPopularMonster>(
                       [&](auto& in) { static_cast<TestPopularMonsterParamInput&>(in) = input; });
               }
               return After::Close;
@@ -508,7 +503,7 @@ const OrderedMap<InputType, Mode>& Modes() {
               const int itemId = boxes.Read(1);
               const auto hours = boxes.Read<std::int16_t>(2);
               if (itemId >= 0 && hours >= 0) {
-                  Send<WWWTestApYesterday>([&](auto& in) {
+                  SendRequest<WWWTestApYesterday>([&](auto& in) {
                       in._itemId = itemId;
                       in._hour = hours;
                   });
@@ -521,7 +516,7 @@ const OrderedMap<InputType, Mode>& Modes() {
               if (!boxes.Filled({1, 2})) return After::Close;
               const int userId = boxes.Read(1), days = boxes.Read(2);
               if (userId >= 1 && days != 0) {
-                  Send<WWWTestUpdateLastLogoutTime>([&](auto& in) {
+                  SendRequest<WWWTestUpdateLastLogoutTime>([&](auto& in) {
                       in._otherUserId = userId;
                       in._distDays = days;
                   });

@@ -58,29 +58,28 @@ void RequireHeroLevels(const Input& in) {
     RequireUnitLevels(in);
 }
 
+/// The enchantment and skill levels of a hero or monster, as typed.
+template <class Unit>
+Unit& WithLevels(Unit& unit, const TestUnitParamInput& in) {
+    unit._enchantLevel = in._enchant;
+    unit._skill1EnchantLevel = in._skill1;
+    unit._skill2EnchantLevel = in._skill2;
+    unit._skill3EnchantLevel = in._skill3;
+    unit._skill4EnchantLevel = in._skill4;
+    unit._skill5EnchantLevel = in._skill5;
+    return unit;
+}
+
 template <class Input>
 Account::Hero& AddTestHero(Account& account, int characterId, const Input& in) {
-    Account::Hero& hero = account.AddHero(characterId, in._grade, in._level);
-    hero._enchantLevel = in._enchant;
-    hero._skill1EnchantLevel = in._skill1;
-    hero._skill2EnchantLevel = in._skill2;
-    hero._skill3EnchantLevel = in._skill3;
-    hero._skill4EnchantLevel = in._skill4;
-    hero._skill5EnchantLevel = in._skill5;
+    Account::Hero& hero = WithLevels(account.AddHero(characterId, in._grade, in._level), in);
     hero._specialSkillId = in._attachSkillId;
     hero._specialSkillLevel = in._attachSkillLevel;
     return hero;
 }
 
-template <class Input>
-void AddTestMonster(Account& account, int monsterId, const Input& in) {
-    Account::Beast& monster = account.AddMonster(monsterId);
-    monster._enchantLevel = in._enchant;
-    monster._skill1EnchantLevel = in._skill1;
-    monster._skill2EnchantLevel = in._skill2;
-    monster._skill3EnchantLevel = in._skill3;
-    monster._skill4EnchantLevel = in._skill4;
-    monster._skill5EnchantLevel = in._skill5;
+void AddTestMonster(Account& account, int monsterId, const TestUnitParamInput& in) {
+    WithLevels(account.AddMonster(monsterId), in);
 }
 
 /// Sets the stability of the held areas that `matches` picks, and answers their rows.
