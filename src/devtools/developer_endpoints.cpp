@@ -9,6 +9,7 @@
 #include "features/mail/mailbox_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/modes/mode_endpoints.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_links.h"
@@ -167,10 +168,10 @@ void WWWTestAttachSanctum::OnSuccess() {
 }
 
 void WWWTestTile::OnSuccess() {
-    // The other world's own map refreshes its tiles from the inventory when it is next shown.
     Inventory& inventory = Inventory::Instance();
     for (const auto& post : _outputParam._guardpostList) inventory.SetGuardPost(post);
     for (const auto& tile : _outputParam._list) inventory.SetOtherWorldTile(tile);
+    OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, OtherWorldManager::kEveryTile);
 }
 
 void WWWTestSuppressor::OnSuccess() {
