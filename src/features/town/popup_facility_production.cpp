@@ -11,6 +11,7 @@
 #include "features/shop/popup_shop_thema.h"
 #include "features/town/facility_endpoints.h"
 #include "features/town/popup_facility.h"
+#include "features/town/production_views.h"
 #include "features/town/town_growth.h"
 #include "features/town/town_kinds.h"
 #include "foundation/util.h"
@@ -35,7 +36,6 @@ using namespace TownKinds;
 
 constexpr int kTextPeriod = 50561;
 constexpr int kTextLuckyName = 50559;
-constexpr int kTextHeld = 52605;
 constexpr int kTextRecipeGone = 50560;
 constexpr int kTextRecipeIndustry = 53578;
 constexpr int kTextStorageFullBox = 53547;
@@ -45,7 +45,6 @@ constexpr int kFirstEndlessYear = 2400;
 constexpr int kFillerCards = 6;
 constexpr int kTabsSortedByOrder[] = {61, 62, 63};
 constexpr int kCountedTabsSortedByOrder[] = {98, 67};
-const int kActionTexts[] = {52555, 52607, 52608};
 
 const DesignProductionCategory& Categories() { return TableManager::Get<DesignProductionCategory>(); }
 
@@ -58,8 +57,6 @@ bool SortsByOrder(int facilityId, bool isCounted) {
     if (isCounted) return std::ranges::count(kCountedTabsSortedByOrder, facilityId) > 0;
     return std::ranges::count(kTabsSortedByOrder, facilityId) > 0;
 }
-
-bool AtlasExists(const std::string& path) { return FindAsset<Atlas>(path) != nullptr; }
 
 }  // namespace
 
@@ -119,41 +116,12 @@ void PopupFacility::UpdateMoneyInfo() {
 void PopupFacility::SetupCategoryBtnList(int selectedId) {
     if (!_designFacility) return;
     Node& grid = Find("Filter/Grid");
-    if (!_tabTemplate) {
-        Node& tab = grid.Find("Button");
-        _tabTemplate = Instantiate(tab, &GetNode());
-        _tabTemplate->SetActive(false);
-    }
-    grid.DestroyChildren();
     auto categories = Categories().GetCategoryList(_designFacility->_productionType).Values();
     categories.Sort([](const auto& a, const auto& b) { return a->_order < b->_order; });
+    categories = categories.Where([](const auto& category) { return category->IsMakeTime(); });
+    ProductionViews::BuildCategoryTabs(grid, _tabTemplate, GetNode(), categories);
     List<std::pair<int, List<Shared<DesignProductionData>>>> tabs;
-    for (const auto& category : categories) {
-        if (!category->IsMakeTime()) continue;
-        Node& tab = Instantiate(*_tabTemplate, &grid);
-        tab.SetName(Format("{0}", category->_category));
-        OnTabCategoryButton(&tab, false);
-        const View view(tab);
-        const std::string tabAtlas = category->_tabFolder + category->_tabAtlas;
-        if (AtlasExists(tabAtlas)) {
-            view.SetSprite("On", tabAtlas, category->_tabSprite + "-on");
-            view.SetSprite("Off", tabAtlas, category->_tabSprite + "-off");
-        }
-        const std::string iconAtlas = category->_tabFolder + category->_iconAtlas;
-        if (AtlasExists(iconAtlas)) {
-            view.SetSprite("On/Icon", iconAtlas, category->_iconSprite);
-            view.SetSprite("Off/Icon", iconAtlas, category->_iconSprite);
-        }
-        const bool hasMark = !category->_spMark.empty();
-        if (hasMark) {
-            view.SetSprite("On/Tag", iconAtlas, category->_spMark);
-            view.SetSprite("Off/Tag", iconAtlas, category->_spMark);
-        }
-        view.Show("On/Tag", hasMark);
-        view.Show("Off/Tag", hasMark);
-        tab.SetActive(true);
-        tabs.Add({category->_category, RecipesOf(category->_category)});
-    }
+    for (const auto& category : categories) tabs.Add({category->_category, RecipesOf(category->_category)});
     grid.Get<Grid>().Reposition();
     if (tabs.empty()) return;
     for (Button* button : grid.GetAllInChildren<Button>()) button->onClick.Set(this, &PopupFacility::OnSelectCategory);
@@ -164,10 +132,8 @@ void PopupFacility::SetupCategoryBtnList(int selectedId) {
 }
 
 void PopupFacility::OnTabCategoryButton(Node* tab, bool enabled) {
-    if (!tab) return;
-    if (enabled) _selectTabCategory = *tab;
-    View(*tab).Show("On", enabled);
-    View(*tab).Show("Off", !enabled);
+    if (tab && enabled) _selectTabCategory = *tab;
+    ProductionViews::SetCategoryTab(tab, enabled);
 }
 
 void PopupFacility::initProduction(const List<Shared<DesignProductionData>>& recipes, const Town& facility) {
@@ -222,21 +188,7 @@ void PopupFacility::UpdateInformation() {
         const List<int> levels = recipe->_luckyEnchantList.Keys();
         on.SetText("Name/Label", Format(Tables().String(kTextLuckyName), name, levels[0], levels[levels.Count() - 1]));
     }
-    Node& cardHolder = on.GetNode().Find("ItemInfo/ItemCard");
-    cardHolder.DestroyChildren();
-    auto shown = DisplayItem(item->_index, IsCounted() ? std::max(1, recipe->_productionItemValue) : 1);
-    shown->_isCondition = true;
-    ShowItemCard(cardHolder.AddChild(Format("{0}", _selectedId)), shown, CardType::Item_Normal);
-    const auto grade = Tables().GetDesignItemGrade(item->_grade);
-    on.SetText("ItemInfo/Type", grade ? Tables().String(grade->_name) : "");
-    const auto type = Tables().GetDesignItemType(item->_type, item->_detailType);
-    on.SetText("ItemInfo/Info1", type ? Tables().String(type->_mainLanguageId) : "");
-    on.SetText("ItemInfo/Info2", type ? Tables().String(type->_subLanguageId) : "");
-    on.SetText("ItemInfo/Info3", Format(Tables().String(kTextHeld), Inventory::Instance().GetItemCount(item->_index)));
-    on.Show("ItemInfo/SellInfo", item->_salePrice == 0);
-    const bool isBanned = item->_banAuction >= 1 && item->_banAuction <= 3;
-    on.Show("ItemInfo/ActionInfo", isBanned);
-    if (isBanned) on.SetText("ItemInfo/ActionInfo", Tables().String(kActionTexts[item->_banAuction - 1]));
+    ProductionViews::ShowProduct(on, *item, IsCounted() ? std::max(1, recipe->_productionItemValue) : 1, _selectedId);
     if (!IsCounted()) {
         Label& description = on.LabelAt("Description/Desc");
         TextLink::Add(description, &ItemCard::MoveSetItem);
