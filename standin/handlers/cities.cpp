@@ -6,12 +6,16 @@
 #include "design/feature/other_world/design_guard_post_level.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "design/feature/other_world/design_other_world_tile.h"
+#include "design/feature/town/design_facility.h"
 #include "design/feature/town/design_facility_level.h"
+#include "design/feature/town/design_production.h"
+#include "design/feature/town/design_production_category.h"
 #include "design/table_manager.h"
 #include "features/other_world/other_world_records.h"
 #include "foundation/util.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
+#include "standin/handlers/progress_parts.h"
 
 namespace {
 
@@ -327,6 +331,177 @@ const Handler kReport("content/otherworld/ReportOtherWorld/", [](Account& accoun
     }
     info._isReport = false;
     *out._cityInfo = info;
+    out._itemList = account.Changes();
+});
+
+// ---- The trade centre.
+
+/// The founded city of a world, whose trade centre the request names by its index.
+City& TradingCity(Account& account, int worldId, std::int64_t tradeCenterIdx) {
+    for (auto& [cityId, city] : account.Part<Cities>()._founded) {
+        const auto info = account.Part<Cities>()._byId.Get(cityId);
+        if (info && info->_worldId == worldId && city._tradeCenter._idx == tradeCenterIdx) return city;
+    }
+    throw Refusal(WWWState::STATE_ERROR, "No such trade centre");
+}
+
+int Supply(const TradeCenterData& trade, std::int16_t level) {
+    const auto row = Tables().GetFacilityLevel(trade._id, level);
+    return row && !row->_supply.empty() ? std::max(0, row->_supply.front()) : 0;
+}
+
+/// The day's count comes back at 22:00 of the day before the server's day, as the client works it out.
+void RefreshDay(TradeCenterData& trade) {
+    const DateTime boundary = Util::GetCurrentTime().Date().AddHours(-2);
+    if ((boundary - Util::gettimeof64bit(trade._remainTradeUpdateTimeDouble)).TotalSeconds() < 1) return;
+    if (const int supply = Supply(trade, trade._level); supply >= 1) {
+        trade._remainTradeCount = static_cast<std::int16_t>(supply);
+        trade._remainTradeUpdateTimeDouble = MillisecondsAt(boundary);
+        trade._strItemTypeList.clear();
+        trade._strItemCountList.clear();
+    }
+}
+
+int BuffOf(Account& account, EventBuff::type type) {
+    const DateTime now = Util::GetCurrentTime();
+    int value = 0;
+    for (const auto& group : account.Part<RunningEvents>()._buffs) {
+        if (group->_startTime() > now || group->_endTime() < now) continue;
+        for (const auto& buff : group->_clientBuffList) {
+            if (buff->_type == type && !buff->_valueList.empty()) value = std::max(value, buff->_valueList.front());
+        }
+    }
+    return value;
+}
+
+/// The price with the buff the client says it saw; a different view of the buffs is refused as 71.
+std::int64_t BuffedPrice(Account& account, EventBuff::type type, std::int64_t price, bool isEventBuff) {
+    const int buff = BuffOf(account, type);
+    Require((buff > 0) == isEventBuff, "The buffs have changed", WWWState::STATE_EVENT_NOT_SYNC);
+    if (buff < 1) return price;
+    const float lowered =
+        static_cast<float>(price) + static_cast<float>(price) * (static_cast<float>(buff) / -10000.0f);
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::round(lowered * 100'000.0) / 100'000.0));
+}
+
+const Handler kGetTradeCenter("content/otherworld/getTradeCenter/",
+                              [](Account& account, const GetTradeCenterParamInput& in, GetTradeCenterParamOutput& out) {
+                                  City& city = TradingCity(account, in._worldId, in._tradeCenterIdx);
+                                  RefreshDay(city._tradeCenter);
+                                  out._worldId = in._worldId;
+                                  out._cityId = in._cityId;
+                                  out._tradeCenterIdx = in._tradeCenterIdx;
+                                  out._tradeCenterId = city._tradeCenter._id;
+                                  *out._tradeCenterData = city._tradeCenter;
+                              });
+
+const Handler kBuyTradeCenter("content/otherworld/buyTradeCenter/", [](Account& account,
+                                                                       const BuyTradeCenterParamInput& in,
+                                                                       BuyTradeCenterParamOutput& out) {
+    TradeCenterData& trade = TradingCity(account, in._worldId, in._tradeCenterIdx)._tradeCenter;
+    Require(trade._id == in._tradeCenterId, "Not that trade centre");
+    RefreshDay(trade);
+    const auto facility = Tables().GetFacility(trade._id);
+    const auto good = Tables().GetProduction(in._productionId);
+    Require(facility && good && good->_productionType == facility->_productionType, "Not a good of this trade centre");
+    Require(trade._level >= good->_level, "The trade centre is too small");
+    const auto category = TableManager::Get<DesignProductionCategory>().GetData(good->_category, good->_productionType);
+    Require(category && category->IsMakeTime(), "Not on sale");
+    // Today's purchases, good by good, with the units of each still allowed.
+    List<std::string> types = Split(trade._strItemTypeList, ',').Where([](const auto& part) { return !part.empty(); });
+    List<std::string> counts =
+        Split(trade._strItemCountList, ',').Where([](const auto& part) { return !part.empty(); });
+    const int at = types.IndexOf(ToString(in._productionId));
+    const int left = at >= 0 && at < counts.Count() ? ParseInt(counts[at]) : good->_limitCount;
+    Require(in._craftCount >= 1 && in._craftCount <= trade._remainTradeCount && in._craftCount <= left,
+            "Too many units");
+    for (const auto& [itemId, amount] : good->_needItemList) {
+        if (itemId < 1 || amount < 1) continue;
+        const std::int64_t unit =
+            BuffedPrice(account, EventBuff::type::down_otherworld_trade_center_product_price, amount, in._isEventBuff);
+        account.Take(itemId, unit * in._craftCount);
+    }
+    account.Give(good->_productionItem, in._craftCount);
+    trade._remainTradeCount = static_cast<std::int16_t>(trade._remainTradeCount - in._craftCount);
+    if (at >= 0 && at < counts.Count()) {
+        counts[at] = ToString(left - in._craftCount);
+    } else {
+        types.Add(ToString(in._productionId));
+        counts.Add(ToString(left - in._craftCount));
+    }
+    trade._strItemTypeList = Join(types, ",");
+    trade._strItemCountList = Join(counts, ",");
+    out._worldId = in._worldId;
+    out._tradeCenterIdx = in._tradeCenterIdx;
+    out._tradeCenterId = trade._id;
+    out._productionId = in._productionId;
+    out._gold = account._profile._gold;
+    out._cash = account._profile._cash;
+    out._eventCash = account._profile._eventCash;
+    out._remainTradeCount = trade._remainTradeCount;
+    out._remainTradeUpdateTimeDouble = trade._remainTradeUpdateTimeDouble;
+    out._strItemTypeList = trade._strItemTypeList;
+    out._strItemCountList = trade._strItemCountList;
+    out._itemList = account.Changes();
+    out._tradeItem->_designId = good->_productionItem;
+    out._tradeItem->_count = in._craftCount;
+});
+
+const Handler kInitTradeCenter("content/otherworld/InitTradeCenter/", [](Account& account,
+                                                                         const InitTradeCenterParamInput& in,
+                                                                         InitTradeCenterParamOutput& out) {
+    City* found = nullptr;
+    int cityId = 0;
+    for (auto& [id, city] : account.Part<Cities>()._founded) {
+        const auto info = account.Part<Cities>()._byId.Get(id);
+        if (info && info->_worldId == in._worldId && city._tradeCenter._idx == in._tradeCenterIdx) {
+            found = &city;
+            cityId = id;
+        }
+    }
+    Require(found != nullptr, "No such trade centre");
+    TradeCenterData& trade = found->_tradeCenter;
+    RefreshDay(trade);
+    const int supply = Supply(trade, trade._level);
+    Require(trade._remainTradeCount < supply, "The day's count is full");
+    const std::int64_t price =
+        BuffedPrice(account, EventBuff::type::down_otherworld_trade_center_reset_price,
+                    TryParseLong(Tables().GameConfig("TRADECENTER_RESETPRICE")).value_or(0), in._isEventBuff);
+    account.Take(CurrencyId::kEventCash, price);
+    trade._remainTradeCount = static_cast<std::int16_t>(supply);
+    trade._remainTradeUpdateTimeDouble = MillisecondsAt(Util::GetCurrentTime());
+    trade._strItemTypeList.clear();
+    trade._strItemCountList.clear();
+    const auto info = account.Part<Cities>()._byId.Get(cityId);
+    out._worldId = in._worldId;
+    out._cityId = cityId;
+    out._cityIdx = info ? info->_worldIdx : 0;
+    out._tradeCenterIdx = trade._idx;
+    out._tradeCenterId = trade._id;
+    out._remainTradeCount = trade._remainTradeCount;
+    out._remainTradeUpdateTimeDouble = trade._remainTradeUpdateTimeDouble;
+    out._itemList = account.Changes();
+});
+
+const Handler kUpgradeTradeCenter("content/otherworld/upgradeTradeCenter/", [](Account& account,
+                                                                               const UpgradeTradeCenterParamInput& in,
+                                                                               UpgradeTradeCenterParamOutput& out) {
+    City& city = Founded(account, in._worldId, in._cityId);
+    TradeCenterData& trade = city._tradeCenter;
+    Require(trade._idx == in._tradeCenterIdx && trade._id == in._tradeCenterId, "Not that trade centre");
+    Require(trade._level == in._level, "Not the trade centre's level");
+    const auto next = Tables().GetFacilityLevel(trade._id, static_cast<std::int16_t>(trade._level + 1));
+    Require(next != nullptr, "The trade centre is at its top level");
+    for (const auto& [itemId, amount] : next->_needItemList) account.Take(itemId, amount);
+    const int gained = Supply(trade, next->_level) - Supply(trade, trade._level);
+    trade._level = next->_level;
+    trade._remainTradeCount = static_cast<std::int16_t>(std::max(0, trade._remainTradeCount + gained));
+    out._worldId = in._worldId;
+    out._cityId = in._cityId;
+    out._level = trade._level;
+    out._tradeCenterIdx = trade._idx;
+    out._tradeCenterId = trade._id;
+    out._remainTradeCount = trade._remainTradeCount;
     out._itemList = account.Changes();
 });
 

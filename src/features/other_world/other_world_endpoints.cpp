@@ -3,14 +3,19 @@
 #include "app/scene_director.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
+#include "features/events/event_buff_manager.h"
+#include "features/mail/popup_mail_get.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/other_world/popup_other_world_report.h"
+#include "features/other_world/popup_other_world_town.h"
+#include "features/other_world/popup_trade_center.h"
 #include "features/other_world/popup_world_map.h"
 #include "features/world/world_scene.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
+#include "ui/effects/town_effects.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
@@ -152,6 +157,89 @@ void WWWGetOtherTown::OnSuccess() {
     if (_outputParam._worldId > 0 && _outputParam._cityId > 0) Inventory::Instance().SetOtherTownParam(_outputParam);
     const LordData& lord = *_outputParam._lordData;
     UnionManager::Instance().SendFixProgressCount(UnionManager::Condition::LevelUp_Lord, lord._lordId, lord._level);
+}
+
+namespace {
+
+void RefreshTown(int cityId) {
+    if (PopupOtherWorldTown* town = PopupOtherWorldTown::FindOpen(cityId)) town->UpdateInfo();
+}
+
+/// The server refuses a price that an event buff lowered and it no longer does: the trade centre closes.
+bool RepriceTradeCenter(WWWState result) {
+    constexpr int kTextEventChanged = 60089;
+    if (result != WWWState::STATE_EVENT_NOT_SYNC) return false;
+    Popups().Close(PopupType::OtherWorldTradeCenter);
+    ToastTop(kTextEventChanged);
+    SendRequest<WWWGetEventBuff>();
+    return true;
+}
+
+}  // namespace
+
+void WWWGetTradeCenter::OnSuccess() {
+    TradeCenterData& trade = *_outputParam._tradeCenterData;
+    trade._remainTradeUpdateTime = Util::gettimeof64bit(trade._remainTradeUpdateTimeDouble);
+}
+
+void WWWBuyTradeCenter::OnSuccess() {
+    GameData& account = GameData::Instance();
+    const BuyTradeCenterParamOutput& out = _outputParam;
+    if (const std::int64_t spent = account._gold() - out._gold; spent > 0) {
+        UnionManager::Instance().SendProgress(UnionManager::Condition::Buy_TraceCenter, out._worldId, spent, false);
+    }
+    Inventory::Instance().changeItemListData(out._itemList);
+    account.set_gold(out._gold);
+    account.set_cash(out._cash);
+    account.set_eventCash(out._eventCash);
+    TradeCenterData& trade = *Inventory::Instance().GetOtherTownParam()->_tradeCenterData;
+    trade._remainTradeCount = out._remainTradeCount;
+    trade._remainTradeUpdateTimeDouble = out._remainTradeUpdateTimeDouble;
+    trade._remainTradeUpdateTime = Util::gettimeof64bit(out._remainTradeUpdateTimeDouble);
+    trade._strItemTypeList = out._strItemTypeList;
+    trade._strItemCountList = out._strItemCountList;
+    if (auto* popup = Popups().GetPopupScript<PopupOtherWorldTradeCenter>()) {
+        popup->UpdateTradeHistoryList();
+        popup->UpdateInformation();
+    }
+    RefreshTown(account._otherWorldCityID);
+    Popups().Show<PopupMailGet>().InitPopup(out._tradeItem, 0, 0, 0, 0);
+    SceneDirector::Instance().UpdateMoneyInfo();
+}
+
+bool WWWBuyTradeCenter::OnFailure(STATE result) { return RepriceTradeCenter(result); }
+
+void WWWInitTradeCenter::OnSuccess() {
+    const InitTradeCenterParamOutput& out = _outputParam;
+    Inventory::Instance().changeItemListData(out._itemList);
+    TradeCenterData& trade = *Inventory::Instance().GetOtherTownParam()->_tradeCenterData;
+    trade._remainTradeCount = out._remainTradeCount;
+    trade._remainTradeUpdateTimeDouble = out._remainTradeUpdateTimeDouble;
+    trade._remainTradeUpdateTime = Util::gettimeof64bit(out._remainTradeUpdateTimeDouble);
+    trade._strItemTypeList.clear();
+    trade._strItemCountList.clear();
+    if (auto* popup = Popups().GetPopupScript<PopupOtherWorldTradeCenter>()) {
+        popup->UpdateTradeHistoryList();
+        popup->UpdateInformation();
+        popup->initProduction();
+    }
+    RefreshTown(GameData::Instance()._otherWorldCityID);
+    SceneDirector::Instance().UpdateMoneyInfo();
+}
+
+bool WWWInitTradeCenter::OnFailure(STATE result) { return RepriceTradeCenter(result); }
+
+void WWWUpgradeTradeCenter::OnSuccess() {
+    const UpgradeTradeCenterParamOutput& out = _outputParam;
+    Inventory::Instance().changeItemListData(out._itemList);
+    TradeCenterData& trade = *Inventory::Instance().GetOtherTownParam()->_tradeCenterData;
+    trade._level = out._level;
+    trade._remainTradeCount = out._remainTradeCount;
+    RefreshTown(out._cityId);
+    Popups().IfOpen(&PopupOtherWorldTradeCenterUpgrade::UpdateInfo);
+    Popups().IfOpen(&PopupOtherWorldTradeCenter::UpdateInformation);
+    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None).InitPopupTradeCenter(out._level);
+    SceneDirector::Instance().UpdateMoneyInfo();
 }
 
 void RequestCityReport(const CityInfoData& city, Button* button) {

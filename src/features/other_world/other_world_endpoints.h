@@ -117,6 +117,44 @@ private:
     void OnSuccess() override;
 };
 
+/// The trade centre of a city, as the server keeps it. No screen asks for it.
+class WWWGetTradeCenter : public Endpoint<GetTradeCenterParamInput, GetTradeCenterParamOutput> {
+public:
+    WWWGetTradeCenter() : Endpoint("content/otherworld/getTradeCenter/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Buys units of a good of the trade centre.
+class WWWBuyTradeCenter : public Endpoint<BuyTradeCenterParamInput, BuyTradeCenterParamOutput> {
+public:
+    WWWBuyTradeCenter() : Endpoint("content/otherworld/buyTradeCenter/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Refills the trade centre's count of the day, for gems.
+class WWWInitTradeCenter : public Endpoint<InitTradeCenterParamInput, InitTradeCenterParamOutput> {
+public:
+    WWWInitTradeCenter() : Endpoint("content/otherworld/InitTradeCenter/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Raises the trade centre a level.
+class WWWUpgradeTradeCenter : public Endpoint<UpgradeTradeCenterParamInput, UpgradeTradeCenterParamOutput> {
+public:
+    WWWUpgradeTradeCenter() : Endpoint("content/otherworld/upgradeTradeCenter/") {}
+
+private:
+    void OnSuccess() override;
+};
+
 /// Collects a city's income from the map or the chooser; with a full item storage it refuses.
 void RequestCityReport(const CityInfoData& city, Button* button);
 

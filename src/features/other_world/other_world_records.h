@@ -121,3 +121,88 @@ struct GetFortressParamOutput : WWWParamOutput {
     List<Shared<FortressData>> _fortressDataList;
     RECORD(WWWParamOutput, _fortressDataList)
 };
+
+struct GetTradeCenterParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    RECORD(WWWParamInput, _worldId, _cityId, _tradeCenterIdx, _tradeCenterId)
+};
+
+struct GetTradeCenterParamOutput : WWWParamOutput {
+    int _worldId = 0;
+    int _cityId = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    Shared<TradeCenterData> _tradeCenterData = MakeShared<TradeCenterData>();
+    RECORD(WWWParamOutput, _worldId, _cityId, _tradeCenterIdx, _tradeCenterId, _tradeCenterData)
+};
+
+struct BuyTradeCenterParamInput : WWWParamInput {
+    int _worldId = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    int _productionId = 0;
+    int _craftCount = 0;
+    bool _isEventBuff = false;
+    RECORD(WWWParamInput, _worldId, _tradeCenterIdx, _tradeCenterId, _productionId, _craftCount, _isEventBuff)
+};
+
+struct BuyTradeCenterParamOutput : WWWParamOutput {
+    int _worldId = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    int _productionId = 0;
+    std::int64_t _gold = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    std::int16_t _remainTradeCount = 0;
+    double _remainTradeUpdateTimeDouble = 0;
+    List<Shared<Item>> _itemList;
+    Shared<Item> _tradeItem = MakeShared<Item>();
+    std::string _strItemTypeList;
+    std::string _strItemCountList;
+    RECORD(WWWParamOutput, _worldId, _tradeCenterIdx, _tradeCenterId, _productionId, _gold, _cash, _eventCash,
+           _remainTradeCount, _remainTradeUpdateTimeDouble, _itemList, _tradeItem, _strItemTypeList, _strItemCountList)
+};
+
+struct InitTradeCenterParamInput : WWWParamInput {
+    std::int64_t _tradeCenterIdx = 0;
+    int _worldId = 0;
+    bool _isEventBuff = false;
+    RECORD(WWWParamInput, _tradeCenterIdx, _worldId, _isEventBuff)
+};
+
+struct InitTradeCenterParamOutput : WWWParamOutput {
+    int _worldId = 0;
+    int _cityId = 0;
+    std::int64_t _cityIdx = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    List<Shared<Item>> _itemList;
+    std::int16_t _remainTradeCount = 0;
+    double _remainTradeUpdateTimeDouble = 0;
+    RECORD(WWWParamOutput, _worldId, _cityId, _cityIdx, _tradeCenterIdx, _tradeCenterId, _itemList, _remainTradeCount,
+           _remainTradeUpdateTimeDouble)
+};
+
+struct UpgradeTradeCenterParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    std::int16_t _level = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    RECORD(WWWParamInput, _worldId, _cityId, _level, _tradeCenterIdx, _tradeCenterId)
+};
+
+struct UpgradeTradeCenterParamOutput : WWWParamOutput {
+    int _worldId = 0;
+    int _cityId = 0;
+    std::int16_t _level = 0;
+    std::int64_t _tradeCenterIdx = 0;
+    int _tradeCenterId = 0;
+    std::int16_t _remainTradeCount = 0;
+    List<Shared<Item>> _itemList;
+    RECORD(WWWParamOutput, _worldId, _cityId, _level, _tradeCenterIdx, _tradeCenterId, _remainTradeCount, _itemList)
+};

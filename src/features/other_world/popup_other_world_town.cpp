@@ -6,6 +6,7 @@
 #include "design/feature/town/design_facility_level.h"
 #include "design/table_manager.h"
 #include "features/other_world/other_world_scene.h"
+#include "features/other_world/popup_trade_center.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
@@ -120,5 +121,5 @@ void PopupOtherWorldTown::Message(Button& button) {
     if (name == "Close") return Close();
     if (name == "Lord") return Popups().Show(PopupType::LordInfo);
     if (name == "Registration") return Popups().Show(PopupType::OtherWorldRegistration);
-    if (name == "TradeCenter") return Popups().Show(PopupType::OtherWorldTradeCenter);
+    if (name == "TradeCenter") return Popups().Show<PopupOtherWorldTradeCenter>().InitPopup(_cityId);
 }

@@ -1,0 +1,82 @@
+#include "design/table_manager.h"
+#include "features/other_world/popup_other_world_town.h"
+#include "features/other_world/popup_trade_center.h"
+#include "state/account_fixture.h"
+#include "state/records/other_world.h"
+
+namespace {
+
+class TradeCenterRules : public AccountTest {
+protected:
+    TradeCenterRules() {
+        LoadTable("DesignFacilityLevel", R"(
+            <row facilityId='22' level='1' supply='10'/>
+            <row facilityId='22' level='2' supply='0'/>)");
+        LoadTable("DesignProduction", R"(
+            <row id='12' productionType='4' category='1' productionItem='2002' limitCount='5'/>
+            <row id='13' productionType='4' category='1' productionItem='5005' limitCount='20'/>)");
+        Tables().CalcGlobalData();
+        trade._id = 22;
+        trade._level = 1;
+        trade._remainTradeCount = 10;
+    }
+
+    TradeCenterData trade;
+};
+
+TEST_F(TradeCenterRules, TheUnitsToBuyAreTheDaysCountTheGoodsOwnAndWhatIsLeftOfItToday) {
+    const auto good = Tables().GetProduction(12);
+    ASSERT_TRUE(good);
+    // Ten left today, five a day of the good, two of them left from earlier purchases.
+    trade._strItemTypeList = "12";
+    trade._strItemCountList = "2";
+    EXPECT_EQ(
+        PopupOtherWorldTradeCenter::GetLimitCount(trade, *good, PopupOtherWorldTradeCenter::ReadTradeHistory(trade)),
+        2);
+    trade._strItemTypeList = trade._strItemCountList = "";
+    EXPECT_EQ(PopupOtherWorldTradeCenter::GetLimitCount(trade, *good, {}), 5);
+    trade._remainTradeCount = 0;
+    EXPECT_EQ(PopupOtherWorldTradeCenter::GetLimitCount(trade, *good, {}), 0);
+}
+
+TEST_F(TradeCenterRules, TodaysPurchasesPairUpToTheShorterListAndKeepAGoodsFirstEntry) {
+    const struct {
+        const char* types;
+        const char* counts;
+        OrderedMap<int, int> expected;
+    } cases[] = {
+        {"12,13", "2,7", {{2002, 2}, {5005, 7}}},
+        {"12,,13,", "2,7", {{2002, 2}, {5005, 7}}},
+        {"12,13", "2", {{2002, 2}}},
+        {"12,12", "3,1", {{2002, 3}}},
+        {"99,13", "1,4", {{5005, 4}}},
+        {"", "", {}},
+    };
+    for (const auto& c : cases) {
+        trade._strItemTypeList = c.types;
+        trade._strItemCountList = c.counts;
+        const auto history = PopupOtherWorldTradeCenter::ReadTradeHistory(trade);
+        EXPECT_EQ(history.Keys(), c.expected.Keys()) << c.types << " / " << c.counts;
+        EXPECT_EQ(history.Values(), c.expected.Values()) << c.types << " / " << c.counts;
+    }
+}
+
+TEST_F(TradeCenterRules, TheDaysCountComesBackAtTenOClockOfTheDayBefore) {
+    const DateTime day = At(12).Date();
+    // Refreshed at 21:00 two days ago: the boundary of 22:00 yesterday lies after it.
+    trade._remainTradeUpdateTime = day.AddDays(-2).AddHours(21);
+    auto refresh = OtherWorldRules::getRemainTradeTime(trade, At(12));
+    EXPECT_EQ(refresh.count, 10);
+    EXPECT_EQ(refresh.refreshTime, day.AddHours(-2));
+    // Refreshed at 22:00 yesterday or later: not again today.
+    trade._remainTradeUpdateTime = day.AddHours(-2);
+    refresh = OtherWorldRules::getRemainTradeTime(trade, At(23, 59));
+    EXPECT_EQ(refresh.count, 0);
+    EXPECT_EQ(refresh.refreshTime, trade._remainTradeUpdateTime);
+    // A level that gives no trades a day refills nothing.
+    trade._level = 2;
+    trade._remainTradeUpdateTime = day.AddDays(-3);
+    EXPECT_EQ(OtherWorldRules::getRemainTradeTime(trade, At(12)).count, 0);
+}
+
+}  // namespace
