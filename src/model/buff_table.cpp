@@ -40,9 +40,10 @@ bool IsSpentShield(const BuffData& entry) {
     return (kind == BuffKind::protection || kind == BuffKind::protection_count) && entry._value1 <= 0;
 }
 
-/// Reports the entries of one key that act now, and re-arms every one that is due.
+/// Reports the entries of one key that act now, and re-arms every one that is due. `stirred` is set when an entry was
+/// re-armed or rolled for, that is, when asking again might not give the same answer.
 template <class Entry, class Report>
-void ForEachInForce(List<Entry>& entries, int slot, Report report) {
+void ForEachInForce(List<Entry>& entries, int slot, Report report, bool& stirred) {
     const auto act = [&](const Entry& entry) {
         if ((slot == 1 || slot == 2) && TakesEffect(entry, slot)) report(entry);
     };
@@ -57,6 +58,7 @@ void ForEachInForce(List<Entry>& entries, int slot, Report report) {
         if (entry.IsExpired()) continue;
         if (!stacks) keepStronger(strongest, entry);
         if (entry.IsWaiting()) continue;
+        stirred |= IsVolatile(entry);
         if (entry._isInterval) entry._refInterval = entry._interval;
         stacks ? act(entry) : keepStronger(strongestDue, entry);
     }
@@ -100,11 +102,16 @@ void BuffTable<Kind>::Add(int key, Entry entry) {
 template <class Kind>
 void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValues& result) {
     if (group.isVolatile) ++_volatileReads;
-    ForEachInForce(group.entries, slot, [&](const Entry& entry) {
-        result.values.Add(SlotValue(entry, slot));
-        result.actionObject = entry._owner;
-        if (acted) acted->Add(entry._fightFunctionId);
-    });
+    bool stirred = false;
+    ForEachInForce(
+        group.entries, slot,
+        [&](const Entry& entry) {
+            result.values.Add(SlotValue(entry, slot));
+            result.actionObject = entry._owner;
+            if (acted) acted->Add(entry._fightFunctionId);
+        },
+        stirred);
+    if (stirred) _idleCount.reset();
 }
 
 template <class Kind>
@@ -127,11 +134,13 @@ BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
 
 template <class Kind>
 int BuffTable<Kind>::CountActive() {
-    // The steady groups are counted once for each revision; the volatile ones are asked every time, for what their
-    // asking does.
-    const auto countIn = [](Group& group) {
+    // The steady groups are counted once for each revision. The volatile ones are asked every time, for what their
+    // asking does, until a count in which none of their entries was due: asking again then does nothing and gives the
+    // same count, until the table changes or counts down.
+    bool stirred = false;
+    const auto countIn = [&stirred](Group& group) {
         int count = 0;
-        ForEachInForce(group.entries, 1, [&](const Entry&) { ++count; });
+        ForEachInForce(group.entries, 1, [&](const Entry&) { ++count; }, stirred);
         return count;
     };
     if (!_steadyCount || _steadyCount->first != _revision) {
@@ -140,10 +149,19 @@ int BuffTable<Kind>::CountActive() {
         _steadyCount = {_revision, steady};
     }
     int count = _steadyCount->second;
-    if (_volatileGroups > 0) {
-        for (Group& group : _groups) count += group.isVolatile ? countIn(group) : 0;
+    if (_volatileGroups == 0) return count;
+    const IdleCount now{_revision, _countDowns, 0};
+    if (_idleCount && _idleCount->revision == now.revision && _idleCount->countDowns == now.countDowns)
+        return count + _idleCount->count;
+    stirred = false;
+    int volatileCount = 0;
+    for (Group& group : _groups) volatileCount += group.isVolatile ? countIn(group) : 0;
+    if (stirred) {
+        _idleCount.reset();
+    } else {
+        _idleCount = IdleCount{now.revision, now.countDowns, volatileCount};
     }
-    return count;
+    return count + volatileCount;
 }
 
 template <class Kind>
@@ -162,6 +180,7 @@ Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
 
 template <class Kind>
 void BuffTable<Kind>::CountDown(Decimal seconds) {
+    ++_countDowns;
     // Only the volatile groups, whose answers are never kept, read the time to their next turn.
     bool changed = false;
     for (Group& group : _groups) {

@@ -138,6 +138,14 @@ private:
     int _volatileGroups = 0;
     /// The entries in force in the groups that are not volatile, by revision.
     std::optional<std::pair<std::uint32_t, int>> _steadyCount;
+    /// The entries in force in the volatile groups, as of a count that stirred none of them.
+    struct IdleCount {
+        std::uint32_t revision;
+        std::uint32_t countDowns;
+        int count;
+    };
+    std::optional<IdleCount> _idleCount;
+    std::uint32_t _countDowns = 0;
 };
 
 extern template class BuffTable<BuffKind>;

@@ -46,6 +46,27 @@ TEST_F(BuffTableTest, AQueryUsesUpAnIntervalEvenForAnEntryThatLoses) {
     EXPECT_EQ(ask(), Decimals{});
 }
 
+TEST_F(BuffTableTest, ACountUsesUpTheTurnOfAnIntervalEntryOnce) {
+    BuffTable<DeBuffKind> table;
+    table.Add(7, {._type = 7, ._isInterval = true, ._interval = 2, ._value1 = 5});
+    table.Add(999, {._type = 999, ._isRemainTime = true, ._remainTime = 10, ._value1 = 1});
+    EXPECT_EQ(table.CountActive(), 2) << "the poison is due";
+    EXPECT_EQ(table.CountActive(), 1) << "and now waits";
+    EXPECT_EQ(table.CountActive(), 1);
+    table.CountDown(1);
+    EXPECT_EQ(table.CountActive(), 1);
+    table.CountDown(1);
+    EXPECT_EQ(table.CountActive(), 2) << "due again";
+    EXPECT_EQ(table.CountActive(), 1);
+
+    table.CountDown(2);
+    EXPECT_EQ(table.Query(DeBuffKind::poison, nullptr, 1).values, Decimals{5});
+    EXPECT_EQ(table.CountActive(), 1) << "the query took the turn";
+    table.Add(7, {._type = 7, ._isInterval = true, ._interval = 2, ._value1 = 6});
+    EXPECT_EQ(table.CountActive(), 2) << "the new entry is due at once";
+    EXPECT_EQ(table.CountActive(), 1);
+}
+
 TEST_F(BuffTableTest, ShieldsAreUsedUpInKeyOrderAndThenEnd) {
     Monster unit;
     Give(unit, BuffKind::protection, 400, 1);
