@@ -138,7 +138,7 @@ void PopupDungeonEventAttacked::ReadEvent(const Shared<DungeonEvent>& event) {
     for (const int id :
          {attack._monster1Id, attack._monster2Id, attack._monster3Id, attack._monster4Id, attack._monster5Id}) {
         const auto row = id >= 1 ? TableManager::Get<DesignMonster>().GetMonster(id) : nullptr;
-        if (row) _monsterList.Add(Monster::Create(row->_index));
+        if (row) _monsterList.Add(DisplayMonster(row->_index));
     }
 }
 
