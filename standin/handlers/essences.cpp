@@ -330,8 +330,8 @@ const Handler kBuyShield("content/essence/buyEssenceShieldTime/", [](Account& ac
     const auto offers = ShieldOffers();
     Require(in._slot >= 0 && in._slot < kOffers && in._slot < offers.Count(), "No such shield offer");
     const auto [minutes, price] = offers[in._slot];
-    // The shield runs on from its stored end, even one long past, and may not reach the essence's end.
-    const double end = std::max(essence._protectionTimeDouble, 0.0) + minutes * 60'000.0;
+    // Time bought adds to a running shield, or starts now; it may not reach the essence's end.
+    const double end = std::max(essence._protectionTimeDouble, EssenceClockNow()) + minutes * 60'000.0;
     Require(end + kEndMarginMinutes * 60'000.0 < essence._limitTimeDouble, "The shield would outlast the essence");
     // Event gems are spent first, then bought ones.
     const std::int64_t fromEvent = std::min<std::int64_t>(price, account.Count(CurrencyId::kEventCash));

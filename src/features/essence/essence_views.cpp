@@ -14,12 +14,30 @@ namespace {}  // namespace
 
 std::string EssenceTexts::Of(int id) { return Tables().String(id); }
 
+TimeWording EssenceLifeWording(TimeSpan left) {
+    constexpr int kTextDaysLeft = 102106, kTextHoursLeft = 102107, kTextMinutesLeft = 102108, kTextEnding = 102109;
+    if (left.TotalDays() >= 1) return {kTextDaysLeft, static_cast<int>(left.TotalDays())};
+    if (left.TotalHours() >= 1) return {kTextHoursLeft, static_cast<int>(left.TotalHours())};
+    if (left.TotalMinutes() >= 1) return {kTextMinutesLeft, static_cast<int>(left.TotalMinutes())};
+    return {kTextEnding, 0};
+}
+
+TimeWording EssenceShieldWording(TimeSpan left) {
+    if (left.TotalMilliseconds() < 0) return {EssenceTexts::kNoShield, 0};
+    if (left.TotalHours() >= 1) return {EssenceTexts::kShieldHours, static_cast<int>(left.TotalHours())};
+    if (left.TotalMinutes() >= 1) return {EssenceTexts::kShieldMinutes, left.Minutes()};
+    return {EssenceTexts::kShieldSeconds, left.Seconds()};
+}
+
 std::string EssenceShieldText(TimeSpan left) {
-    if (left.TotalMilliseconds() < 0) return EssenceTexts::Of(EssenceTexts::kNoShield);
-    if (left.TotalHours() >= 1)
-        return Format(EssenceTexts::Of(EssenceTexts::kShieldHours), static_cast<int>(left.TotalHours()));
-    if (left.TotalMinutes() >= 1) return Format(EssenceTexts::Of(EssenceTexts::kShieldMinutes), left.Minutes());
-    return Format(EssenceTexts::Of(EssenceTexts::kShieldSeconds), left.Seconds());
+    const TimeWording wording = EssenceShieldWording(left);
+    return Format(EssenceTexts::Of(wording.textId), wording.value);
+}
+
+void TickingLabel::Show(const View& view, std::string_view path, TimeWording wording) {
+    if (wording == _shown) return;
+    _shown = wording;
+    view.SetText(path, Format(EssenceTexts::Of(wording.textId), wording.value));
 }
 
 EssenceOwner DesignDefence(const Essence& essence) {

@@ -6,8 +6,27 @@
 
 class SkillCardToolTip;
 
+/// A time left as a label words it: the text and the whole number that fills it.
+struct TimeWording {
+    int textId = -1;
+    int value = -1;
+    bool operator==(const TimeWording&) const = default;
+};
+/// "3 days left", "5 hours left" and so on, in whole units truncated.
+TimeWording EssenceLifeWording(TimeSpan left);
 /// "Shield 3 h", "Shield 40 min" and so on, or "No shield" once it has ended.
+TimeWording EssenceShieldWording(TimeSpan left);
 std::string EssenceShieldText(TimeSpan left);
+
+/// A label redrawn every second that writes its text only when what it says has changed, so that a tick that changes
+/// nothing costs no text.
+class TickingLabel {
+public:
+    void Show(const View& view, std::string_view path, TimeWording wording);
+
+private:
+    TimeWording _shown;
+};
 
 /// The defence that the essence's design prescribes: its first battle skill and its guards, on a copy of the owner.
 EssenceOwner DesignDefence(const Essence& essence);

@@ -34,10 +34,6 @@
 namespace {
 
 constexpr int kTextDeposit = 102105;
-constexpr int kTextDaysLeft = 102106;
-constexpr int kTextHoursLeft = 102107;
-constexpr int kTextMinutesLeft = 102108;
-constexpr int kTextEnding = 102109;
 constexpr int kTextHiddenCount = 102505;
 constexpr int kTextHideSlotsFull = 102652;
 constexpr int kTextNoMoreHideSlots = 102658;
@@ -55,11 +51,8 @@ REGISTER_POPUP_WITH(PopupSupplier, [](PopupSupplier& popup, const auto& words) {
 });
 
 std::string EssenceLifeText(TimeSpan left) {
-    if (left.TotalDays() >= 1) return Format(EssenceTexts::Of(kTextDaysLeft), static_cast<int>(left.TotalDays()));
-    if (left.TotalHours() >= 1) return Format(EssenceTexts::Of(kTextHoursLeft), static_cast<int>(left.TotalHours()));
-    if (left.TotalMinutes() >= 1)
-        return Format(EssenceTexts::Of(kTextMinutesLeft), static_cast<int>(left.TotalMinutes()));
-    return EssenceTexts::Of(kTextEnding);
+    const TimeWording wording = EssenceLifeWording(left);
+    return Format(EssenceTexts::Of(wording.textId), wording.value);
 }
 
 std::string EssenceDepositText(const Essence& essence) {
@@ -109,8 +102,8 @@ void PopupSupplier::UpdateInformation(Shared<Essence> essence) {
     if (essence) _essence = std::move(essence);
     if (!_essence) return;
     const DateTime now = Util::GetCurrentTime();
-    SetText("Time", EssenceLifeText(_essence->_limitTime - now));
-    SetText("Shield", EssenceShieldText(_essence->_protectionTime - now));
+    _timeLabel.Show(*this, "Time", EssenceLifeWording(_essence->_limitTime - now));
+    _shieldLabel.Show(*this, "Shield", EssenceShieldWording(_essence->_protectionTime - now));
 }
 
 void PopupSupplier::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/essence/essence_views.h"
 #include "ui/popup/popup_base.h"
 
 struct Essence;
@@ -35,5 +36,7 @@ private:
     Shared<Essence> _essence;
     bool _initialize = false;
     int prevSeconds = -1;
+    TickingLabel _timeLabel;
+    TickingLabel _shieldLabel;
     std::uint8_t _cntBlind = 0;
 };

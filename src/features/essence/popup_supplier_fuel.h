@@ -20,6 +20,8 @@ public:
     void initList();
     void Message(Button& button) override;
     void OnSellItem();
+    /// An item card dragged into the slots.
+    void SelectDragItem(const Shared<Item>& item) { SelectItem(item, true); }
 
     /// What one piece of an item of that grade's exchange value burns for at an essence of that penalty.
     static std::int64_t UnitValue(std::int64_t materialExchange, double fuelPenalty);

@@ -77,8 +77,8 @@ void PopupSupplierOccupy::InitPopup(Shared<Essence> essence, Shared<Essence> bef
 void PopupSupplierOccupy::UpdateInformation() {
     if (!_essence) return;
     const DateTime now = Util::GetCurrentTime();
-    SetText("Time", EssenceLifeText(_essence->_limitTime - now));
-    SetText("Shield", EssenceShieldText(_essence->_protectionTime - now));
+    _timeLabel.Show(*this, "Time", EssenceLifeWording(_essence->_limitTime - now));
+    _shieldLabel.Show(*this, "Shield", EssenceShieldWording(_essence->_protectionTime - now));
 }
 
 void PopupSupplierOccupy::OnUpdate() {

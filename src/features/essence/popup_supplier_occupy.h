@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/essence/essence_views.h"
 #include "ui/effects/effect_popup.h"
 #include "ui/popup/popup_base.h"
 
@@ -24,6 +25,8 @@ private:
     Shared<Essence> _essence;
     bool _initialize = false;
     int prevSeconds = -1;
+    TickingLabel _timeLabel;
+    TickingLabel _shieldLabel;
 };
 
 /// Celebrates an essence taken by battle, then opens it so that its first defence can be placed.

@@ -92,7 +92,7 @@ void PopupSupplierOld::ShowSupplier() {
 
 void PopupSupplierOld::UpdateInformation() {
     if (!_essence) return;
-    SetText("Time", EssenceLifeText(_essence->_limitTime - Util::GetCurrentTime()));
+    _timeLabel.Show(*this, "Time", EssenceLifeWording(_essence->_limitTime - Util::GetCurrentTime()));
 }
 
 void PopupSupplierOld::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/essence/essence_views.h"
 #include "ui/popup/popup_base.h"
 
 struct Essence;
@@ -26,4 +27,6 @@ private:
     Shared<Essence> _essence;
     bool _initialize = false;
     int prevSeconds = -1;
+    TickingLabel _timeLabel;
+    TickingLabel _shieldLabel;
 };

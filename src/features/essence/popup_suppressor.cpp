@@ -153,16 +153,20 @@ void PopupSuppressor::UpdateWorkTime() {
     const SuppressorData& suppressor = *_suppressorData;
     const Inventory& inventory = Inventory::Instance();
     const int need = inventory.GetSuppressorOneTimeNeedMaterial(_worldId, suppressor._characterIdx);
-    SetText("Work/Material", Format(SuppressorText(kSuppressorTextMaterial), need));
+    if (std::exchange(_shownNeed, need) != need)
+        SetText("Work/Material", Format(SuppressorText(kSuppressorTextMaterial), need));
     if (suppressor._characterIdx < 1 || suppressor._setMaterial < need) {
         SetText("Work/Next", SuppressorText(kSuppressorTextIdle));
         SetValue("Work/Gauge", 0);
+        _shownWorkMinutes = -1;
         return;
     }
     const int cycle = inventory.GetSuppressorOneTimeMinute(_suppressorData, suppressor._characterIdx);
     const TimeSpan left = suppressor.lastUpdateTime + TimeSpan::FromMinutes(cycle) - Util::GetCurrentTime();
     const WorkTime work = WorkTimeOf(left, cycle);
-    SetText("Work/Next", Format(SuppressorText(kSuppressorTextNextIn), work.minutes));
+    // Most redraws find the same minute: its text is written only when it changes.
+    if (std::exchange(_shownWorkMinutes, work.minutes) != work.minutes)
+        SetText("Work/Next", Format(SuppressorText(kSuppressorTextNextIn), work.minutes));
     SetValue("Work/Gauge", work.gauge);
 }
 

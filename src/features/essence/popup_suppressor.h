@@ -43,6 +43,8 @@ private:
     Shared<DesignWorldData> _designWorld;
     Shared<SuppressorData> _suppressorData;
     int prevWorkCheckSeconds = -1;
+    int _shownWorkMinutes = -1;
+    int _shownNeed = -1;
 };
 
 /// Chooses the hero who runs a suppressor, or takes them out.
