@@ -198,7 +198,7 @@ void ChatManager::InitGuildTab(int guildChannel, int oldGuildChannel) {
     if (!IsConnect()) return;
     if (oldGuildChannel < 1) AddNotice(Tables().String(kTextWelcome), kGuildTab, 1, guildChannel);
     Popups().IfOpen(&PopupChatting::InitPopup, kGuildTab);
-    const std::string& notice = WWWGetGuildNotice::_lastGuildNotice;
+    const std::string& notice = WWWGetGuildNotice::LastGuildNotice();
     if (guildChannel != oldGuildChannel && !notice.empty()) {
         AddNotice(Format(Tables().String(kTextGuildNotice), EscapeMarkup(notice)), kGuildTab, 1, guildChannel);
     }

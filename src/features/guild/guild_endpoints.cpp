@@ -77,7 +77,7 @@ void WWWGetGuildId::OnSuccess() {
 }
 
 void WWWGetGuildNotice::OnSuccess() {
-    _lastGuildNotice = _outputParam._notice;
+    LastGuildNotice() = _outputParam._notice;
     ChatManager::Instance().MoveGuildChannel();
 }
 

@@ -56,10 +56,15 @@ private:
 
 /// The notice of the player's guild, which the chat shows when it joins the guild's channel.
 class WWWGetGuildNotice : public Endpoint<AgitParamInput, GetGuildNoticeParamOutput> {
+    struct Notice {
+        std::string _lastGuildNotice;
+    };
+
 public:
     WWWGetGuildNotice() : Endpoint("content/guild/getGuilNotice/") {}
 
-    static inline std::string _lastGuildNotice;
+    /// The notice last received; it lives as long as the game's services.
+    static std::string& LastGuildNotice() { return Service<Notice>()._lastGuildNotice; }
 
 private:
     void OnSuccess() override;

@@ -73,10 +73,7 @@ void WWWAddGuildChat::OnSuccess() { Popups().IfOpen(&PopupGuild::AddChat); }
 bool WWWAddGuildChat::OnFailure(STATE result) {
     if (result == STATE::STATE_GUILD_REFRESH) {
         constexpr int kTextGuildChanged = 60230;
-        MsgBox::Tell(kTextGuildChanged);
-        for (PopupType type :
-             {PopupType::Guild, PopupType::GuildDetail, PopupType::GuildCreate, PopupType::GuildSearch})
-            Popups().Close(type);
+        GuildPopups::CloseAll(kTextGuildChanged);
         return true;
     }
     if (result != STATE::STATE_USERNAME_PROHIBITION) return false;

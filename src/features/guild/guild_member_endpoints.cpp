@@ -39,11 +39,7 @@ void EnterGuild() {
     WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
 }
 
-void AlreadyInGuild() {
-    MsgBox::Tell(kTextAlreadyInGuild);
-    for (PopupType type : {PopupType::Guild, PopupType::GuildDetail, PopupType::GuildCreate, PopupType::GuildSearch})
-        Popups().Close(type);
-}
+void AlreadyInGuild() { GuildPopups::CloseAll(kTextAlreadyInGuild); }
 
 bool TellIf(WWWData::STATE result, WWWData::STATE expected, int textId) {
     if (result != expected) return false;
@@ -52,6 +48,12 @@ bool TellIf(WWWData::STATE result, WWWData::STATE expected, int textId) {
 }
 
 }  // namespace
+
+void GuildPopups::CloseAll(int textId) {
+    MsgBox::Tell(textId);
+    for (PopupType type : {PopupType::Guild, PopupType::GuildDetail, PopupType::GuildCreate, PopupType::GuildSearch})
+        Popups().Close(type);
+}
 
 std::string GuildMembershipText::CoolTimeLeft(int textId, DateTime joinCountDate, DateTime now) {
     const std::int64_t elapsed =

@@ -94,6 +94,14 @@ std::string CoolTimeLeft(int textId, DateTime joinCountDate, DateTime now);
 
 }  // namespace GuildMembershipText
 
+namespace GuildPopups {
+
+/// Tells the player that his guild is not what the screens showed, and closes them: the hub, the detail, the founding
+/// and the search.
+void CloseAll(int textId);
+
+}  // namespace GuildPopups
+
 /// A guild's record, the player's position in it, its applicants, boss kills and vote.
 class WWWGetGuildInfo : public Endpoint<GetGuildInfoParamInput, GetGuildInfoParamOutput> {
 public:

@@ -364,13 +364,7 @@ void PopupGuildDetail::Message(Button& button) {
         return;
     }
     if (name == "Join") {
-        if (GameData::Instance()._guildId > 0) {
-            MsgBox::Tell(60230);
-            for (PopupType type :
-                 {PopupType::Guild, PopupType::GuildDetail, PopupType::GuildCreate, PopupType::GuildSearch})
-                Popups().Close(type);
-            return;
-        }
+        if (GameData::Instance()._guildId > 0) return GuildPopups::CloseAll(60230);
         if (_guildInfo._member < 1) return ToastTop(60321);
         SendRequest<WWWJoinGuild>([&](auto& input) { input._guildId = _guildInfo._guildId; }, &button);
         return;
