@@ -52,10 +52,16 @@ void Site::AnnounceChat(int port) {
 }
 
 std::string Site::ClientConfig() const {
-    return Format(
-        "<Root>\n  <Config ConfigName='GLOBAL_AOS_LIVE' ConfigURL='{0}config/Environment.xml'\n"
-        "          ConnectConfigURL='{0}config/Connect.xml'/>\n</Root>\n",
-        _address);
+    // The live entry is the one a client starts with; a developer may pick one of the test entries on the login
+    // screen. They all lead here.
+    std::string entries;
+    for (const char* name : {"GLOBAL_AOS_LIVE", "GLOBAL_AOS_DEV", "GLOBAL_AOS_QA", "GLOBAL_IOS_DEV"}) {
+        entries += Format(
+            "  <Config ConfigName='{0}' ConfigURL='{1}config/Environment.xml'\n"
+            "          ConnectConfigURL='{1}config/Connect.xml'/>\n",
+            name, _address);
+    }
+    return "<Root>\n" + entries + "</Root>\n";
 }
 
 std::optional<std::string> Site::Find(std::string_view path) const {

@@ -8,8 +8,8 @@ class Node;
 namespace LoginTools {
 
 inline void StartDebugConsole() { NotBuilt::Quietly(); }
-/// Sets up the server picker on the screen's list.
-inline void InitServerSelect(Node& serverList) { NotBuilt::Quietly(); }
+/// Sets up the server picker on the screen's list, in a developer run.
+void InitServerSelect(Node& serverList);
 /// Opens the developer's test input in mode 12 or, for the local server, 13.
 void AskForGuestID(bool isLocal);
 

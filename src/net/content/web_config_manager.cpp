@@ -19,7 +19,7 @@ std::string EntryAddress(std::string_view attribute) try {
     const XmlDocument document(WebConfigManager::GetServerConfigText(), "Config");
     const VersionInfo& version = Global::Instance()._VersionInfo;
     for (const XmlElement& entry : document.Root().Children()) {
-        if (entry.Name() != "Config" || entry.String("ConfigName") != WebConfigManager::GetConfig()) continue;
+        if (entry.Name() != "Config" || entry.String("ConfigName") != WebConfigManager::GetConfigString()) continue;
         return Format(entry.String(attribute), version.CLIENT_MAJOR_VERSION, version.CLIENT_MIDDLE_VERSION,
                       version.CLIENT_MINOR_VERSION);
     }
@@ -74,6 +74,12 @@ void WebConfigManager::GetAssetBundleCRCConfig(ResultDownLoadConfig del) {
 }
 
 std::string WebConfigManager::GetDownLoadEnvironmentURL() { return EntryAddress("ConfigURL"); }
+
+std::string WebConfigManager::GetConfigString() {
+    if (!Host::Instance().Facts().isDevelopment) return GetConfig();
+    const std::string chosen = Option::GetOption(Option::OptionType::SelectedConfig, "");
+    return chosen.empty() ? GetConfig() : chosen;
+}
 
 std::string WebConfigManager::GetServerConfigText() {
     const std::string& path = Host::Instance().Facts().serverConfig;

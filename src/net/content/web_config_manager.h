@@ -21,6 +21,8 @@ public:
     static std::string GetDownLoadEnvironmentURL();
     /// The name of this build's entry.
     static std::string GetConfig() { return "GLOBAL_AOS_LIVE"; }
+    /// The entry that this run starts with: in a developer run the one chosen on the login screen, if any.
+    static std::string GetConfigString();
     /// The server configuration: the one given at launch, or else the built-in one.
     static std::string GetServerConfigText();
 
