@@ -15,19 +15,19 @@
 
 namespace {
 
-constexpr int kFacilities = 30;
-constexpr int kSampleFacilityKinds = 10;
+constexpr int kTownFacilities = 30;
+constexpr int kSampleFacilityDesigns = 10;
 
 /// So many dungeons of the sample designs, each keeping three monsters, so many monsters in all, and 30 facilities.
 void FillDungeons(int dungeons, int monsters) {
     ResManager::UsePackedContent();
     TableLoader::LoadAll();
     Inventory& inventory = Inventory::Instance();
-    for (int i = 0; i < kFacilities; ++i) {
+    for (int i = 0; i < kTownFacilities; ++i) {
         GetTownPramOutPutData facility;
         facility._idx = 7000 + i;
         facility._slot = static_cast<std::int16_t>(i + 1);
-        facility._facilityId = i % kSampleFacilityKinds + 1;
+        facility._facilityId = i % kSampleFacilityDesigns + 1;
         facility._level = 1;
         inventory.AddTown(facility);
     }
@@ -53,6 +53,7 @@ void FillDungeons(int dungeons, int monsters) {
 void DungeonPickerChange(benchmark::State& state) {
     const LogListener unheard([](LogLevel, std::string_view) {});
     FillDungeons(40, 300);
+    GameData::Instance()._dungeonMonsterFilter->reset();
     auto& picker = Popups().Show<PopupDungeonMonster>(PopupAnimation::None, false);
     picker.InitPopup(Inventory::Instance().GetDungeon(8000), false);
     Button& next = picker.Find<Button>("TabBar/ArrowRight");
@@ -90,6 +91,7 @@ void DungeonListOf60(benchmark::State& state) {
     auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None, false);
     list.InitPopup();
     for (auto _ : state) list.InitDungeonList();
+    state.counters["rows"] = list.Find("ScrollView/Grid").ChildCount();
     ShutDownServices();
 }
 BENCHMARK(DungeonListOf60)->Unit(benchmark::kMillisecond);
