@@ -422,25 +422,36 @@ void WWWGetEssence::OnOpen() {
     const int kind = design ? design->_essenceProductionType : 0;
     auto* heroes = Popups().GetPopupScript<PopupCharacterInfo>();
     auto* monsters = Popups().GetPopupScript<PopupMonster>();
-    if (heroes && std::exchange(heroes->_isEssenceChange, false)) {
-    } else if (monsters && std::exchange(monsters->_isEssenceChange, false)) {
-    } else if (IsOwn(*essence)) {
-        if (kind == kEssencePopupKind) {
-            Popups().Show<PopupSupplier>().InitPopup(essence, before, area);
-        } else if (kind == kOldEssencePopupKind) {
-            Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Supplier, essence, before, area);
-        }
-    } else if (IsDefenceJustChanged(*essence, now)) {
+    const bool isHeroRecall = heroes && std::exchange(heroes->_isEssenceChange, false);
+    const bool isMonsterRecall = !isHeroRecall && monsters && std::exchange(monsters->_isEssenceChange, false);
+    switch (ScreenFor(isHeroRecall || isMonsterRecall, IsOwn(*essence), IsDefenceJustChanged(*essence, now), kind)) {
+    case Screen::Supplier: Popups().Show<PopupSupplier>().InitPopup(essence, before, area); break;
+    case Screen::SupplierOld:
+        Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Supplier, essence, before, area);
+        break;
+    case Screen::Refused:
         MsgBox::Tell(EssenceTexts::kChanged);
         RequestUpdateEssence(area->_idx, area->_worldId);
         hasAskedForArea = true;
-    } else if (kind == kOldEssencePopupKind) {
+        break;
+    case Screen::OccupyOld:
         Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Occupy, essence, before, area);
-    } else if (kind == kEssencePopupKind) {
-        Popups().Show<PopupSupplierOccupy>().InitPopup(essence, before, area);
+        break;
+    case Screen::Occupy: Popups().Show<PopupSupplierOccupy>().InitPopup(essence, before, area); break;
+    case Screen::None: break;
     }
     KeepAreaStamp(essence->_idx, hasAskedForArea);
     account._occupyEssenceIdx = 0;
+}
+
+WWWGetEssence::Screen WWWGetEssence::ScreenFor(bool isRecall, bool isOwn, bool isDefenceJustChanged, int kind) {
+    if (isRecall) return Screen::None;
+    if (isOwn)
+        return kind == kEssencePopupKind      ? Screen::Supplier
+               : kind == kOldEssencePopupKind ? Screen::SupplierOld
+                                              : Screen::None;
+    if (isDefenceJustChanged) return Screen::Refused;
+    return kind == kEssencePopupKind ? Screen::Occupy : kind == kOldEssencePopupKind ? Screen::OccupyOld : Screen::None;
 }
 
 bool WWWGetEssence::IsEssenceFinished(const Essence& essence, DateTime now) {

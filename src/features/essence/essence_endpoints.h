@@ -17,6 +17,10 @@ public:
     static constexpr int kEssencePopupKind = 1;
     static constexpr int kOldEssencePopupKind = 2;
     static bool IsEssenceFinished(const Essence& essence, DateTime now);
+    /// The screen that a live essence opens on: none after a recall from the hero or monster screen; the holder's
+    /// own by its kind; for another's, none but the refusal while his defence settles, else the attacker's.
+    enum class Screen { None, Supplier, SupplierOld, Refused, Occupy, OccupyOld };
+    static Screen ScreenFor(bool isRecall, bool isOwn, bool isDefenceJustChanged, int kind);
     /// For a while after its holder has changed the defence, another player's essence cannot be opened.
     static bool IsDefenceJustChanged(const Essence& essence, DateTime now);
 

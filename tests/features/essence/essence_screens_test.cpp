@@ -1,5 +1,6 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
+#include "features/essence/essence_endpoints.h"
 #include "features/essence/essence_views.h"
 #include "features/essence/popup_supplier_buff.h"
 #include "features/essence/popup_supplier_defense_party.h"
@@ -113,6 +114,38 @@ TEST(EssenceRecord, AnAnswerWithFewerDefendersIsPaddedWithEmptySlots) {
     ASSERT_EQ(essence._owner._defencer.Count(), EssenceOwner::kDefencerCount);
     EXPECT_EQ(essence._owner._defencer[1]._charId, 8);
     EXPECT_EQ(essence._owner._defencer[4]._charId, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EssenceOpening, ALiveEssenceOpensTheScreenOfItsHolderAndKind) {
+    using enum WWWGetEssence::Screen;
+    struct Case {
+        bool isRecall, isOwn, isSettling;
+        int kind;
+        WWWGetEssence::Screen screen;
+    };
+    const Case cases[] = {
+        {false, true, false, 1, Supplier},   {false, true, true, 2, SupplierOld}, {false, true, false, 3, None},
+        {false, false, true, 1, Refused},    {false, false, true, 2, Refused},    {false, false, false, 1, Occupy},
+        {false, false, false, 2, OccupyOld}, {false, false, false, 0, None},      {true, true, false, 1, None},
+        {true, false, true, 1, None},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(WWWGetEssence::ScreenFor(each.isRecall, each.isOwn, each.isSettling, each.kind), each.screen)
+            << each.isRecall << each.isOwn << each.isSettling << each.kind;
+    }
+}
+
+TEST(EssenceOpening, AnothersDefenceSettlesForThreeMinutes) {
+    const DateTime now = DateTime::FromTicks(0) + TimeSpan::FromDays(20000);
+    Essence essence;
+    essence._owner._defUpdateTime = now - TimeSpan::FromSeconds(179);
+    EXPECT_TRUE(WWWGetEssence::IsDefenceJustChanged(essence, now));
+    essence._owner._defUpdateTime = now - TimeSpan::FromSeconds(180);
+    EXPECT_FALSE(WWWGetEssence::IsDefenceJustChanged(essence, now));
 }
 
 }  // namespace
