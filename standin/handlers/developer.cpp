@@ -486,7 +486,8 @@ const Handler kTestApYesterday("test/testApYesterday/", [](Account& account, con
     Require(in._hour >= 0 && in._hour <= kHoursInADay, "No such time");
 });
 
-// The player's standing: arena points, last logout, and the guild's hall, boss and medals.
+// The player's standing: arena points, last logout, and the guild's attendance, boss and hall. The hall's level and
+// points and the medals are changed where the guilds are kept (`guilds.cpp`).
 
 const Handler kTestPvpPoint("test/testPvpPoint/", [](Account&, const TestNumberParamInput& in, WWWParamOutput&) {
     Require(in._input >= 0, "No such points");
@@ -509,9 +510,7 @@ const Handler kTestUpdateLastLogoutTime("test/testUpdateLastLogoutTime/",
 template <class Input>
 void RequireGuild(Account& account, const Input& in) {
     Require(account.Part<GuildMembership>()._guildId != 0, "Not in a guild");
-    if constexpr (requires { in._value; }) Require(in._value >= 0, "No such value");
     if constexpr (requires { in._input; }) Require(in._input >= 0, "No such value");
-    if constexpr (requires { in._medal; }) Require(in._medal >= 0, "No such value");
 }
 
 template <class Input>
@@ -520,13 +519,10 @@ void GuildTest(Account& account, const Input& in, WWWParamOutput&) {
 }
 
 const Handler kTestGuildAgitActive("test/testGuildAgitActive/", &GuildTest<WWWParamInput>);
-const Handler kTestGuildAgitLevel("test/testGuildAgitLevel/", &GuildTest<TestGuildValueParamInput>);
-const Handler kTestGuildAgitPoint("test/testGuildAgitPoint/", &GuildTest<TestGuildValueParamInput>);
 const Handler kTestGuildAttendCount("test/testGuildAttendCount/", &GuildTest<TestNumberParamInput>);
 const Handler kTestGuildBossLevel("test/testGuildBossLevel/", &GuildTest<TestNumberParamInput>);
 const Handler kTestGuildBossRage("test/testGuildBossRage/", &GuildTest<WWWParamInput>);
 const Handler kTestGuildBossTime("test/testGuildBossTime/", &GuildTest<WWWParamInput>);
-const Handler kTestGuildMedal("test/testGuildMedal/", &GuildTest<TestGuildMedalParamInput>);
 
 // The battle pass.
 

@@ -6,6 +6,7 @@
 #include "design/lookup/hero_lookups.h"
 #include "design/lookup/town_lookups.h"
 #include "design/table_manager.h"
+#include "devtools/developer_records.h"
 #include "features/guild/guild_records.h"
 #include "foundation/user_name.h"
 #include "foundation/util.h"
@@ -827,3 +828,35 @@ void GuildStore::Enter(Account& account, int guildId, std::uint8_t position) {
     guilds::Leave(account);
     guilds::AddMember(guilds::GuildOf(guildId), account, static_cast<GuildPosition>(position));
 }
+
+namespace {
+
+// The developers' changes of the account's guild: its hall's level and points, and the player's medals.
+
+guilds::StoredGuild& TestGuildOf(Account& account) {
+    const int guildId = account.Part<GuildMembership>()._guildId;
+    Require(guildId != 0, "Not in a guild");
+    return guilds::GuildOf(guildId);
+}
+
+const Handler kTestGuildAgitLevel("test/testGuildAgitLevel/",
+                                  [](Account& account, const TestGuildValueParamInput& in, WWWParamOutput&) {
+                                      Require(Tables().GetTown(in._value) != nullptr, "No such hall");
+                                      TestGuildOf(account)._hall._level = in._value;
+                                  });
+
+const Handler kTestGuildAgitPoint("test/testGuildAgitPoint/",
+                                  [](Account& account, const TestGuildValueParamInput& in, WWWParamOutput&) {
+                                      Require(in._value >= 0, "No such points");
+                                      TestGuildOf(account)._hall._point = in._value;
+                                  });
+
+const Handler kTestGuildMedal("test/testGuildMedal/", [](Account& account, const TestGuildMedalParamInput& in,
+                                                         WWWParamOutput&) {
+    Require(in._medal >= 0, "No such medals");
+    guilds::StoredMember* member = guilds::MemberOf(TestGuildOf(account), account.UserId());
+    Require(member != nullptr, "Not a member");
+    member->_guildMedal = in._medal;
+});
+
+}  // namespace
