@@ -75,9 +75,7 @@ Decimal Battle::getHonorBalance(const BattleObject& attackObj, const BattleObjec
 
 Decimal Battle::CalcAdvantage(Decimal val, const BattleObject& attackObj, const BattleObject& defenceObj) {
     if (val <= 0) return 0;
-    std::int64_t up = 0;
-    std::int64_t down = 0;
-    for (const auto& edge : attackObj.getAdvantage(defenceObj)) up += edge->_damageValue;
-    for (const auto& edge : defenceObj.getAdvantage(attackObj)) down += edge->_declineValue;
+    const std::int64_t up = attackObj.AdvantageOver(defenceObj).damage;
+    const std::int64_t down = defenceObj.AdvantageOver(attackObj).decline;
     return Max(0, RaiseBy(val, up) - (down > 0 ? val * Fraction(down) : 0));
 }

@@ -177,3 +177,20 @@ List<Shared<DesignAdvantageData>> BattleObject::getAdvantage(const BattleObject&
     }
     return rows;
 }
+
+BattleObject::AdvantageSums BattleObject::AdvantageOver(const BattleObject& otherObj) const {
+    const auto sum = [&] {
+        AdvantageSums sums;
+        for (const auto& edge : getAdvantage(otherObj)) {
+            sums.damage += edge->_damageValue;
+            sums.decline += edge->_declineValue;
+        }
+        return sums;
+    };
+    if (!_fighting) return sum();
+    auto& known = _fighting->_advantages;
+    const int index = known.FindIndex([&](const auto& entry) { return entry.first == &otherObj; });
+    if (index >= 0) return known[index].second;
+    known.Add({&otherObj, sum()});
+    return known.back().second;
+}

@@ -104,6 +104,13 @@ public:
     }
     /// The edges that this fighter has over the other.
     List<Shared<DesignAdvantageData>> getAdvantage(const BattleObject& otherObj) const;
+    /// What the edges over the other add up to. The traits that they match do not change in a battle, so a fighter
+    /// keeps the sums for each other fighter that it meets.
+    struct AdvantageSums {
+        std::int64_t damage = 0;
+        std::int64_t decline = 0;
+    };
+    AdvantageSums AdvantageOver(const BattleObject& otherObj) const;
 
     bool _isPlayer1 = true;
     std::uint8_t _slot = 0;
@@ -185,6 +192,7 @@ public:
         bool _isDodge_m = false;
 
         Memo<std::pair<std::int64_t, std::int64_t>, Decimal> _hpRatio;
+        List<std::pair<const BattleObject*, AdvantageSums>> _advantages;
     };
     /// Throws for a snapshot.
     Fighting& State() const {
