@@ -15,6 +15,7 @@
 #include "foundation/util.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
+#include "standin/handlers/hero_parts.h"
 #include "standin/handlers/progress_parts.h"
 
 namespace {
@@ -331,6 +332,65 @@ const Handler kReport("content/otherworld/ReportOtherWorld/", [](Account& accoun
     }
     info._isReport = false;
     *out._cityInfo = info;
+    out._itemList = account.Changes();
+});
+
+// ---- Watch houses.
+
+GuardpostPramOutPutData& PostOf(Account& account, int worldId, int cityId, int tileId, std::int64_t idx, int id) {
+    City& city = Founded(account, worldId, cityId);
+    for (GuardpostPramOutPutData& post : city._posts) {
+        if (post._idx == idx) {
+            Require(post._tileId == tileId && post._guardpostId == id, "Not that watch house");
+            return post;
+        }
+    }
+    throw Refusal(WWWState::STATE_ERROR, "No such watch house");
+}
+
+bool StandsAtAnotherPost(Account& account, std::int64_t heroIdx, std::int64_t postIdx) {
+    for (const auto& [cityId, city] : account.Part<Cities>()._founded) {
+        if (city._posts.Any([&](const auto& post) { return post._charIdx == heroIdx && post._idx != postIdx; }))
+            return true;
+    }
+    return false;
+}
+
+const Handler kDeployGuardpost("content/otherworld/DeployGuardpost/", [](Account& account,
+                                                                         const DeployGuardpostParamInput& in,
+                                                                         DeployGuardpostParamOutput& out) {
+    GuardpostPramOutPutData& post =
+        PostOf(account, in._worldId, in._cityId, in._tileId, in._guardpostIdx, in._guardpostId);
+    if (in._charIdx == 0) {
+        post._charIdx = 0;
+        post._charId = 0;
+    } else {
+        const Account::Hero& hero =
+            post._charIdx == in._charIdx ? account.GetHero(in._charIdx) : IdleHero(account, in._charIdx);
+        Require(hero._characterId == in._charId, "Not that hero's design");
+        Require(!StandsAtAnotherPost(account, in._charIdx, post._idx), "The hero watches elsewhere");
+        const auto design = Tables().getGuardPost(post._guardpostId);
+        const auto figure = hero.ToCharacter();
+        const int stats =
+            figure->getMobility(false, false) + figure->getLucky(false, false) + figure->getSearch(false, false);
+        Require(!design || stats >= design->_needExploreStat, "The hero's stats fall short");
+        post._charIdx = in._charIdx;
+        post._charId = in._charId;
+    }
+    out._data = post;
+});
+
+const Handler kUpgradeGuardpost("content/otherworld/UpgradeGuardpost/", [](Account& account,
+                                                                           const UpgradeGuardpostParamInput& in,
+                                                                           UpgradeGuardpostParamOutput& out) {
+    GuardpostPramOutPutData& post =
+        PostOf(account, in._worldId, in._cityId, in._tileId, in._guardpostIdx, in._guardpostId);
+    Require(post._guardpostLevel == in._guardpostLevel, "Not the watch house's level");
+    const auto next = Tables().getGuardPost(post._guardpostId, static_cast<std::int16_t>(post._guardpostLevel + 1));
+    Require(next != nullptr, "The watch house is at its top level");
+    for (const auto& [itemId, amount] : next->_needItemList) account.Take(itemId, amount);
+    post._guardpostLevel = next->_level;
+    out._data = post;
     out._itemList = account.Changes();
 });
 

@@ -4,12 +4,14 @@
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
 #include "features/events/event_buff_manager.h"
+#include "features/heroes/popup_character_info.h"
 #include "features/mail/popup_mail_get.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/other_world/popup_other_world_report.h"
 #include "features/other_world/popup_other_world_town.h"
 #include "features/other_world/popup_trade_center.h"
+#include "features/other_world/popup_watch_house.h"
 #include "features/other_world/popup_world_map.h"
 #include "features/world/world_scene.h"
 #include "state/game_data.h"
@@ -242,6 +244,39 @@ void WWWUpgradeTradeCenter::OnSuccess() {
     SceneDirector::Instance().UpdateMoneyInfo();
 }
 
+void SendDeployGuardpost(const GuardPost& post, std::int64_t charIdx, int charId, Button* button) {
+    SendRequest<WWWDeployGuardpost>(
+        [&](auto& input) {
+            input._worldId = post._worldId;
+            input._cityId = post._cityId;
+            input._tileId = post._tileId;
+            input._guardpostIdx = post._idx;
+            input._guardpostId = post._guardpostId;
+            input._charIdx = charIdx;
+            input._charId = charId;
+        },
+        button);
+}
+
+void WWWDeployGuardpost::OnSuccess() {
+    Inventory::Instance().SetGuardPost(_outputParam._data);
+    UnionManager::Instance().CheckGuardPostBonusCharacter(_outputParam._data);
+    Popups().Close(PopupType::WatchHouseCharacter);
+    Popups().IfOpen(&PopupWatchHouse::UpdateInfo);
+    OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, _outputParam._data._tileId);
+    Popups().IfOpen(&PopupCharacterInfo::UpdateCharacterInfo, std::int64_t{0});
+}
+
+void WWWUpgradeGuardpost::OnSuccess() {
+    Inventory::Instance().changeItemListData(_outputParam._itemList);
+    Inventory::Instance().SetGuardPost(_outputParam._data);
+    UnionManager::Instance().CheckGuardPostCount();
+    Popups().IfOpen(&PopupWatchHouse::UpdateInfo);
+    Popups().IfOpen(&PopupWatchHouseUpgrade::UpdateInfo);
+    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None).InitPopupWatchHouse(_outputParam._data._guardpostLevel);
+    SceneDirector::Instance().UpdateMoneyInfo();
+}
+
 void RequestCityReport(const CityInfoData& city, Button* button) {
     constexpr int kTextStorageFull = 53521;
     if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
@@ -286,6 +321,7 @@ void WWWCalcSchedule::OnSuccess() {
         }
         if (isInOtherWorld) {
             RefreshMap();
+            Popups().IfOpen(&PopupWatchHouse::UpdateInfo);
         } else {
             Popups().IfOpen(&PopupWorldMap::UpdateNew, _outputParam._cityInfo ? _outputParam._cityInfo->_worldId : -1);
         }

@@ -158,7 +158,27 @@ private:
 /// Collects a city's income from the map or the chooser; with a full item storage it refuses.
 void RequestCityReport(const CityInfoData& city, Button* button);
 
+/// Stations a hero at a watch house, or with none empties it.
+class WWWDeployGuardpost : public Endpoint<DeployGuardpostParamInput, DeployGuardpostParamOutput> {
+public:
+    WWWDeployGuardpost() : Endpoint("content/otherworld/DeployGuardpost/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Raises a watch house a level.
+class WWWUpgradeGuardpost : public Endpoint<UpgradeGuardpostParamInput, UpgradeGuardpostParamOutput> {
+public:
+    WWWUpgradeGuardpost() : Endpoint("content/otherworld/UpgradeGuardpost/") {}
+
+private:
+    void OnSuccess() override;
+};
+
 struct GuardPost;
 
+/// Sends `WWWDeployGuardpost` for a watch house, with a hero or, with 0, without one.
+void SendDeployGuardpost(const GuardPost& post, std::int64_t charIdx, int charId, Button* button);
 /// Sends `WWWDeployGuardpost` that leaves the guard post without its hero.
-inline void SendDeployGuardpostEmpty(const GuardPost& post, Button* button) { NotBuilt(); }
+inline void SendDeployGuardpostEmpty(const GuardPost& post, Button* button) { SendDeployGuardpost(post, 0, 0, button); }

@@ -206,3 +206,35 @@ struct UpgradeTradeCenterParamOutput : WWWParamOutput {
     List<Shared<Item>> _itemList;
     RECORD(WWWParamOutput, _worldId, _cityId, _level, _tradeCenterIdx, _tradeCenterId, _remainTradeCount, _itemList)
 };
+
+struct DeployGuardpostParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    int _tileId = 0;
+    std::int64_t _guardpostIdx = 0;
+    int _guardpostId = 0;
+    std::int64_t _charIdx = 0;
+    int _charId = 0;
+    RECORD(WWWParamInput, _worldId, _cityId, _tileId, _guardpostIdx, _guardpostId, _charIdx, _charId)
+};
+
+struct DeployGuardpostParamOutput : WWWParamOutput {
+    GuardpostPramOutPutData _data;
+    RECORD(WWWParamOutput, _data)
+};
+
+struct UpgradeGuardpostParamInput : WWWParamInput {
+    int _worldId = 0;
+    int _cityId = 0;
+    int _tileId = 0;
+    std::int64_t _guardpostIdx = 0;
+    int _guardpostId = 0;
+    std::int16_t _guardpostLevel = 0;
+    RECORD(WWWParamInput, _worldId, _cityId, _tileId, _guardpostIdx, _guardpostId, _guardpostLevel)
+};
+
+struct UpgradeGuardpostParamOutput : WWWParamOutput {
+    List<Shared<Item>> _itemList;
+    GuardpostPramOutPutData _data;
+    RECORD(WWWParamOutput, _itemList, _data)
+};
