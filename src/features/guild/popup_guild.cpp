@@ -103,10 +103,7 @@ void PopupGuild::InitPopup(int guildId, bool isOpenRailTab) {
     Show("Boss", false);
     Show("RaidBoss", false);
     Show("Chatting/Notice", false);
-    _attendLabel = &Find<Label>("Info/Attendance/Label");
-    _attendLeftLabel = &Find<Label>("AttendanceBtn_Disable/Label");
-    _attendBtn = &Find("AttendanceBtn");
-    _attendBtnDisable = &Find("AttendanceBtn_Disable");
+    FindAttendParts();
     Node& emblemAnchor = Find("GuildInfo/EmblemPosition");
     emblemAnchor.DestroyChildren();
     _curEmblem = &Instantiate("Prefab/Object/Prefab_GuildAgitEmblem", &emblemAnchor);
@@ -329,8 +326,16 @@ void PopupGuild::OnNoticeDelete() {
     if (_guildInfo && !_guildInfo->_notice.empty()) SendGuildChange({}, nullptr);
 }
 
+void PopupGuild::FindAttendParts() {
+    _attendLabel = &Find<Label>("Info/Attendance/Label");
+    _attendLeftLabel = &Find<Label>("AttendanceBtn_Disable/Label");
+    _attendBtn = &Find("AttendanceBtn");
+    _attendBtnDisable = &Find("AttendanceBtn_Disable");
+}
+
 void PopupGuild::UpdateAttendUI() {
     if (!_guildInfo) return;
+    if (!_attendLabel) FindAttendParts();
     const DateTime now = Util::GetCurrentTime();
     ForgetPastAttendance(*_guildInfo, now);
     const bool isCollected = IsSameDay(GameData::Instance()._userGameInfo->_guildAttendRewardDate, now);

@@ -76,6 +76,7 @@ private:
     void OnSubmitNotice();
     void OnNoticeDelete();
     void OpenInput(bool isNotice);
+    void FindAttendParts();
     void FillChatRow(Node& row, const GetGuildTabChatPramOutPutData& line, DateTime now);
     void SendGuildChange(const std::string& notice, Button* button);
 

@@ -1,0 +1,122 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "design/table_loader.h"
+#include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_ranking.h"
+#include "net/content/res_manager.h"
+#include "platform/widgets/layout.h"
+#include "state/game_data.h"
+
+// Counts the allocations of the whole program, so that a step can show that it makes none.
+namespace {
+std::atomic<std::int64_t> gGuildBenchAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gGuildBenchAllocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+void LoadGuildContent() {
+    const LogListener unheardProgress([](LogLevel, std::string_view) {});
+    ResManager::UsePackedContent();
+    TableLoader::LoadAll();
+}
+
+GetGuildPramOutPutData BenchGuild() {
+    GetGuildPramOutPutData guild;
+    guild._guildId = 77;
+    guild._guildName = "Iron Oath";
+    guild._joinWay = 1;
+    guild._nationId = 2;
+    guild._member = 30;
+    guild._desc = "Friendly lords of the north.";
+    guild._notice = "Hall raid on Saturday evening.";
+    guild._guildAttendCount = 4;
+    guild._guildAttendChangeDateDouble = Util::gettimeof64bit(Util::GetCurrentTime());
+    return guild;
+}
+
+List<GetGuildTabChatPramOutPutData> BoardLines(int count, std::int64_t firstIdx) {
+    List<GetGuildTabChatPramOutPutData> lines;
+    const DateTime now = Util::GetCurrentTime();
+    for (int i = 0; i < count; ++i) {
+        GetGuildTabChatPramOutPutData& line = lines.emplace_back();
+        line._idx = firstIdx + count - i;
+        line._userId = 9001 + i % 8;
+        line._guildId = 77;
+        line._type = i % 10 == 0 ? 2 : 1;
+        line._chat = Format("Line {0}: who still needs fuel for the forge tonight?", i);
+        line._userName = "Isolde";
+        line._addTime = now.AddMinutes(-i);
+    }
+    return lines;
+}
+
+PopupGuild& OpenGuildHub() {
+    auto& hub = Instantiate("Popup/Popup_Guild", nullptr).Add<PopupGuild>();
+    hub.UpdateInformation(BenchGuild(), GuildPosition::member);
+    return hub;
+}
+
+/// At most 10 ms for a reply of ten lines onto a board that has held a thousand; the board keeps the newest hundred.
+void ChatReplyOntoALongBoard(benchmark::State& state) {
+    LoadGuildContent();
+    PopupGuild& hub = OpenGuildHub();
+    hub.UpdateListChat(BoardLines(1000, 0), 0);
+    std::int64_t next = 1000;
+    for (auto _ : state) {
+        hub.UpdateListChat(BoardLines(10, next), hub.LastChatIdx());
+        next += 10;
+    }
+    state.counters["rows"] = hub.ChatRows().Count();
+    ShutDownServices();
+}
+BENCHMARK(ChatReplyOntoALongBoard)->Unit(benchmark::kMillisecond);
+
+/// At most 5 ms for a ranking of two hundred guilds.
+void RankingOfTwoHundredRows(benchmark::State& state) {
+    LoadGuildContent();
+    auto& ranking = Instantiate("Popup/Popup_GuildRanking", nullptr).Add<PopupGuildRanking>();
+    List<GetGuildMedalRankingPramOutPutData> rows;
+    for (int i = 0; i < 200; ++i) {
+        GetGuildMedalRankingPramOutPutData& row = rows.emplace_back();
+        row._rank = i + 1;
+        row._guildId = 1000 + i;
+        row._guildName = Format("Banner {0}", i);
+        row._nationId = 1 + i % 3;
+        row._member = static_cast<std::int16_t>(1 + i % 30);
+        row._medal = 90000 - i * 10;
+    }
+    ranking.UpdateTab(PopupGuildRanking::eTab::eNormal);
+    for (auto _ : state) ranking.UpdateList(rows);
+    ShutDownServices();
+}
+BENCHMARK(RankingOfTwoHundredRows)->Unit(benchmark::kMillisecond);
+
+/// No allocation: the hub's once-a-second refresh of the attendance while nothing changes.
+void HubRefreshWhileNothingChanges(benchmark::State& state) {
+    LoadGuildContent();
+    PopupGuild& hub = OpenGuildHub();
+    hub.UpdateAttendUI();
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        const std::int64_t before = gGuildBenchAllocations;
+        hub.UpdateAttendUI();
+        allocations += gGuildBenchAllocations - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    ShutDownServices();
+}
+BENCHMARK(HubRefreshWhileNothingChanges)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
