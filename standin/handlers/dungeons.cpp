@@ -1,3 +1,4 @@
+#include "design/core/heroes/lord/design_honor.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_extend.h"
@@ -8,6 +9,7 @@
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/town_parts.h"
 #include "state/currency.h"
 #include "state/records/server_time.h"
 
@@ -103,6 +105,15 @@ void RemodelDungeon(Account& account, const ChangeDungeonParamInput& in, ChangeD
     Require(Tables().GetDungeon(dungeon._dungeonId)->_canRemodelingDungeonIdList.Contains(in._changeDungeonId),
             "Not of its family");
     const DesignDungeonData& target = *Tables().GetDungeon(in._changeDungeonId);
+    const auto honour = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
+    Require(target._needHonor < 1 || (honour && honour->_index >= target._needHonor), "Not honoured enough");
+    if (target._needIndustryType >= 1) {
+        const auto& industries = account.Part<Township>()._industries;
+        const auto industry =
+            std::ranges::find(industries, target._needIndustryType, &GetIndustryPramOutPutData::_industryIdx);
+        Require(industry != industries.end() && industry->_isEnable && industry->_level >= target._needIndustryValue,
+                "The industry is not far enough");
+    }
     kWithItem ? account.Take(target._needRemodelingItemType2, target._needRemodelingItemValue2)
               : TakeEach(account, target._needRemodelingItemList);
     out._dungeonId = in._dungeonId;
