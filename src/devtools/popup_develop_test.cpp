@@ -1,6 +1,7 @@
 #include "devtools/popup_develop_test.h"
 
 #include "devtools/developer_endpoints.h"
+#include "devtools/popup_develop_battle.h"
 #include "devtools/popup_develop_test_input.h"
 #include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
@@ -62,7 +63,7 @@ const OrderedMap<std::string, InputType> kFormModes = {
 
 /// The commands that act at once.
 const OrderedMap<std::string, void (*)()> kDirect = {
-    {"DevelopBattle", [] { Popups().Show(PopupType::DevelopBattle); }},
+    {"DevelopBattle", [] { Popups().Show<PopupDevelopBattle>().InitPopup(); }},
     {"DevelopTutorialReset", [] { Tutorial::ResetTutorial(TutorialGroup::Max); }},
     {"TestItem", [] { SendRequest<WWWTestItem>(); }},
     {"TestWorld", [] { SendRequest<WWWTestWorld>(); }},

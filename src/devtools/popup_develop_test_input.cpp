@@ -13,6 +13,7 @@
 #include "design/table_manager.h"
 #include "devtools/developer_endpoints.h"
 #include "devtools/login_tools.h"
+#include "devtools/popup_develop_battle.h"
 #include "features/tutorial/tutorial.h"
 #include "platform/widgets/widgets.h"
 #include "ui/messages/instance_msg.h"
@@ -463,7 +464,7 @@ const OrderedMap<InputType, Mode>& Modes() {
               const int runs = std::min(boxes.Read(kSingle), kMostBattleRuns);
               if (runs >= 1) {
                   BattleTally::Instance()._isBattleN = runs;
-                  Popups().Show(PopupType::DevelopBattle);
+                  Popups().Show<PopupDevelopBattle>().InitPopup();
               }
               return After::Close;
           }}},
