@@ -10,6 +10,7 @@
 #include "design/core/config/design_game_config.h"
 #include "design/table_manager.h"
 #include "features/chat/chat_manager.h"
+#include "features/guild/popup_guild_ranking.h"
 #include "features/raid/raid_manager.h"
 #include "features/ranking/ranking_marks.h"
 #include "features/town/popup_income_ranking.h"
@@ -33,6 +34,7 @@ std::string LanguageOfDevice(const DeviceFacts& device) {
 void ForgetLastLogin() {
     RankingMarks::ResetUpdate();
     PopupIncomeRanking::ResetUpdate();
+    PopupGuildRanking::ResetUpdate();
     Tutorial::RemoveTutorial();
     Scenario::RemoveScenario();
     RaidManager::Instance().Init();
