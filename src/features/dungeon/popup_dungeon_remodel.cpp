@@ -18,6 +18,7 @@
 #include "features/world/honor_gate.h"
 #include "state/inventory.h"
 #include "state/records/industry.h"
+#include "state/records/world.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/costs/check_consume_lists.h"
 #include "ui/design_icons.h"
@@ -25,11 +26,14 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
-// In a scenario: `open DungeonRemodel 3` reads the tree of a design, `open DungeonRemodel owned IDX` an owned
-// dungeon's.
+// In a scenario: `open DungeonRemodel 3` reads the tree of a design; `open DungeonRemodel area 5 2 0 -1` opens the
+// dungeon of area 5 with design 2 highlighted at resource slot 0, as an item's link does.
 REGISTER_POPUP_WITH(PopupDungeonRemodel, [](PopupDungeonRemodel& popup, const auto& words) {
-    if (words.Get(0) == "owned") return popup.InitPopup(ParseLong(words.Get(1, "0")));
-    popup.InitPopup(ParseInt(words.Get(0, "0")));
+    if (words.Get(0) != "area") return popup.InitPopup(ParseInt(words.Get(0, "0")));
+    const auto area = Inventory::Instance().GetWorld(ParseInt(words.Get(1, "0")));
+    popup.InitPopup(area ? area->_dungeonIdx : std::int64_t{0});
+    if (words.Count() > 2)
+        popup.HighLightDungeon(ParseInt(words.Get(2)), ParseInt(words.Get(3, "-1")), ParseInt(words.Get(4, "-1")));
 });
 
 namespace {
