@@ -273,7 +273,8 @@ After ResetMission(const Boxes& boxes) {
 template <bool isLocal>
 After GuestLogin(const Boxes& boxes) {
     if (!boxes.Filled({kSingle}) || !SceneDirector::GetCurScene<LoginScene>()) return After::Close;
-    Global::SetGuestID(boxes.Text(kSingle));
+    // The device's own guest account stays as it is.
+    Global::UseGuestIDForThisRun(boxes.Text(kSingle));
     if constexpr (isLocal) WebConnector::setConnectInfo(false, kLocalServerAddress, kLocalServerPort);
     LoginManager::Instance().Login(LoginType::Guest);
     return After::Close;
