@@ -8,6 +8,8 @@
 #include "features/guild/popup_guild_new_member.h"
 #include "features/guild/popup_guild_search.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
 #include "state/agit.h"
@@ -160,6 +162,10 @@ void WWWLeaveGuildMember::OnSuccess() {
     WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
     WorldScene::IfMenu(&GlobalMenu::UpdateAgitNotice);
     WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
+    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetMenu()) {
+        scene->GetMenu()->UpdateBossIcon();
+        scene->GetMenu()->UpdateAgitNotice();
+    }
 }
 
 void WWWBanGuildMember::OnSuccess() { Popups().IfOpen(&PopupGuildDetail::RequestInformation); }
