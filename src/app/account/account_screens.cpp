@@ -8,6 +8,7 @@
 #include "features/other_world/other_world_menu.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/other_world/popup_world_map.h"
+#include "features/town/town_scene.h"
 #include "features/tutorial/popup_tutorial_reward_get.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/explore/popup_search.h"
@@ -62,7 +63,7 @@ void UpdateWorldForNewTurn() {
     WorldScene::IfMenu(&GlobalMenu::UpdateSearchReport);
     WorldScene::IfMenu(&GlobalMenu::UpdateBannerNew);
 }
-void UpdatePubNew() { NotBuilt::Quietly(); }
+void UpdatePubNew() { TownScene::IfCurrent(&TownScene::UpdatePubNew); }
 void ReselectSearchArea() { Popups().IfOpen(&PopupSearch::SelectArea); }
 void UpdateSearchPopups() {
     Popups().IfOpen(&PopupSearchInfo::UpdateUseCash);

@@ -10,6 +10,7 @@
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/shop/popup_shop_product_probability.h"
 #include "features/shop/shop_endpoints.h"
+#include "features/shop/shop_rows.h"
 #include "features/town/town_staff_endpoints.h"
 #include "features/town/town_thema_endpoints.h"
 #include "features/world/world_scene.h"
@@ -37,10 +38,9 @@ REGISTER_POPUP_WITH(PopupShopFacilityThemaConfirm, [](PopupShopFacilityThemaConf
 });
 REGISTER_POPUP_WITH(PopupShopNPC,
                     [](PopupShopNPC& popup, const auto& words) { popup.InitPopup(ParseInt(words[0]), false); });
-// `open ShopTownThemaCashConfirm ROW` and `open ShopFacilitySetConfirm ROW`, with a blank cell for the row.
-REGISTER_POPUP_WITH(PopupShopTownThemaCashConfirm, [](PopupShopTownThemaCashConfirm& popup, const auto& words) {
-    popup.InitPopup(Tables().getShop(ParseInt(words[0])), Node::Create("Cell", &popup.GetNode()));
-});
+// `open ShopTownThemaCashConfirm ROW` with the row's cell, as the shop list draws it; `open ShopFacilitySetConfirm ROW`
+// with a blank cell for the row.
+REGISTER_POPUP_WITH(PopupShopTownThemaCashConfirm, ShopScreens::InitWithShopRow<PopupShopTownThemaCashConfirm>);
 REGISTER_POPUP_WITH(PopupShopFacilitySetConfirm, [](PopupShopFacilitySetConfirm& popup, const auto& words) {
     popup.InitPopup(Tables().getShop(ParseInt(words[0])), Node::Create("Cell", &popup.GetNode()));
 });

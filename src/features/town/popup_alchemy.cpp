@@ -262,8 +262,8 @@ void PopupAlchemyUpgrade::UpdateInformation() {
     }
     Show("Normal");
     const View benefit = Find("Normal/UpgradeBenefit");
-    benefit.FillText("BeforeLevel", facility->_level);
-    benefit.FillText("AfterLevel", facility->_level + 1);
+    benefit.FillText("Now/BeforeLevel", facility->_level);
+    benefit.FillText("After/AfterLevel", facility->_level + 1);
     benefit.SetText("Now/Label", Format(Tables().String(kTextCycleLength), CycleOf(*facility, facility->_level)));
     benefit.SetText("After/Label", Format(Tables().String(kTextCycleLength), CycleOf(*facility, facility->_level + 1)));
     if (const auto next = Tables().GetFacilityLevel(facility->_facilityId, facility->_level + 1);
