@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/item.h"
 #include "state/records/new_essence.h"
 #include "state/records/suppressor.h"
 #include "state/records/www_param.h"
@@ -36,4 +37,20 @@ struct CalcEventEssenceParamOutput : WWWParamOutput {
     Shared<NewEssenceData> _essenceData;
     List<Shared<NewEssenceUserDetail>> _userList;
     RECORD(WWWParamOutput, _essenceData, _userList)
+};
+
+struct CloseNewEssenceMultiParamInput : WWWParamInput {
+    int _worldId = 0;
+    List<std::int64_t> _tileIdxList;
+    List<std::int64_t> _newEssenceIdxList;
+    RECORD(WWWParamInput, _worldId, _tileIdxList, _newEssenceIdxList)
+};
+
+struct CloseNewEssenceMultiParamOutput : WWWParamOutput {
+    int _worldId = 0;
+    List<std::int64_t> _tileIdxList;
+    List<Shared<Item>> _itemList;
+    List<Shared<Item>> _rewardList;  // What to report, line by line.
+    List<Shared<NewEssenceData>> _newEssenceDataList;
+    RECORD(WWWParamOutput, _worldId, _tileIdxList, _itemList, _rewardList, _newEssenceDataList)
 };

@@ -70,6 +70,12 @@ void ReportCatch(const Caught& monsters, MissionProgress& batch) {
     ReportUnion(UnionGoal::Monster_Catch, monsters.Count());
 }
 
+void AddFortressProgress(MissionProgress& batch, MissionGoal ofFirstWorld, int worldId, int count) {
+    // The conditions of the three other worlds lie two apart.
+    if (worldId < 1 || worldId > 3) return;
+    batch.Add_SendProgress(static_cast<MissionGoal>(static_cast<int>(ofFirstWorld) + 2 * (worldId - 1)), count);
+}
+
 void CheckUnions(const Answer& answer) {
     UnionManager::Instance().CheckBattleUnionList(answer);
     UnionManager::Instance().CheckChange_Battle_Character(answer);

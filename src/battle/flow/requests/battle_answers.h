@@ -29,6 +29,8 @@ void ReportBattle(BattleType type, const Answer& answer, std::int64_t param1 = 0
 void ReportMonsterBattle();
 /// Reports each caught monster, and their number.
 void ReportCatch(const Caught& monsters, MissionProgress& batch);
+/// A fortress condition of the other world `worldId`, from the first world's; worlds past the third have none.
+void AddFortressProgress(MissionProgress& batch, MissionGoal ofFirstWorld, int worldId, int count = 1);
 
 void CheckUnions(const Answer& answer);
 /// `CheckUnions`, and the party becomes the remembered one.

@@ -75,12 +75,6 @@ void TakeFortressRewards(const BattleFortressParamOutput& answer) {
     ReportMission(MissionGoal::Fortress_Reward);
 }
 
-/// The conditions of the three other worlds lie two apart.
-void AddFortressProgress(MissionProgress& batch, MissionGoal ofFirstWorld, int worldId) {
-    if (worldId < 1 || worldId > 3) return;
-    batch.Add_SendProgress(static_cast<MissionGoal>(static_cast<int>(ofFirstWorld) + 2 * (worldId - 1)), 1);
-}
-
 void ReportLossToBoss(int bossId) {
     constexpr int kFirstBoss = 701, kCrowd = 702, kAshwood = 703;
     if (bossId == kFirstBoss) ReportUnion(UnionGoal::Find_Boss_Monster);
