@@ -20,16 +20,24 @@ namespace {
 
 constexpr const char* kGradeIcon = "GradeIcon";
 constexpr const char* kFallenEvent = "FallenEvent";
+/// The side of "Prefab_DimensionProhibitionIcon", which the hero and monster cards of the conditions take too.
+constexpr float kConditionIconSide = 64;
 
 void RemoveGradeIcon(Node& icon) {
     if (Node* badge = icon.TryFind(kGradeIcon)) badge->DestroyNow();
 }
 
-void AddConditionIcon(Node& grid, StartConditionType type, int value, int amount = 0) {
+DimensionStartCondition& AddConditionIcon(Node& grid, StartConditionType type) {
     const bool namesUnit = type >= StartConditionType::CharacterID && type <= StartConditionType::NeedMonsterID;
     const char* layout =
         namesUnit ? "Prefab/Object/Prefab_ItemCharacterCard" : "Prefab/Object/Prefab_DimensionProhibitionIcon";
-    Instantiate(layout, &grid).Add<DimensionStartCondition>().InitCondition(type, value, amount);
+    Node& icon = Instantiate(layout, &grid);
+    if (namesUnit) {
+        // A hero or monster card is shrunk to the size of the other icons.
+        const float cardSide = icon.Get<Widget>().Size().x;
+        if (cardSide > 0) icon.SetScale({kConditionIconSide / cardSide, kConditionIconSide / cardSide, 1});
+    }
+    return icon.Add<DimensionStartCondition>();
 }
 
 void SetEmblemPart(Node& emblem, std::string_view part, int id, int (*firstId)()) {
@@ -123,13 +131,22 @@ void SetTownThema(const Town& facility, Sprite& sprite) {
 void SetConditionIcon(const StartConditions& conditions, Node& grid) {
     grid.DestroyChildren();
     for (const auto& [type, values] : conditions) {
-        if (type == StartConditionType::CostItem) {
-            for (int i = 0; i + 1 < values.Count(); i += 2) AddConditionIcon(grid, type, values[i], values[i + 1]);
-        } else {
-            for (int value : values) AddConditionIcon(grid, type, value);
+        if (type != StartConditionType::CostItem) {
+            for (int value : values) AddConditionIcon(grid, type).InitCondition(type, value);
+            continue;
         }
+        for (int i = 0; i + 1 < values.Count(); i += 2)
+            AddConditionIcon(grid, type).InitCondition(type, values[i], values[i + 1]);
+        if (values.Count() % 2 != 0) Log::Error(Format("A cost without its count: item {0}", values.back()));
     }
     grid.Get<Grid>().Reposition();
+}
+
+OrderedMap<int, int> ConditionCosts(const StartConditions& conditions) {
+    OrderedMap<int, int> costs;
+    const List<int>& values = conditions.GetOrEmpty(StartConditionType::CostItem);
+    for (int i = 0; i + 1 < values.Count(); i += 2) costs.GetOrAdd(values[i]) += values[i + 1];
+    return costs;
 }
 
 void UpdateGuildAgitEmblem(Node* obj) {

@@ -44,6 +44,8 @@ void SetTownThema(const Town& facility, Sprite& sprite);
 
 /// Fills `grid` with an icon for each value of each entry condition.
 void SetConditionIcon(const StartConditions& conditions, Node& grid);
+/// What entering costs, item id -> count, from the pairs of a `CostItem` condition; an unpaired id is dropped.
+OrderedMap<int, int> ConditionCosts(const StartConditions& conditions);
 
 /// Draws the emblem of the player's guild hall on the children "Look", "Pattern" and "COA".
 void UpdateGuildAgitEmblem(Node* obj);

@@ -70,6 +70,7 @@ public:
 
     const List<Shared<BaseObject>>& getSelectList() const { return _selectList; }
     int getBossId() const { return _monsterId; }
+    BattleType GetBattleType() const { return _battleType; }
     bool IsPartySlotModify() const { return _isPartySlotModify; }
     ePartySlot GetLastPartySlot() const { return _lastPartySlot; }
     /// Heroes before monsters, and the stronger first.

@@ -20,6 +20,7 @@
 #include "design/table_manager.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/friends/popup_friends.h"
+#include "features/modes/dimension_popups.h"
 #include "features/modes/library_manager.h"
 #include "features/raid/raid_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
@@ -37,6 +38,7 @@
 #include "state/records/world_camp.h"
 #include "ui/common/popup_buy_sell.h"
 #include "ui/costs/check_consume.h"
+#include "ui/design_icons.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -455,7 +457,7 @@ bool PopupBattle::StartSideMode() {
     }
     if (const StartConditions* conditions = SideModeConditions(); conditions && conditions->Find(Condition::CostItem)) {
         // The cost popup asks before the battle and continues in the matching continuation.
-        Popups().Show(PopupType::DimensionFragmentCost);
+        Popups().Show<PopupDimensionFragmentCost>().InitPopup(ConditionCosts(*conditions));
         return false;
     }
     if (AsksForFullParty()) return false;
