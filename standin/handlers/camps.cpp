@@ -9,9 +9,18 @@
 #include "standin/calendar.h"
 #include "standin/handler.h"
 #include "standin/handlers/camp_parts.h"
+#include "standin/handlers/hero_parts.h"
 #include "standin/handlers/neighbour.h"
 
 namespace {
+
+bool CampKeeps(const WorldCamp& camp, std::int64_t idx, bool isMonster) {
+    return (isMonster ? camp._monsterIdxs : camp._characterIdxs).Contains(idx);
+}
+
+const Workplace kCampWork([](Account& account, std::int64_t idx, bool isMonster) {
+    return account.Part<Camps>()._list.Any([&](const auto& camp) { return CampKeeps(*camp, idx, isMonster); });
+});
 
 double CampTimeIn(double seconds) { return Util::gettimeof64bit(Util::GetCurrentTime().AddSeconds(seconds)); }
 
@@ -94,7 +103,10 @@ const Handler kStaffCamp("content/camp/changeCharacterCamp/",
                             ChangeCharacterCampParamOutput& out) {
                              out._camp = GatheringCamp(account, in._campIdx);
                              Account::Area& area = account.GetArea(out._camp->_worldId);
-                             for (const std::int64_t idx : in._charIdxs) account.GetHero(idx);
+                             for (const std::int64_t idx : in._charIdxs)
+                                 RequireFreeOrHere(account, idx, false, CampKeeps(*out._camp, idx, false));
+                             for (const std::int64_t idx : in._monIdxs)
+                                 RequireFreeOrHere(account, idx, true, CampKeeps(*out._camp, idx, true));
                              if (std::exchange(out._camp->_characterIdxs, in._charIdxs) != in._charIdxs)
                                  Calendar::Of(account).Stamp(area);
                              List<Account::Beast> defenders;

@@ -348,13 +348,13 @@ GuardpostPramOutPutData& PostOf(Account& account, int worldId, int cityId, int t
     throw Refusal(WWWState::STATE_ERROR, "No such watch house");
 }
 
-bool StandsAtAnotherPost(Account& account, std::int64_t heroIdx, std::int64_t postIdx) {
+const Workplace kWatchHouseWork([](Account& account, std::int64_t idx, bool isMonster) {
+    if (isMonster) return false;
     for (const auto& [cityId, city] : account.Part<Cities>()._founded) {
-        if (city._posts.Any([&](const auto& post) { return post._charIdx == heroIdx && post._idx != postIdx; }))
-            return true;
+        if (city._posts.Any([&](const auto& post) { return post._charIdx == idx; })) return true;
     }
     return false;
-}
+});
 
 const Handler kDeployGuardpost("content/otherworld/DeployGuardpost/", [](Account& account,
                                                                          const DeployGuardpostParamInput& in,
@@ -368,7 +368,6 @@ const Handler kDeployGuardpost("content/otherworld/DeployGuardpost/", [](Account
         const Account::Hero& hero =
             post._charIdx == in._charIdx ? account.GetHero(in._charIdx) : IdleHero(account, in._charIdx);
         Require(hero._characterId == in._charId, "Not that hero's design");
-        Require(!StandsAtAnotherPost(account, in._charIdx, post._idx), "The hero watches elsewhere");
         const auto design = Tables().getGuardPost(post._guardpostId);
         const auto figure = hero.ToCharacter();
         const int stats =

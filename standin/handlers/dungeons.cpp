@@ -9,6 +9,7 @@
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/hero_parts.h"
 #include "standin/handlers/town_parts.h"
 #include "state/currency.h"
 #include "state/records/server_time.h"
@@ -162,27 +163,27 @@ const AccountSeed kFoundDungeons([](Account& account) {
     owned.Add(account, 6, 4);
 });
 
-/// Refuses a slot that holds what the account lacks, what another dungeon holds, or what this one holds twice.
-void RequireDeployable(Account& account, const DeployDungeonParamInput& in) {
-    const auto& owned = account.Part<OwnedDungeons>();
+bool KeepsMonster(const GetDungeonPramOutPutData& dungeon, std::int64_t idx) {
+    return dungeon._monSlot1 == idx || dungeon._monSlot2 == idx || dungeon._monSlot3 == idx;
+}
+
+const Workplace kDungeonWork([](Account& account, std::int64_t idx, bool isMonster) {
+    return account.Part<OwnedDungeons>()._list.Any([&](const GetDungeonPramOutPutData& dungeon) {
+        return isMonster ? KeepsMonster(dungeon, idx) : dungeon._charSlot1 == idx;
+    });
+});
+
+/// Refuses a slot that holds what the account lacks, what is at work elsewhere, or what this one holds twice.
+void RequireDeployable(Account& account, const GetDungeonPramOutPutData& dungeon, const DeployDungeonParamInput& in) {
     List<std::int64_t> placed;
     for (const std::int64_t monsterIdx : {in._monSlot1, in._monSlot2, in._monSlot3}) {
         if (monsterIdx == 0) continue;
-        Require(std::ranges::find(account._monsters, monsterIdx, &Account::Beast::_idx) != account._monsters.end(),
-                "Not one of the monsters");
+        RequireFreeOrHere(account, monsterIdx, true, KeepsMonster(dungeon, monsterIdx));
         Require(!placed.Contains(monsterIdx), "A monster in two slots");
         placed.Add(monsterIdx);
     }
-    if (in._charSlot1 != 0)
-        Require(std::ranges::find(account._heroes, in._charSlot1, &Account::Hero::_idx) != account._heroes.end(),
-                "Not one of the heroes");
-    for (const GetDungeonPramOutPutData& other : owned._list) {
-        if (other._idx == in._dungeonIdx) continue;
-        for (const std::int64_t monsterIdx : {other._monSlot1, other._monSlot2, other._monSlot3})
-            Require(monsterIdx == 0 || !placed.Contains(monsterIdx), "The monster keeps another dungeon");
-        Require(in._charSlot1 == 0 || other._charSlot1 != in._charSlot1, "The hero runs another dungeon");
-    }
-    Require(!owned.RunningEvent(in._dungeonIdx), "An event holds the dungeon");
+    if (in._charSlot1 != 0) RequireFreeOrHere(account, in._charSlot1, false, dungeon._charSlot1 == in._charSlot1);
+    Require(!account.Part<OwnedDungeons>().RunningEvent(in._dungeonIdx), "An event holds the dungeon");
 }
 
 const Handler kGetDungeon("content/world/getDungeon/",
@@ -198,7 +199,7 @@ const Handler kGetCloseAds("content/world/getDungeonCloseAds/",
 const Handler kDeployDungeon("content/world/deployDungeon/",
                              [](Account& account, const DeployDungeonParamInput& in, DeployDungeonParamOutput& out) {
                                  auto& dungeon = Owned(account, in._dungeonIdx);
-                                 RequireDeployable(account, in);
+                                 RequireDeployable(account, dungeon, in);
                                  out._dungeonIdx = dungeon._idx;
                                  out._dungeonId = dungeon._dungeonId;
                                  out._monSlot1 = dungeon._monSlot1 = in._monSlot1;

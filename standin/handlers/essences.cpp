@@ -14,6 +14,7 @@
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
+#include "standin/handlers/hero_parts.h"
 #include "standin/handlers/neighbour.h"
 #include "state/currency.h"
 
@@ -100,13 +101,16 @@ void Produce(Account& account, Essence& essence) {
     Touch(essence);
 }
 
-/// Whether a hero or monster already serves some essence of the account.
-bool IsPlacedElsewhere(Account& account, const Essence& except, std::int64_t idx, bool isMon) {
-    return account.Part<Essences>()._held.Any([&](const Essence& essence) {
-        if (essence._idx == except._idx || essence._owner._userId != account.UserId()) return false;
-        return (!isMon && essence._owner._manager._mngSlot1 == idx) || essence._owner.IsDefendedBy(idx, isMon);
-    });
+/// Whether the essence's producer or one of its defenders is that hero or monster.
+bool EssenceKeeps(const EssenceOwner& owner, std::int64_t idx, bool isMon) {
+    return (!isMon && owner._manager._mngSlot1 == idx) || owner.IsDefendedBy(idx, isMon);
 }
+
+const Workplace kEssenceWork([](Account& account, std::int64_t idx, bool isMon) {
+    return account.Part<Essences>()._held.Any([&](const Essence& essence) {
+        return essence._owner._userId == account.UserId() && EssenceKeeps(essence._owner, idx, isMon);
+    });
+});
 
 const Handler kGetEssence("content/essence/getEssence/",
                           [](Account& account, const GetEssenceParamInput& in, GetEssenceParamOutput& out) {
@@ -145,6 +149,7 @@ const Handler kDeployEssence("content/essence/deployEssence/", [](Account& accou
     Require(in._isMon.Count() == EssenceOwner::kDefencerCount && in._defSlot.Count() == EssenceOwner::kDefencerCount,
             "The whole party is sent");
     Produce(account, essence);
+    const EssenceOwner before = essence._owner;
     List<std::int64_t> seen;
     for (int slot = 0; slot < EssenceOwner::kDefencerCount; ++slot) {
         EssenceDefencer& defender = essence._owner._defencer[slot];
@@ -153,7 +158,7 @@ const Handler kDeployEssence("content/essence/deployEssence/", [](Account& accou
         defender = {};
         if (idx < 1) continue;
         Require(!seen.Contains(idx), "A defender is placed twice");
-        Require(!IsPlacedElsewhere(account, essence, idx, in._isMon[slot]), "Already placed elsewhere");
+        RequireFreeOrHere(account, idx, in._isMon[slot], EssenceKeeps(before, idx, in._isMon[slot]));
         seen.Add(idx);
         defender._defSlot = idx;
         defender._isMon = in._isMon[slot];
@@ -170,10 +175,7 @@ const Handler kDeployEssence("content/essence/deployEssence/", [](Account& accou
             defender._charEnchantLv = static_cast<std::uint8_t>(hero._enchantLevel);
         }
     }
-    if (in._mngSlot1 > 0) {
-        account.GetHero(in._mngSlot1);
-        Require(!IsPlacedElsewhere(account, essence, in._mngSlot1, false), "The producer works elsewhere");
-    }
+    if (in._mngSlot1 > 0) RequireFreeOrHere(account, in._mngSlot1, false, EssenceKeeps(before, in._mngSlot1, false));
     if (in._isManager && essence._owner._manager._mngSlot1 != in._mngSlot1)
         essence._owner._manager._lastProduceTimeDouble = EssenceClockNow();
     essence._owner._manager._mngSlot1 = in._mngSlot1;

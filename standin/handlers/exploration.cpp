@@ -11,11 +11,16 @@
 #include "standin/calendar.h"
 #include "standin/handler.h"
 #include "standin/handlers/camp_parts.h"
+#include "standin/handlers/hero_parts.h"
 #include "state/action_points.h"
 #include "state/currency.h"
 #include "state/inventory.h"
 
 namespace {
+
+const Workplace kExploring([](Account& account, std::int64_t idx, bool isMonster) {
+    return !isMonster && account._areas.Any([&](const Account::Area& area) { return area._charIdx == idx; });
+});
 
 using Find = DesignExploreBaseData;
 
@@ -57,24 +62,24 @@ double WireTimeIn(int minutes) { return Util::gettimeof64bit(Util::GetCurrentTim
 
 bool IsStillThere(int findId, double limit) { return findId > 0 && limit > WireTimeIn(0); }
 
-const Handler kExplore("content/world/exploreWorld/", [](Account& account, const ExploreWorldParamInput& in,
-                                                         ExploreWorldParamOutput& out) {
-    Account::Area& area = account.GetArea(in._worldId);
-    const bool isGuarded =
-        area._state < World::eExploreState::open && Tables().GetWorld(in._worldId)->IsMonsterDefense();
-    Require(!isGuarded && area._charIdx == 0 && area._campIdx == 0, "The area is not free");
-    Require(!account._areas.Any([&](const auto& other) { return other._charIdx == in._charIdx; }), "The hero is busy");
-    area._state = std::max<std::uint8_t>(area._state, World::eExploreState::open);
-    area._charIdx = in._charIdx;
-    area._charId = account.GetHero(in._charIdx)._characterId;
-    area._exploreType = in._exploreType;
-    Calendar::Of(account).Stamp(area);
+const Handler kExplore("content/world/exploreWorld/",
+                       [](Account& account, const ExploreWorldParamInput& in, ExploreWorldParamOutput& out) {
+                           Account::Area& area = account.GetArea(in._worldId);
+                           const bool isGuarded = area._state < World::eExploreState::open &&
+                                                  Tables().GetWorld(in._worldId)->IsMonsterDefense();
+                           Require(!isGuarded && area._charIdx == 0 && area._campIdx == 0, "The area is not free");
+                           IdleHero(account, in._charIdx);
+                           area._state = std::max<std::uint8_t>(area._state, World::eExploreState::open);
+                           area._charIdx = in._charIdx;
+                           area._charId = account.GetHero(in._charIdx)._characterId;
+                           area._exploreType = in._exploreType;
+                           Calendar::Of(account).Stamp(area);
 
-    out._data = ExploredArea(account, in, out);
-    out._gold = account.Count(CurrencyId::kGold);
-    out._cash = account._profile._cash;
-    out._eventCash = account._profile._eventCash;
-});
+                           out._data = ExploredArea(account, in, out);
+                           out._gold = account.Count(CurrencyId::kGold);
+                           out._cash = account._profile._cash;
+                           out._eventCash = account._profile._eventCash;
+                       });
 
 const Handler kShorten("content/world/shortenExploreWorld/",
                        [](Account& account, const ShortenExploreWorldParamInput& in,

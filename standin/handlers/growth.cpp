@@ -12,17 +12,31 @@
 #include "features/heroes/roster_records.h"
 #include "model/character.h"
 #include "standin/handler.h"
-#include "standin/handlers/camp_parts.h"
-#include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/hero_parts.h"
 #include "state/currency.h"
 
-bool IsAtWork(Account& account, std::int64_t heroIdx) {
-    if (account._areas.Any([&](const Account::Area& area) { return area._charIdx == heroIdx; })) return true;
-    const auto& dungeons = account.Part<OwnedDungeons>()._list;
-    if (dungeons.Any([&](const auto& dungeon) { return dungeon._charSlot1 == heroIdx; })) return true;
-    const auto& camps = account.Part<Camps>()._list;
-    return camps.Any([&](const auto& camp) { return camp->_characterIdxs.Contains(heroIdx); });
+namespace {
+
+List<Workplace::Keeps>& Workplaces() {
+    static List<Workplace::Keeps> places;
+    return places;
+}
+
+}  // namespace
+
+Workplace::Workplace(Keeps keeps) { Workplaces().Add(keeps); }
+
+bool IsAtWork(Account& account, std::int64_t idx, bool isMonster) {
+    return idx > 0 && Workplaces().Any([&](const Workplace::Keeps keeps) { return keeps(account, idx, isMonster); });
+}
+
+void RequireFreeOrHere(Account& account, std::int64_t idx, bool isMonster, bool isHere) {
+    if (isMonster) {
+        account.GetMonster(idx);
+    } else {
+        account.GetHero(idx);
+    }
+    Require(isHere || !IsAtWork(account, idx, isMonster), isMonster ? "The monster is at work" : "The hero is at work");
 }
 
 Account::Hero& IdleHero(Account& account, std::int64_t heroIdx) {

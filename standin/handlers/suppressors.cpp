@@ -12,6 +12,7 @@
 #include "platform/runtime/text.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
+#include "standin/handlers/hero_parts.h"
 #include "state/currency.h"
 
 namespace {
@@ -20,6 +21,11 @@ struct Suppressors : Record {
     List<SuppressorData> _held;
     RECORD(Record, _held)
 };
+
+const Workplace kSuppressorWork([](Account& account, std::int64_t idx, bool isMonster) {
+    return !isMonster && account.Part<Suppressors>()._held.Any(
+                             [&](const SuppressorData& suppressor) { return suppressor._characterIdx == idx; });
+});
 
 double SuppressorClockNow() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
 
@@ -157,10 +163,7 @@ const Handler kDeploySuppressor("content/suppressor/deploySuppressor/", [](Accou
     if (in._characterIdx > 0) {
         const auto hero = SuppressorHeroOf(account, in._characterIdx);
         Require(hero != nullptr, "No such hero");
-        const bool isBusy = account.Part<Suppressors>()._held.Any([&](const SuppressorData& other) {
-            return other._idx != suppressor._idx && other._characterIdx == in._characterIdx;
-        });
-        Require(!isBusy, "The hero runs another suppressor");
+        RequireFreeOrHere(account, in._characterIdx, false, suppressor._characterIdx == in._characterIdx);
         Require(hero->getExcavate() >= AreaDesignOf(suppressor._worldId)._needExcavate, "Too little excavate");
     }
     suppressor._characterIdx = in._characterIdx;

@@ -24,6 +24,19 @@
 
 namespace {
 
+bool WorksInTown(const TownStatePramOutPutData& state, std::int64_t idx) {
+    for (const std::int64_t slot :
+         {state._charSlot1, state._charSlot2, state._charSlot3, state._charSlot4, state._charSlot5, state._charSlot6,
+          state._charSlot7, state._charSlot8, state._charSlot9, state._charSlot10}) {
+        if (slot == idx) return true;
+    }
+    return false;
+}
+
+const Workplace kTownWork([](Account& account, std::int64_t idx, bool isMonster) {
+    return !isMonster && WorksInTown(account._profile._data, idx);
+});
+
 constexpr int kFirstAdviser = 1;
 constexpr int kRankedTowns = 120;
 constexpr int kFirstMadeUpTown = 800'000;
@@ -336,7 +349,7 @@ const Handler kDeployTown("content/world/deployTown/", [](Account& account, cons
     List<std::int64_t> seen;
     for (const std::int64_t idx : in._charList) {
         Require(!seen.Contains(idx), "A hero twice");
-        IdleHero(account, idx);
+        RequireFreeOrHere(account, idx, false, WorksInTown(state, idx));
         seen.Add(idx);
     }
     std::int64_t* slots[] = {&state._charSlot1, &state._charSlot2, &state._charSlot3, &state._charSlot4,

@@ -1,6 +1,11 @@
+#include "features/dungeon/dungeon_records.h"
+#include "features/essence/essence_records.h"
 #include "features/heroes/acquisition_records.h"
 #include "features/heroes/growth_records.h"
 #include "features/heroes/roster_records.h"
+#include "features/monsters/monster_records.h"
+#include "features/town/town_report_records.h"
+#include "features/world/map/world_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {
@@ -64,6 +69,57 @@ TEST_F(StandInHeroes, SellsOnlyOwnedUnlockedHeroesOnce) {
     Send<LockParamOutput>("content/character/lockCharacter/", lock);
     EXPECT_EQ(Sell({spare}), WWWState::STATE_SUCCESS);
     EXPECT_EQ(Sell({spare}), WWWState::STATE_ERROR);
+}
+
+/// However a place keeps a hero or monster (here the town, a dungeon and an essence), every other place refuses it,
+/// and its own place takes it again.
+TEST_F(StandInHeroes, WhatOnePlaceKeepsNoOtherPlaceTakes) {
+    _standIn.Tell({"own-dungeon", "7", "4"});
+    _standIn.Tell({"hold-essence", "3"});
+    const auto connected = Post<ConnectParamOutPut>("connect/", R"({"_userKey":"heroes-test"})");
+    _key = connected._requestKey;
+    const auto dungeons = Post<GetDungeonParamOutput>("content/world/getDungeon/", "{}")._listData;
+    const auto dungeon = std::ranges::find(dungeons, 4, &GetDungeonPramOutPutData::_dungeonId);
+    ASSERT_NE(dungeon, dungeons.end());
+    const auto areas = Post<GetWorldParamOutput>("content/world/getWorld/", "{}")._listData;
+    const auto area = std::ranges::find(areas, 3, &GetWorldPramOutPutData::_worldId);
+    ASSERT_NE(area, areas.end());
+    const std::int64_t producer = _heroes.front()._idx;
+    const std::int64_t guard = Post<GetMonsterParamOutput>("content/monster/getMonster/", "{}")._listData.front()._idx;
+    const std::int64_t spare = _heroes.back()._idx;
+    ASSERT_NE(producer, spare);
+
+    const auto inDungeon = [&](std::int64_t monster, std::int64_t hero) {
+        DeployDungeonParamInput input;
+        input._dungeonIdx = dungeon->_idx;
+        input._monSlot1 = monster;
+        input._charSlot1 = hero;
+        return Send<DeployDungeonParamOutput>("content/world/deployDungeon/", input)._result;
+    };
+    const auto inTown = [&](std::int64_t hero) {
+        DeployTownParamInput input;
+        input._townId = connected._data._townId;
+        input._charList = {hero};
+        return Send<DeployTownParamOutput>("content/world/deployTown/", input)._result;
+    };
+    const auto atEssence = [&](std::int64_t producerIdx) {
+        DeployEssenceParamInput input;
+        input._worldIdx = area->_idx;
+        input._worldId = area->_worldId;
+        input._isMon[0] = true;
+        input._defSlot[0] = guard;
+        input._mngSlot1 = producerIdx;
+        return Send<DeployEssenceParamOutput>("content/essence/deployEssence/", input)._result;
+    };
+
+    EXPECT_EQ(inDungeon(guard, 0), WWWState::STATE_ERROR) << "the monster defends the essence";
+    EXPECT_EQ(inDungeon(0, producer), WWWState::STATE_ERROR) << "the hero produces for the essence";
+    EXPECT_EQ(inTown(producer), WWWState::STATE_ERROR) << "the hero produces for the essence";
+    ASSERT_EQ(inTown(spare), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(inTown(spare), WWWState::STATE_SUCCESS) << "the town keeps it already";
+    EXPECT_EQ(inDungeon(0, spare), WWWState::STATE_ERROR) << "the hero works in the town";
+    EXPECT_EQ(atEssence(spare), WWWState::STATE_ERROR) << "the hero works in the town";
+    EXPECT_EQ(atEssence(producer), WWWState::STATE_SUCCESS) << "the essence keeps both already";
 }
 
 }  // namespace
