@@ -169,11 +169,9 @@ std::string_view ObjectListBottom::CardLayout() const {
 }
 
 void ObjectListBottom::UpdateViewList() {
-    Node& card = Instantiate(CardLayout(), &GetNode());
-    card.Get<Button>().onClick.Set(this, &ObjectListBottom::SelectObject);
-    Util::SetupWrapContentItem(getScrollView(), card, _viewList.Count(),
+    // Cards made from the same layout stay and are only filled again: making them is the dear part of a list.
+    Util::SetupWrapContentItem(getScrollView(), *FindAsset<Layout>(CardLayout()), _viewList.Count(),
                                [this](Node& row, int, int realIndex) { UpdateList(row, realIndex); });
-    card.DestroyNow();
 }
 
 void ObjectListBottom::UpdateWrapContent() { Find<Recycler>("ScrollView/Grid").Refresh(); }
@@ -183,6 +181,7 @@ void ObjectListBottom::UpdateList(Node& row, int realIndex) {
     row.SetName(std::to_string(std::abs(realIndex)));
     row.SetActive(static_cast<bool>(object));
     if (!object) return;
+    row.Get<Button>().onClick.Set(this, &ObjectListBottom::SelectObject);
     auto& card = row.Get<BaseCard>();
     SetUpCard(card, object);
     card.Select(_selectList.Contains(object->_idx));
@@ -210,14 +209,24 @@ void ObjectListBottom::StartCardAnimation() {
     Node& stage = Show("OpenEffect");
     for (int place = 0; place < kFlyInSlots; ++place) {
         Node& slot = stage.Find(Format("Grid/Slot{0}", place + 1));
-        slot.DestroyChildren();
+        Node* card = FlyInCard(slot);
+        if (card) card->SetActive(_viewList.HasIndex(place));
         if (!_viewList.HasIndex(place)) continue;
-        Node& card = Instantiate(CardLayout(), &slot);
-        card.Get<TouchBox>().SetEnabled(false);
-        SetUpCard(card.Get<BaseCard>(), _viewList[place]);
+        if (!card) {
+            card = &Instantiate(CardLayout(), &slot);
+            card->Get<TouchBox>().SetEnabled(false);
+        }
+        SetUpCard(card->Get<BaseCard>(), _viewList[place]);
     }
+    _flyInLayout = CardLayout();
     if (auto* running = stage.TryGet<AnimationSequence>()) running->DestroySelf();
     stage.Add<AnimationSequence>().PlaySequence("Popup_FastSearch_Card", [this](Node&) { EndCardAnimation(); });
+}
+
+Node* ObjectListBottom::FlyInCard(Node& slot) const {
+    if (slot.ChildCount() == 1 && _flyInLayout == CardLayout()) return &slot.Child(0);
+    slot.DestroyChildren();
+    return nullptr;
 }
 
 void ObjectListBottom::EndCardAnimation() {

@@ -61,6 +61,8 @@ private:
     const StartConditions* Conditions() const;
     void SetUpCard(BaseCard& card, const Shared<BaseObject>& object) const;
     void UpdateList(Node& row, int realIndex);
+    /// The card that a fly-in slot holds from the last fly-in, if it shows this list's kind of card.
+    Node* FlyInCard(Node& slot) const;
     void EndCardAnimation();
     void SelectObject(Button& button);
 
@@ -74,4 +76,5 @@ private:
     int _filterFightType = 0;
     int _countryId = 0;
     bool _isCardAnimation = false;
+    std::string_view _flyInLayout;
 };
