@@ -99,6 +99,8 @@ void RankingOfTwoHundredRows(benchmark::State& state) {
     }
     ranking.UpdateTab(PopupGuildRanking::eTab::eNormal);
     for (auto _ : state) ranking.UpdateList(rows);
+    state.counters["listed"] = ranking.Listed().Count();
+    state.counters["built"] = ranking.Find("ScrollView/Grid").ChildCount();
     ShutDownServices();
 }
 BENCHMARK(RankingOfTwoHundredRows)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,6 @@
 #include "design/table_manager.h"
 #include "features/guild/guild_hub_endpoints.h"
 #include "platform/widgets/button.h"
-#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
@@ -17,6 +16,7 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/util_lists.h"
 
 REGISTER_POPUP(PopupGuildRanking);
 REGISTER_POPUP(PopupGuildVote);
@@ -38,10 +38,21 @@ GuildRankingCache& Cache() { return Service<GuildRankingCache>(); }
 
 int At(PopupGuildRanking::eTab tab) { return static_cast<int>(tab); }
 
+constexpr std::string_view kRowLayout = "Prefab/Object/Prefab_GuildRankingItem";
+
 void ShowFlag(View view, const std::string& path, int nationId) {
     const auto nation = TableManager::getNation(nationId);
     view.Show(path, nation != nullptr);
     if (nation) view.SetSprite(path, nation->_image);
+}
+
+/// A guild's place, name, flag, members and medals, in a row or in the player's own record.
+void ShowEntry(View view, const GetGuildMedalRankingPramOutPutData& guild, const std::string& place) {
+    view.SetText("Ranking", place);
+    view.SetText("Name", guild._guildName);
+    ShowFlag(view, "Nation", guild._nationId);
+    view.SetText("MemberCount", Format("{0}", guild._member));
+    view.SetText("Record", Format("{0:N0}", guild._medal));
 }
 
 }  // namespace
@@ -99,44 +110,47 @@ void PopupGuildRanking::UpdateList(const List<GetGuildMedalRankingPramOutPutData
 }
 
 void PopupGuildRanking::UpdateList() {
-    Node& grid = Find("ScrollView/Grid");
-    grid.DestroyChildren();
     const auto& held = Cache()._ranking[At(_tab)];
-    static const List<GetGuildMedalRankingPramOutPutData> kNone;
-    const List<GetGuildMedalRankingPramOutPutData>& ranking = held ? *held : kNone;
     const int ownGuild = GameData::Instance()._guildId;
-    const auto row = FindAsset<Layout>("Prefab/Object/Prefab_GuildRankingItem");
-    View mine(Find("MyRecord"));
-    bool isFound = false;
-    for (const GetGuildMedalRankingPramOutPutData& guild : ranking) {
-        if (guild._guildId == ownGuild) {
-            mine.SetText("Ranking", Format(Tables().String(kTextMyRank), guild._rank));
-            mine.SetText("Name", guild._guildName);
-            ShowFlag(mine, "Nation", guild._nationId);
-            mine.SetText("MemberCount", Format("{0}", guild._member));
-            mine.SetText("Record", Format("{0:N0}", guild._medal));
-            isFound = true;
-            if (guild._rank > kListedRanks) continue;
+    const GetGuildMedalRankingPramOutPutData* mine = nullptr;
+    _listed.clear();
+    if (held) {
+        for (const GetGuildMedalRankingPramOutPutData& guild : *held) {
+            if (guild._guildId == ownGuild) {
+                mine = &guild;
+                if (guild._rank > kListedRanks) continue;
+            }
+            _listed.Add(guild);
         }
-        Node& rowNode = row->Instantiate(&grid);
-        rowNode.SetName(ToString(guild._guildId));
-        View view(rowNode);
-        view.Show("On", true);
-        view.Show("Off", false);
-        view.SetText("On/Info/Ranking", Format(Tables().String(kTextRank), guild._rank));
-        view.SetText("On/Info/Name", guild._guildName);
-        ShowFlag(view, "On/Info/Nation", guild._nationId);
-        view.SetText("On/Info/MemberCount", Format("{0}", guild._member));
-        view.SetText("On/Info/Record", Format("{0:N0}", guild._medal));
-        rowNode.Get<Button>().onClick.Set(this, [this](Button& button) { Select(button); });
     }
-    Show("ReadyLabel", ranking.empty());
-    if (!isFound) {
-        for (const char* path : {"Ranking", "Name", "MemberCount", "Record"}) mine.SetText(path, "-");
-        mine.Show("Nation", false);
+    ShowMyRecord(mine);
+    Show("ReadyLabel", !held || held->empty());
+    // Only the rows in view are built; they are filled again as they scroll.
+    Util::SetupWrapContentItem(Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kRowLayout), _listed.Count(),
+                               [this](Node& row, int, int realIndex) { ShowRow(row, std::abs(realIndex)); });
+}
+
+void PopupGuildRanking::ShowRow(Node& row, int index) {
+    if (!_listed.HasIndex(index)) {
+        // A spare row keeps no guild's name, so that no lookup by guild finds it.
+        row.SetName(Format("Spare{0}", index));
+        return row.SetActive(false);
     }
-    grid.Get<Grid>().Reposition();
-    Find<ScrollView>("ScrollView").ResetPosition();
+    const GetGuildMedalRankingPramOutPutData& guild = _listed[index];
+    row.SetName(ToString(guild._guildId));
+    row.SetActive(true);
+    View view(row);
+    view.Show("On", true);
+    view.Show("Off", false);
+    ShowEntry(View(row.Find("On/Info")), guild, Format(Tables().String(kTextRank), guild._rank));
+    row.Get<Button>().onClick.Set(this, [this](Button& button) { Select(button); });
+}
+
+void PopupGuildRanking::ShowMyRecord(const GetGuildMedalRankingPramOutPutData* mine) {
+    View record(Find("MyRecord"));
+    if (mine) return ShowEntry(record, *mine, Format(Tables().String(kTextMyRank), mine->_rank));
+    for (const char* path : {"Ranking", "Name", "MemberCount", "Record"}) record.SetText(path, "-");
+    record.Show("Nation", false);
 }
 
 void PopupGuildRanking::ResetBlock() {

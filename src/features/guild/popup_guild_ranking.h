@@ -24,8 +24,12 @@ public:
 
     static void ResetUpdate();
     static void ResetUpdateCur() { ResetUpdate(); }
+    /// The rows of the list, in order: the player's guild is among them only within the listed ranks.
+    const List<GetGuildMedalRankingPramOutPutData>& Listed() const { return _listed; }
 
 private:
+    void ShowRow(Node& row, int index);
+    void ShowMyRecord(const GetGuildMedalRankingPramOutPutData* mine);
     void Select(Button& button);
 
     Shared<DesignGuildBossEventData> _bossEvent;
@@ -33,6 +37,7 @@ private:
     int _selectGuild = 0;
     eTab _tab = eTab::max;
     std::array<bool, 2> _isUpdateBlock{};
+    List<GetGuildMedalRankingPramOutPutData> _listed;
 };
 
 /// The running vote on an owner who stays away, and the player's word in it.
