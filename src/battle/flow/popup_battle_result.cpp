@@ -330,8 +330,8 @@ void PopupBattleResult::ShowRaidBossReward() {
     }
     // The raid's screens ask for the ranking again, and find this battle's rank meanwhile.
     if (WWWBattleRaidBoss::_afterRaidRankData && WWWBattleRaidBoss::_afterRaidScheduleIdx > 0) {
-        RaidManager::Instance().SetRaidRank(*WWWBattleRaidBoss::_afterRaidRankData,
-                                            WWWBattleRaidBoss::_afterRaidScheduleIdx);
+        RaidManager::Instance().SetRaidRank(WWWBattleRaidBoss::_afterRaidScheduleIdx,
+                                            *WWWBattleRaidBoss::_afterRaidRankData);
         WWWBattleRaidBoss::_afterRaidRankData = nullptr;
         WWWBattleRaidBoss::_afterRaidScheduleIdx = 0;
         PopupRaidBossRanking::ClearGetRankTime();
@@ -347,7 +347,8 @@ void PopupBattleResult::ShowRaidItem(Node& block, const Item& reward) {
 
 void PopupBattleResult::ShowRaidGuildRank(Node& block, const BattleRaidBossParamOutput& raid) {
     const int newRank = raid._guildRank._rank;
-    const auto held = RaidManager::Instance().GetRaidMyRank(WWWBattleRaidBoss::_afterRaidScheduleIdx);
+    const auto held =
+        RaidManager::Instance().GetRaidRank(WWWBattleRaidBoss::_afterRaidScheduleIdx, GameData::Instance()._guildId);
     const int prevRank = held ? held->_rank : kNoRank;
     if (newRank <= 0 && !held) return;
     if (raid._getBattlePoint > 0) {

@@ -287,6 +287,11 @@ void PopupGuild::UpdateBoss(const GetGuildTabListParamOutput& response) {
     Show("Boss/NoBoss", !isBoss);
 }
 
+void PopupGuild::UpdateRaidBossTab() { NotBuilt::Quietly(); }
+void PopupGuild::OpenRaidBoss() { NotBuilt::Quietly(); }
+void PopupGuild::UpdateRaidBossRewardPrevSchedule(int scheduleIdx) { NotBuilt::Quietly(); }
+void PopupGuild::OpenRaidBattlePopup() { NotBuilt::Quietly(); }
+
 void PopupGuild::OpenInput(bool isNotice) {
     InstanceInput& input = InstanceInput::Instance();
     input.Reset();

@@ -53,6 +53,10 @@ public:
     void UpdateTab() { UpdateTab(_tab); }
     void ChangeTab(Tab tab);
     void UpdateAttendUI();
+    void UpdateRaidBossTab();
+    void OpenRaidBoss();
+    void UpdateRaidBossRewardPrevSchedule(int scheduleIdx);
+    void OpenRaidBattlePopup();
     void Message(Button& button) override;
 
     const GetGuildVotePramOutPutData& VoteData() const { return _voteData; }

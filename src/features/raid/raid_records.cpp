@@ -1,37 +1,217 @@
 #include "features/raid/raid_records.h"
 
+#include "design/core/items/design_item.h"
 #include "design/feature/guild/design_raid.h"
 #include "design/table_manager.h"
+#include "features/raid/raid_manager.h"
 #include "foundation/util.h"
+#include "model/monster.h"
+#include "state/game_data.h"
 #include "state/records/server_time.h"
+
+namespace {
+
+/// An empty field is no time, not a fault.
+DateTime TimeOf(const std::string& text) { return text.empty() ? DateTime() : ParseServerTime(text); }
+
+const DateTime kNoTimeBefore(2000, 1, 1);
+
+bool IsLongPast(DateTime time) { return time > kNoTimeBefore && (Util::GetCurrentTime() - time).TotalMinutes() > 5.0; }
+
+RaidManager& Raids() { return RaidManager::Instance(); }
+
+}  // namespace
+
+DateTime RaidSchedule::_startTime() const { return TimeOf(_strStartTime); }
+DateTime RaidSchedule::_endTime() const { return TimeOf(_strEndTime); }
+DateTime RaidSchedule::_killedTime() const { return TimeOf(_strKilledTime); }
+DateTime RaidSchedule::_forcedSpawnTime() const { return TimeOf(_strForcedSpawnTime); }
+
+RaidSchedule::eBossState RaidSchedule::GetBossState() const {
+    if (_bossState == eBossState::None || _bossState == eBossState::Explore) return eBossState::Explore;
+    if (_curHp <= 0 || _killedGuildId >= 1 || _killedTime() > kNoTimeBefore) return eBossState::Dead;
+    return _endTime() < Util::GetCurrentTime() ? eBossState::Fled : eBossState::Battle;
+}
+
+bool RaidSchedule::IsScheduleEnd() const {
+    const eBossState state = GetBossState();
+    return state == eBossState::Dead || state == eBossState::Fled;
+}
+
+bool RaidSchedule::IsSpawnBossCondition() const {
+    return _bossState == eBossState::Explore && _maxSpawnPoint >= 1 && _curSpawnPoint >= _maxSpawnPoint &&
+           _forcedSpawnTime() < Util::GetCurrentTime();
+}
 
 double RaidSchedule::GetSpawnPointRatio() const {
     return _maxSpawnPoint < 1 ? 0 : static_cast<double>(_curSpawnPoint) / static_cast<double>(_maxSpawnPoint);
 }
 
-bool RaidSchedule::_isRankProcess() const {
-    const auto isLongPast = [](const std::string& text) {
-        const DateTime time = ParseServerTime(text);
-        return time > DateTime(2000, 1, 1) && Util::GetCurrentTime() - time > TimeSpan(0, 5, 0);
-    };
-    return isLongPast(_strKilledTime) || isLongPast(_strEndTime);
+bool RaidSchedule::_isRankProcess() const { return IsLongPast(_killedTime()) || IsLongPast(_endTime()); }
+
+Shared<RaidUserReward> RaidSchedule::GetRaidUserReward() const {
+    return _idx < 1 ? nullptr : Raids().GetRaidUserReward(_idx);
+}
+
+bool RaidSchedule::IsUserReward() const {
+    const auto reward = GetRaidUserReward();
+    return reward && _isRankProcess() && !reward->_isProcess;
+}
+
+List<Shared<GetRaidBossRankingParamOutputData>> RaidSchedule::GetRaidRank() const { return Raids().GetRaidRank(_idx); }
+
+Shared<GetRaidBossRankingParamOutputData> RaidSchedule::GetRaidMyRank() const {
+    return Raids().GetRaidRank(_idx, GameData::Instance()._guildId);
+}
+
+const List<GetRaidBossGuildRankingParamOutputData>& RaidSchedule::GetRaidGuildPointRank(int rankType) const {
+    return Raids().GetRaidGuildPointRank(static_cast<RaidManager::RankType>(rankType), _idx,
+                                         GameData::Instance()._guildId);
+}
+
+DateTime RaidGuild::_completedConstructTime() const { return TimeOf(_strCompletedConstructTime); }
+DateTime RaidGuild::_battleRoundTime() const { return TimeOf(_strBattleRoundTime); }
+
+Shared<DesignRaidData> RaidGuild::GetDesignRaid() const { return Tables().GetDesignRaid(_raidSubGroupId); }
+
+Shared<DesignItemTypeData> RaidGuild::GetMaterialFilterType() const {
+    const auto row = GetDesignRaid();
+    return row ? Tables().GetDesignItemType(1, row->_needType) : nullptr;
+}
+
+Shared<RaidSchedule> RaidGuild::GetRaidSchedule() const {
+    return _raidScheduleIdx < 1 ? nullptr : Raids().GetRaidSchedule(_raidScheduleIdx);
+}
+
+Shared<RaidUser> RaidGuild::GetRaidUser() const {
+    if (_raidScheduleIdx < 1 || _raidGroupId < 1 || _raidSubGroupId < 1) return nullptr;
+    return Raids().GetRaidUser(_raidScheduleIdx, _raidSubGroupId);
 }
 
 RaidGuild::eGuildState RaidGuild::GetRaidState() const {
-    const bool isFighting = Tables().GetDesignRaid(_raidSubGroupId) && _guildState == eGuildState::Battle &&
-                            ParseServerTime(_strBattleRoundTime) > Util::GetCurrentTime();
+    const bool isFighting =
+        GetDesignRaid() && _guildState == eGuildState::Battle && _battleRoundTime() > Util::GetCurrentTime();
     return isFighting ? eGuildState::Battle : eGuildState::Construct;
 }
 
 std::int64_t RaidGuild::GetIncreaseConstructPoint(const RaidSchedule& schedule) const {
-    const auto design = Tables().GetDesignRaid(_raidSubGroupId);
+    const auto design = GetDesignRaid();
     if (!design) return 0;
-    const DateTime start =
-        std::max(ParseServerTime(schedule._strStartTime), ParseServerTime(_strCompletedConstructTime));
+    const DateTime start = std::max(schedule._startTime(), _completedConstructTime());
     return std::max<std::int64_t>(ToInt64((Util::GetCurrentTime() - start).TotalSeconds() * design->_autoIncrease), 0);
 }
 
+std::int64_t RaidGuild::GetCurrenctConstructPoint(const RaidSchedule& schedule) const {
+    return _curConstructPoint + GetIncreaseConstructPoint(schedule);
+}
+
 double RaidGuild::GetCurConstructPointRatio(const RaidSchedule& schedule, std::int64_t addedPoints) const {
+    if (_maxConstructPoint < 1) return 0;
     const std::int64_t points = addedPoints + GetIncreaseConstructPoint(schedule) + _curConstructPoint;
     return static_cast<double>(points) / static_cast<double>(_maxConstructPoint) * 100;
+}
+
+bool RaidGuild::IsValidBattleCount(int& tries, int& most) const {
+    most = _maxBattleCount;
+    const auto user = GetRaidUser();
+    tries = user && user->_battleRound == _battleRound ? user->_battleCount : 0;
+    return most - tries > 0;
+}
+
+int RaidGuild::GetGivePoint(int grade) const {
+    const auto row = GetDesignRaid();
+    if (grade <= 0 || !row) return 0;
+    return grade <= row->_givePointList.Count() ? row->_givePointList[grade - 1] : 0;
+}
+
+bool RaidGuild::GetConstructGivePoint(const List<ConsumeData>& groups, std::int64_t& points, int& count) const {
+    points = 0;
+    count = 0;
+    const auto row = GetDesignRaid();
+    for (const ConsumeData& group : groups) {
+        for (const Shared<Item>& item : group._listData) {
+            const auto design = Tables().GetDesignItem(item->_designId);
+            if (!row || !design || design->_type != 1 || design->_detailType != row->_needType) return false;
+            points += std::max(0, GetGivePoint(design->_grade));
+            ++count;
+        }
+    }
+    return true;
+}
+
+std::int64_t RaidGuild::GetConstructMultiplePoint(const Monster& monster) {
+    return monster.getHp(false, false) + monster.getAttack(false, false) + monster.getDefense(false, false);
+}
+
+double RaidGuild::GetConstructMultiplePointRatio(const Monster& monster) {
+    return static_cast<double>(GetConstructMultiplePoint(monster)) / 10000.0;
+}
+
+bool RaidGuild::GetConstructPoint(const Monster& monster, const List<ConsumeData>& groups, std::int64_t& points) const {
+    return GetConstructPoint(GetConstructMultiplePoint(monster), groups, points);
+}
+
+bool RaidGuild::GetConstructPoint(std::int64_t multiplePoint, const List<ConsumeData>& groups,
+                                  std::int64_t& points) const {
+    points = 0;
+    std::int64_t givePoints = 0;
+    int count = 0;
+    if (!GetConstructGivePoint(groups, givePoints, count)) return false;
+    if (count > TableManager::GameConfigInt("raidConstructMaxItem")) return false;
+    points = ToInt64(std::ceil(static_cast<double>(multiplePoint) / 10000.0 * static_cast<double>(givePoints)));
+    return true;
+}
+
+int RaidGuild::GetConstrcutCriticalRatio(int rank) {
+    const int cap = TableManager::GameConfigInt("raidWeaponCritRateBase");
+    const int divisor = TableManager::GameConfigInt("raidWeaponCritRateRankValue");
+    GetConstrcutCriticalEnemySkillId();
+    const int ratio = divisor == 0 ? 0 : Divide(rank, divisor);
+    return std::max(0, std::min(cap, ratio));
+}
+
+int RaidGuild::GetConstrcutCriticalEnemySkillId() { return TableManager::GameConfigInt("raidWeaponCritSkillId"); }
+
+DateTime RaidUser::_lastConstructTime() const { return TimeOf(_strLastConstructTime); }
+
+Shared<DesignRaidData> RaidUser::GetDesignRaid() const { return Tables().GetDesignRaid(_raidSubGroupId); }
+
+DateTime RaidUser::NextConstructTime() const {
+    const auto row = GetDesignRaid();
+    return _lastConstructTime().AddSeconds(row ? row->_constructCoolTime : 0);
+}
+
+int RaidUser::ElapseNextConstructSeconds() const {
+    return std::max(0, ToInt32((NextConstructTime() - Util::GetCurrentTime()).TotalSeconds()));
+}
+
+Shared<RaidGuild> RaidUser::GetRaidGuild() const {
+    if (_raidScheduleIdx < 1 || _raidGroupId < 1 || _raidSubGroupId < 1) return nullptr;
+    return Raids().GetRaidGuild(_raidScheduleIdx, _raidSubGroupId);
+}
+
+Shared<RaidUserReward> RaidUser::GetRaidUserReward() const {
+    if (_raidScheduleIdx < 1 || _raidGroupId < 1 || _raidSubGroupId < 1) return nullptr;
+    return Raids().GetRaidUserReward(_raidScheduleIdx);
+}
+
+List<Shared<Item>> RaidUser::GetConstructReward(std::int64_t points, bool IsDisabledList) const {
+    return GetConstructReward(GetDesignRaid().Get(), points, IsDisabledList);
+}
+
+List<Shared<Item>> RaidUser::GetConstructReward(const DesignRaidData* row, std::int64_t points, bool IsDisabledList) {
+    List<Shared<Item>> rewards;
+    if (!row || points <= 0) return rewards;
+    const int tiers = std::min({row->_constructRewardPointList.Count(), row->_constructRewardTypeList.Count(),
+                                row->_constructRewardValueList.Count()});
+    for (int i = 0; i < tiers; ++i) {
+        const int needed = row->_constructRewardPointList[i];
+        if (points < needed && !IsDisabledList) continue;
+        auto item = MakeShared<Item>();
+        item->_designId = row->_constructRewardTypeList[i];
+        item->_count = row->_constructRewardValueList[i];
+        if (points < needed) item->_magicClientId = needed;
+        rewards.Add(item);
+    }
+    return rewards;
 }

@@ -1,15 +1,42 @@
 #pragma once
 
+#include "model/item.h"
 #include "state/records/www_param.h"
 
-/// One raid of a group of guilds.
-struct RaidSchedule : Record {
-    enum class eBossState { None, Explore, Battle, Dead, Fled };
+class Monster;
+struct DesignItemTypeData;
+struct DesignRaidData;
+struct RaidGuild;
+struct RaidUser;
+struct RaidUserReward;
+struct GetRaidBossRankingParamOutputData;
+struct GetRaidBossGuildRankingParamOutputData;
 
-    bool IsActive() const { return _idx >= 1 && _bossState != eBossState::None; }
+/// One raid of a group of guilds. The server moves `_bossState`; the rest of the boss's state is read from its hit
+/// points, its killer and the times.
+struct RaidSchedule : Record {
+    enum class eBossState { None, Explore, Battle, Dead, Fled, Size };
+
+    eBossState GetBossState() const;
+    bool IsBattle() const { return GetBossState() == eBossState::Battle; }
+    bool IsScheduleEnd() const;
+    bool IsActive() const { return _idx >= 1 && _bossState != eBossState::None && _bossState < eBossState::Size; }
+    bool IsSpawnBossCondition() const;
+    /// Not capped at 1; 0 without a maximum.
     double GetSpawnPointRatio() const;
     /// Whether the ranking is settled: five minutes after the kill or the end.
     bool _isRankProcess() const;
+    Shared<RaidUserReward> GetRaidUserReward() const;
+    /// A reward waits to be collected.
+    bool IsUserReward() const;
+    List<Shared<GetRaidBossRankingParamOutputData>> GetRaidRank() const;
+    Shared<GetRaidBossRankingParamOutputData> GetRaidMyRank() const;
+    const List<GetRaidBossGuildRankingParamOutputData>& GetRaidGuildPointRank(int rankType) const;
+
+    DateTime _startTime() const;
+    DateTime _endTime() const;
+    DateTime _killedTime() const;
+    DateTime _forcedSpawnTime() const;
 
     int _idx = 0;
     std::string _strStartTime;
@@ -33,13 +60,39 @@ struct RaidSchedule : Record {
 
 /// One of a guild's siege weapons in one raid.
 struct RaidGuild : Record {
-    enum class eGuildState { None, Construct, Battle };
+    enum class eGuildState { None, Construct, Battle, Size };
 
+    /// The materials of one construction, sent in groups.
+    struct ConsumeData : Record {
+        List<Shared<Item>> _listData;
+        RECORD(Record, _listData)
+    };
+
+    Shared<DesignRaidData> GetDesignRaid() const;
+    Shared<DesignItemTypeData> GetMaterialFilterType() const;
+    Shared<RaidSchedule> GetRaidSchedule() const;
+    Shared<RaidUser> GetRaidUser() const;
     eGuildState GetRaidState() const;
-    /// The points that have grown by themselves since the construction began.
+    /// The points that have grown by themselves since the schedule began or the last construction was completed.
     std::int64_t GetIncreaseConstructPoint(const RaidSchedule& schedule) const;
-    /// A percentage, which can pass 100.
+    std::int64_t GetCurrenctConstructPoint(const RaidSchedule& schedule) const;
+    /// A percentage, which can pass 100; 0 for a weapon without a maximum, which is never complete.
     double GetCurConstructPointRatio(const RaidSchedule& schedule, std::int64_t addedPoints = 0) const;
+    /// The tries used in the current round, and the most there may be; true while some are left.
+    bool IsValidBattleCount(int& tries, int& most) const;
+    int GetGivePoint(int grade) const;
+    /// Sums the materials' points, one entry at a time; false at the first that is not of the needed kind.
+    bool GetConstructGivePoint(const List<ConsumeData>& groups, std::int64_t& points, int& count) const;
+    static std::int64_t GetConstructMultiplePoint(const Monster& monster);
+    static double GetConstructMultiplePointRatio(const Monster& monster);
+    /// The monster's strength times the materials' points, rounded up; false for a wrong kind or too many.
+    bool GetConstructPoint(const Monster& monster, const List<ConsumeData>& groups, std::int64_t& points) const;
+    bool GetConstructPoint(std::int64_t multiplePoint, const List<ConsumeData>& groups, std::int64_t& points) const;
+    static int GetConstrcutCriticalRatio(int rank);
+    static int GetConstrcutCriticalEnemySkillId();
+
+    DateTime _completedConstructTime() const;
+    DateTime _battleRoundTime() const;
 
     int _guildId = 0;
     std::string _guildName;
@@ -63,6 +116,20 @@ struct RaidGuild : Record {
 
 /// The player's part in one siege weapon.
 struct RaidUser : Record {
+    Shared<DesignRaidData> GetDesignRaid() const;
+    DateTime NextConstructTime() const;
+    /// Whole seconds until the player may build again, at least 0.
+    int ElapseNextConstructSeconds() const;
+    bool IsConstructTime() const { return ElapseNextConstructSeconds() < 1; }
+    Shared<RaidGuild> GetRaidGuild() const;
+    Shared<RaidUserReward> GetRaidUserReward() const;
+    List<Shared<Item>> GetConstructReward(std::int64_t points, bool IsDisabledList) const;
+    /// The tiers that a contribution reaches; with `IsDisabledList` every tier, an unreached one carrying its points
+    /// in `_magicClientId`.
+    static List<Shared<Item>> GetConstructReward(const DesignRaidData* row, std::int64_t points, bool IsDisabledList);
+
+    DateTime _lastConstructTime() const;
+
     int _userId = 0;
     std::string _userName;
     int _raidScheduleIdx = 0;
@@ -95,6 +162,19 @@ struct GetRaidBossRankingParamOutputData : Record {
     RECORD(Record, _rank, _guildId, _guildName, _battlePoint)
 };
 
+/// A member's place inside his guild, by battle or by construct points.
+struct GetRaidBossGuildRankingParamOutputData : Record {
+    enum class eType { battlePoint, constructPoint, size };
+
+    int _rank = 0;
+    int _guildId = 0;
+    int _userId = 0;
+    std::string _userName;
+    std::int64_t _point = 0;
+    int _titleId = 0;
+    RECORD(Record, _rank, _guildId, _userId, _userName, _point, _titleId)
+};
+
 struct GetRaidScheduleParamInput : WWWParamInput {
     int _raidScheduleIdx = 0;
     int _guildId = 0;
@@ -108,4 +188,102 @@ struct GetRaidScheduleParamOutput : WWWParamOutput {
     List<RaidGuild> _guildList;
     List<RaidUser> _userList;
     RECORD(WWWParamOutput, _data, _prevData, _prevRewardData, _guildList, _userList)
+};
+
+/// Names one siege weapon of a guild.
+struct RaidSubGroupParamInput : WWWParamInput {
+    int _raidScheduleIdx = 0;
+    int _raidGroupId = 0;
+    int _raidSubGroupId = 0;
+    int _guildId = 0;
+    RECORD(WWWParamInput, _raidScheduleIdx, _raidGroupId, _raidSubGroupId, _guildId)
+};
+
+struct CompleteConstructParamOutput : WWWParamOutput {
+    RaidSchedule _raidSchedule;
+    RaidGuild _raidGuild;
+    RECORD(WWWParamOutput, _raidSchedule, _raidGuild)
+};
+
+struct ConsumeConstructParamInput : RaidSubGroupParamInput {
+    std::int64_t _addConstructPoint = 0;
+    std::int64_t _monsterIdx = 0;
+    List<RaidGuild::ConsumeData> _SellDataList;
+    RECORD(RaidSubGroupParamInput, _addConstructPoint, _monsterIdx, _SellDataList)
+};
+
+struct ConsumeConstructParamOuput : WWWParamOutput {
+    std::int64_t _addConstructPoint = 0;
+    std::int64_t _gold = 0;
+    int _cash = 0;
+    int _eventCash = 0;
+    List<Shared<Item>> _listData;
+    RaidSchedule _raidSchedule;
+    RaidGuild _raidGuild;
+    RaidUser _raidUser;
+    RECORD(WWWParamOutput, _addConstructPoint, _gold, _cash, _eventCash, _listData, _raidSchedule, _raidGuild,
+           _raidUser)
+};
+
+struct GetRaidUserRewardParamInput : WWWParamInput {
+    int _raidScheduleIdx = 0;
+    RECORD(WWWParamInput, _raidScheduleIdx)
+};
+
+struct GetRaidUserRewardParamOutput : WWWParamOutput {
+    GetRaidBossRankingParamOutputData _guildRank;
+    RaidUserReward _data;
+    bool _isKilled = false;
+    RECORD(WWWParamOutput, _guildRank, _data, _isKilled)
+};
+
+struct GetRaidBossRankingParamInput : WWWParamInput {
+    int _raidScheduleIdx = 0;
+    int _guildId = 0;
+    bool _isPrevSchedule = false;
+    bool _isBattlePopup = false;
+    RECORD(WWWParamInput, _raidScheduleIdx, _guildId, _isPrevSchedule, _isBattlePopup)
+};
+
+struct GetRaidBossRankingParamOutput : WWWParamOutput {
+    List<GetRaidBossRankingParamOutputData> _ranking;
+    RECORD(WWWParamOutput, _ranking)
+};
+
+struct GetRaidBossGuildRankingParamInput : WWWParamInput {
+    GetRaidBossGuildRankingParamOutputData::eType _rankType =
+        GetRaidBossGuildRankingParamOutputData::eType::battlePoint;
+    int _raidScheduleIdx = 0;
+    int _guildId = 0;
+    RECORD(WWWParamInput, _rankType, _raidScheduleIdx, _guildId)
+};
+
+struct GetRaidBossGuildRankingParamOutput : WWWParamOutput {
+    List<GetRaidBossGuildRankingParamOutputData> _ranking;
+    RECORD(WWWParamOutput, _ranking)
+};
+
+struct GetRaidGuildParamInput : WWWParamInput {
+    int _guildId = 0;
+    int _raidScheduleIdx = 0;
+    int _raidSubGroupId = 0;
+    RECORD(WWWParamInput, _guildId, _raidScheduleIdx, _raidSubGroupId)
+};
+
+struct GetRaidGuildParamOutput : WWWParamOutput {
+    List<RaidGuild> _guildList;
+    List<RaidUser> _userList;
+    RECORD(WWWParamOutput, _guildList, _userList)
+};
+
+struct GetRaidUserParamInput : WWWParamInput {
+    int _raidScheduleIdx = 0;
+    int _raidGroupId = 0;
+    int _raidSubGroupId = 0;
+    RECORD(WWWParamInput, _raidScheduleIdx, _raidGroupId, _raidSubGroupId)
+};
+
+struct GetRaidUserParamOutput : WWWParamOutput {
+    RaidUser _data;
+    RECORD(WWWParamOutput, _data)
 };

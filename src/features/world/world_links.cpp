@@ -213,7 +213,7 @@ std::optional<RaidMarks> GetRaidMarks() {
     const auto current = raids.GetCurRaidSchedule();
     if (!current || !current->IsActive()) return {};
     const auto previous = raids.GetPrevRaidSchedule();
-    return RaidMarks{.hasReward = previous && raids.IsUserReward(*previous),
+    return RaidMarks{.hasReward = previous && previous->IsUserReward(),
                      .isSubGroupComplete = raids.IsCompleteSubGroup(current->_idx),
                      .hasBattlesLeft = raids.IsRemainBattleCount(current->_idx),
                      .spawnRatio = static_cast<float>(current->GetSpawnPointRatio())};

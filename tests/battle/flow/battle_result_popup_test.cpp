@@ -6,6 +6,7 @@
 #include "battle/flow/requests/world_battles.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "features/raid/raid_manager.h"
+#include "state/game_data.h"
 #include "state/records/arena.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
@@ -138,6 +139,7 @@ TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseWithoutDividingByAZeroRate) {
     WWWBattleRaidBoss::_afterRaidScheduleIdx = 5;
     WWWBattleRaidBoss::_afterRaidRankData = MakeShared<GetRaidBossRankingParamOutputData>();
     WWWBattleRaidBoss::_afterRaidRankData->_rank = 3;
+    WWWBattleRaidBoss::_afterRaidRankData->_guildId = GameData::Instance()._guildId = 12;
 
     StagedBattle staged;
     staged.type = BattleType::Battle_Raid_Boss;
@@ -156,7 +158,7 @@ TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseWithoutDividingByAZeroRate) {
     EXPECT_EQ(Text(popup, "RaidBossReward/Contribution/RewardCount"), "700 + 0 ×0");
     EXPECT_EQ(Text(popup, "RaidBossReward/GuildRank/RewardCount"), "Guild rank 3");
     EXPECT_TRUE(IsShown(popup, "RaidBossReward/GuildRank/Plus_Icon")) << "first ranked in this battle";
-    EXPECT_EQ(RaidManager::Instance().GetRaidMyRank(5)->_rank, 3);
+    EXPECT_EQ(RaidManager::Instance().GetRaidRank(5, 12)->_rank, 3);
     EXPECT_EQ(WWWBattleRaidBoss::_afterRaidScheduleIdx, 0);
 
     // The next battle of the same raid finds the rank held.

@@ -73,9 +73,9 @@ void NameArea(Input& input, int worldId) {
 
 /// Tries used in the raid's current round, and the most that may be.
 std::pair<int, int> RaidTries(const RaidGuild& raid) {
-    const auto user = RaidManager::Instance().GetRaidUser(raid._raidScheduleIdx, raid._raidSubGroupId);
-    const int used = user && user->_battleRound == raid._battleRound ? user->_battleCount : 0;
-    return {used, raid._maxBattleCount};
+    int used = 0, most = 0;
+    raid.IsValidBattleCount(used, most);
+    return {used, most};
 }
 
 bool Breaks(Condition condition, const List<int>& values, const List<Shared<Character>>& heroes,
