@@ -183,8 +183,8 @@ void PopupRaidBossReward::UpdateTab(eTab tab) {
         Show(std::string(button) + "/Off", !isOn);
     }
     Node& root = Find(rootName);
-    Node& grid = root.Find("BattleRewardItem/Grid");
-    Node& prototype = root.Find("BattleRewardItem/BattleReward");
+    Node& grid = root.Find("ScrollView/BattleRewardItem/Grid");
+    Node& prototype = root.Find("ScrollView/BattleRewardItem/BattleReward");
     prototype.SetActive(false);
     // Each tab is built once an opening: the prototype is the grid's only child until then.
     if (grid.ChildCount() > 0) return;

@@ -69,7 +69,10 @@ void SortByGrade(List<ItemReportTownPramOutPutData>& items) {
 
 void ShowSeason(View label, std::uint8_t cycle, std::uint8_t month, std::uint8_t turn) {
     const auto season = Tables().GetDesignSeason(cycle);
-    if (!season) return;
+    if (!season) {
+        label.SetText("Label", "");
+        return;
+    }
     label.SetSprite("", season->_iconFolder + season->_iconAtlas, season->_icon);
     label.FillText("Label", Tables().String(season->_name), static_cast<int>(month), static_cast<int>(turn));
 }
