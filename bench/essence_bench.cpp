@@ -1,12 +1,20 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "design/feature/world/design_world.h"
 #include "design/table_loader.h"
+#include "design/table_manager.h"
+#include "features/essence/essence_endpoints.h"
 #include "features/essence/popup_supplier.h"
 #include "features/essence/popup_supplier_fuel.h"
 #include "features/essence/popup_suppressor.h"
+#include "features/essence/sanctum_endpoints.h"
+#include "features/world/map/comp_world.h"
+#include "features/world/map/world_manager.h"
+#include "features/world/world_scene.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
+#include "net/web/www_request.h"
 #include "platform/engine/engine.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -95,5 +103,119 @@ void SuppressorWorkRedraw(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(SuppressorWorkRedraw)->Unit(benchmark::kMicrosecond);
+
+constexpr int kEssences = 20;
+constexpr int kSuppressors = 20;
+
+/// The map of the world scene with 20 producing essences of the player's, areas 1 to 20, and 20 suppressors on the
+/// areas after them, all drawn.
+void FillMapWithEssencesAndSuppressors() {
+    LoadEssenceContent();
+    GameData::Instance()._userId = 7;
+    WorldManager& map = *WorldScene::Map();
+    auto& rows = TableManager::Get<DesignWorld>()._dicDesignWorld;
+    const int sampleAreas = rows.Count();
+    for (int id = 1; id <= kEssences + kSuppressors; ++id) {
+        if (id > sampleAreas) {
+            rows.Set(id, rows.Get(2));
+            Node& node = Instantiate("World/Area", &map.Find("WorldRoot/World"));
+            node.SetPosition({static_cast<float>(id % 10 * 170 - 765), static_cast<float>(id / 10 * 110 - 550)});
+            node.Get<CompWorld>()._worldID = id;
+            map.AddArea(node.Get<CompWorld>());
+        }
+        if (id <= kEssences) {
+            Essence& essence = WorldFixture::AddEssence(id);
+            essence._owner._manager._mngSlot1 = 1;
+            essence._owner._manager._setMaterial = 500;
+        } else {
+            WorldFixture::AddSuppressor(id)._characterIdx = 1;
+        }
+    }
+    WorldFixture::AddExplorer(kEssences + kSuppressors + 1);
+    map.UpdateWorldState(-1);
+    Engine::Instance().RunFrame(1.0f / 60);
+}
+
+/// The "Others" mark of each essence marker on the map.
+List<Node*> OthersMarks() {
+    List<Node*> marks;
+    for (int id = 1; id <= kEssences; ++id) {
+        const CompWorld* area = WorldScene::Map()->FindCompWorld(id);
+        const Node* marker = area ? area->GetNode().TryFindDeep("Essence") : nullptr;
+        if (marker) marks.Add(&marker->Find("Supplier/Others"));
+    }
+    return marks;
+}
+
+/// Shows on every essence a mark that a redraw of the player's own essence takes down again.
+void MarkEssenceAreas() {
+    for (Node* mark : OthersMarks()) mark->SetActive(true);
+}
+
+/// The areas whose essence marker was drawn again since `MarkEssenceAreas`.
+int RedrawnEssenceAreas() {
+    return OthersMarks().CountIf([](const Node* mark) { return !mark->IsActive(); });
+}
+
+/// At most 0.5 ms on the main thread: the answer of an essence's calc request, from its parsed text to the redrawn
+/// area, with 20 essences and 20 suppressors on the map. The counter "areas" is how many essence markers it drew
+/// again (1), of the "drawn" ones that lie in view.
+void CalcEssenceAnswerAmongTwenty(benchmark::State& state) {
+    FillMapWithEssencesAndSuppressors();
+    CalcEssenceParamOutput answer;
+    answer._result = WWWState::STATE_SUCCESS;
+    answer._essence = MakeShared<Essence>(*Inventory::Instance().GetEssence(kEssences / 2));
+    answer._essence->_essence += 5;
+    answer._essence->_owner._manager._setMaterial -= 5;
+    const WebReply reply{.isDelivered = true, .json = JsonDocument(ToJson(answer))};
+    Node& holder = Node::Create("Requests");
+    int redrawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MarkEssenceAreas();
+        auto& www = holder.Add<WWWCalcEssence>();
+        state.ResumeTiming();
+        www.Ack(reply);
+        state.PauseTiming();
+        redrawn = RedrawnEssenceAreas();
+        www.Dispose();
+        Engine::Instance().RunFrame(0);
+        state.ResumeTiming();
+    }
+    state.counters["areas"] = redrawn;
+    state.counters["drawn"] = static_cast<double>(OthersMarks().Count());
+    ShutDownServices();
+}
+BENCHMARK(CalcEssenceAnswerAmongTwenty)->Unit(benchmark::kMillisecond);
+
+/// The answer of the suppressors' calc request, listing all 20, with the 20 essences beside them; it redraws no
+/// essence area ("areas" 0).
+void CalcSuppressorAnswerOfTwenty(benchmark::State& state) {
+    FillMapWithEssencesAndSuppressors();
+    GetSuppressorParamOutput answer;
+    answer._result = WWWState::STATE_SUCCESS;
+    for (int id = kEssences + 1; id <= kEssences + kSuppressors; ++id) {
+        SuppressorData& suppressor = answer._suppressorDataList.emplace_back(*Inventory::Instance().GetSuppressor(id));
+        suppressor._stabilityPoint += 3;
+    }
+    const WebReply reply{.isDelivered = true, .json = JsonDocument(ToJson(answer))};
+    Node& holder = Node::Create("Requests");
+    int redrawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MarkEssenceAreas();
+        auto& www = holder.Add<WWWCalcSuppressor>();
+        state.ResumeTiming();
+        www.Ack(reply);
+        state.PauseTiming();
+        redrawn = RedrawnEssenceAreas();
+        www.Dispose();
+        Engine::Instance().RunFrame(0);
+        state.ResumeTiming();
+    }
+    state.counters["areas"] = redrawn;
+    ShutDownServices();
+}
+BENCHMARK(CalcSuppressorAnswerOfTwenty)->Unit(benchmark::kMillisecond);
 
 }  // namespace
