@@ -20,10 +20,16 @@ void GiveStepReward(Account& account, const Shared<DialogueStep>& lastStep) {
     if (lastStep && lastStep->_rewardID > 0) Mailbox::Post(account, lastStep->_rewardID, lastStep->_rewardValue);
 }
 
+/// The other world's first visit completes these by a touch of the place that they point at; they have no steps.
+bool IsCompletedByTouch(TutorialGroup group) {
+    using enum TutorialGroup;
+    return group == FirstWorldMap || group == TouchOtherWorldTown || group == TouchWatchHouse;
+}
+
 /// One without sample steps would only swallow the press that starts it. Those that unlock a place have to run.
 bool IsIdleTutorial(TutorialGroup group) {
     return !TableManager::Get<DesignTutorial>()._dicDesignTutorial.Contains(ToInt(group)) &&
-           !EnumName(group).ends_with("_Open");
+           !EnumName(group).ends_with("_Open") && !IsCompletedByTouch(group);
 }
 
 const AccountSeed kSeedGuidance([](Account& account) {
@@ -42,6 +48,11 @@ const AccountSeed kSeedGuidance([](Account& account) {
 
 const StandInCommand kSeenTutorial("seen-tutorial", [](const StandInCommand::Words& words) {
     MarkSeen(Accounts::Instance().Latest().Part<Guidance>()._tutorials, ParseInt(words[0]));
+    return std::string();
+});
+
+const StandInCommand kForgetTutorial("forget-tutorial", [](const StandInCommand::Words& words) {
+    Accounts::Instance().Latest().Part<Guidance>()._tutorials.Remove(ParseInt(words[0]));
     return std::string();
 });
 
