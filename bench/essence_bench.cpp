@@ -108,7 +108,7 @@ constexpr int kEssences = 20;
 constexpr int kSuppressors = 20;
 
 /// The map of the world scene with 20 producing essences of the player's, areas 1 to 20, and 20 suppressors on the
-/// areas after them, all drawn.
+/// areas after them, drawn where they lie in view.
 void FillMapWithEssencesAndSuppressors() {
     LoadEssenceContent();
     GameData::Instance()._userId = 7;
