@@ -15,6 +15,7 @@
 #include "foundation/util.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
+#include "standin/handlers/city_parts.h"
 #include "standin/handlers/hero_parts.h"
 #include "standin/handlers/progress_parts.h"
 
@@ -629,3 +630,28 @@ const StandInCommand kTurnCity("city-turns", [](const StandInCommand::Words& wor
 });
 
 }  // namespace
+
+TilePramOutPutData* CityTiles::Find(Account& account, int worldId, int tileId) {
+    for (TilePramOutPutData* tile : All(account, worldId)) {
+        if (tile->_tileId == tileId) return tile;
+    }
+    return nullptr;
+}
+
+List<TilePramOutPutData*> CityTiles::All(Account& account, int worldId) {
+    List<TilePramOutPutData*> tiles;
+    for (auto& [cityId, city] : account.Part<Cities>()._founded) {
+        const auto info = account.Part<Cities>()._byId.Get(cityId);
+        if (!info || (worldId > 0 && info->_worldId != worldId)) continue;
+        for (TilePramOutPutData& tile : city._tiles) tiles.Add(&tile);
+    }
+    return tiles;
+}
+
+int CityTiles::WorldOf(Account& account, const TilePramOutPutData& tile) {
+    for (auto& [cityId, city] : account.Part<Cities>()._founded) {
+        if (city._tiles.Any([&](const TilePramOutPutData& each) { return &each == &tile; }))
+            if (const auto info = account.Part<Cities>()._byId.Get(cityId)) return info->_worldId;
+    }
+    return 0;
+}

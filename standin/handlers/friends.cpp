@@ -48,6 +48,8 @@ List<LeaderInfo> Neighbours::Named(const std::string& text) {
     return found;
 }
 
+List<int> FriendIds(Account& account) { return account.Part<FriendCircle>()._friends.Keys(); }
+
 namespace {
 
 LeaderInfo NeighbourLeader(int userId) { return Neighbours::Leader(userId); }

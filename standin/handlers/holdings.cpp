@@ -65,15 +65,10 @@ const List<Handler> kEmptyAnswers = [] {
     List<Handler> handlers;
     for (const char* path : {
              "ads/getAds/",
-             "eventEssence/GetEventEssenceRequest/",
              "guild/AgitFacilityBuildSupporterGet/",
              "guild/AgitFacilityDeactiveGet/",
              "library/getLibraryStatus/",
-             "newEssence/getNewEssence/",
-
              "Raid/GetRaidSchedule/",
-             "eventEssence/getEventEssence/",
-             "eventEssence/calcEventEssence/",
          }) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }

@@ -24,6 +24,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
 #include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/sanctum_parts.h"
 
 namespace {
 
@@ -70,13 +71,11 @@ const Handler kDungeonEventAttacked(
 const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                   [](Account& account, const BattleOccupyEventEssenceParamInput& in,
                                      BattleOccupyEventEssenceParamOutput& out) {
-                                      // The sample sanctums carry the number of their design row.
-                                      const int sanctumId = static_cast<int>(in._eventEssenceIdx);
+                                      const int sanctumId =
+                                          SanctumStore::OccupiableDesign(account, in._eventEssenceIdx);
                                       Need(Tables().getEventEssenceInvite(sanctumId), "sanctum");
-                                      if (FightStage(account, in, out, sanctumId)) {
-                                          out._eventEssenceData->_idx = in._eventEssenceIdx;
-                                          out._eventEssenceData->_essenceState = NewEssenceData::kStateInvitedOccupied;
-                                      }
+                                      if (FightStage(account, in, out, sanctumId))
+                                          out._eventEssenceData = SanctumStore::Occupy(account, in._eventEssenceIdx);
                                       ReportBalances(account, out);
                                   });
 

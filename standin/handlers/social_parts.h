@@ -14,6 +14,9 @@ List<LeaderInfo> Named(const std::string& text);
 
 }  // namespace Neighbours
 
+/// The account's friends, by user id.
+List<int> FriendIds(Account& account);
+
 /// The account's guild, as the site's guilds know it, and how often and lately it joined one.
 struct GuildMembership : Record {
     static constexpr int kSampleGuildId = 77;

@@ -57,11 +57,147 @@ private:
     void OnSuccess() override;
 };
 
+/// Invites one friend to the sanctum that the player found.
+class WWWRequestEventEssence : public Endpoint<RequestEventEssenceParamInput> {
+public:
+    WWWRequestEventEssence() : Endpoint("content/eventEssence/requestEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Invites every friend at once.
+class WWWRequestEventEssenceAll : public Endpoint<RequestEventEssenceAllParamInput> {
+public:
+    WWWRequestEventEssenceAll() : Endpoint("content/eventEssence/requestEventEssenceAll/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Takes up an invitation.
+class WWWAcceptEventEssence : public Endpoint<AcceptEventEssenceParamInput, GetEventEssenceRequestParamOutput> {
+public:
+    WWWAcceptEventEssence() : Endpoint("content/eventEssence/acceptEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+class WWWRejectEventEssence : public Endpoint<RejectEventEssenceParamInput, EventEssenceRequestListParamOutput> {
+public:
+    WWWRejectEventEssence() : Endpoint("content/eventEssence/rejectEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Ends an invitation whose sanctum yields nothing more.
+class WWWCloseInviteEventEssence : public Endpoint<EventEssenceIdxParamInput, EventEssenceRequestListParamOutput> {
+public:
+    WWWCloseInviteEventEssence() : Endpoint("content/eventEssence/closeInviteEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Leaves a sanctum that the player was invited to.
+class WWWGiveUpEventEssence : public Endpoint<EventEssenceIdxParamInput, EventEssenceRequestListParamOutput> {
+public:
+    WWWGiveUpEventEssence() : Endpoint("content/eventEssence/giveUpEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Closes a sanctum on one of the player's areas.
+class WWWCloseEventEssence : public Endpoint<CloseEventEssenceParamInput, CloseEventEssenceParamOutput> {
+public:
+    WWWCloseEventEssence() : Endpoint("content/eventEssence/closeEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Buys the lock of a sanctum's free places.
+class WWWLockEventEssence : public Endpoint<EventEssenceIdxParamInput, SanctumItemsParamOutput> {
+public:
+    WWWLockEventEssence() : Endpoint("content/eventEssence/lockEventEssence/") {}
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Books further productions for the placed hero.
+class WWWAttendEventEssence : public Endpoint<AttendEventEssenceParamInput, SanctumChangeParamOutput> {
+public:
+    WWWAttendEventEssence() : Endpoint("content/eventEssence/attendEventEssence/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Places, swaps or withdraws the player's hero.
+class WWWDeployEventEssence : public Endpoint<DeployEventEssenceParamInput, SanctumChangeParamOutput> {
+public:
+    WWWDeployEventEssence() : Endpoint("content/eventEssence/deployEventEssence/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// A sanctum with its participants; the answer opens the popup of its kind.
+class WWWGetEventEssenceDetail : public Endpoint<GetEventEssenceDetailParamInput, GetEventEssenceDetailParamOutput> {
+public:
+    WWWGetEventEssenceDetail() : Endpoint("content/eventEssence/getEventEssenceDetail/") {}
+
+    void Req() override;
+    bool isIndicator() const override { return isCreateIndicator; }
+
+    bool isCreateIndicator = false;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Collects the player's share of a sanctum.
+class WWWGetEventEssenceProduction
+    : public Endpoint<GetEventEssenceProductionParamInput, SanctumProductionParamOutput> {
+public:
+    WWWGetEventEssenceProduction() : Endpoint("content/eventEssence/getEventEssenceProduction/") {}
+
+private:
+    void OnSuccess() override;
+};
+
 struct NewEssenceData;
+struct World;
+
+/// The sanctum's step lengths in minutes, first and later, as the placed heroes' skills change them.
+struct SanctumSteps {
+    int first = 0;
+    int later = 0;
+    int For(int makeCount) const { return makeCount == 0 ? first : later; }
+};
+SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shared<NewEssenceUserDetail>>& details);
 
 /// Sends `WWWDeployNewEssence` that leaves the sanctum without its hero.
-inline void SendDeploySanctumEmpty(const NewEssenceData& sanctum, Button* button) { NotBuilt(); }
+void SendDeploySanctumEmpty(const NewEssenceData& sanctum, Button* button);
 /// Sends `WWWDeployEventEssence` that leaves the event essence without its hero.
-inline void SendDeployEventEssenceEmpty(const NewEssenceData& eventEssence, Button* button) { NotBuilt(); }
+void SendDeployEventEssenceEmpty(const NewEssenceData& eventEssence, Button* button);
 /// Sends `WWWGetEventEssenceDetail` with the indicator on; the answer opens its popup.
-inline void RequestEventEssenceDetail(std::int64_t eventEssenceIdx) { NotBuilt(); }
+void RequestEventEssenceDetail(std::int64_t eventEssenceIdx, Button* button = nullptr);
+void RequestEventEssenceProduction(const NewEssenceData& sanctum, Button* button);
+/// Leaves a sanctum: gives up an invitation, or closes one of the player's own; false when nothing could be sent.
+bool LeaveEventEssence(const NewEssenceData& sanctum, Button* button);
+/// Closes the popups of the home world's sanctums.
+void CloseSanctumScreens();

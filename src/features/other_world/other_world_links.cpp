@@ -1,5 +1,6 @@
 #include "features/other_world/other_world_links.h"
 
+#include "features/essence/new_essence_endpoints.h"
 #include "features/other_world/popup_watch_house.h"
 #include "state/records/other_world.h"
 #include "ui/popup/popup_manager.h"
@@ -10,7 +11,7 @@ void OtherWorldLinks::OpenRegionBattle(int) { NotBuilt(); }
 void OtherWorldLinks::OpenWatchHouse(const Shared<OtherWorldTile>& tile) {
     Popups().Show<PopupWatchHouse>().InitPopup(tile);
 }
-void OtherWorldLinks::OpenSanctum(const Shared<OtherWorldTile>&) { NotBuilt(); }
-void OtherWorldLinks::CollectSanctum(const Shared<OtherWorldTile>&) { NotBuilt(); }
-void OtherWorldLinks::CloseSanctum(const Shared<OtherWorldTile>&) { NotBuilt(); }
-void OtherWorldLinks::CalcSanctum(const OtherWorldTile&) { NotBuilt::Quietly(); }
+void OtherWorldLinks::OpenSanctum(const Shared<OtherWorldTile>& tile) { RequestNewEssenceDetail(*tile); }
+void OtherWorldLinks::CollectSanctum(const Shared<OtherWorldTile>& tile) { RequestNewEssenceProduction(*tile); }
+void OtherWorldLinks::CloseSanctum(const Shared<OtherWorldTile>& tile) { CloseNewEssence(*tile, nullptr); }
+void OtherWorldLinks::CalcSanctum(const OtherWorldTile& tile) { RequestNewEssenceCalculation(tile); }

@@ -7,8 +7,10 @@
 #include "features/dungeon/popup_dungeon_event.h"
 #include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/essence/essence_endpoints.h"
+#include "features/essence/popup_event_sanctum.h"
 #include "features/essence/popup_supplier_occupy.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/essence/sanctum_invitation.h"
 #include "features/essence/suppressor_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/other_world/other_world_endpoints.h"
@@ -27,6 +29,7 @@
 #include "features/world/report/search_report_data_manager.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
+#include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
 #include "design/core/missions/design_mission.h"
@@ -156,7 +159,7 @@ void ShowEssenceOccupied(int essenceId, std::int64_t count, std::int64_t essence
     Popups().Show<PopupSupplierGet>(PopupAnimation::None, false).InitPopup(essenceId, count, essenceIdx);
 }
 void OpenEssence(std::int64_t essenceIdx, Button* button) { RequestEssencePopup(essenceIdx, button); }
-void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button) { NotBuilt(); }
+void OpenSanctumDetail(std::int64_t sanctumIdx, Button* button) { RequestEventEssenceDetail(sanctumIdx, button); }
 void RequestSanctums(const List<std::int64_t>& indexes, bool showsIndicator) {
     auto& www = WebConnector::Instance().Add<WWWGetEventEssence>();
     www._inputParam._eventEssenceIdxList = indexes;
@@ -166,10 +169,16 @@ void RequestSanctums(const List<std::int64_t>& indexes, bool showsIndicator) {
 void RequestSanctumCalculation(std::int64_t sanctumIdx, bool isDetailData) {
     WWWCalcEventEssence::Send(sanctumIdx, isDetailData);
 }
-bool IsSanctumPopupOpen(const NewEssenceData& sanctum) { return NotBuilt::Quietly(); }
-void OpenSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
-void CollectSanctum(const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
-void CloseSanctum(const World& area, const NewEssenceData& sanctum, Button& button) { NotBuilt(); }
+bool IsSanctumPopupOpen(const NewEssenceData& sanctum) {
+    const auto* popup = Popups().GetPopupScript<PopupEventSanctum>();
+    return (popup && popup->_sanctumIdx == sanctum._idx) || SanctumInvitation::ShowsSanctum(sanctum._idx);
+}
+void OpenSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceDetail(sanctum._idx, &button); }
+void CollectSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceProduction(sanctum, &button); }
+void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) {
+    constexpr int kTextNotHeld = 53779;
+    if (!LeaveEventEssence(sanctum, &button)) ToastTop(kTextNotHeld);
+}
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {
     RequestUpgradeSuppressor(suppressor, &button);

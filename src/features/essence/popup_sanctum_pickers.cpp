@@ -1,0 +1,471 @@
+#include "features/essence/popup_sanctum_pickers.h"
+
+#include "design/core/heroes/design_character_job.h"
+#include "design/feature/essence/design_event_essence_invite.h"
+#include "design/feature/essence/design_event_essence_production.h"
+#include "design/feature/essence/design_new_essence_production.h"
+#include "design/table_manager.h"
+#include "features/essence/new_essence_endpoints.h"
+#include "features/essence/sanctum_endpoints.h"
+#include "features/essence/sanctum_shares.h"
+#include "features/heroes/hero_stat_rows.h"
+#include "features/heroes/popup_character_promotion.h"
+#include "features/heroes/popup_character_upgrade.h"
+#include "features/items/popup_item_equip.h"
+#include "foundation/util.h"
+#include "model/character.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/lists/character_list.h"
+#include "ui/costs/check_consume_actions.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kTextInviteTitle = 106513;
+constexpr int kTextStatType = 106511;
+constexpr int kTextInviteStatType = 106514;
+constexpr int kTextOtherWorldStatType = 106452;
+constexpr int kTextMeetsNeed = 106453;
+constexpr int kTextShortOfNeed = 106464;
+constexpr int kTextPreviewAmount = 106454;
+constexpr int kTextShare = 106455;
+constexpr int kTextGain = 106456;
+constexpr int kTextBelowNeed = 53628;
+constexpr int kTextEssenceLimit = 53759;
+constexpr int kTextAskWithdraw = 53692;
+constexpr int kTextNoNextGrade = 53533;
+constexpr int kTextNoNextLevel = 53532;
+constexpr int kTextJoinCount = 54409;
+constexpr int kTextJoinAll = 68611;
+constexpr int kTextShortOfMaterial = 53503;
+constexpr int kJobExplore = 2;
+constexpr int kJobManage = 3;
+
+/// The name and requirement texts of the stats that sanctums ask for, by `NewEssenceData::StatType`.
+struct StatTexts {
+    int name;
+    int need;
+};
+std::optional<StatTexts> TextsOf(NewEssenceData::StatType type) {
+    static const OrderedMap<int, StatTexts> kTexts = {{1, {106458, 106461}}, {2, {106459, 106462}},
+                                                      {3, {106460, 106463}}, {4, {106466, 106469}},
+                                                      {5, {106467, 106470}}, {6, {106468, 106471}}};
+    const int key = static_cast<int>(type);
+    if (!kTexts.Contains(key)) return std::nullopt;
+    return kTexts.Get(key);
+}
+
+int PlayerId() { return GameData::Instance()._userId; }
+
+}  // namespace
+
+// ---- The pickers.
+
+bool SanctumCharacterBase::Setup(std::int64_t sanctumIdx, CardType cardType) {
+    _sanctumIdx = sanctumIdx;
+    _newEssenceData = Held();
+    if (!_newEssenceData || !Design() || !Player()) return false;
+    if (!_listScript) {
+        _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
+        _listScript->GetNode().SetName("CharacterList");
+        CardIn<CharacterCard>(Find("Info/Card"))._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });
+    }
+    _listScript->SetNotSkipSanctumIdx(_sanctumIdx);
+    _infoCharacter = nullptr;
+    if (cardType != CardType::Character_Normal) {
+        _listScript->init(cardType, 5, 1, [this](Button*, const Shared<BaseObject>& data) { SelectCharacter(data); },
+                          {.isDeploySkip = true});
+    }
+    if (const std::int64_t placed = Player()->_charIdx; placed > 0) {
+        _listScript->SelectListFromObjectIdx(placed);
+        _infoCharacter = Inventory::Instance().GetCharacterData(placed);
+    }
+    UpdateCharacterInfo();
+    return true;
+}
+
+Shared<NewEssenceUser> SanctumCharacterBase::Player() const {
+    return _newEssenceData ? _newEssenceData->GetEventEssenceUser(PlayerId()) : nullptr;
+}
+
+int SanctumCharacterBase::NeededStat() const {
+    return _infoCharacter ? SanctumShares::StatOf(*_infoCharacter, _newEssenceData->_needStatType) : 0;
+}
+
+void SanctumCharacterBase::SelectCharacter(const Shared<BaseObject>& object) {
+    Shared<Character> hero = object.As<Character>();
+    // A second tap on the chosen hero lets them go.
+    if (_infoCharacter && hero && _infoCharacter->_idx == hero->_idx) hero = nullptr;
+    _infoCharacter = std::move(hero);
+    UpdateCharacterInfo();
+}
+
+void SanctumCharacterBase::UnSelectCard() {
+    if (_listScript) _listScript->releaseSeletedCard();
+    _infoCharacter = nullptr;
+    UpdateCharacterInfo();
+}
+
+void SanctumCharacterBase::OnCharacterChanged(std::int64_t) {
+    if (_listScript) _listScript->initList(false, false);
+    if (_infoCharacter) _infoCharacter = Inventory::Instance().GetCharacterData(_infoCharacter->_idx);
+    UpdateCharacterInfo();
+}
+
+void SanctumCharacterBase::UpdateCharacterInfo() {
+    const Shared<Character>& hero = _infoCharacter;
+    Show("Info/NoHero", !hero);
+    Show("Info/Stat", hero != nullptr);
+    Show("Info/Preview", hero != nullptr);
+    ShowHeroCard(Find("Info/Card"), hero, CardType::Character_Sacntum_Selected);
+    if (!hero) return;
+    const auto job = hero->getDesignCharacterJob();
+    if (job && (job->_type == kJobExplore || job->_type == kJobManage)) ShowJobStats(Find("Info/Stat"), *hero);
+    DrawPreview(NeededStat());
+}
+
+void SanctumCharacterBase::DrawRequirement(int typeText, int stat, int need) {
+    const auto texts = TextsOf(_newEssenceData->_needStatType);
+    if (!texts) return;
+    SetText("Info/Preview/Type", Format(Tables().String(typeText), Tables().String(texts->name)));
+    SetText("Info/Preview/Limit", Format(Tables().String(stat >= need ? kTextMeetsNeed : kTextShortOfNeed),
+                                         Tables().String(texts->need), need));
+}
+
+void SanctumCharacterBase::DrawGain(bool showsRatio, int ratio, std::int64_t gain) {
+    Show("Info/Preview/Share", showsRatio);
+    if (showsRatio) SetText("Info/Preview/Share", Format(Tables().String(kTextShare), ratio));
+    SetText("Info/Preview/Gain", Format(Tables().String(kTextGain), gain));
+}
+
+void SanctumCharacterBase::AskWithdraw(bool canWithdraw) {
+    const auto player = Player();
+    if (!player || player->_charIdx <= 0) return;
+    if (!canWithdraw) {
+        MsgBox::Tell(kTextAskWithdraw);
+        return;
+    }
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextAskWithdraw,
+                            WhileAlive([this](Node& box, Button& button) {
+                                if (button.Name() == "Yes") Deploy(nullptr, &button);
+                                MsgBox::Instance().Close(box);
+                            }));
+}
+
+void SanctumCharacterBase::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close" || name == "No") return Close();
+    if (name == "Setting" && Player()) Setting(button);
+}
+
+// ---- The home world's picker.
+
+REGISTER_POPUP_WITH(PopupEventSanctumCharacter, [](PopupEventSanctumCharacter& popup, const auto& words) {
+    popup.InitPopupWithEventEssence(ParseLong(words[0]));
+});
+
+void PopupEventSanctumCharacter::InitPopupWithEventEssence(std::int64_t sanctumIdx) {
+    const auto held = Inventory::Instance().GetEventEssence(sanctumIdx);
+    _isInviteSanctum = held && held->_essenceState == NewEssenceData::kStateInvitedOccupied;
+    if (_isInviteSanctum) {
+        if (Label* title = TryFind<Label>("Title/Label")) title->SetText(Tables().String(kTextInviteTitle));
+    }
+    GameData::Instance().UpdatePeriodEvent(Util::GetCurrentTime());
+    Shared<EventSanctumData> design;
+    if (held && _isInviteSanctum) design = Tables().getEventEssenceInvite(held->_essenceId);
+    if (held && !_isInviteSanctum) design = Tables().getEventEssenceProduction(held->_essenceId);
+    const int jobType = design ? design->_needJobType : 0;
+    const CardType type = jobType == kJobManage    ? CardType::Character_Sacntum_SelectItem
+                          : jobType == kJobExplore ? CardType::Character_Sacntum_Search_SelectItem
+                                                   : CardType::Character_Normal;
+    Setup(sanctumIdx, type);
+}
+
+Shared<NewEssenceData> PopupEventSanctumCharacter::Held() const {
+    return Inventory::Instance().GetEventEssence(_sanctumIdx);
+}
+
+const SanctumData* PopupEventSanctumCharacter::Design() const {
+    if (!_newEssenceData) return nullptr;
+    if (_isInviteSanctum) return Tables().getEventEssenceInvite(_newEssenceData->_essenceId).Get();
+    return Tables().getEventEssenceProduction(_newEssenceData->_essenceId).Get();
+}
+
+void PopupEventSanctumCharacter::DrawPreview(int stat) {
+    const SanctumData* design = Design();
+    const std::int16_t state = _newEssenceData->_essenceState;
+    const bool isKnownState = state == NewEssenceData::kStateOwn || state == NewEssenceData::kStateInvitedOccupied;
+    const SkillKind kind = _isInviteSanctum ? SkillKind::add_eventessenceinvite_production_condition
+                                            : SkillKind::add_eventessence_production_condition;
+    const int amount = isKnownState ? SanctumShares::AddSkills(design->_makeItemValue, design->_makeItemValue,
+                                                               Character::GetSkill(_infoCharacter, kind))
+                                    : 0;
+    const int need = isKnownState ? design->_needStat : 0;
+    DrawRequirement(_isInviteSanctum ? kTextInviteStatType : kTextStatType, stat, need);
+    SetText("Info/Preview/Amount", Format(Tables().String(kTextPreviewAmount), amount));
+    const SanctumShares::Preview preview =
+        _isInviteSanctum ? SanctumShares::InvitePreview(*_newEssenceData, *design, _infoCharacter, stat)
+                         : SanctumShares::EventPreview(*_newEssenceData, *design, _infoCharacter, stat);
+    DrawGain(!_isInviteSanctum, preview.ratio, preview.gain);
+}
+
+void PopupEventSanctumCharacter::Setting(Button& button) {
+    if (!_infoCharacter) return AskWithdraw(!_isInviteSanctum);
+    const std::int16_t state = _newEssenceData->_essenceState;
+    const bool hasNeed = state == NewEssenceData::kStateOwn || state == NewEssenceData::kStateInvitedOccupied;
+    if (hasNeed && NeededStat() < Design()->_needStat) return ToastTop(kTextBelowNeed);
+    const bool isInvited = state == NewEssenceData::kStateInvitedOccupied &&
+                           GameData::Instance().FindEventEssenceInviteRequestData(_newEssenceData->_idx);
+    if (!isInvited) {
+        const Inventory& inventory = Inventory::Instance();
+        // A sanctum where the hero already works is one of the counted essences.
+        const int held = inventory.GetEssenceCount() - (Player()->_charIdx >= 1 ? 1 : 0);
+        if (held >= inventory.GetMaxEssenceCount()) return ToastCenter(kTextEssenceLimit);
+    }
+    Deploy(_infoCharacter, &button);
+}
+
+void PopupEventSanctumCharacter::Deploy(const Shared<Character>& hero, Button* button) {
+    SendRequest<WWWDeployEventEssence>(
+        [&](auto& input) {
+            input._eventEssenceIdx = _newEssenceData->_idx;
+            input._eventEssenceId = _newEssenceData->_essenceId;
+            input._charIdx = hero ? hero->_idx : 0;
+            input._charId = hero ? hero->_designId : 0;
+        },
+        button);
+}
+
+// ---- The other world's picker.
+
+REGISTER_POPUP_WITH(PopupSacntumCharacter, [](PopupSacntumCharacter& popup, const auto& words) {
+    popup.InitPopupWithSanctum(ParseLong(words[0]));
+});
+
+void PopupSacntumCharacter::InitPopupWithSanctum(std::int64_t sanctumIdx) {
+    Setup(sanctumIdx, CardType::Character_Sacntum_SelectItem);
+}
+
+Shared<NewEssenceData> PopupSacntumCharacter::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }
+
+const SanctumData* PopupSacntumCharacter::Design() const {
+    return _newEssenceData ? Tables().getNewEssenceProduction(_newEssenceData->_essenceId).Get() : nullptr;
+}
+
+int PopupSacntumCharacter::StatBonus() const {
+    if (!_infoCharacter) return 0;
+    int bonus = 0;
+    const int condition = static_cast<int>(_newEssenceData->_needStatType);
+    for (const auto& function :
+         Character::GetSkill(_infoCharacter, SkillKind::deploy_newessence_stat_condition, condition))
+        bonus += ToInt32(Truncate(function->getValue()));
+    return bonus;
+}
+
+void PopupSacntumCharacter::DrawPreview(int stat) {
+    const int bonus = StatBonus();
+    const int line = static_cast<int>(_newEssenceData->_needStatType);
+    const auto job = _infoCharacter->getDesignCharacterJob();
+    if (job && job->_type == kJobManage && line >= 1 && line <= 3) {
+        // The plus label of the needed stat counts what the sanctum's skills add.
+        const Character& hero = *_infoCharacter;
+        const int base = line == 1   ? hero.getProduceBase()
+                         : line == 2 ? hero.getExcavateBase()
+                                     : hero.getTransportBase();
+        const int plus = stat + bonus - base;
+        const std::string label = Format("Info/Stat/StatName{0}/PlusStat{0}", line);
+        Show(label, plus >= 1);
+        if (plus >= 1) SetText(label, Format("+ {0:N0}", plus));
+    }
+    const SanctumData* design = Design();
+    DrawRequirement(kTextOtherWorldStatType, stat + bonus, design->_needStat);
+    SetText("Info/Preview/Amount", Format(Tables().String(kTextPreviewAmount), design->_makeItemValue));
+    const SanctumShares::Preview preview = SanctumShares::OtherWorldPreview(*_newEssenceData, *design, stat + bonus);
+    DrawGain(true, preview.ratio, preview.gain);
+}
+
+void PopupSacntumCharacter::Setting(Button& button) {
+    if (!_infoCharacter) return AskWithdraw(true);
+    if (NeededStat() + StatBonus() < Design()->_needStat) return ToastTop(kTextBelowNeed);
+    Deploy(_infoCharacter, &button);
+}
+
+void PopupSacntumCharacter::Deploy(const Shared<Character>& hero, Button* button) {
+    SendRequest<WWWDeployNewEssence>(
+        [&](auto& input) {
+            input._worldId = GameData::Instance()._otherWorldID;
+            input._newEssenceIdx = _newEssenceData->_idx;
+            input._newEssenceId = _newEssenceData->_essenceId;
+            input._charIdx = hero ? hero->_idx : 0;
+            input._charId = hero ? hero->_designId : 0;
+        },
+        button);
+}
+
+void PopupSacntumCharacter::Message(Button& button) {
+    const std::string& name = button.Name();
+    const Shared<Character> hero = _infoCharacter;
+    if (name == "ItemEquipt" && hero) return Popups().Show<PopupItemEquip>().InitPopup(hero, 0);
+    if (name == "Promotion" && hero) {
+        if (!hero->isNextGrade()) return void(MsgBox::Tell(kTextNoNextGrade));
+        return Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
+    }
+    if (name == "Upgrade" && hero) {
+        if (!hero->isNextLevel()) return void(MsgBox::Tell(kTextNoNextLevel));
+        return Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
+    }
+    SanctumCharacterBase::Message(button);
+}
+
+// ---- The join popups.
+
+bool SanctumJoinBase::Setup(std::int64_t sanctumIdx, bool isAllAtOnce) {
+    _sanctumIdx = sanctumIdx;
+    _newEssenceData = Held();
+    _isAllAtOnce = isAllAtOnce;
+    const auto player = _newEssenceData ? _newEssenceData->GetEventEssenceUser(PlayerId()) : nullptr;
+    if (!player) return false;
+    _curCount = 1;
+    _maxPlayCount = Room();
+    _checkConsumeSanctumAttend = Find("Resource/ConsumeCondition").Get<CheckConsumeSanctumAttend>();
+    _checkConsumeSanctumAttend->init(_newEssenceData->_materialItemType, _newEssenceData->_materialItemValue, this);
+    _countSlider = Find<Slider>("CountGroup/Slider");
+    Show("CountGroup", !isAllAtOnce);
+    Show("Message", isAllAtOnce);
+    if (isAllAtOnce) {
+        _curCount = _maxPlayCount;
+        SetText("Message", Format(Tables().String(kTextJoinAll), _maxPlayCount));
+        CheckConsume::refreshMultipleConsume(_curCount);
+    } else {
+        _countSlider->SetSteps(_maxPlayCount);
+        _countSlider->SetValueSilently(_maxPlayCount == 1 ? 1.0f : 0.0f);
+        _countSlider->onChange.Set(this, [this](Slider& slider) { ChangeCountSlider(slider.Value()); });
+    }
+    ShowCount();
+    return true;
+}
+
+int SanctumJoinBase::Room() const {
+    const auto player = _newEssenceData ? _newEssenceData->GetEventEssenceUser(PlayerId()) : nullptr;
+    return player ? TotalCount() - _newEssenceData->_makeCount - player->_remainCount : 0;
+}
+
+void SanctumJoinBase::ShowCount() { SetText("CountGroup/Count", Format(Tables().String(kTextJoinCount), _curCount)); }
+
+void SanctumJoinBase::ChangeCountSlider(float value) {
+    if (_sliderChangeLock || _maxPlayCount < 1) return;
+    const int count = std::max(1, ToInt32(static_cast<double>(value) * _maxPlayCount) + 1);
+    _curCount = std::min(count, std::max(Room(), 1));
+    ShowCount();
+    CheckConsume::refreshMultipleConsume(_curCount);
+}
+
+void SanctumJoinBase::SetCount(int count) {
+    _curCount = count;
+    // A room of one has nowhere to move: the slider stays full.
+    if (_countSlider && _maxPlayCount > 1) {
+        _sliderChangeLock = true;
+        _countSlider->SetValue(static_cast<float>(count - 1) / static_cast<float>(_maxPlayCount - 1));
+        _sliderChangeLock = false;
+    }
+    ShowCount();
+    CheckConsume::refreshMultipleConsume(count);
+}
+
+void SanctumJoinBase::UpdateCount(int count) {
+    // The invitation sanctums book all that is left, whatever an outside answer asks.
+    if (_isAllAtOnce) return;
+    SetCount(std::clamp(count, 1, std::max(Room(), 1)));
+}
+
+void SanctumJoinBase::UpdateSlider() {
+    if (!_newEssenceData || !_newEssenceData->GetEventEssenceUser(PlayerId())) return;
+    if (const auto held = Held()) _newEssenceData = held;
+    _curCount = 1;
+    _maxPlayCount = Room();
+    if (_maxPlayCount < 1) return Close();
+    if (_isAllAtOnce) {
+        _curCount = _maxPlayCount;
+        SetText("Message", Format(Tables().String(kTextJoinAll), _maxPlayCount));
+        return;
+    }
+    _countSlider->SetSteps(_maxPlayCount);
+    _countSlider->SetValueSilently(_maxPlayCount == 1 ? 1.0f : 0.0f);
+    // The label follows the count, so that it never promises more than "OK" asks for.
+    ShowCount();
+}
+
+void SanctumJoinBase::Confirm() {
+    if (_sent || !_newEssenceData) return;
+    if (!_checkConsumeSanctumAttend->CanPay(_curCount)) return ToastCenter(kTextShortOfMaterial);
+    _sent = Send(_curCount);
+}
+
+void SanctumJoinBase::Message(Button& button) {
+    const std::string& name = button.Name();
+    if (name == "Close") return Close();
+    if (name == "OK") return Confirm();
+    if (!_newEssenceData || _isAllAtOnce) return;
+    if (name == "Minus") SetCount(std::max(_curCount - 1, 1));
+    if (name == "Plus") SetCount(std::max(std::min(_curCount + 1, Room()), 1));
+}
+
+REGISTER_POPUP_WITH(PopupEventSanctumJoin, [](PopupEventSanctumJoin& popup, const auto& words) {
+    popup.InitPopupWithEventEssence(ParseLong(words[0]));
+});
+
+void PopupEventSanctumJoin::InitPopupWithEventEssence(std::int64_t sanctumIdx) {
+    const auto held = Inventory::Instance().GetEventEssence(sanctumIdx);
+    const bool isInvitation = held && (held->_essenceState == NewEssenceData::kStateInvited ||
+                                       held->_essenceState == NewEssenceData::kStateInvitedOccupied);
+    Setup(sanctumIdx, isInvitation);
+}
+
+Shared<NewEssenceData> PopupEventSanctumJoin::Held() const {
+    return Inventory::Instance().GetEventEssence(_sanctumIdx);
+}
+
+int PopupEventSanctumJoin::TotalCount() const {
+    if (_isAllAtOnce) {
+        const auto design = Tables().getEventEssenceInvite(_newEssenceData->_essenceId);
+        return design ? design->_makeCount : 0;
+    }
+    const auto design = Tables().getEventEssenceProduction(_newEssenceData->_essenceId);
+    return design ? design->_makeCount : 0;
+}
+
+WWWData& PopupEventSanctumJoin::Send(int count) {
+    auto& www = WebConnector::Instance().Add<WWWAttendEventEssence>();
+    www._inputParam._eventEssenceIdx = _newEssenceData->_idx;
+    www._inputParam._eventEssenceId = _newEssenceData->_essenceId;
+    www._inputParam._attendCount = count;
+    www.Req();
+    return www;
+}
+
+REGISTER_POPUP_WITH(PopupSanctumJoin, [](PopupSanctumJoin& popup, const auto& words) {
+    popup.InitPopupWithNewEssence(ParseLong(words[0]));
+});
+
+void PopupSanctumJoin::InitPopupWithNewEssence(std::int64_t sanctumIdx) { Setup(sanctumIdx, false); }
+
+Shared<NewEssenceData> PopupSanctumJoin::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }
+
+int PopupSanctumJoin::TotalCount() const {
+    const auto design = Tables().getNewEssenceProduction(_newEssenceData->_essenceId);
+    return design ? design->_makeCount : 0;
+}
+
+WWWData& PopupSanctumJoin::Send(int count) {
+    auto& www = WebConnector::Instance().Add<WWWAttendNewEssence>();
+    www._inputParam._worldId = GameData::Instance()._otherWorldID;
+    www._inputParam._newEssenceIdx = _newEssenceData->_idx;
+    www._inputParam._newEssenceId = _newEssenceData->_essenceId;
+    www._inputParam._attendCount = count;
+    www.Req();
+    return www;
+}

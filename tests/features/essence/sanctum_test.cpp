@@ -1,0 +1,156 @@
+#include "features/essence/sanctum_shares.h"
+
+#include <gtest/gtest.h>
+
+#include "design/feature/essence/sanctum_data.h"
+#include "state/game_data.h"
+#include "support/rules/tables.h"
+
+namespace {
+
+using namespace SanctumShares;
+
+constexpr int kPlayer = 501;
+
+NewEssenceUser Entry(int userId, int slot, int stat, std::int16_t remain = 1, std::int64_t hero = 7) {
+    return {userId, slot, hero, stat, remain, 0, 0};
+}
+
+NewEssenceData Sanctum(const List<NewEssenceUser>& entries) {
+    NewEssenceData sanctum;
+    sanctum._essenceState = NewEssenceData::kStateOwn;
+    for (const NewEssenceUser& entry : entries) sanctum._userList.Add(MakeShared<NewEssenceUser>(entry));
+    return sanctum;
+}
+
+SanctumData Design(int amount) {
+    SanctumData design;
+    design._makeItemValue = amount;
+    return design;
+}
+
+SkillFunctions Functions(SkillKind kind, const List<int>& values) {
+    SkillFunctions functions;
+    for (const int value : values) {
+        auto function = MakeShared<DesignSkillFunctionData>();
+        function->_type = static_cast<int>(kind);
+        function->_value = value;
+        functions.Add(function);
+    }
+    return functions;
+}
+
+TEST(SanctumShares, WeightsRankTheStatsAboveTheLowest) {
+    struct Case {
+        List<int> stats;
+        double k;
+        OrderedMap<int, int> ranks;
+        List<int> weights;
+    };
+    const Case cases[] = {
+        {{300, 100}, 1, {{1, 50}, {2, 0}}, {250, 0}},
+        {{300, 200, 100}, 0.5, {{1, 30}, {2, 20}, {3, 10}}, {115, 60, 5}},
+        // A rank that the list leaves out adds nothing.
+        {{300, 200, 100}, 1, {{1, 30}}, {230, 100, 0}},
+        {{80}, 2, {{1, 5}}, {10}},
+    };
+    for (const Case& each : cases) {
+        List<NewEssenceUser> sorted;
+        for (int i = 0; i < each.stats.Count(); ++i) sorted.Add(Entry(i + 1, i, each.stats[i]));
+        EXPECT_EQ(Weights(sorted, {each.k, each.ranks}), each.weights) << each.stats.Count() << " at " << each.k;
+    }
+}
+
+TEST(SanctumShares, EqualStatsKeepTheServersOrder) {
+    List<NewEssenceUser> working{Entry(1, 0, 100), Entry(2, 1, 300), Entry(3, 2, 100), Entry(4, 3, 300)};
+    SortByStat(working);
+    EXPECT_EQ(working.Map([](const NewEssenceUser& user) { return user._userId; }), (List<int>{2, 4, 1, 3}));
+}
+
+TEST(SanctumShares, TheInvitationGainGrowsWithStatAndCompany) {
+    const InviteBalance balance{1, 10000, 5000, 5000};
+    struct Case {
+        int stat;
+        std::int64_t amount;
+        int count;
+        int gain;
+    };
+    const Case cases[] = {
+        {100, 4, 1, 41},  // 1 + 100^0.5 × 4
+        {100, 4, 4, 81},  // the company doubles it: 4^0.5 = 2
+        {400, 4, 1, 81},
+        {0, 4, 1, 1},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(InviteGain(balance, each.stat, each.amount, each.count), each.gain)
+            << each.stat << ", " << each.count;
+}
+
+TEST(SanctumShares, SkillsAndTheAdventBonusAreTruncatedSteps) {
+    // The step times: 0.9 shortens a 60-minute step by 6, and each function works on the unadjusted base.
+    EXPECT_EQ(AddSkills(60, 60, Functions(SkillKind::deploy_eventessence_time_condition, {9000})), 54);
+    EXPECT_EQ(AddSkills(60, 60, Functions(SkillKind::deploy_eventessence_time_condition, {9000, 9000})), 48);
+    EXPECT_EQ(AddSkills(7, 7, Functions(SkillKind::deploy_eventessence_time_condition, {12500})), 8);
+    EXPECT_EQ(AddSkills(100, 100, Functions(SkillKind::add_eventessence_production_condition, {12000})), 120);
+    EXPECT_EQ(AddAdventBonus(120, 500), 126);
+    EXPECT_EQ(AddAdventBonus(19, 500), 19);
+}
+
+class SanctumForecast : public ::testing::Test {
+protected:
+    SanctumForecast() {
+        GameData::Instance()._userId = kPlayer;
+        SetGameConfig("SANCTUM_BALANCE", "1");
+        SetGameConfig("SANCTUM_BALANCERANK", "1,2,3");
+        SetGameConfig("SANCTUM_BALANCEVALUE", "50,0,0");
+        SetGameConfig("NEP_BALANCE", "1");
+        SetGameConfig("NEP_BALANCERANK", "1,,2");
+        SetGameConfig("NEP_BALANCEVALUE", "100,0");
+    }
+};
+
+TEST_F(SanctumForecast, EachPlaceTakesItsWeightedPartOfOneProduction) {
+    // Only participants with a hero, booked productions and a stat share; the idle one gets no entry.
+    const NewEssenceData sanctum =
+        Sanctum({Entry(kPlayer, 0, 300), Entry(9002, 1, 100), Entry(9003, 2, 200, 0), Entry(0, 3, 0)});
+    const auto shares = EventShares(sanctum, Design(100), {});
+    ASSERT_TRUE(shares.has_value());
+    EXPECT_EQ(shares->Get(0), 100);
+    EXPECT_EQ(shares->Get(1), 0);
+    EXPECT_FALSE(shares->Contains(2));
+    EXPECT_FALSE(EventShares(Sanctum({Entry(kPlayer, 0, 300, 0)}), Design(100), {}).has_value());
+
+    // The other world weighs by its own balance: 300 + 100 − 100 against 100 + 0 − 100.
+    const auto other = OtherWorldShares(Sanctum({Entry(kPlayer, 0, 100), Entry(9002, 1, 300)}), Design(60));
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->Get(1), 60);
+    EXPECT_FALSE(other->Contains(0));
+}
+
+TEST_F(SanctumForecast, ThePreviewWorksOnACopyOfTheHeldRecord) {
+    const NewEssenceData sanctum = Sanctum({Entry(kPlayer, 0, 0, 0, 0), Entry(9002, 1, 100, 2)});
+    const Preview alone = EventPreview(Sanctum({Entry(kPlayer, 0, 0, 0, 0)}), Design(80), nullptr, 150);
+    EXPECT_EQ(alone.ratio, 100);
+    EXPECT_EQ(alone.gain, 80);
+    const Preview shared = EventPreview(sanctum, Design(80), nullptr, 300);
+    EXPECT_EQ(shared.ratio, 100);
+    EXPECT_EQ(shared.gain, 80);
+    EXPECT_EQ(sanctum._userList[0]->_charStat, 0);
+    EXPECT_EQ(EventPreview(sanctum, Design(80), nullptr, 0).gain, 0);
+    // Below the other participant the player's weight is 0.
+    EXPECT_EQ(EventPreview(sanctum, Design(80), nullptr, 50).gain, 0);
+}
+
+TEST_F(SanctumForecast, TheInvitationPreviewCountsEveryWorkingParticipant) {
+    SetGameConfig("INVITE_SANCTUM_BALANCE1", "1");
+    SetGameConfig("INVITE_SANCTUM_BALANCE2", "10000");
+    SetGameConfig("INVITE_SANCTUM_BALANCE3", "5000");
+    SetGameConfig("INVITE_SANCTUM_BALANCE4", "5000");
+    NewEssenceData sanctum = Sanctum({Entry(kPlayer, 0, 0, 0, 0), Entry(9002, 1, 100, 2), Entry(9003, 2, 90, 0)});
+    sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
+    // Two work: the player and the second; the third has booked nothing.
+    EXPECT_EQ(InvitePreview(sanctum, Design(4), nullptr, 100).gain, ToInt32(1 + 10 * 4 * std::sqrt(2.0)));
+    EXPECT_EQ(InvitePreview(Sanctum({Entry(9002, 1, 100, 2)}), Design(4), nullptr, 100).gain, 0);
+}
+
+}  // namespace
