@@ -7,6 +7,7 @@
 #include "features/heroes/popup_character_info.h"
 #include "features/other_world/other_world_map.h"
 #include "features/other_world/other_world_scene.h"
+#include "features/other_world/popup_other_world_clearner_report.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
@@ -36,8 +37,6 @@ void UpdateOpenSanctum(std::int64_t sanctumIdx, const List<Shared<NewEssenceUser
 }
 
 /// Clears the sanctum from the tile that names it.
-void ShowCleanerReport(const CloseNewEssenceMultiParamOutput&) { NotBuilt(); }
-
 void ClearTile(Shared<OtherWorldTile> tile) {
     if (!tile) return;
     tile->_newEssenceId = 0;
@@ -151,7 +150,7 @@ void WWWCloseNewEssenceMulti::OnSuccess() {
         ClearTile(inventory.GetOtherWorldBySanctumIdx(idx));
     }
     inventory.changeItemListData(_outputParam._itemList);
-    ShowCleanerReport(_outputParam);
+    Popups().Show<PopupOtherWorldClearnerReport>().InitPopup(_outputParam);
     for (const auto& sanctum : _outputParam._newEssenceDataList) inventory.RemoveNewEssence(sanctum->_idx);
     Popups().Close(PopupType::OtherSanctumAbandon);
     GameData::Instance().SaveNewObjectData();

@@ -165,7 +165,7 @@ void SanctumCharacterBase::Message(Button& button) {
 // ---- The home world's picker.
 
 REGISTER_POPUP_WITH(PopupEventSanctumCharacter, [](PopupEventSanctumCharacter& popup, const auto& words) {
-    popup.InitPopupWithEventEssence(ParseLong(words[0]));
+    popup.InitPopupWithEventEssence(ParseLong(words.Get(0, "0")));
 });
 
 void PopupEventSanctumCharacter::InitPopupWithEventEssence(std::int64_t sanctumIdx) {
@@ -243,7 +243,7 @@ void PopupEventSanctumCharacter::Deploy(const Shared<Character>& hero, Button* b
 // ---- The other world's picker.
 
 REGISTER_POPUP_WITH(PopupSacntumCharacter, [](PopupSacntumCharacter& popup, const auto& words) {
-    popup.InitPopupWithSanctum(ParseLong(words[0]));
+    popup.InitPopupWithSanctum(ParseLong(words.Get(0, "0")));
 });
 
 void PopupSacntumCharacter::InitPopupWithSanctum(std::int64_t sanctumIdx) {
@@ -415,7 +415,7 @@ void SanctumJoinBase::Message(Button& button) {
 }
 
 REGISTER_POPUP_WITH(PopupEventSanctumJoin, [](PopupEventSanctumJoin& popup, const auto& words) {
-    popup.InitPopupWithEventEssence(ParseLong(words[0]));
+    popup.InitPopupWithEventEssence(ParseLong(words.Get(0, "0")));
 });
 
 void PopupEventSanctumJoin::InitPopupWithEventEssence(std::int64_t sanctumIdx) {
@@ -448,7 +448,7 @@ WWWData& PopupEventSanctumJoin::Send(int count) {
 }
 
 REGISTER_POPUP_WITH(PopupSanctumJoin, [](PopupSanctumJoin& popup, const auto& words) {
-    popup.InitPopupWithNewEssence(ParseLong(words[0]));
+    popup.InitPopupWithNewEssence(ParseLong(words.Get(0, "0")));
 });
 
 void PopupSanctumJoin::InitPopupWithNewEssence(std::int64_t sanctumIdx) { Setup(sanctumIdx, false); }

@@ -35,6 +35,11 @@ public:
         return area ? area->_dungeonIdx : 0;
     }
 
+    /// An invitation sanctum on an area, to be taken by battle; answers its index.
+    std::int64_t FindInviteSanctum(int worldId) {
+        return ParseLong(_standIn.Tell({"find-invite-sanctum", std::to_string(worldId)}));
+    }
+
     template <class T>
     void Fight(std::function<void(decltype(T::_inputParam)&)> fill) {
         Global::Instance()._battleData = nullptr;
@@ -155,7 +160,8 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
          }},
         {"sanctum", Battle_Occupy_EventEssence,
          [](FoughtBattle& test) {
-             test.Fight<WWWBattleOccupyEventEssence>([](auto& in) { in._eventEssenceIdx = 1; });
+             const std::int64_t sanctumIdx = test.FindInviteSanctum(3);
+             test.Fight<WWWBattleOccupyEventEssence>([&](auto& in) { in._eventEssenceIdx = sanctumIdx; });
          }},
         {"dungeon defended", Battle_DungeonEventAttacked,
          [](FoughtBattle& test) {
