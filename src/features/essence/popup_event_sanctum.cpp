@@ -40,7 +40,6 @@ constexpr int kTextAskCloseOtherWorld = 106506;
 constexpr int kTextEventLockClosed = 106421;
 constexpr int kTextOtherLockClosed = 106419;
 constexpr int kTextOtherWorldTitle = 106401;
-constexpr int kGuideSanctum = 18;
 
 std::int64_t CashAndEventCash() {
     const GameData& account = GameData::Instance();
@@ -270,7 +269,6 @@ void PopupSanctum::InitPopup(const GetNewEssenceDetailParamOutput& answer) {
     account.DisableSanctumNew(_sanctumIdx);
     account.SaveNewObjectData();
     Tutorial::CheckTutorial(TutorialGroup::FirstSanctum);
-    (void)kGuideSanctum;
 }
 
 void PopupSanctum::UpdateSanctumInfo() {

@@ -3,6 +3,7 @@
 #include "app/scene_director.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
+#include "features/essence/popup_other_sanctum_abandon.h"
 #include "features/events/event_buff_manager.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/mail/popup_mail_get.h"
@@ -29,7 +30,7 @@ List<int> OtherWorldIds() {
     return ids;
 }
 
-void OpenSanctumAbandon() { NotBuilt(); }
+void OpenSanctumAbandon() { Popups().Show<PopupOtherSanctumAbandon>().InitPopup(); }
 
 /// The city being looked at, as the answers that touch it name it.
 template <class Input>

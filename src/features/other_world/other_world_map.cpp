@@ -4,6 +4,7 @@
 #include "design/core/heroes/domain/design_city.h"
 #include "design/core/items/design_item.h"
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/essence/design_new_essence_production.h"
 #include "design/feature/other_world/design_fort.h"
 #include "design/feature/other_world/design_guard_post.h"
 #include "design/feature/other_world/design_other_world.h"
@@ -219,8 +220,26 @@ void CompOtherWorldTile::UpdateFortress() {
 }
 
 void CompOtherWorldTile::UpdateSanctum() {
-    // The sanctums come with the shared sanctums of the other world; until then a tile shows none.
-    Drop(_sanctum);
+    const auto sanctum = _otherWorldTile->_newEssenceIdx > 0
+                             ? Inventory::Instance().GetNewEssence(_otherWorldTile->_newEssenceIdx)
+                             : nullptr;
+    const auto design = sanctum ? Tables().getNewEssenceProduction(sanctum->_essenceId) : nullptr;
+    if (!design) return Drop(_sanctum);
+    const bool isNew = !_sanctum;
+    const View card(Build(_sanctum, "OtherWorld/Prefab/Prefab_OtherWorldSanctum", "SanctumObj"));
+    card.SetText("Name", Tables().String(design->_name));
+    card.SetText("LV", design->_level);
+    if (isNew) _sanctum->Find("Sanctum/axis").Add<AnimationSequence>().PlaySequence(design->_animation, [](Node&) {});
+    card.SetSprite("JobIcon", sanctum->GetJobIcon());
+    const auto player = sanctum->GetEventEssenceUser(GameData::Instance()._userId);
+    const bool hasReward = player && player->_getEssence > 0;
+    const bool isSpent = player && player->_getEssence == 0 && sanctum->_makeCount == design->_makeCount;
+    card.Show("RewardTouch", hasReward);
+    if (const auto item = hasReward ? Tables().GetDesignItem(sanctum->_makeItemType) : nullptr)
+        SetIcon(*item, _sanctum->Find<Sprite>("RewardTouch/Icon"));
+    card.Show("NoReward", isSpent);
+    card.Show("CharacterIcon", player && player->_charIdx > 0);
+    if (!isSpent) card.Show("New", GameData::Instance().GetSanctumNew(sanctum->_idx));
 }
 
 void CompOtherWorldTile::DropFortress() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/feature/essence/sanctum_data.h"
+#include "features/essence/popup_other_sanctum_abandon.h"
 #include "state/game_data.h"
 #include "support/rules/tables.h"
 
@@ -151,6 +152,45 @@ TEST_F(SanctumForecast, TheInvitationPreviewCountsEveryWorkingParticipant) {
     // Two work: the player and the second; the third has booked nothing.
     EXPECT_EQ(InvitePreview(sanctum, Design(4), nullptr, 100).gain, ToInt32(1 + 10 * 4 * std::sqrt(2.0)));
     EXPECT_EQ(InvitePreview(Sanctum({Entry(9002, 1, 100, 2)}), Design(4), nullptr, 100).gain, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Abandon = PopupOtherSanctumAbandon;
+
+TEST(SanctumAbandonFilter, TheButtonsToggleTheirBitsAndTheAllBit) {
+    struct Case {
+        int before;
+        int type;
+        int after;
+    };
+    const Case cases[] = {
+        {0, 0, 4095},     // every level lights every button, bit 11 too
+        {4095, 0, 0},     //
+        {4095, 3, 4086},  // a lit level goes out, and so does "every level"
+        {4086, 3, 4094},  // bit 11 stays, so the value never becomes exactly bits 1 to 10 again
+        {2044, 1, 2047},  // the last missing level lights "every level"
+        {6, 12, 6},       // no such button
+        {0, 11, 2048},    // level 11 is bit 11
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Abandon::Toggle(each.before, each.type), each.after) << each.before << " by " << each.type;
+    int option = 0;
+    for (int level = 1; level <= 10; ++level) option = Abandon::Toggle(option, level);
+    EXPECT_EQ(option, 2047);
+}
+
+TEST(SanctumAbandonFilter, TheSettingDropsWorldZeroRepeatsAndUnreadableEntries) {
+    const auto options = Abandon::ReadOptions("0-5,4-6,4-8,x-3,7,9-1-2,5-2047");
+    ASSERT_EQ(options.Count(), 3);
+    EXPECT_EQ(options[0]._worldId, 4);
+    EXPECT_EQ(options[0]._option, 6);
+    EXPECT_EQ(Abandon::WriteOptions(options), "4-6,5-2047");
+    EXPECT_TRUE(Abandon::ReadOptions("").empty());
+    EXPECT_EQ(Abandon::WriteOptions({}), "");
+    EXPECT_EQ(Abandon::WriteOptions({{0, 3}, {3, 6}}), "3-6");
 }
 
 }  // namespace
