@@ -16,6 +16,11 @@ const StandInCommand kGive("give", [](const StandInCommand::Words& words) {
     return std::string();
 });
 
+const StandInCommand kSpend("spend", [](const StandInCommand::Words& words) {
+    Accounts::Instance().Latest().Take(ParseInt(words[0]), ParseLong(words[1]));
+    return std::string();
+});
+
 const StandInCommand kUserCode("user-code", [](const StandInCommand::Words& words) {
     Accounts::Instance().Latest()._profile._userInfo._userCode = words[0];
     return std::string();

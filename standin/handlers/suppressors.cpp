@@ -250,4 +250,21 @@ const StandInCommand kSuppressorPoints("suppressor-points", [](const StandInComm
     return std::string();
 });
 
+/// The area is open and stands at that stability level, with none of the next level's points, and so does its
+/// suppressor.
+const StandInCommand kStability("stability", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    Account::Area& area = account.GetArea(ParseInt(words[0]));
+    area._state = std::max<std::uint8_t>(area._state, World::eExploreState::open);
+    area._stabilityLevel = ParseInt(words[1]);
+    area._stabilityPoint = 0;
+    for (SuppressorData& suppressor : account.Part<Suppressors>()._held) {
+        if (suppressor._idx != area._suppressorIdx) continue;
+        suppressor._stabilityLevel = area._stabilityLevel;
+        suppressor._stabilityPoint = 0;
+        suppressor._stabilityPointLimit = SuppressorLimitAt(AreaDesignOf(area._worldId), area._stabilityLevel);
+    }
+    return std::string();
+});
+
 }  // namespace

@@ -55,6 +55,8 @@ void PopupSupplierManage::InitPopup() {
     scroll.ResetPosition();
     scroll.SetEnabled(_list.Count() > kRowsInView);
     Show("Empty", _list.Count() == 0);
+    // With nothing to pick, the defence panel would be an empty box.
+    Show("SupplierInfo", _list.Count() > 0);
 
     const int held = inventory.GetEssenceCount();
     const int most = inventory.GetMaxEssenceCount();
