@@ -16,6 +16,8 @@ struct Foe {
     BattleParams params = {};
     /// For the requests that leave their type to the server.
     BattleType type = BattleType::Battle_None;
+    /// Who fights beside the request's party, as the lord does in the other world.
+    List<Shared<AliveObject>> allies = {};
 };
 
 /// Fights the request's party against `foe`, and pays the honour. True unless the battle is lost.
@@ -27,7 +29,8 @@ inline bool FightStage(Account& account, const BattleSimulationParamInput& in, B
 }
 /// The same against another player's party.
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
-                   BattlePlayerContext opponent, const BattleParams& params = {});
+                   BattlePlayerContext opponent, const BattleParams& params = {},
+                   const List<Shared<AliveObject>>& allies = {});
 /// What the last lost battle cost an area in intimacy, which an advert wins back.
 struct LostIntimacy : Record {
     int _worldId = 0;

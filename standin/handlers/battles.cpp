@@ -256,17 +256,19 @@ bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSi
     opponent._userId = foe.stageId;
     if (!foe.name.empty()) opponent._name = foe.name;
     for (const auto& defender : foe.defenders) opponent.Add(defender);
-    if (foe.type == BattleType::Battle_None) return FightOpponent(account, in, out, std::move(opponent), foe.params);
+    if (foe.type == BattleType::Battle_None)
+        return FightOpponent(account, in, out, std::move(opponent), foe.params, foe.allies);
     BattleSimulationParamInput typed = in;
     typed._battleType = foe.type;
-    return FightOpponent(account, typed, out, std::move(opponent), foe.params);
+    return FightOpponent(account, typed, out, std::move(opponent), foe.params, foe.allies);
 }
 
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
-                   BattlePlayerContext opponent, const BattleParams& params) {
+                   BattlePlayerContext opponent, const BattleParams& params, const List<Shared<AliveObject>>& allies) {
     const BattleStyle& style = account.Part<BattleStyle>();
     BattleContext context;
     context._playerContext1 = PartyOf(account, in);
+    for (const auto& ally : allies) context._playerContext1.Add(ally);
     context._playerContext2 = std::move(opponent);
     const auto battle = Battle::Create(in._battleType);
     Require(static_cast<bool>(battle), "no such battle type");

@@ -1,4 +1,5 @@
 // The player's cities in the other worlds: each keeps its own turn clock, its tiles, watch houses, fortresses and town.
+#include "design/core/heroes/design_character.h"
 #include "design/core/heroes/domain/design_city.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/other_world/design_fort.h"
@@ -13,38 +14,16 @@
 #include "design/table_manager.h"
 #include "features/other_world/other_world_records.h"
 #include "foundation/util.h"
+#include "model/monster.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
 #include "standin/handlers/city_parts.h"
 #include "standin/handlers/hero_parts.h"
 #include "standin/handlers/progress_parts.h"
 
-namespace {
-
-constexpr std::uint8_t kStateRevealed = 1;
-constexpr std::uint8_t kStateDefended = 2;
-
-/// One city, as the stand-in keeps it.
-struct City : Record {
-    std::int64_t _totalTurn = 0;  // The city's own clock; the game's is the calendar's.
-    List<TilePramOutPutData> _tiles;
-    List<GuardpostPramOutPutData> _posts;
-    List<FortressData> _forts;
-    LordData _lord;
-    CharacterRegistrationData _registration;
-    TradeCenterData _tradeCenter;
-    RECORD(Record, _totalTurn, _tiles, _posts, _forts, _lord, _registration, _tradeCenter)
-};
-
-struct Cities : Record {
-    OrderedMap<int, Shared<CityInfoData>> _byId;
-    OrderedMap<int, City> _founded;  // By city id, once a lord rules it.
-    RECORD(Record, _byId, _founded)
-};
-
+// The parts that the fortress, lord and registration handlers share.
 double MillisecondsAt(DateTime time) { return Util::gettimeof64bit(time); }
 
-/// The city info of a city the account has, named by its world and its city.
 CityInfoData& InfoOf(Account& account, int worldId, int cityId) {
     const auto info = account.Part<Cities>()._byId.Get(cityId);
     Require(info && info->_worldId == worldId, "No such city");
@@ -58,7 +37,6 @@ City& Founded(Account& account, int worldId, int cityId) {
     return *city;
 }
 
-/// The city that the request names by its index, as the client sends it.
 City& FoundedAt(Account& account, int worldId, int cityId, std::int64_t cityIdx) {
     Require(InfoOf(account, worldId, cityId)._worldIdx == cityIdx, "Not that city's index");
     return Founded(account, worldId, cityId);
@@ -70,6 +48,50 @@ TilePramOutPutData* TileOf(City& city, int tileId) {
     }
     return nullptr;
 }
+
+bool IsHeld(const FortressData& fort) { return fort._state == FortressState::TRY; }
+
+void Expire(City& city) {
+    const double now = MillisecondsAt(Util::GetCurrentTime());
+    for (FortressData& fort : city._forts) {
+        if (!IsHeld(fort) || fort._timeLimitDouble > now) continue;
+        fort._state = FortressState::CANCEL;
+        if (TilePramOutPutData* tile = TileOf(city, fort._tileId); tile && tile->_fortIdx == fort._fortIdx) {
+            tile->_fortIdx = 0;
+            tile->_fortId = 0;
+            tile->_fortLimitDouble = 0;
+        }
+    }
+    city._forts.RemoveIf([](const FortressData& fort) { return !IsHeld(fort); });
+}
+
+FortressData& PlaceFortress(Account& account, City& city, TilePramOutPutData& tile, int fortId, double seconds) {
+    const auto design = Tables().getFort(fortId);
+    Require(design != nullptr, "No such fortress");
+    FortressData& fort = city._forts.emplace_back();
+    fort._fortIdx = tile._fortIdx = account.NewIndex();
+    fort._fortId = tile._fortId = fortId;
+    fort._worldId = tile._worldId;
+    fort._cityId = tile._cityId;
+    fort._tileIdx = tile._idx;
+    fort._tileId = tile._tileId;
+    fort._stageLevel = 1;
+    fort._state = FortressState::TRY;
+    fort._isNew = true;
+    fort._timeLimitDouble = tile._fortLimitDouble =
+        MillisecondsAt(Util::GetCurrentTime().AddSeconds(seconds > 0 ? seconds : design->_timeLimit));
+    for (const int monsterId : design->_monster) {
+        FortressMonsterData& defender = fort._fortressMonsterList.emplace_back();
+        defender._monsterId = monsterId;
+        defender._monsterHp = Monster::Create(monsterId)->getBattleHp();
+    }
+    return fort;
+}
+
+namespace {
+
+constexpr std::uint8_t kStateRevealed = 1;
+constexpr std::uint8_t kStateDefended = 2;
 
 TilePramOutPutData& Reveal(Account& account, City& city, const CityInfoData& info, int tileId, bool isDefended) {
     if (TilePramOutPutData* known = TileOf(city, tileId)) return *known;
@@ -91,6 +113,12 @@ void Found(Account& account, CityInfoData& info) {
     info._lordIdx = city._lord._lordIdx = account.NewIndex();
     city._lord._lordId = design ? design->_lordId : 0;
     city._lord._level = 1;
+    // The first skill of each pair starts active.
+    if (const auto lord = Tables().GetDesignCharacter(city._lord._lordId)) {
+        int* const active[] = {&city._lord._activeSkillId1, &city._lord._activeSkillId2, &city._lord._activeSkillId3,
+                               &city._lord._activeSkillId4, &city._lord._activeSkillId5};
+        for (int slot = 1; slot <= 5; ++slot) *active[slot - 1] = lord->_skillList.Get(slot, 0);
+    }
     info._registrationIdx = city._registration._registrationIdx = account.NewIndex();
     city._registration._registrationId = design ? design->_registrationId : 0;
     city._registration._level = 1;
@@ -123,42 +151,6 @@ void Found(Account& account, CityInfoData& info) {
             }
         }
     }
-}
-
-bool IsHeld(const FortressData& fort) { return fort._state == FortressState::TRY; }
-
-/// Drops the fortresses whose time is up, from the tiles as well.
-void Expire(City& city) {
-    const double now = MillisecondsAt(Util::GetCurrentTime());
-    for (FortressData& fort : city._forts) {
-        if (!IsHeld(fort) || fort._timeLimitDouble > now) continue;
-        fort._state = FortressState::CANCEL;
-        if (TilePramOutPutData* tile = TileOf(city, fort._tileId); tile && tile->_fortIdx == fort._fortIdx) {
-            tile->_fortIdx = 0;
-            tile->_fortId = 0;
-            tile->_fortLimitDouble = 0;
-        }
-    }
-    city._forts.RemoveIf([](const FortressData& fort) { return !IsHeld(fort); });
-}
-
-FortressData& PlaceFortress(Account& account, City& city, TilePramOutPutData& tile, int fortId, double seconds) {
-    const auto design = Tables().getFort(fortId);
-    Require(design != nullptr, "No such fortress");
-    FortressData& fort = city._forts.emplace_back();
-    fort._fortIdx = tile._fortIdx = account.NewIndex();
-    fort._fortId = tile._fortId = fortId;
-    fort._worldId = tile._worldId;
-    fort._cityId = tile._cityId;
-    fort._tileIdx = tile._idx;
-    fort._tileId = tile._tileId;
-    fort._stageLevel = 1;
-    fort._state = FortressState::TRY;
-    fort._isNew = true;
-    fort._timeLimitDouble = tile._fortLimitDouble =
-        MillisecondsAt(Util::GetCurrentTime().AddSeconds(seconds > 0 ? seconds : design->_timeLimit));
-    for (const int monsterId : design->_monster) fort._fortressMonsterList.emplace_back()._monsterId = monsterId;
-    return fort;
 }
 
 /// One turn of a watch house that a hero staffs: its points grow, and each time they fill, it earns and may find.
@@ -422,6 +414,8 @@ void RefreshDay(TradeCenterData& trade) {
     }
 }
 
+}  // namespace
+
 int BuffOf(Account& account, EventBuff::type type) {
     const DateTime now = Util::GetCurrentTime();
     int value = 0;
@@ -443,6 +437,8 @@ std::int64_t BuffedPrice(Account& account, EventBuff::type type, std::int64_t pr
         static_cast<float>(price) + static_cast<float>(price) * (static_cast<float>(buff) / -10000.0f);
     return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::round(lowered * 100'000.0) / 100'000.0));
 }
+
+namespace {
 
 const Handler kGetTradeCenter("content/otherworld/getTradeCenter/",
                               [](Account& account, const GetTradeCenterParamInput& in, GetTradeCenterParamOutput& out) {
@@ -574,6 +570,25 @@ City& CommandCity(const StandInCommand::Words& words, int at, Account*& account,
     Require(info != nullptr, "No such city");
     return Founded(*account, info->_worldId, cityId);
 }
+
+/// `city-found WORLD`: the world's city stands founded, as after the first visit.
+const StandInCommand kFoundCity("city-found", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const auto world = Tables().getOtherWorld(ParseInt(words[0]));
+    Require(world != nullptr, "No such world");
+    auto& byId = account.Part<Cities>()._byId;
+    if (!byId.Contains(world->_cityID)) {
+        const auto city = MakeShared<CityInfoData>();
+        city->_worldIdx = account.NewIndex();
+        city->_worldId = static_cast<int>(world->_id);
+        city->_cityId = world->_cityID;
+        Calendar::Of(account).Stamp(*city);
+        byId.Set(city->_cityId, city);
+    }
+    CityInfoData& info = *byId.Get(world->_cityID);
+    if (info._lordIdx == 0) Found(account, info);
+    return std::string();
+});
 
 /// `city-reveal TILE [defended] [CITY]`: the tile comes to light, held by its defenders or not.
 const StandInCommand kRevealTile("city-reveal", [](const StandInCommand::Words& words) {

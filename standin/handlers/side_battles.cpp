@@ -16,8 +16,6 @@
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_library_stage.h"
 #include "design/feature/multi_world/design_multi_world_stage.h"
-#include "design/feature/other_world/design_fort.h"
-#include "design/feature/other_world/design_other_world_tile.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 #include "standin/accounts.h"
@@ -78,56 +76,6 @@ const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                           out._eventEssenceData = SanctumStore::Occupy(account, in._eventEssenceIdx);
                                       ReportBalances(account, out);
                                   });
-
-template <class Input, class Answer>
-void NameTile(const Input& in, Answer& out) {
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
-    out._cityId = in._cityId;
-    out._tileIdx = in._tileIdx;
-    out._tileId = in._tileId;
-}
-
-const Handler kOtherOpenRegion("content/otherbattle/battleOtherOpenRegion/",
-                               [](Account& account, const BattleOtherOpenRegionParamInput& in,
-                                  BattleOtherOpenRegionParamOutput& out) {
-                                   Need(Tables().getOtherWorldTile(in._tileId), "tile");
-                                   Foe tile{in._tileId};
-                                   tile.type = BattleType::Battle_Other_Open_Region;
-                                   if (FightStage(account, in, out, tile)) {
-                                       out._tileResultParam._idx = in._tileIdx;
-                                       out._tileResultParam._userId = account.UserId();
-                                       out._tileResultParam._worldId = in._worldId;
-                                       out._tileResultParam._cityId = in._cityId;
-                                       out._tileResultParam._tileId = in._tileId;
-                                   }
-                                   NameTile(in, out);
-                                   Settle(account, out);
-                               });
-
-const Handler kFortress("content/otherbattle/battleFortress/",
-                        [](Account& account, const BattleFortressParamInput& in, BattleFortressParamOutput& out) {
-                            const auto& fort = Need(Tables().getFort(in._fortressId), "fortress");
-                            const bool isBoss = in._battleType == BattleType::Battle_Other_Fortress_Boss;
-                            Foe foe{0, MonstersOf(isBoss ? List<int>{fort._boss} : fort._monster)};
-                            if (isBoss && !foe.defenders.empty()) foe.params.param1 = foe.defenders[0]->getBattleHp();
-                            if (FightStage(account, in, out, foe) && !fort._rewardItemList.empty()) {
-                                const auto& first = fort._rewardItemList[0];
-                                account.Give(first._rewardItemType, first._rewardItemValue);
-                                const auto reward = out._rewardList.emplace_back(MakeShared<FortressReward>());
-                                reward->_itemId = first._rewardItemType;
-                                reward->_itemCount = first._rewardItemValue;
-                            }
-                            NameTile(in, out);
-                            out._fortressIdx = in._fortressIdx;
-                            out._fortressId = in._fortressId;
-                            out._fortressData->_fortIdx = in._fortressIdx;
-                            out._fortressData->_fortId = in._fortressId;
-                            out._fortressData->_worldId = in._worldId;
-                            out._fortressData->_tileIdx = in._tileIdx;
-                            out._fortressData->_tileId = in._tileId;
-                            Settle(account, out);
-                        });
 
 const Handler kNewBossMonster("content/battle/battleNewBossMonster/", [](Account& account,
                                                                          const BattleNewBossMonsterParamInput& in,

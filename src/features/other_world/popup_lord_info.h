@@ -1,9 +1,65 @@
 #pragma once
 
+#include "model/character.h"
+#include "state/records/other_world.h"
 #include "ui/popup/popup_base.h"
 
-/// The lord's stats and skills.
+class BattleStatToolTip;
+class SkillCard;
+class SkillCardToolTip;
+struct DesignCharacterData;
+
+/// The lord of the current other world and what the lord screens share.
+namespace LordViews {
+
+constexpr int kSkillCount = 10;
+constexpr int kTextHp = 25004;
+constexpr int kTextAttack = 25005;
+constexpr int kTextMagicAttack = 25006;
+constexpr int kTextDefence = 25007;
+constexpr int kTextAtTopLevel = 53532;
+constexpr int kTextNeedsGuardPosts = 104406;
+constexpr int kActiveSlots = 5;
+
+Shared<LordData> Lord();
+Shared<DesignCharacterData> LordDesign();
+/// The active slot of a skill position: positions 1 and 6 share slot 1, and so on, 5 and 10 slot 5.
+int ActiveSlotOf(int position);
+/// The other position of the same pair.
+int PairedPosition(int position);
+/// The stored level of the skill at a position, 1 to 10; 0 elsewhere.
+int StoredSkillLevel(const LordData& lord, int position);
+/// The lord's figure under `anchor`, idle.
+void ShowPortrait(Node& anchor, Node& background);
+/// The lord at a level, for its stats.
+Shared<Character> LordAt(int level);
+
+}  // namespace LordViews
+
+/// The lord's stats and ten skills; one skill of each pair is chosen active here and sent on leaving.
 class PopupLordInfo : public Popup<PopupType::LordInfo> {
 public:
-    void InitPopup(int cityId) { NotBuilt(); }
+    void InitPopup(int cityId);
+    void UpdateLord();
+    void ShowPortrait(bool isShown);
+    void Message(Button& button) override;
+    /// The five active skill ids as chosen on the screen, in slot order.
+    List<int> getChangeSkillList() const { return _activeSkills; }
+
+private:
+    void UpdateStat();
+    void InitSkill();
+    void UpdateSkill();
+    void selectSkillBtn(Button& button);
+    void selectSkill(int slot);
+    bool isChangeSkill() const;
+    void SaveActiveSkill();
+    SkillCard* CardAt(int position) const;
+
+    int _cityId = 0;
+    std::int64_t _lordIdx = 0;
+    List<int> _activeSkills = List<int>(LordViews::kActiveSlots, 0);
+    Shared<Character> _lord;
+    Handle<BattleStatToolTip> _battleStatToolTip;
+    Handle<SkillCardToolTip> _skillToolTip;
 };

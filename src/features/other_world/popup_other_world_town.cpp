@@ -6,6 +6,8 @@
 #include "design/feature/town/design_facility_level.h"
 #include "design/table_manager.h"
 #include "features/other_world/other_world_scene.h"
+#include "features/other_world/popup_lord_info.h"
+#include "features/other_world/popup_other_world_registration.h"
 #include "features/other_world/popup_trade_center.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/util.h"
@@ -119,7 +121,9 @@ void PopupOtherWorldTown::UpdateInfo() {
 void PopupOtherWorldTown::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (name == "Lord") return Popups().Show(PopupType::LordInfo);
-    if (name == "Registration") return Popups().Show(PopupType::OtherWorldRegistration);
+    if (name == "Lord") return Popups().Show<PopupLordInfo>().InitPopup(_cityId);
+    if (name == "Registration") {
+        return Popups().Show<PopupOtherWorldRegistration>().InitPopup(GameData::Instance()._otherWorldCityID);
+    }
     if (name == "TradeCenter") return Popups().Show<PopupOtherWorldTradeCenter>().InitPopup(_cityId);
 }

@@ -146,7 +146,7 @@ void WWWBuyItem::ApplyFunction(const DesignShopData& shop) {
     }
     default:
         RefreshShopLists();
-        Popups().IfOpen(&PopupOtherWorldFortClear::UpdateTicketCount);
+        Popups().IfOpen(&PopupOtherWorldFortClear::UpdateTicket);
         Popups().IfOpen(&PopupMultiWorldShop::UpdateList, false);
         Popups().IfOpen(&PopupBattlePass::UpdateRewardList);
     }

@@ -20,6 +20,7 @@
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/mode_endpoints.h"
 #include "features/monsters/monster_endpoints.h"
+#include "features/other_world/lord_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/shop/shop_endpoints.h"
@@ -113,7 +114,7 @@ WWWData* GetTitle(Node& node) { return &node.Add<WWWGetTitle>(); }
 WWWData* GetTown(Node& node) { return &node.Add<WWWGetTown>(); }
 WWWData* GetTownThema(Node& node) { return &node.Add<WWWGetTownThema>(); }
 WWWData* GetUnion(Node& node) { return &node.Add<WWWGetUnion>(); }
-WWWData* GetWaitBattleTime(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetWaitBattleTime(Node& node) { return &node.Add<WWWGetWaitBattleTime>(); }
 WWWData* GetWorld(Node& node) { return &node.Add<WWWGetWorld>(); }
 WWWData* ReturnAuction(Node& node) { return &node.Add<WWWReturnAuction>(); }
 

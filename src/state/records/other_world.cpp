@@ -2,6 +2,7 @@
 
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "model/character.h"
 #include "state/records/server_time.h"
 
 OtherWorldTile::OtherWorldTile(const TilePramOutPutData& data) : TilePramOutPutData(data) {
@@ -39,4 +40,24 @@ List<std::int16_t> LordData::getSkillLevel() const {
 
 List<int> LordData::getActiveSkill() const {
     return {_activeSkillId1, _activeSkillId2, _activeSkillId3, _activeSkillId4, _activeSkillId5};
+}
+
+Shared<Character> LordData::ToFighter(int designId) const {
+    auto lord = MakeShared<Character>();
+    SetFighter(*lord, designId);
+    return lord;
+}
+
+void LordData::SetFighter(Character& lord, int designId) const {
+    lord._grade = kLordGrade;
+    lord._designId = designId;
+    lord._level = _level;
+    lord._isCondition = true;
+    std::uint8_t* const enchants[] = {&lord._skill1EnchantLevel, &lord._skill2EnchantLevel, &lord._skill3EnchantLevel,
+                                      &lord._skill4EnchantLevel, &lord._skill5EnchantLevel, &lord._skill6EnchantLevel,
+                                      &lord._skill7EnchantLevel, &lord._skill8EnchantLevel, &lord._skill9EnchantLevel,
+                                      &lord._skill10EnchantLevel};
+    const List<std::int16_t> levels = getSkillLevel();
+    for (std::size_t i = 0; i < levels.size(); ++i) *enchants[i] = static_cast<std::uint8_t>(levels[i]);
+    lord.SetActiveSkillList(getActiveSkill());
 }

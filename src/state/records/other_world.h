@@ -2,6 +2,7 @@
 
 #include "state/records/www_param.h"
 
+class Character;
 struct DesignCityData;
 struct DesignGuardPostData;
 struct DesignGuardPostLevelData;
@@ -136,8 +137,14 @@ struct WaitBattleTimeData : Record {
 
 /// The lord of a city.
 struct LordData : Record {
+    static constexpr int kLordGrade = 7;
+
     List<std::int16_t> getSkillLevel() const;
     List<int> getActiveSkill() const;
+    /// The lord as it fights, of the design `designId`: its level, its ten skill levels and its active skills.
+    Shared<Character> ToFighter(int designId) const;
+    /// The same on a fighter that exists.
+    void SetFighter(Character& lord, int designId) const;
 
     std::int64_t _lordIdx = 0;
     int _lordId = 0;

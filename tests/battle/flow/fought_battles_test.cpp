@@ -5,6 +5,8 @@
 #include "battle/flow/requests/occupation_battles.h"
 #include "battle/flow/requests/world_battles.h"
 #include "features/modes/library_manager.h"
+#include "features/other_world/lord_endpoints.h"
+#include "features/other_world/other_world_endpoints.h"
 #include "net/chains/feature_requests.h"
 #include "state/records/agit.h"
 #include "support/game/account.h"
@@ -24,6 +26,7 @@ public:
         LibraryManager::Instance()._libraryId = 1;
         _party = Inventory::Instance()._characterList.Keys();
         _party.resize(5);
+        _standIn.Tell({"city-found", "1"});
     }
 
     /// The dungeon of an area comes under attack; answers its index.
@@ -38,6 +41,50 @@ public:
     /// An invitation sanctum on an area, to be taken by battle; answers its index.
     std::int64_t FindInviteSanctum(int worldId) {
         return ParseLong(_standIn.Tell({"find-invite-sanctum", std::to_string(worldId)}));
+    }
+
+    /// The first other world's city, founded, with four registered heroes, a defended tile and a fortress on tile
+    /// 108 whose next battle is its boss when `isBoss`.
+    void EnterCity(bool isBoss = false) {
+        for (const char* tile : {"102", "108"}) _standIn.Tell({"city-reveal", tile, "defended"});
+        _standIn.Tell({"city-fortress", "108", "1", "30"});
+        if (isBoss) _standIn.Tell({"city-fortress-stage", "108", "3", "boss"});
+        SendRequest<WWWGetCityInfo>();
+        Settle();
+        GameData& account = GameData::Instance();
+        const auto city = Inventory::Instance().GetCityInfo(1);
+        ASSERT_TRUE(city);
+        account._otherWorldID = 1;
+        account._otherWorldIdx = city->_worldIdx;
+        account._otherWorldCityID = 1;
+        account._otherWorldCityIdx = city->_worldIdx;
+        for (const auto make : {FeatureRequests::GetTile, FeatureRequests::GetFortress, FeatureRequests::GetOtherTown})
+            FeatureRequests::Send(make);
+        Settle();
+        _party.resize(4);
+        SendRequest<WWWDeployRegistration>([&](auto& input) {
+            input._worldId = input._cityId = 1;
+            input._registrationIdx = city->_registrationIdx;
+            input._registrationId = Inventory::Instance().GetOtherTownParam()->_registrationData->_registrationId;
+            input._characterList = _party;
+        });
+        Settle();
+    }
+
+    /// Names the city, the tile and, when it holds one, its fortress, as the set-up does.
+    template <class Input>
+    static void NameTile(Input& input, int tileId) {
+        const auto city = Inventory::Instance().GetCityInfo(1);
+        const auto tile = Inventory::Instance().GetOtherWorldTile(tileId);
+        input._worldId = input._cityId = 1;
+        input._worldIdx = input._cityIdx = city ? city->_worldIdx : 0;
+        input._tileIdx = tile ? tile->_idx : 0;
+        input._tileId = tileId;
+        input._lordIdx = city ? city->_lordIdx : 0;
+        if constexpr (requires { input._fortressIdx; }) {
+            input._fortressIdx = tile ? tile->_fortIdx : 0;
+            input._fortressId = tile ? tile->_fortId : 0;
+        }
     }
 
     template <class T>
@@ -123,24 +170,23 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
          }},
         {"other-world tile", Battle_Other_Open_Region,
          [](FoughtBattle& test) {
-             test.Fight<WWWBattleOtherOpenRegion>([](auto& in) {
-                 in._worldId = 1;
-                 in._tileId = 101;
-             });
+             test.EnterCity();
+             test.Fight<WWWBattleOtherOpenRegion>([](auto& in) { NameTile(in, 102); });
          }},
         {"fortress", Battle_Other_Fortress,
          [](FoughtBattle& test) {
+             test.EnterCity();
              test.Fight<WWWBattleFortress>([](auto& in) {
+                 NameTile(in, 108);
                  in._battleType = Battle_Other_Fortress;
-                 in._worldId = 1;
-                 in._fortressId = 1;
              });
          }},
         {"fortress boss", Battle_Other_Fortress_Boss,
          [](FoughtBattle& test) {
+             test.EnterCity(true);
              test.Fight<WWWBattleFortress>([](auto& in) {
+                 NameTile(in, 108);
                  in._battleType = Battle_Other_Fortress_Boss;
-                 in._fortressId = 1;
                  in._isboss = true;
              });
          }},
