@@ -40,7 +40,7 @@ void ShowRewardLines(Node& popup, const List<Shared<FortressReward>>& rewards) {
     grid.GetNode().DestroyChildren();
     for (const auto& reward : rewards) AddGotItemCard(grid, reward->_itemId, reward->_itemCount);
     grid.Reposition();
-    View(popup).Show("RewardPlus", rewards.Count() > kLinesWithoutMore);
+    View(popup).Show("Reward/RewardPlus", rewards.Count() > kLinesWithoutMore);
 }
 
 void ShowClearHonor(Node& exp, int curHonorPoint, int getHonorPoint, int eventBonusHonorPoint) {
