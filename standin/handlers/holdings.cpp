@@ -11,8 +11,6 @@
 
 namespace {
 
-double WireNow() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
-
 const AccountSeed kSeedTownship([](Account& account) {
     Township& town = account.Part<Township>();
     for (const int id : account.IsVeteran() ? List<int>{5, 1, 2, 3, 6, 7} : List<int>{5}) {
@@ -41,24 +39,6 @@ const Handler kGetIndustry("content/industry/getIndustry/",
                            [](Account& account, const WWWParamInput&, GetIndustryParamOutput& out) {
                                out._listData = account.Part<Township>()._industries;
                            });
-
-const Handler kGetDimension("content/dimension/getDimension/",
-                            [](Account&, const GetDimensionParamInput& in, GetDimensionParamOutput& out) {
-                                out._dimensionEventID = in._dimensionEventID;
-                                out._data._level = 1;
-                                out._data._APInfo._apDesignId = CurrencyId::kDimensionTicket;
-                                out._data._updateTimeDouble = out._data._APInfo._apTimeDouble = WireNow();
-                            });
-
-template <class Output>
-void AnswerAsOfNow(Account&, const WWWParamInput&, Output& out) {
-    out._lastUpdateTimeDouble = WireNow();
-}
-
-const Handler kGetCube("content/dimensionCube/getDimensionCube/", AnswerAsOfNow<GetDimensionCubeParamOutput>);
-const Handler kGetEventCube("content/dimensionCube/getDimensionEventCube/",
-                            AnswerAsOfNow<GetDimensionEventCubeParamOutput>);
-const Handler kGetCorridor("content/corridor/getCorridor/", AnswerAsOfNow<GetCorridorParamOutput>);
 
 /// No sample account has anything under these.
 const List<Handler> kEmptyAnswers = [] {

@@ -117,79 +117,6 @@ const Handler kRaidBoss("content/battle/battleRaidBoss/",
                             Settle(account, out);
                         });
 
-/// What each clear of the floor pays.
-OrderedMap<int, std::int64_t> TowerRewards(const DesignDimensionData& floor) {
-    OrderedMap<int, std::int64_t> rewards;
-    rewards.GetOrAdd(floor._rewardType) += floor._rewardValue;
-    return rewards;
-}
-
-OrderedMap<int, std::int64_t> Widen(const OrderedMap<int, int>& rewards) {
-    OrderedMap<int, std::int64_t> wide;
-    for (const auto& [itemId, count] : rewards) wide.GetOrAdd(itemId) = count;
-    return wide;
-}
-
-const Handler kDimension("content/battle/battleDimension/",
-                         [](Account& account, const BattleDimensionParamInput& in, BattleDimensionParamOutput& out) {
-                             const auto& floor = Need(Tables().GetDimension(in._dimensionId), "floor");
-                             if (FightStage(account, in, out, floor._id))
-                                 out._rewardList = GiveRewards(account, TowerRewards(floor));
-                             out._dimensionEventID = in._dimensionEventID;
-                             out._dimensionId = in._dimensionId;
-                             Settle(account, out);
-                         });
-
-const Handler kDimensionSkip("content/battle/battleDimensionSkip/",
-                             [](Account& account, const BattleDimensionSkipParamInput& in,
-                                BattleDimensionSkipParamOutput& out) {
-                                 const auto& floor = Need(Tables().GetDimension(in._dimensionId), "floor");
-                                 Require(in._skipCount >= 1, "nothing to skip");
-                                 OrderedMap<int, std::int64_t> rewards = TowerRewards(floor);
-                                 for (auto& [itemId, count] : rewards) count *= in._skipCount;
-                                 out._rewardList = GiveRewards(account, rewards);
-                                 out._dimensionEventID = in._dimensionEventID;
-                                 out._dimensionId = in._dimensionId;
-                                 out._skipCount = in._skipCount;
-                                 out._apTimeDouble = MillisecondsNow();
-                                 const auto& profile = account._profile;
-                                 out._curHonorPoint = profile._honorPoint;
-                                 out._maxHonorPoint = profile._maxHonorPoint;
-                                 out._curIndustryPoint = profile._industryPoint;
-                                 out._maxIndustryPoint = profile._maxIndustryPoint;
-                                 out._gold = account.Count(CurrencyId::kGold);
-                                 out._cash = profile._cash;
-                                 out._eventCash = profile._eventCash;
-                                 out._actionPoint = profile._actionPoint;
-                                 out._itemList = account.Changes();
-                             });
-
-const Handler kDimensionCube("content/battle/battleDimensionCube/",
-                             [](Account& account, const BattleDimensionCubeParamInput& in,
-                                BattleDimensionCubeParamOutput& out) {
-                                 const auto& cube = Need(Tables().GetCube(in._dayOfWeek, in._level), "cube");
-                                 if (FightStage(account, in, out, cube._id))
-                                     out._firstRewardList = GiveRewards(account, Widen(cube._firstRewardList));
-                                 out._dayOfWeek = in._dayOfWeek;
-                                 out._level = in._level;
-                                 Settle(account, out);
-                             });
-
-const Handler kDimensionEventCube("content/battle/battleDimensionEventCube/",
-                                  [](Account& account, const BattleDimensionEventCubeParamInput& in,
-                                     BattleDimensionEventCubeParamOutput& out) {
-                                      const auto& cube = Need(Tables().GetEventCubeLevel(in._level), "event cube");
-                                      if (FightStage(account, in, out, cube._id)) {
-                                          out._rewardList =
-                                              GiveRewards(account, {{cube._winRewardType, cube._winRewardValue}});
-                                          out._lastLevel = in._level;
-                                      }
-                                      out._level = in._level;
-                                      out._APInfo._apDesignId = cube._needItemType;
-                                      out._APInfo._apTimeDouble = out._lastUpdateTimeDouble = MillisecondsNow();
-                                      Settle(account, out);
-                                  });
-
 const Handler kDimensionFragment("content/battle/battleDimensionFragment/",
                                  [](Account& account, const BattleDimensionFragmentParamInput& in,
                                     BattleDimensionFragmentParamOutput& out) {
@@ -200,14 +127,6 @@ const Handler kDimensionFragment("content/battle/battleDimensionFragment/",
                                      out._stage = in._stage;
                                      Settle(account, out);
                                  });
-
-const Handler kCorridor("content/battle/battleCorridor/",
-                        [](Account& account, const BattleCorridorParamInput& in, BattleCorridorParamOutput& out) {
-                            const auto& corridor = Need(Tables().GetCorridor(in._corridorId), "corridor");
-                            if (FightStage(account, in, out, corridor._id))
-                                out._rewardList = GiveRewards(account, Widen(corridor._rewardList));
-                            Settle(account, out);
-                        });
 
 const Handler kLibrary("content/battle/battleLibrary/", [](Account& account, const BattleLibraryParamInput& in,
                                                            BattleLibraryParamOutput& out) {

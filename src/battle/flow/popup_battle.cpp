@@ -15,6 +15,7 @@
 #include "design/feature/story/design_scenario.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension_start_condition.h"
 #include "features/tutorial/scenario.h"
 #include "model/item.h"
@@ -357,6 +358,10 @@ void PopupBattle::FinishSetUp() {
     }
     _init = true;
     if (GameData::Instance()._designPeriodEvent) UpdateWinRewardBonus();
+    // A running tower run starts the battle by itself a moment later.
+    if (auto* autoPlay = Popups().GetPopupScript<PopupDimensionTowerAuto>();
+        autoPlay && _battleType == BattleType::Battle_DimensionTower)
+        autoPlay->Delay(PopupDimensionTowerAuto::kStepDelay, &PopupDimensionTowerAuto::CallReady);
 }
 
 void PopupBattle::ShowMonsterSlots() {

@@ -59,6 +59,8 @@ public:
     void ContinueDimensionFragmentStartConditionCost();
     void ContinueLibraryStartConditionCost();
     void OnAutoPlayDimension();
+    /// Clears the tower's auto box, once its run has ended.
+    void HideAutoCheck();
     /// Lets a start that the server refused be tried again.
     void UnlockStart() { _isBattleStart = false; }
 

@@ -8,6 +8,7 @@
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
+#include "state/inventory.h"
 
 namespace {
 
@@ -18,12 +19,34 @@ void ReloadIfShown(std::string_view scene) {
     if (SceneDirector::IsScene(scene)) SceneDirector::ChangeScene(scene, SceneDirector::LoadingType::Fade);
 }
 
+/// The tower that a request is about: the one shown, or else the season's.
+int CurrentTower() {
+    int& eventId = GameData::Instance()._curDimensionEventID;
+    if (eventId == 0) eventId = Tables().FindGetDimensionEventSeason();
+    return eventId;
+}
+
+/// The season is over: back to the map, which says so once, and the answer counts as a success.
+bool LeaveEndedSeason(WWWData::STATE result) {
+    if (result != WWWData::STATE::STATE_DIMENSION_SEASON_NOT_EXIST) return false;
+    GameData::Instance()._lastDimensionFloor = 0;
+    GameData::Instance()._worldMapTopInstanceMsg = kTextSeasonEnded;
+    SceneDirector::Instance().ForceChangeScene("World");
+    return true;
+}
+
+/// Weekday -> revives bought, when both lists match.
+void SetRevives(const List<int>& days, const List<int>& revives) {
+    GameData& account = GameData::Instance();
+    account._dimensionReviveList.Clear();
+    if (days.Count() != revives.Count()) return;
+    for (int i = 0; i < days.Count(); ++i) account._dimensionReviveList.Set(days[i], revives[i]);
+}
+
 }  // namespace
 
 void WWWGetDimension::Req() {
-    int& eventId = GameData::Instance()._curDimensionEventID;
-    if (eventId == 0) eventId = Tables().FindGetDimensionEventSeason();
-    _inputParam._dimensionEventID = eventId;
+    _inputParam._dimensionEventID = CurrentTower();
     Endpoint::Req();
 }
 
@@ -44,24 +67,53 @@ void WWWGetDimension::OnSuccess() {
                                   account._dimensionAPUpdateTime);
 }
 
-bool WWWGetDimension::OnFailure(STATE result) {
-    if (result != STATE::STATE_DIMENSION_SEASON_NOT_EXIST) return false;
+bool WWWGetDimension::OnFailure(STATE result) { return LeaveEndedSeason(result); }
+
+void WWWGetDimensionFloorList::Req() {
+    _inputParam._dimensionEventID = CurrentTower();
+    Endpoint::Req();
+}
+
+void WWWGetDimensionFloorList::OnSuccess() {
+    auto& floors = GameData::Instance()._dimensionFloorList;
+    floors.Clear();
+    // A floor listed twice keeps its first entry.
+    for (const auto& floor : _outputParam._list) {
+        if (!floors.Contains(floor._floor))
+            floors.Set(floor._floor, MakeShared<GetDimensionFloorListPramOutPutData>(floor));
+    }
+}
+
+void WWWGetDimensionGuildList::Req() {
+    _inputParam._dimensionEventID = CurrentTower();
+    Endpoint::Req();
+}
+
+void WWWNextDimensionSeason::Req() {
+    _inputParam._dimensionEventID = CurrentTower();
+    Endpoint::Req();
+}
+
+void WWWNextDimensionSeason::OnSuccess() {
     GameData::Instance()._lastDimensionFloor = 0;
-    GameData::Instance()._worldMapTopInstanceMsg = kTextSeasonEnded;
-    SceneDirector::Instance().ForceChangeScene("World");
-    return true;
+    SceneDirector::ChangeScene("DimensionTower", SceneDirector::LoadingType::Fade);
+}
+
+bool WWWNextDimensionSeason::OnFailure(STATE result) { return LeaveEndedSeason(result); }
+
+void WWWReviveDimensionCube::OnSuccess() {
+    GameData& account = GameData::Instance();
+    Inventory::Instance().changeItemListData(_outputParam._itemList);
+    account._dimensionCompleteList = _outputParam._completeList;
+    SetRevives(_outputParam._reviveListKey, _outputParam._reviveListValue);
+    NotBuilt::Quietly();
 }
 
 void WWWGetDimensionCube::OnSuccess() {
     GameData& account = GameData::Instance();
     account._dimensionCubeAP = _outputParam._cubeAP;
     account._dimensionCompleteList = _outputParam._completeList;
-    account._dimensionReviveList.Clear();
-    const List<int>& days = _outputParam._reviveListKey;
-    const List<int>& revives = _outputParam._reviveListValue;
-    if (days.Count() == revives.Count()) {
-        for (int i = 0; i < days.Count(); ++i) account._dimensionReviveList.Set(days[i], revives[i]);
-    }
+    SetRevives(_outputParam._reviveListKey, _outputParam._reviveListValue);
     account._dimensionCubeCheckTime = Util::gettimeof64bit(_outputParam._lastUpdateTimeDouble);
     account.SetCubeClearInfo(_outputParam._cubeClearInfoList);
     ReloadIfShown("DimensionCube");

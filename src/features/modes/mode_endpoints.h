@@ -15,6 +15,46 @@ private:
     bool OnFailure(STATE result) override;
 };
 
+/// How often the player has failed each floor of the current tower.
+class WWWGetDimensionFloorList : public Endpoint<GetDimensionParamInput, GetDimensionFloorListParamOutput> {
+public:
+    WWWGetDimensionFloorList() : Endpoint("content/dimension/getDimensionFloorList/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+};
+
+/// Names that the server keeps per floor; the answer stays with the sender.
+class WWWGetDimensionGuildList : public Endpoint<GetDimensionParamInput, GetDimensionGuildListParamOutput> {
+public:
+    WWWGetDimensionGuildList() : Endpoint("content/dimension/getDimensionGuildList/") {}
+
+    void Req() override;
+};
+
+/// Climbs the season tower to its next level, once every floor of this one is cleared.
+class WWWNextDimensionSeason : public Endpoint<GetDimensionParamInput> {
+public:
+    WWWNextDimensionSeason() : Endpoint("content/dimension/NextDimensionSeason/") {}
+
+    void Req() override;
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+/// Buys a weekday's finished cube back for today.
+class WWWReviveDimensionCube : public Endpoint<ReviveDimensionCubeParamInput, ReviveDimensionCubeParamOutput> {
+public:
+    WWWReviveDimensionCube() : Endpoint("content/dimensionCube/reviveDimensionCube/") {}
+
+private:
+    void OnSuccess() override;
+};
+
 /// Today's tickets, finished cubes and revives, and every cube ever cleared.
 class WWWGetDimensionCube : public Endpoint<WWWParamInput, GetDimensionCubeParamOutput> {
 public:

@@ -14,6 +14,39 @@ struct GetDimensionParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _dimensionEventID, _data)
 };
 
+struct GetDimensionFloorListParamOutput : WWWParamOutput {
+    int _dimensionEventID = 0;
+    List<GetDimensionFloorListPramOutPutData> _list;
+    RECORD(WWWParamOutput, _dimensionEventID, _list)
+};
+
+/// A name that the server keeps for a floor.
+struct GetDimensionGuildListPramOutPutData : Record {
+    std::int16_t _floor = 0;
+    std::string _name;
+    std::int16_t _fail = 0;
+    RECORD(Record, _floor, _name, _fail)
+};
+
+struct GetDimensionGuildListParamOutput : WWWParamOutput {
+    int _dimensionEventID = 0;
+    List<GetDimensionGuildListPramOutPutData> _list;
+    RECORD(WWWParamOutput, _dimensionEventID, _list)
+};
+
+struct ReviveDimensionCubeParamInput : WWWParamInput {
+    int _dayOfWeek = 0;
+    RECORD(WWWParamInput, _dayOfWeek)
+};
+
+struct ReviveDimensionCubeParamOutput : WWWParamOutput {
+    List<Shared<Item>> _itemList;
+    List<int> _completeList;
+    List<int> _reviveListKey;
+    List<int> _reviveListValue;
+    RECORD(WWWParamOutput, _itemList, _completeList, _reviveListKey, _reviveListValue)
+};
+
 struct GetDimensionCubeParamOutput : WWWParamOutput {
     int _cubeAP = 0;
     double _lastUpdateTimeDouble = 0;

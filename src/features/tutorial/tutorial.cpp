@@ -7,7 +7,7 @@
 #include "design/feature/story/design_tutorial.h"
 #include "design/table_manager.h"
 #include "features/arena/popup_pvp_auto.h"
-#include "features/modes/popup_dimension_tower_auto.h"
+#include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "foundation/option.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
@@ -24,7 +24,8 @@ bool NeedsClearScreen(TutorialGroup group) {
 
 void StopAutomaticPlay() {
     if (GameData::Instance()._isAutoPVP) PopupPvpAuto::CancelAuto(true);
-    if (GameData::Instance()._isAutoDimensionPlay) PopupDimensionTowerAuto::CancelAuto(true);
+    if (GameData::Instance()._isAutoDimensionPlay)
+        PopupDimensionTowerAuto::CancelAuto(true, PopupDimensionTowerAutoReward::PAUSE_STATE::None);
 }
 
 /// The two promotion tutorials teach the same thing, so either completes both.

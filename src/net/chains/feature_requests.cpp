@@ -59,7 +59,7 @@ WWWData* GetCorridor(Node& node) { return &node.Add<WWWGetCorridor>(); }
 WWWData* GetDimension(Node& node) { return &node.Add<WWWGetDimension>(); }
 WWWData* GetDimensionCube(Node& node) { return &node.Add<WWWGetDimensionCube>(); }
 WWWData* GetDimensionEventCube(Node& node) { return &node.Add<WWWGetDimensionEventCube>(); }
-WWWData* GetDimensionFloorList(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetDimensionFloorList(Node& node) { return &node.Add<WWWGetDimensionFloorList>(); }
 WWWData* GetDimensionFragment(Node& node) { return NotBuilt::Quietly(); }
 WWWData* GetDungeon(Node& node) { return &node.Add<WWWGetDungeon>(); }
 WWWData* GetDungeonCloseAds(Node& node) { return &node.Add<WWWGetDungeonCloseAds>(); }

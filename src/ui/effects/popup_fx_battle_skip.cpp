@@ -3,7 +3,7 @@
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_skin.h"
 #include "design/core/monsters/design_monster.h"
-#include "features/modes/popup_dimension_tower_skip_reward.h"
+#include "features/modes/dimension/popup_dimension_tower_skip_reward.h"
 #include "features/monsters/popup_monster_get.h"
 #include "features/world/report/get_skill_book.h"
 #include "foundation/option.h"

@@ -144,7 +144,10 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
     };
     const Case cases[] = {
         {"tower", Battle_DimensionTower,
-         [](FoughtBattle& test) { test.Fight<WWWBattleDimension>([](auto& in) { in._dimensionId = 1101; }); }},
+         [](FoughtBattle& test) {
+             GameData::Instance()._curDimensionEventID = 1;
+             test.Fight<WWWBattleDimension>([](auto& in) { in._dimensionId = 1101; });
+         }},
         {"cube", Battle_DimensionCube,
          [](FoughtBattle& test) {
              test.Fight<WWWBattleDimensionCube>([](auto& in) {
@@ -240,6 +243,7 @@ TEST_F(FoughtBattle, AnEssenceIsFoughtForOnceFound) {
 
 TEST_F(FoughtBattle, ASkipPaysForEachBattleAndReportsTheAccount) {
     GameData::Instance()._curDimensionEventID = 1;
+    _standIn.Tell({"tower-floor", "1", "1"});
     SendRequest<WWWBattleDimensionSkip>([](auto& input) {
         input._dimensionId = 1101;
         input._skipCount = 3;

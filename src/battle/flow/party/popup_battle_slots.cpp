@@ -154,6 +154,10 @@ void PopupBattle::ChangeAutoPlay() {
     if (_autoPlayCheck) _autoPlayCheck->SetActive(isChecked);
 }
 
+void PopupBattle::HideAutoCheck() {
+    if (_autoPlayCheck) _autoPlayCheck->SetActive(false);
+}
+
 void PopupBattle::LoadBattleSkip() {
     _isBattleSkip = false;
     const bool isBoss = _battleType == BattleType::Battle_NewBossMonster;

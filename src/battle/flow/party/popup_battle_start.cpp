@@ -20,6 +20,8 @@
 #include "design/table_manager.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/friends/popup_friends.h"
+#include "features/modes/dimension/dimension_tower_scene.h"
+#include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension_popups.h"
 #include "features/modes/library_manager.h"
 #include "features/raid/raid_manager.h"
@@ -426,6 +428,10 @@ static SideMode SideModeOf(BattleType type, const Shared<DesignFragmentData>& fr
 
 bool PopupBattle::StartSideMode() {
     using enum BattleType;
+    // A tower event that has ended is not fought: its message leads to the season's tower.
+    if (auto* tower = DimensionTowerScene::Current();
+        _battleType == Battle_DimensionTower && tower && tower->CheckEndEventTower())
+        return false;
     if (_isBattleStart) return false;
     if (GameData::Instance().isItemFull(0)) {
         MsgBox::Tell(kTextItemBoxFullForMode);
@@ -448,7 +454,7 @@ bool PopupBattle::StartSideMode() {
     }
     GameData& account = GameData::Instance();
     if (_battleType == Battle_DimensionTower && account._isCheckDimensionPlay && !account._isAutoDimensionPlay) {
-        Popups().Show(PopupType::DimensionTower_AutoCount);
+        Popups().Show<PopupDimensionTowerAutoCount>().InitPopup(_dimensionId, PopupDimensionTowerAutoCount::Type::Auto);
         return false;
     }
     if (CheckBattleDimensionCondition()) {

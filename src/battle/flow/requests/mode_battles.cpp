@@ -16,7 +16,7 @@
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
 #include "features/mail/mailbox_endpoints.h"
-#include "features/modes/dimension_tower_scene.h"
+#include "features/modes/dimension/dimension_tower_scene.h"
 #include "features/modes/library_manager.h"
 #include "features/multi_world/multi_world_manager.h"
 #include "features/multi_world/multi_world_scene.h"
