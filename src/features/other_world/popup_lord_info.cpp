@@ -53,7 +53,7 @@ int LordViews::StoredSkillLevel(const LordData& lord, int position) {
 
 void LordViews::ShowPortrait(Node& anchor, Node& background) {
     const auto design = LordDesign();
-    anchor.DestroyChildren();
+    if (Node* old = anchor.TryFind("CharacterRig")) old->Destroy();
     if (!design) return;
     ObjectRig& rig = ObjectRig::Create(anchor);
     rig.GetNode().SetName("CharacterRig");
@@ -97,13 +97,13 @@ void PopupLordInfo::InitPopup(int cityId) {
     _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
     SetText("Name", Tables().String(design->_name));
     SetText("StaticLabel", Tables().String(kTextCaption));
-    LordViews::ShowPortrait(Find("RigPosition"), Find("Background/Img"));
+    LordViews::ShowPortrait(Find("Background/RigPosition"), Find("Background/Img"));
     UpdateStat();
     InitSkill();
 }
 
 void PopupLordInfo::ShowPortrait(bool isShown) {
-    if (Node* rig = TryFind("RigPosition/CharacterRig")) rig->SetActive(isShown);
+    if (Node* rig = TryFind("Background/RigPosition/CharacterRig")) rig->SetActive(isShown);
 }
 
 void PopupLordInfo::UpdateLord() {

@@ -38,7 +38,7 @@ void PopupLordLVUP::InitPopup(int cityId) {
     _lordIdx = city->_lordIdx;
     SetText("Info/Name", Tables().String(design->_name));
     _checkConsume = Find<CheckConsumeLordLevelUp>("Condition/ConsumeCondition");
-    LordViews::ShowPortrait(Find("Info/RigPosition"), Find("Info/Background/Img"));
+    LordViews::ShowPortrait(Find("Info/Background/RigPosition"), Find("Info/Background/Img"));
     SetText("Condition/StaticLabel", Tables().String(kTextConditionCaption));
     SetText("Condition/Desc", Tables().String(kTextConditionDesc));
     UpdateStat();
@@ -89,7 +89,8 @@ void PopupLordLVUP::UpdateStat() {
 }
 
 void PopupLordLVUP::UpdateLevel() {
-    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup"), Find("Info/RigPosition/effect"));
+    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup"),
+                      Find("Info/Background/RigPosition/effect"));
 }
 
 void PopupLordLVUP::Message(Button& button) {
