@@ -84,16 +84,16 @@ void PopupLoadSkillEnchant::UpdateDescription() {
     bottom.SetText("SkillName", Tables().String(_currentSkill->_name));
     bottom.SetText("SkillLevel",
                    Format(Tables().String(kTextSkillLevel), _currentSkill->_level, _currentSkill->_maxLevel));
-    bottom.SetText("Now/SkillLabel", _currentSkill->getFunctionDescription());
+    bottom.SetText("Now/SkillLabel", _currentSkill->FunctionDescription());
     bottom.Show("After", static_cast<bool>(_nextSkill));
-    if (_nextSkill) bottom.SetText("After/SkillLabel", _nextSkill->getFunctionDescription());
+    if (_nextSkill) bottom.SetText("After/SkillLabel", _nextSkill->FunctionDescription());
     bottom.Show("MaxLevel", !_nextSkill);
 }
 
 void PopupLoadSkillEnchant::UpdateMoneyInfo() {
     const GameData& account = GameData::Instance();
-    SetText("Money/Count", Format("{0:N0}", account._gold()));
-    SetText("Cash/Count", Format("{0:N0}", account._cash() + account._eventCash()));
+    SetText("ConditionInfo/Money/Count", Format("{0:N0}", account._gold()));
+    SetText("ConditionInfo/Cash/Count", Format("{0:N0}", account._cash() + account._eventCash()));
 }
 
 void PopupLoadSkillEnchant::Message(Button& button) {
