@@ -2,6 +2,7 @@
 
 #include "app/scene_director.h"
 #include "features/dungeon/dungeon_screens.h"
+#include "features/essence/sanctum_invitation.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
@@ -57,7 +58,10 @@ void GameViewHooks::CheckNewStorage() { IfScene(&SceneBase::CheckNewStorage); }
 
 void GameViewHooks::CheckNewUnion() { IfScene(&SceneBase::CheckNewUnion); }
 
-void GameViewHooks::UpdateSanctumInvitations() { WorldScene::IfMenu(&GlobalMenu::UpdateEventEssenceRequest); }
+void GameViewHooks::UpdateSanctumInvitations() {
+    WorldScene::IfMenu(&GlobalMenu::UpdateEventEssenceRequest);
+    SanctumInvitation::UpdateList();
+}
 
 void GameViewHooks::ShowToast(int textId) { ToastTop(textId); }
 

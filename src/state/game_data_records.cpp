@@ -152,7 +152,9 @@ void GameData::SetEventEssenceInviteRequest(Shared<EventEssenceRequestData> requ
 }
 
 void GameData::SetEventEssenceInviteRequest(Shared<EventEssenceRequestData> request) {
-    RemoveEventEssenceInviteRequest(request->_idx);
+    // The new entry keeps the place of the one it replaces, whose sanctum goes.
+    if (const auto held = FindEventEssenceInviteRequest(request->_idx))
+        _eventEssenceInviteRequestDataList.Remove(held->_eseenceIdx);
     _eventEssenceInviteRequestList.Set(request->_idx, request);
     Hooks::View().UpdateSanctumInvitations();
 }

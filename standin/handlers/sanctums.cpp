@@ -841,12 +841,16 @@ const StandInCommand kSanctumTile("sanctum-tile", [](const StandInCommand::Words
     return Format("{0}", sanctum._idx);
 });
 
-/// The sanctum of the player's area or tile, or of that index.
+/// A sanctum by its index, by the player's area that holds it, or by the player who found it.
 StoredSanctum& NamedSanctum(Account& account, const std::string& word) {
     const std::int64_t number = ParseLong(word);
     if (StoredSanctum* sanctum = FindSanctum(number)) return *sanctum;
-    Account::Area* area = account._areas.empty() ? nullptr : &account.GetArea(static_cast<int>(number));
-    return SanctumAt(area ? area->_eventEssenceIdx : 0);
+    if (account._areas.Any([&](const Account::Area& each) { return each._worldId == number; }))
+        return SanctumAt(account.GetArea(static_cast<int>(number))._eventEssenceIdx);
+    for (StoredSanctum& sanctum : Site()._sanctums) {
+        if (sanctum._finderId == number) return sanctum;
+    }
+    throw Refusal(State::STATE_ERROR, "No such sanctum");
 }
 
 /// A neighbour takes a place with a hero and books productions: `neighbour-joins SANCTUM [USER] [STAT] [COUNT]`.
@@ -873,7 +877,6 @@ const StandInCommand kNeighbourInvites("neighbour-invites", [](const StandInComm
     finder._charIdx = finder._hero._idx = 1;
     finder._charStat = 90;
     finder._remainCount = 3;
-    Require(InvitationsOf(account.UserId()).Count() < kInvitationSlots, "No slot left");
     StoredInvitation& invitation = Site()._invitations.emplace_back();
     invitation._idx = NewIndex();
     invitation._sanctumIdx = sanctum._idx;
@@ -922,12 +925,13 @@ const StandInCommand kBlockSlot("block-slot", [](const StandInCommand::Words& wo
 
 int SanctumStore::OccupiableDesign(Account& account, std::int64_t sanctumIdx) {
     using namespace sanctums;
-    StoredSanctum& sanctum = SanctumAt(sanctumIdx);
-    Require(sanctum._essenceState == NewEssenceData::kStateInvited, "The sanctum is occupied already",
-            State::STATE_EVENT_ESSENCE_DELETED);
-    Require(SeatOf(sanctum, account.UserId()) != nullptr, "Not the player's to take");
-    Require(sanctum._limitTimeDouble > NowDouble(), "Too late to take it", State::STATE_EVENT_ESSENCE_DELETED);
-    return sanctum._essenceId;
+    StoredSanctum* sanctum = FindSanctum(sanctumIdx);
+    Require(sanctum != nullptr, "No such sanctum", State::STATE_EVENT_ESSENCE_DELETED);
+    Require(sanctum->_essenceState == NewEssenceData::kStateInvited, "The sanctum is occupied already",
+            State::STATE_EVENT_ALREADY_OCCUPY);
+    Require(SeatOf(*sanctum, account.UserId()) != nullptr, "Not the player's to take");
+    Require(sanctum->_limitTimeDouble > NowDouble(), "Too late to take it", State::STATE_EVENT_ESSENCE_DELETED);
+    return sanctum->_essenceId;
 }
 
 Shared<NewEssenceData> SanctumStore::Occupy(Account& account, std::int64_t sanctumIdx) {

@@ -95,7 +95,7 @@ void SanctumPopupBase::DrawHeading(const SanctumData& design, int makeCount, int
 }
 
 void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares,
-                                  bool isDetailsOnly) {
+                                  bool isDetailsOnly, bool showsShares) {
     Node& groups = Find("Places");
     for (Node* group : groups.Children()) group->SetActive(group->Name() == Format("{0}", places));
     Node* group = groups.TryFind(Format("{0}", places));
@@ -127,8 +127,9 @@ void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int
             place.SetText("Name", *name);
             place.Show("Name");
         }
+        place.Show("Share", showsShares);
         const std::int64_t share = shares ? shares->Get(i, 0) : 0;
-        place.SetText("Amount", Format("{0:N0}", share));
+        place.SetText("Share/Amount", Format("{0:N0}", share));
     }
 }
 
@@ -254,7 +255,7 @@ void PopupSanctum::InitPopup(const GetNewEssenceDetailParamOutput& answer) {
     _sanctumIdx = answer._newEssenceIdx;
     _newEssenceData = Held();
     if (!_newEssenceData) return;
-    if (Label* title = TryFind<Label>("Title/Label")) title->SetText(Tables().String(kTextOtherWorldTitle));
+    if (Label* title = TryFind<Label>("Title")) title->SetText(Tables().String(kTextOtherWorldTitle));
     const auto design = Tables().getNewEssenceProduction(_newEssenceData->_essenceId);
     if (!design) return;
     // The picture keeps its last pose when the clip ends.

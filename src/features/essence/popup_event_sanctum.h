@@ -27,7 +27,8 @@ protected:
     Shared<struct NewEssenceUser> Player() const;
     void DrawHeading(const SanctumData& design, int makeCount, int step, std::int64_t amount);
     /// Every place shows its hero, its state and its share; `details` give heroes and names.
-    void DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares, bool isDetailsOnly);
+    void DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares, bool isDetailsOnly,
+                    bool showsShares = true);
     void ShowMaterial(bool hasToolTip);
 
     virtual Shared<NewEssenceData> Held() const = 0;

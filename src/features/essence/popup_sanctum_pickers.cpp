@@ -172,7 +172,7 @@ void PopupEventSanctumCharacter::InitPopupWithEventEssence(std::int64_t sanctumI
     const auto held = Inventory::Instance().GetEventEssence(sanctumIdx);
     _isInviteSanctum = held && held->_essenceState == NewEssenceData::kStateInvitedOccupied;
     if (_isInviteSanctum) {
-        if (Label* title = TryFind<Label>("Title/Label")) title->SetText(Tables().String(kTextInviteTitle));
+        if (Label* title = TryFind<Label>("Title")) title->SetText(Tables().String(kTextInviteTitle));
     }
     GameData::Instance().UpdatePeriodEvent(Util::GetCurrentTime());
     Shared<EventSanctumData> design;

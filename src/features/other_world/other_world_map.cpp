@@ -299,17 +299,12 @@ void CompOtherWorldTile::AddNewEssenceProduction(int itemID, std::int64_t count)
     if (!_initialize || !IsShow() || !_otherWorldTile || !_sanctum) return;
     Node& place = _sanctum->Find("RewardPosition");
     place.DestroyChildren();
-    Node& reward = Instantiate("Prefab/Object/Prefab_ExpeditionVisitorReward", &place);
-    reward.SetParentKeepingWorldPosition(&GetNode());
+    Node& reward = Instantiate("World/Prefab_Reward", &GetNode());
+    reward.SetWorldPosition(place.WorldPosition());
     if (const auto item = Tables().GetDesignItem(itemID)) SetIcon(*item, reward.Find<Sprite>("Reward/Icon"));
     View(reward).SetText("Reward/Label", Format("+{0:N0}", count));
-    Handle<Node> shown = reward;
-    Delay(0.1f, [shown] {
-        if (shown)
-            shown->Find("Reward").Add<AnimationSequence>().PlaySequence("Ani_ExpeditionVisitorReward", [shown](Node&) {
-                if (shown) shown->Destroy();
-            });
-    });
+    reward.Find("Reward").Add<AnimationSequence>().PlaySequence("Ani_ExpeditionVisitorReward", 0.1f,
+                                                                [](Node& shown) { shown.Parent()->Destroy(); });
 }
 
 void CompOtherWorldTile::Message(Button& button) {

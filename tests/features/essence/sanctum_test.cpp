@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/feature/essence/sanctum_data.h"
+#include "features/essence/popup_invite_sanctum.h"
 #include "features/essence/popup_other_sanctum_abandon.h"
 #include "state/game_data.h"
 #include "support/rules/tables.h"
@@ -191,6 +192,73 @@ TEST(SanctumAbandonFilter, TheSettingDropsWorldZeroRepeatsAndUnreadableEntries) 
     EXPECT_TRUE(Abandon::ReadOptions("").empty());
     EXPECT_EQ(Abandon::WriteOptions({}), "");
     EXPECT_EQ(Abandon::WriteOptions({{0, 3}, {3, 6}}), "3-6");
+}
+
+}  // namespace
+
+namespace {
+
+using List_ = PopupInviteSanctumList;
+
+Shared<EventEssenceRequestData> Request(std::int64_t idx, int from, std::int64_t sanctum, std::string block) {
+    auto request = MakeShared<EventEssenceRequestData>();
+    request->_idx = idx;
+    request->_otherUserId = from;
+    request->_eseenceIdx = sanctum;
+    request->_strBlockTime = std::move(block);
+    return request;
+}
+
+TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
+    const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
+    const auto isHeld = [](std::int64_t sanctum) { return sanctum != 99; };
+    struct Case {
+        const char* what;
+        List<Shared<EventEssenceRequestData>> requests;
+        List<std::pair<List_::Face, std::int64_t>> slots;
+    };
+    using enum List_::Face;
+    const Case cases[] = {
+        {"none", {}, {{Waiting, 0}, {Waiting, 0}, {Waiting, 0}}},
+        {"more than three",
+         {Request(1, 9001, 11, ""), Request(2, 9002, 12, ""), Request(3, 9003, 13, ""), Request(4, 9004, 14, "")},
+         {{Invitation, 1}, {Invitation, 2}, {Invitation, 3}}},
+        {"a blocked slot keeps its place, a passed block and a missing sanctum do not",
+         {Request(1, 0, 0, "2026-06-10 12:20:00"), Request(2, 0, 0, "2026-06-10 11:59:00"), Request(3, 9001, 99, ""),
+          Request(4, 9002, 12, "")},
+         {{TimeLeft, 1}, {Invitation, 4}, {Waiting, 0}}},
+        // A block time that does not read is no time at all.
+        {"an unreadable block",
+         {Request(1, 0, 0, "soon"), Request(2, 9001, 11, "bad")},
+         {{Invitation, 2}, {Waiting, 0}, {Waiting, 0}}},
+    };
+    for (const Case& each : cases) {
+        const auto slots = List_::SlotsOf(each.requests, isHeld, now);
+        ASSERT_EQ(slots.Count(), List_::kSlots) << each.what;
+        for (int i = 0; i < List_::kSlots; ++i) {
+            EXPECT_EQ(slots[i].face, each.slots[i].first) << each.what << ", slot " << i + 1;
+            EXPECT_EQ(slots[i].requestIdx, each.slots[i].second) << each.what << ", slot " << i + 1;
+        }
+    }
+}
+
+TEST(SanctumInvitationSlots, TheLeaveTimeIsTheJoinTimeAndTheBanTime) {
+    NewEssenceData sanctum;
+    sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
+    auto join = MakeShared<EventEssenceJoinTime>();
+    join->_userId = kPlayer;
+    join->_strJoinTime = "2026-06-10 12:00:00";
+    sanctum._joinTimeList.Add(join);
+    const DateTime later = DateTime::Parse("2026-06-10 13:00:01");
+    EXPECT_TRUE(SanctumLeaveTime::Of(sanctum, kPlayer, 3600).IsDue(later));
+    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 3601).IsDue(later));
+    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 0).IsDue(later));
+    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, 9002, 60).IsDue(later));
+    join->_strJoinTime = "12:00";
+    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 60).IsDue(later));
+    join->_strJoinTime = "2026-06-10 12:00:00";
+    sanctum._essenceState = NewEssenceData::kStateInvited;
+    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 60).IsDue(later));
 }
 
 }  // namespace

@@ -188,7 +188,9 @@ bool CompWorld::IsBannedFrom(const NewEssenceData& sanctum) {
     const auto join = sanctum.GetJoinTime(GameData::Instance()._userId);
     if (!join || sanctum._essenceState != NewEssenceData::kStateInvitedOccupied) return false;
     const int banSeconds = Tables().GameConfigInt("eventEssenceInviteBanTime");
-    return Util::GetCurrentTime() > DateTime::Parse(join->_strJoinTime).AddSeconds(banSeconds);
+    // A join time that does not read bans nobody.
+    const auto joined = DateTime::TryParseExact(join->_strJoinTime, "yyyy-MM-dd HH:mm:ss");
+    return joined && Util::GetCurrentTime() > joined->AddSeconds(banSeconds);
 }
 
 void CompWorld::ShowSanctumMarks(NewEssenceData& sanctum, int targetCount) {
