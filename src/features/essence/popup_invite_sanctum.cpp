@@ -295,6 +295,7 @@ void PopupInviteSanctumList::InitPopup() {
 void PopupInviteSanctumList::UpdateList() {
     _blockTimeLabel.Clear();
     _blockTimes.Clear();
+    _shownMinutes.Clear();
     _destroyRequestList.clear();
     _curTime = Util::GetCurrentTime();
     GameData& account = GameData::Instance();
@@ -366,7 +367,12 @@ void PopupInviteSanctumList::UpdateTime() {
         if (!account.FindEventEssenceInviteRequest(idx)) continue;
         const double left = (_blockTimes.Get(idx) - now).TotalMilliseconds();
         if (left > 0) {
-            if (label) label->SetText(Format(Tables().String(kTextFreeAgainIn), static_cast<int>(left / 60'000)));
+            // Written only when the minutes change, so that the count down costs nothing in between.
+            const int minutes = static_cast<int>(left / 60'000);
+            if (label && _shownMinutes.Get(idx, -1) != minutes) {
+                _shownMinutes.Set(idx, minutes);
+                label->SetText(Format(Tables().String(kTextFreeAgainIn), minutes));
+            }
         } else {
             _destroyRequestList.Add(idx);
         }

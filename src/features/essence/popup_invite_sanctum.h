@@ -89,6 +89,7 @@ private:
     OrderedMap<std::int64_t, Handle<Label>> _blockTimeLabel;
     /// The block times of the labels, parsed once for the counting down.
     OrderedMap<std::int64_t, DateTime> _blockTimes;
+    OrderedMap<std::int64_t, int> _shownMinutes;
     DateTime _curTime;
     std::int64_t _selectIdx = 0;
 };
