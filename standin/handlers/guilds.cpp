@@ -518,23 +518,8 @@ bool IsSameServerDay(double a, double b) {
            Util::getyearmonthday(Util::gettimeof64bit(a)) == Util::getyearmonthday(Util::gettimeof64bit(b));
 }
 
-/// The guild boss of the first schedule, which sleeps until the guild summons it.
-GetGuildTabNewBossPramOutPutData BossState(const StoredGuild& guild) {
-    GetGuildTabNewBossPramOutPutData boss;
-    boss._guildId = guild._data._guildId;
-    boss._schedule = 1;
-    boss._cycle = 1;
-    return boss;
-}
-
-const Handler kBossState("content/guild/GetGuildNewBossState/",
-                         [](Account& account, const WWWParamInput&, GetGuildNewBossStateParamOutput& out) {
-                             if (const StoredGuild* guild = FindGuild(account.Part<GuildMembership>()._guildId))
-                                 out._newBossSchedule = BossState(*guild);
-                         });
-
-/// The hub's tabs: the lines after those the client holds, newest first, or the whole board's last page; the boss
-/// rests until it is summoned.
+/// The hub's tabs: the lines after those the client holds, newest first, or the whole board's last page; or the
+/// guild boss.
 const Handler kTabList("content/guild/getGuildTabList/",
                        [](Account& account, const GetGuildTabListParamInput& in, GetGuildTabListParamOutput& out) {
                            constexpr int kPage = 40;
@@ -543,10 +528,7 @@ const Handler kTabList("content/guild/getGuildTabList/",
                            Require(in._lastChatIdx >= 0, "No such line");
                            out._guildId = in._guildId;
                            out._tab = in._tab;
-                           if (in._tab == 2) {
-                               out._newBossSchedule = BossState(*guild);
-                               return;
-                           }
+                           if (in._tab == 2) return GuildBossStore::AnswerTab(account, out);
                            out._lastChatIdx = in._lastChatIdx;
                            for (int i = guild->_chat.Count() - 1; i >= 0 && out._chatList.Count() < kPage; --i) {
                                if (guild->_chat[i]._idx <= in._lastChatIdx) break;
@@ -822,6 +804,12 @@ bool GuildStore::Describe(const Account& account, int guildId, GetGuildPramOutPu
     const guilds::StoredMember* member = guilds::MemberOf(*stored, account.UserId());
     position = member ? member->_position : 0;
     return true;
+}
+
+std::string GuildStore::MemberName(int guildId, int userId) {
+    const guilds::StoredMember* member = guilds::MemberOf(guilds::GuildOf(guildId), userId);
+    Require(member != nullptr, "Not a member");
+    return member->_userName;
 }
 
 void GuildStore::Enter(Account& account, int guildId, std::uint8_t position) {

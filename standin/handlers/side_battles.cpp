@@ -77,21 +77,6 @@ const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                       ReportBalances(account, out);
                                   });
 
-const Handler kNewBossMonster("content/battle/battleNewBossMonster/", [](Account& account,
-                                                                         const BattleNewBossMonsterParamInput& in,
-                                                                         BattleNewBossMonsterParamOutput& out) {
-    const auto schedule = Tables().GetGuildBossSchedule(in._schedule);
-    Require(static_cast<bool>(schedule), "no such boss", WWWState::STATE_NEWBOSSMONSTER_UPDATE);
-    const int level = std::max(1, in._lv);
-    Foe foe{schedule->_bossId};
-    foe.params = {Tables().GetGuildBossHp(schedule, level), schedule->_bossId, level, 0};
-    foe.type = BattleType::Battle_NewBossMonster;
-    FightStage(account, in, out, foe);
-    out._lv = level;
-    out._hp = HpLeftOfBoss(out);
-    out._newBossAPTimeDouble = MillisecondsNow();
-    Settle(account, out);
-});
 
 const Handler kRaidBoss("content/battle/battleRaidBoss/",
                         [](Account& account, const BattleRaidBossParamInput& in, BattleRaidBossParamOutput& out) {

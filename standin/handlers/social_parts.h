@@ -40,8 +40,17 @@ void Enter(Account& account, int guildId, std::uint8_t position);
 /// The guild's record and hall, and the account's position in it; false for a guild that the site does not know.
 bool Describe(const Account& account, int guildId, GetGuildPramOutPutData& guild, AgitPramOutPutData& hall,
               std::uint8_t& position);
+/// The name of a member of the guild; refuses one who is not.
+std::string MemberName(int guildId, int userId);
 
 }  // namespace GuildStore
+
+namespace GuildBossStore {
+
+/// The boss tab of the hub, for the account's own guild.
+void AnswerTab(Account& account, GetGuildTabListParamOutput& out);
+
+}  // namespace GuildBossStore
 
 /// The players that the account has blocked in the chat.
 struct ChatBlocks : Record {

@@ -6,6 +6,7 @@
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_agit_emblem_change.h"
+#include "features/guild/popup_guild_boss.h"
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_ranking.h"
 #include "features/mail/mailbox_endpoints.h"
@@ -44,8 +45,9 @@ void WWWGetGuildTabList::OnSuccess() {
         account._battleBeforeNewBossLevel = 0;
         account.newBossAP = _outputParam._newBossAP;
         account._newBossAPTime = Util::gettimeof64bit(_outputParam._newBossAPTimeDouble);
-        // The kill of a boss, which the boss's own screens show.
-        if (levelBefore > 0 && boss._lv > 0 && levelBefore < boss._lv) NotBuilt::Quietly();
+        if (levelBefore > 0 && boss._lv > 0 && levelBefore < boss._lv)
+            Popups().Show<PopupGuildBossKillNew>().InitPopup(account._newBossSchedule->_bossId, levelBefore,
+                                                             boss._bossId, boss._lv);
     }
     using State = GetGuildTabNewBossPramOutPutData::State;
     if (account._newBossSchedule->_state == State::Explore && boss._state == State::Battle)
@@ -53,7 +55,10 @@ void WWWGetGuildTabList::OnSuccess() {
     if (isBossTab) account.SetGuildNewBossData(_outputParam._isNewBossReward, boss);
     WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
     if (hub && hub->IsOpen()) {
-        if (_outputParam._tab == ToInt(PopupGuild::Tab::boss)) hub->UpdateBoss(_outputParam);
+        if (_outputParam._tab == ToInt(PopupGuild::Tab::boss)) {
+            hub->UpdateBoss(_outputParam);
+            hub->UpdateBossAP();
+        }
         if (_outputParam._tab == ToInt(PopupGuild::Tab::chat))
             hub->UpdateListChat(_outputParam._chatList, _outputParam._lastChatIdx);
     }

@@ -104,6 +104,10 @@ void PopupGuild::InitPopup(int guildId, bool isOpenRailTab) {
     Show("RaidBoss", false);
     Show("Chatting/Notice", false);
     FindAttendParts();
+    _ap = &Find<Label>("Boss/IsBoss/ApInfo/Ap");
+    _apTime = &Find<Label>("Boss/IsBoss/ApInfo/TimeLabel");
+    UpdateBossAP();
+    UpdateEventBossUI();
     Node& emblemAnchor = Find("GuildInfo/EmblemPosition");
     emblemAnchor.DestroyChildren();
     _curEmblem = &Instantiate("Prefab/Object/Prefab_GuildAgitEmblem", &emblemAnchor);
@@ -279,14 +283,6 @@ void PopupGuild::FillChatRow(Node& row, const GetGuildTabChatPramOutPutData& lin
     }
 }
 
-void PopupGuild::UpdateBoss(const GetGuildTabListParamOutput& response) {
-    ChangeTab(Tab::boss);
-    using State = GetGuildTabNewBossPramOutPutData::State;
-    const bool isBoss = response._newBossSchedule._state != State::None;
-    Show("Boss/IsBoss", isBoss);
-    Show("Boss/NoBoss", !isBoss);
-}
-
 void PopupGuild::UpdateRaidBossTab() { NotBuilt::Quietly(); }
 void PopupGuild::OpenRaidBoss() { NotBuilt::Quietly(); }
 void PopupGuild::UpdateRaidBossRewardPrevSchedule(int scheduleIdx) { NotBuilt::Quietly(); }
@@ -367,6 +363,9 @@ void PopupGuild::OnUpdate() {
         _refreshTime -= Time().delta;
         if (_refreshTime <= 0) {
             UpdateAttendUI();
+            UpdateTime();
+            UpdateBossAP();
+            UpdateEventBossUI();
             _refreshTime += 1;
         }
     }
@@ -406,6 +405,7 @@ void PopupGuild::Message(Button& button) {
         if (IsSameDay(GameData::Instance()._userGameInfo->_guildAttendRewardDate, Util::GetCurrentTime())) return;
         return Popups().Show<PopupGuildAttendanceCheck>().InitPopup();
     }
+    if (_tab == Tab::boss) BossMessage(button);
     if (name == "AttendanceBonus") {
         if (!_guildInfo) return;
         ForgetPastAttendance(*_guildInfo, Util::GetCurrentTime());

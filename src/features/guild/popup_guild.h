@@ -1,10 +1,15 @@
 #pragma once
 
 #include "features/guild/guild_records.h"
+
+struct DesignGuildBossScheduleData;
+struct DesignMonsterData;
 #include "ui/popup/popup_base.h"
 
 class Button;
 class Label;
+class MsgBox;
+struct DesignGuildBossEventData;
 
 /// The player's own guild: a header with the guild's record, the attendance and the vote, and tabs for the chat
 /// board with the notice, the guild boss and the raid. It exists only through replies: every tab is drawn by the
@@ -48,6 +53,13 @@ public:
     void AddChat();
     void UpdateListChat(const List<GetGuildTabChatPramOutPutData>& rows, std::int64_t lastChatIdx);
     void UpdateBoss(const GetGuildTabListParamOutput& response);
+    void UpdateBoss(bool isNewBossReward, const GetGuildTabNewBossPramOutPutData& boss,
+                    const GetGuildTabNewBossUserPramOutPutData& user, std::uint8_t newBossBattleMemCnt,
+                    std::uint8_t newBossMemCnt);
+    void UpdateTime();
+    void UpdateBossAP();
+    void UpdateEventBossUI();
+    void callBackStartGuildNewBossBattle(bool isYes);
     void RequestTab(Tab tab);
     void UpdateTab(Tab tab);
     void UpdateTab() { UpdateTab(_tab); }
@@ -73,6 +85,12 @@ public:
     static std::string AttendLeft(DateTime now);
     /// Whether two dates fall on the same day, by year and day of the year.
     static bool IsSameDay(DateTime a, DateTime b) { return a.Year() == b.Year() && a.DayOfYear() == b.DayOfYear(); }
+    /// The player's share of the rage that the summoning needs, in percent, each side capped at that need.
+    static float RageShare(int myRage, int guildRage, int minSummonRage);
+    /// A countdown of the boss's states: days and hours, hours and minutes, or under a minute.
+    static std::string BossTimeLeft(TimeSpan left);
+    /// Who may summon the boss and fire a siege weapon.
+    static bool IsOfficer(GuildPosition position);
 
 private:
     void OnUpdate() override;
@@ -83,6 +101,11 @@ private:
     void FindAttendParts();
     void FillChatRow(Node& row, const GetGuildTabChatPramOutPutData& line, DateTime now);
     void SendGuildChange(const std::string& notice, Button* button);
+    void DrawBossPanel(const GetGuildTabNewBossPramOutPutData& boss);
+    void DrawBossHp(const GetGuildTabNewBossPramOutPutData& boss, const DesignMonsterData& monster);
+    void DrawRage(const GetGuildTabNewBossPramOutPutData& boss, const DesignGuildBossScheduleData& schedule);
+    void TickBossTimes();
+    void BossMessage(Button& button);
 
     Tab _tab = Tab::none;
     int _guildId = 0;
@@ -110,4 +133,21 @@ private:
     Handle<Label> _attendLeftLabel;
     Handle<Node> _attendBtn;
     Handle<Node> _attendBtnDisable;
+
+    // The boss tab.
+    Handle<Label> _autoStartTime;
+    Handle<Label> _runawayTime;
+    Handle<Label> _ap;
+    Handle<Label> _apTime;
+    Shared<DesignGuildBossEventData> _bossEvent;
+    int _newBossScheduleId = 0;
+    int _newBossScheduleLv = 0;
+    int _newBossUserMyRage = 0;
+    int _newBossScheduleRage = 0;
+    std::int64_t _newBossUserMyAttack = 0;
+    std::uint8_t _newBossBattleMemCnt = 0;
+    std::uint8_t _newBossMemCnt = 0;
+    GetGuildTabNewBossPramOutPutData::State _newBossState = GetGuildTabNewBossPramOutPutData::State::None;
+    DateTime _requestRewardTime = DateTime::Epoch();
+    std::string formatHpText;
 };

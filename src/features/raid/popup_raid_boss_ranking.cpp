@@ -192,7 +192,7 @@ void PopupRaidBossReward::UpdateTab(eTab tab) {
         Node& line = prototype.Clone(&grid);
         line.SetActive(true);
         View(line).SetText("Label", row->GetRankLabel());
-        Grid& cards = line.Find<Grid>("Strip/ScrollView/Grid");
+        Grid& cards = line.Find<Grid>("ScrollView/Grid");
         const int count = std::min(row->_rewardTypeList.Count(), row->_rewardValueList.Count());
         for (int i = 0; i < count; ++i) {
             // A drag across the row's own strip that it does not take goes on to the whole list.

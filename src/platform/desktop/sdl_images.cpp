@@ -70,6 +70,21 @@ SdlPointer<SDL_Surface> SurfaceOf(const SpriteArt& art, int width, int height) {
     return InImageFormat(*Own(IMG_LoadSVG_RW(stream.get()), "draw the sprite " + art.name));
 }
 
+void TintVertically(SDL_Surface& surface, Color top, Color bottom) {
+    auto* pixels = static_cast<SDL_Color*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const float share = surface.h > 1 ? static_cast<float>(y) / static_cast<float>(surface.h - 1) : 0;
+        const auto channel = [share](float from, float to, std::uint8_t value) {
+            return static_cast<std::uint8_t>(RoundToInt(value * (from + (to - from) * share)));
+        };
+        for (SDL_Color& pixel : std::span(pixels + y * surface.w, surface.w)) {
+            pixel.r = channel(top.r, bottom.r, pixel.r);
+            pixel.g = channel(top.g, bottom.g, pixel.g);
+            pixel.b = channel(top.b, bottom.b, pixel.b);
+        }
+    }
+}
+
 void DrainColor(SDL_Surface& surface) {
     for (SDL_Color& pixel : std::span(static_cast<SDL_Color*>(surface.pixels), surface.w * surface.h)) {
         pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;

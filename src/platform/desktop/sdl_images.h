@@ -16,3 +16,5 @@ SdlPointer<SDL_Surface> SurfaceOf(const Image& image);
 SdlPointer<SDL_Surface> SurfaceOf(const SpriteArt& art, int width, int height);
 /// For a surface that `SurfaceOf` made.
 void DrainColor(SDL_Surface& surface);
+/// Multiplies the colours by a tint that runs from `top` on the first row to `bottom` on the last.
+void TintVertically(SDL_Surface& surface, Color top, Color bottom);

@@ -15,8 +15,10 @@ int TextureSide(float pixels) { return std::clamp(RoundToInt(pixels), 1, kMaxTex
 
 const TextureCache::Texture& TextureCache::Of(const DrawSprite& sprite, Vec2 pixels) {
     const int width = TextureSide(pixels.x), height = TextureSide(pixels.y);
-    const Key key = sprite.art ? Key{sprite.art.Get(), width, height, sprite.isGrey, ""}
-                               : Key{sprite.image.Get(), 0, 0, sprite.isGrey, ""};
+    // A gradient makes a picture of its own, named by its two colours.
+    const std::string tint = sprite.gradient ? (*sprite.gradient)[0].ToHex() + (*sprite.gradient)[1].ToHex() : "";
+    const Key key = sprite.art ? Key{sprite.art.Get(), width, height, sprite.isGrey, tint}
+                               : Key{sprite.image.Get(), 0, 0, sprite.isGrey, tint};
     return Fetch(key, [&](Texture& texture) {
         texture.art = sprite.art;
         texture.image = sprite.image;
@@ -24,6 +26,7 @@ const TextureCache::Texture& TextureCache::Of(const DrawSprite& sprite, Vec2 pix
                                           : sprite.image ? SurfaceOf(*sprite.image)
                                                          : SurfaceOf(Image(1, 1, std::string(4, '\xFF')));
         if (sprite.isGrey) DrainColor(*surface);
+        if (sprite.gradient) TintVertically(*surface, (*sprite.gradient)[0], (*sprite.gradient)[1]);
         return surface;
     });
 }

@@ -29,6 +29,8 @@ struct DrawSprite {
     bool flipsY = false;
     /// Drained of colour, as for something disabled.
     bool isGrey = false;
+    /// Tinted from the first colour at its top to the second at its foot.
+    std::optional<std::array<Color, 2>> gradient;
 
     bool operator==(const DrawSprite&) const = default;
 };

@@ -64,6 +64,7 @@ void Sprite::Draw(DrawList& list, const DrawContext& context) {
     command.art = _art;
     command.tint = command.tint * state.tint;
     command.isGrey |= state.isGrey;
+    command.gradient = _gradient;
     const bool isBar = command.mode == SpriteMode::Filled && command.fillDirection != FillDirection::Radial;
     if (isBar && !_art->border.IsEmpty()) ShortenToFill(command);
     list.Add(std::move(command));

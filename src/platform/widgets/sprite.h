@@ -53,6 +53,9 @@ public:
     void SetAtlas(std::string_view atlasPath) { SetSprite(atlasPath, _sprite); }
     void SetSprite(std::string_view name) { SetSprite(_atlas, name); }
     void SetSprite(std::string_view atlasPath, std::string_view name);
+    /// Tints the picture from `top` down to `bottom`, over its own colour.
+    void SetGradient(Color top, Color bottom) { _gradient = std::array{top, bottom}; }
+    void ClearGradient() { _gradient.reset(); }
 
     Vec2 NaturalSize() const override;
     void Draw(DrawList& list, const DrawContext& context) override;
@@ -64,6 +67,7 @@ private:
 
     std::string _atlas{kThemeAtlas};
     std::string _sprite;
+    std::optional<std::array<Color, 2>> _gradient;
     mutable std::string _artName;
     mutable Shared<SpriteArt> _art;
 };

@@ -4,6 +4,7 @@
 #include "battle/flow/requests/mode_battles.h"
 #include "battle/flow/requests/occupation_battles.h"
 #include "battle/flow/requests/world_battles.h"
+#include "features/guild/guild_boss_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
@@ -30,6 +31,14 @@ public:
     }
 
     /// The dungeon of an area comes under attack; answers its index.
+    /// The boss that the stand-in fights is the guild's own, summoned by a senior.
+    void SummonGuildBoss() {
+        _standIn.Tell({"guild-join", "5"});
+        _standIn.Tell({"guild-rage", "100"});
+        SendRequest<WWWStartGuildNewBossBattle>();
+        Settle();
+    }
+
     std::int64_t StartAttack(int worldId) {
         _standIn.Tell({"attack", std::to_string(worldId)});
         FeatureRequests::Send(FeatureRequests::GetWorld);
@@ -195,6 +204,7 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
          }},
         {"guild boss", Battle_NewBossMonster,
          [](FoughtBattle& test) {
+             test.SummonGuildBoss();
              test.Fight<WWWBattleNewBossMonster>([](auto& in) {
                  in._schedule = 1;
                  in._lv = 1;

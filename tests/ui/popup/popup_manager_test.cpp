@@ -32,38 +32,38 @@ protected:
 
 TEST_F(PopupFramework, StacksByDepthAroundTheForcedOnes) {
     EXPECT_EQ(DepthOf(Open(PopupType::CheckNet)), 200000);
-    EXPECT_EQ(DepthOf(Open(PopupType::GuildBossHistory)), 5000);
-    RecordingPopup& second = Open(PopupType::GuildBoss_CurrentRewardInfo, "<Panel name='List' panelDepth='3'/>");
+    EXPECT_EQ(DepthOf(Open(PopupType::ItemEnchant_MsgBox)), 5000);
+    RecordingPopup& second = Open(PopupType::BattleStatToolTip, "<Panel name='List' panelDepth='3'/>");
     EXPECT_EQ(DepthOf(second), 5050);
     EXPECT_EQ(second.Find<Panel>("List").Depth(), 5053);
 
-    Popups().BringToFront(PopupType::GuildBossHistory);
+    Popups().BringToFront(PopupType::ItemEnchant_MsgBox);
     EXPECT_EQ(Popups().GetNextPopupDepth(), 5150);
-    Popups().Close(PopupType::GuildBossHistory);
+    Popups().Close(PopupType::ItemEnchant_MsgBox);
     EXPECT_EQ(Popups().GetNextPopupDepth(), 5100);
 }
 
 TEST_F(PopupFramework, ClosingAReplacedPopupLeavesItsSuccessorOpen) {
-    RecordingPopup& old = Open(PopupType::GuildBossHistory);
+    RecordingPopup& old = Open(PopupType::ItemEnchant_MsgBox);
     Handle<RecordingPopup> successor;
     old.onPress = [&] {
-        successor = Open(PopupType::GuildBossHistory);
+        successor = Open(PopupType::ItemEnchant_MsgBox);
         old.Close();
         old.SetSprite("Ok", "check");
     };
     TapSettled(old.Find("Ok"));
     Settle();
-    EXPECT_EQ(Popups().GetPopupScript<RecordingPopup>(PopupType::GuildBossHistory), successor.Get());
+    EXPECT_EQ(Popups().GetPopupScript<RecordingPopup>(PopupType::ItemEnchant_MsgBox), successor.Get());
     EXPECT_EQ(DepthOf(*successor), 5050);
     EXPECT_EQ(NodesLeft(), 1);
 }
 
 TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
-    RecordingPopup& popup = Open(PopupType::GuildBossHistory);
+    RecordingPopup& popup = Open(PopupType::ItemEnchant_MsgBox);
     popup.onPress = [&] { popup.Close(); };
     TapSettled(popup.Find("Ok"));
     EXPECT_FALSE(popup.IsOpen());
-    EXPECT_EQ(Popups().TryFind("Popup_GuildBossHistory_Parent/BackgroundAlpha"), nullptr);
+    EXPECT_EQ(Popups().TryFind("Popup_ItemEnchant_MsgBox_Parent/BackgroundAlpha"), nullptr);
     Tap(popup.Find("Ok"));
     EXPECT_EQ(popup.presses.Count(), 1);
     EXPECT_NE(Pointer::HitTest({}), nullptr);
@@ -72,8 +72,8 @@ TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
 }
 
 TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
-    EXPECT_EQ(Open(PopupType::GuildBoss_CurrentRewardInfo, "", PopupAnimation::None).timesOpened, 1);
-    RecordingPopup& animated = Open(PopupType::GuildBossHistory);
+    EXPECT_EQ(Open(PopupType::BattleStatToolTip, "", PopupAnimation::None).timesOpened, 1);
+    RecordingPopup& animated = Open(PopupType::ItemEnchant_MsgBox);
     RunFrames(2);
     EXPECT_EQ(animated.timesOpened, 0);
     Settle();
@@ -82,23 +82,23 @@ TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
 
 TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
     EXPECT_FALSE(Popups().CloseTopPopup());
-    RecordingPopup& popup = Open(PopupType::GuildBossHistory, "<Button name='Close'/><Button name='Back'/>");
+    RecordingPopup& popup = Open(PopupType::ItemEnchant_MsgBox, "<Button name='Close'/><Button name='Back'/>");
     EXPECT_TRUE(Popups().CloseTopPopup());
     popup.Hide("Back");
     EXPECT_TRUE(Popups().CloseTopPopup());
     EXPECT_THAT(popup.presses, testing::ElementsAre("Back", "Close"));
-    Open(PopupType::GuildBoss_CurrentRewardInfo);
+    Open(PopupType::BattleStatToolTip);
     EXPECT_FALSE(Popups().CloseTopPopup());
 }
 
 TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
-    RecordingPopup& opener = Open(PopupType::GuildBossHistory);
+    RecordingPopup& opener = Open(PopupType::ItemEnchant_MsgBox);
     opener.onPress = [] { Popups().Show<RecordingPopup>(PopupType::Max); };
     TapSettled(opener.Find("Ok"));
     EXPECT_EQ(ToastText(), "This is not available yet.");
 
-    EXPECT_THROW(Open(PopupType::GuildBoss_CurrentRewardInfo, "<Nonsense/>"), Error);
-    EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::GuildBossHistory));
+    EXPECT_THROW(Open(PopupType::BattleStatToolTip, "<Nonsense/>"), Error);
+    EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::ItemEnchant_MsgBox));
     EXPECT_EQ(NodesLeft(), 1);
 }
 
@@ -109,13 +109,13 @@ TEST_F(PopupFramework, ALockWhoseTimeRunsOutExactlyGoes) {
 }
 
 TEST_F(PopupFramework, CloseAllCountsFromTheLastCall) {
-    Open(PopupType::GuildBossHistory);
+    Open(PopupType::ItemEnchant_MsgBox);
     Open(PopupType::Search);
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::InteractionWait));
     for (int call = 0; call < 2; ++call) {
         Popups().SetCloseAllPopup();
         RunSeconds(0.4f);
-        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::GuildBossHistory));
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::ItemEnchant_MsgBox));
     }
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::InteractionWait));
     RunSeconds(0.2f);
@@ -123,7 +123,7 @@ TEST_F(PopupFramework, CloseAllCountsFromTheLastCall) {
 }
 
 TEST_F(PopupFramework, AGuideButtonAdvertisesItsRewardUntilItIsRead) {
-    RecordingPopup& popup = Open(PopupType::GuildBossHistory, R"(
+    RecordingPopup& popup = Open(PopupType::ItemEnchant_MsgBox, R"(
         <Button name='Help' style='plain' sprite='infomark-01' size='40,40'>
           <Component class='AttachPopupGuide' id='1'/>
         </Button>)");

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "features/guild/guild_boss_records.h"
+#include "net/web/endpoint.h"
+
+/// The guild's last boss, for its record popup.
+class WWWGetGuildNewBossRecord : public Endpoint<WWWParamInput, GetGuildNewBossRecordParamOutput> {
+public:
+    WWWGetGuildNewBossRecord() : Endpoint("content/guild/GetGuildNewBossRecord/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The player's battles against the current boss, for the damage meter.
+class WWWGetGuildNewBossBattleRecord : public Endpoint<WWWParamInput, GetGuildNewBossBattleRecordParamOutput> {
+public:
+    WWWGetGuildNewBossBattleRecord() : Endpoint("content/guild/GetGuildNewBossBattleRecord/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The members by the damage they dealt to the current boss.
+class WWWGetGuildNewBossRanking : public Endpoint<GetGuildNewBossRankingParamInput, GetGuildNewBossRankingParamOutput> {
+public:
+    WWWGetGuildNewBossRanking() : Endpoint("content/rank/GetGuildNewBossRanking/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// Claims the rewards of a finished boss.
+class WWWGetGuildNewBossReward : public Endpoint<WWWParamInput, GetGuildNewBossRewardParamOutput> {
+public:
+    WWWGetGuildNewBossReward() : Endpoint("content/guild/GetGuildNewBossReward/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// The guild's points in the running guild-boss event.
+class WWWGetGuildEventPoint : public Endpoint<GetGuildEventPointParamInput, GetGuildEventPointParamOutput> {
+public:
+    WWWGetGuildEventPoint() : Endpoint("content/guild/GetGuildEventPoint/") {}
+
+private:
+    void OnSuccess() override;
+};
+
+/// An officer summons the guild boss before its countdown does.
+class WWWStartGuildNewBossBattle : public Endpoint<> {
+public:
+    WWWStartGuildNewBossBattle() : Endpoint("content/guild/StartGuildNewBossBattle/") {}
+
+    static void OnUpdateGuild();
+
+private:
+    void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+};
+
+namespace GuildBossIcons {
+
+/// The guild-boss mark of whichever menu the current scene has.
+void Refresh();
+
+}  // namespace GuildBossIcons

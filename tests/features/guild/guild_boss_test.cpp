@@ -1,0 +1,87 @@
+#include "design/feature/guild/design_guild_boss_reward.h"
+#include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_boss.h"
+#include "support/game/screens.h"
+
+namespace {
+
+class GuildBossRules : public ScreenTest {};
+
+TEST_F(GuildBossRules, TheRageShareIsTakenOnValuesCappedAtTheSummonsNeed) {
+    const struct {
+        int mine, guild, need;
+        float share;
+    } cases[] = {
+        {40, 100, 100, 40},   {40, 400, 100, 40},  // the guild's rage beyond the need counts as the need
+        {150, 150, 100, 100}, {0, 80, 100, 0},     // no rage of one's own, no share
+        {10, 0, 100, 0},      {10, 50, 0, 0},      // no divisor
+    };
+    for (const auto& [mine, guild, need, share] : cases)
+        EXPECT_FLOAT_EQ(PopupGuild::RageShare(mine, guild, need), share) << mine << " " << guild << " " << need;
+}
+
+TEST_F(GuildBossRules, CountdownsReadInDaysAndHoursThenHoursAndMinutes) {
+    EXPECT_EQ(PopupGuild::BossTimeLeft(TimeSpan::FromHours(25)), "1 d 1 h");
+    EXPECT_EQ(PopupGuild::BossTimeLeft(TimeSpan::FromMinutes(90)), "01:30");
+    EXPECT_EQ(PopupGuild::BossTimeLeft(TimeSpan::FromSeconds(59)), "Under a minute");
+    EXPECT_TRUE(PopupGuild::IsOfficer(GuildPosition::senior));
+    EXPECT_FALSE(PopupGuild::IsOfficer(GuildPosition::member));
+    EXPECT_FALSE(PopupGuild::IsOfficer(GuildPosition::superbMember));
+}
+
+TEST_F(GuildBossRules, TheRewardPreviewGivesEachItemItsShareOfTheWeightReached) {
+    EXPECT_DOUBLE_EQ(PopupGuildBossCurrentReward::Chance(25, 50, true), 49.995);
+    EXPECT_DOUBLE_EQ(PopupGuildBossCurrentReward::Chance(25, 0, true), 0);
+    EXPECT_DOUBLE_EQ(PopupGuildBossCurrentReward::Chance(0, 0, false), 100);
+}
+
+TEST_F(GuildBossRules, RewardDrawsFollowTheFormulasInDoubles) {
+    DesignGuildBossRewardData row;
+    row._guildRewardBalance = 5000;  // the square root of the level
+    row._guildRewardBonus = 1;
+    row._battleBonusBalance = 2000;
+    row._battleBonusBalance2 = 10000;
+    row._battleBonus = 1;
+    row._rageGainBonusBalance = 100000;  // rage / 10
+    row._rageGainBonusBalance2 = 5000;
+    row._rageGainBonusBalance3 = 1000000;
+    row._rageGainBonusBalance4 = 5000;
+    row._rankRewardBalance = {0, 5000, 5000, 5000};
+    row._rankRewardBonus = {0, 2, 1, 0};
+    using Info = PopupGuildBoss_CurrentRewardInfo;
+    EXPECT_EQ(Info::LevelDraws(row, 4), 3);  // 2 + 1
+    EXPECT_EQ(Info::LevelDraws(row, 5), 4);  // 3.236 rounded up
+    // (n / m) x 1 x (0.2 m) + 1 = 0.2 n + 1
+    EXPECT_EQ(Info::TryDraws(row, 5, 10), 2);
+    EXPECT_EQ(Info::TryDraws(row, 0, 10), 1);
+    EXPECT_EQ(Info::TryDraws(row, 3, 0), 0);      // no members, nothing to divide by
+    EXPECT_EQ(Info::RageDraws(row, 90, 400), 5);  // 3 + 2
+    EXPECT_EQ(Info::RankDraws(row, 9, 1), 5);
+    EXPECT_EQ(Info::RankDraws(row, 9, 3), 3);
+    row._rageGainBonusBalance = 0;
+    EXPECT_EQ(Info::RageDraws(row, 90, 400), 2);  // a zero divisor drops its term
+}
+
+TEST_F(GuildBossRules, TheDamageMeterScalesItsBarsToTheLargestValueAndAtLeastOne) {
+    GetGuildNewBossBattleRecordPramOutPutData record;
+    std::int64_t most = 0;
+    auto rows = PopupGuildBossBattleResultDamageMeter::Rows(record, most);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(rows.Count(), 5);
+    record._char1 = 1;
+    record._char2 = -118;
+    record._char2Dam = 900;
+    record._char4Heal = 1200;
+    rows = PopupGuildBossBattleResultDamageMeter::Rows(record, most);
+    EXPECT_EQ(most, 1200);
+    EXPECT_EQ(rows[1]._char, -118);
+    EXPECT_EQ(rows.Where([](const auto& row) { return row._char != 0; }).Count(), 2);
+}
+
+TEST_F(GuildBossRules, TheRageTableStartsAtTheSummonsNeed) {
+    EXPECT_EQ(PopupGuildRagePoint::Lines(100, {{200, 10}, {400, 20}}),
+              "From 100 rage: the boss's attack falls by 0%\nFrom 200 rage: the boss's attack falls by "
+              "10%\nFrom 400 rage: the boss's attack falls by 20%");
+}
+
+}  // namespace
