@@ -132,6 +132,8 @@ void FillMapWithEssencesAndSuppressors() {
         }
     }
     WorldFixture::AddExplorer(kEssences + kSuppressors + 1);
+    // The areas added above are shown by the frame; then every area in view draws its markers.
+    Engine::Instance().RunFrame(1.0f / 60);
     map.UpdateWorldState(-1);
     Engine::Instance().RunFrame(1.0f / 60);
 }
@@ -157,23 +159,17 @@ int RedrawnEssenceAreas() {
     return OthersMarks().CountIf([](const Node* mark) { return !mark->IsActive(); });
 }
 
-/// At most 0.5 ms on the main thread: the answer of an essence's calc request, from its parsed text to the redrawn
-/// area, with 20 essences and 20 suppressors on the map. The counter "areas" is how many essence markers it drew
-/// again (1), of the "drawn" ones that lie in view.
-void CalcEssenceAnswerAmongTwenty(benchmark::State& state) {
-    FillMapWithEssencesAndSuppressors();
-    CalcEssenceParamOutput answer;
-    answer._result = WWWState::STATE_SUCCESS;
-    answer._essence = MakeShared<Essence>(*Inventory::Instance().GetEssence(kEssences / 2));
-    answer._essence->_essence += 5;
-    answer._essence->_owner._manager._setMaterial -= 5;
+/// Times the endpoint `T`'s handling of `answer`, from its parsed text on, and counts the essence markers that it
+/// drew again ("areas") of those that lie in view ("drawn").
+template <class T, class Answer>
+void MeasureAnswer(benchmark::State& state, const Answer& answer) {
     const WebReply reply{.isDelivered = true, .json = JsonDocument(ToJson(answer))};
     Node& holder = Node::Create("Requests");
     int redrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MarkEssenceAreas();
-        auto& www = holder.Add<WWWCalcEssence>();
+        auto& www = holder.Add<T>();
         state.ResumeTiming();
         www.Ack(reply);
         state.PauseTiming();
@@ -186,10 +182,22 @@ void CalcEssenceAnswerAmongTwenty(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(OthersMarks().Count());
     ShutDownServices();
 }
+
+/// At most 0.5 ms on the main thread: the answer of an essence's calc request, with 20 essences and 20 suppressors on
+/// the map. It draws that essence's area again, and no other ("areas" 1).
+void CalcEssenceAnswerAmongTwenty(benchmark::State& state) {
+    FillMapWithEssencesAndSuppressors();
+    CalcEssenceParamOutput answer;
+    answer._result = WWWState::STATE_SUCCESS;
+    answer._essence = MakeShared<Essence>(*Inventory::Instance().GetEssence(kEssences / 2));
+    answer._essence->_essence += 5;
+    answer._essence->_owner._manager._setMaterial -= 5;
+    MeasureAnswer<WWWCalcEssence>(state, answer);
+}
 BENCHMARK(CalcEssenceAnswerAmongTwenty)->Unit(benchmark::kMillisecond);
 
-/// The answer of the suppressors' calc request, listing all 20, with the 20 essences beside them; it redraws no
-/// essence area ("areas" 0).
+/// The answer of the suppressors' calc request, listing all 20, with the 20 essences beside them; it draws no essence
+/// area again ("areas" 0).
 void CalcSuppressorAnswerOfTwenty(benchmark::State& state) {
     FillMapWithEssencesAndSuppressors();
     GetSuppressorParamOutput answer;
@@ -198,23 +206,7 @@ void CalcSuppressorAnswerOfTwenty(benchmark::State& state) {
         SuppressorData& suppressor = answer._suppressorDataList.emplace_back(*Inventory::Instance().GetSuppressor(id));
         suppressor._stabilityPoint += 3;
     }
-    const WebReply reply{.isDelivered = true, .json = JsonDocument(ToJson(answer))};
-    Node& holder = Node::Create("Requests");
-    int redrawn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        MarkEssenceAreas();
-        auto& www = holder.Add<WWWCalcSuppressor>();
-        state.ResumeTiming();
-        www.Ack(reply);
-        state.PauseTiming();
-        redrawn = RedrawnEssenceAreas();
-        www.Dispose();
-        Engine::Instance().RunFrame(0);
-        state.ResumeTiming();
-    }
-    state.counters["areas"] = redrawn;
-    ShutDownServices();
+    MeasureAnswer<WWWCalcSuppressor>(state, answer);
 }
 BENCHMARK(CalcSuppressorAnswerOfTwenty)->Unit(benchmark::kMillisecond);
 
