@@ -65,7 +65,7 @@ List<std::int64_t> OtherWorldPartySetUp::UsableParty(std::string_view stored,
                                                      const CharacterRegistrationData& registration) {
     List<std::int64_t> party;
     for (const std::string& piece : Split(stored, ',', EmptyPieces::Drop)) {
-        if (const auto idx = TryParseLong(piece); idx && *idx > 0) party.Add(*idx);
+        if (const auto idx = TryParseLong(piece); idx && *idx > 0 && !party.Contains(*idx)) party.Add(*idx);
     }
     Inventory& inventory = Inventory::Instance();
     for (int k = party.Count() - 1; k >= 0; --k) {
