@@ -137,8 +137,10 @@ void WWWSweepFortress::CallBackAni(const Shared<SweepFortressParamOutput>& answe
     Popups().Show<PopupFortressGetMonster>().InitPopup([answer] { CallBackAni(answer); });
 }
 
-void WWWSweepFortressMulti::OnSuccess() {
-    const auto answer = MakeShared<SweepFortressMultiParamOutput>(_outputParam);
+void WWWSweepFortressMulti::OnSuccess() { Apply(_outputParam, _inputParam._worldId); }
+
+void WWWSweepFortressMulti::Apply(const SweepFortressMultiParamOutput& out, int worldId) {
+    const auto answer = MakeShared<SweepFortressMultiParamOutput>(out);
     MissionProgress batch;
     ApplyClear(*answer, batch);
     for (const auto& fortress : answer->_fortressData) Inventory::Instance().RemoveFortress(fortress);
@@ -146,11 +148,10 @@ void WWWSweepFortressMulti::OnSuccess() {
         StoreTile(tile);
         OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, tile._tileId);
     }
-    Popups().Show<PopupFxBattleSkip01>().InitPopup(LastPartyIn(_inputParam._worldId), "",
-                                                   [answer] { CallBackAni(answer); });
+    Popups().Show<PopupFxBattleSkip01>().InitPopup(LastPartyIn(worldId), "", [answer] { CallBackAni(answer); });
     Popups().Close(PopupType::OtherWorldFortClearSetting);
     GameData::Instance().SaveNewObjectData();
-    SendFortressProgress(batch, _inputParam._worldId, answer->_tileDataList.Count());
+    SendFortressProgress(batch, worldId, answer->_tileDataList.Count());
 }
 
 void WWWSweepFortressMulti::CallBackAni(const Shared<SweepFortressMultiParamOutput>& answer) {

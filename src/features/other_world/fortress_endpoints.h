@@ -50,6 +50,8 @@ class WWWSweepFortressMulti : public Endpoint<SweepFortressMultiParamInput, Swee
 public:
     WWWSweepFortressMulti() : Endpoint("content/otherworld/SweepFortressMulti/") {}
 
+    /// Applies a multi clear of `worldId`'s fortresses, and starts its animation.
+    static void Apply(const SweepFortressMultiParamOutput& out, int worldId);
     static void CallBackAni(const Shared<SweepFortressMultiParamOutput>& answer);
 
 private:
