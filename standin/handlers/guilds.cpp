@@ -812,6 +812,11 @@ std::string GuildStore::MemberName(int guildId, int userId) {
     return member->_userName;
 }
 
+GuildStore::OwnGuild GuildStore::Own(Account& account, int guildId) {
+    auto [guild, member] = guilds::OwnGuild(account, guildId);
+    return {guild->_data, guild->_hall, member->_position};
+}
+
 void GuildStore::Enter(Account& account, int guildId, std::uint8_t position) {
     guilds::Leave(account);
     guilds::AddMember(guilds::GuildOf(guildId), account, static_cast<GuildPosition>(position));

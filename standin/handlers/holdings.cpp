@@ -45,7 +45,6 @@ const List<Handler> kEmptyAnswers = [] {
     List<Handler> handlers;
     for (const char* path : {
              "ads/getAds/",
-             "guild/AgitFacilityBuildSupporterGet/",
              "guild/AgitFacilityDeactiveGet/",
              "library/getLibraryStatus/",
              "Raid/GetRaidSchedule/",

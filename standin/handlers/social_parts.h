@@ -43,6 +43,15 @@ bool Describe(const Account& account, int guildId, GetGuildPramOutPutData& guild
 /// The name of a member of the guild; refuses one who is not.
 std::string MemberName(int guildId, int userId);
 
+/// The site's own record and hall of the account's guild, to be changed, and the account's position there.
+struct OwnGuild {
+    GetGuildPramOutPutData& guild;
+    AgitPramOutPutData& hall;
+    std::uint8_t position;
+};
+/// Refuses an account that is in no guild, or in another than `guildId`.
+OwnGuild Own(Account& account, int guildId);
+
 }  // namespace GuildStore
 
 namespace GuildBossStore {

@@ -10,6 +10,7 @@
 #include "design/core/config/design_game_config.h"
 #include "design/table_manager.h"
 #include "features/chat/chat_manager.h"
+#include "features/guild/popup_guild_facility_support_ranking.h"
 #include "features/guild/popup_guild_ranking.h"
 #include "features/raid/raid_manager.h"
 #include "features/ranking/ranking_marks.h"
@@ -35,6 +36,7 @@ void ForgetLastLogin() {
     RankingMarks::ResetUpdate();
     PopupIncomeRanking::ResetUpdate();
     PopupGuildRanking::ResetUpdate();
+    PopupGuildFacilitySupportRanking::ResetUpdate();
     Tutorial::RemoveTutorial();
     Scenario::RemoveScenario();
     RaidManager::Instance().Init();

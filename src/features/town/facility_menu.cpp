@@ -5,6 +5,7 @@
 #include "design/feature/town/design_facility_image.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_endpoints.h"
+#include "features/guild/guild_hall_endpoints.h"
 #include "features/shop/popup_shop_thema.h"
 #include "features/town/facility_endpoints.h"
 #include "features/town/guild_agit_scene.h"
@@ -186,12 +187,10 @@ void FacilityMenu::OnHallInfo() {
     const double left =
         ((facility->_isActive ? facility->_timeActive : facility->_timeLimit) - now).TotalMilliseconds();
     if (left <= 0) {
-        // Taking a spent facility down, and its details, come with the guild's buildings.
         if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextHallFacilityOver);
-        NotBuilt();
-        return;
+        return WWWAgitFacilityDestroy::Send(*facility);
     }
-    NotBuilt();
+    WWWAgitFacilityGet::Send(*facility);
     if (GuildAgitScene::_editorMode == GuildAgitScene::EditorMode::On)
         ChangeMenuAnimation(MenuAnimation::Ani_Town_Indicator_Info);
 }

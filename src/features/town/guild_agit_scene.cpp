@@ -8,6 +8,9 @@
 #include "design/feature/town/design_town.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_endpoints.h"
+#include "features/guild/guild_hall_endpoints.h"
+#include "features/guild/popup_guild_agit_office.h"
+#include "features/guild/popup_guild_facility_support_ranking.h"
 #include "features/modes/library_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
@@ -171,15 +174,15 @@ void GuildAgitScene::SelectPosition(std::int16_t slot) {
             input._direction = moved ? moved->_direction : 0;
         });
     } else if (_selectMode == SelectMode::BuildSelect) {
-        NotBuilt();
+        WWWAgitFacilityBuild::Send(slot, _selectFacility);
     }
     SetSelectMode(SelectMode::None, 0);
 }
 
 void GuildAgitScene::SelectEmpty(Button& button) {
     if (!GuildAgitScene::Hall().CheckMyAgit()) return ToastTop(kTextOtherHall);
-    // The hall's shop comes with the guild's buildings; it is told the slot.
-    if (SlotOfBase(button) > 0) Popups().Show(PopupType::GuildAgitFacilityShop);
+    if (const std::int16_t slot = SlotOfBase(button); slot > 0)
+        Popups().Show<PopupGuildAgitFacilityShop>().InitPopup(slot);
 }
 
 void GuildAgitScene::Message(Button& button) {
@@ -195,13 +198,13 @@ void GuildAgitScene::Message(Button& button) {
     }
     if (name == "GuildAgitFacility") {
         if (!isOwn) return ToastTop(kTextOtherHall);
-        return void(Popups().Show(PopupType::GuildAgitOffice));
+        return Popups().Show<PopupGuildAgitOffice>().InitPopup();
     }
     if (name == "Build") {
         if (!isOwn) return ToastTop(kTextOtherHall);
-        return void(Popups().Show(PopupType::GuildAgitFacilityShop));
+        return Popups().Show<PopupGuildAgitFacilityShop>().InitPopup(PopupGuildAgitFacilityShop::kNoSlot);
     }
-    if (name == "Ranking") return void(Popups().Show(PopupType::GuildFacilitySupportRanking));
+    if (name == "Ranking") return Popups().Show<PopupGuildFacilitySupportRanking>().InitPopup();
     if (name == "Shop") return SceneDirector::ChangeScene("ShopAgit", SceneDirector::LoadingType::FadeEffect);
     if (name == "Buff") return Popups().Show<PopupGuildAgitBuffList>().InitPopup(BattleType::Battle_None, {});
     if (name == "On" || name == "Off") {

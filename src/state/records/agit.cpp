@@ -12,3 +12,8 @@ void AgitFacilityPramOutPutData::Copy(const AgitFacilityPramOutPutData& from) {
     _timeActive = Util::gettimeof64bit(_timeActiveDouble);
     _timeLimit = Util::gettimeof64bit(_timeLimitDouble);
 }
+
+void AgitFacilitySupportPramOutPutData::Copy(const AgitFacilitySupportPramOutPutData& from) {
+    *this = from;
+    _timeSupport = Util::gettimeof64bit(_timeSupportDouble);
+}

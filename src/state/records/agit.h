@@ -80,6 +80,37 @@ struct AgitFacilityPramOutPutData : Record {
            _addTimeActive)
 };
 
+/// The player's own support of one hall facility.
+struct AgitFacilitySupportPramOutPutData : Record {
+    enum class Kind : std::uint8_t { None, Work, Equipment, Material };
+
+    /// Also fills the date from its millisecond twin.
+    void Copy(const AgitFacilitySupportPramOutPutData& from);
+
+    std::int64_t _facilityIdx = 0;
+    int _userId = 0;
+    int _guildId = 0;
+    int _facilityId = 0;
+    DateTime _timeSupport;  // The end of the wait after the last support.
+    double _timeSupportDouble = 0;
+    std::int64_t _charIdx = 0;
+    std::int16_t _supportCnt = 0;
+    std::uint8_t _lastSupportType = 0;
+    int _supportPoint = 0;
+    RECORD(Record, _facilityIdx, _userId, _guildId, _facilityId, _timeSupportDouble, _charIdx, _supportCnt,
+           _lastSupportType, _supportPoint)
+};
+
+/// A player's place in the week's ranking of hall facility support.
+struct GetAgitFacilityBuildSupportRankingPramOutPutData : Record {
+    int _rank = 0;
+    int _userId = 0;
+    std::string _userName;
+    int _point = 0;
+    int _titleId = 0;
+    RECORD(Record, _rank, _userId, _userName, _point, _titleId)
+};
+
 /// The schedule and state of the guild boss.
 struct GetGuildTabNewBossPramOutPutData : Record {
     enum class State : std::uint8_t { None, Explore, Battle, Rest };

@@ -1,0 +1,111 @@
+#include "features/guild/popup_guild_facility_support_ranking.h"
+
+#include "design/core/heroes/lord/design_title.h"
+#include "design/table_manager.h"
+#include "features/guild/guild_hall_endpoints.h"
+#include "foundation/util.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
+
+REGISTER_POPUP(PopupGuildFacilitySupportRanking);
+
+namespace {
+
+constexpr int kTextHelperPlace = 107087;
+constexpr int kTextContribution = 107088;
+constexpr int kTextHelpersFailed = 63510;
+
+using HelperRows = List<GetAgitFacilityBuildSupportRankingPramOutPutData>;
+
+/// Both weeks' rows, kept while the game runs and asked for again after each reset.
+struct SupportRankingCache {
+    std::array<bool, 2> _isUpdate{};
+    std::array<Shared<HelperRows>, 2> _ranking;
+};
+
+SupportRankingCache& SupportCache() { return Service<SupportRankingCache>(); }
+
+int TabAt(PopupGuildFacilitySupportRanking::Tab tab) { return static_cast<int>(tab); }
+
+constexpr std::pair<const char*, PopupGuildFacilitySupportRanking::Tab> kHelperTabs[] = {
+    {"TabRanking", PopupGuildFacilitySupportRanking::Tab::TabRanking},
+    {"TabLastWeekRanking", PopupGuildFacilitySupportRanking::Tab::TabLastWeekRanking},
+};
+
+}  // namespace
+
+void PopupGuildFacilitySupportRanking::ResetUpdate() { SupportCache()._isUpdate.fill(false); }
+
+void PopupGuildFacilitySupportRanking::ResetUpdateCur() { SupportCache()._isUpdate[TabAt(Tab::TabRanking)] = false; }
+
+void PopupGuildFacilitySupportRanking::InitPopup() {
+    _prefab = Find("SupportRankingPrefab");
+    _prefab->SetActive(false);
+    ChangeTab(Tab::TabRanking);
+}
+
+void PopupGuildFacilitySupportRanking::ChangeTab(Tab tab) {
+    if (_isUpdateBlock || tab == _curTab) return;
+    _curTab = tab;
+    for (const auto& [name, each] : kHelperTabs) {
+        Show(std::string(name) + "/On", each == _curTab);
+        Show(std::string(name) + "/Off", each != _curTab);
+    }
+    Request();
+}
+
+void PopupGuildFacilitySupportRanking::Request() {
+    SupportRankingCache& cache = SupportCache();
+    const int tab = TabAt(_curTab);
+    if (cache._isUpdate[tab]) return UpdateList();
+    cache._isUpdate[tab] = true;
+    _isUpdateBlock = true;
+    const int week = _curTab == Tab::TabLastWeekRanking ? Util::getprevweekofyear() : Util::getweekofyear();
+    SendRequest<WWWGetAgitFacilityBuildSupportRanking>([&](auto& input) { input._weekofyear = week; });
+}
+
+void PopupGuildFacilitySupportRanking::UpdateList(const HelperRows& ranking) {
+    auto& held = SupportCache()._ranking[TabAt(_curTab)];
+    if (!held) held = MakeShared<HelperRows>();
+    *held = ranking;
+    UpdateList();
+    _isUpdateBlock = false;
+}
+
+void PopupGuildFacilitySupportRanking::UpdateList() {
+    Node& grid = Find("ScrollView/Grid");
+    grid.DestroyChildren();
+    const auto& held = SupportCache()._ranking[TabAt(_curTab)];
+    if (held) {
+        for (const GetAgitFacilityBuildSupportRankingPramOutPutData& entry : *held) {
+            Node& row = Instantiate(*_prefab, &grid);
+            row.SetName(ToString(entry._userId));
+            row.SetActive(true);
+            const View view(row);
+            view.SetText("Ranking", Format(Tables().String(kTextHelperPlace), entry._rank));
+            const auto title = Tables().GetTitle(entry._titleId);
+            view.SetText("TitleName", title ? Tables().String(title->_name) : std::string("-"));
+            view.SetText("Name", entry._userName).SetMarkup(false);
+            view.SetText("Contribution", Format(Tables().String(kTextContribution), entry._point));
+        }
+    }
+    Show("Nothing", !held || held->empty());
+    grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollView").ResetPosition();
+}
+
+void PopupGuildFacilitySupportRanking::ResetBlock() {
+    _isUpdateBlock = false;
+    ToastTop(kTextHelpersFailed);
+}
+
+void PopupGuildFacilitySupportRanking::Message(Button& button) {
+    if (button.Name() == "Close") return Close();
+    const Node* parent = button.GetNode().Parent();
+    if (button.Name() != "Off" || !parent) return;
+    for (const auto& [name, tab] : kHelperTabs) {
+        if (parent->Name() == name) return ChangeTab(tab);
+    }
+}
