@@ -1,0 +1,96 @@
+#include "features/guild/popup_guild_agit_facility.h"
+#include "features/guild/popup_guild_agit_fuel.h"
+#include "features/guild/popup_guild_agit_office.h"
+#include "state/agit.h"
+#include "state/game_data.h"
+#include "support/game/screens.h"
+
+namespace {
+
+class GuildHallRules : public ScreenTest {};
+
+TEST_F(GuildHallRules, ARequestedMaterialCountsByTheFactorAndAChoiceStaysWithinNeedLimitAndBag) {
+    // With a factor of 1.5 three requested items count 4 (4.5 and 0.05, truncated); two others count 2.
+    EXPECT_EQ(PopupGuildAgitFuel::ValueOf(3, true, 1.5), 4);
+    EXPECT_EQ(PopupGuildAgitFuel::ValueOf(2, false, 1.5), 2);
+    EXPECT_EQ(PopupGuildAgitFuel::ValueOf(30, true, 2), 60);
+    const struct {
+        std::int64_t owned;
+        int missing, limit;
+        bool isRequested;
+        std::int64_t most;
+    } cases[] = {
+        {10, 7, 100, true, 3},   // 7 / 2 + 0.05 truncated: three, worth 6
+        {10, 7, 100, false, 7},  // another item of the grade counts once
+        {5, 7, 100, false, 5},   // no more than the bag holds
+        {10, 7, 4, false, 4},    // nor than one delivery holds
+        {10, 7, 5, true, 2},     // the limit counts by the factor too
+        {10, 0, 100, false, 0},  // nothing is missing
+    };
+    for (const auto& [owned, missing, limit, isRequested, most] : cases)
+        EXPECT_EQ(PopupGuildAgitFuel::MostToChoose(owned, missing, limit, isRequested, 2), most)
+            << owned << " " << missing << " " << limit << " " << isRequested;
+}
+
+TEST_F(GuildHallRules, TheWaitAfterASupportFollowsTheCountAndKeepsItsLastEntry) {
+    // The sample waits are 1, 5, 10 and 30 minutes.
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 5}, {3, 30}, {9, 30}};
+    for (const auto& [count, wait] : cases) EXPECT_EQ(PopupGuildAgitFacility::ReworkCooldown(count), wait) << count;
+}
+
+TEST_F(GuildHallRules, SpansReadInWholeHoursOrMinutesAndUnderAMinuteOnceShortOrPast) {
+    constexpr int kHours = 106944, kMinutes = 106945, kUnder = 53742;
+    const std::pair<double, const char*> cases[] = {{2 * 3600 + 59 * 60, "2 h"}, {3600, "1 h"},
+                                                    {59 * 60 + 59, "59 min"},    {60, "1 min"},
+                                                    {59, "Under a minute"},      {-600, "Under a minute"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(PopupGuildAgitFacility::SpanText(TimeSpan::FromSeconds(seconds), kHours, kMinutes, kUnder), text)
+            << seconds;
+}
+
+TEST_F(GuildHallRules, MaterialsCountAsCompleteOnlyWhenDeliveredInFull) {
+    AgitFacilityPramOutPutData facility;
+    facility._matMax = {20, 5, 3};
+    facility._matCnt = {20, 4};  // a list shorter than the needs counts as far as it goes
+    EXPECT_EQ(PopupGuildAgitFacility::CompleteMaterials(facility), 1);
+    facility._matCnt = {25, 5, 3};
+    EXPECT_EQ(PopupGuildAgitFacility::CompleteMaterials(facility), 3);
+}
+
+TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {
+    constexpr int kNotOwner = 53733, kNoRoom = 53732, kNoRow = 53552, kTooMany = 53548, kGrade = 53735, kCost = 53503;
+    Agit& hall = *GameData::Instance()._agit;
+    const auto standing = [&](std::initializer_list<int> facilityIds) {
+        List<AgitFacilityPramOutPutData> facilities;
+        std::int16_t slot = 0;
+        for (const int id : facilityIds) {
+            AgitFacilityPramOutPutData& facility = facilities.emplace_back();
+            facility._idx = ++slot;
+            facility._slot = slot;
+            facility._facilityId = id;
+        }
+        hall.SetAgitInfo(facilities);
+    };
+    // A grade 2 hall holds three facilities; the infirmary (3) needs grade 2 and costs 300 medals.
+    hall._data->_level = 102;
+    hall._dataGuild->_accumMedal = 250;
+    standing({1, 2});
+    hall._position = GuildPosition::member;
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(3), kNotOwner);
+    standing({1, 2, 3});
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(1), kNotOwner);  // before anything else
+    hall._position = GuildPosition::owner;
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(1), kNoRoom);
+    standing({1});
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(99), kNoRow);
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(1), kTooMany);
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(3), kCost);
+    hall._dataGuild->_accumMedal = 300;
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(3), 0);
+    hall._data->_level = 101;
+    EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(3), kGrade);
+    EXPECT_EQ(PopupGuildAgitFacilityShop::ConditionText(*Tables().GetAgitFacility(3)),
+              "Built: 0 of 1\nHall grade: [FF0000FF]Guild House[-]");
+}
+
+}  // namespace
