@@ -43,7 +43,7 @@ constexpr int kTextDeadlineHours = 106936;
 constexpr int kTextDeadlineMinutes = 106937;
 constexpr int kTextLeftHours = 106944;
 constexpr int kTextLeftMinutes = 106945;
-constexpr int kTextUnderAMinute = 53743;
+constexpr int kTextEndsWithinAMinute = 53743;
 constexpr int kTextWaitUnderAMinute = 53742;
 constexpr int kTextWaitOver = 106927;
 constexpr int kTextNeededStat = 106963;
@@ -191,11 +191,11 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
             GuildAgitScene::IfCurrent(&GuildAgitScene::UpdateFacilityState, _data._slot);
             return Close();
         }
-        SetText("SupportComplete/TimeLabel", SpanText(left, kTextLeftHours, kTextLeftMinutes, kTextUnderAMinute));
+        SetText("SupportComplete/TimeLabel", SpanText(left, kTextLeftHours, kTextLeftMinutes, kTextEndsWithinAMinute));
     } else {
         Show("LimitTimeLabel");
         SetText("LimitTimeLabel",
-                SpanText(_data._timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextUnderAMinute));
+                SpanText(_data._timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextEndsWithinAMinute));
     }
     if (now > _dataSupport._timeSupport.AddMinutes(kRefreshAfterMinutes)) {
         SetText("CharacterSupport/Label", Tables().String(kTextWaitOver));
