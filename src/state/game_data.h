@@ -344,6 +344,7 @@ public:
     bool IsCorridorClear(int corridorID) const { return _corridorClear.Contains(corridorID); }
     bool IsCorridorGroupClear(int corridorGroupID) const;
     int GetDimensionReviveCount(int dayofweek) const { return _dimensionReviveList.Get(dayofweek); }
+    /// The next revive of the weekday, from the sorted prices, the last once they run out; 0 when none is sold.
     int GetDimensionRevivePrice(int dayofweek) const;
     // Whether a new day has begun since the last download.
     bool CheckGetDimentionCube(DateTime curTime) const { return curTime.Date() > _dimensionCubeCheckTime.Date(); }

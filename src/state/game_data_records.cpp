@@ -115,9 +115,14 @@ bool GameData::IsCorridorGroupClear(int corridorGroupID) const {
 }
 
 int GameData::GetDimensionRevivePrice(int dayofweek) const {
-    List<int> prices = Split(Tables().GameConfig("CUBE_REVIVEPRICE"), ',').Map(&ParseInt);
+    List<int> prices;
+    for (const std::string& price : Split(Tables().GameConfig("CUBE_REVIVEPRICE"), ',')) {
+        if (const auto value = TryParseInt(price)) prices.Add(*value);
+    }
+    // Without a price no revive is sold.
+    if (prices.empty()) return 0;
     prices.Sort();
-    return prices[std::min(GetDimensionReviveCount(dayofweek), prices.Count() - 1)];
+    return prices[std::clamp(GetDimensionReviveCount(dayofweek), 0, prices.Count() - 1)];
 }
 
 bool GameData::UpdatePeriodEvent(DateTime now) {

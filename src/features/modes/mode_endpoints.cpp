@@ -4,6 +4,7 @@
 #include "design/core/items/design_item.h"
 #include "design/feature/modes/design_library.h"
 #include "design/table_manager.h"
+#include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/library_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
@@ -106,7 +107,7 @@ void WWWReviveDimensionCube::OnSuccess() {
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     account._dimensionCompleteList = _outputParam._completeList;
     SetRevives(_outputParam._reviveListKey, _outputParam._reviveListValue);
-    NotBuilt::Quietly();
+    if (auto* scene = SceneDirector::GetCurScene<DimensionCubeScene>()) scene->OnRevived(_inputParam._dayOfWeek);
 }
 
 void WWWGetDimensionCube::OnSuccess() {

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/scene_base.h"
+
+class Sprite;
+class ItemCardToolTip;
+struct DesignCubeData;
+struct DesignEventCubeData;
+
+/// One weekday's cube on the carousel. It turns between the five places, closing as it leaves the front and opening
+/// as it reaches it, and says so to the scene.
+class CompDimensionCubeRig : public ViewComponent {
+public:
+    NESTED_ENUM(MoveEvent, int, Block_In, Block_Out);
+    using CubeAnimationDelegate = std::function<void(MoveEvent, int dayOfWeek)>;
+    /// A turn takes this long.
+    static constexpr float kTurnSeconds = 0.5f;
+
+    void InitDimensionCube(int position, int dayOfWeek, CubeAnimationDelegate callback);
+    void SetPosition(int position);
+    void MovePosition(bool isLeft);
+    int Position() const { return _curPos; }
+    int DayOfWeek() const { return _dayOfWeek; }
+    /// The place after a turn: to the left, 5 follows 1.
+    static int NextPosition(int position, bool isLeft);
+
+private:
+    void Arrived();
+
+    CubeAnimationDelegate _callback;
+    int _curPos = 1;
+    int _dayOfWeek = 1;
+};
+
+/// The weekday cubes: five on a carousel, the front one's levels, rewards and condition, its battle, and the revive
+/// of a cube that is finished for the day.
+class DimensionCubeScene : public SceneBase {
+public:
+    NESTED_ENUM(ShowEffect, int, HonorChange, ShowResult);
+
+    void InitScene() override;
+    void EnterScene() override;
+    bool AndroidBackButton() override;
+    void NextShowEffect() override;
+    void UpdateMoneyInfo() override;
+
+    void SelectCube(int dayOfWeek);
+    void MoveCube(bool isLeft);
+    void Message(Button& button);
+    /// The revive's answer: the weekday is selected again and its guardian shows itself.
+    void OnRevived(int dayOfWeek);
+
+    static Vec3 GetCubePos(int position);
+    static Vec3 GetCubeScale(int position);
+    int DayOfWeek() const { return _dayOfWeek; }
+    std::int16_t Level() const { return _level; }
+
+private:
+    void OnUpdate() override;
+    void LoadPlayData();
+    void MakeCube();
+    void UpdateResetTime();
+    void ShowConditions(const DesignCubeData& row, bool isCleared);
+    void ShowRewards(const DesignCubeData& row, bool isCleared);
+    void ShowMonster(const DesignCubeData& row);
+    void ChangeLevel(int step);
+    void callBackCubeAnimationEnd(CompDimensionCubeRig::MoveEvent moveEvent, int dayOfWeek);
+    void OpenDropInfo();
+    void BattleStart();
+    void OpenParty();
+    void AskRevive();
+    void OnDimensionCubeRevive();
+    void CheckEffect();
+    void NextEffect();
+    void SetPanelOpen(bool isOpen);
+
+    List<ShowEffect> _effectList;
+    Handle<Node> _dimensionCubeRoot;
+    std::int16_t _level = 1;
+    int _dayOfWeek = 1;
+    OrderedMap<int, Shared<DesignCubeData>> _selectCubeInfo;
+    OrderedMap<int, Handle<CompDimensionCubeRig>> _cubeRigList;
+    OrderedMap<int, Vec3> _cubePosTable;
+    OrderedMap<int, Vec3> _cubeScaleTable;
+    int _lastPlayWeek = 1;
+    OrderedMap<int, int> _lastPlayData;
+    bool _firstIn = true;
+    bool _isMakeCube = false;
+    Handle<ItemCardToolTip> _itemToolTip;
+    Handle<Label> _resetTime;
+    Handle<Label> _resetTimeDesc;
+    std::int64_t _shownResetValue = -1;
+};
+
+/// The event cube: one cube of levels, each open once the one below is cleared, with its stories.
+class DimensionEventCubeScene : public SceneBase {
+public:
+    NESTED_ENUM(ShowEffect, int, HonorChange, ShowResult);
+
+    void InitScene() override;
+    void EnterScene() override;
+    bool AndroidBackButton() override;
+    /// The next effect, and the story after the battle once.
+    void NextShowEffect() override;
+
+    void SelectCube();
+    void Message(Button& button);
+    std::int16_t Level() const { return _level; }
+
+private:
+    void MakeCube();
+    void ChangeLevel(int step);
+    void BattleStart();
+    void CheckEffect();
+    void NextEffect();
+
+    List<ShowEffect> _effectList;
+    Handle<Node> _dimensionCubeRoot;
+    std::int16_t _level = 1;
+    OrderedMap<int, Shared<DesignEventCubeData>> _selectCubeInfo;
+};
