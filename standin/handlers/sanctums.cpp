@@ -345,6 +345,10 @@ bool IsInSomeSanctum(const Account& account, std::int64_t heroIdx, std::int64_t 
     });
 }
 
+const Workplace kSanctumWork([](Account& account, std::int64_t idx, bool isMonster) {
+    return !isMonster && IsInSomeSanctum(account, idx, 0);
+});
+
 /// Places the account's hero, or withdraws it with index 0, checking the hero against the sanctum.
 void Deploy(Account& account, StoredSanctum& sanctum, std::int64_t heroIdx, int heroId) {
     Seat& seat = OwnSeat(sanctum, account);
