@@ -817,7 +817,8 @@ const StandInCommand kFindSanctum("find-sanctum", [](const StandInCommand::Words
     return Format("{0}", sanctum._idx);
 });
 
-/// An invitation sanctum to take by battle within so many minutes: `find-invite-sanctum AREA [ID] [MINUTES]`.
+/// An invitation sanctum to take by battle within so many minutes, or taken already:
+/// `find-invite-sanctum AREA [ID] [MINUTES] [taken]`.
 const StandInCommand kFindInviteSanctum("find-invite-sanctum", [](const StandInCommand::Words& words) {
     Account& account = Accounts::Instance().Latest();
     Account::Area& area = HeldArea(account, ParseInt(words[0]));
@@ -825,6 +826,7 @@ const StandInCommand kFindInviteSanctum("find-invite-sanctum", [](const StandInC
         NewSanctum(words.Count() > 1 ? ParseInt(words[1]) : 1, NewEssenceData::kStateInvited, account.UserId());
     const int minutes = words.Count() > 2 ? ParseInt(words[2]) : kInviteLimitMinutes;
     sanctum._limitTimeDouble = Util::gettimeof64bit(Now().AddMinutes(minutes));
+    if (words.Count() > 3 && words[3] == "taken") sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
     TakeSeat(sanctum, account.UserId(), account._profile._userName);
     area._eventEssenceIdx = sanctum._idx;
     return Format("{0}", sanctum._idx);
@@ -868,6 +870,23 @@ const StandInCommand kNeighbourJoins("neighbour-joins", [](const StandInCommand:
     seat._charStat = words.Count() > 2 ? ParseInt(words[2]) : 60;
     seat._remainCount = static_cast<std::int16_t>(words.Count() > 3 ? ParseInt(words[3]) : 2);
     return std::string();
+});
+
+/// A neighbour whom the player invited takes the invitation and a place, with a hero: `neighbour-accepts [USER]`.
+const StandInCommand kNeighbourAccepts("neighbour-accepts", [](const StandInCommand::Words& words) {
+    const Account& account = Accounts::Instance().Latest();
+    const int userId = words.Count() > 0 ? ParseInt(words[0]) : 9001;
+    for (StoredInvitation& invitation : Site()._invitations) {
+        if (invitation._toUserId != userId || invitation._fromUserId != account.UserId() || invitation._isAccept)
+            continue;
+        Seat& seat = TakeSeat(SanctumAt(invitation._sanctumIdx), userId, NameOf(userId));
+        seat._hero = Account{}.AddHero(Neighbours::IsOne(userId) ? userId - 9000 : 1, 3, 20);
+        seat._charIdx = seat._hero._idx = 1;
+        seat._charStat = 70;
+        invitation._isAccept = true;
+        return std::string();
+    }
+    throw Refusal(State::STATE_ERROR, "No invitation of the player's to that lord");
 });
 
 /// A neighbour invites the player to a sanctum of his: `neighbour-invites [USER] [ID]`.
