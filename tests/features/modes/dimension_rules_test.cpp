@@ -1,0 +1,59 @@
+#include "features/modes/cube/dimension_cube_scene.h"
+#include "features/modes/dimension/popup_dimension_tower_auto.h"
+#include "state/game_data.h"
+#include "support/game/screens.h"
+
+namespace {
+
+class DimensionRules : public ScreenTest {};
+
+TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {
+    const struct {
+        const char* prices;
+        int revives;
+        int price;
+    } cases[] = {
+        {"300,100,200", 0, 100},
+        {"300,100,200", 2, 300},
+        {"300,100,200", 7, 300},
+        {"300,100,200", -1, 100},
+        // No price, or none that reads, sells no revive.
+        {"", 0, 0},
+        {"free", 1, 0},
+        {"50,x,20", 1, 50},
+    };
+    GameData& account = GameData::Instance();
+    for (const auto& [prices, revives, price] : cases) {
+        SetGameConfig("CUBE_REVIVEPRICE", prices);
+        account._dimensionReviveList.Clear();
+        account._dimensionReviveList.Set(3, revives);
+        EXPECT_EQ(account.GetDimensionRevivePrice(3), price) << prices << " after " << revives;
+    }
+}
+
+TEST_F(DimensionRules, TheCarouselTurnsRoundFiveCubes) {
+    // "Left" (not to the left) brings the cube from the last place to the front.
+    const struct {
+        int position;
+        bool isLeft;
+        int next;
+    } cases[] = {{1, true, 5}, {5, true, 4}, {2, true, 1}, {1, false, 2}, {5, false, 1}, {3, false, 4}};
+    for (const auto& [position, isLeft, next] : cases)
+        EXPECT_EQ(CompDimensionCubeRig::NextPosition(position, isLeft), next) << position << " " << isLeft;
+    int position = 1;
+    for (int turn = 0; turn < 5; ++turn) position = CompDimensionCubeRig::NextPosition(position, false);
+    EXPECT_EQ(position, 1) << "five turns bring the front cube back";
+}
+
+TEST_F(DimensionRules, TheCountOfASliderIsATruncatedSinglePrecisionProductAndAtLeastOne) {
+    const struct {
+        float value;
+        int most;
+        int count;
+    } cases[] = {{1.0f, 100, 100}, {0.0f, 100, 1}, {0.01f, 100, 1},     {0.999f, 3, 2},
+                 {0.5f, 3, 1},     {0.7f, 10, 7},  {1.0f / 3.0f, 3, 1}, {2.0f / 3.0f, 3, 2}};
+    for (const auto& [value, most, count] : cases)
+        EXPECT_EQ(PopupDimensionTowerAutoCount::CountAt(value, most), count) << value << " of " << most;
+}
+
+}  // namespace
