@@ -5,6 +5,7 @@
 #include "features/other_world/popup_fortress.h"
 #include "features/other_world/popup_other_fort_all_skip_reward.h"
 #include "features/other_world/popup_other_world_battle.h"
+#include "model/character.h"
 #include "net/content/res_manager.h"
 #include "platform/engine/engine.h"
 #include "state/game_data.h"
@@ -108,6 +109,51 @@ void FortressPopupFrame(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(FortressPopupFrame)->Unit(benchmark::kMicrosecond);
+
+/// Within the list budget: the set-up of a tile's battle opened over 1,000 registered heroes, its strip built.
+void SetUpOver1000RegisteredHeroes(benchmark::State& state) {
+    LoadOtherWorld();
+    Inventory& inventory = Inventory::Instance();
+    auto city = MakeShared<CityInfoData>();
+    city->_worldIdx = 77;
+    city->_worldId = city->_cityId = 1;
+    city->_lordIdx = 5;
+    inventory.SetCityInfo(city);
+    GetOtherTownParamOutput town;
+    town._worldId = town._cityId = 1;
+    town._lordData->_lordIdx = 5;
+    town._lordData->_lordId = 13;
+    town._lordData->_level = 1;
+    auto registration = MakeShared<RegistrationParam>();
+    registration->_worldId = registration->_cityId = 1;
+    for (int k = 0; k < kHeroes; ++k) {
+        const std::int64_t idx = 100000 + k;
+        const auto hero = Character::Create(1 + k % 12, 1 + k % 7, 1 + k % 10);
+        hero->_idx = idx;
+        inventory._characterList.Set(idx, hero);
+        registration->_registrationData->_characterList.Add(idx);
+    }
+    *town._registrationData = *registration->_registrationData;
+    inventory.SetOtherTownParam(town);
+    inventory.SetRegistration(registration);
+    TilePramOutPutData tile;
+    tile._idx = 1102;
+    tile._worldId = tile._cityId = 1;
+    tile._tileId = 102;
+    tile._state = 2;
+    inventory.SetOtherWorldTile(tile);
+    for (auto _ : state) {
+        auto& setUp = Popups().Show<PopupOtherWorldBattle>(PopupAnimation::None, false);
+        setUp.InitPopup(BattleType::Battle_Other_Open_Region, 102);
+        Engine::Instance().RunFrame(1.0f / 60);
+        state.PauseTiming();
+        Popups().Close(PopupType::OtherWorldBattle, PopupAnimation::None);
+        Engine::Instance().RunFrame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    ShutDownServices();
+}
+BENCHMARK(SetUpOver1000RegisteredHeroes)->Unit(benchmark::kMillisecond);
 
 /// Within the list budget: the remembered party read against a registration of 1,000 heroes, as a set-up opens.
 void PartyOver1000RegisteredHeroes(benchmark::State& state) {
