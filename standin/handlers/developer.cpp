@@ -336,7 +336,7 @@ const Handler kTestTurn("test/testTurn/", [](Account& account, const TestTurnPar
     calendar._totalTurn = in._turn;
 });
 
-// Raids: the stand-in runs none, so there is never a raid to change.
+// Raids: the developers' changes of a raid are not kept; each answers that the raid is not active.
 
 template <class Input>
 void NoRaid(Account&, const Input&, TestRaidParamOutput& out) {

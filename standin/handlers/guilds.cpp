@@ -817,6 +817,11 @@ GuildStore::OwnGuild GuildStore::Own(Account& account, int guildId) {
     return {guild->_data, guild->_hall, member->_position};
 }
 
+void GuildStore::Announce(int guildId, std::uint8_t type, int userId, const std::string& userName,
+                          const std::string& chat) {
+    guilds::AddLine(guilds::GuildOf(guildId), static_cast<guilds::PopupGuildChatType>(type), userId, userName, chat);
+}
+
 void GuildStore::Enter(Account& account, int guildId, std::uint8_t position) {
     guilds::Leave(account);
     guilds::AddMember(guilds::GuildOf(guildId), account, static_cast<GuildPosition>(position));

@@ -47,7 +47,6 @@ const List<Handler> kEmptyAnswers = [] {
              "ads/getAds/",
              "guild/AgitFacilityDeactiveGet/",
              "library/getLibraryStatus/",
-             "Raid/GetRaidSchedule/",
          }) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }

@@ -42,12 +42,6 @@ List<Shared<Monster>> MonstersOf(const List<int>& ids) {
     return monsters;
 }
 
-/// What the boss of side 2 has left after the battle.
-std::int64_t HpLeftOfBoss(const BattleSimulationParamOutput& out) {
-    const auto& fighters = out._player2Obj->_battleObjectList;
-    return fighters.empty() ? 0 : std::max<std::int64_t>(0, fighters[0]->_curHp);
-}
-
 const Handler kDungeonEventAttacked(
     "content/battle/battleDungeonEventAttacked/",
     [](Account& account, const BattleDungeonEventAttackedParamInput& in, BattleDungeonEventAttackedParamOutput& out) {
@@ -76,31 +70,6 @@ const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                           out._eventEssenceData = SanctumStore::Occupy(account, in._eventEssenceIdx);
                                       ReportBalances(account, out);
                                   });
-
-
-const Handler kRaidBoss("content/battle/battleRaidBoss/",
-                        [](Account& account, const BattleRaidBossParamInput& in, BattleRaidBossParamOutput& out) {
-                            const auto& raid = Need(Tables().GetDesignRaid(in._raidGroupId), "raid");
-                            const auto boss = Monster::Create(raid._battleMonster);
-                            const std::int64_t hp = boss->getBattleHp();
-                            FightStage(account, in, out, Foe{raid._battleMonster, {}, {}, {hp, hp}});
-                            const std::int64_t left = HpLeftOfBoss(out);
-                            out._IsLastAttack = left == 0;
-                            out._getBattlePoint = raid.GetBattlePoint(hp - left, out._IsLastAttack);
-                            out._raidSchedule._idx = in._raidScheduleIdx;
-                            out._raidSchedule._groupId = in._raidGroupId;
-                            out._raidSchedule._curHp = left;
-                            out._raidSchedule._maxHp = hp;
-                            out._raidGuild._guildId = out._guildRank._guildId = in._guildId;
-                            out._raidGuild._raidScheduleIdx = out._raidUser._raidScheduleIdx = in._raidScheduleIdx;
-                            out._raidGuild._raidSubGroupId = out._raidUser._raidSubGroupId = in._raidSubGroupId;
-                            out._raidUser._userId = account.UserId();
-                            out._raidUser._battleRound = in._battleRound;
-                            out._raidUser._accumBattlePoint = out._getBattlePoint;
-                            out._guildRank._rank = 1;
-                            out._guildRank._battlePoint = out._getBattlePoint;
-                            Settle(account, out);
-                        });
 
 const Handler kDimensionFragment("content/battle/battleDimensionFragment/",
                                  [](Account& account, const BattleDimensionFragmentParamInput& in,

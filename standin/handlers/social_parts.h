@@ -42,6 +42,8 @@ bool Describe(const Account& account, int guildId, GetGuildPramOutPutData& guild
               std::uint8_t& position);
 /// The name of a member of the guild; refuses one who is not.
 std::string MemberName(int guildId, int userId);
+/// Writes a line of that kind on the guild's board.
+void Announce(int guildId, std::uint8_t type, int userId, const std::string& userName, const std::string& chat);
 
 /// The site's own record and hall of the account's guild, to be changed, and the account's position there.
 struct OwnGuild {

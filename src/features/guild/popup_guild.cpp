@@ -283,11 +283,6 @@ void PopupGuild::FillChatRow(Node& row, const GetGuildTabChatPramOutPutData& lin
     }
 }
 
-void PopupGuild::UpdateRaidBossTab() { NotBuilt::Quietly(); }
-void PopupGuild::OpenRaidBoss() { NotBuilt::Quietly(); }
-void PopupGuild::UpdateRaidBossRewardPrevSchedule(int scheduleIdx) { NotBuilt::Quietly(); }
-void PopupGuild::OpenRaidBattlePopup() { NotBuilt::Quietly(); }
-
 void PopupGuild::OpenInput(bool isNotice) {
     InstanceInput& input = InstanceInput::Instance();
     input.Reset();
@@ -358,7 +353,10 @@ void PopupGuild::OnUpdate() {
     PopupBase::OnUpdate();
     if (_tab == Tab::raid) {
         _refreshTimeRaid -= Time().delta;
-        if (_refreshTimeRaid <= 0) _refreshTimeRaid += 1;
+        if (_refreshTimeRaid <= 0) {
+            _refreshTimeRaid += 1;
+            OpenRaidBoss();
+        }
     } else if (_tab == Tab::boss) {
         _refreshTime -= Time().delta;
         if (_refreshTime <= 0) {
@@ -380,6 +378,8 @@ void PopupGuild::Message(Button& button) {
     }
     if (name == "No" || name == "Close") {
         PopupRaidBossRanking::ClearGetRankTime();
+        _isPopupClose = true;
+        if (_raidRigPosition) _raidRigPosition->SetActive(false);
         return Close();
     }
     if (name == "DetailBtn") {
@@ -406,6 +406,7 @@ void PopupGuild::Message(Button& button) {
         return Popups().Show<PopupGuildAttendanceCheck>().InitPopup();
     }
     if (_tab == Tab::boss) BossMessage(button);
+    if (_tab == Tab::raid) RaidMessage(button);
     if (name == "AttendanceBonus") {
         if (!_guildInfo) return;
         ForgetPastAttendance(*_guildInfo, Util::GetCurrentTime());

@@ -3,6 +3,9 @@
 #include "features/guild/guild_records.h"
 
 struct DesignGuildBossScheduleData;
+struct RaidGuild;
+struct RaidSchedule;
+struct RaidUser;
 struct DesignMonsterData;
 #include "ui/popup/popup_base.h"
 
@@ -65,10 +68,19 @@ public:
     void UpdateTab() { UpdateTab(_tab); }
     void ChangeTab(Tab tab);
     void UpdateAttendUI();
+    enum class eRaidBtnState { Build, Wait, Fire, Challenge, Challenging, Size };
+
     void UpdateRaidBossTab();
     void OpenRaidBoss();
     void UpdateRaidBossRewardPrevSchedule(int scheduleIdx);
     void OpenRaidBattlePopup();
+    void callBackConstructRaid(bool isYes);
+    /// The short form of a raid boss's hit points: billions, millions, thousands or the whole number.
+    static std::string RaidHpText(std::int64_t hp);
+    /// A siege weapon's state and its label, or none when its raid row is missing.
+    static std::optional<std::pair<eRaidBtnState, std::string>> RaidWeaponState(const RaidGuild& weapon,
+                                                                                const RaidUser* part,
+                                                                                int ingBattleSubGroup);
     void Message(Button& button) override;
 
     const GetGuildVotePramOutPutData& VoteData() const { return _voteData; }
@@ -106,6 +118,14 @@ private:
     void DrawRage(const GetGuildTabNewBossPramOutPutData& boss, const DesignGuildBossScheduleData& schedule);
     void TickBossTimes();
     void BossMessage(Button& button);
+    void UpdateRaidBossExploration(const RaidSchedule& current, const RaidSchedule* previous);
+    void UpdateRaidBossPreparation(const RaidSchedule& current);
+    void UpdateBossPreparationSubGroup(const RaidSchedule& schedule, const RaidGuild& weapon, const RaidUser* part,
+                                       int ingBattleSubGroup);
+    void UpdateRaidBossAnimation();
+    void ChangeRaidHitAnimation();
+    void RaidMessage(Button& button);
+    void PressWeapon(int subGroupId);
 
     Tab _tab = Tab::none;
     int _guildId = 0;
@@ -150,4 +170,16 @@ private:
     GetGuildTabNewBossPramOutPutData::State _newBossState = GetGuildTabNewBossPramOutPutData::State::None;
     DateTime _requestRewardTime = DateTime::Epoch();
     std::string formatHpText;
+
+    // The raid tab.
+    int _curRaidScheduleIdx = 0;
+    int _prevRaidScheduleIdx = 0;
+    int _ingBattleRaidSubGroup = 0;
+    int _preRaidSubGroup = 0;
+    /// The weapon that the fire question is about; the request is made only on "Yes".
+    std::pair<int, int> _fireWeapon;
+    Handle<Node> _raidRigPosition;
+    bool _checkRigPos = false;
+    float _rigPosXFirst = 0, _rigPosYFirst = 0;
+    bool _isPopupClose = false;
 };

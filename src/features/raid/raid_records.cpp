@@ -11,21 +11,11 @@
 
 namespace {
 
-/// An empty field is no time, not a fault.
-DateTime TimeOf(const std::string& text) { return text.empty() ? DateTime() : ParseServerTime(text); }
-
 const DateTime kNoTimeBefore(2000, 1, 1);
-
-bool IsLongPast(DateTime time) { return time > kNoTimeBefore && (Util::GetCurrentTime() - time).TotalMinutes() > 5.0; }
 
 RaidManager& Raids() { return RaidManager::Instance(); }
 
 }  // namespace
-
-DateTime RaidSchedule::_startTime() const { return TimeOf(_strStartTime); }
-DateTime RaidSchedule::_endTime() const { return TimeOf(_strEndTime); }
-DateTime RaidSchedule::_killedTime() const { return TimeOf(_strKilledTime); }
-DateTime RaidSchedule::_forcedSpawnTime() const { return TimeOf(_strForcedSpawnTime); }
 
 RaidSchedule::eBossState RaidSchedule::GetBossState() const {
     if (_bossState == eBossState::None || _bossState == eBossState::Explore) return eBossState::Explore;
@@ -47,8 +37,6 @@ double RaidSchedule::GetSpawnPointRatio() const {
     return _maxSpawnPoint < 1 ? 0 : static_cast<double>(_curSpawnPoint) / static_cast<double>(_maxSpawnPoint);
 }
 
-bool RaidSchedule::_isRankProcess() const { return IsLongPast(_killedTime()) || IsLongPast(_endTime()); }
-
 Shared<RaidUserReward> RaidSchedule::GetRaidUserReward() const {
     return _idx < 1 ? nullptr : Raids().GetRaidUserReward(_idx);
 }
@@ -68,9 +56,6 @@ const List<GetRaidBossGuildRankingParamOutputData>& RaidSchedule::GetRaidGuildPo
     return Raids().GetRaidGuildPointRank(static_cast<RaidManager::RankType>(rankType), _idx,
                                          GameData::Instance()._guildId);
 }
-
-DateTime RaidGuild::_completedConstructTime() const { return TimeOf(_strCompletedConstructTime); }
-DateTime RaidGuild::_battleRoundTime() const { return TimeOf(_strBattleRoundTime); }
 
 Shared<DesignRaidData> RaidGuild::GetDesignRaid() const { return Tables().GetDesignRaid(_raidSubGroupId); }
 
@@ -171,8 +156,6 @@ int RaidGuild::GetConstrcutCriticalRatio(int rank) {
 }
 
 int RaidGuild::GetConstrcutCriticalEnemySkillId() { return TableManager::GameConfigInt("raidWeaponCritSkillId"); }
-
-DateTime RaidUser::_lastConstructTime() const { return TimeOf(_strLastConstructTime); }
 
 Shared<DesignRaidData> RaidUser::GetDesignRaid() const { return Tables().GetDesignRaid(_raidSubGroupId); }
 

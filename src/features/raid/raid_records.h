@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/util.h"
 #include "model/item.h"
+#include "state/records/server_time.h"
 #include "state/records/www_param.h"
 
 class Monster;
@@ -11,6 +13,9 @@ struct RaidUser;
 struct RaidUserReward;
 struct GetRaidBossRankingParamOutputData;
 struct GetRaidBossGuildRankingParamOutputData;
+
+/// The raid records' times travel as text; an empty field is no time.
+inline DateTime RaidTimeOf(const std::string& text) { return text.empty() ? DateTime() : ParseServerTime(text); }
 
 /// One raid of a group of guilds. The server moves `_bossState`; the rest of the boss's state is read from its hit
 /// points, its killer and the times.
@@ -25,7 +30,12 @@ struct RaidSchedule : Record {
     /// Not capped at 1; 0 without a maximum.
     double GetSpawnPointRatio() const;
     /// Whether the ranking is settled: five minutes after the kill or the end.
-    bool _isRankProcess() const;
+    bool _isRankProcess() const {
+        const auto isLongPast = [](DateTime time) {
+            return time > DateTime(2000, 1, 1) && (Util::GetCurrentTime() - time).TotalMinutes() > 5.0;
+        };
+        return isLongPast(_killedTime()) || isLongPast(_endTime());
+    }
     Shared<RaidUserReward> GetRaidUserReward() const;
     /// A reward waits to be collected.
     bool IsUserReward() const;
@@ -33,10 +43,10 @@ struct RaidSchedule : Record {
     Shared<GetRaidBossRankingParamOutputData> GetRaidMyRank() const;
     const List<GetRaidBossGuildRankingParamOutputData>& GetRaidGuildPointRank(int rankType) const;
 
-    DateTime _startTime() const;
-    DateTime _endTime() const;
-    DateTime _killedTime() const;
-    DateTime _forcedSpawnTime() const;
+    DateTime _startTime() const { return RaidTimeOf(_strStartTime); }
+    DateTime _endTime() const { return RaidTimeOf(_strEndTime); }
+    DateTime _killedTime() const { return RaidTimeOf(_strKilledTime); }
+    DateTime _forcedSpawnTime() const { return RaidTimeOf(_strForcedSpawnTime); }
 
     int _idx = 0;
     std::string _strStartTime;
@@ -91,8 +101,8 @@ struct RaidGuild : Record {
     static int GetConstrcutCriticalRatio(int rank);
     static int GetConstrcutCriticalEnemySkillId();
 
-    DateTime _completedConstructTime() const;
-    DateTime _battleRoundTime() const;
+    DateTime _completedConstructTime() const { return RaidTimeOf(_strCompletedConstructTime); }
+    DateTime _battleRoundTime() const { return RaidTimeOf(_strBattleRoundTime); }
 
     int _guildId = 0;
     std::string _guildName;
@@ -128,7 +138,7 @@ struct RaidUser : Record {
     /// in `_magicClientId`.
     static List<Shared<Item>> GetConstructReward(const DesignRaidData* row, std::int64_t points, bool IsDisabledList);
 
-    DateTime _lastConstructTime() const;
+    DateTime _lastConstructTime() const { return RaidTimeOf(_strLastConstructTime); }
 
     int _userId = 0;
     std::string _userName;

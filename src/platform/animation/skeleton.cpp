@@ -58,6 +58,17 @@ void Skeleton::SetAnimation(int track, std::string_view name, bool loops) {
     _tracks.at(track) = {std::string(name), _loaded->GetModel().animations.At(name), loops, 0, ++_lastSerial};
 }
 
+void Skeleton::SetAnimation(int track, std::string_view name, bool loops, float mixSeconds) {
+    const Track before = _tracks.at(track);
+    SetAnimation(track, name, loops);
+    if (mixSeconds <= 0 || !before.timeline) return;
+    Track& now = _tracks.at(track);
+    now.mixFrom = before.timeline;
+    now.mixFromLoops = before.loops;
+    now.mixFromTime = before.time;
+    now.mixDuration = mixSeconds;
+}
+
 void Skeleton::OnUpdate() {
     const float seconds = Time().delta * _timeScale;
     for (Track& track : _tracks) {
@@ -67,6 +78,13 @@ void Skeleton::OnUpdate() {
 
 void Skeleton::Advance(Track& track, float seconds) {
     // A handler may play something else on this track, so the rest works from a copy.
+    if (track.mixFrom) {
+        track.mixTime += seconds;
+        const float fromLength = track.mixFrom->length;
+        track.mixFromTime = track.mixFromLoops && fromLength > 0 ? std::fmod(track.mixFromTime + seconds, fromLength)
+                                                                 : std::min(track.mixFromTime + seconds, fromLength);
+        if (track.mixTime >= track.mixDuration) track.mixFrom = nullptr;
+    }
     const Track before = track;
     const float length = before.timeline->length, now = before.time + seconds;
     if (before.time >= length) return;
@@ -87,8 +105,23 @@ List<Skeleton::PosedBone> Skeleton::Pose() const {
     List<BoneMotion> motions(model.bones.size());
     for (const Track& track : _tracks) {
         if (!track.timeline) continue;
-        for (const Curve& curve : track.timeline->curves)
-            motions[model.BoneIndex(curve.target)].Take(curve, track.time);
+        if (!track.mixFrom) {
+            for (const Curve& curve : track.timeline->curves)
+                motions[model.BoneIndex(curve.target)].Take(curve, track.time);
+            continue;
+        }
+        // During a mix each bone moves from where the old animation holds it to where the new one does.
+        List<BoneMotion> from(model.bones.size()), to(model.bones.size());
+        for (const Curve& curve : track.mixFrom->curves)
+            from[model.BoneIndex(curve.target)].Take(curve, track.mixFromTime);
+        for (const Curve& curve : track.timeline->curves) to[model.BoneIndex(curve.target)].Take(curve, track.time);
+        const float amount = Clamp01(track.mixTime / track.mixDuration);
+        for (int i = 0; i < motions.Count(); ++i) {
+            motions[i].offset = Lerp(from[i].offset, to[i].offset, amount);
+            motions[i].size = Lerp(from[i].size, to[i].size, amount);
+            motions[i].degrees = Lerp(from[i].degrees, to[i].degrees, amount);
+            motions[i].tint = to[i].tint;
+        }
     }
     const PosedBone mirror{Affine::Of({}, 0, {_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f}), _tint};
     List<PosedBone> pose;

@@ -20,6 +20,8 @@ public:
     bool HasAnimation(std::string_view name) const { return _loaded && _loaded->GetModel().animations.Contains(name); }
     /// Throws on an unknown name.
     void SetAnimation(int track, std::string_view name, bool loops);
+    /// The same, passing from what the track plays over `mixSeconds` instead of at once.
+    void SetAnimation(int track, std::string_view name, bool loops, float mixSeconds);
     void SetTrackTime(int track, float seconds) { _tracks.at(track).time = seconds; }
     void ClearTrack(int track) { _tracks.at(track) = {}; }
     /// "" on an empty track.
@@ -52,6 +54,12 @@ private:
         float time = 0;
         /// Tells one play from the next.
         int serial = 0;
+        // What the track played before, fading out over the mix.
+        Shared<Timeline> mixFrom;
+        bool mixFromLoops = false;
+        float mixFromTime = 0;
+        float mixTime = 0;
+        float mixDuration = 0;
     };
     struct PosedBone {
         Affine transform;

@@ -8,6 +8,7 @@
 #include "features/modes/library_manager.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
+#include "features/raid/raid_endpoints.h"
 #include "net/chains/feature_requests.h"
 #include "state/records/agit.h"
 #include "support/game/account.h"
@@ -36,6 +37,19 @@ public:
         _standIn.Tell({"guild-join", "5"});
         _standIn.Tell({"guild-rage", "100"});
         SendRequest<WWWStartGuildNewBossBattle>();
+        Settle();
+    }
+
+    /// The raid's boss is up and the guild's catapult fires, which opens the round that the battle is fought in.
+    void FireCatapult() {
+        _standIn.Tell({"guild-join", "5"});
+        _standIn.Tell({"raid-spawn"});
+        _standIn.Tell({"raid-points", "1", "100000"});
+        SendRequest<WWWCompleteConstruct>([](auto& input) {
+            input._raidScheduleIdx = 2;
+            input._raidGroupId = 1;
+            input._raidSubGroupId = 1;
+        });
         Settle();
     }
 
@@ -212,9 +226,11 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
          }},
         {"raid boss", Battle_Raid_Boss,
          [](FoughtBattle& test) {
+             test.FireCatapult();
              test.Fight<WWWBattleRaidBoss>([](auto& in) {
-                 in._raidScheduleIdx = 1;
+                 in._raidScheduleIdx = 2;
                  in._raidGroupId = 1;
+                 in._raidSubGroupId = 1;
              });
          }},
         {"sanctum", Battle_Occupy_EventEssence,
