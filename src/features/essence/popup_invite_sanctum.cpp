@@ -391,13 +391,13 @@ void PopupInviteSanctumList::OnUpdate() {
 }
 
 void PopupInviteSanctumList::AddNewEssenceProduction(std::int64_t requestDataIdx, int itemID, std::int64_t count) {
-    const GameData& account = GameData::Instance();
-    for (const auto& [slot, node] : _listItem) {
-        if (!node || !node->Find("Item").IsActive()) continue;
-        (void)slot;
-        const bool isIt = account._eventEssenceInviteRequestList.Values().Any(
-            [&](const auto& request) { return request->_eseenceIdx == requestDataIdx; });
-        if (!isIt) continue;
+    GameData& account = GameData::Instance();
+    const List<Slot> slots = SlotsOf(
+        account._eventEssenceInviteRequestList.Values(),
+        [&](std::int64_t idx) { return account.FindEventEssenceInviteRequestData(idx) != nullptr; }, _curTime);
+    for (const auto& [number, node] : _listItem) {
+        const auto request = account.FindEventEssenceInviteRequest(slots[number - 1].requestIdx);
+        if (!node || !node->Find("Item").IsActive() || !request || request->_eseenceIdx != requestDataIdx) continue;
         Node& reward = Instantiate("World/Prefab_Reward", &GetNode());
         reward.SetWorldPosition(node->Find("Item/Card/RewardPosition").WorldPosition());
         if (const auto item = Tables().GetDesignItem(itemID)) SetIcon(*item, reward.Find<Sprite>("Reward/Icon"));

@@ -77,6 +77,7 @@ void WWWGetNewEssence::Req() {
 void WWWGetNewEssence::OnSuccess() {
     Inventory::Instance().SetNewEssenceList(_outputParam._essenceDataList);
     if (SceneDirector::IsScene("OtherWorld")) OpenSanctumAbandon();
+    _inputParam._selectWorld = 0;
     GameData::Instance().SaveNewObjectData();
 }
 
