@@ -1,0 +1,81 @@
+#include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_siege_weapon.h"
+#include "features/raid/raid_manager.h"
+#include "support/game/screens.h"
+
+namespace {
+
+const DateTime kTabNow(2026, 6, 10, 21, 0);
+
+class RaidTab : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SetServerTime(kTabNow);
+        RaidManager::Instance().Init();
+        RaidSchedule schedule;
+        schedule._idx = 3;
+        schedule._strStartTime = kTabNow.ToString();
+        RaidManager::Instance().SetRaidSchedule(schedule);
+    }
+    static RaidGuild Weapon(int subGroup, std::int64_t points) {
+        RaidGuild weapon;
+        weapon._guildId = 5;
+        weapon._raidScheduleIdx = 3;
+        weapon._raidGroupId = 1;
+        weapon._raidSubGroupId = subGroup;
+        weapon._curConstructPoint = points;
+        weapon._maxConstructPoint = 1000;
+        weapon._maxBattleCount = 3;
+        return weapon;
+    }
+};
+
+TEST_F(RaidTab, HitPointsShortenToBillionsMillionsAndThousands) {
+    EXPECT_EQ(PopupGuild::RaidHpText(1'234'567'890), "1.23B");
+    EXPECT_EQ(PopupGuild::RaidHpText(50'000'000), "50M");
+    EXPECT_EQ(PopupGuild::RaidHpText(1000), "1K");
+    EXPECT_EQ(PopupGuild::RaidHpText(999), "999");
+}
+
+TEST_F(RaidTab, AWeaponShowsTheStateOfItsRoundItsPointsAndThePlayersWait) {
+    using S = PopupGuild::eRaidBtnState;
+    const auto state = [](const RaidGuild& weapon, const RaidUser* part, int inBattle) {
+        return PopupGuild::RaidWeaponState(weapon, part, inBattle).value().first;
+    };
+    RaidUser part;
+    part._userId = 7;
+    part._raidScheduleIdx = 3;
+    part._raidGroupId = 1;
+    part._raidSubGroupId = 1;
+    part._battleRound = 2;
+    part._battleCount = 1;
+    RaidManager::Instance().SetRaidUser(part);
+    RaidGuild fighting = Weapon(1, 0);
+    fighting._battleRound = 2;
+    EXPECT_EQ(PopupGuild::RaidWeaponState(fighting, &part, 1)->second, "Challenge (2 / 3 left)");
+    EXPECT_EQ(state(Weapon(2, 1000), nullptr, 0), S::Fire);
+    EXPECT_EQ(state(Weapon(2, 1000), nullptr, 1), S::Challenging);
+    // The wait that has exactly run out leaves the weapon to build.
+    part._strLastConstructTime = kTabNow.AddSeconds(-60).ToString();
+    EXPECT_EQ(state(Weapon(1, 10), &part, 0), S::Build);
+    part._strLastConstructTime = kTabNow.AddSeconds(-30).ToString();
+    EXPECT_EQ(state(Weapon(1, 10), &part, 0), S::Wait);
+    // A weapon that needs no points is never taken for complete.
+    RaidGuild unbounded = Weapon(1, 10);
+    unbounded._maxConstructPoint = 0;
+    EXPECT_EQ(state(unbounded, nullptr, 0), S::Build);
+    EXPECT_FALSE(PopupGuild::RaidWeaponState(Weapon(9, 10), nullptr, 0));
+}
+
+TEST_F(RaidTab, MaterialsTravelInGroupsOfSixteen) {
+    List<Shared<Item>> materials;
+    for (int i = 0; i < 17; ++i) materials.Add(MakeShared<Item>());
+    const auto groups = PopupGuildSiegeWeapon::Groups(materials);
+    ASSERT_EQ(groups.Count(), 2);
+    EXPECT_EQ(groups[0]._listData.Count(), 16);
+    EXPECT_EQ(groups[1]._listData.Count(), 1);
+    EXPECT_TRUE(PopupGuildSiegeWeapon::Groups({}).empty());
+}
+
+}  // namespace
