@@ -87,6 +87,7 @@ before=$(md5sum <"$account")
 start_client 2 1000 1000
 until_seen 'click 640 518' '[[ $(md5sum <"$account") != "$before" ]]'
 until_seen 'xdotool key --window "$window" Escape; click 750 468' ended
-[[ $(find "$work/standin/accounts" -name '*.json' | wc -l) == 1 ]] || fail "a second account was made"
+# The site's own file (0.json), which the stand-in keeps beside the accounts, is no account.
+[[ $(find "$work/standin/accounts" -name '*.json' ! -name 0.json | wc -l) == 1 ]] || fail "a second account was made"
 grep -q '"_userName":"Wren"' "$account" || fail "the name was lost"
 echo "passed"
