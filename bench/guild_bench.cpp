@@ -6,6 +6,7 @@
 
 #include "design/table_loader.h"
 #include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_agit_facility.h"
 #include "features/guild/popup_guild_ranking.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/layout.h"
@@ -120,5 +121,40 @@ void HubRefreshWhileNothingChanges(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(HubRefreshWhileNothingChanges)->Unit(benchmark::kMicrosecond);
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Node* child : node.Children()) count += CountNodes(*child);
+    return count;
+}
+
+/// At most 1 ms for the facility screen's once-a-second redraw of its times, with as many nodes after as before.
+void FacilityScreenEverySecond(benchmark::State& state) {
+    LoadGuildContent();
+    AgitFacilityPramOutPutData facility;
+    facility._idx = 1;
+    facility._slot = 1;
+    facility._facilityId = 1;
+    facility._workMax = facility._equipMax = 2;
+    facility._matMax = {20, 5};
+    facility._matCnt = {4, 0};
+    facility._timeLimitDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddHours(30));
+    AgitFacilitySupportPramOutPutData support;
+    support._lastSupportType = 3;
+    support._timeSupportDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddHours(2));
+    facility.Copy(facility);
+    support.Copy(support);
+    auto& screen = Instantiate("Popup/Popup_GuildAgitFacility", nullptr).Add<PopupGuildAgitFacility>();
+    screen.InitPopup(facility, support);
+    Engine::Instance().RunFrame(1);
+    const int before = CountNodes(Engine::Instance().SceneRoot());
+    // Each round is one second of frames, the longest that a frame may be, in which the times are drawn once.
+    for (auto _ : state) {
+        for (int frame = 0; frame < 3; ++frame) Engine::Instance().RunFrame(1.0f / 3);
+    }
+    state.counters["nodesGained"] = CountNodes(Engine::Instance().SceneRoot()) - before;
+    ShutDownServices();
+}
+BENCHMARK(FacilityScreenEverySecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -132,8 +132,7 @@ void WWWAgitFacilityBuildSupport::OnSuccess() {
 }
 
 bool WWWAgitFacilityBuildSupport::OnFailure(STATE result) {
-    // The hall's points come with every answer.
-    GuildAgitScene::Hall()._data->_point = _outputParam._agitPoint;
+    // A refused support leaves the hall's points alone: the answer's would be 0.
     const bool isChanged =
         result == STATE::STATE_AGIT_FACILITY_UPDATE || result == STATE::STATE_AGIT_FACILITY_LIST_UPDATE;
     return isChanged && ShowHallChanged();

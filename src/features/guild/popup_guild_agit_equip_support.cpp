@@ -19,11 +19,11 @@ constexpr std::array kButtons{"Sell", "Sell_Upgrade", "Sell_Auction", "Sell_Use"
 
 }  // namespace
 
-void PopupGuildAgitEquipItemSupport::InitPopup(AgitFacilityPramOutPutData& data,
-                                               AgitFacilitySupportPramOutPutData& dataSupport) {
-    _data = &data;
-    _dataSupport = &dataSupport;
-    _designAgitFacility = TownLookups::GetAgitFacility(data._facilityId);
+void PopupGuildAgitEquipItemSupport::InitPopup(Shared<AgitFacilityPramOutPutData> data,
+                                               Shared<AgitFacilitySupportPramOutPutData> dataSupport) {
+    _data = std::move(data);
+    _dataSupport = std::move(dataSupport);
+    _designAgitFacility = TownLookups::GetAgitFacility(_data->_facilityId);
     if (!_designAgitFacility) return CloseNow();
     _listScript = AddObjectList<ItemList>(Find("PositionList"));
     _listScript->GetNode().SetName("ItemList");

@@ -11,7 +11,7 @@ class ItemList;
 /// item screen's place and layout, with its auction button as the giving button.
 class PopupGuildAgitEquipItemSupport : public Popup<PopupType::ItemInfo> {
 public:
-    void InitPopup(AgitFacilityPramOutPutData& data, AgitFacilitySupportPramOutPutData& dataSupport);
+    void InitPopup(Shared<AgitFacilityPramOutPutData> data, Shared<AgitFacilitySupportPramOutPutData> dataSupport);
     void OnSupport();
     void UpdateItemInfo(std::int64_t deleteIdx);
     void Message(Button& button) override;
@@ -25,8 +25,8 @@ private:
     void Confirm();
 
     Shared<DesignAgitFacilityData> _designAgitFacility;
-    AgitFacilityPramOutPutData* _data = nullptr;
-    AgitFacilitySupportPramOutPutData* _dataSupport = nullptr;
+    Shared<AgitFacilityPramOutPutData> _data;
+    Shared<AgitFacilitySupportPramOutPutData> _dataSupport;
     Handle<ItemList> _listScript;
     Shared<Item> _shown;
 };

@@ -57,8 +57,8 @@ constexpr int kTextWorkFull = 53744;
 constexpr int kTextStatShort = 53628;
 constexpr int kTextMaterialComplete = 53693;
 constexpr std::array kStatNames = {25011, 25012, 25013};
-// A refresh is asked for once this long after the player's wait has ended.
-constexpr int kRefreshAfterMinutes = 5;
+// So long after the player's wait has ended, the hero section says he may help again.
+constexpr int kWaitOverAfterMinutes = 5;
 
 using Kind = AgitFacilitySupportPramOutPutData::Kind;
 
@@ -102,9 +102,9 @@ int PopupGuildAgitFacility::WorkStat(const Character& hero) {
 
 void PopupGuildAgitFacility::InitPopup(const AgitFacilityPramOutPutData& data,
                                        const AgitFacilitySupportPramOutPutData& dataSupport) {
-    _data.Copy(data);
-    _dataSupport.Copy(dataSupport);
-    _designAgitFacility = TownLookups::GetAgitFacility(_data._facilityId);
+    _data->Copy(data);
+    _dataSupport->Copy(dataSupport);
+    _designAgitFacility = TownLookups::GetAgitFacility(_data->_facilityId);
     if (_designAgitFacility) {
         SetText("TopInfo/Label", Tables().String(_designAgitFacility->_name));
         SetIcon(*_designAgitFacility, Find<Sprite>("FacilityIcon"));
@@ -116,19 +116,19 @@ void PopupGuildAgitFacility::InitPopup(const AgitFacilityPramOutPutData& data,
 }
 
 void PopupGuildAgitFacility::UpdateFacilityBuildInfo() {
-    const float share = GuildAgitScene::Hall().GetFacilityBuildPercent(_data._slot);
+    const float share = GuildAgitScene::Hall().GetFacilityBuildPercent(_data->_slot);
     SetText("FacilityInfo/Point/Label", Format(Tables().String(kTextProgress), static_cast<int>(share * 100)));
     SetValue("FacilityInfo/Point/Guage", share);
 }
 
 bool PopupGuildAgitFacility::IsWaiting() const {
     const bool heroStillWorks =
-        _dataSupport._lastSupportType == static_cast<int>(Kind::Equipment) && _dataSupport._charIdx >= 1;
-    return Util::GetCurrentTime() < _dataSupport._timeSupport || heroStillWorks;
+        _dataSupport->_lastSupportType == static_cast<int>(Kind::Equipment) && _dataSupport->_charIdx >= 1;
+    return Util::GetCurrentTime() < _dataSupport->_timeSupport || heroStillWorks;
 }
 
 void PopupGuildAgitFacility::UpdateSupportInfo() {
-    if (_data._isActive) {
+    if (_data->_isActive) {
         for (const auto& [section, kind] : kSections) {
             Hide(Format("{0}Support", section));
             Hide(Format("{0}Support/{0}Waiting", section));
@@ -137,9 +137,9 @@ void PopupGuildAgitFacility::UpdateSupportInfo() {
         return UpdateSupportTime();
     }
     for (const auto& [section, kind] : kSections) Show(Format("{0}Support", section));
-    SetText("CharacterSupport/CountLabel", Format(Tables().String(kTextCountOf), _data._workCnt, _data._workMax));
-    SetText("CharacterSupport/NowWorkingLabel", Format(Tables().String(kTextWorking), _data._workingCnt));
-    _characterCard->setCard(Inventory::Instance().GetCharacterDataOnlyOwner(_dataSupport._charIdx),
+    SetText("CharacterSupport/CountLabel", Format(Tables().String(kTextCountOf), _data->_workCnt, _data->_workMax));
+    SetText("CharacterSupport/NowWorkingLabel", Format(Tables().String(kTextWorking), _data->_workingCnt));
+    _characterCard->setCard(Inventory::Instance().GetCharacterDataOnlyOwner(_dataSupport->_charIdx),
                             CardType::Character_AgitFacility_Selected);
 
     if (_designAgitFacility && _designAgitFacility->_needToolItemType.Count() >= 3) {
@@ -156,7 +156,7 @@ void PopupGuildAgitFacility::UpdateSupportInfo() {
             SetText("EquipmentSupport/EquipmentInfo/TypeLabel", Format(Tables().String(kTextToolType), kind));
         }
     }
-    SetText("EquipmentSupport/CountLabel", Format(Tables().String(kTextCountOf), _data._equipCnt, _data._equipMax));
+    SetText("EquipmentSupport/CountLabel", Format(Tables().String(kTextCountOf), _data->_equipCnt, _data->_equipMax));
 
     Node& materials = Find("MaterialSupport/ItemSet");
     materials.DestroyChildren();
@@ -170,11 +170,11 @@ void PopupGuildAgitFacility::UpdateSupportInfo() {
     }
     materials.Get<Grid>().Reposition();
     SetText("MaterialSupport/CountLabel",
-            Format(Tables().String(kTextCountOf), CompleteMaterials(_data), _data._matMax.Count()));
+            Format(Tables().String(kTextCountOf), CompleteMaterials(*_data), _data->_matMax.Count()));
 
     const bool isWaiting = IsWaiting();
     for (const auto& [section, kind] : kSections) {
-        const bool isOffered = !isWaiting || static_cast<int>(kind) != _dataSupport._lastSupportType;
+        const bool isOffered = !isWaiting || static_cast<int>(kind) != _dataSupport->_lastSupportType;
         Show(Format("{0}Support/{0}Waiting", section), isWaiting && isOffered);
         Show(Format("{0}Support/GoSupportBtn", section), !isWaiting || isOffered);
     }
@@ -183,33 +183,39 @@ void PopupGuildAgitFacility::UpdateSupportInfo() {
 
 void PopupGuildAgitFacility::UpdateSupportTime() {
     const DateTime now = Util::GetCurrentTime();
-    if (_data._isActive) {
+    if (_data->_isActive) {
         Hide("LimitTimeLabel");
-        const TimeSpan left = _data._timeActive - now;
+        const TimeSpan left = _data->_timeActive - now;
         if (left.TotalMilliseconds() <= 0) {
             SetText("SupportComplete/TimeLabel", Format(Tables().String(kTextLeftMinutes), 0));
-            GuildAgitScene::IfCurrent(&GuildAgitScene::UpdateFacilityState, _data._slot);
+            GuildAgitScene::IfCurrent(&GuildAgitScene::UpdateFacilityState, _data->_slot);
             return Close();
         }
         SetText("SupportComplete/TimeLabel", SpanText(left, kTextLeftHours, kTextLeftMinutes, kTextEndsWithinAMinute));
     } else {
         Show("LimitTimeLabel");
         SetText("LimitTimeLabel",
-                SpanText(_data._timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextEndsWithinAMinute));
+                SpanText(_data->_timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextEndsWithinAMinute));
     }
-    if (now > _dataSupport._timeSupport.AddMinutes(kRefreshAfterMinutes)) {
-        SetText("CharacterSupport/Label", Tables().String(kTextWaitOver));
-        const bool isShowingWait = std::ranges::any_of(kSections, [&](const auto& section) {
-            const Node* label = TryFind(Format("{0}Support/{0}Waiting/TimeLabel", section.first));
-            return label && label->IsActiveInHierarchy();
-        });
-        if (isShowingWait && !_isRefresh) Refresh();
-        return;
+    if (now >= _dataSupport->_timeSupport) RefreshOnceTheWaitEnds();
+    if (now > _dataSupport->_timeSupport.AddMinutes(kWaitOverAfterMinutes)) {
+        return void(SetText("CharacterSupport/Label", Tables().String(kTextWaitOver)));
     }
     const std::string wait =
-        SpanText(_dataSupport._timeSupport - now, kTextLeftHours, kTextLeftMinutes, kTextWaitUnderAMinute);
+        SpanText(_dataSupport->_timeSupport - now, kTextLeftHours, kTextLeftMinutes, kTextWaitUnderAMinute);
     SetText("CharacterSupport/Label", wait);
     for (const auto& [section, kind] : kSections) SetText(Format("{0}Support/{0}Waiting/TimeLabel", section), wait);
+}
+
+void PopupGuildAgitFacility::RefreshOnceTheWaitEnds() {
+    // A hero who still works keeps the waiting panels up after the wait, so asking every second would never stop.
+    const bool isShowingWait = std::ranges::any_of(kSections, [&](const auto& section) {
+        const Node* label = TryFind(Format("{0}Support/{0}Waiting/TimeLabel", section.first));
+        return label && label->IsActiveInHierarchy();
+    });
+    if (!isShowingWait || _isRefresh || _refreshedFor == _dataSupport->_timeSupport) return;
+    _refreshedFor = _dataSupport->_timeSupport;
+    Refresh();
 }
 
 void PopupGuildAgitFacility::OnUpdate() {
@@ -218,21 +224,22 @@ void PopupGuildAgitFacility::OnUpdate() {
 
 void PopupGuildAgitFacility::Refresh() {
     _isRefresh = true;
-    WWWAgitFacilityGet::Send(_data);
+    WWWAgitFacilityGet::Send(*_data);
 }
 
 void PopupGuildAgitFacility::GoSupport(const std::string& section) {
     if (section == "CharacterSupport") {
-        if (_data._isActive || _data._workCnt >= _data._workMax) return ToastTop(kTextSupportClosed);
-        if (_data._workCnt + _data._workingCnt >= _data._workMax) return ToastTop(kTextWorkFull);
+        if (_data->_isActive || _data->_workCnt >= _data->_workMax) return ToastTop(kTextSupportClosed);
+        if (_data->_workCnt + _data->_workingCnt >= _data->_workMax) return ToastTop(kTextWorkFull);
         return Popups().Show<PopupGuildAgitFacilityCharacter>().InitPopup(_data, _dataSupport);
     }
     if (section == "EquipmentSupport") {
-        if (_data._isActive || _data._equipCnt >= _data._equipMax) return ToastTop(kTextSupportClosed);
+        if (_data->_isActive || _data->_equipCnt >= _data->_equipMax) return ToastTop(kTextSupportClosed);
         return Popups().Show<PopupGuildAgitEquipItemSupport>(PopupType::ItemInfo).InitPopup(_data, _dataSupport);
     }
     if (section == "MaterialSupport") {
-        if (_data._isActive || CompleteMaterials(_data) >= _data._matMax.Count()) return ToastTop(kTextSupportClosed);
+        if (_data->_isActive || CompleteMaterials(*_data) >= _data->_matMax.Count())
+            return ToastTop(kTextSupportClosed);
         Popups().Show<PopupGuildFacilityMaterialSupport>().InitPopup(_data, _dataSupport);
     }
 }
@@ -242,7 +249,7 @@ void PopupGuildAgitFacility::Message(Button& button) {
     if (name == "Close") return Close();
     if (name == "Delete") {
         if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextFacilityNotOwner);
-        return void(MsgBox::Ask(kTextDeleteQuestion, WhileAlive([this] { WWWAgitFacilityDestroy::Send(_data); })));
+        return void(MsgBox::Ask(kTextDeleteQuestion, WhileAlive([this] { WWWAgitFacilityDestroy::Send(*_data); })));
     }
     const Node* parent = button.GetNode().Parent();
     if (name == "GoSupportBtn" && parent) GoSupport(parent->Name());
@@ -250,11 +257,11 @@ void PopupGuildAgitFacility::Message(Button& button) {
 
 // The hero.
 
-void PopupGuildAgitFacilityCharacter::InitPopup(AgitFacilityPramOutPutData& data,
-                                                AgitFacilitySupportPramOutPutData& dataSupport) {
-    _data = &data;
-    _dataSupport = &dataSupport;
-    _designAgitFacility = TownLookups::GetAgitFacility(data._facilityId);
+void PopupGuildAgitFacilityCharacter::InitPopup(Shared<AgitFacilityPramOutPutData> data,
+                                                Shared<AgitFacilitySupportPramOutPutData> dataSupport) {
+    _data = std::move(data);
+    _dataSupport = std::move(dataSupport);
+    _designAgitFacility = TownLookups::GetAgitFacility(_data->_facilityId);
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
@@ -263,12 +270,12 @@ void PopupGuildAgitFacilityCharacter::InitPopup(AgitFacilityPramOutPutData& data
         _infoCard->_btn->onClick.Add(this, [this](Button&) { UnSelectCard(); });
     }
     _listScript->initGuildAgitList(
-        5, 1, [this](Button*, const Shared<BaseObject>& object) { SelectCharacter(object); }, dataSupport._charIdx);
+        5, 1, [this](Button*, const Shared<BaseObject>& object) { SelectCharacter(object); }, _dataSupport->_charIdx);
     UpdateHeader();
     _infoCharacter = nullptr;
-    if (dataSupport._charIdx >= 1) {
-        _listScript->SelectListFromObjectIdx(dataSupport._charIdx);
-        _infoCharacter = Inventory::Instance().GetCharacterData(dataSupport._charIdx);
+    if (_dataSupport->_charIdx >= 1) {
+        _listScript->SelectListFromObjectIdx(_dataSupport->_charIdx);
+        _infoCharacter = Inventory::Instance().GetCharacterData(_dataSupport->_charIdx);
     }
     UpdateCharacterInfo();
 }
@@ -386,11 +393,12 @@ OrderedMap<int, int> PopupGuildFacilityMaterialSupport::DeliveryLimits() {
     return limits;
 }
 
-void PopupGuildFacilityMaterialSupport::InitPopup(AgitFacilityPramOutPutData& data,
-                                                  AgitFacilitySupportPramOutPutData& dataSupport) {
-    _data = &data;
-    _dataSupport = &dataSupport;
-    _designAgitFacility = TownLookups::GetAgitFacility(data._facilityId);
+void PopupGuildFacilityMaterialSupport::InitPopup(Shared<AgitFacilityPramOutPutData> data,
+                                                  Shared<AgitFacilitySupportPramOutPutData> dataSupport) {
+    _data = std::move(data);
+    _dataSupport = std::move(dataSupport);
+    const AgitFacilityPramOutPutData& facility = *_data;
+    _designAgitFacility = TownLookups::GetAgitFacility(facility._facilityId);
     _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
     _inputMaxCount = DeliveryLimits();
     const auto limit = [&](int grade) { return _inputMaxCount.Find(grade) ? *_inputMaxCount.Find(grade) : 0; };
@@ -408,8 +416,8 @@ void PopupGuildFacilityMaterialSupport::InitPopup(AgitFacilityPramOutPutData& da
         auto item = DisplayItem(itemId, 1);
         item->_isCondition = true;
         AddCard<ItemCard>(position).setCard(item, CardType::Item_AgitSupportSelectItem, false, _itemToolTip.Get());
-        const int count = data._matCnt.HasIndex(i) ? data._matCnt[i] : 0;
-        const int most = data._matMax.HasIndex(i) ? data._matMax[i] : 0;
+        const int count = facility._matCnt.HasIndex(i) ? facility._matCnt[i] : 0;
+        const int most = facility._matMax.HasIndex(i) ? facility._matMax[i] : 0;
         View(row).SetText("Count/Label", Format(Tables().String(kTextCountOf), count, most));
         View(row).SetValue("Count/Guage", count < 1 || most < 1 ? 0.0f : static_cast<float>(count) / most);
         ++i;

@@ -37,19 +37,23 @@ private:
     void UpdateSupportInfo();
     void UpdateSupportTime();
     bool IsWaiting() const;
+    void RefreshOnceTheWaitEnds();
     void GoSupport(const std::string& section);
 
     Shared<DesignAgitFacilityData> _designAgitFacility;
-    AgitFacilityPramOutPutData _data;
-    AgitFacilitySupportPramOutPutData _dataSupport;
+    // The support popups share these, which every answer refreshes in place, and keep them if this screen closes.
+    Shared<AgitFacilityPramOutPutData> _data = MakeShared<AgitFacilityPramOutPutData>();
+    Shared<AgitFacilitySupportPramOutPutData> _dataSupport = MakeShared<AgitFacilitySupportPramOutPutData>();
     SecondsGate _timeGate{1};
+    /// The end of the wait for which a refresh was asked: one refresh per wait.
+    DateTime _refreshedFor;
     Handle<CharacterCard> _characterCard;
 };
 
 /// The hero who works for a facility.
 class PopupGuildAgitFacilityCharacter : public Popup<PopupType::GuildAgitFacilityCharacter> {
 public:
-    void InitPopup(AgitFacilityPramOutPutData& data, AgitFacilitySupportPramOutPutData& dataSupport);
+    void InitPopup(Shared<AgitFacilityPramOutPutData> data, Shared<AgitFacilitySupportPramOutPutData> dataSupport);
     /// After a hero changed: the list from the top, and the hero of that index, or the working one.
     void RefreshList(std::int64_t selectIdx);
     void OnCharacterChanged(std::int64_t characterIdx) override { RefreshList(characterIdx); }
@@ -65,8 +69,8 @@ private:
     Handle<CharacterList> _listScript;
     Shared<Character> _infoCharacter;
     Handle<CharacterCard> _infoCard;
-    AgitFacilityPramOutPutData* _data = nullptr;
-    AgitFacilitySupportPramOutPutData* _dataSupport = nullptr;
+    Shared<AgitFacilityPramOutPutData> _data;
+    Shared<AgitFacilitySupportPramOutPutData> _dataSupport;
     Shared<DesignAgitFacilityData> _designAgitFacility;
 };
 
@@ -85,7 +89,7 @@ private:
 /// The materials that a facility needs, delivered and needed, each opening the delivery of that material.
 class PopupGuildFacilityMaterialSupport : public Popup<PopupType::GuildFacilityMaterialSupport> {
 public:
-    void InitPopup(AgitFacilityPramOutPutData& data, AgitFacilitySupportPramOutPutData& dataSupport);
+    void InitPopup(Shared<AgitFacilityPramOutPutData> data, Shared<AgitFacilitySupportPramOutPutData> dataSupport);
     void OnSupport(int itemId, std::int64_t itemCnt);
     void Message(Button& button) override;
 
@@ -94,8 +98,8 @@ public:
 
 private:
     Shared<DesignAgitFacilityData> _designAgitFacility;
-    AgitFacilityPramOutPutData* _data = nullptr;
-    AgitFacilitySupportPramOutPutData* _dataSupport = nullptr;
+    Shared<AgitFacilityPramOutPutData> _data;
+    Shared<AgitFacilitySupportPramOutPutData> _dataSupport;
     OrderedMap<int, int> _inputMaxCount;
     Handle<ItemCardToolTip> _itemToolTip;
 };

@@ -7,6 +7,7 @@
 #include "design/table_manager.h"
 #include "features/guild/popup_guild_agit_facility.h"
 #include "features/items/popup_item_divide.h"
+#include "foundation/log.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/inventory.h"
@@ -120,7 +121,7 @@ void PopupGuildAgitFuel::UpdateInfo() {
     const int sum = GetCurrentSumMaterial();
     const int missing = Missing();
     SetText("Info/TopLabel/AmountLabel", Format(Tables().String(kTextValue), sum, missing));
-    SetValue("Info/TopLabel/Guage", missing < 1 ? 1.0f : static_cast<float>(sum) / missing);
+    SetValue("Info/TopLabel/Guage", missing < 1 ? 0.0f : static_cast<float>(sum) / missing);
     Node& grid = Find("Info/ItemList/Grid");
     grid.DestroyChildren();
     for (const auto& [id, item] : _fuelList) {
@@ -142,6 +143,10 @@ void PopupGuildAgitFuel::SelectObject(Button& button) {
     if (!candidate) return;
     if ((*candidate)->_count < 1) return ToastTop(kTextNotOwned);
     if (_matCnt >= 1) return ToastTop(kTextOneKind);
+    if (!_inputMaxCount.Find(_designItem->_grade)) {
+        Log::Warning(Format("No delivery limit for item grade {0}", _designItem->_grade));
+        return ToastTop(kTextNothingNeeded);
+    }
     const std::int64_t most = MostToChoose((*candidate)->_count, missing, Limit(), id == _itemId, _factor);
     if (most <= 0) return ToastTop(kTextNothingNeeded);
     Popups().Show<PopupItemDivide>().InitPopupAgitFacility(
