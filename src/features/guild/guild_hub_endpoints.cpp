@@ -6,6 +6,7 @@
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_agit_emblem_change.h"
+#include "features/guild/popup_guild_agit_office.h"
 #include "features/guild/popup_guild_boss.h"
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_ranking.h"
@@ -170,6 +171,7 @@ void WWWAgitColorsChange::OnSuccess() {
         hall._data->Copy(_outputParam._data);
         hall._dataGuild->_accumMedal = _outputParam._accumMedal;
         GuildAgitScene::IfCurrent(&GuildAgitScene::UpdateAgitInfo);
+        Popups().IfOpen(&PopupGuildAgitOffice::UpdateAgitInfo);
     }
     SceneDirector::Instance().UpdateMoneyInfo();
 }

@@ -28,9 +28,14 @@
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupGuildAgitFacility);
-REGISTER_POPUP(PopupGuildAgitFacilityCharacter);
+// For scripts, the support popups open for a blank facility: in the game the facility screen hands them its own.
+REGISTER_POPUP_WITH(PopupGuildAgitFacilityCharacter, [](PopupGuildAgitFacilityCharacter& popup, const auto&) {
+    popup.InitPopup(MakeShared<AgitFacilityPramOutPutData>(), MakeShared<AgitFacilitySupportPramOutPutData>());
+});
 REGISTER_POPUP(PopupGuildAgitFacilityConfirm);
-REGISTER_POPUP(PopupGuildFacilityMaterialSupport);
+REGISTER_POPUP_WITH(PopupGuildFacilityMaterialSupport, [](PopupGuildFacilityMaterialSupport& popup, const auto&) {
+    popup.InitPopup(MakeShared<AgitFacilityPramOutPutData>(), MakeShared<AgitFacilitySupportPramOutPutData>());
+});
 
 namespace {
 
