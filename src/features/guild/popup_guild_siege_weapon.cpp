@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kTextNeeds = 60631, kTextRatio = 60635, kTextTotal = 60637, kTextChooseFirst = 60643;
 constexpr int kTextWeaponFull = 60661, kTextNeedsPoints = 60602, kTextUnsellable = 52817;
+constexpr int kTextGradeSort = 68412;
 constexpr int kGroupSize = 16;
 
 std::string SiegeText(int id) { return Tables().String(id); }
@@ -239,6 +240,11 @@ void PopupGuildSiegeWeaponCharacter::InitPopup(const RaidGuild&, Shared<Monster>
     list.initRaidGuildList(
         CardType::Monster_GuildItemSell_SelectItem, 4, 1, [this](Button*, auto) { OnSelect(); }, true);
     _listScript = &list;
+    View sort(list.GetNode().Find("TopButton/PositionSortSet/SortObj"));
+    sort.Show("Level", false);
+    sort.Show("Filter", false);
+    sort.SetText("Grade/Label", SiegeText(kTextGradeSort));
+    list.GetNode().Find("TopButton/ListCount").SetActive(false);
     list.onSortAndFilter(MonsterFilter::max, true, true);
     if (monster) list.AddSelectedObject(monster->_idx, monster);
     list.initList(false, false);
@@ -273,6 +279,10 @@ void PopupGuildSiegeWeaponItem::InitPopup(int, const List<Shared<Item>>& materia
     list.init(CardType::Item_GuildItemSell_SelectItem, 6, _nMaxCount,
               [this](Button* button, const Shared<BaseObject>& object) { OnSelect(button, object); });
     _listScript = &list;
+    View sort(list.GetNode().Find("TopButton/PositionSortSet/SortObj"));
+    sort.Show("Name", false);
+    sort.Show("Filter", false);
+    list.GetNode().Find("TopButton/ListCount").SetActive(false);
     list.onSortAndFilter(ItemFilter::max, false, true);
     for (const auto& item : materials) list.AddSelectedObject(item->_idx, item);
     list.initList(false, false);
