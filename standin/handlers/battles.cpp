@@ -14,6 +14,7 @@
 #include "standin/handlers/camp_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/neighbour.h"
+#include "standin/handlers/social_parts.h"
 #include "state/currency.h"
 
 namespace {
@@ -62,6 +63,14 @@ BattlePlayerContext PartyOf(Account& account, const BattleSimulationParamInput& 
     }
     for (const std::int64_t idx : in._monIdxList) {
         if (idx != 0) party.Add(account.GetMonster(idx).ToMonster());
+    }
+    // A friend's leader fights as the stand-in knows it, whatever the request says of its stats.
+    const List<int> friends = FriendIds(account);
+    for (const auto& leader : in._leaderObjectList) {
+        const auto posted = leader ? leader->_data() : nullptr;
+        Require(posted && friends.Contains(posted->_friendsUserId), "not the leader of a friend");
+        const LeaderInfo known = Neighbours::Leader(posted->_friendsUserId);
+        party.Add(Character::Create(known._characterId, known._grade, known._level));
     }
     return party;
 }
