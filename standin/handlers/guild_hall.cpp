@@ -429,4 +429,33 @@ const StandInCommand kHallPoints("guild-hall-points", [](const StandInCommand::W
     return std::string();
 });
 
+AgitFacilityPramOutPutData& OnSlotOfLatest(const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    GuildHall& hall = HallOf(account, account.Part<GuildMembership>()._guildId);
+    const auto slot = static_cast<std::int16_t>(ParseInt(words[0]));
+    for (AgitFacilityPramOutPutData& facility : hall._facilities) {
+        if (facility._slot == slot) return facility;
+    }
+    throw Refusal(WWWState::STATE_ERROR, "Nothing stands there");
+}
+
+/// `guild-hall-help SLOT`: other members give the facility on that slot of the account's hall all that it still needs.
+const StandInCommand kHallHelp("guild-hall-help", [](const StandInCommand::Words& words) {
+    AgitFacilityPramOutPutData& facility = OnSlotOfLatest(words);
+    facility._workCnt = facility._workMax;
+    facility._workingCnt = 0;
+    facility._equipCnt = facility._equipMax;
+    facility._matCnt = facility._matMax;
+    ActivateWhenComplete(facility);
+    return std::string();
+});
+
+/// `guild-hall-ends SLOT`: the time of the facility on that slot, its deadline or its active period, is over.
+const StandInCommand kHallEnds("guild-hall-ends", [](const StandInCommand::Words& words) {
+    AgitFacilityPramOutPutData& facility = OnSlotOfLatest(words);
+    const double past = Util::gettimeof64bit(Util::GetCurrentTime().AddMinutes(-1));
+    (facility._isActive ? facility._timeActiveDouble : facility._timeLimitDouble) = past;
+    return std::string();
+});
+
 }  // namespace

@@ -189,7 +189,8 @@ void PopupGuildAgitFacility::UpdateSupportInfo() {
 void PopupGuildAgitFacility::UpdateSupportTime() {
     const DateTime now = Util::GetCurrentTime();
     if (_data->_isActive) {
-        Hide("LimitTimeLabel");
+        // The deadline's whole pill goes with its label.
+        Hide("LimitTime");
         const TimeSpan left = _data->_timeActive - now;
         if (left.TotalMilliseconds() <= 0) {
             SetText("SupportComplete/TimeLabel", Format(Tables().String(kTextLeftMinutes), 0));
@@ -198,8 +199,8 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
         }
         SetText("SupportComplete/TimeLabel", SpanText(left, kTextLeftHours, kTextLeftMinutes, kTextEndsWithinAMinute));
     } else {
-        Show("LimitTimeLabel");
-        SetText("LimitTimeLabel",
+        Show("LimitTime");
+        SetText("LimitTime/LimitTimeLabel",
                 SpanText(_data->_timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextEndsWithinAMinute));
     }
     if (now >= _dataSupport->_timeSupport) RefreshOnceTheWaitEnds();
