@@ -7,6 +7,7 @@
 #include "design/core/heroes/design_character_promotion.h"
 #include "design/core/heroes/design_character_recruit.h"
 #include "design/core/heroes/lord/design_honor_vestiture.h"
+#include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
 #include "features/heroes/growth_records.h"
 #include "features/heroes/roster_records.h"
@@ -230,6 +231,17 @@ const StandInCommand kAddHeroCommand("add-hero", [](const StandInCommand::Words&
     const auto number = [&](int i, int fallback) { return words.HasIndex(i) ? ParseInt(words[i]) : fallback; };
     Account& account = Accounts::Instance().Latest();
     return std::to_string(account.AddHero(number(0, 1), number(1, 1), number(2, 1))._idx);
+});
+
+/// `add-monster ID [COUNT]`: so many monsters of that design join the latest account, as catches do.
+const StandInCommand kAddMonsterCommand("add-monster", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const int monsterId = ParseInt(words[0]);
+    Require(TableManager::Get<DesignMonster>().GetMonster(monsterId) != nullptr,
+            Format("There is no monster {0}", monsterId));
+    const int count = words.HasIndex(1) ? ParseInt(words[1]) : 1;
+    for (int added = 0; added < count; ++added) account.AddMonster(monsterId);
+    return std::string();
 });
 
 const Handler kHeroUpgrade("content/character/upgradeCharacter/", &UpgradeHero);
