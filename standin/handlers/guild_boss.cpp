@@ -164,22 +164,6 @@ void Advance(StoredBoss& boss, int memberCount) {
     }
 }
 
-struct Membership {
-    GetGuildPramOutPutData guild;
-    GuildPosition position = GuildPosition::None;
-};
-
-Membership MembershipOf(Account& account) {
-    Membership membership;
-    AgitPramOutPutData hall;
-    std::uint8_t position = 0;
-    const bool isKnown =
-        GuildStore::Describe(account, account.Part<GuildMembership>()._guildId, membership.guild, hall, position);
-    Require(isKnown && position >= 1, "Not in a guild");
-    membership.position = static_cast<GuildPosition>(position);
-    return membership;
-}
-
 StoredBoss& BossOf(int guildId, int memberCount) {
     SiteBosses& site = Accounts::Instance().Site().Part<SiteBosses>();
     for (StoredBoss& boss : site._bosses) {
@@ -196,7 +180,7 @@ StoredBoss& BossOf(int guildId, int memberCount) {
 }
 
 StoredBoss& OwnBoss(Account& account) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     return BossOf(membership.guild._guildId, membership.guild._member);
 }
 
@@ -261,11 +245,6 @@ bool HasClaim(const StoredBoss& boss, int userId) {
     return boss._claims.Any([&](const BossClaim& claim) { return claim._info._userId == userId; });
 }
 
-bool IsOfficer(GuildPosition position) {
-    return position == GuildPosition::sameOwner || position == GuildPosition::owner ||
-           position == GuildPosition::senior;
-}
-
 void AddRage(StoredBoss& boss, BossFighter& fighter, int rage) {
     Require(rage > 0, "No such rage");
     if (boss._state == State::None) boss._state = State::Explore;
@@ -286,7 +265,7 @@ const Handler kBossState("content/guild/GetGuildNewBossState/",
 
 /// The boss tab of the hub; the chat tab is the guild store's.
 void AnswerBossTab(Account& account, GetGuildTabListParamOutput& out) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     const StoredBoss& boss = BossOf(membership.guild._guildId, membership.guild._member);
     out._newBossSchedule = StateOf(boss);
     out._isNewBossReward = HasClaim(boss, account.UserId());
@@ -306,10 +285,10 @@ void AnswerBossTab(Account& account, GetGuildTabListParamOutput& out) {
 
 const Handler kStart("content/guild/StartGuildNewBossBattle/", [](Account& account, const WWWParamInput&,
                                                                   WWWParamOutput&) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     StoredBoss& boss = BossOf(membership.guild._guildId, membership.guild._member);
     Require(boss._state != State::Battle, "The battle has begun", WWWState::STATE_GUILD_BOSS_BATTLE_START_ALREADY);
-    Require(IsOfficer(membership.position), "Not an officer");
+    Require(GuildStore::IsOfficer(membership.position), "Not an officer");
     Require(boss._state == State::Explore && boss._rage >= ScheduleOf(boss)._minSummonRage, "Too little rage");
     StartBattle(boss, Now());
 });
@@ -383,7 +362,7 @@ const Handler kReward("content/guild/GetGuildNewBossReward/", [](Account& accoun
 const Handler kEventPoint("content/guild/GetGuildEventPoint/", [](Account& account,
                                                                   const GetGuildEventPointParamInput& in,
                                                                   GetGuildEventPointParamOutput& out) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     Require(in._guildId == membership.guild._guildId, "Not that guild");
     const auto event = Tables().GetGuildBossEvent();
     const StoredBoss& boss = BossOf(membership.guild._guildId, membership.guild._member);
@@ -401,7 +380,7 @@ const Handler kEventPoint("content/guild/GetGuildEventPoint/", [](Account& accou
 const Handler kNewBossMonster("content/battle/battleNewBossMonster/", [](Account& account,
                                                                          const BattleNewBossMonsterParamInput& in,
                                                                          BattleNewBossMonsterParamOutput& out) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     StoredBoss& boss = BossOf(membership.guild._guildId, membership.guild._member);
     Require(boss._state == State::Battle && in._schedule == boss._schedule && in._lv == boss._lv, "Another boss",
             WWWState::STATE_NEWBOSSMONSTER_UPDATE);

@@ -806,6 +806,16 @@ bool GuildStore::Describe(const Account& account, int guildId, GetGuildPramOutPu
     return true;
 }
 
+GuildStore::Membership GuildStore::MembershipOf(Account& account) {
+    Membership membership;
+    AgitPramOutPutData hall;
+    std::uint8_t position = 0;
+    const bool isKnown = Describe(account, account.Part<GuildMembership>()._guildId, membership.guild, hall, position);
+    Require(isKnown && position >= 1, "Not in a guild");
+    membership.position = static_cast<GuildPosition>(position);
+    return membership;
+}
+
 std::string GuildStore::MemberName(int guildId, int userId) {
     const guilds::StoredMember* member = guilds::MemberOf(guilds::GuildOf(guildId), userId);
     Require(member != nullptr, "Not a member");

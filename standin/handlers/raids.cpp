@@ -88,22 +88,6 @@ SiteRaids& Site() {
     return site;
 }
 
-struct Membership {
-    GetGuildPramOutPutData guild;
-    GuildPosition position = GuildPosition::None;
-};
-
-Membership MembershipOf(Account& account) {
-    Membership membership;
-    AgitPramOutPutData hall;
-    std::uint8_t position = 0;
-    const bool isKnown =
-        GuildStore::Describe(account, account.Part<GuildMembership>()._guildId, membership.guild, hall, position);
-    Require(isKnown && position >= 1, "Not in a guild");
-    membership.position = static_cast<GuildPosition>(position);
-    return membership;
-}
-
 const DesignRaidData& RowOf(int subGroupId) {
     const auto row = Tables().GetDesignRaid(subGroupId);
     Require(static_cast<bool>(row), "No such siege weapon");
@@ -224,7 +208,7 @@ const Handler kSchedule("content/Raid/GetRaidSchedule/", [](Account& account, co
         if (reward._userId == account.UserId() && reward._raidScheduleIdx == site._previous._idx)
             out._prevRewardData = reward;
     if (account.Part<GuildMembership>()._guildId <= 0) return;
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     for (int subGroup = 1; subGroup <= kSubGroups; ++subGroup) out._guildList.Add(WeaponOf(membership.guild, subGroup));
     for (const RaidUser& part : site._parts)
         if (part._userId == account.UserId() && part._raidScheduleIdx == site._current._idx) out._userList.Add(part);
@@ -237,7 +221,7 @@ const Handler kConsume("content/Raid/consumeConstruct/", [](Account& account, co
         out._raidSchedule = Site()._current;
         if (weapon) out._raidGuild = *weapon, out._raidUser = PartOf(account, *weapon);
     };
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     RaidGuild& weapon = WeaponOf(membership.guild, in._raidSubGroupId);
     answerRecords(&weapon);
     RequireBattle(in._raidScheduleIdx);
@@ -304,14 +288,13 @@ const Handler kConsume("content/Raid/consumeConstruct/", [](Account& account, co
 /// An officer fires a complete weapon while none of the guild's other weapons is in a round.
 const Handler kComplete("content/Raid/completeConstruct/", [](Account& account, const RaidSubGroupParamInput& in,
                                                               CompleteConstructParamOutput& out) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     RaidGuild& weapon = WeaponOf(membership.guild, in._raidSubGroupId);
     out._raidSchedule = Site()._current;
     out._raidGuild = weapon;
     RequireBattle(in._raidScheduleIdx);
-    const bool isOfficer = membership.position == GuildPosition::sameOwner ||
-                           membership.position == GuildPosition::owner || membership.position == GuildPosition::senior;
-    Require(isOfficer, "Not an officer", WWWState::STATE_RAID_COMPLETE_CONSTRUCT_NOT_PERMISSION);
+    Require(GuildStore::IsOfficer(membership.position), "Not an officer",
+            WWWState::STATE_RAID_COMPLETE_CONSTRUCT_NOT_PERMISSION);
     Require(weapon._maxConstructPoint >= 1 && CurrentPoints(weapon, Site()._current) >= weapon._maxConstructPoint,
             "The weapon is not complete", WWWState::STATE_RAID_CONSTRUCT_INVALID_CONSUME);
     for (int subGroup = 1; subGroup <= kSubGroups; ++subGroup)
@@ -330,7 +313,7 @@ const Handler kComplete("content/Raid/completeConstruct/", [](Account& account, 
 /// A battle of the sender's own weapon's round against the boss as the raid holds it.
 const Handler kRaidBoss("content/battle/battleRaidBoss/", [](Account& account, const BattleRaidBossParamInput& in,
                                                              BattleRaidBossParamOutput& out) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     RaidGuild& weapon = WeaponOf(membership.guild, in._raidSubGroupId);
     RequireBattle(in._raidScheduleIdx);
     Require(IsFighting(weapon), "The weapon is not in a round", WWWState::STATE_RAID_NOT_SYNC);
@@ -393,7 +376,7 @@ const Handler kRanking("content/rank/getRaidBossRanking/", [](Account&, const Ge
 const Handler kGuildRanking("content/rank/getRaidBossGuildRanking/", [](Account& account,
                                                                         const GetRaidBossGuildRankingParamInput& in,
                                                                         GetRaidBossGuildRankingParamOutput& out) {
-    const Membership membership = MembershipOf(account);
+    const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     const bool isBattle = in._rankType == GetRaidBossGuildRankingParamOutputData::eType::battlePoint;
     OrderedMap<int, GetRaidBossGuildRankingParamOutputData> byMember;
     for (const RaidUser& part : Site()._parts) {
@@ -415,7 +398,7 @@ const Handler kGuildRanking("content/rank/getRaidBossGuildRanking/", [](Account&
 
 const Handler kGuild("content/Raid/GetRaidGuild/",
                      [](Account& account, const GetRaidGuildParamInput& in, GetRaidGuildParamOutput& out) {
-                         const Membership membership = MembershipOf(account);
+                         const GuildStore::Membership membership = GuildStore::MembershipOf(account);
                          Require(in._raidScheduleIdx == Site()._current._idx, "Another raid");
                          const RaidGuild& weapon = WeaponOf(membership.guild, in._raidSubGroupId);
                          out._guildList.Add(weapon);
@@ -424,7 +407,7 @@ const Handler kGuild("content/Raid/GetRaidGuild/",
 
 const Handler kUser("content/Raid/GetRaidUser/",
                     [](Account& account, const GetRaidUserParamInput& in, GetRaidUserParamOutput& out) {
-                        const Membership membership = MembershipOf(account);
+                        const GuildStore::Membership membership = GuildStore::MembershipOf(account);
                         Require(in._raidScheduleIdx == Site()._current._idx, "Another raid");
                         out._data = PartOf(account, WeaponOf(membership.guild, in._raidSubGroupId));
                     });
@@ -467,7 +450,7 @@ const StandInCommand kEnd("raid-end", [](const StandInCommand::Words& words) {
 
 /// `raid-points SUBGROUP POINTS`: the last account's guild's weapon gains so many construct points.
 const StandInCommand kPoints("raid-points", [](const StandInCommand::Words& words) {
-    const Membership membership = MembershipOf(Accounts::Instance().Latest());
+    const GuildStore::Membership membership = GuildStore::MembershipOf(Accounts::Instance().Latest());
     RaidGuild& weapon = WeaponOf(membership.guild, ParseInt(words[0]));
     weapon._curConstructPoint += ParseLong(words[1]);
     return std::string();

@@ -54,6 +54,18 @@ struct OwnGuild {
 /// Refuses an account that is in no guild, or in another than `guildId`.
 OwnGuild Own(Account& account, int guildId);
 
+/// A copy of the account's guild and its position there; refuses an account that is in no guild.
+struct Membership {
+    GetGuildPramOutPutData guild;
+    GuildPosition position = GuildPosition::None;
+};
+Membership MembershipOf(Account& account);
+/// The owner, a co-owner or a senior: those who may summon the boss and fire the raid's weapons.
+inline bool IsOfficer(GuildPosition position) {
+    return position == GuildPosition::sameOwner || position == GuildPosition::owner ||
+           position == GuildPosition::senior;
+}
+
 }  // namespace GuildStore
 
 namespace GuildBossStore {
