@@ -87,6 +87,14 @@ void ShowStatGain(View info, const AliveObject& before, const AliveObject& after
                  Format(Tables().String(texts.Get(job).second), gain.first, gain.second, gain.third));
 }
 
+Shared<Storage> PopupArgument<Shared<Storage>>::Parse(const std::string& itemId) {
+    auto entry = MakeShared<Storage>();
+    entry->_itemId = ParseInt(itemId);
+    entry->_count = 1;
+    entry->_createTime = Util::GetCurrentTime();
+    return entry;
+}
+
 void MailChoice::Keep(const Shared<Storage>& storage, Button* button) {
     _storage = storage;
     _btn = button;

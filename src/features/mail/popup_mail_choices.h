@@ -2,7 +2,7 @@
 
 #include "model/base_object.h"
 #include "state/records/storage.h"
-#include "ui/popup/popup_base.h"
+#include "ui/popup/popup_class.h"
 
 class AliveObject;
 class Character;
@@ -11,6 +11,13 @@ class Monster;
 class MonsterCard;
 struct DesignItemData;
 struct DesignMonsterData;
+
+/// A script names a mailbox entry by its item: an entry of one such item that has just come, as the mailbox hands
+/// one over.
+template <>
+struct PopupArgument<Shared<Storage>> {
+    static Shared<Storage> Parse(const std::string& itemId);
+};
 
 /// What the choice popups of the mailbox share: the entry and the mailbox's button that opened them, and the claim.
 class MailChoice : public PopupBase {

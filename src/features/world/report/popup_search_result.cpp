@@ -30,7 +30,14 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupSearchResult);
+// A script names the area and the hero who explored it, and the popup shows what the area forecasts.
+REGISTER_POPUP_WITH(PopupSearchResult, [](PopupSearchResult& popup, const auto& words) {
+    SearchOutcome outcome;
+    outcome.worldID = ParseInt(words.Get(0, "0"));
+    outcome.characterIdx = ParseLong(words.Get(1, "0"));
+    outcome.prevWorld = Inventory::Instance().GetWorld(outcome.worldID);
+    popup.InitPopup(outcome);
+});
 
 void PopupSearchResult::InitPopup(const SearchOutcome& outcome) {
     const Inventory& inventory = Inventory::Instance();
