@@ -13,6 +13,18 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Where the accounts are kept")->type_name("DIR")->required();
     app.add_option("--account", options.account, "What an unknown login begins as: new or veteran");
     app.add_option("--packages", options.packageFolder, "The content packages to serve")->type_name("DIR");
+    app.add_option("--certificate", options.certificate, "Serve HTTPS with this PEM certificate")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
+    app.add_option("--key", options.privateKey, "The certificate's private key, in PEM")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
+    app.add_option("--authority", options.authority, "The authority that the client is told to trust")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
+    app.get_option("--certificate")->needs("--key");
+    app.get_option("--key")->needs("--certificate");
+    app.get_option("--authority")->needs("--certificate");
     app.add_flag("--dev", options.isDevelopment, "Answer the developers' test requests");
     CLI11_PARSE(app, argc, argv);
 

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -155,7 +156,12 @@ void RunStandIn(const StandInOptions& options) {
     LoadTablesFromPackages(options.packageFolder);
     ProvideService<Accounts>(options.dataFolder + "/accounts").SetStart(options.account);
 
-    httplib::Server server;
+    const bool isSecure = !options.certificate.empty();
+    std::unique_ptr<httplib::Server> secureOrPlain =
+        isSecure ? std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str())
+                 : std::make_unique<httplib::Server>();
+    httplib::Server& server = *secureOrPlain;
+    if (!server.is_valid()) throw Error("Cannot read the certificate or its key");
     server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(INT_MAX);
@@ -164,8 +170,9 @@ void RunStandIn(const StandInOptions& options) {
     server.Post("/.*", ReportingErrors(Serve));
     server.Get("/.*", ReportingErrors(Serve));
 
-    Site& site = ProvideService<Site>(BindLoopback(server, options.port), options.packageFolder);
+    Site& site = ProvideService<Site>(BindLoopback(server, options.port), options.packageFolder, isSecure);
     site.AnnounceChat(ChatServer::Start());
-    WriteFile(configPath, site.ClientConfig());
+    const std::string& authority = options.authority.empty() ? options.certificate : options.authority;
+    WriteFile(configPath, site.ClientConfig(authority.empty() ? "" : std::filesystem::absolute(authority).string()));
     server.listen_after_bind();
 }

@@ -11,6 +11,11 @@ struct StandInOptions {
     std::string account = "new";
     /// Answers the developers' "test/" paths, which it otherwise refuses.
     bool isDevelopment = false;
+    /// PEM files: with both, it speaks HTTPS only.
+    std::string certificate;
+    std::string privateKey;
+    /// The authority that "Config.xml" tells the client to trust; the certificate itself when it is empty.
+    std::string authority;
 };
 
 /// Loads the tables, writes "Config.xml" into the data folder, and serves on loopback until the process ends.

@@ -8,11 +8,16 @@ namespace {
 
 constexpr std::string_view kPatchFolder = "patch/desktop/";
 
+std::string_view SchemeOf(bool isSecure) { return isSecure ? "https" : "http"; }
+
+std::string EscapedAttribute(std::string_view value) {
+    return Replace(Replace(Replace(value, "&", "&amp;"), "<", "&lt;"), "'", "&apos;");
+}
+
 std::string ConfigRows(std::string_view keyAttribute, const OrderedMap<std::string, std::string>& values) {
     std::string rows;
     for (const auto& [key, value] : values) {
-        const std::string escaped = Replace(Replace(Replace(value, "&", "&amp;"), "<", "&lt;"), "'", "&apos;");
-        rows += Format("  <Row {0}='{1}' Value='{2}'/>\n", keyAttribute, key, escaped);
+        rows += Format("  <Row {0}='{1}' Value='{2}'/>\n", keyAttribute, key, EscapedAttribute(value));
     }
     return Format("<Root>\n{0}</Root>\n", rows);
 }
@@ -27,8 +32,8 @@ const StandInCommand kConnect("connect", [](const StandInCommand::Words& words) 
 
 }  // namespace
 
-Site::Site(int port, std::string packageFolder)
-    : _address(Format("http://127.0.0.1:{0}/", port)), _packageFolder(std::move(packageFolder)) {
+Site::Site(int port, std::string packageFolder, bool isSecure)
+    : _address(Format("{0}://127.0.0.1:{1}/", SchemeOf(isSecure), port)), _packageFolder(std::move(packageFolder)) {
     _environment = {{"PATCH_BASE_URL", _address + "patch/"},
                     {"PATH_ANDROID", "desktop/"},
                     {"PATH_MANIFEST_ANDROID", "manifest"},
@@ -37,12 +42,10 @@ Site::Site(int port, std::string packageFolder)
                     {"SERVICE_POLICY_VERSION", "1"},
                     {"CLIENT_LOG_FLAG", "0"},
                     {"REMOVE_DOWNLOADTEXTURE_TERM", "604800"}};
-    _connect = {{"HTTPS", "0"},
-                {"DEFAULT_IP", "127.0.0.1:{0}/"},
-                {"DEFAULT_PORT", std::to_string(port)},
-                {"PING_IP", "http://127.0.0.1:{0}/ping"},
-                {"PING_PORT", std::to_string(port)},
-                {"SOCKET_IO_CHAT_FLAG", "0"}};
+    _connect = {
+        {"HTTPS", isSecure ? "1" : "0"},        {"DEFAULT_IP", "127.0.0.1:{0}/"},
+        {"DEFAULT_PORT", std::to_string(port)}, {"PING_IP", std::string(SchemeOf(isSecure)) + "://127.0.0.1:{0}/ping"},
+        {"PING_PORT", std::to_string(port)},    {"SOCKET_IO_CHAT_FLAG", "0"}};
 }
 
 void Site::AnnounceChat(int port) {
@@ -51,7 +54,7 @@ void Site::AnnounceChat(int port) {
     _connect.Set("SOCKET_IO_CHAT_NAMESPACE", "chat");
 }
 
-std::string Site::ClientConfig() const {
+std::string Site::ClientConfig(std::string_view authority) const {
     // The live entry is the one a client starts with; a developer may pick one of the test entries on the login
     // screen. They all lead here.
     std::string entries;
@@ -61,7 +64,8 @@ std::string Site::ClientConfig() const {
             "          ConnectConfigURL='{1}config/Connect.xml'/>\n",
             name, _address);
     }
-    return "<Root>\n" + entries + "</Root>\n";
+    const std::string trust = authority.empty() ? "" : Format(" Authority='{0}'", EscapedAttribute(authority));
+    return Format("<Root{0}>\n{1}</Root>\n", trust, entries);
 }
 
 std::optional<std::string> Site::Find(std::string_view path) const {

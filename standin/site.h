@@ -6,10 +6,11 @@
 class Site {
 public:
     static Site& Instance() { return Service<Site>(); }
-    Site(int port, std::string packageFolder);
+    /// A secure site is reached by HTTPS only.
+    Site(int port, std::string packageFolder, bool isSecure = false);
 
-    /// What tells a client where this server is.
-    std::string ClientConfig() const;
+    /// What tells a client where this server is, and the authority file its certificate comes from, if any.
+    std::string ClientConfig(std::string_view authority = "") const;
     /// By its path without the first slash.
     std::optional<std::string> Find(std::string_view path) const;
     /// Switches the chat on, at the chat server of that port.

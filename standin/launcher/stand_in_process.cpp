@@ -8,10 +8,12 @@
 #include <csignal>
 #include <thread>
 
-StandInProcess::StandInProcess(std::string dataFolder, bool isDevelopment)
+StandInProcess::StandInProcess(std::string dataFolder, bool isDevelopment, StandInTransport transport)
     : _dataFolder(dataFolder.empty() ? std::string(_scratch.Path()) : std::move(dataFolder)),
-      _isDevelopment(isDevelopment) {
+      _isDevelopment(isDevelopment),
+      _transport(transport) {
     RemovePath(ConfigPath());
+    if (transport != StandInTransport::plain) _certificates.emplace(std::string(_scratch.Path()));
     Spawn();
     AwaitConfig();
 }
@@ -20,13 +22,25 @@ StandInProcess::~StandInProcess() { Kill(); }
 
 void StandInProcess::Spawn() {
     const std::string program = ProgramFolder() + "/thornmarch-standin";
+    List<std::string> words{program, "--port", "0", "--data-dir", _dataFolder};
+    if (_isDevelopment) words.push_back("--dev");
+    if (_certificates) {
+        const bool isTrusted = _transport == StandInTransport::trusted;
+        words.insert(words.end(),
+                     {"--certificate", _certificates->certificate, "--key", _certificates->privateKey, "--authority",
+                      isTrusted ? _certificates->authority : _certificates->strangerAuthority});
+    }
+    // Made before the fork: a child of a process with threads must not allocate.
+    List<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
     _processId = fork();
     if (_processId < 0) throw Error("Cannot start " + program);
     if (_processId > 0) return;
     // It must not outlive a test that crashes.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const char* developer = _isDevelopment ? "--dev" : nullptr;
-    execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", _dataFolder.c_str(), developer, nullptr);
+    execv(program.c_str(), arguments.data());
     _exit(EXIT_FAILURE);
 }
 
@@ -52,7 +66,8 @@ void StandInProcess::Kill() {
 
 std::string StandInProcess::Tell(const List<std::string>& words) const {
     constexpr int kHttpOk = 200;
-    httplib::Client client("127.0.0.1", _port);
+    httplib::Client client(Format("{0}://127.0.0.1:{1}", _certificates ? "https" : "http", _port));
+    if (_certificates) client.set_ca_cert_path(_certificates->authority.c_str());
     client.set_tcp_nodelay(true);
     // The stand-in answers one request at a time, and under the sanitizers a large answer ahead of this one can take
     // longer than the library's few seconds.

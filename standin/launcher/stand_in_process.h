@@ -2,13 +2,19 @@
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/runtime.h"
+#include "standin/launcher/test_certificates.h"
+
+/// How a stand-in's connections are kept: plain HTTP, or HTTPS with a certificate made for it. An untrusted one tells
+/// the client to trust a stranger authority, as a server with a wrong certificate would look to it.
+enum class StandInTransport { plain, trusted, untrusted };
 
 /// A stand-in that runs beside a test or a scenario, and ends with this object.
 class StandInProcess {
 public:
     /// Returns once it is ready. Without a folder, its accounts go when it does.
     /// With `isDevelopment` it answers the developers' "test/" paths too.
-    explicit StandInProcess(std::string dataFolder = "", bool isDevelopment = false);
+    explicit StandInProcess(std::string dataFolder = "", bool isDevelopment = false,
+                            StandInTransport transport = StandInTransport::plain);
     StandInProcess(const StandInProcess&) = delete;
     StandInProcess& operator=(const StandInProcess&) = delete;
     ~StandInProcess();
@@ -26,6 +32,8 @@ private:
     TemporaryFolder _scratch;
     std::string _dataFolder;
     bool _isDevelopment = false;
+    StandInTransport _transport = StandInTransport::plain;
+    std::optional<TestCertificates> _certificates;
     int _processId = 0;
     int _port = 0;
 };

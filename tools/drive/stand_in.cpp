@@ -8,13 +8,15 @@ namespace {
 class StandInRunner : public DriveExtension {
 public:
     std::string Tell(Driver& driver, const DriveArguments& words) {
-        if (!_process) {
-            if (driver.IsRunning()) throw Error("The stand-in must start before the client does");
-            _process.emplace("", driver.Options().isDevelopment);
-            driver.Options().serverConfig = _process->ConfigPath();
-        }
+        if (!_process) Start(driver, StandInTransport::plain);
         SendTime(driver);
         return _process->Tell(words);
+    }
+    void Start(Driver& driver, StandInTransport transport) {
+        if (_process) throw Error("The stand-in has started already");
+        if (driver.IsRunning()) throw Error("The stand-in must start before the client does");
+        _process.emplace("", driver.Options().isDevelopment, transport);
+        driver.Options().serverConfig = _process->ConfigPath();
     }
     bool IsStarted() const { return _process.has_value(); }
 
@@ -53,7 +55,12 @@ const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};
 const DriveCommand kStandIn("standin [COMMAND] [A] [B] [C] [D] [E] [F]", [](Driver& driver,
                                                                             const DriveArguments& arguments) {
     const std::string command = arguments.Get(0, "new");
-    if (command == "new" || command == "veteran") {
+    if (command == "https" || command == "https-untrusted") {
+        const bool isTrusted = command == "https";
+        driver.Extension<StandInRunner>().Start(driver,
+                                                isTrusted ? StandInTransport::trusted : StandInTransport::untrusted);
+        TellStandIn(driver, {"account", arguments.Get(1, "new")});
+    } else if (command == "new" || command == "veteran") {
         TellStandIn(driver, {"account", command});
     } else if (command == "expect-count") {
         driver.WaitUntil([&] {

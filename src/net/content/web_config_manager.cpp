@@ -1,10 +1,13 @@
 #include "net/content/web_config_manager.h"
 
+#include <filesystem>
+
 #include "app/global.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
 #include "net/content/res_manager.h"
 #include "platform/network/http.h"
+#include "platform/network/trust.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/xml.h"
 #include "platform/services/host.h"
@@ -27,6 +30,16 @@ std::string EntryAddress(std::string_view attribute) try {
 } catch (const Error& error) {
     Log::Error(error.what());
     return {};
+}
+
+/// A server configuration may name the authority that its servers' certificates come from, beside the file.
+void TrustNamedAuthority() try {
+    const std::string& path = Host::Instance().Facts().serverConfig;
+    const std::string authority =
+        path.empty() ? "" : XmlDocument(WebConfigManager::GetServerConfigText(), "Config").Root().String("Authority");
+    NetworkTrust::TrustOnly(authority.empty() ? "" : std::filesystem::path(path).parent_path() / authority);
+} catch (const Error& error) {
+    Log::Error(error.what());
 }
 
 std::string BesidePackages(std::string_view fileName) {
@@ -53,6 +66,7 @@ bool ApplyConfig(WebConfigManager::eType type, const HttpRequest& request) try {
 }  // namespace
 
 void WebConfigManager::GetDownLoadEnvironment(ResultDownLoadConfig del) {
+    TrustNamedAuthority();
     const std::string url = GetDownLoadEnvironmentURL();
     if (url.empty()) Option::SetOption(Option::OptionType::SelectedConfig, "");
     Log::Format("Start Download Environment - {0}", url);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/engine/engine.h"
+#include "platform/network/trust.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ void HttpRequest::Configure(float timeoutScale) {
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, kHttpStallSeconds);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, long{CeilToInt(kHttpStallSeconds * timeoutScale)});
+    if (const std::string authority = NetworkTrust::Authority(); !authority.empty()) {
+        curl_easy_setopt(transfer, CURLOPT_CAINFO, authority.c_str());
+        curl_easy_setopt(transfer, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
     if (_options.method == HttpMethod::Head) {

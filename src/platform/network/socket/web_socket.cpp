@@ -9,6 +9,8 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 
+#include "platform/network/trust.h"
+
 namespace {
 
 namespace asio = boost::asio;
@@ -47,8 +49,16 @@ public:
 private:
     Stream MakeStream() {
         if constexpr (kIsSecure) {
-            _tls.emplace(asio::ssl::context::tls_client).set_default_verify_paths();
-            return Stream(_io, *_tls);
+            asio::ssl::context& tls = _tls.emplace(asio::ssl::context::tls_client);
+            const std::string authority = NetworkTrust::Authority();
+            // An authority that cannot be read trusts nothing, so the handshake fails as with a wrong certificate.
+            SocketError unreadable;
+            if (authority.empty()) {
+                tls.set_default_verify_paths(unreadable);
+            } else {
+                tls.load_verify_file(authority, unreadable);
+            }
+            return Stream(_io, tls);
         } else {
             return Stream(_io);
         }
