@@ -123,6 +123,8 @@ private:
     void UpdateBossPreparationSubGroup(const RaidSchedule& schedule, const RaidGuild& weapon, const RaidUser* part,
                                        int ingBattleSubGroup);
     void UpdateRaidBossAnimation();
+    /// Sets each weapon's mark on its bone of the boss, once per hub.
+    void FollowRaidBoss();
     void ChangeRaidHitAnimation();
     void RaidMessage(Button& button);
     void PressWeapon(int subGroupId);

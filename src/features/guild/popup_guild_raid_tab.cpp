@@ -19,6 +19,7 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
+#include "ui/rigs/rig_followers.h"
 
 namespace {
 
@@ -198,11 +199,32 @@ void PopupGuild::UpdateRaidBossAnimation() {
         const auto weapon = RaidManager::Instance().GetRaidGuild(_curRaidScheduleIdx, 1);
         const auto row = Tables().GetDesignRaid(weapon ? weapon->_raidSubGroupId : 1);
         const auto monster = row ? TableManager::Get<DesignMonster>().GetMonster(row->_battleMonster) : nullptr;
-        if (monster)
-            ObjectRig::Create(anchor).Init(monster->_rigFolder, monster->_rigData, monster->GetRigSkinName(),
-                                           ObjectRig::Animation::idle, &Find<Widget>("RaidBoss/Backdrop"));
+        if (monster) {
+            ObjectRig& rig = ObjectRig::Create(anchor);
+            rig.Init(monster->_rigFolder, monster->_rigData, monster->GetRigSkinName(), ObjectRig::Animation::idle,
+                     &Find<Widget>("RaidBoss/Backdrop"));
+            // Facing left, the boss turns its head to the catapult and its tail to the net, so the aims never cross.
+            rig.SetFlipX(true);
+        }
     }
+    if (Find("RaidBoss/Preparation").IsActive()) FollowRaidBoss();
     ChangeRaidHitAnimation();
+}
+
+void PopupGuild::FollowRaidBoss() {
+    Node& anchor = Find("RaidBoss/Position");
+    ObjectRig* rig = anchor.ChildCount() > 0 ? anchor.Children()[0]->TryGet<ObjectRig>() : nullptr;
+    if (!rig) return;
+    Node& panel = Find("RaidBoss/Preparation");
+    if (panel.Find("Catapult/Mark").TryGet<RaidRigFollower>()) return;
+    // Each weapon aims at its own part of the boss.
+    const char* const bones[] = {"", "Point_Head", "Point_Arm", "Point_Tail"};
+    for (int subGroup = 1; subGroup <= 3; ++subGroup) {
+        Node& weapon = panel.Find(kWeapons[subGroup]);
+        Node& mark = weapon.Find("Mark");
+        RaidRigFollower::Add(mark).Init(&rig->GetSkeleton(), bones[subGroup], &mark.Find<Widget>("TargetLine"),
+                                        &weapon.Find("Line"));
+    }
 }
 
 void PopupGuild::ChangeRaidHitAnimation() {

@@ -269,13 +269,12 @@ void PopupGuildSiegeWeaponCharacter::Message(Button& button) {
     if (button.Name() == "No" || button.Name() == "Close") Close(PopupAnimation::Close_Left);
 }
 
-void PopupGuildSiegeWeaponItem::InitPopup(int, const List<Shared<Item>>& materials) {
+void PopupGuildSiegeWeaponItem::InitPopup(int filterType, const List<Shared<Item>>& materials) {
     _nMaxCount = MaxMaterials();
     ItemList& list = AddObjectList<ItemList>(Find("Info"));
     list.GetNode().SetName("ItemList");
     list._toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
-    // The whole gear shows; a piece of another kind is refused by the weapon, with what was chosen.
-    list.SetFilterType(0);
+    list.SetFilterType(filterType);
     list.init(CardType::Item_GuildItemSell_SelectItem, 6, _nMaxCount,
               [this](Button* button, const Shared<BaseObject>& object) { OnSelect(button, object); });
     _listScript = &list;
