@@ -317,7 +317,7 @@ const Handler kTestSuppressorReset("test/testSuppressorReset/", [](Account& acco
 const Handler kTestUnion("test/testUnion/",
                          [](Account& account, const TestUnionParamInput& in, TestUnionParamOutput& out) {
                              auto& unions = account.Part<Unions>()._byId;
-                             Require(in._targetId == 0 || unions.Contains(in._targetId), "No such union");
+                             if (in._targetId != 0) Unions::Of(account, in._targetId);
                              for (const auto& [id, entry] : unions) {
                                  if (in._targetId != 0 && id != in._targetId) continue;
                                  if (in._isReset) {

@@ -5,6 +5,7 @@
 #include "design/core/items/design_item_reward_group.h"
 #include "design/core/items/design_monster_gacha_group.h"
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/guild/design_union_level.h"
 #include "design/lookup/ticket_choices.h"
 #include "design/table_manager.h"
 #include "features/mail/mailbox_records.h"
@@ -114,7 +115,8 @@ public:
         case Use::randomItemSlideOpen: return OpenBox(mail, *design);
         case Use::itemAllMail:
         case Use::itemAllOpen: return OpenPackage(mail, *design);
-        default: throw Refusal(WWWState::STATE_ERROR, "Boxes and investments are not handed out by mail here");
+        case Use::unionInvest: return InvestInUnion();
+        default: throw Refusal(WWWState::STATE_ERROR, "Boxes are not handed out by mail here");
         }
     }
 
@@ -280,6 +282,18 @@ private:
         const auto hasName = [&](const Account& other) { return other._profile._userName == _in._userName; };
         Require(!Accounts::Instance().Find(hasName), "Taken", WWWState::STATE_USERNAME_EXIST);
         _out._userName = _account._profile._userName = _in._userName;
+        _out._reqlistData.Add(_mail);
+    }
+
+    void InvestInUnion() {
+        const auto& held = _account.Part<Unions>()._byId;
+        Require(held.Contains(_in._chooseID), "No such union");
+        UnionDataParam& record = *held.At(_in._chooseID);
+        const auto levels = Tables().GetDesignUnionLevel(record._unionId);
+        Require(record._isEstablished && levels && levels->_InvestList.Contains(record._level + 1),
+                "The union cannot rise");
+        ++record._level;
+        _out._unionInvestId = record._unionId;
         _out._reqlistData.Add(_mail);
     }
 

@@ -13,6 +13,19 @@
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
 
+UnionDataParam& Unions::Of(Account& account, int unionId) {
+    Require(Tables().GetDesignUnion(unionId) && Tables().GetDesignUnionLevel(unionId), "No such union");
+    Shared<UnionDataParam>& record = account.Part<Unions>()._byId.GetOrAdd(unionId);
+    // A union's bonus is shown at its first level before it is established.
+    if (!record) {
+        record = MakeShared<UnionDataParam>();
+        record->_level = 1;
+    }
+    record->_unionId = unionId;
+    record->_functionType = static_cast<std::int16_t>(Tables().GetDesignUnionLevel(unionId)->_functionType);
+    return *record;
+}
+
 namespace {
 
 struct MissionBoard : Record {
@@ -120,13 +133,7 @@ const Handler kMissionProgress("content/mission/missionProgress/", &ProgressMiss
 const Handler kMissionProgressList("content/mission/missionProgressList/", &ProgressMissions);
 const Handler kMissionReward("content/mission/missionReward/", &RewardMission);
 
-UnionDataParam& UnionRecord(Account& account, int unionId) {
-    Shared<UnionDataParam>& record = account.Part<Unions>()._byId.GetOrAdd(unionId);
-    if (!record) record = MakeShared<UnionDataParam>();
-    record->_unionId = unionId;
-    record->_functionType = static_cast<std::int16_t>(Tables().GetDesignUnionLevel(unionId)->_functionType);
-    return *record;
-}
+UnionDataParam& UnionRecord(Account& account, int unionId) { return Unions::Of(account, unionId); }
 
 void GetUnions(Account& account, const GetUnionParamInput& in, GetUnionParamOutput& out) {
     out._listData = account.Part<Unions>()._byId.Where(

@@ -19,6 +19,9 @@ struct Mailbox : Record {
 };
 
 struct Unions : Record {
+    /// The account's record of a designed union, made at its first level when there is none yet.
+    static UnionDataParam& Of(Account& account, int unionId);
+
     OrderedMap<int, Shared<UnionDataParam>> _byId;
     RECORD(Record, _byId)
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/widgets/widgets.h"
+#include "ui/messages/quick_notice_card.h"
 
-/// The quick notice of a union whose condition is met.
-class UnionQuickNoticeInfo : public ViewComponent {
+/// The quick notice of a union that has shown or whose condition is met, with the way to the union list.
+class UnionQuickNoticeInfo : public QuickNoticeCard {
 public:
-    void InitInfo(int /*type*/, int /*unionId*/) { NotBuilt::Quietly(); }
+    void InitInfo(int type, int unionId);
+    void Message(Button& button) override;
 };
