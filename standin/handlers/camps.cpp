@@ -45,6 +45,23 @@ Shared<WorldCamp> GatheringCamp(Account& account, std::int64_t campIdx) {
     return camp;
 }
 
+/// A new camp of that design on a free area, at its first level.
+Shared<WorldCamp> PitchCamp(Account& account, int worldId, int campId) {
+    const DesignWorldCampData& design = *Tables().GetDesignWorldCamp(campId);
+    Account::Area& area = account.GetArea(worldId);
+    Require(area._campIdx == 0 && area._campBaseIdx == 0 && area._charIdx == 0, "The area is in use");
+    const auto camp = MakeShared<WorldCamp>();
+    camp->_campIdx = account.NewIndex();
+    camp->_campId = campId;
+    camp->_campGrade = design._campGrade;
+    camp->_worldId = worldId;
+    camp->_level = 1;
+    camp->_endTimeDouble = CampTimeIn(design._lifeTime);
+    (camp->GetGrade() == eCampGrade::Camp ? area._campIdx : area._campBaseIdx) = camp->_campIdx;
+    account.Part<Camps>()._list.Add(camp);
+    return camp;
+}
+
 template <class Answer>
 void EmptyCamp(Account& account, const Shared<WorldCamp>& camp, Answer& out) {
     out._camp = camp;
@@ -83,18 +100,8 @@ const AccountSeed kCampSites([](Account& account) {
 const Handler kConstructCamp("content/camp/constructCamp/", [](Account& account, const ConstructWorldCampParamInput& in,
                                                                ConstructWorldCampParamOutput& out) {
     const DesignWorldCampData& design = *Tables().GetDesignWorldCamp(in._campId);
-    Account::Area& area = account.GetArea(in._worldId);
-    Require(area._campIdx == 0 && area._campBaseIdx == 0 && area._charIdx == 0, "The area is in use");
     account.Take(design._buildPriceType, design._buildPrice);
-    WorldCamp& camp = *out._camp;
-    camp._campIdx = account.NewIndex();
-    camp._campId = in._campId;
-    camp._campGrade = design._campGrade;
-    camp._worldId = in._worldId;
-    camp._level = 1;
-    camp._endTimeDouble = CampTimeIn(design._lifeTime);
-    (camp.GetGrade() == eCampGrade::Camp ? area._campIdx : area._campBaseIdx) = camp._campIdx;
-    account.Part<Camps>()._list.Add(out._camp);
+    out._camp = PitchCamp(account, in._worldId, in._campId);
     out._items = account.Changes();
 });
 
@@ -180,6 +187,13 @@ const Handler kCampTicket("content/camp/getTicketCamp/",
                           [](Account& account, const WWWParamInput&, GetTicketWorldCampParamOutput& out) {
                               out._endTimeDouble = account.Part<Camps>()._ticketEndDouble;
                           });
+
+/// The player has a camp of that design (the first by default) on the area, as if built there.
+const StandInCommand kPitchCamp("pitch-camp", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    PitchCamp(account, ParseInt(words[0]), words.Count() > 1 ? ParseInt(words[1]) : 1);
+    return std::string();
+});
 
 const StandInCommand kFindCampBase("find-camp-base", [](const StandInCommand::Words&) {
     Account& account = Accounts::Instance().Latest();

@@ -58,6 +58,16 @@ void SendHeroHome(Account::Area& area) {
     area._shortenTurn = 0;
 }
 
+void SendExplorer(Account& account, Account::Area& area, std::int64_t heroIdx, std::uint8_t exploreType) {
+    Require(area._charIdx == 0 && area._campIdx == 0, "The area is not free");
+    IdleHero(account, heroIdx);
+    area._state = std::max<std::uint8_t>(area._state, World::eExploreState::open);
+    area._charIdx = heroIdx;
+    area._charId = account.GetHero(heroIdx)._characterId;
+    area._exploreType = exploreType;
+    Calendar::Of(account).Stamp(area);
+}
+
 double WireTimeIn(int minutes) { return Util::gettimeof64bit(Util::GetCurrentTime().AddMinutes(minutes)); }
 
 bool IsStillThere(int findId, double limit) { return findId > 0 && limit > WireTimeIn(0); }
@@ -67,13 +77,8 @@ const Handler kExplore("content/world/exploreWorld/",
                            Account::Area& area = account.GetArea(in._worldId);
                            const bool isGuarded = area._state < World::eExploreState::open &&
                                                   Tables().GetWorld(in._worldId)->IsMonsterDefense();
-                           Require(!isGuarded && area._charIdx == 0 && area._campIdx == 0, "The area is not free");
-                           IdleHero(account, in._charIdx);
-                           area._state = std::max<std::uint8_t>(area._state, World::eExploreState::open);
-                           area._charIdx = in._charIdx;
-                           area._charId = account.GetHero(in._charIdx)._characterId;
-                           area._exploreType = in._exploreType;
-                           Calendar::Of(account).Stamp(area);
+                           Require(!isGuarded, "The area is not free");
+                           SendExplorer(account, area, in._charIdx, in._exploreType);
 
                            out._data = ExploredArea(account, in, out);
                            out._gold = account.Count(CurrencyId::kGold);
@@ -249,6 +254,14 @@ const Handler kQuickCatch("content/world/quickCatchMonster/", [](Account& accoun
 });
 
 /// `finds monster|dungeon|both|nothing`: what explorations find from now on, besides items.
+/// A hero (the first by default) has just set out to explore the area.
+const StandInCommand kSendExplorer("explorer", [](const StandInCommand::Words& words) {
+    Account& account = Accounts::Instance().Latest();
+    const std::int64_t hero = words.Count() > 1 ? ParseLong(words[1]) : account._heroes.front()._idx;
+    SendExplorer(account, account.GetArea(ParseInt(words[0])), hero, 0);
+    return std::string();
+});
+
 const StandInCommand kRigFinds("finds", [](const StandInCommand::Words& words) {
     Accounts::Instance().Latest().Part<RiggedFinds>()._kind = words[0];
     return std::string();

@@ -6,6 +6,7 @@
 #include "features/essence/popup_supplier.h"
 #include "model/character.h"
 #include "model/monster.h"
+#include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/design_icons.h"
@@ -108,4 +109,10 @@ void ShowEssenceSkill(Node& holder, int skillId, SkillCardToolTip* toolTip) {
     holder.DestroyChildren();
     if (const auto skill = Tables().GetLevel1Skill(skillId))
         ShowSkillCard(holder, skill, CardType::Skill_Normal, toolTip);
+}
+
+Shared<Essence> EssenceOnArea(const List<std::string>& words) {
+    const Inventory& inventory = Inventory::Instance();
+    const auto area = inventory.GetWorld(ParseInt(words.Get(0, "0")));
+    return area ? inventory.GetEssence(area->_findEssenceIdx) : nullptr;
 }

@@ -6,6 +6,9 @@
 
 class SkillCardToolTip;
 
+/// For scripts that open an essence's screens: the essence on the area whose id is the first word, or none.
+Shared<Essence> EssenceOnArea(const List<std::string>& words);
+
 /// A time left as a label words it: the text and the whole number that fills it.
 struct TimeWording {
     int textId = -1;

@@ -46,9 +46,8 @@ bool IsHeroSlot(const EssenceDefencer& defender) { return defender._charGrade !=
 
 }  // namespace
 
-REGISTER_POPUP_WITH(PopupSupplier, [](PopupSupplier& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
-});
+REGISTER_POPUP_WITH(PopupSupplier,
+                    [](PopupSupplier& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
 
 std::string EssenceLifeText(TimeSpan left) {
     const TimeWording wording = EssenceLifeWording(left);

@@ -36,12 +36,10 @@ const List<PopupType> kBuffScreens = {PopupType::Supplier, PopupType::SupplierOl
 
 }  // namespace
 
-REGISTER_POPUP_WITH(PopupSupplierBuff, [](PopupSupplierBuff& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
-});
-REGISTER_POPUP_WITH(PopupSupplierShieldShop, [](PopupSupplierShieldShop& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
-});
+REGISTER_POPUP_WITH(PopupSupplierBuff,
+                    [](PopupSupplierBuff& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
+REGISTER_POPUP_WITH(PopupSupplierShieldShop,
+                    [](PopupSupplierShieldShop& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
 
 void PopupSupplierBuff::InitPopup(Shared<Essence> essence) {
     _essence = std::move(essence);

@@ -1,4 +1,5 @@
 #include "features/essence/popup_supplier_character.h"
+#include "features/essence/essence_views.h"
 
 #include "design/core/heroes/design_character_job.h"
 #include "design/table_manager.h"
@@ -21,9 +22,8 @@ constexpr int kTextCap = 102510;
 
 }  // namespace
 
-REGISTER_POPUP_WITH(PopupSupplierCharacter, [](PopupSupplierCharacter& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
-});
+REGISTER_POPUP_WITH(PopupSupplierCharacter,
+                    [](PopupSupplierCharacter& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
 
 void PopupSupplierCharacter::InitPopup(Shared<Essence> essence) {
     _essence = std::move(essence);

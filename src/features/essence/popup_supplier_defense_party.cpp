@@ -1,4 +1,5 @@
 #include "features/essence/popup_supplier_defense_party.h"
+#include "features/essence/essence_views.h"
 
 #include "app/scene_director.h"
 #include "design/feature/essence/design_essence_production.h"
@@ -43,7 +44,7 @@ int PlaceOf(const Node& card) {
 }  // namespace
 
 REGISTER_POPUP_WITH(PopupSupplierDefenseParty, [](PopupSupplierDefenseParty& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])), words.Count() > 1 && words[1] == "true");
+    popup.InitPopup(EssenceOnArea(words), words.Count() > 1 && words[1] == "true");
 });
 
 PopupSupplierDefenseParty::SlotLayout PopupSupplierDefenseParty::LayOut(const List<Shared<BaseObject>>& sorted) {

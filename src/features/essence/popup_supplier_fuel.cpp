@@ -1,4 +1,5 @@
 #include "features/essence/popup_supplier_fuel.h"
+#include "features/essence/essence_views.h"
 
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
@@ -19,9 +20,8 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP_WITH(PopupSupplierFuel, [](PopupSupplierFuel& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
-});
+REGISTER_POPUP_WITH(PopupSupplierFuel,
+                    [](PopupSupplierFuel& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
 
 namespace {
 

@@ -36,9 +36,8 @@ constexpr int kShieldMarginSeconds = 5;
 
 }  // namespace
 
-REGISTER_POPUP_WITH(PopupSupplierOccupy, [](PopupSupplierOccupy& popup, const auto& words) {
-    popup.InitPopup(Inventory::Instance().GetEssence(ParseLong(words[0])));
-});
+REGISTER_POPUP_WITH(PopupSupplierOccupy,
+                    [](PopupSupplierOccupy& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
 REGISTER_POPUP(PopupSupplierGet);
 
 std::int64_t PopupSupplierOccupy::PlunderOf(std::int64_t kept, float rate) {

@@ -32,7 +32,7 @@ constexpr int kTextTooManyEssences = 53566;
 }  // namespace
 
 REGISTER_POPUP_WITH(PopupSupplierOld, [](PopupSupplierOld& popup, const auto& words) {
-    const auto essence = Inventory::Instance().GetEssence(ParseLong(words[0]));
+    const auto essence = EssenceOnArea(words);
     const bool isOwn = essence && essence->_owner._userId == GameData::Instance()._userId;
     popup.InitPopup(isOwn ? PopupSupplierOld::Type::Supplier : PopupSupplierOld::Type::Occupy, essence);
 });

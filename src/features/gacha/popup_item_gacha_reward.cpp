@@ -20,7 +20,13 @@
 
 REGISTER_POPUP(PopupItemGachaResult);
 REGISTER_POPUP(PopupItemGachaReward);
-REGISTER_POPUP(PopupRandomReward);
+// Scripts name the box and the item that it gave.
+REGISTER_POPUP_WITH(PopupRandomReward, [](PopupRandomReward& popup, const auto& words) {
+    auto reward = MakeShared<GachaItemParamOutputData>();
+    reward->_itemId = ParseInt(words.Get(1, "0"));
+    reward->_itemCount = 1;
+    popup.InitPopup(ParseInt(words.Get(0, "0")), reward);
+});
 
 namespace {
 

@@ -31,7 +31,10 @@
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupShopGatcha);
-REGISTER_POPUP(PopupShopGatchaConfirm);
+// Scripts name a gacha of the list that the shop fetched last.
+REGISTER_POPUP_WITH(PopupShopGatchaConfirm, [](PopupShopGatchaConfirm& popup, const auto& words) {
+    popup.InitPopup(GachaManager::Instance().GetGachaGroup(ParseInt(words.Get(0, "0"))));
+});
 REGISTER_COMPONENT(CompCharacterGatchaButton);
 
 namespace {

@@ -175,6 +175,13 @@ void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* fig
     }
 }
 
+/// A title of the kind that most heroes take, which is all that a monster's card is given up for.
+Shared<DesignHonorVestitureData> TitleNamed(const std::string& world, const std::string& level) {
+    constexpr std::uint8_t kCommonTitles = 1;
+    return Tables().GetDesignHonorVestiture(static_cast<WorldID>(ParseInt(world)), kCommonTitles,
+                                            static_cast<std::uint8_t>(ParseInt(level)));
+}
+
 }  // namespace
 
 REGISTER_POPUP_WITH(PopupHonorVestiture, [](PopupHonorVestiture& popup, const auto&) {
@@ -186,8 +193,16 @@ REGISTER_POPUP_WITH(PopupHonorVestiturePromotion, [](PopupHonorVestiturePromotio
     popup.InitPopup(heroes.empty() ? 0 : heroes.front()->_idx,
                     static_cast<WorldID>(words.empty() ? 0 : ParseInt(words[0])));
 });
-REGISTER_POPUP(PopupHonorVestitureStuffCharacter);
-REGISTER_POPUP(PopupHonorVestitureStuffMonster);
+// Scripts name the title by its world and level: `HERO WORLD LEVEL` for a hero's card, `WORLD LEVEL` for a monster's.
+REGISTER_POPUP_WITH(PopupHonorVestitureStuffCharacter, [](PopupHonorVestitureStuffCharacter& popup, const auto& words) {
+    const std::int64_t idx = ParseLong(words.Get(0, "0"));
+    const auto hero = TitleHero(idx);
+    const auto world = static_cast<WorldID>(ParseInt(words.Get(1, "0")));
+    popup.InitPopup(idx, hero ? TitleRowOf(*hero, world, ParseInt(words.Get(2, "1"))) : nullptr);
+});
+REGISTER_POPUP_WITH(PopupHonorVestitureStuffMonster, [](PopupHonorVestitureStuffMonster& popup, const auto& words) {
+    popup.InitPopup(TitleNamed(words.Get(0, "0"), words.Get(1, "1")));
+});
 REGISTER_COMPONENT(CmopHonorVestiture);
 
 std::string PopupHonorVestiture::HonorName(int level) {

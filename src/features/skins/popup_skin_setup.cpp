@@ -12,11 +12,15 @@
 #include "foundation/util.h"
 #include "model/character.h"
 #include "platform/widgets/layout.h"
+#include "state/inventory.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
-REGISTER_POPUP(PopupSkinSetup);
+// Scripts name the hero by its index.
+REGISTER_POPUP_WITH(PopupSkinSetup, [](PopupSkinSetup& popup, const auto& words) {
+    popup.InitPopup(Inventory::Instance().GetCharacterData(ParseLong(words.Get(0, "0"))));
+});
 
 namespace {
 

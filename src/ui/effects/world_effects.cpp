@@ -29,9 +29,14 @@ REGISTER_POPUP(PopupFXCampDemolish);
 REGISTER_POPUP(PopupFXCampUpgrade);
 REGISTER_POPUP_WITH(PopupFXCampDiscovery, [](auto& popup, const auto& words) { popup.InitPopup(!words.empty()); });
 REGISTER_POPUP_WITH(PopupFXGeneralStoreAppear, [](auto& popup, const auto&) { popup.InitPopup(false); });
-REGISTER_POPUP(PopupFXDungeonEventAttacked);
-REGISTER_POPUP(PopupFXDungeonEventCollapse);
-REGISTER_POPUP(PopupFXDungeonEventStrike);
+// Scripts name the area whose dungeon the event befalls.
+constexpr auto kInitWithAreaDungeon = [](auto& popup, const auto& words) {
+    const auto area = Inventory::Instance().GetWorld(ParseInt(words.Get(0, "0")));
+    popup.InitPopup(area ? area->_dungeonIdx : 0);
+};
+REGISTER_POPUP_WITH(PopupFXDungeonEventAttacked, kInitWithAreaDungeon);
+REGISTER_POPUP_WITH(PopupFXDungeonEventCollapse, kInitWithAreaDungeon);
+REGISTER_POPUP_WITH(PopupFXDungeonEventStrike, kInitWithAreaDungeon);
 REGISTER_POPUP(PopupFXFallenDungeon);
 REGISTER_POPUP(PopupFXSpecialDungeon);
 REGISTER_POPUP(PopupFxExpeditionNametag);
@@ -40,7 +45,11 @@ REGISTER_POPUP(PopupFXMonsterCloseness);
 REGISTER_POPUP(PopupFXSearchLoading);
 REGISTER_POPUP(PopupFXSupplierDefense);
 REGISTER_POPUP(PopupFXSuppressorDemolish);
-REGISTER_POPUP(PopupFXFortressNeutralization);
+// Scripts name the fortress that fell.
+REGISTER_POPUP_WITH(PopupFXFortressNeutralization, [](auto& popup, const auto& words) {
+    GameData::Instance()._fortressNeutralizationID = ParseInt(words.Get(0, "0"));
+    popup.InitPopup();
+});
 
 namespace {
 
