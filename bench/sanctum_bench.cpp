@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "design/feature/other_world/design_other_world_tile.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_loader.h"
 #include "design/table_manager.h"
+#include "features/essence/new_essence_endpoints.h"
 #include "features/essence/popup_invite_sanctum.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/other_world/other_world_map.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
@@ -156,6 +160,96 @@ void CalcEventEssenceAnswerAmongTwenty(benchmark::State& state) {
     ShutDownServices();
 }
 BENCHMARK(CalcEventEssenceAnswerAmongTwenty)->Unit(benchmark::kMillisecond);
+
+/// The eleven tiles of the sample's first city around its gate and nine more beside them, each holding a sanctum of
+/// the player's; the sample's tiles without a row of their own take that of an open field.
+List<CompOtherWorldTile*> OtherWorldSanctumTiles() {
+    constexpr int kFirstTile = 102;
+    constexpr int kSampleTiles = 11;
+    const LogListener unheardProgress([](LogLevel, std::string_view) {});
+    ResManager::UsePackedContent();
+    TableLoader::LoadAll();
+    GameData& account = GameData::Instance();
+    account._userId = kPlayer;
+    account._otherWorldID = account._otherWorldCityID = 1;
+    Engine::Instance().LoadScene("OtherWorld");
+    for (int frame = 0; frame < 3; ++frame) Engine::Instance().RunFrame(1.0f / 60);
+    OtherWorldManager& map = *OtherWorldScene::Map();
+    auto& rows = TableManager::Get<DesignOtherWorldTile>()._dicDesignOtherWorldTileList;
+    for (int i = 0; i < kSanctums; ++i) {
+        const int id = kFirstTile + i;
+        if (!rows.Contains(id)) rows.Set(id, rows.Get(kFirstTile));
+        if (i < kSampleTiles) continue;
+        Node& node = Instantiate("OtherWorld/Tile", &map.Find("WorldRoot/World"));
+        node.SetPosition(
+            {static_cast<float>(i % 2 == 0 ? -456 : 456), static_cast<float>((i - kSampleTiles) * 88 - 352)});
+        node.Get<CompOtherWorldTile>()._tileID = id;
+        map.AddTile(node.Get<CompOtherWorldTile>());
+    }
+    List<TilePramOutPutData> tiles;
+    List<CompOtherWorldTile*> shown;
+    for (int i = 0; i < kSanctums; ++i) {
+        TilePramOutPutData& tile = tiles.emplace_back();
+        tile._idx = 1000 + i;
+        tile._worldId = tile._cityId = 1;
+        tile._tileId = kFirstTile + i;
+        tile._state = 1;
+        tile._newEssenceIdx = 700 + i;
+        tile._newEssenceId = 1;
+        auto sanctum = MakeShared<NewEssenceData>();
+        sanctum->_idx = tile._newEssenceIdx;
+        sanctum->_essenceId = sanctum->_makeItemType = 1;
+        sanctum->_needStatType = NewEssenceData::StatType::Produce;
+        sanctum->_userList.Add(MakeShared<NewEssenceUser>(kPlayer, 0, 0, 0, 0, 0, 0));
+        Inventory::Instance().SetNewEssence(sanctum);
+        shown.Add(map.FindCompOtherWorldTile(tile._tileId));
+    }
+    Inventory::Instance().setOtherWorldTileListData(tiles);
+    map.UpdateWorldState(OtherWorldManager::kEveryTile);
+    Engine::Instance().RunFrame(1.0f / 60);
+    return shown;
+}
+
+/// The "NoReward" mark of each tile's sanctum card, which a redraw of a sanctum with a share waiting takes down.
+List<Node*> TileSanctumMarks(const List<CompOtherWorldTile*>& tiles) {
+    List<Node*> marks;
+    for (const CompOtherWorldTile* tile : tiles) {
+        const Node* card = tile ? tile->GetNode().TryFindDeep("SanctumObj") : nullptr;
+        if (card) marks.Add(&card->Find("NoReward"));
+    }
+    return marks;
+}
+
+/// At most 0.5 ms on the main thread: the answer of a sanctum's calc request in the other world, from its parsed text
+/// to the redrawn tile, with 20 tiles of the player's holding sanctums. "tiles" is how many sanctum cards it drew
+/// again (1), of the "drawn" ones.
+void CalcNewEssenceAnswerAmongTwentyTiles(benchmark::State& state) {
+    const List<CompOtherWorldTile*> tiles = OtherWorldSanctumTiles();
+    CalcEventEssenceParamOutput answer;
+    answer._result = WWWState::STATE_SUCCESS;
+    answer._userId = kPlayer;
+    answer._essenceData = MakeShared<NewEssenceData>(*Inventory::Instance().GetNewEssence(700 + kSanctums / 2));
+    answer._essenceData->_userList = {MakeShared<NewEssenceUser>(kPlayer, 0, 0, 0, 0, 8, 0)};
+    const WebReply reply{.isDelivered = true, .json = JsonDocument(ToJson(answer))};
+    Node& holder = Node::Create("Requests");
+    int redrawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Node* mark : TileSanctumMarks(tiles)) mark->SetActive(true);
+        auto& www = holder.Add<WWWCalcNewEssence>();
+        state.ResumeTiming();
+        www.Ack(reply);
+        state.PauseTiming();
+        redrawn = TileSanctumMarks(tiles).CountIf([](const Node* mark) { return !mark->IsActive(); });
+        www.Dispose();
+        Engine::Instance().RunFrame(0);
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = redrawn;
+    state.counters["drawn"] = static_cast<double>(TileSanctumMarks(tiles).Count());
+    ShutDownServices();
+}
+BENCHMARK(CalcNewEssenceAnswerAmongTwentyTiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace sanctum_bench
 }  // namespace

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_sell.h"
+#include "features/essence/popup_sanctum_pickers.h"
 #include "features/missions/mission_endpoints.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
@@ -23,6 +24,12 @@ constexpr int kTextTakenFirst = 54504;
 constexpr int kTextTooLate = 54505;
 constexpr int kTextLimit = 54508;
 constexpr int kMostAbnormalPages = 11;
+
+/// Money changed under an open sanctum join popup: its count starts again from one.
+void ResetSanctumJoinCounts() {
+    if (auto* join = Popups().GetPopupScript<PopupSanctumJoin>()) join->UpdateCount(1);
+    if (auto* join = Popups().GetPopupScript<PopupEventSanctumJoin>()) join->UpdateCount(1);
+}
 
 /// The auction house is closed for maintenance: say so and close it.
 bool Maintenance() {
@@ -98,6 +105,7 @@ void WWWBuyAuction::OnSuccess() {
         auction->UpdateMoney();
     }
     WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Auction_Buy);
+    ResetSanctumJoinCounts();
 }
 
 bool WWWBuyAuction::OnFailure(STATE result) {
@@ -124,6 +132,7 @@ void WWWSellAuction::OnSuccess() {
     if (!out._BUY) Popups().Close(PopupType::ItemInfo);
     WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Auction_SELL);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Auction_SELL, 0, 1, false);
+    ResetSanctumJoinCounts();
 }
 
 bool WWWSellAuction::OnFailure(STATE result) {

@@ -72,6 +72,8 @@ bool SanctumCharacterBase::Setup(std::int64_t sanctumIdx, CardType cardType) {
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
+        // The heroes' new marks show here, and those the player has seen go with the list.
+        _listScript->_isCheckNewMark = true;
         CardIn<CharacterCard>(Find("Info/Card"))._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });
     }
     _listScript->SetNotSkipSanctumIdx(_sanctumIdx);

@@ -335,13 +335,15 @@ void OtherWorldManager::OnCreate() {
     _world = Find("WorldRoot/World");
     _compTown = _world->TryGetInChildren<CompOtherWorldTown>();
     if (_compTown) _compTown->InitTown();
-    for (CompOtherWorldTile* tile : _world->GetAllInChildren<CompOtherWorldTile>()) {
-        if (tile->InitIntersects()) tile->InitArea();
-        _dicCompOtherWorldList.Set(tile->_tileID, *tile);
-        _tiles.Add(*tile);
-    }
+    for (CompOtherWorldTile* tile : _world->GetAllInChildren<CompOtherWorldTile>()) AddTile(*tile);
     UpdateReport();
     Delay(0.1f, &OtherWorldManager::ResetWorldPosition);
+}
+
+void OtherWorldManager::AddTile(CompOtherWorldTile& tile) {
+    if (tile.InitIntersects()) tile.InitArea();
+    _dicCompOtherWorldList.Set(tile._tileID, tile);
+    _tiles.Add(tile);
 }
 
 void OtherWorldManager::OnUpdate() {

@@ -97,6 +97,8 @@ public:
     void UpdateTownState();
     void OpenRegionEffect(int tileID);
     CompOtherWorldTile* FindCompOtherWorldTile(int tileID) const;
+    /// Files a tile of the map, drawn at once when it lies in view.
+    void AddTile(CompOtherWorldTile& tile);
     List<int> GetCompWorldList() const { return _dicCompOtherWorldList.Keys(); }
     void UpdateTownTouch(bool isShow);
     void UpdateWatchHouseTouch(bool isShow);
