@@ -64,12 +64,8 @@ void DimensionFloor::InitFloor(const Shared<DesignDimensionData>& row, ItemCardT
     }
     _monsterGrid = Find("MonsterPosition");
     _monsterGrid->DestroyChildren();
-    Node& items = Find("ItemPosition");
-    items.DestroyChildren();
-    const bool isCleared = GameData::Instance()._dimensionLastFloor >= row->_stage;
-    const int type = isCleared ? row->_rewardType : row->_firstRewardType;
-    const int value = isCleared ? row->_rewardValue : row->_firstRewardValue;
-    if (type > 0) ShowItemCard(items, DisplayItem(type, value), CardType::Item_Normal, toolTip);
+    Find("ItemPosition").DestroyChildren();
+    _itemToolTip = toolTip;
     UpdateState();
     Select(false);
 }
@@ -102,8 +98,22 @@ void DimensionFloor::MonsterRigInit() {
     ShowTowerMonsters(*_designDimension, *_monsterGrid, Find<Widget>("Background"));
 }
 
+void DimensionFloor::RewardInit() {
+    if (_isRewardInit || !_designDimension) return;
+    _isRewardInit = true;
+    const DesignDimensionData& row = *_designDimension;
+    const bool isCleared = GameData::Instance()._dimensionLastFloor >= row._stage;
+    const int type = isCleared ? row._rewardType : row._firstRewardType;
+    const int value = isCleared ? row._rewardValue : row._firstRewardValue;
+    if (type > 0)
+        ShowItemCard(Find("ItemPosition"), DisplayItem(type, value), CardType::Item_Normal, _itemToolTip.Get());
+}
+
 void DimensionFloor::FloorTrigger(bool entering) {
-    if (entering) MonsterRigInit();
+    if (entering) {
+        RewardInit();
+        MonsterRigInit();
+    }
     _monsterGrid->SetActive(entering);
 }
 
