@@ -19,7 +19,7 @@ template <class Action>
 void Tolerate(Action&& action) {
     try {
         action();
-    } catch (const Error&) {
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): broken data may throw Error; that is no finding.
     }
 }
 

@@ -76,7 +76,7 @@ public:
     /// The transport ends without a word, as when a network goes.
     void Drop() {
         SocketError ignored;
-        _stream.next_layer().close(ignored);
+        static_cast<void>(_stream.next_layer().close(ignored));
     }
     /// The namespace sends the client away.
     void SendAway() {

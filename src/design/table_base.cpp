@@ -40,7 +40,7 @@ bool TableBase::LoadPlainXml(std::string_view text, bool isClear, List<RowRefere
     try {
         ReserveRows(static_cast<int>(text.size() / 64));
         while (rows.Next()) AppendRow(RowReader(rows.Row(), references));
-    } catch (const Error&) {
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): handled below.
         // Left to the full parser, which tells a fault of the text from one of the row and names its place.
     }
     if (rows.ReachedTheEnd()) return true;

@@ -93,7 +93,7 @@ void ClaimMissionPoints(Account& account, const RewardBattlePassMissionParamInpu
 }
 
 Shared<BattlePassReward> ClaimsOf(BattlePassSeason& season, int level) {
-    const auto found = season._rewards.Find([&](const auto& each) { return each->_rewardLv == level; });
+    auto found = season._rewards.Find([&](const auto& each) { return each->_rewardLv == level; });
     if (found) return found;
     const auto record = season._rewards.emplace_back(MakeShared<BattlePassReward>());
     record->_groupId = season._data._groupId;

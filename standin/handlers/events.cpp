@@ -75,7 +75,7 @@ EventLogin::EventLoginDayInfo& DayInfo(EventLoginUserData& progress, std::uint8_
 // ---- Seeds: one event of every kind, with the player's progress in it.
 
 void SeedLogin(Account& account, int idx, int layout, EventLogin::EVENT_TYPE type, int days, int needed,
-               std::string name, int stampedDays) {
+               const std::string& name, int stampedDays) {
     auto& events = Events(account);
     auto event = MakeShared<EventLogin>();
     Name(*event, idx, Kind::login, 50 - idx % 10, name);
@@ -191,7 +191,7 @@ std::string CaptionOf(const std::string& linkType) {
 Shared<EventBanner> MakeBanner(Account& account, int idx, int order, std::string name,
                                const List<std::pair<std::string, std::string>>& links) {
     auto banner = MakeShared<EventBanner>();
-    Name(*banner, idx, Kind::Banner, order, name);
+    Name(*banner, idx, Kind::Banner, order, std::move(name));
     for (const auto& [type, value] : links) {
         auto& button = banner->_buttonList.emplace_back();
         button._linkType = type;

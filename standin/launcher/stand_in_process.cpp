@@ -67,7 +67,7 @@ void StandInProcess::Kill() {
 std::string StandInProcess::Tell(const List<std::string>& words) const {
     constexpr int kHttpOk = 200;
     httplib::Client client(Format("{0}://127.0.0.1:{1}", _certificates ? "https" : "http", _port));
-    if (_certificates) client.set_ca_cert_path(_certificates->authority.c_str());
+    if (_certificates) client.set_ca_cert_path(_certificates->authority);
     client.set_tcp_nodelay(true);
     // The stand-in answers one request at a time, and under the sanitizers a large answer ahead of this one can take
     // longer than the library's few seconds.

@@ -44,7 +44,7 @@ List<std::uint8_t> SkillLevels(const XmlRow& row) {
 }
 
 template <class Key, class Value>
-void AddOnce(OrderedMap<Key, Value>& map, Key key, Value value) {
+void AddOnce(OrderedMap<Key, Value>& map, const Key& key, Value value) {
     if (!map.TryAdd(key, std::move(value))) throw ParseError(Format("the key {0} occurs twice", key));
 }
 

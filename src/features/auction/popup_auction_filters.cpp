@@ -186,15 +186,9 @@ void PopupAuctionEquipFilter::UpdateEnchantFilter() {
 void PopupAuctionEquipFilter::OnSubmit(Input& input, bool isPrice, bool isMin) {
     if (_isWriting) return;
     const std::string text = input.Text();
-    std::int64_t value = 0;
-    bool parsed = false;
-    try {
-        std::size_t used = 0;
-        value = text.empty() ? 0 : std::stoll(text, &used);
-        parsed = !text.empty() && used == text.size() && (isPrice || (value >= 0 && value <= 255));
-    } catch (const std::exception&) {
-    }
-    if (!parsed) value = 0;
+    const std::optional<std::int64_t> typed = TryParseLong(text);
+    const bool parsed = typed && (isPrice || (*typed >= 0 && *typed <= 255));
+    const std::int64_t value = parsed ? *typed : 0;
     if (isPrice) {
         (isMin ? _changeFilter._minPrice : _changeFilter._maxPrice) = value;
         if (parsed) _changeFilter._enablePrice = true;

@@ -91,7 +91,7 @@ std::string ChatData::GetMsg() const {
     try {
         const auto row = Tables().GetDesignChat(_designChatId);
         if (!row) throw Error(Format("There is no chat line {0}", _designChatId));
-        const std::string tag = TagOf(row->_tagType);
+        std::string tag = TagOf(row->_tagType);
         if (row->_languageId < 1) return tag;
         // What is put into a system line is text, whatever brackets it holds.
         const bool escapes = IsBBCode();

@@ -160,7 +160,8 @@ void ChatManager::SubscribeChannelAck(const std::string& payload) {
     std::optional<int> channel;
     try {
         channel = ChannelIn(FromJson<SocketIOEngine::Packet::MoveChannel>(payload).afterChannel);
-    } catch (const std::exception&) {
+    } catch (const Error& error) {
+        Log::Warning(Format("ChatManager - a damaged channel answer: {0}", error.what()));
     }
     if (!channel) return;
     InitNormalTab(*channel, std::exchange(_chatChannel, *channel));
@@ -171,7 +172,8 @@ void ChatManager::SubscribeGuildChannelAck(const std::string& payload) {
     std::optional<int> channel;
     try {
         channel = ChannelIn(FromJson<SocketIOEngine::Packet::MoveChannel>(payload).afterGuildChannel);
-    } catch (const std::exception&) {
+    } catch (const Error& error) {
+        Log::Warning(Format("ChatManager - a damaged channel answer: {0}", error.what()));
     }
     if (!channel) return;
     InitGuildTab(*channel, std::exchange(_chatGuildChannel, *channel));

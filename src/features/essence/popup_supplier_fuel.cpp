@@ -45,7 +45,7 @@ std::int64_t PopupSupplierFuel::PickerMaximum(std::int64_t count, std::int64_t u
 }
 
 std::int64_t PopupSupplierFuel::UnitOf(const Item& item) const {
-    const auto design = item.getDesignData();
+    const auto& design = item.getDesignData();
     const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
     return grade ? UnitValue(grade->_materialExchange, _fuelPenalty) : 0;
 }

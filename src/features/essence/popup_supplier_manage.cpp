@@ -131,7 +131,7 @@ void PopupSupplierManage::UpdateInformation(std::int64_t idx) {
 }
 
 Shared<Essence> PopupSupplierManage::OwnSelection() {
-    const auto essence = Inventory::Instance().GetEssence(_curIdx);
+    auto essence = Inventory::Instance().GetEssence(_curIdx);
     if (essence && essence->_owner._userId == GameData::Instance()._userId) return essence;
     MsgBox::Tell(kTextListChanged, WhileAlive([this] { OnUpdateEssence(); }));
     return nullptr;

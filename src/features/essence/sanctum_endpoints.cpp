@@ -166,11 +166,11 @@ SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shar
     const bool isOwn = sanctum._essenceState == NewEssenceData::kStateOwn;
     const bool isInvitation = sanctum._essenceState == NewEssenceData::kStateInvited ||
                               sanctum._essenceState == NewEssenceData::kStateInvitedOccupied;
-    const SanctumData* design = nullptr;
-    Shared<DesignEventEssenceProductionData> own;
-    Shared<DesignEventEssenceInviteData> invite;
-    if (isOwn && (own = Tables().getEventEssenceProduction(sanctum._essenceId))) design = own.Get();
-    if (isInvitation && (invite = Tables().getEventEssenceInvite(sanctum._essenceId))) design = invite.Get();
+    const Shared<DesignEventEssenceProductionData> own =
+        isOwn ? Tables().getEventEssenceProduction(sanctum._essenceId) : nullptr;
+    const Shared<DesignEventEssenceInviteData> invite =
+        isInvitation ? Tables().getEventEssenceInvite(sanctum._essenceId) : nullptr;
+    const SanctumData* design = invite ? static_cast<const SanctumData*>(invite.Get()) : own.Get();
     if (!design) return {};
     const SkillKind kind =
         isOwn ? SkillKind::deploy_eventessence_time_condition : SkillKind::deploy_eventessenceinvite_time_condition;

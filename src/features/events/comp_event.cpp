@@ -18,9 +18,8 @@ std::string EventLanguage() {
     return row ? row->strTypeOfficial() : "";
 }
 
-const std::string& InLanguage(std::string_view language, const std::string& korean, const std::string& japanese,
-                              const std::string& english, const std::string& chinese,
-                              const std::string& simplifiedChinese) {
+std::string InLanguage(std::string_view language, const std::string& korean, const std::string& japanese,
+                       const std::string& english, const std::string& chinese, const std::string& simplifiedChinese) {
     if (language == "Japanese") return japanese;
     if (language == "English") return english;
     if (language == "Chinese") return chinese;

@@ -20,7 +20,7 @@ namespace {
 
 using Link = EventBanner::linkType;
 
-const std::string& CaptionIn(std::string_view language, const EventBanner::buttonData& button) {
+std::string CaptionIn(std::string_view language, const EventBanner::buttonData& button) {
     return InLanguage(language, button._buttonName, button._buttonNameJpn, button._buttonNameEng, button._buttonNameChn,
                       button._buttonNameChnSimple);
 }

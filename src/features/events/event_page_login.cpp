@@ -22,7 +22,7 @@ void PlayStamp(Node& row) {
     axis.GetOrAdd<AnimationSequence>().PlaySequence(kStamp, [](Node&) {});
 }
 
-const std::string& DescriptionIn(std::string_view settingsLanguage, const EventLogin& event) {
+std::string DescriptionIn(std::string_view settingsLanguage, const EventLogin& event) {
     // The description goes by the settings' own name of the language, the title by its official name.
     return InLanguage(settingsLanguage, event._desc, event._descJpn, event._descEng, event._descChn,
                       event._descChnSimple);

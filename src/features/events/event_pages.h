@@ -8,9 +8,8 @@ class ItemCardToolTip;
 /// The official name of the player's language, which picks a server text's variant: "Korean", "Japanese" and so on.
 std::string EventLanguage();
 /// The variant of a text that the server sends in five languages; the first for any language but these.
-const std::string& InLanguage(std::string_view language, const std::string& korean, const std::string& japanese,
-                              const std::string& english, const std::string& chinese,
-                              const std::string& simplifiedChinese);
+std::string InLanguage(std::string_view language, const std::string& korean, const std::string& japanese,
+                       const std::string& english, const std::string& chinese, const std::string& simplifiedChinese);
 /// The reward card of an event: an item that grants a unit shows the enchant level that it grants.
 void ShowEventReward(Node& holder, int designId, int count, ItemCardToolTip* toolTip, bool withUnitEnchant = true);
 /// Fetches a page's background picture into its "Background", which shows only when there is one.

@@ -338,7 +338,7 @@ void PopupGuild::UpdateAttendUI() {
     // The texts change with the count, the face and the tenth of an hour left; only then are they written again.
     const TimeSpan left = now.Date().AddDays(1) - now;
     const AttendShown shown{_guildInfo->_guildAttendCount, _guildInfo->_member, isCollected,
-                            isCollected ? static_cast<int>(left.TotalHours() * 10 + 0.5) : -1};
+                            isCollected ? static_cast<int>(std::lround(left.TotalHours() * 10)) : -1};
     if (shown == _attendShown) return;
     _attendShown = shown;
     _attendLabel->SetText(Format("{0} / {1}", shown.count, shown.member));

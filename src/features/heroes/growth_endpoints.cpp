@@ -40,7 +40,7 @@ std::string HeroName(int designId) {
 
 /// Stores a new level and grade, and raises the hero's collection entry to them.
 Shared<Character> Regrade(std::int64_t idx, int level, int grade) {
-    const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(idx);
+    auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(idx);
     if (!hero) return nullptr;
     hero->_level = level;
     hero->_grade = grade;

@@ -39,7 +39,7 @@ void ShowJobStats(View stat, const Character& hero) {
 }
 
 Sprite& ShowHeroBackdrop(View info, const Character& hero) {
-    const auto design = hero.getDesignData();
+    const auto& design = hero.getDesignData();
     const auto job = hero.getDesignCharacterJob();
     const auto jobGrade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade) : nullptr;
     Sprite& back = info.GetNode().Find<Sprite>("CharacterBack");
@@ -59,7 +59,7 @@ Sprite& ShowHeroBackdrop(View info, const Character& hero) {
 }
 
 void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back) {
-    const auto design = hero.getDesignData();
+    const auto& design = hero.getDesignData();
     const auto skin = hero.GetDesignSkin();
     figure.GetNode().SetActive(true);
     figure.Init(skin ? skin->_rigFolder : design->_rigFolder, skin ? skin->_rigData : design->_rigData,

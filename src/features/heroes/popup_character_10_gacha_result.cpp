@@ -56,7 +56,7 @@ Shared<GachaCharacterParamOutputData> ResultOf(std::int64_t characterIdx) {
 
 /// A revealed hero on its plate: its figure, name and class. `renderQ` lifts the figure over the plate.
 void DressReveal(Node& effect, const Character& hero, int enchantLevel, int renderQ, float popupScale) {
-    const auto design = hero.getDesignData();
+    const auto& design = hero.getDesignData();
     ObjectRig& rig = ObjectRig::Create(effect.Find("center_axis"));
     // The plate is drawn over the popup's backdrop, so the figure is placed by the plate.
     rig.Init(design->_rigFolder, design->_rigData, ObjectRig::Animation::idle, effect.Find<Widget>("Plate"));

@@ -255,7 +255,7 @@ void PopupCharacterInfo::ShowStats(const Character& hero) {
 }
 
 void PopupCharacterInfo::ShowFigure(const Character& hero) {
-    const auto design = hero.getDesignData();
+    const auto& design = hero.getDesignData();
     Sprite& back = ShowHeroBackdrop(Find("Info"), hero);
 
     if (!_InfoCard) return;

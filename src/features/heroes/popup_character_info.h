@@ -55,7 +55,7 @@ private:
 
     // The location line and the recall, in their own file.
     void ShowLocation(const Character& hero);
-    void SetLocation(int statusTextId, std::string location);
+    void SetLocation(int statusTextId, const std::string& location);
     void Recall(Button& button);
     void RecallFromEssence(const Character& hero, Button& button);
     void WarningSuppressorEmptyDeploy(Node& box, Button& button);

@@ -103,7 +103,7 @@ std::optional<std::pair<std::uint8_t, std::int64_t>> ParseLink(std::string_view 
     return std::pair{static_cast<std::uint8_t>(*kind), value};
 }
 
-void PopupCharacterInfo::SetLocation(int statusTextId, std::string location) {
+void PopupCharacterInfo::SetLocation(int statusTextId, const std::string& location) {
     Show("Info/TopLabel/Ing").Get<Label>().SetText(Tables().String(statusTextId));
     if (location.empty()) return;
     SetText("Info/TopLabel/Location", location);

@@ -98,7 +98,7 @@ bool PopupItemEquip::IsWithinGradeLimit(const Character& hero, const Item& candi
     for (int slot = 0; slot < kMainSlots; ++slot) {
         if (const auto design = Tables().GetDesignItem(worn[slot]->_designId)) ++perGrade.GetOrAdd(design->_grade);
     }
-    if (const auto design = candidate.getDesignData()) ++perGrade.GetOrAdd(design->_grade);
+    if (const auto& design = candidate.getDesignData()) ++perGrade.GetOrAdd(design->_grade);
     return !limited.Any([&](int grade) { return perGrade.Get(grade) >= 2; });
 }
 

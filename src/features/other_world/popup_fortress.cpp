@@ -115,7 +115,7 @@ void PopupFortress::OnUpdate() {
 
 Shared<FortressData> PopupFortress::LiveFortress() {
     Inventory& inventory = Inventory::Instance();
-    const auto held = inventory.GetFortress(_fortIdx);
+    auto held = inventory.GetFortress(_fortIdx);
     if (held && HasExpired(held->_timeLimit)) {
         inventory.RemoveFortress(_fortIdx);
         return nullptr;

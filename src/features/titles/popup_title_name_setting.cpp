@@ -159,7 +159,7 @@ void PopupTitleNameSetting::Message(Button& button) {
 }
 
 std::string PopupTitleNameGetInfo::ConditionText(const DesignTitleData& title, int curValue) {
-    const std::string text = Tables().String(title._desc);
+    std::string text = Tables().String(title._desc);
     switch (title._getType) {
     case TitleType::Base:
     case TitleType::Mission: return text;

@@ -45,7 +45,7 @@ std::int64_t PopupAlchemyFuel::PickerMaximum(std::int64_t count, std::int64_t va
 }
 
 std::int64_t PopupAlchemyFuel::ValueOf(const Item& item) const {
-    const auto design = item.getDesignData();
+    const auto& design = item.getDesignData();
     const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
     return grade ? FuelValue(grade->_materialExchange, _fuelPenalty) : 0;
 }

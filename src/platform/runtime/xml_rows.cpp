@@ -124,8 +124,13 @@ bool XmlRowScanner::Next() {
     ++_at;
     _rowName = Name();
     const auto rowEnd = _rowName.empty() ? std::nullopt : Attributes();
-    if (!rowEnd || (*rowEnd == End::Open && !(_at[0] == '<' && _at[1] == '/' && (_at += 2, Close(_rowName)))))
-        return Refuse();
+    if (!rowEnd) return Refuse();
+    // A row holds no text or rows of its own: an open one closes at once.
+    if (*rowEnd == End::Open) {
+        if (_at[0] != '<' || _at[1] != '/') return Refuse();
+        _at += 2;
+        if (!Close(_rowName)) return Refuse();
+    }
     return true;
 }
 

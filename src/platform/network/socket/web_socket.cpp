@@ -52,11 +52,9 @@ private:
             asio::ssl::context& tls = _tls.emplace(asio::ssl::context::tls_client);
             const std::string authority = NetworkTrust::Authority();
             // An authority that cannot be read trusts nothing, so the handshake fails as with a wrong certificate.
-            SocketError unreadable;
-            if (authority.empty()) {
-                tls.set_default_verify_paths(unreadable);
-            } else {
-                tls.load_verify_file(authority, unreadable);
+            SocketError failed;
+            if (authority.empty() ? tls.set_default_verify_paths(failed) : tls.load_verify_file(authority, failed)) {
+                WriteLog(LogLevel::Warning, "Cannot read the trusted authorities: " + failed.message());
             }
             return Stream(_io, tls);
         } else {
