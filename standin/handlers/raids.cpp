@@ -422,18 +422,19 @@ const StandInCommand kSpawn("raid-spawn", [](const StandInCommand::Words&) {
 });
 
 /// `raid-end killed|fled`: the raid ends, and the next one is sought; the last account's guild placed in it, and
-/// may collect its reward five minutes later.
+/// may collect its reward five minutes later. A boss that fell in battle ends killed, by the guild that felled it.
 const StandInCommand kEnd("raid-end", [](const StandInCommand::Words& words) {
     SiteRaids& site = Site();
-    const bool isKilled = !words.empty() && words[0] == "killed";
+    const bool isFallen = site._current._bossState == Boss::Dead;
+    const bool isKilled = isFallen || (!words.empty() && words[0] == "killed");
     RaidSchedule ended = site._current;
     ended._bossState = isKilled ? Boss::Dead : Boss::Fled;
-    if (isKilled) {
+    if (isKilled && !isFallen) {
         ended._curHp = 0;
         ended._killedGuildId = 79;
         ended._killedGuildName = "Ashen Crown";
         ended._strKilledTime = Text(Now());
-    } else {
+    } else if (!isKilled) {
         ended._strEndTime = Text(Now());
     }
     Account& account = Accounts::Instance().Latest();
@@ -445,6 +446,14 @@ const StandInCommand kEnd("raid-end", [](const StandInCommand::Words& words) {
     }
     site._previous = ended;
     site._current = NewSchedule(ended._idx + 1);
+    return std::string();
+});
+
+/// `raid-boss-hp HP`: the raid's boss in battle has so many hit points left (at least 1).
+const StandInCommand kBossHpCommand("raid-boss-hp", [](const StandInCommand::Words& words) {
+    RaidSchedule& current = Site()._current;
+    Require(current._bossState == Boss::Battle, "The boss is not up");
+    current._curHp = std::clamp<std::int64_t>(ParseLong(words[0]), 1, current._maxHp);
     return std::string();
 });
 

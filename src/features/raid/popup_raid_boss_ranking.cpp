@@ -56,7 +56,7 @@ void PopupRaidBossRanking::InitPopup(int raidScheduleIdx) {
     UpdateTab(Tab::currentScheduleRank);
 }
 
-void PopupRaidBossRanking::UpdateTab(eTab tab) {
+void PopupRaidBossRanking::UpdateTab(eTab tab, Button* button) {
     _curTab = tab;
     for (const TabParts& parts : kTabs) {
         const bool isOn = std::string_view(parts.button) == kTabs[ToInt(tab)].button;
@@ -71,10 +71,10 @@ void PopupRaidBossRanking::UpdateTab(eTab tab) {
         SetText("Change/Label", Tables().String(isBattle ? kTextShowBattlePoints : kTextShowConstructPoints));
     }
     if (!RaidManager::Instance().GetRaidSchedule(_raidScheduleIdx)) return Close();
-    if (!SendIfStale(tab)) UpdateData(tab);
+    if (!SendIfStale(tab, button)) UpdateData(tab);
 }
 
-bool PopupRaidBossRanking::SendIfStale(eTab tab) {
+bool PopupRaidBossRanking::SendIfStale(eTab tab, Button* button) {
     DateTime& asked = GetRankTime(tab);
     const DateTime now = Util::GetCurrentTime();
     if ((now - asked).TotalSeconds() <= kStaleSeconds) return false;
@@ -83,27 +83,33 @@ bool PopupRaidBossRanking::SendIfStale(eTab tab) {
         const auto previous = RaidManager::Instance().GetPrevRaidSchedule();
         if (!previous) return false;
         asked = now;
-        SendRequest<WWWGetRaidBossRanking>([&](auto& input) {
-            input._raidScheduleIdx = previous->_idx;
-            input._guildId = guildId;
-            input._isPrevSchedule = true;
-        });
+        SendRequest<WWWGetRaidBossRanking>(
+            [&](auto& input) {
+                input._raidScheduleIdx = previous->_idx;
+                input._guildId = guildId;
+                input._isPrevSchedule = true;
+            },
+            button);
         return true;
     }
     asked = now;
     if (tab == Tab::currentScheduleRank) {
-        SendRequest<WWWGetRaidBossRanking>([&](auto& input) {
-            input._raidScheduleIdx = _raidScheduleIdx;
-            input._guildId = guildId;
-        });
+        SendRequest<WWWGetRaidBossRanking>(
+            [&](auto& input) {
+                input._raidScheduleIdx = _raidScheduleIdx;
+                input._guildId = guildId;
+            },
+            button);
         return true;
     }
-    SendRequest<WWWGetRaidBossGuildRanking>([&](auto& input) {
-        input._rankType = tab == Tab::currentGuildBattlePointRank ? RaidManager::RankType::battlePoint
-                                                                  : RaidManager::RankType::constructPoint;
-        input._raidScheduleIdx = _raidScheduleIdx;
-        input._guildId = guildId;
-    });
+    SendRequest<WWWGetRaidBossGuildRanking>(
+        [&](auto& input) {
+            input._rankType = tab == Tab::currentGuildBattlePointRank ? RaidManager::RankType::battlePoint
+                                                                      : RaidManager::RankType::constructPoint;
+            input._raidScheduleIdx = _raidScheduleIdx;
+            input._guildId = guildId;
+        },
+        button);
     return true;
 }
 
@@ -164,13 +170,14 @@ void PopupRaidBossRanking::Message(Button& button) {
     if (name == "OK" || name == "Close") return PopupClose();
     const Node* parent = button.GetNode().Parent();
     if (name == "Off" && parent) {
-        if (parent->Name() == "TabRanking") return UpdateTab(Tab::currentScheduleRank);
-        if (parent->Name() == "TabBeforeRanking") return UpdateTab(Tab::prevScheduleRank);
-        if (parent->Name() == "TabConsociateRanking") return UpdateTab(Tab::currentGuildConstructPointRank);
+        if (parent->Name() == "TabRanking") return UpdateTab(Tab::currentScheduleRank, &button);
+        if (parent->Name() == "TabBeforeRanking") return UpdateTab(Tab::prevScheduleRank, &button);
+        if (parent->Name() == "TabConsociateRanking") return UpdateTab(Tab::currentGuildConstructPointRank, &button);
     }
     if (name == "Change")
         return UpdateTab(_curTab == Tab::currentGuildConstructPointRank ? Tab::currentGuildBattlePointRank
-                                                                        : Tab::currentGuildConstructPointRank);
+                                                                        : Tab::currentGuildConstructPointRank,
+                         &button);
 }
 
 void PopupRaidBossReward::UpdateTab(eTab tab) {

@@ -22,14 +22,15 @@ public:
     static DateTime& GetRankTime(eTab tab) { return _getRankTimes[ToInt(tab)]; }
 
     void InitPopup(int raidScheduleIdx);
-    void UpdateTab(eTab tab);
+    /// `button` is the press that asked for the tab: a request that it sends is never taken for a double tap.
+    void UpdateTab(eTab tab, Button* button = nullptr);
     void UpdateData(eTab tab);
     void PopupClose() { Close(); }
     void Message(Button& button) override;
     eTab CurrentTab() const { return _curTab; }
 
 private:
-    bool SendIfStale(eTab tab);
+    bool SendIfStale(eTab tab, Button* button);
 
     static inline std::array<DateTime, ToInt(eTab::size)> _getRankTimes{};
 

@@ -149,8 +149,8 @@ void WWWGetRaidUserReward::OnSuccess() {
 void WWWGetRaidBossRanking::OnSuccess() {
     RaidManager::Instance().SetRaidRank(_inputParam._raidScheduleIdx, _outputParam._ranking);
     using Tab = PopupRaidBossRanking::eTab;
-    Popups().IfOpen(&PopupRaidBossRanking::UpdateTab,
-                    _inputParam._isPrevSchedule ? Tab::prevScheduleRank : Tab::currentScheduleRank);
+    if (auto* ranking = Popups().GetPopupScript<PopupRaidBossRanking>())
+        ranking->UpdateTab(_inputParam._isPrevSchedule ? Tab::prevScheduleRank : Tab::currentScheduleRank);
     if (_inputParam._isBattlePopup) Popups().IfOpen(&PopupGuild::OpenRaidBattlePopup);
 }
 
@@ -159,8 +159,8 @@ void WWWGetRaidBossGuildRanking::OnSuccess() {
                                                   _inputParam._guildId, _outputParam._ranking);
     using Tab = PopupRaidBossRanking::eTab;
     const bool isConstruct = _inputParam._rankType == RaidManager::RankType::constructPoint;
-    Popups().IfOpen(&PopupRaidBossRanking::UpdateTab,
-                    isConstruct ? Tab::currentGuildConstructPointRank : Tab::currentGuildBattlePointRank);
+    if (auto* ranking = Popups().GetPopupScript<PopupRaidBossRanking>())
+        ranking->UpdateTab(isConstruct ? Tab::currentGuildConstructPointRank : Tab::currentGuildBattlePointRank);
 }
 
 void WWWGetRaidGuild::OnSuccess() {
