@@ -5,6 +5,15 @@
 #include "state/currency.h"
 #include "state/records/battle_simulation.h"
 
+class Battle;
+
+/// What a battle type of the stand-in changes on its fighters: the party's own skills before the start, and the
+/// fighters' health once they stand on the field.
+struct FightHooks {
+    std::function<void(BattlePlayerContext& party)> arrangeParty = {};
+    std::function<void(Battle& battle)> beforeFight = {};
+};
+
 /// Whom a battle is fought against.
 struct Foe {
     /// A row of the battle type's own table, whose defence joins `defenders`.
@@ -18,6 +27,7 @@ struct Foe {
     BattleType type = BattleType::Battle_None;
     /// Who fights beside the request's party, as the lord does in the other world.
     List<Shared<AliveObject>> allies = {};
+    FightHooks hooks = {};
 };
 
 /// Fights the request's party against `foe`, and pays the honour. True unless the battle is lost.
@@ -30,7 +40,7 @@ inline bool FightStage(Account& account, const BattleSimulationParamInput& in, B
 /// The same against another player's party.
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
                    BattlePlayerContext opponent, const BattleParams& params = {},
-                   const List<Shared<AliveObject>>& allies = {});
+                   const List<Shared<AliveObject>>& allies = {}, const FightHooks& hooks = {});
 /// What the last lost battle cost an area in intimacy, which an advert wins back.
 struct LostIntimacy : Record {
     int _worldId = 0;

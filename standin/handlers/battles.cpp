@@ -266,23 +266,26 @@ bool FightStage(Account& account, const BattleSimulationParamInput& in, BattleSi
     if (!foe.name.empty()) opponent._name = foe.name;
     for (const auto& defender : foe.defenders) opponent.Add(defender);
     if (foe.type == BattleType::Battle_None)
-        return FightOpponent(account, in, out, std::move(opponent), foe.params, foe.allies);
+        return FightOpponent(account, in, out, std::move(opponent), foe.params, foe.allies, foe.hooks);
     BattleSimulationParamInput typed = in;
     typed._battleType = foe.type;
-    return FightOpponent(account, typed, out, std::move(opponent), foe.params, foe.allies);
+    return FightOpponent(account, typed, out, std::move(opponent), foe.params, foe.allies, foe.hooks);
 }
 
 bool FightOpponent(Account& account, const BattleSimulationParamInput& in, BattleSimulationParamOutput& out,
-                   BattlePlayerContext opponent, const BattleParams& params, const List<Shared<AliveObject>>& allies) {
+                   BattlePlayerContext opponent, const BattleParams& params, const List<Shared<AliveObject>>& allies,
+                   const FightHooks& hooks) {
     const BattleStyle& style = account.Part<BattleStyle>();
     BattleContext context;
     context._playerContext1 = PartyOf(account, in);
     for (const auto& ally : allies) context._playerContext1.Add(ally);
+    if (hooks.arrangeParty) hooks.arrangeParty(context._playerContext1);
     context._playerContext2 = std::move(opponent);
     const auto battle = Battle::Create(in._battleType);
     Require(static_cast<bool>(battle), "no such battle type");
     battle->_version = style._version;
     Require(battle->Initialize(context, params), "a side cannot fight");
+    if (hooks.beforeFight) hooks.beforeFight(*battle);
     FightAndAnswer(*battle, out);
     if (style._isWrong) out._win = out._win == BattlePlayer::kWin ? BattlePlayer::kLoss : BattlePlayer::kWin;
     out._charIdxList = in._charIdxList;

@@ -15,7 +15,6 @@
 #include "design/feature/modes/design_event_cube.h"
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_library_stage.h"
-#include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 #include "standin/accounts.h"
@@ -88,16 +87,6 @@ const Handler kLibrary("content/battle/battleLibrary/", [](Account& account, con
     FightStage(account, in, out, stage._id);
     out._libraryID = in._libraryID;
     out._stage = in._stage;
-    Settle(account, out);
-});
-
-const Handler kMultiWorld("content/battle/battleMultiWorld/", [](Account& account, const BattleMultiWorldParamInput& in,
-                                                                 BattleMultiWorldParamOutput& out) {
-    const auto& stage =
-        Need(TableManager::Get<DesignMultiWorldStage>().FindStageLevel(in._road, in._stage), "multi-world stage");
-    if (FightStage(account, in, out, Foe{stage._id, MonstersOf(stage._monster)}))
-        out._rewardList = GiveRewards(account, stage.GetClearReward());
-    out._data._groupId = in._groupId;
     Settle(account, out);
 });
 

@@ -1,5 +1,6 @@
 #include "battle/flow/popup_battle.h"
 
+#include "battle/flow/party/start_condition_rules.h"
 #include "design/core/items/design_item.h"
 #include "state/records/world.h"
 
@@ -512,33 +513,5 @@ void PopupBattle::InitDimensionCondition() {
 }
 
 void PopupBattle::UpdateDimensionCondition() {
-    Node* grid = TryFind("FragmentCondition/Grid");
-    if (!grid || !grid->IsActiveInHierarchy() || grid->ChildCount() == 0) return;
-    const auto monsters = _selectList.Where([](const auto& unit) { return dynamic_cast<Monster*>(unit.Get()); });
-    const auto heroes = _selectList.Where([](const auto& unit) { return dynamic_cast<Character*>(unit.Get()); });
-    const int friends = FriendsManager::Instance().GetFriendsBattleCount();
-    const auto showCount = [](Node& icon, std::string_view path, int count, int value) {
-        View(icon).Show(path, true);
-        View(icon).FillText(Format("{0}/Label", path), count, value);
-        View(icon).Show("NeedUse", count < value);
-    };
-    const auto showNeed = [](Node& icon, const List<Shared<BaseObject>>& party) {
-        auto* card = icon.TryGetInChildren<ItemCharacterCard>();
-        const auto item = card ? card->_data.As<Item>() : nullptr;
-        const auto row = item ? item->getDesignData() : nullptr;
-        if (!row) return;
-        const int wanted = row->_useFunctionValue;
-        card->setNeedUse(!party.Any([&](const auto& unit) { return unit->_designId == wanted; }));
-    };
-    for (Node* icon : grid->Children()) {
-        const auto* condition = icon->TryGet<DimensionStartCondition>();
-        if (!condition) continue;
-        switch (condition->_conditionType) {
-        case Condition::MonsterCount: showCount(*icon, "MonsterCount", monsters.Count(), condition->_value); break;
-        case Condition::FriendsCount: showCount(*icon, "FriendsCount", friends, condition->_value); break;
-        case Condition::NeedCharacterID: showNeed(*icon, heroes); break;
-        case Condition::NeedMonsterID: showNeed(*icon, monsters); break;
-        default: break;
-        }
-    }
+    if (Node* grid = TryFind("FragmentCondition/Grid")) StartConditionRules::DrawAgainstParty(*grid, _selectList);
 }

@@ -55,8 +55,6 @@ constexpr int kToolTipRaise = 20000;
 constexpr float kTeamPadding = 40;
 constexpr float kCloseDelay = 1;
 constexpr float kLeaveDelay = 0.2f;
-constexpr int kStepsPerFrame = 10;
-constexpr double kWaitPopupSeconds = 0.7;
 
 // The achievements of the platform's game services.
 constexpr int kAchievementOpenWorld = 1;
@@ -529,38 +527,12 @@ void PopupBattleResult::Message(Button& button) {
         const bool isFix = name == "DamageMeter2";
         if (_isDamageMeter || _isBattle) return OpenDamageMeter(isFix);
         _isBattle = true;
-        StartRoutine(UpdateBattle());
+        StartRoutine(DamageMeterReport::SimulateThenOpen(_battleScene));
     }
     if (name == "AgitBuff") BattleLinks::ShowGuildHallBuffs(Record()._battleType, _monsterIds);
 }
 
-void PopupBattleResult::OpenDamageMeter(bool isFix) {
-    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
-    isFix ? meter.InitPopupFix(*_battleScene) : meter.InitPopup(*_battleScene);
-}
-
-Routine PopupBattleResult::UpdateBattle() {
-    const double start = Time().unscaledSinceStart;
-    bool isIndicator = false;
-    co_await EndOfFrame();
-    // The routine's own hold, so that the battle outlives whoever else lets it go meanwhile.
-    const Shared<Battle> simulation = _battleScene->GetBattleSimulationData();
-    Battle& battle = *simulation;
-    while (true) {
-        for (int step = 0; step < kStepsPerFrame; ++step) {
-            if (!isIndicator && Time().unscaledSinceStart - start > kWaitPopupSeconds) {
-                Popups().Show<PopupInteractionWait>(PopupAnimation::None, false).InitPopup(0);
-                isIndicator = true;
-            }
-            if (!battle.Play()) continue;
-            _battleScene->DamageMeterDataList().Append(battle._listData);
-            Popups().Close(PopupType::InteractionWait);
-            OpenDamageMeter(false);
-            co_return;
-        }
-        co_await EndOfFrame();
-    }
-}
+void PopupBattleResult::OpenDamageMeter(bool isFix) { DamageMeterReport::Open(*_battleScene, isFix); }
 
 void PopupBattleResult::OnAdsIntimacy() {
     if (_adsIntimacy) _adsIntimacy->SetText(Format("[s]{0}[-]", _adsIntimacy->Text()));

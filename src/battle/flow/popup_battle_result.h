@@ -61,7 +61,6 @@ private:
 
     void OpenDamageMeter(bool isFix);
     /// Simulates what the screen has not shown, a few steps a frame, and then opens the damage meter.
-    Routine UpdateBattle();
 
     Handle<BattleScene> _battleScene;
     std::uint8_t _result = 0;

@@ -7,6 +7,7 @@
 #include "design/core/heroes/design_character_skin.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
+#include "ui/common/popup_interaction_wait.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -198,3 +199,44 @@ float PopupBattleResultDamageMeter::UiScale(const BattleObject& fighter) {
 void PopupBattleResultDamageMeter::Message(Button& button) {
     if (button.Name() == "Close") CloseNow();
 }
+
+namespace DamageMeterReport {
+
+namespace {
+
+/// The wait indicator shows only when the work takes longer than this.
+constexpr double kWaitIndicatorSeconds = 0.7;
+
+}  // namespace
+
+void Open(BattleScene& battleScene, bool isFix) {
+    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    isFix ? meter.InitPopupFix(battleScene) : meter.InitPopup(battleScene);
+}
+
+Routine SimulateThenOpen(Handle<BattleScene> battleScene) {
+    const double start = Time().unscaledSinceStart;
+    bool isIndicator = false;
+    co_await EndOfFrame();
+    if (!battleScene) co_return;
+    // The routine's own hold, so that the battle outlives whoever else lets it go meanwhile.
+    const Shared<Battle> simulation = battleScene->GetBattleSimulationData();
+    Battle& battle = *simulation;
+    while (true) {
+        for (int step = 0; step < kStepsPerFrame; ++step) {
+            if (!isIndicator && Time().unscaledSinceStart - start > kWaitIndicatorSeconds) {
+                Popups().Show<PopupInteractionWait>(PopupAnimation::None, false).InitPopup(0);
+                isIndicator = true;
+            }
+            if (!battle.Play()) continue;
+            if (!battleScene) co_return;
+            battleScene->DamageMeterDataList().Append(battle._listData);
+            Popups().Close(PopupType::InteractionWait);
+            Open(*battleScene, false);
+            co_return;
+        }
+        co_await EndOfFrame();
+    }
+}
+
+}  // namespace DamageMeterReport

@@ -40,3 +40,16 @@ private:
 
     Handle<BattleScene> _battleScene;
 };
+
+/// The ways into the meter from a result popup.
+namespace DamageMeterReport {
+
+/// Steps of the simulation in one frame, so that the screen keeps drawing.
+inline constexpr int kStepsPerFrame = 10;
+
+void Open(BattleScene& battleScene, bool isFix);
+/// Fights out the rest of a skipped battle in slices, behind the wait indicator once that takes long, and then opens
+/// the meter. Run it on the result popup, so that it stops when the popup closes.
+Routine SimulateThenOpen(Handle<BattleScene> battleScene);
+
+}  // namespace DamageMeterReport

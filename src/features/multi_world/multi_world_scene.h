@@ -1,15 +1,60 @@
 #pragma once
 
-#include "platform/runtime/runtime.h"
+#include "app/scene_base.h"
 
-/// The map of a multi-world group.
-class MultiWorldScene {
+class ItemCardToolTip;
+class ScrollView;
+class SkillCardToolTip;
+struct DesignMultiWorldGroupData;
+struct DesignMultiWorldStageData;
+struct MultiWorld;
+
+/// One multi-world group: its roads along the top, the chosen road's stages as a chain, and the chosen stage's
+/// monsters, rewards and conditions, from which the party is formed.
+class MultiWorldScene : public SceneBase {
 public:
-    /// Null in any other scene.
-    static MultiWorldScene* Current() {
-        NotBuilt::Quietly();
-        return nullptr;
-    }
-    /// Tells the player that the group has been reset, and loads it again.
-    void RefreshScene() { NotBuilt::Quietly(); }
+    NESTED_ENUM(ShowEffect, int, ClearReward);
+
+    void InitScene() override;
+    void EnterScene() override;
+    bool AndroidBackButton() override;
+    void NextShowEffect() override;
+    void Message(Button& button);
+
+    void UpdateChallengeReward();
+    void UpdateBuffInfo();
+    /// Tells the player that the group was reset, and goes back to the world with the map open again.
+    void RefreshScene();
+    void GoRefreshWorldScene();
+    void BackWorldScene();
+
+    int SelectedRoadId() const { return _selectRoadId; }
+    int SelectedStageId() const { return _selectStageId; }
+
+private:
+    void InitMultiWorld();
+    void MakeRoad();
+    void SelectRoad(Button& button);
+    void SelectStage(Button& button);
+    void UpdateRig(const DesignMultiWorldStageData& row, bool isPlayable);
+    void DrawStageLines(const List<Handle<Node>>& stages, int roadId);
+    void PressChallenge(Button& button);
+    void CheckEffect();
+    void NextEffect();
+    int GroupId() const;
+    /// The group as the manager holds it now: every answer replaces it.
+    Shared<MultiWorld> Group() const;
+
+    List<ShowEffect> _effectList;
+    Handle<Node> _multiWorldRoot;
+    Shared<DesignMultiWorldGroupData> _designMultiWorldGroup;
+    Handle<Node> _wayName;
+    Handle<Node> _challengeReward;
+    Handle<ScrollView> _stageScrollView;
+    Handle<Node> _stageGrid;
+    OrderedMap<int, Handle<Node>> _roadIconSelect;
+    int _selectRoadId = 0;
+    int _selectStageId = 0;
+    Handle<SkillCardToolTip> _skillToolTip;
+    Handle<ItemCardToolTip> _itemToolTip;
 };

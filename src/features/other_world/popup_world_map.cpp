@@ -4,6 +4,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
+#include "features/multi_world/comp_multi_world.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
@@ -128,6 +129,7 @@ void PopupWorldMap::InitPopup() {
         marker->InitOtherWorld();
         _compOtherWorldReportList.Set(marker->_otherworldID, *marker);
     }
+    if (auto* entry = MultiWorldEntry()) entry->Init();
 }
 
 void PopupWorldMap::UpdateState() {
@@ -146,7 +148,12 @@ void PopupWorldMap::UpdateNew(int otherWorldID) {
 }
 
 void PopupWorldMap::OpenGoMultiWorld() {
-    if (Node* entry = TryFind("WorldRoot/World/Multiworld")) View(*entry).Show("OpenEffect");
+    if (auto* entry = MultiWorldEntry()) entry->OpenGoMultiWorld();
+}
+
+CompMultiWorld* PopupWorldMap::MultiWorldEntry() const {
+    Node* entry = TryFind("WorldRoot/World/Multiworld");
+    return entry ? entry->TryGet<CompMultiWorld>() : nullptr;
 }
 
 void PopupWorldMap::Message(Button& button) {

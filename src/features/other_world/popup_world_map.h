@@ -2,6 +2,7 @@
 
 #include "ui/popup/popup_base.h"
 
+class CompMultiWorld;
 struct DesignOtherWorldData;
 
 /// An other world on the chooser: its name, lock, income and new mark, and the way in.
@@ -46,6 +47,8 @@ public:
     void Message(Button& button) override;
 
 private:
+    CompMultiWorld* MultiWorldEntry() const;
+
     OrderedMap<int, Handle<CompOtherWorld>> _compOtherWorldList;
     OrderedMap<int, Handle<CompOtherWorldReport>> _compOtherWorldReportList;
 };

@@ -147,7 +147,7 @@ void WWWBuyItem::ApplyFunction(const DesignShopData& shop) {
     default:
         RefreshShopLists();
         Popups().IfOpen(&PopupOtherWorldFortClear::UpdateTicket);
-        Popups().IfOpen(&PopupMultiWorldShop::UpdateList, false);
+        Popups().IfOpen(&PopupMultiWorldShop::UpdateShopList);
         Popups().IfOpen(&PopupBattlePass::UpdateRewardList);
     }
 }

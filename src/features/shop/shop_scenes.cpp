@@ -1,6 +1,7 @@
 #include "app/scene_base.h"
 #include "app/sound/sound_manager.h"
 #include "features/modes/mode_endpoints.h"
+#include "features/multi_world/popup_multi_world_shop.h"
 #include "features/shop/popup_shop.h"
 #include "features/shop/popup_shop_lists.h"
 #include "features/shop/subscription_endpoints.h"
@@ -88,9 +89,14 @@ class ShopSpecialScene : public ShopSceneBase {
     void OpenShop() override { Popups().Show<PopupShopSpecial>().InitPopup(PopupShopSpecial::Tab::Tab1); }
 };
 
+class ShopMultiWorldScene : public ShopSceneBase {
+    void OpenShop() override { Popups().Show<PopupMultiWorldShop>().InitPopup(); }
+};
+
 }  // namespace
 
 REGISTER_SCENE("Shop", ShopScene);
 REGISTER_SCENE("ShopAgit", ShopAgitScene);
 REGISTER_SCENE("ShopSpecial", ShopSpecialScene);
 REGISTER_SCENE("ShopSkin", ShopSkinScene);
+REGISTER_SCENE("ShopMultiWorld", ShopMultiWorldScene);

@@ -21,6 +21,12 @@ std::string LockText(std::string_view gradeKey, int textId) {
     return grade ? Format(Tables().String(textId), NameOf(*grade)) : "";
 }
 
+std::string LockTextOfParts(std::string_view gradeKey, int textId) {
+    const auto grade = Tables().GetDesignHonor(Tables().GameConfigInt(gradeKey));
+    return grade ? Format(Tables().String(textId), Tables().String(grade->_name), Tables().String(grade->_subName))
+                 : "";
+}
+
 void ShowGrade(Node& bar, const DesignHonorData& grade) {
     View(bar).SetText("Honor/HonorLabel", Tables().String(grade._name));
     View(bar).SetText("Honor/SubHonorLabel", Tables().String(grade._subName));

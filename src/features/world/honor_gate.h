@@ -14,6 +14,8 @@ bool IsOpen(std::string_view gradeKey);
 std::string NameOf(const DesignHonorData& grade);
 /// The text `textId` with the name of the grade that is needed.
 std::string LockText(std::string_view gradeKey, int textId = 50011);
+/// The same for a text that takes the grade's name and sub-name apart.
+std::string LockTextOfParts(std::string_view gradeKey, int textId);
 /// On the "Mark" and the two labels of a top bar.
 void ShowGrade(Node& bar, const DesignHonorData& grade);
 

@@ -20,6 +20,7 @@
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/mode_endpoints.h"
 #include "features/monsters/monster_endpoints.h"
+#include "features/multi_world/multi_world_endpoints.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_endpoints.h"
@@ -93,7 +94,7 @@ WWWData* GetMonthlyOnSceneChange(Node& node) {
     www._inputParam._isReqChangeScene = true;
     return &www;
 }
-WWWData* GetMultiWorld(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetMultiWorld(Node& node) { return &node.Add<WWWGetMultiWorld>(); }
 WWWData* GetNewEssence(Node& node) { return &node.Add<WWWGetNewEssence>(); }
 WWWData* GetNpc(Node& node) { return &node.Add<WWWGetNpc>(); }
 WWWData* GetOtherTown(Node& node) { return &node.Add<WWWGetOtherTown>(); }

@@ -243,7 +243,8 @@ TEST_F(EveryBattleType, AppliesItsAnswerAndKeepsItAsTheBattleRecord) {
         {"multi world", Battle_MultiWorld,
          [] {
              return Answer<WWWBattleMultiWorld>(
-                 Won(Battle_MultiWorld, R"("_data":{"_groupId":1},"_rewardList":[{"_designId":206,"_count":5}])"),
+                 Won(Battle_MultiWorld,
+                     R"("_data":{"_common":{"_groupId":1}},"_rewardList":[{"_designId":206,"_count":5}])"),
                  [](auto& in) { in._groupId = 1; });
          },
          [&] {

@@ -6,9 +6,11 @@
 #include "battle/flow/requests/world_battles.h"
 #include "features/guild/guild_boss_endpoints.h"
 #include "features/modes/library_manager.h"
+#include "features/multi_world/multi_world_manager.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_endpoints.h"
+#include "foundation/util.h"
 #include "net/chains/feature_requests.h"
 #include "state/records/agit.h"
 #include "support/game/account.h"
@@ -189,6 +191,9 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
         {"multi world", Battle_MultiWorld,
          [](FoughtBattle& test) {
              test.Fight<WWWBattleMultiWorld>([](auto& in) {
+                 // The group is fought on the state that was fetched on the way in, by a party of its size.
+                 MultiWorldManager::Instance()._getServerTime = Util::GetCurrentTime();
+                 in._charIdxList.resize(std::min<std::size_t>(in._charIdxList.size(), 5));
                  in._groupId = 1;
                  in._road = 1;
                  in._stage = 1;

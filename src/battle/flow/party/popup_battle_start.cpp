@@ -1,5 +1,6 @@
 #include "app/scene_director.h"
 #include "battle/flow/party/saved_parties.h"
+#include "battle/flow/party/start_condition_rules.h"
 #include "battle/flow/popup_battle.h"
 #include "battle/flow/requests/battle_endpoint.h"
 #include "battle/flow/requests/battle_links.h"
@@ -78,46 +79,6 @@ std::pair<int, int> RaidTries(const RaidGuild& raid) {
     int used = 0, most = 0;
     raid.IsValidBattleCount(used, most);
     return {used, most};
-}
-
-bool Breaks(Condition condition, const List<int>& values, const List<Shared<Character>>& heroes,
-            const List<Shared<Monster>>& monsters, int friends) {
-    const auto anyHero = [&](auto test) { return heroes.Any([&](const auto& hero) { return test(*hero); }); };
-    const auto missing = [&](auto matches) { return values.Count() - static_cast<int>(matches) >= 1; };
-    const auto countryOf = [](const Character& hero) {
-        const auto& row = hero.getDesignData();
-        return row ? row->_country : 0;
-    };
-    switch (condition) {
-    case Condition::MonsterCount: return monsters.Count() < values.Get(0);
-    case Condition::FriendsCount: return friends < values.Get(0);
-    case Condition::GradeProhibition:
-        return anyHero([&](const Character& hero) {
-            const auto job = hero.getDesignCharacterJob();
-            return job && values.Contains(job->_jobGrade);
-        });
-    case Condition::FightTypeProhibition:
-        return anyHero([&](const Character& hero) { return values.Contains(hero.getFightType()); }) ||
-               monsters.Any([&](const auto& monster) { return values.Contains(monster->getFightType()); });
-    case Condition::CharacterID: return anyHero([&](const Character& hero) { return values.Contains(hero._designId); });
-    case Condition::MonsterID:
-        return monsters.Any([&](const auto& monster) { return values.Contains(monster->_designId); });
-    case Condition::NeedCharacterID:
-        return missing(heroes.Where([&](const auto& hero) { return values.Contains(hero->_designId); }).Count());
-    case Condition::NeedMonsterID:
-        return missing(
-            monsters.Where([&](const auto& monster) { return values.Contains(monster->_designId); }).Count());
-    case Condition::CostItem:
-        for (int i = 0; i + 1 < values.Count(); i += 2) {
-            if (Inventory::Instance().GetItemCount(values[i]) < values[i + 1]) return true;
-        }
-        return false;
-    case Condition::CountryProhibition:
-        return anyHero([&](const Character& hero) { return values.Contains(countryOf(hero)); });
-    case Condition::Country:
-        return missing(heroes.Where([&](const auto& hero) { return values.Contains(countryOf(*hero)); }).Count());
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -531,20 +492,12 @@ void PopupBattle::OnBuyTicket() {
 bool PopupBattle::CheckBattleDimensionCondition() const {
     const StartConditions* conditions = SideModeConditions();
     if (!conditions) return false;
-    List<Shared<Character>> heroes;
-    List<Shared<Monster>> monsters;
-    for (const auto& unit : _selectList) {
-        if (const auto monster = unit.As<Monster>()) {
-            monsters.Add(monster);
-        } else if (const auto hero = unit.As<Character>()) {
-            heroes.Add(hero);
-        }
-    }
+    const auto [heroes, monsters] = StartConditionRules::SplitParty(_selectList);
     const int friends = FriendsManager::Instance().GetFriendsBattleCount();
     if (!conditions->Find(Condition::MonsterCount) && monsters.Count() > _battleMonsterCount) return true;
     if (!conditions->Find(Condition::FriendsCount) && friends > _battleFriendCount) return true;
     for (const auto& [condition, values] : *conditions) {
-        if (Breaks(condition, values, heroes, monsters, friends)) return true;
+        if (StartConditionRules::Breaks(condition, values, heroes, monsters, friends)) return true;
     }
     return false;
 }

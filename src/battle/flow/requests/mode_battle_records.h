@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/multi_world/multi_world_records.h"
 #include "model/item.h"
 #include "state/records/battle_simulation.h"
 #include "state/records/dimension.h"
+#include "state/records/multi_world.h"
 
 struct BattleDimensionParamInput : BattleSimulationParamInput {
     int _dimensionEventID = 0;

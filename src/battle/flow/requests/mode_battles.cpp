@@ -269,7 +269,7 @@ void WWWBattleLibrary::OnSuccess() {
 }
 
 void WWWBattleMultiWorld::Req() {
-    _inputParam._strCheckTheDayTime = MultiWorldManager::GetStrServerTime();
+    _inputParam._strCheckTheDayTime = MultiWorldManager::Instance().GetStrServerTime();
     BattleEndpoint::Req();
 }
 
@@ -301,7 +301,7 @@ void WWWBattleMultiWorld::OnSuccess() {
 
 bool WWWBattleMultiWorld::OnFailure(STATE result) {
     if (result != STATE::STATE_RESET_MULTI_WORLD) return false;
-    if (auto* scene = MultiWorldScene::Current()) scene->RefreshScene();
+    if (auto* scene = SceneDirector::GetCurScene<MultiWorldScene>()) scene->RefreshScene();
     return true;
 }
 

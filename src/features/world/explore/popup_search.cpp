@@ -99,7 +99,7 @@ void PopupSearch::CheckCampLevel() {
     const bool isUnlocked = HonorGate::IsOpen("MENUOPEN_CAMP");
     Show("CampLock", isReachable && !isUnlocked);
     Show("Camp", isReachable && isUnlocked);
-    SetText("CampLock", HonorGate::LockText("MENUOPEN_CAMP", kTextCampNeedsHonor));
+    SetText("CampLock", HonorGate::LockTextOfParts("MENUOPEN_CAMP", kTextCampNeedsHonor));
     SetText("Camp", Tables().String(kTextBuildCamp));
 }
 
