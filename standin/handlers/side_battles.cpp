@@ -13,7 +13,6 @@
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_event_cube.h"
-#include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_library_stage.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
@@ -69,17 +68,6 @@ const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                           out._eventEssenceData = SanctumStore::Occupy(account, in._eventEssenceIdx);
                                       ReportBalances(account, out);
                                   });
-
-const Handler kDimensionFragment("content/battle/battleDimensionFragment/",
-                                 [](Account& account, const BattleDimensionFragmentParamInput& in,
-                                    BattleDimensionFragmentParamOutput& out) {
-                                     const auto& stage =
-                                         Need(Tables().GetFragment(in._fragmentEventID, in._stage), "stage");
-                                     FightStage(account, in, out, stage._id);
-                                     out._fragmentEventID = in._fragmentEventID;
-                                     out._stage = in._stage;
-                                     Settle(account, out);
-                                 });
 
 const Handler kLibrary("content/battle/battleLibrary/", [](Account& account, const BattleLibraryParamInput& in,
                                                            BattleLibraryParamOutput& out) {

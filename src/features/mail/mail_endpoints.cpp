@@ -17,6 +17,7 @@
 #include "features/mail/popup_mail.h"
 #include "features/mail/popup_mail_get.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/modes/fragment/dimension_fragment_scene.h"
 #include "features/modes/library_manager.h"
 #include "features/skins/popup_skin_shop.h"
 #include "features/skins/skin_manager.h"
@@ -288,6 +289,7 @@ void WWWRecvStorage::ApplyTimedPoints() {
             library._apCount = points->_apCount;
         }
     }
+    if (auto* fragment = DimensionFragmentScene::Current()) fragment->RecvFragmentAP(answer._getDimensionApList);
     if (answer._getExploreAP >= 1) {
         account._exploreActionPointUpdateTime = ParseServerTime(answer._strExploreAPUpdateTime);
         account.exploreActionPoint = answer._exploreAP;

@@ -96,6 +96,4 @@ private:
 struct ArtifactParamOutPutData;
 
 /// Sends `WWWDeployArtifact` with the artifact's other heroes, numbered again from slot 1.
-inline void SendDeployArtifactWithout(const ArtifactParamOutPutData& artifact, std::int64_t leaving, Button* button) {
-    NotBuilt();
-}
+void SendDeployArtifactWithout(const ArtifactParamOutPutData& artifact, std::int64_t leaving, Button* button);

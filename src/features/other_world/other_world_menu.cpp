@@ -36,105 +36,21 @@ constexpr int kQuickShopTicketId = 3;
 // ---- The menu.
 
 void OtherWorldGlobalMenu::OnCreate() {
-    const bool isDescent = Tables().GameConfigInt("DESCENT") == 1;
-    SetSprite("Background/Background/Backbar1", isDescent ? "underbar-left" : "underbar-normal-left");
-    SetSprite("Background/Background/Backbar2", isDescent ? "underbar-right" : "underbar-normal-right");
-    const bool isDevelopment = Host::Instance().Facts().isDevelopment;
-    Show("DevelopTest", isDevelopment);
-    Show("Background/Schedule", isDevelopment);
-    Show("Background/Menus/Friends", Tables().GameConfig("BUTTON_FRIEND") == "1");
-    UpdateAgitNotice();
-    UpdateBossIcon();
-    UpdateCollection();
-    UpdateCharacterSkinPromotion();
+    SideGlobalMenu::OnCreate();
+    Show("Background/Schedule", Host::Instance().Facts().isDevelopment);
 }
 
-void OtherWorldGlobalMenu::OnUpdate() {
-    if (_tickGate.Pass()) {
-        UpdateGachaFree();
-        UpdateSchedule();
+bool OtherWorldGlobalMenu::OwnMessage(Button& button) {
+    if (button.Name() == "WorldMap") {
+        Popups().Show<PopupWorldMap>(PopupAnimation::None).InitPopup();
+        return true;
     }
-    if (_collectionGate.Pass()) {
-        UpdateCollection();
-        UpdateCharacterSkinPromotion();
-    }
-}
-
-void OtherWorldGlobalMenu::Message(Button& button) {
-    static constexpr std::pair<std::string_view, PopupType> kPopups[] = {
-        {"Menu", PopupType::Menu},
-        {"Dungeon", PopupType::DungeonManage},
-        {"Supplier", PopupType::SupplierManage},
-        {"Inventory", PopupType::CharacterInfo},
-        {"Monster", PopupType::Monster},
-        {"Item", PopupType::ItemInfo},
-        {"Skin", PopupType::SkinInventory},
-        {"Mail", PopupType::Mail},
-        {"Friends", PopupType::Friends},
-        {"Auction", PopupType::Auction},
-        {"DevelopTest", PopupType::DevelopTest},
-    };
-    const std::string& name = button.Name();
-    if (const auto entry = std::ranges::find(kPopups, name, &std::pair<std::string_view, PopupType>::first);
-        entry != std::end(kPopups)) {
-        return Popups().Show(entry->second);
-    }
-    if (GlobalMenu::EnterScene(name) || GlobalMenu::OpenLockedEntry(name)) return;
-    if (name == "Domain" || name == "Control" || name == "Guild" || name == "Shop") return ToggleMenu(name);
-    if (name == "Search") return WorldLinks::OpenSearch(-1);
-    if (name == "WorldMap") return Popups().Show<PopupWorldMap>(PopupAnimation::None).InitPopup();
-    if (name == "GuildMenu") return WorldLinks::RequestGuild(WorldLinks::GuildPage::Guild, &button);
-    if (name == "Special") return GlobalMenu::OpenSpecialShop();
-    if (name == "Close") return OtherWorldScene::LeaveOtherWorld();
-}
-
-void OtherWorldGlobalMenu::ToggleMenu(std::string_view menu) {
-    GlobalMenu::OpenSubMenu(Find("Background/SubMenus"), menu, _isCharGachaFree, _isItemGachaFree);
-}
-
-void OtherWorldGlobalMenu::HideToggleMenu(std::string_view menu) {
-    if (auto* sub = TryFind<GlobalSubMenu>(Format("Background/SubMenus/{0}", menu))) sub->HideMenu();
-}
-
-void OtherWorldGlobalMenu::UpdateAgitNotice() {
-    const GameData& account = GameData::Instance();
-    const bool isShown = account._guildId > 0 && account._agit->_facilityDeactiveExist;
-    ShowMark("Menus/Guild/AgitNotice", isShown);
-    ShowMark("SubMenus/Guild/Agit/AgitNotice", isShown);
-}
-
-void OtherWorldGlobalMenu::UpdateBossIcon() { GlobalMenu::ShowBossIcon(Find("Background")); }
-
-void OtherWorldGlobalMenu::UpdateCollection() { ShowMark("Menus/Menu/New", WorldLinks::HasCollectionReward()); }
-
-void OtherWorldGlobalMenu::UpdateCharacterSkinPromotion() {
-    const bool isPromotion = GlobalMenu::IsSkinPromotion();
-    ShowMark("SubMenus/Shop/SkinShop/Promotion", isPromotion);
-    ShowMark("Menus/Shop/Balloon_Promotion", isPromotion && !_isCharGachaFree && !_isItemGachaFree);
-}
-
-void OtherWorldGlobalMenu::UpdateGachaFree() {
-    _isCharGachaFree = GlobalMenu::IsGachaFree(false);
-    _isItemGachaFree = GlobalMenu::IsGachaFree(true);
-    ShowMark("Menus/Shop/Free", _isCharGachaFree || _isItemGachaFree);
+    if (button.Name() != "Close") return false;
+    OtherWorldScene::LeaveOtherWorld();
+    return true;
 }
 
 void OtherWorldGlobalMenu::UpdateSchedule() { GlobalMenu::ShowSchedule(Find("Background")); }
-
-void OtherWorldGlobalMenu::checkNewStorage() { ShowMark("Menus/Mail/New", GlobalMenu::HasUnseenMail()); }
-
-void OtherWorldGlobalMenu::checkNewIndustryPoint() {
-    const bool isNew = GameData::Instance()._newIndustryPoint;
-    ShowMark("Menus/Control/New", isNew);
-    ShowMark("SubMenus/Control/Industry/New", isNew);
-}
-
-void OtherWorldGlobalMenu::UpdateUnionIconNew() {
-    if (!HonorGate::IsOpen("MENUOPEN_UNION")) return;
-    const bool isNew = GameData::Instance()._isEstablishUnion;
-    ShowMark("Menus/Control/New", isNew);
-    ShowMark("SubMenus/Control/Union/New", isNew);
-}
 
 // ---- The top bar.
 

@@ -18,6 +18,7 @@
 #include "features/items/item_endpoints.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/modes/fragment/fragment_endpoints.h"
 #include "features/modes/mode_endpoints.h"
 #include "features/monsters/monster_endpoints.h"
 #include "features/multi_world/multi_world_endpoints.h"
@@ -42,7 +43,7 @@ WWWData* AgitFacilityBuildSupporterGet(Node& node) { return &node.Add<WWWAgitFac
 WWWData* AgitFacilityDeactiveGet(Node& node) { return &node.Add<WWWAgitFacilityDeactiveGet>(); }
 WWWData* AgitFacilityListGet(Node& node) { return &node.Add<WWWAgitFacilityListGet>(); }
 WWWData* AgitGet(Node& node) { return &node.Add<WWWAgitGet>(); }
-WWWData* CalcArtifact(Node& node) { return NotBuilt::Quietly(); }
+WWWData* CalcArtifact(Node& node) { return &node.Add<WWWCalcArtifact>(); }
 WWWData* CollectionCompleteRewardList(Node& node) { return &node.Add<WWWCollectionCompleteRewardList>(); }
 WWWData* CollectionList(Node& node) { return &node.Add<WWWCollectionList>(); }
 WWWData* CollectionRewardList(Node& node) { return &node.Add<WWWCollectionRewardList>(); }
@@ -61,7 +62,7 @@ WWWData* GetDimension(Node& node) { return &node.Add<WWWGetDimension>(); }
 WWWData* GetDimensionCube(Node& node) { return &node.Add<WWWGetDimensionCube>(); }
 WWWData* GetDimensionEventCube(Node& node) { return &node.Add<WWWGetDimensionEventCube>(); }
 WWWData* GetDimensionFloorList(Node& node) { return &node.Add<WWWGetDimensionFloorList>(); }
-WWWData* GetDimensionFragment(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetDimensionFragment(Node& node) { return &node.Add<WWWGetDimensionFragment>(); }
 WWWData* GetDungeon(Node& node) { return &node.Add<WWWGetDungeon>(); }
 WWWData* GetDungeonCloseAds(Node& node) { return &node.Add<WWWGetDungeonCloseAds>(); }
 WWWData* GetDungeonEvent(Node& node) { return &node.Add<WWWGetDungeonEvent>(); }

@@ -10,7 +10,7 @@
 #include "design/feature/world/design_world.h"
 #include "design/feature/world/design_world_camp.h"
 #include "design/table_manager.h"
-#include "features/modes/popup_artifact_character.h"
+#include "features/modes/fragment/popup_artifact.h"
 #include "foundation/option.h"
 #include "model/character.h"
 #include "model/monster.h"

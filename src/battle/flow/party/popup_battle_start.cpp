@@ -24,6 +24,7 @@
 #include "features/modes/dimension/dimension_tower_scene.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension_popups.h"
+#include "features/modes/fragment/dimension_fragment_scene.h"
 #include "features/modes/library_manager.h"
 #include "features/raid/raid_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
@@ -392,6 +393,10 @@ bool PopupBattle::StartSideMode() {
     // A tower event that has ended is not fought: its message leads to the season's tower.
     if (auto* tower = DimensionTowerScene::Current();
         _battleType == Battle_DimensionTower && tower && tower->CheckEndEventTower())
+        return false;
+    // So is a fragment event: its message leads back to the world.
+    if (auto* fragment = DimensionFragmentScene::Current();
+        _battleType == Battle_DimensionFragment && fragment && fragment->CheckEndEventTower())
         return false;
     if (_isBattleStart) return false;
     if (GameData::Instance().isItemFull(0)) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/widgets/widgets.h"
+#include "ui/seconds_gate.h"
+
+/// The menu along the foot of a scene away from the home map (the other world, the fragment world): the home menu's
+/// groups, marks and links without exploration, expeditions and the arena. A scene adds its own buttons.
+class SideGlobalMenu : public ViewComponent, public ButtonHandler {
+public:
+    void Message(Button& button) override;
+    void ToggleMenu(std::string_view menu);
+    void HideToggleMenu(std::string_view menu);
+
+    void UpdateAgitNotice();
+    void UpdateBossIcon();
+    void UpdateCollection();
+    void UpdateCharacterSkinPromotion();
+    void UpdateGachaFree();
+    void checkNewStorage();
+    void checkNewIndustryPoint();
+    void UpdateUnionIconNew();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    /// The scene's own buttons: true when it took the press.
+    virtual bool OwnMessage(Button& button) { return false; }
+    /// Once a second, after the free draws.
+    virtual void OnSecond() {}
+    void ShowMark(std::string_view path, bool isShown) { View(Find("Background")).Show(path, isShown); }
+
+private:
+    bool _isCharGachaFree = false;
+    bool _isItemGachaFree = false;
+    SecondsGate _tickGate{1};
+    SecondsGate _collectionGate{10};
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+class Character;
+
+/// What one hero brings to an artifact: the three working stats with their industry and union bonuses, the group of
+/// its job, and the sums of its artifact skills.
+struct ArtifactWorker {
+    int produce = 0;
+    int excavate = 0;
+    int transport = 0;
+    int jobGroup = 0;
+    /// The sum of (1 - value) over the skills that shorten a production.
+    float timeSkill = 0;
+    /// The sum of (value - 1) over the skills that raise its amount.
+    float profitSkill = 0;
+    /// The sum of (value - 1) over the skills that raise the most an artifact keeps.
+    float maxSkill = 0;
+
+    /// `artifactType` is the condition of the skills bound to one type of artifact.
+    static ArtifactWorker Of(const Character& hero, int artifactType);
+};
+
+/// The yield of one or two heroes on an artifact, worked out from the configuration in single precision as the server
+/// does; what the artifact really holds comes with its record.
+struct ArtifactEstimate {
+    enum class Tier { Plain, Single, Paired };
+
+    Tier tier = Tier::Plain;
+    bool isSameGroup = false;
+    int bonusHeroes = 0;
+    /// False when the configuration divides by zero or leaves the range of a number: nothing is then shown.
+    bool isKnown = false;
+    /// Seconds per production.
+    int seconds = 0;
+    std::int64_t amount = 0;
+    std::int64_t maximum = 0;
+
+    /// `bonusGroups` are the job groups that the artifact's type favours.
+    static ArtifactEstimate Of(const List<ArtifactWorker>& workers, const List<int>& bonusGroups);
+    /// The same for owned heroes on an artifact of that type id.
+    static ArtifactEstimate Of(const List<Shared<Character>>& heroes, int artifactType);
+};
