@@ -15,6 +15,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "foundation/option.h"
+#include "platform/animation/skeleton.h"
 #include "platform/animation/tween.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -64,6 +65,9 @@ constexpr float kShowNextDelay = 0.1f;
 constexpr Vec3 kTombScale{3, 3, 1};
 constexpr Vec3 kGuardianScale{0.5f, 0.5f, 1};
 constexpr Color kConditionColour = Color::Rgb(0x64BB15);
+constexpr int kCubeTrack = 0;
+constexpr int kBackSort = 1;
+constexpr int kFrontSort = 2;
 
 /// Place, position and scale on the carousel; the first is the front.
 constexpr std::array<std::pair<Vec3, Vec3>, kCubes> kCarousel{{
@@ -123,17 +127,27 @@ int CompDimensionCubeRig::NextPosition(int position, bool isLeft) {
 void CompDimensionCubeRig::InitDimensionCube(int position, int dayOfWeek, CubeAnimationDelegate callback) {
     _dayOfWeek = dayOfWeek;
     _callback = std::move(callback);
-    SetSprite("Cube", DesignCubeData::GetCubeMarkName(dayOfWeek));
+    Skeleton& cube = Cube();
+    cube.SetSkin(Format("{0:00}", dayOfWeek));
+    if (!std::exchange(_isListening, true)) {
+        cube.OnComplete(*this, [this](const std::string& animation) { CompleteAnimation(animation); });
+        cube.OnEvent(*this, [this](const TimelineEvent& event) { EventCallBack(event); });
+    }
     SetPosition(position);
 }
+
+Skeleton& CompDimensionCubeRig::Cube() const { return Find<Skeleton>("Rig"); }
 
 void CompDimensionCubeRig::SetPosition(int position) {
     _curPos = position;
     GetNode().SetPosition(DimensionCubeScene::GetCubePos(position));
     GetNode().SetScale(DimensionCubeScene::GetCubeScale(position));
-    Show("Open", position == 1);
-    // The front cube opens, which selects it once it is open.
-    if (position == 1) Delay(kTurnSeconds, &CompDimensionCubeRig::Arrived);
+    Skeleton& cube = Cube();
+    cube.ClearTrack(kCubeTrack);
+    // The front cube opens, which selects it; the others rest closed, past the end of their "out".
+    if (position == 1) return Play("in", kFrontSort);
+    Play("out", kBackSort);
+    cube.SetTrackTime(kCubeTrack, cube.GetRig()->GetModel().animations.At("out")->length);
 }
 
 void CompDimensionCubeRig::MovePosition(bool isLeft) {
@@ -146,17 +160,27 @@ void CompDimensionCubeRig::MovePosition(bool isLeft) {
                       DimensionCubeScene::GetCubeScale(target))
         .Eased(Easing::EaseInOut);
     _curPos = target;
-    CancelDelayed(&CompDimensionCubeRig::Arrived);
-    if (leaves) {
-        Show("Open", false);
-        if (_callback) _callback(MoveEvent::Block_Out, _dayOfWeek);
-    }
-    if (target == 1) Delay(kTurnSeconds, &CompDimensionCubeRig::Arrived);
+    CancelDelayed(&CompDimensionCubeRig::ChangeIdle);
+    if (leaves) Play("out", kBackSort);
+    if (target == 1) Play("in", kFrontSort);
 }
 
-void CompDimensionCubeRig::Arrived() {
-    Show("Open", true);
-    if (_callback) _callback(MoveEvent::Block_In, _dayOfWeek);
+void CompDimensionCubeRig::Play(std::string_view animation, int sortOffset) {
+    Skeleton& cube = Cube();
+    cube.SortAt(Find<Widget>("Disc"), sortOffset);
+    cube.SetAnimation(kCubeTrack, animation, false);
+}
+
+void CompDimensionCubeRig::CompleteAnimation(const std::string& animation) {
+    if (animation == "in") Delay(0, &CompDimensionCubeRig::ChangeIdle);
+}
+
+void CompDimensionCubeRig::ChangeIdle() { Cube().SetAnimation(kCubeTrack, "idle", true); }
+
+void CompDimensionCubeRig::EventCallBack(const TimelineEvent& event) {
+    if (!_callback) return;
+    if (event.name == "block_in") _callback(MoveEvent::Block_In, _dayOfWeek);
+    if (event.name == "block_out") _callback(MoveEvent::Block_Out, _dayOfWeek);
 }
 
 Vec3 DimensionCubeScene::GetCubePos(int position) {
@@ -251,15 +275,21 @@ void DimensionCubeScene::SelectCube(int dayOfWeek) {
     SetPanelOpen(true);
     View(*_dimensionCubeRoot).SetSprite("LeftInfo/SelectInfo/CubeMark", DesignCubeData::GetCubeMarkName(dayOfWeek));
     View(*_dimensionCubeRoot).SetText("LeftInfo/SelectInfo/CubeName", Tables().String(row._name));
-    Node& choose = _dimensionCubeRoot->Find("LeftInfo/SelectInfo/FxChoose");
-    choose.DestroyChildren();
-    Instantiate("DimensionCube/Prefab_DimensionCubeChoose", &choose);
+    AttachChooseEffect();
     const int daily = Tables().GameConfigInt("CUBE_DAILYTICKET");
     const int tickets = GameData::Instance()._dimensionCubeAP;
     const std::string condition = "RightInfo/RightTopInfo/Condition/";
     View(*_dimensionCubeRoot).SetText(condition + "CountLabel", Format(Tables().String(kTextTickets), tickets, daily));
     View(*_dimensionCubeRoot).SetText("RightInfo/StartBtn/Count", Format("{0}/{1}", tickets, daily));
     ShowMonster(row);
+}
+
+void DimensionCubeScene::AttachChooseEffect() {
+    Node& choose = _dimensionCubeRoot->Find("LeftInfo/SelectInfo/FxChoose");
+    choose.DestroyChildren();
+    Instantiate("DimensionCube/Prefab_DimensionCubeChoose", &choose)
+        .Add<AnimationSequence>()
+        .PlaySequence("Ani_DimensionCube_Choose");
 }
 
 void DimensionCubeScene::ShowConditions(const DesignCubeData& row, bool isCleared) {

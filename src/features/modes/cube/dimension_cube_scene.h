@@ -2,13 +2,15 @@
 
 #include "app/scene_base.h"
 
+class Skeleton;
 class Sprite;
+struct TimelineEvent;
 class ItemCardToolTip;
 struct DesignCubeData;
 struct DesignEventCubeData;
 
 /// One weekday's cube on the carousel. It turns between the five places, closing as it leaves the front and opening
-/// as it reaches it, and says so to the scene.
+/// as it reaches it; its figure's animation events tell the scene when it has closed and when it is open.
 class CompDimensionCubeRig : public ViewComponent {
 public:
     NESTED_ENUM(MoveEvent, int, Block_In, Block_Out);
@@ -25,11 +27,17 @@ public:
     static int NextPosition(int position, bool isLeft);
 
 private:
-    void Arrived();
+    Skeleton& Cube() const;
+    /// Plays "in" or "out" once, drawn above the cubes behind it as it comes to the front.
+    void Play(std::string_view animation, int sortOffset);
+    void CompleteAnimation(const std::string& animation);
+    void ChangeIdle();
+    void EventCallBack(const TimelineEvent& event);
 
     CubeAnimationDelegate _callback;
     int _curPos = 1;
     int _dayOfWeek = 1;
+    bool _isListening = false;
 };
 
 /// The weekday cubes: five on a carousel, the front one's levels, rewards and condition, its battle, and the revive
@@ -60,6 +68,7 @@ private:
     void LoadPlayData();
     void MakeCube();
     void UpdateResetTime();
+    void AttachChooseEffect();
     void ShowConditions(const DesignCubeData& row, bool isCleared);
     void ShowRewards(const DesignCubeData& row, bool isCleared);
     void ShowMonster(const DesignCubeData& row);
