@@ -4,7 +4,7 @@
 
 /// A way in which a test makes the paths that contain some text go wrong; docs/stand-in.md describes the kinds.
 struct Fault {
-    NESTED_ENUM(Kind, int, none, result, block, json, raw, status, delay, drop, corrupt);
+    NESTED_ENUM(Kind, int, none, result, block, json, raw, status, delay, drop, corrupt, mangle);
 
     std::string pathPart;
     Kind kind = Kind::none;

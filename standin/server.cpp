@@ -15,6 +15,7 @@
 #include "standin/chat_server.h"
 #include "standin/faults.h"
 #include "standin/handler.h"
+#include "standin/mangle.h"
 #include "standin/site.h"
 
 namespace {
@@ -60,11 +61,16 @@ std::optional<std::string> FaultyBody(const Fault& fault) {
     }
 }
 
-std::optional<std::string> RealBody(const httplib::Request& request, const std::string& path) {
+std::optional<std::string> RealBody(const httplib::Request& request, const std::string& path, const Fault& fault) {
     if (auto file = Site::Instance().Find(path)) return file;
     const bool isPost = request.method == "POST";
     const JsonDocument envelope = isPost ? MessageHelper::GetMessage(request.body, true).data : JsonDocument("{}");
-    if (const auto answer = Handler::Answer(path, envelope.Root())) return FrameAnswer(*answer);
+    if (const auto answer = Handler::Answer(path, envelope.Root())) {
+        if (fault.kind != Fault::Kind::mangle) return FrameAnswer(*answer);
+        // One seed for the fault, and another answer for each request that meets it.
+        const auto seed = TryParseInt(fault.value).value_or(0) + Traffic::Instance().requests.Count();
+        return FrameAnswer(MangledAnswer(*answer, static_cast<unsigned>(seed)));
+    }
     if (isPost) {
         WriteLog(LogLevel::Error, "Stand-in: no handler for " + path);
         Traffic::Instance().unhandledPaths.Add(path);
@@ -91,7 +97,7 @@ void Serve(const httplib::Request& request, httplib::Response& response) {
     std::optional<std::string> body = FaultyBody(fault);
     // A request whose connection drops never reaches its handler.
     if (fault.kind == Fault::Kind::drop) body = Site::Instance().Find(path).value_or("");
-    if (!body) body = RealBody(request, path);
+    if (!body) body = RealBody(request, path, fault);
     lock.unlock();
 
     if (!body) {

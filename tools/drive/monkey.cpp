@@ -7,10 +7,10 @@
 
 namespace {
 
-/// What the server may be told to do to the next request: errors, blocks, delays and broken connections.
+/// What the server may be told to do to the next request: errors, blocks, delays, broken connections and stale data.
 const List<DriveArguments> kMonkeyFaults = {
-    {"status", "500"}, {"status", "503"}, {"result", "0"}, {"block", "1"}, {"block", "8"},
-    {"delay", "0.4"},  {"drop"},          {"corrupt"},     {"json", "[]"}, {"raw", "AAEC"},
+    {"status", "500"}, {"status", "503"}, {"result", "0"}, {"block", "1"},  {"block", "8"},  {"delay", "0.4"},
+    {"drop"},          {"corrupt"},       {"json", "[]"},  {"raw", "AAEC"}, {"mangle", "1"}, {"mangle", "2"},
 };
 /// How long after a provoked fault its consequences are forgiven.
 constexpr double kForgivenSeconds = 60;
@@ -18,13 +18,20 @@ constexpr double kForgivenSeconds = 60;
 const List<std::string> kMonkeyWords = {"Aldric",  "Rowan", "Brenna", "", "x", "12345", "a name far too long to fit",
                                         "[b]&amp;"};
 
+/// What the server does meanwhile: answers soundly; now and then breaks a request; or answers everything with stale
+/// data, whose caught errors are all forgiven, so that only a crash, a dead end or a hang fails.
+enum class Server { sound, faults, stale };
+
 /// Presses random buttons and the back key, lets time pass, types into fields and, if asked, has the stand-in make
-/// the next request go wrong now and then. It is repeatable for one seed.
+/// requests go wrong. It is repeatable for one seed.
 class Monkey {
 public:
-    Monkey(Driver& driver, unsigned seed, bool makesFaults)
-        : _driver(driver), _random(seed), _makesFaults(makesFaults) {
-        if (makesFaults && !HasStandIn(driver)) throw Error("faults need a stand-in");
+    Monkey(Driver& driver, unsigned seed, Server server)
+        : _driver(driver), _random(seed), _makesFaults(server == Server::faults), _isStale(server == Server::stale) {
+        if (server != Server::sound && !HasStandIn(driver)) throw Error("faults need a stand-in");
+        if (!_isStale) return;
+        TellStandIn(_driver, {"fail", "", "mangle", std::to_string(seed)});
+        _driver.ForgiveFaultsUntil(DateTime::MaxValue());
     }
 
     void Step() {
@@ -58,7 +65,7 @@ public:
 
     /// Mends what the stand-in was told to break.
     void Finish() {
-        if (_makesFaults) TellStandIn(_driver, {"up"});
+        if (_makesFaults || _isStale) TellStandIn(_driver, {"up"});
         _driver.ForgiveFaultsUntil({});
     }
 
@@ -90,12 +97,15 @@ private:
     Driver& _driver;
     std::mt19937 _random;
     bool _makesFaults;
+    bool _isStale;
     bool _isPending = false;
 };
 
-const DriveCommand kMonkey("monkey SEED STEPS [faults]", [](Driver& driver, const DriveArguments& arguments) {
-    if (!arguments.Get(2).empty() && arguments[2] != "faults") throw Error("the third word can only be \"faults\"");
-    Monkey monkey(driver, static_cast<unsigned>(ParseLong(arguments[0])), !arguments.Get(2).empty());
+const DriveCommand kMonkey("monkey SEED STEPS [faults|stale]", [](Driver& driver, const DriveArguments& arguments) {
+    const std::string mode = arguments.Get(2);
+    if (!mode.empty() && mode != "faults" && mode != "stale") throw Error("the third word is \"faults\" or \"stale\"");
+    const Server server = mode.empty() ? Server::sound : mode == "faults" ? Server::faults : Server::stale;
+    Monkey monkey(driver, static_cast<unsigned>(ParseLong(arguments[0])), server);
     for (int steps = ParseInt(arguments[1]); steps > 0; --steps) monkey.Step();
     monkey.Finish();
 });
