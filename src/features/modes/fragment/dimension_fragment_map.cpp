@@ -215,6 +215,7 @@ void CompDimensionFragmentTile::UpdateArtifact() {
         ShowExpired();
     } else {
         View(card).Show("Ing");
+        View(card).Show("TimeBack");
         _artifactNoReward->SetActive(false);
         UpdateArtifactTime();
     }
@@ -231,6 +232,7 @@ void CompDimensionFragmentTile::ShowExpired() {
     const View card(*_artifactCard);
     card.Hide("Ing");
     card.Hide("TimeLabel");
+    card.Hide("TimeBack");
     _artifactNoReward->SetActive(true);
     const bool hasHeroes = !_artifact->_characterDataList.empty();
     card.Show("NoReward/IsCharacter", hasHeroes);

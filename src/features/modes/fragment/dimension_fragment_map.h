@@ -39,6 +39,9 @@ public:
     void TriggerEnter();
     void TriggerExit();
     void OpenRegionEffect();
+    /// The artifact's time left, and whether production waits, once a second.
+    void UpdateArtifactTime();
+    void UpdateArtifactState();
     /// The pop-up of what a collection brought.
     void AddNewEssenceProduction(int itemID, std::int64_t count);
 
@@ -59,8 +62,6 @@ private:
     Node& ArtifactCard();
     void ShowArtifactCard();
     void ShowExpired();
-    void UpdateArtifactTime();
-    void UpdateArtifactState();
     void EndOpenEffect(Node& effect);
 
     bool _initialize = false;

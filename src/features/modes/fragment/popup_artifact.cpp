@@ -82,6 +82,15 @@ void ArtifactViews::DrawArtifactCard(Node& card, const Shared<DesignArtifactType
     if (job) SetIcon(*job, card.Find<Sprite>("TypeIcon"));
 }
 
+Node& ArtifactViews::AddArtifactCard(Node& holder, const Shared<DesignArtifactTypeData>& type) {
+    holder.DestroyChildren();
+    Node& card = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
+    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack", "Ing", "NoReward", "RewardTouch"})
+        View(card).Hide(part);
+    DrawArtifactCard(card, type);
+    return card;
+}
+
 // ---- The artifact.
 
 void PopupArtifact::InitPopup(std::int64_t artifactIdx) {
@@ -95,7 +104,7 @@ void PopupArtifact::InitPopup(std::int64_t artifactIdx) {
     Node& holder = Find("ArtifactPosition");
     holder.DestroyChildren();
     _artifactCard = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
-    for (const char* part : {"CharacterIcon", "TimeLabel", "Ing", "NoReward", "RewardTouch"})
+    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack", "Ing", "NoReward", "RewardTouch"})
         View(*_artifactCard).Hide(part);
     Node& item = Find("ItemIconPosition");
     item.DestroyChildren();
@@ -198,7 +207,7 @@ void PopupArtifactCharacter::InitPopup(std::int64_t artifactIdx) {
     Node& holder = Find("ArtifactPosition");
     holder.DestroyChildren();
     Node& artifactCard = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
-    for (const char* part : {"CharacterIcon", "TimeLabel", "Ing", "NoReward", "RewardTouch"})
+    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack", "Ing", "NoReward", "RewardTouch"})
         View(artifactCard).Hide(part);
     ArtifactViews::DrawArtifactCard(artifactCard, _designArtifactType);
     Inventory& inventory = Inventory::Instance();
@@ -254,7 +263,7 @@ void PopupArtifactCharacter::ShowSlot(int slot, const Shared<Character>& hero) {
 }
 
 void PopupArtifactCharacter::UpdateCharacterInfo() {
-    if (Node* hint = TryFind("NoCharacter")) hint->SetActive(!_infoCharacter1 && !_infoCharacter2);
+    if (Node* hint = TryFind("Character/NoCharacter")) hint->SetActive(!_infoCharacter1 && !_infoCharacter2);
     ShowSlot(1, _infoCharacter1);
     ShowSlot(2, _infoCharacter2);
     UpdateInfo();

@@ -18,6 +18,8 @@ std::string TimeText(int seconds);
 std::string_view ArrowSprite(bool isBonus, bool isSameGroup);
 /// The type's icon and the job that it favours on an artifact card, with the timer and heroes hidden.
 void DrawArtifactCard(Node& card, const Shared<DesignArtifactTypeData>& type);
+/// A card that shows only the type, for the popups.
+Node& AddArtifactCard(Node& holder, const Shared<DesignArtifactTypeData>& type);
 bool IsBonusHero(const Character& hero, const Shared<DesignArtifactTypeData>& type);
 }  // namespace ArtifactViews
 
