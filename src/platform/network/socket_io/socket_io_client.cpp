@@ -11,11 +11,6 @@ constexpr float kLongestRetrySeconds = 5;
 constexpr char kTransportOpen = '0', kTransportClose = '1', kTransportPing = '2', kTransportMessage = '4';
 constexpr char kConnect = '0', kDisconnect = '1', kEvent = '2', kAcknowledgement = '3', kRefusal = '4';
 
-std::string PayloadAt(JsonValue arguments, int index) {
-    if (index >= arguments.Count()) return "";
-    return arguments[index].IsString() ? arguments[index].AsString() : arguments[index].ToJson();
-}
-
 /// Never destroyed, as clients may outlive the statics when the program ends.
 List<SocketIoClient*>& LiveClients() {
     static auto* clients = new List<SocketIoClient*>;
@@ -102,17 +97,28 @@ void SocketIoClient::TakePacket(char type, std::string_view body) {
     }
     if (type != kEvent && type != kAcknowledgement) return;
 
-    const std::size_t bracket = std::min(body.find('['), body.size());
-    const JsonDocument arguments(body.substr(bracket));
+    const Arguments arguments = ReadArguments(body);
     if (type == kEvent) {
-        for (const Receiver& receiver : _receivers.Get(PayloadAt(arguments.Root(), 0))) {
-            if (!IsDestroyed()) receiver(PayloadAt(arguments.Root(), 1));
+        for (const Receiver& receiver : _receivers.Get(arguments.payloads.Get(0, ""))) {
+            if (!IsDestroyed()) receiver(arguments.payloads.Get(1, ""));
         }
-    } else if (const int id = ParseInt(body.substr(0, bracket));
-               const Receiver receiver = _awaitedAcknowledgements.Get(id)) {
-        _awaitedAcknowledgements.Remove(id);
-        receiver(PayloadAt(arguments.Root(), 0));
+    } else if (const std::optional<int> id = arguments.acknowledgementId) {
+        if (const Receiver receiver = _awaitedAcknowledgements.Get(*id)) {
+            _awaitedAcknowledgements.Remove(*id);
+            receiver(arguments.payloads.Get(0, ""));
+        }
     }
+}
+
+SocketIoClient::Arguments SocketIoClient::ReadArguments(std::string_view body) {
+    const std::size_t bracket = std::min(body.find('['), body.size());
+    const JsonDocument document(body.substr(bracket));
+    const JsonValue array = document.Root();
+    Arguments arguments{.acknowledgementId = TryParseInt(body.substr(0, bracket))};
+    for (int index = 0; array.IsArray() && index < array.Count(); ++index) {
+        arguments.payloads.Add(array[index].IsString() ? array[index].AsString() : array[index].ToJson());
+    }
+    return arguments;
 }
 
 void SocketIoClient::Joined() {

@@ -16,6 +16,14 @@ public:
     /// Ends every client that is still alive, as a fresh start does.
     static void CleanUpAll();
 
+    /// What an event or an acknowledgement carries after its type: the acknowledgement's id, and each argument as a
+    /// receiver gets it. Throws on a body that is no JSON.
+    struct Arguments {
+        std::optional<int> acknowledgementId;
+        List<std::string> payloads;
+    };
+    static Arguments ReadArguments(std::string_view body);
+
     void On(std::string_view event, Receiver receiver) { _receivers.GetOrAdd(event).Add(std::move(receiver)); }
     // While there is no connection, what is emitted waits for the next.
     void Emit(std::string_view event, const std::string& text, Receiver onAcknowledged = {}) {
