@@ -1,5 +1,6 @@
 #include "design/feature/modes/design_fragment.h"
 #include "features/modes/fragment/dimension_fragment_map.h"
+#include "features/modes/fragment/popup_dimension_fragment_info.h"
 #include "state/game_data.h"
 #include "state/records/dimension.h"
 #include "support/game/screens.h"
@@ -29,8 +30,8 @@ TEST_F(FragmentTileRules, RowsInterlockWithEvenRowsHalfAColumnToTheRight) {
         int x, y;
         Vec2 place;
     } cases[] = {
-        {0, 0, {52.5f, 0}}, {1, 1, {105, 165}}, {1, 2, {157.5f, 330}}, {-1, -1, {-105, -165}}, {-2, -2, {-157.5f, -330}},
-        {3, -3, {315, -495}},
+        {0, 0, {52.5f, 0}},     {1, 1, {105, 165}},        {1, 2, {157.5f, 330}},
+        {-1, -1, {-105, -165}}, {-2, -2, {-157.5f, -330}}, {3, -3, {315, -495}},
     };
     for (const auto& [x, y, place] : cases) {
         const Vec2 at = FragmentTiles::Place(x, y, tile);
@@ -72,6 +73,33 @@ TEST_F(FragmentTileRules, AStageIsHiddenUntilOneOfItsHiddenStagesIsHeld) {
     for (const auto& [hidden, held, isHidden] : cases) {
         Hold(held);
         EXPECT_EQ(FragmentTiles::IsHidden(Stage(5, {4}, hidden)), isHidden) << hidden.Count() << " " << held.size();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FragmentTileRules, ChosenBuffsArePricedInTheirOwnItems) {
+    DesignFragmentData stage;
+    stage._buffSkill = {37, 38, 37};
+    stage._buffCostType = {1, 2, 1};
+    // A price list shorter than the buffs prices the rest at nothing.
+    stage._buffCostValue = {100, 5};
+    const struct {
+        List<bool> flags;
+        OrderedMap<int, std::int64_t> prices;
+    } cases[] = {
+        {{}, {}},
+        {{true}, {{1, 100}}},
+        {{true, true}, {{1, 100}, {2, 5}}},
+        {{false, true, true}, {{2, 5}, {1, 0}}},
+        {{true, false, true, true}, {{1, 100}}},
+    };
+    for (const auto& [flags, prices] : cases) {
+        const auto priced = PopupDimensionFragmentBuffBuy::Prices(stage, flags);
+        EXPECT_EQ(priced.Keys(), prices.Keys()) << flags.Count();
+        for (const auto& [item, price] : prices) EXPECT_EQ(priced.Get(item), price) << item;
     }
 }
 

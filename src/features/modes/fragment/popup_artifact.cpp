@@ -236,8 +236,9 @@ void PopupArtifactCharacter::SelectCharacter(const Shared<Character>& hero) {
 void PopupArtifactCharacter::UnSelect(Shared<Character>& slot) {
     if (!slot) return;
     const std::int64_t idx = slot->_idx;
-    slot = nullptr;
+    // The list's release comes back through `SelectCharacter`, which empties the slot.
     if (_listScript) _listScript->releaseSeletedCard(idx);
+    if (slot && slot->_idx == idx) slot = nullptr;
     UpdateCharacterInfo();
 }
 
