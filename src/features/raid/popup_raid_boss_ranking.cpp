@@ -41,13 +41,20 @@ constexpr TabParts kTabs[] = {{"TabRanking", "Ranking_Group"},
                               {"TabConsociateRanking", "Consociate_Battle_Group"},
                               {"TabConsociateRanking", "Consociate_Construct_Group"}};
 
+/// When each tab was last asked for; it dies with the engine, so that a new login asks afresh.
+struct RaidRankTimes {
+    std::array<DateTime, ToInt(Tab::size)> asked{};
+};
+
 bool IsMemberTab(Tab tab) {
     return tab == Tab::currentGuildBattlePointRank || tab == Tab::currentGuildConstructPointRank;
 }
 
 }  // namespace
 
-void PopupRaidBossRanking::ClearGetRankTime() { _getRankTimes.fill(DateTime()); }
+void PopupRaidBossRanking::ClearGetRankTime() { Service<RaidRankTimes>().asked.fill(DateTime()); }
+
+DateTime& PopupRaidBossRanking::GetRankTime(eTab tab) { return Service<RaidRankTimes>().asked[ToInt(tab)]; }
 
 void PopupRaidBossRanking::InitPopup(int raidScheduleIdx) {
     _raidScheduleIdx = raidScheduleIdx;

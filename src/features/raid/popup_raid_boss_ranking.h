@@ -19,7 +19,7 @@ public:
     /// Every tab asks again when next shown.
     static void ClearGetRankTime();
     /// When a tab was last asked for; the raid tab of the hub shares the current raid's.
-    static DateTime& GetRankTime(eTab tab) { return _getRankTimes[ToInt(tab)]; }
+    static DateTime& GetRankTime(eTab tab);
 
     void InitPopup(int raidScheduleIdx);
     /// `button` is the press that asked for the tab: a request that it sends is never taken for a double tap.
@@ -31,8 +31,6 @@ public:
 
 private:
     bool SendIfStale(eTab tab, Button* button);
-
-    static inline std::array<DateTime, ToInt(eTab::size)> _getRankTimes{};
 
     int _raidScheduleIdx = 0;
     eTab _curTab = eTab::size;

@@ -1,5 +1,6 @@
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_siege_weapon.h"
+#include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
 #include "support/game/screens.h"
 
@@ -76,6 +77,14 @@ TEST_F(RaidTab, MaterialsTravelInGroupsOfSixteen) {
     EXPECT_EQ(groups[0]._listData.Count(), 16);
     EXPECT_EQ(groups[1]._listData.Count(), 1);
     EXPECT_TRUE(PopupGuildSiegeWeapon::Groups({}).empty());
+}
+
+TEST(RaidRankingTimes, AreForgottenWithTheEngine) {
+    using Tab = PopupRaidBossRanking::eTab;
+    PopupRaidBossRanking::GetRankTime(Tab::currentGuildBattlePointRank) = kTabNow;
+    EXPECT_EQ(PopupRaidBossRanking::GetRankTime(Tab::currentGuildBattlePointRank), kTabNow);
+    ShutDownServices();
+    EXPECT_EQ(PopupRaidBossRanking::GetRankTime(Tab::currentGuildBattlePointRank), DateTime());
 }
 
 }  // namespace
