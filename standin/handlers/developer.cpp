@@ -16,6 +16,7 @@
 #include "standin/handlers/account_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/hero_parts.h"
+#include "standin/handlers/multi_world_parts.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/social_parts.h"
 #include "state/currency.h"
@@ -456,7 +457,7 @@ const Handler kTestDimensionSeason("test/TestDimensionSeason/", [](Account&, con
     Require(Tables().GetDimension(in._dimensionId, in._level, in._floor) != nullptr, "No such floor");
 });
 
-const Handler kTestMultiWorld("test/testMultiWorld/", [](Account&, const TestMultiWorldParamInput& in,
+const Handler kTestMultiWorld("test/testMultiWorld/", [](Account& account, const TestMultiWorldParamInput& in,
                                                          WWWParamOutput&) {
     Require(TableManager::Get<DesignMultiWorldGroup>().GetData(in._groupId) != nullptr, "No such group");
     Require(
@@ -464,6 +465,8 @@ const Handler kTestMultiWorld("test/testMultiWorld/", [](Account&, const TestMul
         "No such road");
     Require(in._isReset || TableManager::Get<DesignMultiWorldStage>().FindStageLevel(in._roadId, in._stageLevel),
             "No such stage");
+    if (in._isReset) return MultiWorldStore::Reset(account, in._groupId, in._roadId);
+    MultiWorldStore::ClearUpTo(account, in._groupId, in._roadId, in._stageLevel);
 });
 
 const Handler kTestResetCube("test/testResetCube/", [](Account&, const WWWParamInput&, WWWParamOutput&) {

@@ -15,6 +15,7 @@
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
+#include "standin/handlers/multi_world_parts.h"
 
 namespace {
 
@@ -261,15 +262,26 @@ const Handler kMultiWorldBattle("content/battle/battleMultiWorld/", [](Account& 
 
 /// "multi-world-reset GROUP": the group resets now, so that a client holding the old state meets the answer 92.
 const StandInCommand kMultiWorldReset("multi-world-reset", [](const StandInCommand::Words& words) {
-    MultiWorld& group = MultiWorldStateOf(Accounts::Instance().Latest()).Group(ParseInt(words[0]));
-    MultiWorldGroups::Reset(group);
+    MultiWorldStore::Reset(Accounts::Instance().Latest(), ParseInt(words[0]), 0);
     return std::string();
 });
 
-/// "multi-world-hp GROUP HERO RATIO": what is left of a hero's health there, in ten-thousandths.
+/// "multi-world-clear GROUP ROAD LEVEL": the road's stages are won up to that level.
+const StandInCommand kMultiWorldClear("multi-world-clear", [](const StandInCommand::Words& words) {
+    MultiWorldStore::ClearUpTo(Accounts::Instance().Latest(), ParseInt(words[0]), ParseInt(words[1]),
+                               ParseInt(words[2]));
+    return std::string();
+});
+
+/// "multi-world-hp GROUP HERO RATIO": what is left there of the health of the first hero of that design, in
+/// ten-thousandths.
 const StandInCommand kMultiWorldHeroHp("multi-world-hp", [](const StandInCommand::Words& words) {
-    MultiWorld& group = MultiWorldStateOf(Accounts::Instance().Latest()).Group(ParseInt(words[0]));
-    MultiWorldCharacter& hero = GroupHero(group, ParseLong(words[1]));
+    Account& account = Accounts::Instance().Latest();
+    MultiWorld& group = MultiWorldStateOf(account).Group(ParseInt(words[0]));
+    const int designId = ParseInt(words[1]);
+    const auto owned = account._heroes.Where([&](const Account::Hero& hero) { return hero._characterId == designId; });
+    Require(!owned.empty(), "no hero of that design");
+    MultiWorldCharacter& hero = GroupHero(group, owned[0]._idx);
     hero.hpRatio = ParseInt(words[2]);
     hero.strUpdateTime = GroupClockNow();
     return std::string();
@@ -283,3 +295,24 @@ const StandInCommand kMultiWorldTries("multi-world-tries", [](const StandInComma
 });
 
 }  // namespace
+
+namespace MultiWorldStore {
+
+void Reset(Account& account, int groupId, int roadId) {
+    MultiWorld& group = MultiWorldStateOf(account).Group(groupId);
+    if (roadId == 0) return MultiWorldGroups::Reset(group);
+    group.stageList.RemoveIf([&](const MultiWorldStage& stage) { return stage._road == roadId; });
+}
+
+void ClearUpTo(Account& account, int groupId, int roadId, int stageLevel) {
+    MultiWorld& group = MultiWorldStateOf(account).Group(groupId);
+    for (const auto& [level, row] : TableManager::Get<DesignMultiWorldStage>().FindRoadStage(roadId)) {
+        if (row->_stageLevel > stageLevel) continue;
+        MultiWorldStage& stage = GroupStage(group, roadId, row->_stageLevel, row->_monster.Count());
+        stage._isClear = true;
+        std::ranges::fill(stage._enemyHpRatio, 0);
+        stage.strUpdateTime = GroupClockNow();
+    }
+}
+
+}  // namespace MultiWorldStore

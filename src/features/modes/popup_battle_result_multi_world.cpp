@@ -25,6 +25,16 @@ namespace {
 constexpr int kTextEnemyName = 68597;
 constexpr float kMultiWorldCloseDelay = 1;
 constexpr float kMultiWorldLeaveDelay = 0.2f;
+constexpr float kTeamInset = 40;
+
+/// Shrinks a team's cards to the width of its panel.
+void FitCards(Node& grid, float width) {
+    Grid& cells = grid.Get<Grid>();
+    const float natural = grid.Scale().x;
+    const int count = grid.ChildCount();
+    if (count > 0 && count * cells.Cell().x * natural > width) grid.SetScale(width / (count * cells.Cell().x));
+    cells.Reposition();
+}
 
 }  // namespace
 
@@ -73,7 +83,7 @@ void PopupBattleResultMultiWorld::ShowTeams() {
         ShowHeroCard(own.AddChild("Unit"), fighter->_characterData, CardType::Character_BattleScene)
             .setMultiWorldHP(groupId);
     }
-    own.Get<Grid>().Reposition();
+    FitCards(own, Find<Widget>("MyTeam").Width() - kTeamInset);
 
     Node& enemies = Find("EnemyTeam/CharacterCard");
     enemies.DestroyChildren();
@@ -88,7 +98,7 @@ void PopupBattleResultMultiWorld::ShowTeams() {
         monster->_isCondition |= monster->_idx == 0;
         ShowMonsterCard(enemies.AddChild("Unit"), monster, CardType::Monster_BattleScene).SetMultiWorldHP();
     }
-    enemies.Get<Grid>().Reposition();
+    FitCards(enemies, Find<Widget>("EnemyTeam").Width() - kTeamInset);
 }
 
 void PopupBattleResultMultiWorld::callbackAniComplete() {

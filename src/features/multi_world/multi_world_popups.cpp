@@ -247,15 +247,20 @@ void PopupMultiWorldGetReward::InitPopup(const List<Shared<Item>>& items) {
     _itemToolTip = AddItemToolTip(*this, kMapToolTipRaise);
     Node& grid = Find("RewardList/Grid");
     grid.DestroyChildren();
-    for (const auto& item : items)
-        ShowItemCard(grid.AddChild("Reward"), item, CardType::Item_Normal, _itemToolTip.Get());
+    // The server's items are shown only, as cards of their designs.
+    for (const auto& item : items) {
+        if (item)
+            ShowItemCard(grid.AddChild("Reward"), DisplayItem(item->_designId, item->_count), CardType::Item_Normal,
+                         _itemToolTip.Get());
+    }
     grid.Get<Grid>().Reposition();
 }
 
 void PopupMultiWorldGetClearReward::InitPopup(const Shared<Item>& item) {
     Node& holder = Find("ItemPosition");
     holder.DestroyChildren();
-    if (item) ShowItemCard(holder.AddChild("Reward"), item, CardType::Item_Normal);
+    if (item)
+        ShowItemCard(holder.AddChild("Reward"), DisplayItem(item->_designId, item->_count), CardType::Item_Normal);
 }
 
 void PopupMultiWorldGetClearReward::Message(Button& button) {
