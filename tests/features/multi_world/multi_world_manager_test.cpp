@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "design/feature/multi_world/design_multi_world_resurrection.h"
+#include "features/multi_world/comp_multi_world.h"
 #include "features/multi_world/multi_world_manager.h"
 #include "support/rules/tables.h"
 
@@ -223,4 +224,13 @@ TEST(MultiWorldManager, AnswersReplaceGroupsWholeAndKeepTheServerTimeOfTheFullSt
     EXPECT_EQ(Manager().GetMultiWorld(1)->_common._tryCount, 5);
     EXPECT_FALSE(Manager().GetMultiWorld(3));
     EXPECT_EQ(Manager().GetStrServerTime(), "2026-06-10 12:00:00");
+}
+
+TEST(MultiWorldStageLine, PointsTheLineAtTheStageAbove) {
+    struct Case {
+        Vec3 to;
+        float degrees;
+    };
+    for (const Case& c : List<Case>{{{0, 100, 0}, 0}, {{100, 100, 0}, -45}, {{-100, 100, 0}, 45}, {{100, 0, 0}, -90}})
+        EXPECT_NEAR(MultiWorldStageLine::AngleTowards({0, 0, 0}, c.to), c.degrees, 1e-4) << c.to.x << "," << c.to.y;
 }
