@@ -29,7 +29,7 @@ float SumOf(const Character& hero, SkillKind kind, int condition, float sign) {
 std::optional<std::int64_t> Whole(float value) {
     constexpr float kLimit = 9.2e18f;
     if (!std::isfinite(value) || std::fabs(value) >= kLimit) return std::nullopt;
-    return static_cast<std::int64_t>(value);
+    return ToInt64(value);
 }
 
 /// (factor x stat / divisor) to the power, times `bonus`, cut to a whole multiple of ten.

@@ -137,7 +137,7 @@ void Produce(Account& account, HeldArtifact& artifact) {
     const ArtifactEstimate estimate = ArtifactEstimate::Of(heroes, artifact._artifactType);
     if (!estimate.isKnown || estimate.seconds < 1) return;
     const double interval = estimate.seconds * 1000.0;
-    const auto steps = static_cast<std::int64_t>((until - artifact._lastProduceTimeDouble) / interval);
+    const std::int64_t steps = ToInt64((until - artifact._lastProduceTimeDouble) / interval);
     if (steps < 1) return;
     artifact._lastProduceTimeDouble += static_cast<double>(steps) * interval;
     artifact._getResource = std::min(artifact._getResource + steps * estimate.amount, estimate.maximum);
