@@ -442,11 +442,6 @@ const Handler kTestResetDimensionCube("test/testResetDimensionCube/", [](Account
     out._dimensionCubeAP = ToInt32(account.Count(CurrencyId::kDimensionCubeAP));
 });
 
-const Handler kResetFragment("test/resetFragment/", [](Account&, const ResetFragmentParamInput& in, WWWParamOutput&) {
-    Require(Tables().GetFragmentEvent(in._fragmentEventID) != nullptr, "No such fragment");
-    Require(in._stage == 0 || Tables().GetFragment(in._fragmentEventID, in._stage), "No such stage");
-});
-
 const Handler kResetLibrary("test/resetLibrary/", [](Account&, const ResetLibraryParamInput& in, WWWParamOutput&) {
     Require(Tables().GetLibrary(in._libraryID) != nullptr, "No such library");
     Require(in._stage == 0 || Tables().GetLibraryStage(in._libraryID, in._stage), "No such stage");

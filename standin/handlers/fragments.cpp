@@ -8,6 +8,7 @@
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_fragment_event.h"
 #include "design/table_manager.h"
+#include "devtools/developer_records.h"
 #include "features/modes/fragment/fragment_records.h"
 #include "foundation/util.h"
 #include "standin/accounts.h"
@@ -310,6 +311,22 @@ const Handler kDimensionFragment(
         out._stage = in._stage;
         Settle(account, out);
     });
+
+/// The developers' reset forgets the stages asked for; their clear holds them, as battles won would.
+const Handler kResetFragment("test/resetFragment/", [](Account& account, const ResetFragmentParamInput& in,
+                                                       WWWParamOutput&) {
+    Require(Tables().GetFragmentEvent(in._fragmentEventID) != nullptr, "No such fragment");
+    Require(in._stage == 0 || Tables().GetFragment(in._fragmentEventID, in._stage), "No such stage");
+    FragmentProgress& event = EventOf(account, in._fragmentEventID);
+    const auto isAsked = [&](std::int16_t stage) { return in._stage == 0 || stage == in._stage; };
+    if (!in._isClear) {
+        event._stages.RemoveIf([&](const auto& held) { return isAsked(held._stage); });
+        return;
+    }
+    for (const auto& stage : Tables().GetFragmentList(in._fragmentEventID)) {
+        if (isAsked(stage->_stage) && stage->_stageType == StageType::DefenseMonster) Clear(account, event, *stage);
+    }
+});
 
 Account& Holder() { return Accounts::Instance().Latest(); }
 

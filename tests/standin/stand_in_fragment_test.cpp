@@ -1,4 +1,5 @@
 #include "battle/flow/requests/mode_battle_records.h"
+#include "devtools/developer_records.h"
 #include "features/heroes/roster_records.h"
 #include "features/modes/fragment/fragment_records.h"
 #include "support/game/stand_in_client.h"
@@ -149,6 +150,26 @@ TEST_F(StandInFragment, AnExpiredArtifactIsClearedOfItsHeroes) {
     EXPECT_TRUE(cleared._isDestroy);
     EXPECT_TRUE(cleared._artifactData._characterDataList.empty());
     EXPECT_EQ(State()._artifactList.Count(), 1) << "the record stays";
+}
+
+TEST_F(StandInFragment, TheDevelopersClearHoldsStagesAndTheirResetForgetsThem) {
+    _standIn.Tell({"developer-mode"});
+    const auto reset = [&](bool isClear, std::int16_t stage) {
+        ResetFragmentParamInput input;
+        input._fragmentEventID = kEvent;
+        input._isClear = isClear;
+        input._stage = stage;
+        return Send<WWWParamOutput>("test/resetFragment/", input)._result;
+    };
+    EXPECT_EQ(reset(true, 99), WWWState::STATE_ERROR) << "no such stage";
+    ASSERT_EQ(reset(true, 0), WWWState::STATE_SUCCESS);
+    const auto cleared = State();
+    EXPECT_EQ(cleared._stageList.Count(), 8) << "the six monster stages and the two artifacts that they uncover";
+    EXPECT_EQ(cleared._artifactList.Count(), 2);
+    ASSERT_EQ(reset(false, 4), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(State()._stageList.Count(), 7);
+    ASSERT_EQ(reset(false, 0), WWWState::STATE_SUCCESS);
+    EXPECT_TRUE(State()._stageList.empty());
 }
 
 }  // namespace
