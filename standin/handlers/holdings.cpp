@@ -46,7 +46,6 @@ const List<Handler> kEmptyAnswers = [] {
     for (const char* path : {
              "ads/getAds/",
              "guild/AgitFacilityDeactiveGet/",
-             "library/getLibraryStatus/",
          }) {
         handlers.emplace_back(std::string("content/") + path, [](Account&, const WWWParamInput&, WWWParamOutput&) {});
     }

@@ -13,7 +13,6 @@
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_event_cube.h"
-#include "design/feature/modes/design_library_stage.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 #include "standin/accounts.h"
@@ -68,15 +67,6 @@ const Handler kOccupyEventEssence("content/battle/battleOccupyEventEssence/",
                                           out._eventEssenceData = SanctumStore::Occupy(account, in._eventEssenceIdx);
                                       ReportBalances(account, out);
                                   });
-
-const Handler kLibrary("content/battle/battleLibrary/", [](Account& account, const BattleLibraryParamInput& in,
-                                                           BattleLibraryParamOutput& out) {
-    const auto& stage = Need(Tables().GetLibraryStage(in._libraryID, in._stage), "library stage");
-    FightStage(account, in, out, stage._id);
-    out._libraryID = in._libraryID;
-    out._stage = in._stage;
-    Settle(account, out);
-});
 
 /// An essence turns up in an area. The client learns of it with its next login.
 const StandInCommand kFindEssence("find-essence", [](const StandInCommand::Words& words) {

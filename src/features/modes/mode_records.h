@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/item.h"
 #include "state/records/dimension.h"
 #include "state/records/www_param.h"
 

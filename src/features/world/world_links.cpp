@@ -12,6 +12,7 @@
 #include "features/essence/sanctum_endpoints.h"
 #include "features/essence/sanctum_invitation.h"
 #include "features/essence/suppressor_endpoints.h"
+#include "features/modes/library/library_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/raid/raid_manager.h"
@@ -203,7 +204,9 @@ std::optional<bool> IsLibraryCleared(int libraryId) {
     const auto status = LibraryManager::Instance().TryLibraryStatusData(libraryId);
     return status ? std::optional(status->_clearStageCount >= status->_maxStageCount) : std::nullopt;
 }
-void RequestOpenLibrary(int libraryId) { NotBuilt(); }
+void RequestOpenLibrary(int libraryId) {
+    SendRequest<WWWOpenLibrary>([&](auto& input) { input._libraryId = libraryId; });
+}
 void RequestCreateWorlds(const List<int>& worldIds) {
     SendRequest<WWWCreateWorld>([&](auto& input) { input._worldList = worldIds; });
 }

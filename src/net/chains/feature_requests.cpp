@@ -19,6 +19,7 @@
 #include "features/mail/mailbox_endpoints.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/fragment/fragment_endpoints.h"
+#include "features/modes/library/library_endpoints.h"
 #include "features/modes/mode_endpoints.h"
 #include "features/monsters/monster_endpoints.h"
 #include "features/multi_world/multi_world_endpoints.h"
@@ -84,7 +85,7 @@ WWWData* GetGuildNewBossState(Node& node) { return &node.Add<WWWGetGuildNewBossS
 WWWData* GetIndustry(Node& node) { return &node.Add<WWWGetIndustry>(); }
 WWWData* GetItem(Node& node) { return &node.Add<WWWGetItem>(); }
 WWWData* GetItemGachaList(Node& node) { return &node.Add<WWWGetItemGachaList>(); }
-WWWData* GetLibrary(Node& node) { return NotBuilt::Quietly(); }
+WWWData* GetLibrary(Node& node) { return &node.Add<WWWGetLibrary>(); }
 WWWData* GetLibraryStatus(Node& node) { return &node.Add<WWWGetLibraryStatus>(); }
 WWWData* GetMission(Node& node) { return &node.Add<WWWGetMission>(); }
 WWWData* GetMonster(Node& node) { return &node.Add<WWWGetMonster>(); }

@@ -68,6 +68,9 @@ public:
         return ParseLong(_standIn.Tell({"find-invite-sanctum", std::to_string(worldId)}));
     }
 
+    /// Only an open book's open page is fought.
+    void OpenFirstBook() { _standIn.Tell({"library-pages", "1", "0"}); }
+
     /// The first other world's city, founded, with four registered heroes, a defended tile and a fortress on tile
     /// 108 whose next battle is its boss when `isBoss`.
     void EnterCity(bool isBoss = false) {
@@ -187,7 +190,10 @@ TEST_F(FoughtBattle, EveryModeAndBossReplaysAsTheServerFoughtIt) {
         {"corridor", Battle_DimensionCorridor,
          [](FoughtBattle& test) { test.Fight<WWWBattleCorridor>([](auto& in) { in._corridorId = 1; }); }},
         {"library", Battle_Library,
-         [](FoughtBattle& test) { test.Fight<WWWBattleLibrary>([](auto& in) { in._stage = 1; }); }},
+         [](FoughtBattle& test) {
+             test.OpenFirstBook();
+             test.Fight<WWWBattleLibrary>([](auto& in) { in._stage = 1; });
+         }},
         {"multi world", Battle_MultiWorld,
          [](FoughtBattle& test) {
              test.Fight<WWWBattleMultiWorld>([](auto& in) {

@@ -25,6 +25,7 @@
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension_popups.h"
 #include "features/modes/fragment/dimension_fragment_scene.h"
+#include "features/modes/library/library_scene.h"
 #include "features/modes/library_manager.h"
 #include "features/raid/raid_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
@@ -397,6 +398,10 @@ bool PopupBattle::StartSideMode() {
     // So is a fragment event: its message leads back to the world.
     if (auto* fragment = DimensionFragmentScene::Current();
         _battleType == Battle_DimensionFragment && fragment && fragment->CheckEndEventTower())
+        return false;
+    // And a book of the library.
+    if (auto* library = LibraryScene::Current();
+        _battleType == Battle_Library && library && library->CheckEndEventTower())
         return false;
     if (_isBattleStart) return false;
     if (GameData::Instance().isItemFull(0)) {

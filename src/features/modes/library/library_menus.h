@@ -1,0 +1,19 @@
+#pragma once
+
+#include "features/world/menu/side_global_menu.h"
+
+/// The library's foot menu: the home menu's groups and marks, and the way back to the world. It answers nothing while
+/// the scene still has effects to play.
+class LibraryGlobalMenu : public SideGlobalMenu {
+public:
+    void Message(Button& button) override;
+
+private:
+    bool OwnMessage(Button& button) override;
+};
+
+/// The library's top bar: the book's title, gold, the second currency and the library's points.
+class LibraryGlobalTop : public ViewComponent {
+private:
+    void OnCreate() override;
+};

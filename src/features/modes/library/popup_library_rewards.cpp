@@ -1,0 +1,53 @@
+#include "features/modes/library/popup_library_rewards.h"
+
+#include "app/scene_director.h"
+#include "design/feature/modes/design_library.h"
+#include "design/table_manager.h"
+#include "features/modes/library_manager.h"
+#include "platform/widgets/scroll_view.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/popup/popup_manager.h"
+
+// A script names the book whose treasure is shown: `open LibraryDropInfo 1`.
+REGISTER_POPUP_WITH(PopupLibraryDropInfo, [](PopupLibraryDropInfo& popup, const auto& words) {
+    if (const auto book = Tables().GetLibrary(ParseInt(words.Get(0, "1")))) popup.InitPopup(*book);
+});
+REGISTER_POPUP(PopupLibraryRewardGet);
+
+void PopupLibraryDropInfo::InitPopup(const DesignLibraryData& book) {
+    _itemToolTip = GetNode().Add<ItemCardDropToolTip>();
+    InitPopup(book.GetClearReward());
+}
+
+void PopupLibraryDropInfo::InitPopup(const OrderedMap<int, int>& rewards) {
+    Node& grid = Find("ScrollView/Grid");
+    for (const auto& [itemId, count] : rewards) {
+        auto item = DisplayItem(itemId, count);
+        item->_isCondition = true;
+        AddCard<ItemCard>(grid).setCard(item, CardType::Item_Normal, false, _itemToolTip.Get());
+    }
+    grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollView").ResetPosition();
+}
+
+void PopupLibraryDropInfo::Message(Button& button) {
+    if (button.Name() == "Close") Close();
+}
+
+void PopupLibraryRewardGet::InitPopup(bool isFirst) {
+    _isFirst = isFirst;
+    // The answer that opened this empties the list right after, so each card keeps an item of its own.
+    Node& grid = Find("RewardList/Grid");
+    for (const auto& item : LibraryManager::Instance()._libraryClearRewardList) {
+        AddCard<ItemCard>(grid).setCard(DisplayItem(item->_designId, item->_count), CardType::Item_Normal);
+    }
+    grid.Get<Grid>().Reposition();
+}
+
+void PopupLibraryRewardGet::Message(Button& button) {
+    if (button.Name() != "No" && button.Name() != "Close") return;
+    // Only a mode scene has a queue of effects to go on with.
+    if (SceneBase* scene = SceneDirector::GetCurScene()) scene->NextShowEffect();
+    Close();
+}
