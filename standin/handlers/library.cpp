@@ -80,9 +80,11 @@ Book& OpenedBook(Account& account, int libraryId) {
 
 void GetStatuses(Account& account, const GetLibraryStatusParamInput& in, GetLibraryStatusParamOutput& out) {
     const Shelf& shelf = ShelfOf(account);
+    // The client asks for the books that run by its own clock, which may be a moment off this one's.
     for (const int libraryId : in._libraryIdList) {
-        const DesignLibraryData& book = CurrentBook(libraryId);
-        if (shelf._books.Contains(libraryId)) out._libraryStatusList.Add(StatusOf(book, shelf._books.At(libraryId)));
+        const auto book = Tables().GetLibrary(libraryId);
+        Require(static_cast<bool>(book), "No such book");
+        if (shelf._books.Contains(libraryId)) out._libraryStatusList.Add(StatusOf(*book, shelf._books.At(libraryId)));
     }
 }
 

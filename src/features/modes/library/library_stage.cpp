@@ -5,6 +5,7 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/modes/design_library_stage.h"
 #include "design/table_manager.h"
+#include "features/modes/fragment/popup_dimension_fragment_info.h"
 #include "features/modes/library_manager.h"
 #include "features/tutorial/scenario.h"
 #include "ui/cards/cards.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kTextChapterPage = 92005;
 /// The open page draws above the locked ones beside it.
 constexpr int kOpenPageDepth = 100;
-
-/// The purchase of the chosen buffs, which goes on to the party screen.
-void OpenBuffPurchase(const Shared<DesignLibraryStageData>&) { Popups().Show(PopupType::DimensionFragmentBuffBuy); }
 
 }  // namespace
 
@@ -161,7 +159,8 @@ void LibraryStage::GameStart(Button&) {
     if (!_designLibraryStageData || library._clearStage >= 1) return;
     const auto& stage = *_designLibraryStageData;
     if (library._libraryPurchaseBuff.Any([](bool isBought) { return isBought; })) {
-        return OpenBuffPurchase(_designLibraryStageData);
+        // The purchase checks the prices and goes on to the party screen.
+        return Popups().Show<PopupDimensionFragmentBuffBuy>().InitPopupWithLibrary(_designLibraryStageData);
     }
     if (stage._beforeScenario > 0) Scenario::CheckScenario(stage._beforeScenario, stage._id);
     Popups().Show<PopupBattle>().InitPopup(stage._id, List<int>(stage._monsterList), BattleType::Battle_Library, 0, 0,

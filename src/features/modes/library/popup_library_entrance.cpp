@@ -155,7 +155,8 @@ void LibraryNormalCard::InitCard(int libraryId) {
     _designLibrary = Tables().GetLibrary(libraryId);
     if (!_designLibrary) return;
     InitBase(libraryId, *_designLibrary);
-    Button::RouteAll(GetNode(), this, &LibraryNormalCard::Select);
+    // The card is set up again after each change of its book, and its buttons keep one handler.
+    for (Button* button : GetNode().GetAllInChildren<Button>()) button->onClick.Set(this, &LibraryNormalCard::Select);
     const View form(*_form);
     form.Hide("Close");
     form.Hide("Fx_BookOpen_Root");
