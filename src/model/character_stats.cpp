@@ -136,7 +136,7 @@ public:
     /// From the design row, the level and the grade.
     Decimal Base(HeroStat stat) const {
         const std::int64_t fixed = DesignColumns(_design)[stat] + BonusOf(_rows.promotion, stat);
-        if (_design._isLord && IsBattleStat(stat)) return fixed + BonusColumns(*_rows.lordLevel)[stat];
+        if (_design._isLord && IsBattleStat(stat)) return fixed + BonusOf(_rows.lordLevel, stat);
         return fixed + GrowthColumns(_design)[stat] * _rows.level->_growStat * 0.1_m;
     }
 

@@ -76,6 +76,13 @@ TEST_F(CharacterTest, EnchantingPastTheTableAddsTheDesignColumns) {
     EXPECT_EQ(lord->getHp(), 1200);
 }
 
+TEST_F(CharacterTest, ALordPastItsLevelTableKeepsItsDesignStats) {
+    const auto lord = Character::Create(2);
+    const std::int64_t withRow = lord->getHp();
+    lord->_level = 2;
+    EXPECT_EQ(lord->getHp(), withRow - 200);
+}
+
 TEST_F(CharacterTest, BonusesAndBuffsComeInEachStatsOwnOrder) {
     const auto hero = Character::Create(1, 1, 2);  // 1033 hit points, 105 attack.
     Bring(*hero, {1, 2}, {10});
