@@ -15,6 +15,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
 #include "standin/handlers/hero_parts.h"
+#include "standin/handlers/ticket_parts.h"
 #include "state/action_points.h"
 #include "state/artifact_production.h"
 #include "state/records/character_record.h"
@@ -311,6 +312,21 @@ const Handler kDimensionFragment(
         out._stage = in._stage;
         Settle(account, out);
     });
+
+/// Mailed tickets go to every running event that they are the tickets of, past its cap if need be.
+const TicketKeeper kFragmentTickets([](Account& account, int itemId, std::int64_t count,
+                                       List<Shared<DimensionAPInfo>>& points) {
+    bool isKept = false;
+    for (const auto& row : Tables().GetFragmentEventList()) {
+        if (row->_needItemType != itemId) continue;
+        FragmentProgress& event = EventOf(account, row->_eventID);
+        Regenerate(event);
+        event._apCount = static_cast<std::int16_t>(std::min<std::int64_t>(event._apCount + count, INT16_MAX));
+        points.Add(MakeShared<DimensionAPInfo>(PointsOf(event)));
+        isKept = true;
+    }
+    return isKept;
+});
 
 /// The developers' reset forgets the stages asked for; their clear holds them, as battles won would.
 const Handler kResetFragment("test/resetFragment/", [](Account& account, const ResetFragmentParamInput& in,

@@ -16,6 +16,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/skin_parts.h"
+#include "standin/handlers/ticket_parts.h"
 #include "state/currency.h"
 #include "state/records/server_time.h"
 
@@ -130,7 +131,9 @@ private:
             !HasRoom(_account._items.Count(), places, "ITEMINVENTORY_", _account._profile._itemStorageMax)) {
             return Refuse(mail);
         }
-        _account.Give(mail->_itemId, mail->_count);
+        // A mode's tickets go to the mode, which answers its points.
+        if (!KeepTickets(_account, mail->_itemId, mail->_count, _out._getDimensionApList))
+            _account.Give(mail->_itemId, mail->_count);
         _out._reqlistData.Add(mail);
     }
 
@@ -390,6 +393,11 @@ List<Shared<Storage>> RequestedMail(Account& account, const RecvStorageParamInpu
     return found;
 }
 
+List<TicketKeeper::Keep>& TicketKeepers() {
+    static List<TicketKeeper::Keep> keepers;
+    return keepers;
+}
+
 void ReceiveMail(Account& account, const RecvStorageParamInput& in, RecvStorageParamOutput& out) {
     List<Shared<Storage>>& held = account.Part<Mailbox>()._mail;
     Receipt receipt(account, in, out);
@@ -415,6 +423,18 @@ void ReceiveMail(Account& account, const RecvStorageParamInput& in, RecvStorageP
     CountMail(account, in, out);
     out._listData = account.Changes();
 }
+
+}  // namespace
+
+TicketKeeper::TicketKeeper(Keep keep) { TicketKeepers().Add(keep); }
+
+bool KeepTickets(Account& account, int itemId, std::int64_t count, List<Shared<DimensionAPInfo>>& points) {
+    bool isKept = false;
+    for (const TicketKeeper::Keep keep : TicketKeepers()) isKept = keep(account, itemId, count, points) || isKept;
+    return isKept;
+}
+
+namespace {
 
 Storage::eType MailType(std::string_view word) {
     if (word == "auction") return Storage::eType::eAuction;

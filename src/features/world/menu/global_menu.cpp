@@ -217,9 +217,11 @@ void GlobalMenu::OpenSubMenu(const View& panels, std::string_view panel, bool is
     panels.Show("Shop/ItemGatcha/Free", isItemGachaFree);
 }
 
-bool GlobalMenu::HideSubMenus() {
+bool GlobalMenu::HideSubMenus() { return HideSubMenusIn(Find("Background/SubMenus")); }
+
+bool GlobalMenu::HideSubMenusIn(Node& panels) {
     bool wasOpen = false;
-    for (GlobalSubMenu* menu : Find("Background/SubMenus").GetAllInChildren<GlobalSubMenu>()) {
+    for (GlobalSubMenu* menu : panels.GetAllInChildren<GlobalSubMenu>()) {
         wasOpen = wasOpen || menu->GetNode().IsActive();
         menu->HideMenu();
     }

@@ -23,6 +23,8 @@ public:
     static bool OpenLockedEntry(std::string_view name);
     /// Opens one of the sub-menus under `panels` and closes the others, with their locks and marks.
     static void OpenSubMenu(const View& panels, std::string_view panel, bool isCharGachaFree, bool isItemGachaFree);
+    /// Hides whichever of the sub-menus under `panels` is open; false when none was.
+    static bool HideSubMenusIn(Node& panels);
     /// The special shop, or a toast when nothing is on offer.
     static void OpenSpecialShop();
     /// The turn clock, in a developer run, on the "Schedule" label below a menu's "Background".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/world/menu/global_menu.h"
 #include "platform/widgets/widgets.h"
 #include "ui/seconds_gate.h"
 
@@ -10,6 +11,8 @@ public:
     void Message(Button& button) override;
     void ToggleMenu(std::string_view menu);
     void HideToggleMenu(std::string_view menu);
+    /// Hides an open sub-menu; false when none was open.
+    bool HideSubMenus() { return GlobalMenu::HideSubMenusIn(Find("Background/SubMenus")); }
 
     void UpdateAgitNotice();
     void UpdateBossIcon();
