@@ -1,5 +1,6 @@
 #include "ui/rigs/object_rig.h"
 
+#include "platform/widgets/sprite.h"
 #include "support/assets.h"
 #include "support/frames.h"
 #include "ui/rigs/rig_followers.h"
@@ -58,6 +59,23 @@ TEST_F(ObjectRigTest, FitsABoxCarriesFollowersAndGoesWithItsTomb) {
     RunSeconds(0.2f);
     EXPECT_FALSE(rig);
     EXPECT_FALSE(follower.IsActive());
+}
+
+TEST_F(ObjectRigTest, ARaidMarkSitsOnItsBoneWithALineBackToItsWeapon) {
+    Node& weapon = Node::Create("Weapon");
+    Node& end = Node::Create("Line", &weapon);
+    end.SetPosition({30, -100, 0});
+    Node& mark = Node::Create("Mark", &weapon);
+    Sprite& line = Node::Create("TargetLine", &mark).Add<Sprite>();
+    RaidRigFollower::Add(mark).Init(rig->GetSkeleton(), "Hit_Point", &line, &end);
+    RunFrames();
+    EXPECT_FLOAT_EQ(mark.WorldPosition().y, rig->GetSkeleton().BoneWorldPosition("Hit_Point").y);
+    // The line leaves the mark for the weapon, a little longer than the way, so that it tucks under both ends.
+    const Vec3 way = end.Position() - mark.Position();
+    EXPECT_FLOAT_EQ(line.Width(), std::trunc(way.Length() + 12));
+    const float degrees = line.GetNode().Rotation() * kRadiansPerDegree;
+    EXPECT_NEAR(std::cos(degrees), way.x / way.Length(), 1e-4);
+    EXPECT_NEAR(std::sin(degrees), way.y / way.Length(), 1e-4);
 }
 
 }  // namespace
