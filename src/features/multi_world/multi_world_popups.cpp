@@ -138,7 +138,8 @@ void PopupMultiWorldBuff::UpdateState() {
     _money = Inventory::Instance().GetItemCount(itemId);
     SetText("Coin/Count", Format("{0:N0}", _money));
     FillText("Info/Now", level);
-    SetText("Info/Now/Value", current ? current->FunctionDescription() : std::string());
+    // Before the first purchase the layout's own words stay.
+    if (current) SetText("Info/Now/Value", current->FunctionDescription());
     _isMax = !next;
     Show("Info/Next", !_isMax);
     Show("Info/Max", _isMax);
