@@ -39,46 +39,12 @@ constexpr int kTextLevelUp = 90305, kTextRequirement = 90306, kTextMaxLevel = 90
 constexpr int kTextCannotPay = 53503;
 constexpr float kToastSeconds = 1;
 
-/// Which of the bonus wordings name what the bonus is about. The detail popup of an established union names only the
-/// world types of its catching and exploring bonuses.
-enum class Wordings { All, CatchAndSearch };
-
 std::string NameText(int textId) { return textId ? Tables().String(textId) : std::string(); }
 
 template <class Row>
 std::string NameOf(const Shared<Row>& row) {
     return row ? NameText(row->_name) : std::string();
 }
-
-/// The bonus at a level: the level row's wording with the value in percent and, for some kinds, what it applies to.
-std::string BenefitLine(const Shared<DesignUnionLevelData>& design, int level, Wordings wordings, bool isNext) {
-    const Decimal value = UnionManager::GetFunctionValue(design, level, true);
-    const std::string text = Tables().String(design->_description);
-    const int condition = design->_functionCondition;
-    const FunctionType type = design->_functionType;
-    if (type == FunctionType::Monster_Grade_Catch) {
-        return Format(text, value / 100, isNext ? UnionList::GetWorldTypeName(condition) : std::string());
-    }
-    if (type == FunctionType::Search_Time) return Format(text, value, UnionList::GetWorldTypeName(condition));
-    std::string about;
-    if (wordings == Wordings::All) {
-        switch (type) {
-        case FunctionType::TradeCenter_SaleGold:
-        case FunctionType::GuardPost_ExploreProfit: about = NameOf(Tables().getOtherWorld(condition)); break;
-        case FunctionType::Lord_Hp:
-        case FunctionType::Lord_Attack:
-        case FunctionType::Lord_AttackM:
-        case FunctionType::Lord_Defense: about = NameOf(Tables().GetDesignCharacter(condition)); break;
-        case FunctionType::Camp_Turn: about = NameOf(Tables().GetWorldGroup(condition)); break;
-        case FunctionType::Facility_Gold: about = NameOf(Tables().GetFacility(condition)); break;
-        default: break;
-        }
-    }
-    return Format(text, value, about);
-}
-
-/// Cards are named with their union's id.
-int UnionIdOf(const std::string& name) { return TryParseInt(name).value_or(0); }
 
 int LevelCount(const DesignUnionLevelData& design) { return design._InvestList.Count(); }
 
@@ -103,6 +69,36 @@ bool UnionList::CanUpgrade(const DesignUnionLevelData& design, int level) {
 }
 
 std::string UnionList::GetWorldTypeName(int groupId) { return NameOf(Tables().GetWorldType(groupId)); }
+
+std::string UnionList::GetBenefitLine(const Shared<DesignUnionLevelData>& design, int level, bool isAllForms,
+                                      bool isNext) {
+    const Decimal value = UnionManager::GetFunctionValue(design, level, true);
+    const std::string text = Tables().String(design->_description);
+    const int condition = design->_functionCondition;
+    const FunctionType type = design->_functionType;
+    if (type == FunctionType::Monster_Grade_Catch) {
+        return Format(text, value / 100, isNext ? GetWorldTypeName(condition) : std::string());
+    }
+    if (type == FunctionType::Search_Time) return Format(text, value, GetWorldTypeName(condition));
+    std::string about;
+    if (isAllForms) {
+        switch (type) {
+        case FunctionType::TradeCenter_SaleGold:
+        case FunctionType::GuardPost_ExploreProfit: about = NameOf(Tables().getOtherWorld(condition)); break;
+        case FunctionType::Lord_Hp:
+        case FunctionType::Lord_Attack:
+        case FunctionType::Lord_AttackM:
+        case FunctionType::Lord_Defense: about = NameOf(Tables().GetDesignCharacter(condition)); break;
+        case FunctionType::Camp_Turn: about = NameOf(Tables().GetWorldGroup(condition)); break;
+        case FunctionType::Facility_Gold: about = NameOf(Tables().GetFacility(condition)); break;
+        default: break;
+        }
+    }
+    return Format(text, value, about);
+}
+
+/// Cards are named with their union's id.
+int UnionIdOf(const std::string& name) { return TryParseInt(name).value_or(0); }
 
 void UnionList::InitList(Parts parts) {
     _parts = parts;
@@ -199,11 +195,11 @@ void UnionList::UpdateUnionDetail(const UnionDataParam& data) {
     area.Show("Level", hasNext);
     area.Show("MaxLevel", !hasNext);
     if (!hasNext) {
-        area.SetText("MaxLevel/Now", BenefitLine(levels, data._level, Wordings::All, false));
+        area.SetText("MaxLevel/Now", GetBenefitLine(levels, data._level, true, false));
         return;
     }
-    area.SetText("LevelDesc/Now", BenefitLine(levels, data._level, Wordings::All, false));
-    area.SetText("LevelDesc/Next", BenefitLine(levels, data._level + 1, Wordings::All, true));
+    area.SetText("LevelDesc/Now", GetBenefitLine(levels, data._level, true, false));
+    area.SetText("LevelDesc/Next", GetBenefitLine(levels, data._level + 1, true, true));
     if (_checkConsume) _checkConsume->init(levels, data._level + 1, this);
 }
 
@@ -340,7 +336,7 @@ void PopupUnionDetail::UpdateUnionDetail(const Shared<UnionDataParam>& data) {
     Show("AfterMake", data->_isEstablished);
     if (!data->_isEstablished) {
         SetText("BeforeMake/Condition/ConditionLabel", UnionManager::GetConditionDescription(*design));
-        SetText("BeforeMake/Benefit/BenefitLabel", BenefitLine(levels, data->_level, Wordings::All, false));
+        SetText("BeforeMake/Benefit/BenefitLabel", UnionList::GetBenefitLine(levels, data->_level, true, false));
         return;
     }
     const View area(Find("AfterMake"));
@@ -351,11 +347,11 @@ void PopupUnionDetail::UpdateUnionDetail(const Shared<UnionDataParam>& data) {
     area.Show("LevelDesc", hasNext);
     area.Show("MaxLevel", !hasNext);
     if (!hasNext) {
-        area.SetText("MaxLevel/Now", BenefitLine(levels, data->_level, Wordings::CatchAndSearch, false));
+        area.SetText("MaxLevel/Now", UnionList::GetBenefitLine(levels, data->_level, false, false));
         return;
     }
-    area.SetText("LevelDesc/Now", BenefitLine(levels, data->_level, Wordings::CatchAndSearch, false));
-    area.SetText("LevelDesc/Next", BenefitLine(levels, data->_level + 1, Wordings::CatchAndSearch, true));
+    area.SetText("LevelDesc/Now", UnionList::GetBenefitLine(levels, data->_level, false, false));
+    area.SetText("LevelDesc/Next", UnionList::GetBenefitLine(levels, data->_level + 1, false, true));
     _checkConsume->init(levels, data->_level + 1, this);
 }
 

@@ -19,6 +19,10 @@ public:
     static bool CanUpgrade(const DesignUnionLevelData& design, int level);
     /// The name of a world type, or "" when there is none.
     static std::string GetWorldTypeName(int groupId);
+    /// The bonus at a level, in percent, with what it applies to: for every kind that names something when
+    /// `isAllForms`, else only for catching and exploring. A catch names its world type on the next level's line only.
+    static std::string GetBenefitLine(const Shared<DesignUnionLevelData>& design, int level, bool isAllForms,
+                                      bool isNext);
 
 protected:
     /// Which parts of the list a popup has.
