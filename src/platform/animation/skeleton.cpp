@@ -90,9 +90,11 @@ void Skeleton::Advance(Track& track, float seconds) {
     if (before.time >= length) return;
     track.time = before.loops ? std::fmod(now, length) : std::min(now, length);
 
+    // A play that reaches its end hears an event set at the end, even when the frame ends exactly there.
+    const bool reachesEnd = !before.loops && now >= length;
     for (const TimelineEvent& event : before.timeline->events) {
-        const bool isPassed =
-            (event.time >= before.time && event.time < now) || (before.loops && event.time < now - length);
+        const bool isPassed = (event.time >= before.time && (event.time < now || reachesEnd)) ||
+                              (before.loops && event.time < now - length);
         if (!isPassed) continue;
         for (const EventHandler& handler : List<EventHandler>(_onEvent)) handler(event);
     }

@@ -57,6 +57,19 @@ TEST(Skeleton, PosesBonesAndReportsEventsEvenToAHandlerThatDestroysIt) {
     EXPECT_THAT(heard, testing::ElementsAre("whoosh", "lift -10"));
 }
 
+TEST(Skeleton, AnEventAtTheEndOfAPlayIsHeardWhenAFrameEndsExactlyThere) {
+    const auto rig = AddAsset("Lid.rig", R"(<Rig><Bone name="lid"/>
+        <Animation name="open" length="0.5"><Track path="lid" y="0:0 0.5:10"/><Event at="0.5" name="opened"/></Animation></Rig>)");
+    Skeleton& skeleton = Node::Create("Box").Add<Skeleton>();
+    skeleton.Load(rig.As<Rig>());
+    List<std::string> heard;
+    skeleton.OnEvent(skeleton, [&](const TimelineEvent& event) { heard.Add(event.name); });
+    skeleton.OnComplete(skeleton, [&](const std::string& name) { heard.Add(name); });
+    skeleton.SetAnimation(0, "open", false);
+    for (int frame = 0; frame < 4; ++frame) Engine::Instance().RunFrame(0.25f);
+    EXPECT_THAT(heard, testing::ElementsAre("opened", "open"));
+}
+
 TEST(AudioClip, SoundsAtTheWrittenPitch) {
     const auto clip =
         AddAsset("A.sound", R"(<Sound loop="1"><Voice timbre="pad" notes="A4" beat="0.3"/></Sound>)").As<AudioClip>();
