@@ -1,5 +1,13 @@
 #include "app/scene_director.h"
+#include "battle/flow/scene/battle_scene.h"
 #include "design/table_loader.h"
+#include "features/other_world/other_world_scene.h"
+#include "platform/desktop/rasteriser.h"
+#include "platform/desktop/window.h"
+#include "platform/widgets/draw_order.h"
+#include "platform/widgets/label.h"
+#include "state/game_data.h"
+#include "tests/support/game/staged_battle.h"
 #include "tools/drive/screen.h"
 #include "tools/drive/script.h"
 #include "ui/messages/msg_box.h"
@@ -47,18 +55,25 @@ const DriveCommand kOpenBox("message LAYOUT TEXT...", [](Driver& driver, const D
 });
 
 /// A label that shows a placeholder which nothing filled, such as "{0}".
-std::string RawPlaceholder() {
-    for (const Node* node : FindOnScreen("*")) {
-        if (!node->TryGet<Label>()) continue;
-        const std::string text = TextOf(*node);
-        for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-            if (open + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[open + 1]))) {
-                return Format("\"{0}\" at {1}", text, node->Path());
-            }
+std::string RawPlaceholder(const Node& node, const std::string& text) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        if (open + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[open + 1]))) {
+            return Format("\"{0}\" at {1}", text, node.Path());
         }
     }
     return "";
 }
+
+/// A label whose text does not fit its box even after its overflow rule; one that is told to cut may.
+std::string Overflow(const Node& node, const Label& label) {
+    if (label.GetOverflow() == Label::Overflow::Cut || label.Text().empty() || !label.Lines()->IsCut()) return "";
+    return Format("\"{0}\" does not fit {1}", TextOf(node), node.Path());
+}
+
+/// The window sizes that every screen is drawn in: the usual, the smallest that the window allows, and one that fills
+/// a large display at full resolution.
+constexpr std::array kWindowSizes{Vec2{kScreenWidth, kScreenHeight}, kSmallestWindow,
+                                  Vec2{kScreenWidth * 3, kScreenHeight * 3}};
 
 /// The popups that `open-every` leaves out: those that cannot yet be opened without live objects.
 List<std::string>& ExcusedPopups() {
@@ -80,34 +95,144 @@ const DriveCommand kPopupWords("popup-words TYPE ARGUMENTS...", [](Driver&, cons
     PopupWords().Set(arguments[0], SplitWords(arguments.Get(1)));
 });
 
-/// Opens every popup that is built, one after another, with neutral arguments, and fails with the list of those that
-/// fault or leave a placeholder unfilled. Each is closed before the next.
-const DriveCommand kOpenEvery("open-every", [](Driver& driver, const DriveArguments&) {
-    driver.Start();
-    List<std::string> failures;
-    for (int index = 1; index < static_cast<int>(PopupType::Max); ++index) {
-        const auto type = static_cast<PopupType>(index);
-        const std::string name = EnumName(type);
-        if (!PopupClass::IsBuilt(type) || ExcusedPopups().Contains(name)) continue;
+/// The popups that `open-every` opens over a scene of their own, such as a battle's result over a battle, by type.
+OrderedMap<std::string, std::string>& PopupScenes() {
+    static OrderedMap<std::string, std::string> scenes;
+    return scenes;
+}
+
+const DriveCommand kPopupScene("popup-scene TYPE SCENE", [](Driver&, const DriveArguments& arguments) {
+    PopupScenes().Set(arguments[0], arguments[1]);
+});
+
+/// The scenes that `open-every` leaves out: those that cannot be entered without live objects.
+List<std::string>& ExcusedScenes() {
+    static List<std::string> excused;
+    return excused;
+}
+
+const DriveCommand kExcuseScenes("excuse-scenes NAMES...", [](Driver&, const DriveArguments& arguments) {
+    for (std::string& name : SplitWords(arguments[0])) ExcusedScenes().Add(std::move(name));
+});
+
+/// One walk over every screen. It keeps a picture for each window size, so that the art which many screens share is
+/// rasterised once.
+class ScreenWalk {
+public:
+    explicit ScreenWalk(Driver& driver) : _driver(driver) {
+        // What can go wrong in a picture lies in the textures that it needs, and filling the pixels takes long.
+        for (const Vec2 size : kWindowSizes) _windows.emplace_back(size).Raster().SetDrawsPixels(false);
+    }
+
+    /// Those that open over a scene of their own wait for it.
+    void OpenEveryPopup(const std::string& sceneName = "") {
+        for (int index = 1; index < static_cast<int>(PopupType::Max); ++index) {
+            const auto type = static_cast<PopupType>(index);
+            const std::string name = EnumName(type);
+            if (!PopupClass::IsBuilt(type) || ExcusedPopups().Contains(name)) continue;
+            if (PopupScenes().Get(name) != sceneName) continue;
+            Try(name, [&] { PopupClass::Open(type, PopupWords().Get(name)); });
+        }
+    }
+
+    /// The scenes in the order they were registered, but those of the start, which leave the game, at the end.
+    void EnterEveryScene() {
+        static const List<std::string> kStartScenes{"Intro", "Loading", "Title", "Login"};
+        List<std::string> names =
+            Engine::SceneNames().Where([](const auto& name) { return !kStartScenes.Contains(name); });
+        for (const std::string& name : kStartScenes) names.Add(name);
+        for (const std::string& name : names) {
+            if (ExcusedScenes().Contains(name) || !Engine::HasScene(name)) continue;
+            Try("scene " + name, [&] { Enter(name); });
+            OpenEveryPopup(name);
+        }
+    }
+
+    const List<std::string>& Failures() const { return _failures; }
+
+private:
+    void Enter(const std::string& name) {
+        // A battle scene shows the battle that its loader fetched: here sample fighters, as the `battle` command has
+        // them, in a live fight.
+        if (name == "Battle") {
+            StagedBattle{}.Stage();
+            Engine::Instance().LoadScene(name);
+            _driver.WaitUntil(
+                [] { return SceneDirector::GetCurScene<BattleScene>() ? "" : "the battle has not opened"; });
+            SceneDirector::GetCurScene<BattleScene>()->EnterScene();
+            return;
+        }
+        // The other world's scene shows the world that the player chose on its map, here the first, until he leaves
+        // it as its menu does.
+        if (name == "OtherWorld" && GameData::Instance()._otherWorldID == 0) GameData::Instance()._otherWorldID = 1;
+        if (OtherWorldScene::Current()) {
+            OtherWorldScene::LeaveOtherWorld();
+            _driver.WaitUntil([] {
+                const bool hasLeft = SceneDirector::IsScene("World") && !SceneDirector::Instance().IsChangeScene();
+                return hasLeft ? "" : "the other world is not left";
+            });
+        }
+        SceneDirector::ChangeScene(name, SceneDirector::LoadingType::Normal);
+        _driver.WaitUntil([&] {
+            const bool hasArrived = SceneDirector::IsScene(name) && !SceneDirector::Instance().IsChangeScene();
+            return hasArrived ? "" : "the scene is " + Engine::Instance().SceneName();
+        });
+    }
+
+    /// Puts a screen up with `show`, lets it settle, notes what is wrong with it, and closes every popup.
+    void Try(const std::string& name, const std::function<void()>& show) {
         std::string fault;
         try {
-            PopupClass::Open(type, PopupWords().Get(name));
-            driver.Wait(0.5);
-            fault = RawPlaceholder();
+            show();
+            _driver.Wait(0.5);
+            fault = Join(Faults(), "; ");
         } catch (const std::exception& error) {
             fault = error.what();
         }
-        if (!fault.empty()) failures.Add(name + ": " + fault);
+        if (!fault.empty()) _failures.Add(name + ": " + fault);
         for (int tries = 0; tries < 20 && MsgBox::Instance().CloseTopMsg(); ++tries) {
         }
         Popups().CloseAllPopup();
         try {
-            driver.Wait(0.5);
+            _driver.Wait(0.5);
         } catch (const std::exception& error) {
-            failures.Add(name + " (closing): " + error.what());
+            _failures.Add(name + " (closing): " + error.what());
         }
     }
-    if (!failures.empty()) throw Error(Format("{0} popups fail:\n{1}", failures.Count(), Join(failures, "\n")));
+
+    /// The texts that show a placeholder or do not fit, and, thrown, the faults of drawing the screen in every window
+    /// size, such as a missing sprite or clip.
+    List<std::string> Faults() {
+        List<std::string> faults;
+        for (const Node* node : FindOnScreen("*")) {
+            const Label* label = node->TryGet<Label>();
+            if (!label) continue;
+            for (std::string fault : {RawPlaceholder(*node, TextOf(*node)), Overflow(*node, *label)}) {
+                if (!fault.empty()) faults.Add(std::move(fault));
+            }
+        }
+        DrawList picture;
+        DrawScene(picture);
+        for (OffscreenRasteriser& window : _windows) window.Draw(picture);
+        _driver.ThrowOnFault();
+        return faults;
+    }
+
+    Driver& _driver;
+    std::vector<OffscreenRasteriser> _windows;
+    List<std::string> _failures;
+};
+
+/// Opens every popup that is built, one after another, with the arguments given or neutral ones, and then enters every
+/// scene. It fails with the list of screens that fault, leave a placeholder unfilled or a text too long for its box,
+/// in any window size. Each popup is closed before the next.
+const DriveCommand kOpenEvery("open-every", [](Driver& driver, const DriveArguments&) {
+    driver.Start();
+    ScreenWalk walk(driver);
+    walk.OpenEveryPopup();
+    walk.EnterEveryScene();
+    const List<std::string>& failures = walk.Failures();
+    if (!failures.empty()) throw Error(Format("{0} screens fail:\n{1}", failures.Count(), Join(failures, "\n")));
 });
 
 }  // namespace

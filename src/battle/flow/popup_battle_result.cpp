@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "app/providers/game_services_manager.h"
+#include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "battle/flow/addition_skills.h"
 #include "battle/flow/battle_result_bonus.h"
@@ -30,7 +31,11 @@
 #include "ui/rigs/rig_followers.h"
 #include "ui/util_nodes.h"
 
-REGISTER_POPUP_WITH(PopupBattleResult, [](PopupBattleResult&, const auto&) {});
+// A script opens it over a battle scene, for the result that it names: 1 a win.
+REGISTER_POPUP_WITH(PopupBattleResult, [](PopupBattleResult& popup, const auto& words) {
+    if (auto* scene = SceneDirector::GetCurScene<BattleScene>())
+        popup.InitPopup(*scene, static_cast<std::uint8_t>(ParseInt(words.Get(0, "1"))), false);
+});
 
 namespace {
 

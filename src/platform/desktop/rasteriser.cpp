@@ -218,7 +218,7 @@ void Rasteriser::DrawSector(const Brush& brush, Rect box, float turns) {
 
 void Rasteriser::Blit(const Brush& brush, Rect part, Rect box) {
     SDL_Texture* texture = brush.texture.handle.get();
-    if (!texture || box.IsEmpty()) return;
+    if (!texture || box.IsEmpty() || !_drawsPixels) return;
     const Vec2 pixels(brush.texture.width, brush.texture.height);
     SDL_Rect from =
         SnapToPixels({Times({part.min.x, 1 - part.max.y}, pixels), Times({part.max.x, 1 - part.min.y}, pixels)});
@@ -279,11 +279,16 @@ void Rasteriser::DrawRuns(const DrawText& text, Vec2 offset, std::optional<Color
     }
 }
 
+OffscreenRasteriser::OffscreenRasteriser(Vec2 size)
+    : _surface(Own(SDL_CreateRGBSurfaceWithFormat(0, ToInt32(size.x), ToInt32(size.y), 32, SDL_PIXELFORMAT_RGB888),
+                   "make room for a picture")),
+      _renderer(Own(SDL_CreateSoftwareRenderer(_surface.get()), "draw without a window")),
+      _rasteriser(std::in_place, *_renderer) {}
+
+Shared<Image> OffscreenRasteriser::Picture() const { return ImageOf(*_surface); }
+
 Shared<Image> RenderToImage(const DrawList& list, Vec2 size) {
-    const auto surface =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, ToInt32(size.x), ToInt32(size.y), 32, SDL_PIXELFORMAT_RGB888),
-            "make room for a picture");
-    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "draw without a window");
-    Rasteriser(*renderer).Draw(list);
-    return ImageOf(*surface);
+    OffscreenRasteriser rasteriser(size);
+    rasteriser.Draw(list);
+    return rasteriser.Picture();
 }

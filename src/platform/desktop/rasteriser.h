@@ -16,6 +16,8 @@ public:
     void Redraw(const DrawList& list, const std::optional<List<Rect>>& damage);
     /// The share of the output's pixels that the last call rasterised.
     float RedrawnShare() const { return _redrawnShare; }
+    /// Without pixels, drawing only makes the textures that the picture needs, at the sizes that it needs them.
+    void SetDrawsPixels(bool drawsPixels) { _drawsPixels = drawsPixels; }
 
 private:
     /// How a texture goes to the screen: the transform leads to pixels.
@@ -49,6 +51,22 @@ private:
     Rect _visible = Rect::Screen();
     SdlPointer<SDL_Texture> _kept;
     float _redrawnShare = 1;
+    bool _drawsPixels = true;
+};
+
+/// Draws without a window, into a picture of one size, keeping its textures from one picture to the next.
+class OffscreenRasteriser {
+public:
+    explicit OffscreenRasteriser(Vec2 size);
+
+    void Draw(const DrawList& list) { _rasteriser->Draw(list); }
+    Rasteriser& Raster() { return *_rasteriser; }
+    Shared<Image> Picture() const;
+
+private:
+    SdlPointer<SDL_Surface> _surface;
+    SdlPointer<SDL_Renderer> _renderer;
+    std::optional<Rasteriser> _rasteriser;
 };
 
 /// Draws without a window.

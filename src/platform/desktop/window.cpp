@@ -57,7 +57,7 @@ Window::Window(const std::string& title)
       _renderer(Own(SDL_CreateRenderer(_window.get(), -1, 0), "draw in the window")),
       _rasteriser(std::in_place, *_renderer),
       _lastFrameTime(SteadySeconds()) {
-    SDL_SetWindowMinimumSize(_window.get(), kScreenWidth / 4, kScreenHeight / 4);
+    SDL_SetWindowMinimumSize(_window.get(), ToInt32(kSmallestWindow.x), ToInt32(kSmallestWindow.y));
     SDL_StopTextInput();
     if (const Shared<SpriteArt> emblem = FindSprite(kThemeAtlas, "emblem")) {
         SDL_SetWindowIcon(_window.get(), SurfaceOf(*emblem, kWindowIconSide, kWindowIconSide).get());

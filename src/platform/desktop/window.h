@@ -3,6 +3,10 @@
 #include "platform/desktop/rasteriser.h"
 #include "platform/engine/input.h"
 
+/// The player sizes the window as he likes, from this up to what the display holds; the picture keeps its shape and
+/// is as large as fits.
+inline constexpr Vec2 kSmallestWindow{kScreenWidth / 4, kScreenHeight / 4};
+
 /// The game's window: it feeds input to the engine, runs its frames and shows them.
 class Window {
 public:

@@ -83,6 +83,8 @@ Wait Engine::LoadScene(std::string_view name) {
 
 bool Engine::HasScene(std::string_view name) { return SceneTypes().Contains(name); }
 
+List<std::string> Engine::SceneNames() { return SceneTypes().Keys(); }
+
 Node& Engine::SceneRoot() {
     if (!_sceneRoot) _sceneRoot = Node::Create("UI Root").AddChild("Root");
     return *_sceneRoot;

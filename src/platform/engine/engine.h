@@ -36,6 +36,8 @@ public:
     /// Replaces the scene at the start of the next frame. The wait is over once the new scene has woken.
     Wait LoadScene(std::string_view name);
     static bool HasScene(std::string_view name);
+    /// Every registered scene, by name.
+    static List<std::string> SceneNames();
     const std::string& SceneName() const { return _sceneName; }
     /// "UI Root/Root" of the current scene.
     Node& SceneRoot();

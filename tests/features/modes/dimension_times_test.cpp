@@ -55,6 +55,10 @@ TEST_F(DimensionTimeTexts, SeasonsSayNothingUnderAMinuteAndEventsSayNone) {
         EXPECT_EQ(DimensionTimes::SeasonText(TimeSpan::FromSeconds(seconds), texts), season) << seconds;
         EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromSeconds(seconds), texts), event) << seconds;
     }
+    // A tower that always stands ends centuries away, which is no end to count down to.
+    EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(999.5), texts), "999 d");
+    EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(1000), texts), "");
+    EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(136439), texts), "");
 }
 
 }  // namespace
