@@ -162,9 +162,14 @@ private:
             SceneDirector::GetCurScene<BattleScene>()->EnterScene();
             return;
         }
-        // The other world's scene shows the world that the player chose on its map, here the first, until he leaves
-        // it as its menu does.
-        if (name == "OtherWorld" && GameData::Instance()._otherWorldID == 0) GameData::Instance()._otherWorldID = 1;
+        // The other world, the multi world and the fragments show what the player chose on their maps: here the first
+        // world, group and event. The other world holds on to its world until it is left as its menu leaves it.
+        constexpr int kFirstFragmentEvent = 11;
+        GameData& account = GameData::Instance();
+        if (name == "OtherWorld" && account._otherWorldID == 0) account._otherWorldID = 1;
+        if (name == "MultiWorld" && account._multiWorldGroupId == 0) account._multiWorldGroupId = 1;
+        if (name == "DimensionFragment" && account._dimensionFragmentEventID == 0)
+            account._dimensionFragmentEventID = kFirstFragmentEvent;
         if (OtherWorldScene::Current()) {
             OtherWorldScene::LeaveOtherWorld();
             _driver.WaitUntil([] {
