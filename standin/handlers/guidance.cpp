@@ -56,6 +56,12 @@ const StandInCommand kForgetTutorial("forget-tutorial", [](const StandInCommand:
     return std::string();
 });
 
+/// `forget-scenario GROUP`: that story is still to be told, from the next login.
+const StandInCommand kForgetScenario("forget-scenario", [](const StandInCommand::Words& words) {
+    Accounts::Instance().Latest().Part<Guidance>()._scenarios.Remove(ParseInt(words[0]));
+    return std::string();
+});
+
 const Handler kGetTutorial("content/account/getTutorial/",
                            [](Account& account, const WWWParamInput&, GetTutorialParamOutput& out) {
                                out._tutorialData = account.Part<Guidance>()._tutorials;
