@@ -70,6 +70,8 @@ TEST_F(WorldSceneTest, AreasOpenAlongTheRoadsAndSayWhyAHeroCannotGoThere) {
 TEST_F(WorldSceneTest, AnAreaIsBuiltWhenItComesIntoView) {
     Enter();
     Map().SetWorldScale(1.8f);
+    Map().SetWorldPosition({300, 0});
+    Map().ResetWorldPosition();
     RunFrames(1);
     EXPECT_FALSE(Comp(12).IsShow());
     AddFoundMonster(12, 101, 60);
