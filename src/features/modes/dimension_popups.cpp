@@ -125,6 +125,9 @@ void PopupDimensionRewardGet::ShowFirstOf(const List<Shared<Item>>& rewards) {
     holder.DestroyChildren();
     if (const auto first = rewards.Get(0))
         AddCard<ItemCard>(holder).setCard(DisplayItem(first->_designId, first->_count), CardType::Item_Normal);
+}
+
+void PopupDimensionRewardGet::OpenOpenAnimationAnd() {
     GetNode().GetOrAdd<AnimationSequence>().PlaySequence("Ani_GetMail", [](Node&) {});
 }
 

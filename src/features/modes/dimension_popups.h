@@ -22,6 +22,8 @@ public:
     void InitPopupFragment();
     void InitPopupLibrary();
     void Message(Button& button) override;
+    /// The card springs in once the popup has come up, so that the opening does not stop it half way.
+    void OpenOpenAnimationAnd() override;
 
     bool _isFirst = false;
 
