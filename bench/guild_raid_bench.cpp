@@ -265,7 +265,12 @@ void RaidRankingOfTwoHundredRows(benchmark::State& state) {
     PopupRaidBossRanking::GetRankTime(PopupRaidBossRanking::eTab::currentScheduleRank) = Util::GetCurrentTime();
     auto& ranking = Instantiate("Popup/Popup_Guild_RaidBoss_Ranking", nullptr).Add<PopupRaidBossRanking>();
     ranking.InitPopup(kScheduleIdx);
-    for (auto _ : state) ranking.UpdateData(PopupRaidBossRanking::eTab::currentScheduleRank);
+    for (auto _ : state) {
+        ranking.UpdateData(PopupRaidBossRanking::eTab::currentScheduleRank);
+        state.PauseTiming();
+        Engine::Instance().RunFrame(1.0f / 60);
+        state.ResumeTiming();
+    }
     state.counters["built"] = ranking.Find("Ranking_Group/ScrollView/Grid").ChildCount();
     PopupRaidBossRanking::ClearGetRankTime();
     ShutDownServices();
@@ -284,8 +289,14 @@ void BossRankingOfTwoHundredRows(benchmark::State& state) {
         row._attack = 4'000'000 - i * 900;
     }
     auto& ranking = Instantiate("Popup/Popup_GuildBossRanking", nullptr).Add<PopupGuildBossRanking>();
-    for (auto _ : state) ranking.InitPopup(rows);
-    state.counters["built"] = ranking.Find("ScrollView/Grid").ChildCount();
+    for (auto _ : state) {
+        ranking.InitPopup(rows);
+        // The rows replaced are freed between frames, as after each answer.
+        state.PauseTiming();
+        Engine::Instance().RunFrame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    state.counters["built"] = ranking.Find("ScrollView/Col").ChildCount();
     ShutDownServices();
 }
 BENCHMARK(BossRankingOfTwoHundredRows)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
+#include "ui/util_lists.h"
 
 REGISTER_POPUP(PopupGuildBossBattleResultDamageMeter);
 REGISTER_POPUP(PopupGuildBossCurrentReward);
@@ -372,31 +373,43 @@ void PopupGuildBossHistory::InitPopup(const GetGuildNewBossRecordPramOutPutData&
     }
 }
 
+namespace {
+
+void FillRankRow(View view, const GetGuildNewBossRankingPramOutPutData& row) {
+    const auto title = Tables().GetTitle(row._titleId);
+    view.SetText("Rank", Format(Text(kTextRankingPlace), row._rank));
+    view.SetText("TitleName", title ? Text(title->_name) : "-");
+    view.SetText("Name", Format(Text(kTextPlain), row._userName));
+    view.SetText("Deal", Format(Text(kTextNumber), row._attack));
+}
+
+}  // namespace
+
 void PopupGuildBossRanking::InitPopup(List<GetGuildNewBossRankingPramOutPutData> ranking) {
-    Node& grid = Find("ScrollView/Grid");
-    grid.DestroyChildren();
-    Show("NoRanking", ranking.empty());
-    Show("MyInfo", !ranking.empty());
-    if (ranking.empty()) return;
-    ranking.SortBy([](const auto& row) { return row._rank; });
+    _ranking = std::move(ranking);
+    Show("NoRanking", _ranking.empty());
+    Show("MyInfo", !_ranking.empty());
+    _ranking.SortBy([](const auto& row) { return row._rank; });
     View mine(Find("MyInfo"));
     for (const char* path : {"Rank", "TitleName", "Name", "Deal"}) mine.SetText(path, "-");
-    const auto fill = [](View view, const GetGuildNewBossRankingPramOutPutData& row) {
-        const auto title = Tables().GetTitle(row._titleId);
-        view.SetText("Rank", Format(Text(kTextRankingPlace), row._rank));
-        view.SetText("TitleName", title ? Text(title->_name) : "-");
-        view.SetText("Name", Format(Text(kTextPlain), row._userName));
-        view.SetText("Deal", Format(Text(kTextNumber), row._attack));
-    };
-    const auto rowLayout = FindAsset<Layout>("Prefab/Object/Prefab_GuildBossRankingLabel");
-    for (const GetGuildNewBossRankingPramOutPutData& row : ranking) {
-        if (row._userId == GameData::Instance()._userId) fill(mine, row);
-        Node& line = rowLayout->Instantiate(&grid);
-        line.SetName(ToString(row._rank));
-        fill(View(line), row);
+    for (const GetGuildNewBossRankingPramOutPutData& row : _ranking)
+        if (row._userId == GameData::Instance()._userId) FillRankRow(mine, row);
+    // Only the rows in view are built; they are filled again as they scroll.
+    Util::SetupWrapContentItem(Find<ScrollView>("ScrollView"),
+                               *FindAsset<Layout>("Prefab/Object/Prefab_GuildBossRankingLabel"), _ranking.Count(),
+                               [this](Node& line, int, int realIndex) { ShowRankRow(line, std::abs(realIndex)); });
+}
+
+void PopupGuildBossRanking::ShowRankRow(Node& line, int index) {
+    if (!_ranking.HasIndex(index)) {
+        // A spare row keeps no place's name, so that no lookup by place finds it.
+        line.SetName(Format("Spare{0}", index));
+        return line.SetActive(false);
     }
-    grid.Get<Grid>().Reposition();
-    Find<ScrollView>("ScrollView").ResetPosition();
+    const GetGuildNewBossRankingPramOutPutData& row = _ranking[index];
+    line.SetName(ToString(row._rank));
+    line.SetActive(true);
+    FillRankRow(View(line), row);
 }
 
 void PopupGuildBossKillNew::InitPopup(int bossId, int lv, int nextBossId, int nextLv) {

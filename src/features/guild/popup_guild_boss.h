@@ -82,6 +82,11 @@ public:
 class PopupGuildBossRanking : public Popup<PopupType::GuildBossRanking> {
 public:
     void InitPopup(List<GetGuildNewBossRankingPramOutPutData> ranking);
+
+private:
+    void ShowRankRow(Node& line, int index);
+
+    List<GetGuildNewBossRankingPramOutPutData> _ranking;
 };
 
 /// The boss the guild killed and the one that comes after it.
