@@ -145,7 +145,11 @@ Node* PopupLibraryEntrance_Stage::FindSlot(int stage) const {
 void PopupLibraryEntrance_Stage::MoveOpen() {
     const int cleared = LibraryManager::Instance()._clearStage;
     if (_designLibraryStageClear) {
-        if (Node* slot = FindSlot(cleared)) Util::MoveScrollView(*_scrollView, *slot, cleared > 1, true);
+        Node* slot = FindSlot(cleared);
+        if (!slot) return;
+        Util::MoveScrollView(*_scrollView, *slot, cleared > 1, true);
+        // The page just won shows what it was until its clear has played; the others wait for the test.
+        if (LibraryStage* page = FormOf(slot, "on")) page->StageTrigger(true);
         return;
     }
     if (!_designLibraryStage) return;
