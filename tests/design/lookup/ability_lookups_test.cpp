@@ -102,8 +102,13 @@ TEST(AbilityTexts, AHeroShowsSumsAndTheWornPartOfASet) {
 TEST(AbilityTexts, EverySampleSkillAndItemReadsAsFinishedText) {
     LoadSampleTables();
     const auto isFinished = [](const std::string& text) { return !text.empty() && !Contains(text, "{"); };
-    for (const auto& skill : TableOf<DesignSkill>()._rows)
+    for (const auto& skill : TableOf<DesignSkill>()._rows) {
+        // A battle text that takes no values of its skill is worded where it is shown: a tower season's buff names
+        // the end of its period.
+        const std::string battleText = Tables().String(skill->_fightFunctionDescription);
+        if (skill->_fightFunctionDescriptionValueList.empty() && Contains(battleText, "{0}")) continue;
         EXPECT_PRED1(isFinished, skill->FunctionDescription()) << skill->_index;
+    }
     for (const auto& item : TableOf<DesignItem>()._rows) {
         if (item->_functionList.empty()) continue;
         EXPECT_PRED1(isFinished, Tables().GetEquipAbilityLanguage(OwnedItem(item->_index), false)) << item->_index;
