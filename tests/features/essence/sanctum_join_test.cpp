@@ -2,8 +2,8 @@
 #include "features/essence/popup_sanctum_pickers.h"
 #include "net/web/www_request.h"
 #include "state/game_data.h"
-#include "state/records/new_essence.h"
 #include "state/inventory.h"
+#include "state/records/new_essence.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
