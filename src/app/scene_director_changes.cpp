@@ -58,7 +58,7 @@ void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType) {
 void SceneDirector::LoadScene(std::string_view sceneName, LoadingType loadingType) {
     const std::string destination(sceneName == "World" && StandsInOtherWorld() ? "OtherWorld" : sceneName);
     if (!Engine::HasScene(destination)) {
-        NotBuilt();
+        Log::Error(Format("SceneDirector.LoadScene - there is no scene {0}", destination));
         return;
     }
     _prevSceneName = Engine::Instance().SceneName();

@@ -145,7 +145,7 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
         WorldScene::IfMap(&WorldManager::UpdateTownState);
         break;
     case AdsIntegration::eType::dungeon_nagotiate: TakeAdvertNegotiation(); break;
-    default: NotBuilt();
+    default: Log::Error(Format("WWWPlayAds - no reward for advert {0}", static_cast<int>(type)));
     }
 }
 
