@@ -78,6 +78,7 @@ REGISTER_POPUP_WITH(PopupDimensionRewardGet, [](PopupDimensionRewardGet& popup, 
     const std::string mode = words.Get(0);
     if (mode == "fragment") return popup.InitPopupFragment();
     if (mode == "library") return popup.InitPopupLibrary();
+    if (mode == "library-clear") return popup.InitPopupLibraryClearReward();
     popup.InitPopup(mode == "first");
 });
 REGISTER_POPUP_WITH(PopupDimensionProhibitionToolTip, [](PopupDimensionProhibitionToolTip& popup, const auto& words) {
@@ -117,6 +118,22 @@ void PopupDimensionRewardGet::InitPopupLibrary() {
     _isFirst = false;
     SetText("Label", Tables().String(kTextReward));
     ShowFirstOf(LibraryManager::Instance()._libraryRewardList);
+}
+
+void PopupDimensionRewardGet::InitPopupLibraryClearReward() {
+    constexpr Vec2 kCardCell{150, 190};
+    _isFirst = false;
+    SetText("Label", Tables().String(kTextReward));
+    Node& holder = Find("ItemPosition");
+    holder.DestroyChildren();
+    Node& cells = holder.AddChild("Grid");
+    auto& grid = cells.Add<Grid>();
+    grid.SetCell(kCardCell);
+    grid.SetCentered(true);
+    for (const auto& item : LibraryManager::Instance()._libraryClearRewardList) {
+        AddCard<ItemCard>(cells).setCard(DisplayItem(item->_designId, item->_count), CardType::Item_Normal);
+    }
+    grid.Reposition();
 }
 
 void PopupDimensionRewardGet::ShowFirstOf(const List<Shared<Item>>& rewards) {

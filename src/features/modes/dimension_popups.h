@@ -21,6 +21,8 @@ public:
     void InitPopup(bool isFirst);
     void InitPopupFragment();
     void InitPopupLibrary();
+    /// Every clear reward of a book at once; the library shows them in a popup of its own instead.
+    void InitPopupLibraryClearReward();
     void Message(Button& button) override;
     /// The card springs in once the popup has come up, so that the opening does not stop it half way.
     void OpenOpenAnimationAnd() override;
