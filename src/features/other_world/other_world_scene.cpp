@@ -91,22 +91,6 @@ void OtherWorldScene::UpdateTopInfo() {
     if (_globalTop) _globalTop->UpdateTop();
 }
 
-void OtherWorldScene::CheckNewIndustryPoint() {
-    if (_globalMenu) _globalMenu->checkNewIndustryPoint();
-}
-
-void OtherWorldScene::CheckNewUnion() {
-    if (_globalMenu) _globalMenu->UpdateUnionIconNew();
-}
-
-void OtherWorldScene::CheckNewStorage() {
-    if (_globalMenu) _globalMenu->checkNewStorage();
-}
-
-void OtherWorldScene::UpdateCollection() {
-    if (_globalMenu) _globalMenu->UpdateCollection();
-}
-
 void OtherWorldScene::ShowGlobalMenu(bool isShow) {
     if (_globalMenu) _globalMenu->GetNode().SetActive(isShow);
 }
@@ -219,3 +203,5 @@ void OtherWorldScene::CheckTutorialTouch() {
     if (!Tutorial::IsTutorialComplete(TutorialGroup::TouchOtherWorldTown)) return _worldManager->UpdateTownTouch(true);
     if (!Tutorial::IsTutorialComplete(TutorialGroup::TouchWatchHouse)) _worldManager->UpdateWatchHouseTouch(true);
 }
+
+SideGlobalMenu* OtherWorldScene::SideMenu() const { return _globalMenu.Get(); }

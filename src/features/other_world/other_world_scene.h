@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/scene_base.h"
 #include "design/feature/story/tutorial_group.h"
 #include "features/other_world/other_world_map.h"
+#include "features/world/menu/side_menu_scene.h"
 
 class OtherWorldGlobalMenu;
 class OtherWorldGlobalTop;
@@ -10,7 +10,7 @@ struct DesignOtherWorldData;
 
 /// A city of the other world, with its own menu and top bar. Answers refresh it through `IfMap`, which does nothing in
 /// any other scene: `OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, tileId)`.
-class OtherWorldScene : public SceneBase {
+class OtherWorldScene : public SideMenuScene {
 public:
     /// What happened elsewhere, to be shown on arrival, one at a time.
     enum class ShowEffect {
@@ -45,9 +45,6 @@ public:
     void EnterScene() override;
     bool AndroidBackButton() override;
     void UpdateMoneyInfo() override { UpdateTopInfo(); }
-    void CheckNewStorage() override;
-    void CheckNewUnion() override;
-    void UpdateCollection() override;
     /// A popup that an effect opened has closed: the next one follows.
     void NextShowEffect() override;
 
@@ -57,7 +54,6 @@ public:
     const List<ShowEffect>& GetEffectList() const { return _effectList; }
 
     void UpdateTopInfo();
-    void CheckNewIndustryPoint();
     void ShowGlobalMenu(bool isShow);
     void CheckEffect();
     void NextEffect();
@@ -66,6 +62,7 @@ public:
     void CheckTutorialTouch();
 
 private:
+    SideGlobalMenu* SideMenu() const override;
     void OnUpdate() override;
     void PlayEffect(ShowEffect effect);
     void ScheduleNextEffect(float seconds);

@@ -98,22 +98,6 @@ bool DimensionFragmentScene::AndroidBackButton() {
     return true;
 }
 
-void DimensionFragmentScene::CheckNewIndustryPoint() {
-    if (_globalMenu) _globalMenu->checkNewIndustryPoint();
-}
-
-void DimensionFragmentScene::CheckNewUnion() {
-    if (_globalMenu) _globalMenu->UpdateUnionIconNew();
-}
-
-void DimensionFragmentScene::CheckNewStorage() {
-    if (_globalMenu) _globalMenu->checkNewStorage();
-}
-
-void DimensionFragmentScene::UpdateCollection() {
-    if (_globalMenu) _globalMenu->UpdateCollection();
-}
-
 void DimensionFragmentScene::CheckEffect() {
     GameData& account = GameData::Instance();
     if (const int textId = std::exchange(account._worldMapTopInstanceMsg, 0); textId > 0) ToastTop(textId);
@@ -174,3 +158,5 @@ void DimensionFragmentScene::RecvFragmentAP(const List<Shared<DimensionAPInfo>>&
     held._apTime = Util::gettimeof64bit(points->_apTimeDouble);
     held._apCount = points->_apCount;
 }
+
+SideGlobalMenu* DimensionFragmentScene::SideMenu() const { return _globalMenu.Get(); }

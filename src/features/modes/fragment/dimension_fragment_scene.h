@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene_base.h"
+#include "features/world/menu/side_menu_scene.h"
 
 class DimensionFragmentGlobalMenu;
 class DimensionFragmentGlobalTop;
@@ -10,7 +10,7 @@ struct DimensionAPInfo;
 
 /// One fragment event: a map of stage tiles over the event's picture, with the game's menu and top bar. Back from a
 /// battle it plays what the battle left, one at a time: the honour, the rewards, the stages opened and the story.
-class DimensionFragmentScene : public SceneBase {
+class DimensionFragmentScene : public SideMenuScene {
 public:
     NESTED_ENUM(ShowEffect, int, HonorChange, ShowResult, OpenRegion, AfterScenario);
 
@@ -27,13 +27,9 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
-    void CheckNewStorage() override;
-    void CheckNewUnion() override;
-    void UpdateCollection() override;
     /// The popup or effect of the last entry is done: the next one follows 0.1 s later.
     void NextShowEffect() override;
 
-    void CheckNewIndustryPoint();
     void CheckEffect();
     void NextEffect();
     void ShowResult();
@@ -47,6 +43,7 @@ public:
     const List<ShowEffect>& GetEffectList() const { return _effectList; }
 
 private:
+    SideGlobalMenu* SideMenu() const override;
     void OnUpdate() override;
     void OnEndEventTower();
 

@@ -80,22 +80,6 @@ bool LibraryScene::AndroidBackButton() {
     return true;
 }
 
-void LibraryScene::CheckNewStorage() {
-    if (_globalMenu) _globalMenu->checkNewStorage();
-}
-
-void LibraryScene::CheckNewUnion() {
-    if (_globalMenu) _globalMenu->UpdateUnionIconNew();
-}
-
-void LibraryScene::UpdateCollection() {
-    if (_globalMenu) _globalMenu->UpdateCollection();
-}
-
-void LibraryScene::CheckNewIndustryPoint() {
-    if (_globalMenu) _globalMenu->checkNewIndustryPoint();
-}
-
 PopupLibraryEntrance_Stage* LibraryScene::Pages() const {
     return Popups().GetPopupScript<PopupLibraryEntrance_Stage>();
 }
@@ -146,3 +130,5 @@ bool LibraryScene::CheckEndEventTower() {
     MsgBox::Tell(kTextBookOver, &LibraryScene::LeaveForWorld);
     return true;
 }
+
+SideGlobalMenu* LibraryScene::SideMenu() const { return _globalMenu.Get(); }

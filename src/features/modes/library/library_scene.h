@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scene_base.h"
+#include "features/world/menu/side_menu_scene.h"
 
 class LibraryGlobalMenu;
 class LibraryGlobalTop;
@@ -10,7 +10,7 @@ struct DesignLibraryData;
 /// One book of the library: its pages in the page list, with the game's menu and a top bar of the book's points.
 /// Back from a battle it plays what the battle left, one at a time: the honour, the reward, the page's clear, and
 /// the story after it.
-class LibraryScene : public SceneBase {
+class LibraryScene : public SideMenuScene {
 public:
     NESTED_ENUM(ShowEffect, int, HonorChange, ShowResult, OpenRegion, AfterScenario, ShowNextStage);
 
@@ -26,13 +26,9 @@ public:
     void EnterScene() override;
     void ExitScene() override;
     bool AndroidBackButton() override;
-    void CheckNewStorage() override;
-    void CheckNewUnion() override;
-    void UpdateCollection() override;
     /// The popup or effect of the last entry is done: the next one follows 0.1 s later.
     void NextShowEffect() override;
 
-    void CheckNewIndustryPoint();
     void CheckEffect();
     void NextEffect();
     /// True, with the message that leads back to the world, once the book has ended or has no row.
@@ -42,6 +38,7 @@ public:
     LibraryGlobalMenu* GetMenu() const { return _globalMenu.Get(); }
 
 private:
+    SideGlobalMenu* SideMenu() const override;
     void ShowResult();
     PopupLibraryEntrance_Stage* Pages() const;
 
