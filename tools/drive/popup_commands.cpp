@@ -1,7 +1,7 @@
 #include "app/scene_director.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "design/table_loader.h"
-#include "features/other_world/other_world_scene.h"
+#include "design/table_manager.h"
 #include "platform/desktop/rasteriser.h"
 #include "platform/desktop/window.h"
 #include "platform/widgets/draw_order.h"
@@ -162,21 +162,12 @@ private:
             SceneDirector::GetCurScene<BattleScene>()->EnterScene();
             return;
         }
-        // The other world, the multi world and the fragments show what the player chose on their maps: here the first
-        // world, group and event. The other world holds on to its world until it is left as its menu leaves it.
+        // The multi world and the fragments show what the player chose on their maps: here the first group and event.
         constexpr int kFirstFragmentEvent = 11;
         GameData& account = GameData::Instance();
-        if (name == "OtherWorld" && account._otherWorldID == 0) account._otherWorldID = 1;
         if (name == "MultiWorld" && account._multiWorldGroupId == 0) account._multiWorldGroupId = 1;
         if (name == "DimensionFragment" && account._dimensionFragmentEventID == 0)
             account._dimensionFragmentEventID = kFirstFragmentEvent;
-        if (OtherWorldScene::Current()) {
-            OtherWorldScene::LeaveOtherWorld();
-            _driver.WaitUntil([] {
-                const bool hasLeft = SceneDirector::IsScene("World") && !SceneDirector::Instance().IsChangeScene();
-                return hasLeft ? "" : "the other world is not left";
-            });
-        }
         SceneDirector::ChangeScene(name, SceneDirector::LoadingType::Normal);
         _driver.WaitUntil([&] {
             const bool hasArrived = SceneDirector::IsScene(name) && !SceneDirector::Instance().IsChangeScene();
@@ -190,7 +181,7 @@ private:
         try {
             show();
             _driver.Wait(0.5);
-            fault = Join(Faults(), "; ");
+            fault = Join(Faults(name), "; ");
         } catch (const std::exception& error) {
             fault = error.what();
         }
@@ -207,7 +198,7 @@ private:
 
     /// The texts that show a placeholder or do not fit, and, thrown, the faults of drawing the screen in every window
     /// size, such as a missing sprite or clip.
-    List<std::string> Faults() {
+    List<std::string> Faults(const std::string& name) {
         List<std::string> faults;
         for (const Node* node : FindOnScreen("*")) {
             const Label* label = node->TryGet<Label>();
@@ -216,6 +207,9 @@ private:
                 if (!fault.empty()) faults.Add(std::move(fault));
             }
         }
+        // A refusal leaves the network's box, which stops every request after it: the screen was opened wrongly.
+        if (Popups().IsOpenPopup(PopupType::CheckNet) && name != EnumName(PopupType::CheckNet))
+            faults.Add("the server refused it");
         DrawList picture;
         DrawScene(picture);
         for (OffscreenRasteriser& window : _windows) window.Draw(picture);

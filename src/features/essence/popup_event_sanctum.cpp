@@ -180,7 +180,7 @@ void SanctumPopupBase::Message(Button& button) {
 
 // ---- The home world's sanctum.
 
-REGISTER_POPUP(PopupEventSanctum);
+REGISTER_POPUP_WITH(PopupEventSanctum, kAskForSanctumOnArea);
 
 void PopupEventSanctum::InitPopup(const GetEventEssenceDetailParamOutput& answer) {
     _sanctumIdx = answer._eventEssenceIdx;

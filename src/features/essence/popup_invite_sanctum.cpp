@@ -92,7 +92,7 @@ SanctumLeaveTime SanctumLeaveTime::Of(const NewEssenceData& sanctum, int userId,
 
 // ---- The occupied invitation sanctum.
 
-REGISTER_POPUP(PopupInviteSanctum);
+REGISTER_POPUP_WITH(PopupInviteSanctum, kAskForSanctumOnArea);
 
 void PopupInviteSanctum::InitPopup(const GetEventEssenceDetailParamOutput& answer) {
     _sanctumIdx = answer._eventEssenceIdx;
@@ -194,9 +194,7 @@ int PopupInviteSanctum::CloseQuestion() const { return kTextAskLeave; }
 
 // ---- The invitation sanctum before it is taken.
 
-REGISTER_POPUP_WITH(PopupInviteSanctumOccupy, [](PopupInviteSanctumOccupy& popup, const auto& words) {
-    popup.InitPopup(ParseLong(words.Get(0, "0")));
-});
+REGISTER_POPUP_WITH(PopupInviteSanctumOccupy, kAskForSanctumOnArea);
 
 void PopupInviteSanctumOccupy::InitPopup(std::int64_t sanctumIdx) {
     _sanctumIdx = sanctumIdx;

@@ -363,6 +363,11 @@ void RequestEventEssenceDetail(std::int64_t eventEssenceIdx, Button* button) {
     www.Req();
 }
 
+std::int64_t SanctumOnArea(const List<std::string>& words) {
+    const auto area = Inventory::Instance().GetWorld(ParseInt(words.Get(0, "0")));
+    return area ? area->_eventEssenceIdx : 0;
+}
+
 void RequestEventEssenceProduction(const NewEssenceData& sanctum, Button* button) {
     SendRequest<WWWGetEventEssenceProduction>(
         [&](auto& input) {

@@ -196,6 +196,13 @@ void SendDeploySanctumEmpty(const NewEssenceData& sanctum, Button* button);
 void SendDeployEventEssenceEmpty(const NewEssenceData& eventEssence, Button* button);
 /// Sends `WWWGetEventEssenceDetail` with the indicator on; the answer opens its popup.
 void RequestEventEssenceDetail(std::int64_t eventEssenceIdx, Button* button = nullptr);
+/// For scripts that open a sanctum's screens: the sanctum on the area whose id is the first word, or 0.
+std::int64_t SanctumOnArea(const List<std::string>& words);
+/// Opens a sanctum's screen for scripts as a press on its marker does: its detail is asked for, and the answer shows
+/// the screen that the sanctum's state calls for.
+inline constexpr auto kAskForSanctumOnArea = [](auto&, const List<std::string>& words) {
+    RequestEventEssenceDetail(SanctumOnArea(words));
+};
 void RequestEventEssenceProduction(const NewEssenceData& sanctum, Button* button);
 /// Leaves a sanctum: gives up an invitation, or closes one of the player's own; false when nothing could be sent.
 bool LeaveEventEssence(const NewEssenceData& sanctum, Button* button);

@@ -1,6 +1,7 @@
 #include "features/modes/popup_battle_result_multi_world.h"
 
 #include "app/global.h"
+#include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "battle/engine/battle.h"
 #include "battle/flow/fighter/battle_log.h"
@@ -18,7 +19,11 @@
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/rig_followers.h"
 
-REGISTER_POPUP(PopupBattleResultMultiWorld);
+// A script opens it over a battle scene, for the result that it names: 1 a win.
+REGISTER_POPUP_WITH(PopupBattleResultMultiWorld, [](PopupBattleResultMultiWorld& popup, const auto& words) {
+    if (auto* scene = SceneDirector::GetCurScene<BattleScene>())
+        popup.InitPopup(*scene, static_cast<std::uint8_t>(ParseInt(words.Get(0, "1"))), false);
+});
 
 namespace {
 
