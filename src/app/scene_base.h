@@ -49,6 +49,16 @@ public:
     LetterBox* GetLetterBox() const;
 
 protected:
+    /// A screen of the scene: a copy of a layout under `root`, named so, with its component.
+    template <class T>
+    static T& AddScreen(std::string_view layout, Node& root, std::string name, bool isActive = true) {
+        Node& node = Instantiate(layout, &root);
+        node.SetName(std::move(name));
+        T& screen = node.Add<T>();
+        node.SetActive(isActive);
+        return screen;
+    }
+
     /// The first thing of all, before the scene becomes current.
     virtual void PrepareScene() {}
     virtual bool WantsLetterBox() const;

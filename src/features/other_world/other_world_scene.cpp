@@ -26,13 +26,6 @@ namespace {
 
 constexpr int kTextSomethingNew = 53686;
 
-template <class T>
-T& AddScreen(std::string_view layout, Node& root, std::string name) {
-    Node& node = Instantiate(layout, &root);
-    node.SetName(std::move(name));
-    return node.Add<T>();
-}
-
 }  // namespace
 
 OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<OtherWorldScene>(); }

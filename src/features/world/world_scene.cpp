@@ -32,15 +32,6 @@ namespace {
 
 constexpr float kMoment = 0.1f;
 
-template <class T>
-T& AddScreen(std::string_view layout, Node& root, std::string name, bool isActive) {
-    Node& node = Instantiate(layout, &root);
-    node.SetName(std::move(name));
-    T& screen = node.Add<T>();
-    node.SetActive(isActive);
-    return screen;
-}
-
 /// Winds `timer` on by this frame. True, and back to 0, once it is past `seconds`.
 bool HasElapsed(float& timer, float seconds) {
     timer += Time().delta;

@@ -29,13 +29,6 @@ constexpr float kCheckEffectDelay = 0.3f;
 constexpr float kNextEffectDelay = 0.2f;
 constexpr float kShowNextDelay = 0.1f;
 
-template <class T>
-T& AddScreen(std::string_view layout, Node& root, std::string name) {
-    Node& node = Instantiate(layout, &root);
-    node.SetName(std::move(name));
-    return node.Add<T>();
-}
-
 }  // namespace
 
 LibraryScene* LibraryScene::Current() { return SceneDirector::GetCurScene<LibraryScene>(); }
