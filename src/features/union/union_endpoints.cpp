@@ -63,7 +63,7 @@ void WWWUnionEstablish::OnSuccess() {
         UnionManager::Instance().Add(MakeShared<UnionDataParam>(data));
     }
     ReportEstablishedCount();
-    Popups().IfOpen(&PopupUnionNew::UpdateUnionList);
+    Popups().IfOpen(&PopupUnion_New::UpdateUnionList);
     Popups().IfOpen(&PopupUnionMake::UpdatePopup);
     Popups().Show<PopupFxUnionEstablishComplete>().InitPopup(data._unionId);
     ApplyEstablishedBonus(data);
@@ -82,7 +82,7 @@ void WWWUnionInvest::OnSuccess() {
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     const auto held = UnionManager::Instance().GetUnion(_outputParam._unionId);
     if (held) held->_level = _outputParam._unionLevel;
-    Popups().IfOpen(&PopupUnionNew::UpdateUnionList);
+    Popups().IfOpen(&PopupUnion_New::UpdateUnionList);
     if (held) Popups().IfOpen(&PopupUnionDetail::UpdateUnionDetail, held);
     Popups().Show<PopupFxUnionInvestComplete>().InitPopup(_outputParam._unionId);
     WorldScene::IfMap(&WorldManager::UpdateTownState);

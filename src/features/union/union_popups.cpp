@@ -17,7 +17,7 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupUnionNew);
+REGISTER_POPUP(PopupUnion_New);
 REGISTER_POPUP(PopupUnion);
 REGISTER_POPUP(PopupUnionMake);
 // A script opens these without a mail entry, and names the union to show: `open UnionDetail 3`.
@@ -208,9 +208,9 @@ void UnionList::InvestSelected(Button& button) {
     if (UnionManager::Instance().GetUnion(_selectUnionId)) WWWUnionInvest::ReqInvest(_selectUnionId, &button);
 }
 
-void PopupUnionNew::InitPopup() { InitList({.hasMake = true, .hasDetail = true, .hasCost = true}); }
+void PopupUnion_New::InitPopup() { InitList({.hasMake = true, .hasDetail = true, .hasCost = true}); }
 
-void PopupUnionNew::Message(Button& button) {
+void PopupUnion_New::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() == "MakeUnion") return Popups().Show<PopupUnionMake>().InitPopup();
     if (button.Name() == "LevelUp") InvestSelected(button);

@@ -45,7 +45,7 @@ protected:
 };
 
 /// The established unions, the chosen one's level, bonus and cost, and the way to the unions that can be established.
-class PopupUnionNew : public Popup<PopupType::Union_New, UnionList> {
+class PopupUnion_New : public Popup<PopupType::Union_New, UnionList> {
 public:
     void InitPopup();
     /// For the answers, which find the popup by this class.

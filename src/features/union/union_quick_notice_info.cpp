@@ -17,7 +17,7 @@ void UnionQuickNoticeInfo::InitInfo(int type, int unionId) {
 void UnionQuickNoticeInfo::Message(Button& button) {
     if (button.Name() == "GotoUnion") {
         ClosePopup();
-        return Popups().Show<PopupUnionNew>().InitPopup();
+        return Popups().Show<PopupUnion_New>().InitPopup();
     }
     QuickNoticeCard::Message(button);
 }
