@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/auction/auction_search.h"
 #include "features/auction/popup_auction.h"
@@ -11,15 +12,9 @@
 
 namespace {
 
-void LoadMarketSample() {
-    const LogListener unheard([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
-
 /// At most 2 ms to find the traded items whose names hold a text, among 5,000 items.
 void NameSearchOver5000(benchmark::State& state) {
-    LoadMarketSample();
+    LoadSampleContent();
     std::string rows;
     for (int id = 1; id <= 5000; ++id) {
         const int name = 9'500'000 + id;
@@ -37,7 +32,7 @@ BENCHMARK(NameSearchOver5000)->Unit(benchmark::kMicrosecond);
 
 /// At most 5 ms for a page of eight listings with the panel of the first.
 void AuctionPageOf8(benchmark::State& state) {
-    LoadMarketSample();
+    LoadSampleContent();
     GetAuctionParamOutput page;
     page._page = 3;
     page._maxPage = 40;
@@ -63,7 +58,7 @@ BENCHMARK(AuctionPageOf8)->Unit(benchmark::kMillisecond);
 
 /// At most 30 ms to open the battle pass on a season of 50 levels.
 void BattlePassOf50Levels(benchmark::State& state) {
-    LoadMarketSample();
+    LoadSampleContent();
     std::string rows;
     for (int level = 1; level <= 50; ++level) {
         rows += Format(

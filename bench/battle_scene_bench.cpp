@@ -5,6 +5,7 @@
 #include "app/scene_director.h"
 #include "battle/flow/fighter/battle_game_object.h"
 #include "battle/flow/scene/battle_scene.h"
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/draw_order.h"
@@ -19,10 +20,6 @@ double ThreadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-void RunSeconds(float seconds) {
-    for (float run = 0; run < seconds; run += kFrame) Engine::Instance().RunFrame(kFrame);
 }
 
 /// Opens the battle scene on a live battle and waits out its opening.

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "net/content/res_manager.h"
 #include "state/inventory.h"
@@ -10,9 +11,7 @@ namespace {
 constexpr int kSampleHeroCount = 12;
 
 void OwnHeroes(std::int64_t count) {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     for (int idx = 1; idx <= count; ++idx) {
         const auto hero = Character::Create(1 + idx % kSampleHeroCount, 1 + idx % 7, 1 + idx % 10);
         hero->_idx = idx;

@@ -15,12 +15,6 @@
 
 namespace {
 
-void LoadBookContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
-
 /// The sample's first monster, again and again under new ids, of the first fight type and grades 1 to 5.
 std::string ManyMonsters(int count) {
     const std::string table = ReadFile("content/tables/monsters/DesignMonster.xml");
@@ -39,7 +33,7 @@ std::string ManyMonsters(int count) {
 
 /// At most 3 ms: one fight type of 5,000 album monsters, filtered and sorted by grade.
 void BookFiltersAndSorts(benchmark::State& state) {
-    LoadBookContent();
+    LoadSampleContent();
     LoadTable("DesignMonster", ManyMonsters(5000));
     const auto album = TableManager::Get<DesignMonster>().GetMonsterListFromAlbum();
     bool isAscending = false;
@@ -70,7 +64,7 @@ std::string ManyHeroes(int count) {
 
 /// At most 3 ms: 5,000 album heroes filtered by a job type and sorted by their order.
 void HeroBookFiltersAndSorts(benchmark::State& state) {
-    LoadBookContent();
+    LoadSampleContent();
     LoadTable("DesignCharacter", ManyHeroes(5000));
     const auto album = Tables().GetDesignCharacterAlbum();
     int filter = 0;
@@ -85,7 +79,7 @@ BENCHMARK(HeroBookFiltersAndSorts)->Unit(benchmark::kMillisecond);
 
 /// At most 2 ms a frame before rasterising, with a new row of cards coming into view.
 void BookScrolls(benchmark::State& state) {
-    LoadBookContent();
+    LoadSampleContent();
     LoadTable("DesignMonster", ManyMonsters(5000));
     auto& book = Popups().Show<PopupBookMonster>(PopupAnimation::None, false);
     book.InitPopup();
@@ -127,7 +121,7 @@ BENCHMARK(FindListBuilds)->Unit(benchmark::kMillisecond);
 
 /// At most 20 ms to rebuild a tab of 200 collections.
 void CollectionTabBuilds(benchmark::State& state) {
-    LoadBookContent();
+    LoadSampleContent();
     std::string collections;
     for (int id = 1; id <= 200; ++id) {
         collections += Format(R"(<Row id="{0}" collectionGruopId="1" order="{0}" name="9130001" collectType="1,1,1"
@@ -149,7 +143,7 @@ BENCHMARK(CollectionTabBuilds)->Unit(benchmark::kMillisecond);
 
 /// At most 20 ms to draw 150 ranked lords.
 void RankingDrawsItsRows(benchmark::State& state) {
-    LoadBookContent();
+    LoadSampleContent();
     RankingMarks::Rows rows;
     for (int rank = 1; rank <= 150; ++rank) {
         GetHonorRankingPramOutPutData& lord = rows.emplace_back();

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "app/scene_director.h"
+#include "bench/frames.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
 #include "design/table_loader.h"
@@ -26,18 +26,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kSeasonTower = 1;
 constexpr int kTowerFloors = 100;
 constexpr int kSampleHeroes = 13;
-
-std::size_t BytesAllocated() { return mallinfo2().uordblks; }
-
-void RunSeconds(float seconds) {
-    for (float run = 0; run < seconds; run += kFrame) Engine::Instance().RunFrame(kFrame);
-}
-
-void LoadContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
 
 /// The season tower of the sample made 100 floors high, copying its floors in turn; the player has cleared 40.
 void RaiseSeasonTower() {
@@ -70,7 +58,7 @@ Scene& EnterScene(std::string_view name) {
 /// with their rewards and monsters. "floors" is how many it built, "rewards" how many reward cards the floors in view
 /// have by then.
 void DimensionTowerOf100Floors(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     RaiseSeasonTower();
     int floors = 0;
     int rewards = 0;
@@ -100,7 +88,7 @@ BENCHMARK(DimensionTowerOf100Floors)->Unit(benchmark::kMillisecond);
 /// buttons, in the tower scene with the entrance open over it. "bytes" is what they allocated in all: a label is set
 /// only when its text changes, so 0 while no number changes.
 void DimensionCountdownsOfAFrame(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     RaiseSeasonTower();
     EnterScene<DimensionTowerScene>("DimensionTower");
     auto& entrance = Popups().Show<PopupDimensionEntrance>(PopupAnimation::None, false);
@@ -113,10 +101,10 @@ void DimensionCountdownsOfAFrame(benchmark::State& state) {
     }
     std::size_t grown = 0;
     for (auto _ : state) {
-        const std::size_t before = BytesAllocated();
+        const std::size_t before = HeapBytesInUse();
         for (DimensionCard* card : cards) card->UpdateTime();
         for (DimensionEventButton* button : buttons) button->UpdateTime();
-        grown += BytesAllocated() - before;
+        grown += HeapBytesInUse() - before;
     }
     state.counters["cards"] = cards.Count();
     state.counters["buttons"] = buttons.Count();
@@ -129,7 +117,7 @@ BENCHMARK(DimensionCountdownsOfAFrame)->Unit(benchmark::kMicrosecond);
 /// before the front one opens; its selection is not counted. "bytes" is what the turns allocated in all, after a first
 /// turn each way that gave the cubes their tweens: 0.
 void CubeCarouselTurn(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     DimensionCubeScene& scene = EnterScene<DimensionCubeScene>("DimensionCube");
     RunSeconds(2);
     for (const bool isLeft : {true, false}) {
@@ -139,11 +127,11 @@ void CubeCarouselTurn(benchmark::State& state) {
     std::size_t grown = 0;
     bool isLeft = false;
     for (auto _ : state) {
-        const std::size_t before = BytesAllocated();
+        const std::size_t before = HeapBytesInUse();
         scene.MoveCube(isLeft);
         for (float run = kFrame; run < CompDimensionCubeRig::kTurnSeconds - kFrame; run += kFrame)
             Engine::Instance().RunFrame(kFrame);
-        grown += BytesAllocated() - before;
+        grown += HeapBytesInUse() - before;
         state.PauseTiming();
         RunSeconds(1);
         isLeft = !isLeft;
@@ -157,7 +145,7 @@ BENCHMARK(CubeCarouselTurn)->Unit(benchmark::kMillisecond);
 /// At most 50 ms, as for any list of heroes: the party of a weekday's cube opened over 1,000 heroes, with a saved
 /// party of eight.
 void CubePartyOver1000Heroes(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     std::string saved;
     for (int idx = 1; idx <= 1000; ++idx) {
         const auto hero = Character::Create(1 + idx % kSampleHeroes, 1 + idx % 6, 1 + idx % 30);

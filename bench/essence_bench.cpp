@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/frames.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_loader.h"
 #include "design/table_manager.h"
@@ -24,9 +24,7 @@
 namespace {
 
 void LoadEssenceContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     Engine::Instance().LoadScene("World");
     for (int frame = 0; frame < 3; ++frame) Engine::Instance().RunFrame(1.0f / 60);
 }
@@ -40,8 +38,6 @@ Shared<Essence> OwnEssence() {
     essence.ToDateTime();
     return Inventory::Instance().GetEssence(essence._idx);
 }
-
-std::size_t BytesAllocated() { return mallinfo2().uordblks; }
 
 /// At most 4 ms: a piece dragged into the fuel slots over a bag of 3,000 stacks, which the popup copied once on
 /// opening and not again for the pick.
@@ -76,9 +72,9 @@ void SupplierSecondTicks(benchmark::State& state) {
     popup.UpdateInformation();
     std::size_t grown = 0;
     for (auto _ : state) {
-        const std::size_t before = BytesAllocated();
+        const std::size_t before = HeapBytesInUse();
         popup.UpdateInformation();
-        grown += BytesAllocated() - before;
+        grown += HeapBytesInUse() - before;
     }
     state.counters["bytes"] = static_cast<double>(grown);
     ShutDownServices();
@@ -95,9 +91,9 @@ void SuppressorWorkRedraw(benchmark::State& state) {
     popup.UpdateWorkTime();
     std::size_t grown = 0;
     for (auto _ : state) {
-        const std::size_t before = BytesAllocated();
+        const std::size_t before = HeapBytesInUse();
         popup.UpdateWorkTime();
-        grown += BytesAllocated() - before;
+        grown += HeapBytesInUse() - before;
     }
     state.counters["bytes"] = static_cast<double>(grown);
     ShutDownServices();

@@ -17,12 +17,6 @@
 
 namespace {
 
-void LoadEventContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
-
 using EventType = PopupEventScheduler::EventType;
 
 /// A hundred items of every kind, each running a few weeks around today.
@@ -38,7 +32,7 @@ List<PopupEventScheduler::EventData> CalendarItems() {
 
 /// At most 150 ms for the calendar to draw a hundred items.
 void CalendarDrawsAHundredItems(benchmark::State& state) {
-    LoadEventContent();
+    LoadSampleContent();
     auto& calendar = Instantiate("Popup/Popup_EventScheduler", nullptr).Add<PopupEventScheduler>();
     calendar.InitBoxes();
     calendar._eventList = CalendarItems();
@@ -49,7 +43,7 @@ BENCHMARK(CalendarDrawsAHundredItems)->Unit(benchmark::kMillisecond);
 
 /// At most 2 ms a frame, before rasterising, for the calendar of a hundred items.
 void CalendarFrame(benchmark::State& state) {
-    LoadEventContent();
+    LoadSampleContent();
     auto& calendar = Instantiate("Popup/Popup_EventScheduler", nullptr).Add<PopupEventScheduler>();
     calendar.InitBoxes();
     calendar._eventList = CalendarItems();
@@ -105,7 +99,7 @@ BENCHMARK(FiftyEventsDecode)->Unit(benchmark::kMillisecond);
 
 /// At most 20 ms for the list to open on a login page of 25 days.
 void EventListOpensAPage(benchmark::State& state) {
-    LoadEventContent();
+    LoadSampleContent();
     const auto answer = FromJson<GetEventListParamOutput>(FiftyEvents());
     EventManager::Instance().AddEvents(answer._listEventLogin, answer._listEventLoginUserData);
     for (auto _ : state) {
@@ -121,7 +115,7 @@ BENCHMARK(EventListOpensAPage)->Unit(benchmark::kMillisecond);
 
 /// At most 30 ms for a step of fifty missions to open.
 void MissionStepOfFiftyRows(benchmark::State& state) {
-    LoadEventContent();
+    LoadSampleContent();
     const auto group = Tables().GetMissionGroup(1);
     auto& step = group->_designStepMissionList.GetOrAdd(1);
     const auto model = step.front();

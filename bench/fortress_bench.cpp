@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/other_world/fortress_endpoints.h"
 #include "features/other_world/popup_fortress.h"
@@ -20,9 +21,7 @@ constexpr int kRewardLines = 200;
 constexpr int kHeroes = 1000;
 
 void LoadOtherWorld() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     GameData::Instance()._otherWorldID = GameData::Instance()._otherWorldCityID = 1;
     Engine::Instance().LoadScene("OtherWorld");
     for (int frame = 0; frame < 3; ++frame) Engine::Instance().RunFrame(1.0f / 60);

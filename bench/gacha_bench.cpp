@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_loader.h"
 #include "features/gacha/gacha_manager.h"
@@ -55,15 +56,9 @@ void GachaListDecoded(benchmark::State& state) {
 }
 BENCHMARK(GachaListDecoded)->Arg(6)->Arg(300)->Unit(benchmark::kMillisecond);
 
-void LoadGameContent() {
-    const LogListener unheard([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
-
 /// At most 30 ms: a hero gacha's chances of 500 rows, 400 ordinary and 100 for the last place, drawn.
 void HeroChancesOf500(benchmark::State& state) {
-    LoadGameContent();
+    LoadSampleContent();
     GachaGroup gacha;
     gacha._name = gacha._nameEng = "Hall of Heroes";
     for (int row = 0; row < 500; ++row) {
@@ -85,7 +80,7 @@ BENCHMARK(HeroChancesOf500)->Unit(benchmark::kMillisecond);
 
 /// At most 0.2 ms: the outfit shop's check of its tabs, every half second, over 500 rows of two categories.
 void SkinShopTabCheckOver500(benchmark::State& state) {
-    LoadGameContent();
+    LoadSampleContent();
     std::string rows;
     for (int i = 0; i < 500; ++i) {
         // Rows that have all ended, so that each check walks the whole category.

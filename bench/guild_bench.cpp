@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_agit_facility.h"
@@ -26,12 +27,6 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
-
-void LoadGuildContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
 
 GetGuildPramOutPutData BenchGuild() {
     GetGuildPramOutPutData guild;
@@ -71,7 +66,7 @@ PopupGuild& OpenGuildHub() {
 
 /// At most 10 ms for a reply of ten lines onto a board that has held a thousand; the board keeps the newest hundred.
 void ChatReplyOntoALongBoard(benchmark::State& state) {
-    LoadGuildContent();
+    LoadSampleContent();
     PopupGuild& hub = OpenGuildHub();
     hub.UpdateListChat(BoardLines(1000, 0), 0);
     std::int64_t next = 1000;
@@ -86,7 +81,7 @@ BENCHMARK(ChatReplyOntoALongBoard)->Unit(benchmark::kMillisecond);
 
 /// At most 5 ms for a ranking of two hundred guilds.
 void RankingOfTwoHundredRows(benchmark::State& state) {
-    LoadGuildContent();
+    LoadSampleContent();
     auto& ranking = Instantiate("Popup/Popup_GuildRanking", nullptr).Add<PopupGuildRanking>();
     List<GetGuildMedalRankingPramOutPutData> rows;
     for (int i = 0; i < 200; ++i) {
@@ -108,7 +103,7 @@ BENCHMARK(RankingOfTwoHundredRows)->Unit(benchmark::kMillisecond);
 
 /// No allocation: the hub's once-a-second refresh of the attendance while nothing changes.
 void HubRefreshWhileNothingChanges(benchmark::State& state) {
-    LoadGuildContent();
+    LoadSampleContent();
     PopupGuild& hub = OpenGuildHub();
     hub.UpdateAttendUI();
     std::int64_t allocations = 0;
@@ -130,7 +125,7 @@ int CountNodes(const Node& node) {
 
 /// At most 1 ms for the facility screen's once-a-second redraw of its times, with as many nodes after as before.
 void FacilityScreenEverySecond(benchmark::State& state) {
-    LoadGuildContent();
+    LoadSampleContent();
     AgitFacilityPramOutPutData facility;
     facility._idx = 1;
     facility._slot = 1;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
@@ -25,9 +26,7 @@ constexpr int kScheduleIdx = 3;
 constexpr int kTenMinutes = 600;
 
 void LoadContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     GameData::Instance()._userId = kPlayer;
     GameData::Instance()._guildId = kGuildId;
 }

@@ -10,9 +10,7 @@
 namespace {
 
 void LoadHeroContent(int heroes) {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     for (int idx = 1; idx <= heroes; ++idx) {
         const auto hero = Character::Create(1 + idx % 13, 1 + idx % 6, 1 + idx % 30);
         hero->_idx = idx;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/monsters/popup_monster_report.h"
 #include "model/monster.h"
@@ -12,15 +13,9 @@
 
 namespace {
 
-void LoadItemContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
-
 /// At most 5 ms: a piece taken from a working copy of 2,000 stacks, and the list drawn again where it stands.
 void ClonePick(benchmark::State& state) {
-    LoadItemContent();
+    LoadSampleContent();
     for (int idx = 1; idx <= 2000; ++idx) {
         auto item = MakeShared<Item>();
         item->_idx = idx;
@@ -43,7 +38,7 @@ BENCHMARK(ClonePick)->Unit(benchmark::kMillisecond);
 
 /// At most 50 ms to open the monster list for sale over 5,000 monsters, and 3 ms for a pick in it.
 void MonsterSellList(benchmark::State& state) {
-    LoadItemContent();
+    LoadSampleContent();
     for (int idx = 1; idx <= 5000; ++idx) {
         const auto monster = Monster::Create(101 + idx % 16);
         monster->_idx = idx;
@@ -63,7 +58,7 @@ BENCHMARK(MonsterSellList)->Unit(benchmark::kMillisecond);
 
 /// At most 10 ms to open the monster report over 300 areas, each with a monster waiting.
 void MonsterReportOver300Areas(benchmark::State& state) {
-    LoadItemContent();
+    LoadSampleContent();
     for (int worldId = 1; worldId <= 300; ++worldId) WorldFixture::AddFoundMonster(worldId, 101 + worldId % 16, 60);
     for (auto _ : state) {
         auto& report = Popups().Show<PopupMonsterReport>(PopupAnimation::None, false);

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/frames.h"
 #include "design/feature/modes/design_library.h"
 #include "design/feature/modes/design_library_stage.h"
 #include "design/table_loader.h"
@@ -18,18 +18,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kFirstBook = 1;
 constexpr int kPages = 100;
 constexpr int kBooks = 10;
-
-std::size_t BytesAllocated() { return mallinfo2().uordblks; }
-
-void RunSeconds(float seconds) {
-    for (float run = 0; run < seconds; run += kFrame) Engine::Instance().RunFrame(kFrame);
-}
-
-void LoadContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
 
 /// The first book of the sample made 100 pages long, copying its pages in turn; the player has cleared 40.
 void LengthenFirstBook() {
@@ -72,7 +60,7 @@ void FillShelf() {
 
 /// At most 0.1 ms: a frame's visibility test over the 100 pages of a book, drawn where in view.
 void LibraryPageTestOver100Pages(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     LengthenFirstBook();
     auto& pages = Popups().Show<PopupLibraryEntrance_Stage>(PopupAnimation::None, false);
     pages.InitPopup(kFirstBook);
@@ -86,16 +74,16 @@ BENCHMARK(LibraryPageTestOver100Pages)->Unit(benchmark::kMicrosecond);
 /// At most 0.05 ms: the entrance's refresh of its ten cards in a frame. "bytes" is what it allocated in all: a label
 /// is set only when its text changes, so 0 while no number changes.
 void LibraryEntranceRefreshOf10Cards(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     FillShelf();
     auto& entrance = Popups().Show<PopupLibraryEntrance>(PopupAnimation::None, false);
     entrance.InitPopup();
     RunSeconds(1);
     std::size_t grown = 0;
     for (auto _ : state) {
-        const std::size_t before = BytesAllocated();
+        const std::size_t before = HeapBytesInUse();
         entrance.UpdateCardList(false);
-        grown += BytesAllocated() - before;
+        grown += HeapBytesInUse() - before;
     }
     state.counters["cards"] = entrance.GetNode().Find("ScrollView/Grid").ChildCount();
     state.counters["bytes"] = static_cast<double>(grown);

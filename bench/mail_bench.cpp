@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/mail/mail_endpoints.h"
 #include "features/mail/popup_mail.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr int kPageSize = 60;
-
-void LoadSample() {
-    const LogListener unheard([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
 
 List<Shared<Storage>> Mail(int count) {
     List<Shared<Storage>> mail;
@@ -34,7 +29,7 @@ List<Shared<Storage>> Mail(int count) {
 
 /// At most 50 ms for the mailbox with its first page.
 void MailOpensWithAPage(benchmark::State& state) {
-    LoadSample();
+    LoadSampleContent();
     for (auto _ : state) {
         Inventory::Instance().setStorageListData(Mail(kPageSize));
         auto& popup = Popups().Show<PopupMail>(PopupAnimation::None, false);
@@ -49,7 +44,7 @@ BENCHMARK(MailOpensWithAPage)->Unit(benchmark::kMillisecond);
 
 /// At most 5 ms for the answer to a receipt of 500 entries, from its parsed text to the result popup.
 void ReceiptOf500(benchmark::State& state) {
-    LoadSample();
+    LoadSampleContent();
     const List<Shared<Storage>> mail = Mail(500);
     RecvStorageParamOutput answer;
     answer._result = WWWState::STATE_SUCCESS;

@@ -2,6 +2,7 @@
 
 #include "battle/engine/battle.h"
 #include "battle/flow/popup_battle_result_damage_meter.h"
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/multi_world/multi_world_manager.h"
 #include "features/multi_world/multi_world_records.h"
@@ -43,12 +44,6 @@ GetMultiWorldParamOutput FullState() {
     return state;
 }
 
-void LoadContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
-
 /// The floor for the next one, which may take twice as long.
 void MultiWorldFullStateBareParse(benchmark::State& state) {
     const std::string payload =
@@ -74,7 +69,7 @@ BENCHMARK(MultiWorldFullStateDecoded)->Unit(benchmark::kMillisecond);
 /// At most 5 ms: storing that state, with the snapshot of the 5,000 heroes' health; then one hero's health, which is
 /// read for every card, at a hash's cost.
 void MultiWorldSnapshotOf5000Heroes(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     const GetMultiWorldParamOutput reply = FullState();
     MultiWorldManager& manager = MultiWorldManager::Instance();
     for (auto _ : state) manager.SetMultiWorldList(reply._list, reply._getServerTime());
@@ -88,7 +83,7 @@ BENCHMARK(MultiWorldSnapshotOf5000Heroes)->Unit(benchmark::kMillisecond);
 /// At most 50 ms, as for any list of heroes: the party of a stage opened over 5,000 heroes, each with its health in
 /// the group, with a saved party of five.
 void MultiWorldPartyOver5000Heroes(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     const GetMultiWorldParamOutput reply = FullState();
     MultiWorldManager::Instance().SetMultiWorldList(reply._list, reply._getServerTime());
     std::string saved;

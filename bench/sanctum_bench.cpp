@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/frames.h"
 #include "design/feature/other_world/design_other_world_tile.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_loader.h"
@@ -29,15 +29,11 @@ constexpr int kPlayer = 7;
 constexpr int kSanctums = 20;
 
 void LoadSanctumContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     Engine::Instance().LoadScene("World");
     for (int frame = 0; frame < 3; ++frame) Engine::Instance().RunFrame(1.0f / 60);
     GameData::Instance()._userId = kPlayer;
 }
-
-std::size_t BytesAllocated() { return mallinfo2().uordblks; }
 
 /// A sanctum that a neighbour shares with the player, who joined it a moment ago.
 Shared<NewEssenceData> InvitedSanctum(std::int64_t idx) {
@@ -96,9 +92,9 @@ void InvitationListCountDown(benchmark::State& state) {
     popup.UpdateTime();
     std::size_t grown = 0;
     for (auto _ : state) {
-        const std::size_t before = BytesAllocated();
+        const std::size_t before = HeapBytesInUse();
         popup.UpdateTime();
-        grown += BytesAllocated() - before;
+        grown += HeapBytesInUse() - before;
     }
     state.counters["bytes"] = static_cast<double>(grown);
     ShutDownServices();
@@ -166,9 +162,7 @@ BENCHMARK(CalcEventEssenceAnswerAmongTwenty)->Unit(benchmark::kMillisecond);
 List<CompOtherWorldTile*> OtherWorldSanctumTiles() {
     constexpr int kFirstTile = 102;
     constexpr int kSampleTiles = 11;
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     GameData& account = GameData::Instance();
     account._userId = kPlayer;
     account._otherWorldID = account._otherWorldCityID = 1;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_loader.h"
 #include "design/table_manager.h"
@@ -11,12 +12,6 @@
 #include "ui/popup/popup_manager.h"
 
 namespace {
-
-void LoadShopSample() {
-    const LogListener unheard([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
 
 /// `count` rows of the goods tab, each selling an item of the sample.
 void LoadShopRows(int count) {
@@ -34,7 +29,7 @@ void LoadShopRows(int count) {
 
 /// At most 1 ms for 16 cells.
 void ShopCellsDrawn(benchmark::State& state) {
-    LoadShopSample();
+    LoadSampleContent();
     const List<Shared<DesignShopData>> rows = Tables().getDesignShopDictionary().Values();
     Node& holder = Node::Create("Cells");
     List<Node*> cells;
@@ -48,7 +43,7 @@ BENCHMARK(ShopCellsDrawn)->Unit(benchmark::kMicrosecond);
 
 /// At most 3 ms to list 300 rows from the start.
 void ShopListOf300(benchmark::State& state) {
-    LoadShopSample();
+    LoadSampleContent();
     LoadShopRows(300);
     auto& shop = Popups().Show<PopupShop>(PopupAnimation::None, false);
     shop.ChangeTab(PopupShop::Tab::TabETC);
@@ -60,7 +55,7 @@ BENCHMARK(ShopListOf300)->Unit(benchmark::kMillisecond);
 
 /// The same when the list's rows are still to be made, as the first time a tab is listed.
 void ShopListOf300FirstTime(benchmark::State& state) {
-    LoadShopSample();
+    LoadSampleContent();
     LoadShopRows(300);
     auto& shop = Popups().Show<PopupShop>(PopupAnimation::None, false);
     shop.ChangeTab(PopupShop::Tab::TabETC);
@@ -76,7 +71,7 @@ BENCHMARK(ShopListOf300FirstTime)->Unit(benchmark::kMillisecond);
 
 /// At most 20 µs to ask whether anything sells an item, among 3,000 rows.
 void QuickShopAsked(benchmark::State& state) {
-    LoadShopSample();
+    LoadSampleContent();
     LoadShopRows(3000);
     for (auto _ : state) benchmark::DoNotOptimize(PopupQuickShopList::isQuickShop(6010));
     ShutDownServices();
@@ -85,7 +80,7 @@ BENCHMARK(QuickShopAsked)->Unit(benchmark::kMicrosecond);
 
 /// At most 30 ms for the chances of a box of 500 rewards.
 void ChancesOf500(benchmark::State& state) {
-    LoadShopSample();
+    LoadSampleContent();
     std::string rewards;
     for (int i = 0; i < 500; ++i)
         rewards += Format("<Row groupId='77' itemId='{0}' itemValue='{1}' itemSeed='{2}'/>", i % 2 ? 6009 : 6010,

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/chat/chat_manager.h"
 #include "features/chat/popup_chatting.h"
@@ -14,12 +15,6 @@
 #include "standin/handler.h"
 
 namespace {
-
-void LoadContent() {
-    const LogListener unheardProgress([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
-}
 
 ChatData OtherLordsLine(int number) {
     ChatData chat;
@@ -48,7 +43,7 @@ BENCHMARK(LineChatFitsALongLine)->Unit(benchmark::kMicrosecond);
 
 /// At most 30 ms for the hundred lines that a channel keeps.
 void ChatWindowDrawsItsLines(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     ChatManager& chat = ChatManager::Instance();
     for (int i = 0; i < ChatManager::kKeptLines; ++i) chat._chatList.Push(OtherLordsLine(i));
     Node& window = Instantiate("Popup/Popup_Chatting", nullptr);
@@ -65,7 +60,7 @@ BENCHMARK(ChatWindowDrawsItsLines)->Unit(benchmark::kMillisecond);
 
 /// At most 40 ms for a hundred rows.
 void FriendsRebuildTheirRows(benchmark::State& state) {
-    LoadContent();
+    LoadSampleContent();
     List<LeaderInfo> suggested;
     for (int i = 0; i < 100; ++i) {
         LeaderInfo& lord = suggested.emplace_back();
@@ -92,7 +87,7 @@ BENCHMARK(FriendsRebuildTheirRows)->Unit(benchmark::kMillisecond);
 /// At most 5 ms from a line's arrival at the chat server to its delivery to fifty sockets.
 void ChatServerFansALineOut(benchmark::State& state) {
     constexpr int kSockets = 50;
-    LoadContent();
+    LoadSampleContent();
     const TemporaryFolder folder;
     ProvideService<Accounts>(folder.Path() + "/accounts");
     const int port = ChatServer::Start();

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "design/feature/town/design_facility_image.h"
 #include "design/feature/town/design_town_thema.h"
 #include "design/table_loader.h"
@@ -100,9 +101,7 @@ void FillTown() {
 
 /// At most 1 ms for the whole economy of a busy town.
 void TownEconomyOfABusyTown(benchmark::State& state) {
-    const LogListener unheard([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     LoadBusyTown();
     FillTown();
     for (auto _ : state) TownEconomy::Calculation();
@@ -116,9 +115,7 @@ BENCHMARK(TownEconomyOfABusyTown)->Unit(benchmark::kMicrosecond);
 
 /// At most 30 ms for an income ranking of 200 rows, from its answer to the drawn list.
 void IncomeRankingOf200(benchmark::State& state) {
-    const LogListener unheard([](LogLevel, std::string_view) {});
-    ResManager::UsePackedContent();
-    TableLoader::LoadAll();
+    LoadSampleContent();
     PopupIncomeRanking::Rows rows;
     for (int rank = 1; rank <= 200; ++rank) {
         GetIncomeRankingPramOutPutData& row = rows.emplace_back();
