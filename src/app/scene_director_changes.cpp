@@ -1,6 +1,7 @@
 #include "app/scene_director.h"
 #include "app/scenes/loading_scene.h"
 #include "app/sound/sound_manager.h"
+#include "design/table_manager.h"
 #include "features/tutorial/tutorial.h"
 #include "net/chains/feature_requests.h"
 #include "net/web/web_connector.h"
@@ -24,6 +25,9 @@ bool StandsInOtherWorld() {
     const GameData& account = GameData::Instance();
     return account._otherWorldID >= 1 && (!account.IsExpedition() || account._expeditionInfo->_isExpeditionChange);
 }
+
+/// The other world's scene shows the map of the world that the chooser set; without one it has nothing to show.
+bool HasChosenOtherWorld() { return Tables().getOtherWorld(GameData::Instance()._otherWorldID) != nullptr; }
 
 Routine ChangeOnceIdle(std::string sceneName, SceneDirector::LoadingType loadingType) {
     while (SceneDirector::Instance().IsChangeScene()) co_await NextFrame();
@@ -59,6 +63,11 @@ void SceneDirector::LoadScene(std::string_view sceneName, LoadingType loadingTyp
     const std::string destination(sceneName == "World" && StandsInOtherWorld() ? "OtherWorld" : sceneName);
     if (!Engine::HasScene(destination)) {
         Log::Error(Format("SceneDirector.LoadScene - there is no scene {0}", destination));
+        return;
+    }
+    if (destination == "OtherWorld" && !HasChosenOtherWorld()) {
+        Log::Error(
+            Format("SceneDirector.LoadScene - no other world is chosen ({0})", GameData::Instance()._otherWorldID));
         return;
     }
     _prevSceneName = Engine::Instance().SceneName();

@@ -5,6 +5,7 @@
 #include "app/scene_director.h"
 #include "app/scenes/login_scene.h"
 #include "foundation/option.h"
+#include "state/game_data.h"
 #include "support/game/online.h"
 #include "support/game/providers.h"
 #include "support/game/screens.h"
@@ -115,6 +116,21 @@ TEST_F(Shell, TheArenaReadyPopupRefusesOnlyAnUnforcedChange) {
     SceneDirector::Instance().ForceChangeScene("Marsh");
     Run(2);
     EXPECT_TRUE(SceneDirector::GetCurScene<MarshScene>());
+}
+
+TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
+    // None chosen, and one that the tables do not know: the scene would have no map to show.
+    for (const int worldId : {0, 99}) {
+        GameData::Instance()._otherWorldID = worldId;
+        SceneDirector::ChangeScene("OtherWorld", LoadingType::Normal);
+        Run(1);
+        EXPECT_TRUE(SceneDirector::GetCurScene<MeadowScene>()) << worldId;
+        EXPECT_FALSE(SceneDirector::Instance().IsChangeScene()) << worldId;
+        EXPECT_THAT(_log.lines, testing::Contains(testing::HasSubstr("no other world is chosen"))) << worldId;
+    }
+    GameData::Instance()._otherWorldID = 1;
+    SceneDirector::ChangeScene("OtherWorld", LoadingType::Normal);
+    EXPECT_TRUE(SceneDirector::Instance().IsChangeScene());
 }
 
 TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {

@@ -3,6 +3,7 @@
 #include "design/core/battle/design_skill.h"
 #include "design/core/heroes/design_character_function.h"
 #include "design/core/items/design_item.h"
+#include "design/feature/modes/design_dimension_season.h"
 #include "design/table_manager.h"
 #include "model/character.h"
 #include "model/item.h"
@@ -115,6 +116,23 @@ TEST(AbilityTexts, EverySampleSkillAndItemReadsAsFinishedText) {
     }
     for (const auto& rule : TableOf<DesignCharacterFunction>()._rows)
         EXPECT_NO_THROW(AbilityText(rule->_index, 1, 100)) << rule->_index;
+}
+
+TEST(AbilityTexts, EverySampleSeasonBuffReadsWithTheEndOfItsPeriod) {
+    // A season's buff text is filled with the end of the buff period, so a skill whose text takes its own values
+    // would read "Has a 2027-01-01 00:00% chance".
+    LoadSampleTables();
+    const std::string end = "2027-01-01 00:00";
+    for (const auto& season : TableOf<DesignDimensionSeason>()._rows) {
+        for (const int skillId : season->_eventBuffId) {
+            if (skillId == 0) continue;
+            const auto skill = Tables().GetLevel1Skill(skillId);
+            ASSERT_TRUE(skill) << skillId;
+            EXPECT_TRUE(skill->_fightFunctionDescriptionValueList.empty()) << skillId;
+            const std::string text = Format(Tables().String(skill->_fightFunctionDescription), end);
+            EXPECT_TRUE(Contains(text, end) && !Contains(text, "{") && !Contains(text, end + "%")) << text;
+        }
+    }
 }
 
 }  // namespace
