@@ -37,7 +37,9 @@ foreach(scenario IN LISTS scenarios)
     set_tests_properties(${scenario} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# A short walk in a real window, under its own X server.
-add_test(NAME window/first_hour COMMAND ${PROJECT_SOURCE_DIR}/tests/window/first_hour.sh $<TARGET_FILE_DIR:thornmarch>)
-# Alone, so that how long its steps wait does not depend on the other tests.
-set_tests_properties(window/first_hour PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+# Walks in a real window, each under its own X server, and alone, so that how long their steps wait does not depend on
+# the other tests.
+foreach(walk IN ITEMS first_hour)
+    add_test(NAME window/${walk} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${walk}.sh $<TARGET_FILE_DIR:thornmarch>)
+    set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE LABELS window)
+endforeach()

@@ -1,5 +1,6 @@
 #include "platform/desktop/client.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/screen_report.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/window.h"
 
@@ -12,7 +13,12 @@ int main(int argc, char** argv) {
         ProvideClientServices(options);
         ProvideSdlAudio();
         LoadFirstScene();
-        window.Run();
+        ScreenReport report(options.screenReport);
+        // Until the player closes the window or the game quits.
+        while (!Host::Instance().IsQuitting()) {
+            window.RunFrame();
+            report.Update();
+        }
     });
     ShutDownClient();
     return endedWell ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,6 +1,6 @@
+#include "platform/widgets/on_screen.h"
 #include "platform/widgets/widgets.h"
 #include "tools/drive/input.h"
-#include "tools/drive/screen.h"
 #include "tools/drive/script.h"
 
 namespace {

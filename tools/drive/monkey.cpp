@@ -1,8 +1,8 @@
 #include <random>
 
+#include "platform/widgets/on_screen.h"
 #include "platform/widgets/widgets.h"
 #include "tools/drive/input.h"
-#include "tools/drive/screen.h"
 #include "tools/drive/stand_in.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/desktop/rasteriser.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/draw_order.h"
+#include "platform/widgets/on_screen.h"
 #include "platform/widgets/widgets.h"
-#include "tools/drive/screen.h"
 #include "tools/drive/script.h"
 
 namespace {

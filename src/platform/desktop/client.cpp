@@ -33,6 +33,8 @@ ClientOptions ParseClientOptions(int argc, char** argv, const std::string& descr
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
     app.add_flag("--dev", options.isDevelopment, "Run in the development environment");
+    // Not in the help: only tests read it.
+    app.add_option("--screen-report", options.screenReport)->group("")->type_name("FILE");
     if (script == ScriptArgument::Required) {
         app.add_option("SCRIPT", options.script, "The scenario to play, or - for standard input")->required();
     }

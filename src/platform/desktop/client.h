@@ -9,6 +9,8 @@ struct ClientOptions {
     /// The path of a file, or empty.
     std::string serverConfig;
     bool isDevelopment = false;
+    /// For tests in a real window: where to keep the screen's report (`ScreenReport`), or empty.
+    std::string screenReport;
     /// The driver's script.
     std::string script;
 };

@@ -64,10 +64,6 @@ Window::Window(const std::string& title)
     }
 }
 
-void Window::Run() {
-    while (!Host::Instance().IsQuitting()) RunFrame();
-}
-
 void Window::RunFrame() {
     WaitForFrame();
     const double now = SteadySeconds();

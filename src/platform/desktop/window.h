@@ -12,8 +12,6 @@ class Window {
 public:
     explicit Window(const std::string& title);
 
-    /// Until the player closes the window or the game quits.
-    void Run();
     /// Waits until a frame is due, runs it, and draws it unless it looks like the last.
     void RunFrame();
     std::int64_t FramesDrawn() const { return _framesDrawn; }

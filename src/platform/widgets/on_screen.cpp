@@ -1,4 +1,4 @@
-#include "tools/drive/screen.h"
+#include "platform/widgets/on_screen.h"
 
 #include "platform/engine/engine.h"
 #include "platform/widgets/widgets.h"

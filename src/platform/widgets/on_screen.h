@@ -2,7 +2,7 @@
 
 #include "platform/engine/node.h"
 
-// The scene as a scenario sees it.
+// The scene as a test sees it: what shows, and where a press would land.
 
 /// The active nodes whose path ends so, in the order of the tree. A "*" stands for any number of nodes, and a last
 /// "@2" keeps only the second match.

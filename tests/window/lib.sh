@@ -1,0 +1,138 @@
+# shellcheck shell=bash
+# What the tests in a real window share: an X server of their own, the stand-in, the client, the mouse and keyboard,
+# and pictures of the screen. Sourced by a test, after `set -euo pipefail`, with the folder of the programs as $bin.
+#   window_start                       an X server, and a work folder $work that goes at the end unless $KEEP is set
+#   standin_start new|veteran [FLAGS]  a stand-in whose unknown logins begin so; $account is the first account's file
+#   client_start N WIDTH HEIGHT        the client (log: $work/clientN.log), in a window of that size
+#   click X Y, key KEY..., type TEXT   input, at points of the 1280 x 720 picture wherever the letterbox puts it
+#   tap PATH, tap_text TEXT            waits for a button or field that a press would reach, and clicks its centre
+#   seen PATH, seen_text TEXT, scene   what the client reports about its screen (its --screen-report)
+#   wait_for PATH, wait_scene NAME     until it reports so
+#   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes
+#   shot NAME                          a picture of the window (or the screen), in $KEEP (or the work folder) as NAME.png
+#   ended, fail MESSAGE
+# A PATH is a node's name, or the end of its path ("Popup_Name/Ok"); "*/" stands for any number of nodes between.
+# With KEEP=DIR a test keeps its work folder, and pictures a failure in DIR.
+
+work=$(mktemp -d)
+[[ -z ${KEEP:-} ]] || { mkdir -p "$KEEP" && echo "$work"; }
+pictures=${KEEP:-$work}
+pids=()
+client=
+window=
+report=$work/screen.txt
+
+window_finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [[ -n ${KEEP:-} ]] || rm -rf "$work"
+}
+trap window_finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    shot failed 2>/dev/null || true
+    [[ ! -f $report ]] || { echo "--- what the screen offered:" && cat "$report"; } >&2
+    tail -20 "$work"/client*.log >&2 || true
+    exit 1
+}
+
+# Repeats a step until its effect is seen, for up to three minutes, as the sanitizers slow the client down a lot.
+until_seen() {
+    local step=$1 effect=$2
+    for _ in $(seq 360); do
+        eval "$effect" && return 0
+        eval "$step" 2>/dev/null || true
+        sleep 0.5
+    done
+    fail "$effect"
+}
+
+window_start() {
+    local display number
+    exec {display}<> <(:)
+    Xvfb -displayfd "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    read -r -t 10 -u "$display" number || fail "Xvfb did not start"
+    export DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+}
+
+standin_start() {
+    "$bin/thornmarch-standin" --port 0 --account "$1" --data-dir "$work/standin" "${@:2}" >"$work/standin.log" 2>&1 &
+    pids+=($!)
+    until_seen : '[[ -f $work/standin/Config.xml ]]'
+    account=$work/standin/accounts/1.json
+}
+
+client_start() {
+    rm -f "$report"
+    "$bin/thornmarch" --data-dir "$work/client" --server-config "$work/standin/Config.xml" --screen-report "$report" \
+        >"$work/client$1.log" 2>&1 &
+    client=$!
+    pids+=("$client")
+    window=
+    until_seen : 'window=$(xdotool search --name "^Thornmarch$" | head -1) && [[ -n $window ]]'
+    xdotool windowsize --sync "$window" "$2" "$3"
+}
+
+ended() { ! kill -0 "$client" 2>/dev/null; }
+
+# A click at a point of the 1280 x 720 picture, wherever the window's letterbox puts it.
+click() {
+    local size width height
+    size=$(xdotool getwindowgeometry --shell "$window")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$size") height=$(sed -n 's/^HEIGHT=//p' <<<"$size")
+    # shellcheck disable=SC2046  # two numbers
+    xdotool mousemove --window "$window" $(awk -v w="$width" -v h="$height" -v x="$1" -v y="$2" 'BEGIN {
+        s = (w / h < 16 / 9) ? w / 1280 : h / 720
+        printf "%d %d", (w - 1280 * s) / 2 + x * s, (h - 720 * s) / 2 + y * s }') click 1
+    sleep 0.2
+}
+key() { xdotool key --window "$window" "$@"; }
+type() { xdotool type --window "$window" --delay 50 "$1"; }
+
+scene() { [[ -f $report ]] && sed -n '1s/^scene //p' "$report"; }
+# The report's line of the first node whose path ends so, or of the first whose text reads so.
+report_line() {
+    local pattern
+    pattern=$(sed 's/[.[\(){}+?^$|]/\\&/g; s|\*/|([^\t]*/)?|g' <<<"$1")
+    [[ -f $report ]] && awk -F'\t' -v p="(^|/)$pattern\$" 'NR > 1 && $3 ~ p { print; exit }' "$report"
+}
+report_text_line() { [[ -f $report ]] && awk -F'\t' -v t="$1" 'NR > 1 && $4 == t { print; exit }' "$report"; }
+seen() { [[ -n $(report_line "$1") ]]; }
+seen_text() { [[ -n $(report_text_line "$1") ]]; }
+click_line() {
+    [[ -n $1 ]] || return 1
+    # shellcheck disable=SC2046  # two numbers
+    click $(cut -f1,2 <<<"$1")
+}
+# The argument goes through a variable, as until_seen's own arguments hide the caller's.
+tap() {
+    local wanted=$1
+    until_seen : 'click_line "$(report_line "$wanted")"'
+}
+tap_text() {
+    local wanted=$1
+    until_seen : 'click_line "$(report_text_line "$wanted")"'
+}
+wait_for() {
+    local wanted=$1
+    until_seen : 'seen "$wanted"'
+}
+wait_scene() {
+    local wanted=$1
+    until_seen : '[[ $(scene) == "$wanted" ]]'
+}
+
+# The whole screen, cut to the window: a picture of the window alone reads its colours through a colour map that SDL's
+# visual leaves empty.
+shot() {
+    local cut=(cat)
+    if [[ -n $window ]]; then
+        local geometry
+        geometry=$(xdotool getwindowgeometry --shell "$window")
+        cut=(pamcut -left "$(sed -n 's/^X=//p' <<<"$geometry")" -top "$(sed -n 's/^Y=//p' <<<"$geometry")"
+            -width "$(sed -n 's/^WIDTH=//p' <<<"$geometry")" -height "$(sed -n 's/^HEIGHT=//p' <<<"$geometry")")
+    fi
+    xwd -root -silent | xwdtopnm 2>/dev/null | "${cut[@]}" | pnmtopng >"$pictures/$1.png"
+}
