@@ -84,10 +84,14 @@ void PopupLibraryEntrance::InitPopup() {
     }
     Grid& grid = _grid->Get<Grid>();
     if (_initScrollReset) {
-        grid.SetCentered(_grid->ChildCount() < kCentredCards);
         _initScrollReset = false;
         grid.Reposition();
         _scrollView->ResetPosition();
+        // The start of the view is its left edge: a short row of cards moves on to its middle.
+        if (_grid->ChildCount() < kCentredCards) {
+            const float room = _scrollView->GetPanel().ViewSize().x - _scrollView->ContentBounds().Size().x;
+            if (room > 0) _scrollView->MoveBy({room / 2, 0});
+        }
     } else {
         grid.Reposition();
     }
