@@ -19,6 +19,7 @@
 #include "platform/engine/engine.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/records/other_world.h"
 #include "support/game/world_fixture.h"
 #include "ui/popup/popup_manager.h"
 

@@ -12,12 +12,23 @@ endfunction()
 add_precompiled_header(runtime_header <coroutine> <deque> <map> <numeric> <set> <tuple> <unordered_map> <variant>
                        src/platform/runtime/runtime.h)
 
-# Replaces the sources in the list `variable` by one generated source for each of their folders.
+# Replaces the sources in the list `variable` by generated sources of at most THORNMARCH_UNIT_SOURCES sources of one
+# folder each. A whole folder at once builds fastest from nothing, but an edit then rebuilds all of it (a town of
+# thirty sources took 18 s at -O0), so a folder is cut into units small enough to keep an edit's rebuild short.
+set(THORNMARCH_UNIT_SOURCES 8 CACHE STRING "The most sources of one folder compiled as one unit")
 function(unite_by_folder variable)
     set(folders)
     foreach(source IN LISTS ${variable})
         cmake_path(GET source PARENT_PATH folder)
         string(MAKE_C_IDENTIFIER ${folder} folder)
+        if(NOT DEFINED count_${folder})
+            set(count_${folder} 0)
+        endif()
+        math(EXPR part "${count_${folder}} / ${THORNMARCH_UNIT_SOURCES}")
+        math(EXPR count_${folder} "${count_${folder}} + 1")
+        if(part GREATER 0)
+            string(APPEND folder _${part})
+        endif()
         list(APPEND folders ${folder})
         string(APPEND unit_${folder} "#include \"${source}\"\n")
     endforeach()

@@ -13,6 +13,7 @@
 #include "features/heroes/roster_records.h"
 #include "model/character.h"
 #include "standin/handler.h"
+#include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/hero_parts.h"
 #include "state/currency.h"
 

@@ -12,6 +12,9 @@
 #include "standin/handlers/hero_parts.h"
 #include "standin/handlers/social_parts.h"
 #include "state/currency.h"
+#include "state/records/www_param.h"
+
+using enum WWWState;
 
 namespace {
 

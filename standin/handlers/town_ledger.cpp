@@ -3,6 +3,7 @@
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/core/heroes/domain/design_industry_promotion.h"
 #include "design/core/items/design_item.h"
+#include "design/core/ranking/design_ranking_reward.h"
 #include "design/core/shop/design_shop.h"
 #include "design/feature/town/design_facility.h"
 #include "design/feature/town/design_facility_image.h"

@@ -6,6 +6,7 @@
 #include "state/records/dungeon.h"
 #include "ui/popup/popup_base.h"
 
+class BaseObject;
 class Button;
 class Label;
 class Monster;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/core/events/design_period_event.h"
+#include "design/core/heroes/design_character_job.h"
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/feature/essence/sanctum_data.h"
 #include "design/table_manager.h"

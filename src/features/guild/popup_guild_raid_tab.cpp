@@ -13,6 +13,7 @@
 #include "platform/animation/skeleton.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "state/game_data.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/messages/instance_msg.h"

@@ -2,6 +2,7 @@
 
 #include "features/shop/popup_shop_confirm.h"
 #include "features/town/popup_npc_setting.h"
+#include "state/game_data.h"
 #include "state/records/town.h"
 #include "ui/popup/popup_base.h"
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/sprite_frames.h"
 
+#include "platform/engine/engine.h"
 #include "platform/graphics/atlas.h"
 #include "platform/packages/asset.h"
 

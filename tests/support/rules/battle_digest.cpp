@@ -1,5 +1,8 @@
 #include "support/rules/battle_digest.h"
 
+#include <iomanip>
+#include <sstream>
+
 namespace {
 
 /// FNV-1a, 64 bits.
