@@ -4,11 +4,18 @@
 
 #include "platform/engine/engine.h"
 #include "platform/runtime/files.h"
+#include "platform/widgets/input.h"
 #include "platform/widgets/on_screen.h"
 
 namespace {
 
 constexpr double kSecondsBetweenLooks = 0.1;
+
+/// A field's text as the field shows it, so that a typed password never reaches the file.
+std::string ShownTextOf(const Node& node) {
+    if (const Input* input = node.TryGet<Input>()) return input->ShownText();
+    return TextOf(node);
+}
 
 std::string DescribeScreen() {
     std::string text = "scene " + Engine::Instance().SceneName() + '\n';
@@ -17,7 +24,7 @@ std::string DescribeScreen() {
             const Vec2 centre = CentreOf(*node);
             text += Format("{0}\t{1}\t{2}\t{3}\n", RoundToInt(centre.x + kScreenWidth / 2),
                            RoundToInt(kScreenHeight / 2 - centre.y), node->Path(),
-                           Replace(Replace(TextOf(*node), "\n", " "), "\t", " "));
+                           Replace(Replace(ShownTextOf(*node), "\n", " "), "\t", " "));
         }
     }
     return text;

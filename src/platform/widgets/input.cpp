@@ -111,6 +111,10 @@ void Input::Changed(const std::u32string& before) {
     if (_characters != before) onChange.Run(*this);
 }
 
+std::string Input::ShownText() const {
+    return _password ? EncodeUtf8(std::u32string(_characters.size(), U'•')) : Text();
+}
+
 void Input::Show() {
     if (!_label) return;
     std::u32string shown = _characters;

@@ -18,6 +18,8 @@ public:
     std::function<bool(char32_t character)> accepts;
 
     std::string Text() const { return EncodeUtf8(_characters); }
+    /// What the field shows of its text: a password as one dot a character.
+    std::string ShownText() const;
     /// Validated and cut to the limit, like typed text.
     void SetText(std::string_view text);
     void SetPlaceholder(std::string_view text);

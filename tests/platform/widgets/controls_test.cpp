@@ -113,4 +113,12 @@ TEST(Input, EditsByCharacterWithinItsLimit) {
     EXPECT_FALSE(InputState::Instance().textInputArea);
 }
 
+TEST(Input, ShowsAPasswordAsDotsAndKeepsItOutOfReports) {
+    Input& input = BuildLayout("<Input size='300,40' password='true'/>").Get<Input>();
+    input.SetText("hunter2");
+    EXPECT_EQ(input.Text(), "hunter2");
+    EXPECT_EQ(input.GetLabel().Text(), "•••••••");
+    EXPECT_EQ(input.ShownText(), "•••••••");
+}
+
 }  // namespace
