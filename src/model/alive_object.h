@@ -30,6 +30,9 @@ public:
     /// or `ForgetStats` changes it. Outside a battle every getter works its stat out afresh.
     void KeepStats(bool keep);
     void ForgetStats() { ++_statRevision; }
+    bool KeepsStats() const { return _keepStats; }
+    /// Moves whenever what the unit is made of may have changed, buffs aside.
+    std::uint32_t StatRevision() const { return _statRevision; }
 
     virtual int getLevel() const = 0;
     virtual std::uint8_t getFightType() const = 0;
@@ -213,6 +216,7 @@ protected:
         BattleAttack,
         BattleDefense,
         AttackSpeed,
+        AttackInterval,
         MoveSpeed,
         AttackDistance,
         CriticalChance,
@@ -291,6 +295,15 @@ protected:
     }
     /// True, once, when the addition skills are not those of the last call.
     bool NoteAdditionSkillChange() const;
+    /// In a battle only `ForgetStats` announces a change of what the passive functions are made of, so `memo` is
+    /// read without checking its inputs until then; elsewhere, and after that, `refresh` checks them.
+    template <class Inputs, class Refresh>
+    const PassiveFunctions& KeptPassives(const Memo<Inputs, PassiveFunctions>& memo, Refresh refresh) const {
+        if (_keepStats && _passivesRevision == _statRevision && memo.Last()) return *memo.Last();
+        const PassiveFunctions& passives = refresh();
+        if (_keepStats) _passivesRevision = _statRevision;
+        return passives;
+    }
 
 private:
     const DesignRates& Rates() const;
@@ -313,6 +326,7 @@ private:
 
     bool _keepStats = false;
     std::uint32_t _statRevision = 0;
+    mutable std::optional<std::uint32_t> _passivesRevision;
     mutable std::array<KeptValue, static_cast<int>(KeptStat::Count)> _kept;
     mutable bool _setItemDataInit = false;
     mutable OrderedMap<int, Shared<SetItemData>> _setItemData;

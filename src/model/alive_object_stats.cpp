@@ -76,9 +76,11 @@ Decimal AliveObject::getAttackSpeed2() const {
 }
 
 Decimal AliveObject::getAttackSpeed() const {
-    const Decimal speed = getAttackSpeed2();
-    return _attackInterval.Get(speed,
-                               [&] { return speed <= kSlowestAttackSpeed ? Decimal(kNeverAttacks) : 1 / speed; });
+    return Kept(KeptStat::AttackInterval, [this] {
+        const Decimal speed = getAttackSpeed2();
+        return _attackInterval.Get(speed,
+                                   [&] { return speed <= kSlowestAttackSpeed ? Decimal(kNeverAttacks) : 1 / speed; });
+    });
 }
 
 int AliveObject::getAttackDistance() const {

@@ -98,16 +98,18 @@ PassiveFunctions Character::GatherPassives() const {
 }
 
 const PassiveFunctions& Character::Passives() const {
-    PassiveInputs inputs{ReadSkillInputs(), _grade, _skinId, {}};
-    int* next = inputs.equipment.data();
-    for (const auto slot : kEquipmentSlots<Character>) {
-        const Item& item = *(this->*slot);
-        *next++ = item._designId;
-        *next++ = item._enchantLevel;
-        *next++ = MagicOptionOf(item);
-    }
-    if (NoteAdditionSkillChange() || !_designData) _passives.Forget();
-    return _passives.Get(inputs, [this] { return GatherPassives(); });
+    return KeptPassives(_passives, [this]() -> const PassiveFunctions& {
+        PassiveInputs inputs{ReadSkillInputs(), _grade, _skinId, {}};
+        int* next = inputs.equipment.data();
+        for (const auto slot : kEquipmentSlots<Character>) {
+            const Item& item = *(this->*slot);
+            *next++ = item._designId;
+            *next++ = item._enchantLevel;
+            *next++ = MagicOptionOf(item);
+        }
+        if (NoteAdditionSkillChange() || !_designData) _passives.Forget();
+        return _passives.Get(inputs, [this] { return GatherPassives(); });
+    });
 }
 
 SkillFunctions Character::GetSkill(const Shared<Character>& hero, SkillKind kind, int condition) {

@@ -17,6 +17,8 @@ public:
     }
 
     void Forget() const { _inputs.reset(); }
+    /// The value last worked out, if any, without checking the inputs.
+    const Value* Last() const { return _inputs ? &_value : nullptr; }
 
 private:
     mutable std::optional<Inputs> _inputs;

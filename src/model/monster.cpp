@@ -77,11 +77,13 @@ Shared<DesignSkillData> Monster::getDesignSkill(int slot, bool) const {
 }
 
 const PassiveFunctions& Monster::Passives() const {
-    if (NoteAdditionSkillChange() || !_designData) _passives.Forget();
-    return _passives.Get(ReadSkillInputs(), [this] {
-        PassiveFunctions passives;
-        if (const auto& design = getDesignData()) AddSkillFunctions(passives, design->_skillList.Count());
-        return passives;
+    return KeptPassives(_passives, [this]() -> const PassiveFunctions& {
+        if (NoteAdditionSkillChange() || !_designData) _passives.Forget();
+        return _passives.Get(ReadSkillInputs(), [this] {
+            PassiveFunctions passives;
+            if (const auto& design = getDesignData()) AddSkillFunctions(passives, design->_skillList.Count());
+            return passives;
+        });
     });
 }
 

@@ -11,15 +11,48 @@ namespace {
 constexpr std::array kColourKinds{SkillKind::attribute_red, SkillKind::attribute_blue, SkillKind::attribute_green,
                                   SkillKind::attribute_white, SkillKind::attribute_black};
 
-Decimal DefenceRatio(Decimal curve, const AliveObject& defender, const AliveObject& attacker) {
-    const Decimal levels = Battle::getBattleLevelDefense(defender.getLevel(), attacker.getLevel());
-    const Decimal enchants = Battle::getBattleEnchantLevelDefense(defender._enchantLevel, attacker._enchantLevel);
-    return BattleTuning::Instance().defence.UpperLast(curve + levels + enchants);
-}
-
 int HonorIn(WorldID world, const AliveObject& unit) {
     const auto title = unit.GetHonorVestiture(world);
     return title ? title->_honor : 0;
+}
+
+Decimal EnchantBalance(const AliveObject& attacker, const AliveObject& defender) {
+    const BattleTuning& tuning = BattleTuning::Instance();
+    const Decimal enchants =
+        tuning.itemEnchant.Term(attacker.getItemEnchantTotalValue(), defender.getItemEnchantTotalValue());
+
+    const PassiveFunctions& attacking = attacker.Passives();
+    const PassiveFunctions& defending = defender.Passives();
+    Decimal colours;
+    for (const SkillKind colour : kColourKinds)
+        colours += tuning.itemAttribute.Term(attacking.Sum(colour), defending.Sum(colour));
+    return 1 + tuning.itemEnchant.bounds.LowerLast(enchants) + tuning.itemAttribute.bounds.LowerLast(colours);
+}
+
+Decimal HonorBalance(const AliveObject& attacker, const AliveObject& defender) {
+    const auto& gap = BattleTuning::Instance().honor;
+    Decimal honors;
+    for (int i = 0; i < AliveObject::kWorldCount; ++i) {
+        const auto world = static_cast<WorldID>(i);
+        honors += gap.Term(HonorIn(world, attacker), HonorIn(world, defender));
+    }
+    return 1 + gap.bounds.LowerLast(honors);
+}
+
+BattleObject::Balances BalancesOf(const BattleObject& attackObj, const BattleObject& defenceObj) {
+    return attackObj.BalancesAgainst(defenceObj, [&] {
+        const AliveObject& attacker = attackObj.Unit();
+        const AliveObject& defender = defenceObj.Unit();
+        return BattleObject::Balances{
+            EnchantBalance(attacker, defender), HonorBalance(attacker, defender),
+            Battle::getBattleLevelDefense(defender.getLevel(), attacker.getLevel()),
+            Battle::getBattleEnchantLevelDefense(defender._enchantLevel, attacker._enchantLevel)};
+    });
+}
+
+Decimal DefenceRatio(Decimal curve, const BattleObject& defender, const BattleObject& attacker) {
+    const BattleObject::Balances balances = BalancesOf(attacker, defender);
+    return BattleTuning::Instance().defence.UpperLast(curve + balances.levelDefence + balances.enchantLevelDefence);
 }
 
 }  // namespace
@@ -41,36 +74,25 @@ Decimal Battle::getBattleEnchantLevelDefense(int hitObjEnchantLevel, int attackO
 }
 
 Decimal Battle::getBattleDefense(const BattleObject& hitObj, const BattleObject& attackObj, Decimal defenseStat) {
-    return DefenceRatio(getBattleDefaultDefense(defenseStat), hitObj.Unit(), attackObj.Unit());
+    // The curve's power and division come to the same for the same stat, which a defender mostly keeps.
+    const auto curve = [&] { return getBattleDefaultDefense(defenseStat); };
+    const Decimal share = hitObj.Fights() && hitObj.Unit().KeepsStats()
+                              ? hitObj.State()._defenceCurve.Get(
+                                    {defenseStat.Digits(), defenseStat.Scale(), defenseStat.IsNegative()}, curve)
+                              : curve();
+    return DefenceRatio(share, hitObj, attackObj);
 }
 
 Decimal Battle::getBattleMDefense(const BattleObject& hitObj, const BattleObject& attackObj) {
-    return DefenceRatio(0, hitObj.Unit(), attackObj.Unit());
+    return DefenceRatio(0, hitObj, attackObj);
 }
 
 Decimal Battle::getBattleEnchantBalance(const BattleObject& attackObj, const BattleObject& defenceObj) {
-    const BattleTuning& tuning = BattleTuning::Instance();
-    const AliveObject& attacker = attackObj.Unit();
-    const AliveObject& defender = defenceObj.Unit();
-    const Decimal enchants =
-        tuning.itemEnchant.Term(attacker.getItemEnchantTotalValue(), defender.getItemEnchantTotalValue());
-
-    const PassiveFunctions& attacking = attacker.Passives();
-    const PassiveFunctions& defending = defender.Passives();
-    Decimal colours;
-    for (const SkillKind colour : kColourKinds)
-        colours += tuning.itemAttribute.Term(attacking.Sum(colour), defending.Sum(colour));
-    return 1 + tuning.itemEnchant.bounds.LowerLast(enchants) + tuning.itemAttribute.bounds.LowerLast(colours);
+    return BalancesOf(attackObj, defenceObj).enchant;
 }
 
 Decimal Battle::getHonorBalance(const BattleObject& attackObj, const BattleObject& defenceObj) {
-    const auto& gap = BattleTuning::Instance().honor;
-    Decimal honors;
-    for (int i = 0; i < AliveObject::kWorldCount; ++i) {
-        const auto world = static_cast<WorldID>(i);
-        honors += gap.Term(HonorIn(world, attackObj.Unit()), HonorIn(world, defenceObj.Unit()));
-    }
-    return 1 + gap.bounds.LowerLast(honors);
+    return BalancesOf(attackObj, defenceObj).honor;
 }
 
 Decimal Battle::CalcAdvantage(Decimal val, const BattleObject& attackObj, const BattleObject& defenceObj) {

@@ -188,9 +188,15 @@ BattleObject::AdvantageSums BattleObject::AdvantageOver(const BattleObject& othe
         return sums;
     };
     if (!_fighting) return sum();
-    auto& known = _fighting->_advantages;
-    const int index = known.FindIndex([&](const auto& entry) { return entry.first == &otherObj; });
-    if (index >= 0) return known[index].second;
-    known.Add({&otherObj, sum()});
-    return known.back().second;
+    auto& known = MatchupWith(otherObj).advantage;
+    if (!known) known = sum();
+    return *known;
+}
+
+BattleObject::Fighting::Matchup& BattleObject::MatchupWith(const BattleObject& otherObj) const {
+    auto& matchups = State()._matchups;
+    const int index = matchups.FindIndex([&](const auto& matchup) { return matchup.other == &otherObj; });
+    if (index >= 0) return matchups[index];
+    matchups.Add({&otherObj, {}, {}});
+    return matchups.back();
 }

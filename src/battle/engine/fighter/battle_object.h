@@ -111,6 +111,18 @@ public:
         std::int64_t decline = 0;
     };
     AdvantageSums AdvantageOver(const BattleObject& otherObj) const;
+    /// The terms of this fighter's blows against the other that come of their levels, enchantments, titles and passive
+    /// functions, all constant until one of the two units forgets its stats.
+    struct Balances {
+        Decimal enchant;
+        Decimal honor;
+        /// The defender's shares of defence from the gaps in level and in enchant level.
+        Decimal levelDefence;
+        Decimal enchantLevelDefence;
+    };
+    /// Works the terms out with `compute` unless they are kept.
+    template <class Compute>
+    Balances BalancesAgainst(const BattleObject& otherObj, Compute compute) const;
 
     bool _isPlayer1 = true;
     std::uint8_t _slot = 0;
@@ -192,8 +204,19 @@ public:
         bool _isDodge_m = false;
 
         Memo<std::pair<std::int64_t, std::int64_t>, Decimal> _hpRatio;
-        List<std::pair<const BattleObject*, AdvantageSums>> _advantages;
+        /// What this fighter has worked out about each fighter that it has met.
+        struct Matchup {
+            const BattleObject* other = nullptr;
+            std::optional<AdvantageSums> advantage;
+            /// With the stat revisions of both units when they were worked out.
+            std::optional<std::pair<std::uint64_t, Balances>> balances;
+        };
+        List<Matchup> _matchups;
+        /// The share of defence that the curve gives a defence stat, by the stat's exact digits.
+        Memo<std::tuple<Decimal::Magnitude, int, bool>, Decimal> _defenceCurve;
     };
+    /// False for a snapshot.
+    bool Fights() const { return _fighting != nullptr; }
     /// Throws for a snapshot.
     Fighting& State() const {
         if (!_fighting) ThrowSnapshot();
@@ -201,6 +224,7 @@ public:
     }
 
 private:
+    Fighting::Matchup& MatchupWith(const BattleObject& otherObj) const;
     void initializeSkill(const List<int>& additionSkillList, const List<int>& additionSkillLevelList);
     void FireSkills(SkillTrigger trigger) {
         if (_skillTriggers & TriggerBit(trigger)) FireEachReadySkill(trigger);
@@ -215,3 +239,14 @@ private:
     unsigned _skillTriggers = 0;
     std::unique_ptr<Fighting> _fighting;
 };
+
+template <class Compute>
+BattleObject::Balances BattleObject::BalancesAgainst(const BattleObject& otherObj, Compute compute) const {
+    const AliveObject& own = Unit();
+    const AliveObject& other = otherObj.Unit();
+    if (!_fighting || !own.KeepsStats() || !other.KeepsStats()) return compute();
+    const std::uint64_t stamp = std::uint64_t{own.StatRevision()} << 32 | other.StatRevision();
+    auto& kept = MatchupWith(otherObj).balances;
+    if (!kept || kept->first != stamp) kept.emplace(stamp, compute());
+    return kept->second;
+}
