@@ -137,13 +137,18 @@ httplib::Server::Handler ReportingErrors(void (*serve)(const httplib::Request&, 
 
 int BindLoopback(httplib::Server& server, int port) {
     constexpr const char* kLoopback = "127.0.0.1";
+    const auto listening = std::make_shared<int>(-1);
     // The library's default would let two stand-ins share one port.
-    server.set_socket_options([](int socket) {
+    server.set_socket_options([listening](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listening = socket;
     });
     const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
     if (bound < 0) throw Error(Format("Cannot listen on port {0}", port));
+    // The library queues five connections that wait to be accepted. The client opens its eight at once when a login
+    // sends its requests together, and those refused would only be tried again a second later.
+    if (*listening >= 0) listen(*listening, SOMAXCONN);
     return bound;
 }
 

@@ -1,14 +1,33 @@
 #include "tools/drive/driver.h"
 
+#include <time.h>
+
+#include <chrono>
+#include <thread>
+
 #include "net/content/res_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/network/http.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
+#include "platform/widgets/draw_order.h"
 
 namespace {
 
 constexpr double kDefaultPatienceSeconds = 30;
+/// As the window: after a stall the game goes on from where it was, and does not leap.
+constexpr double kLongestFrame = 0.25;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// What this thread has run, which on a busy machine says more of a frame's work than the time that passed.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 std::vector<std::unique_ptr<DriveExtension> (*)()>& ExtensionMakers() {
     static std::vector<std::unique_ptr<DriveExtension> (*)()> makers;
@@ -64,23 +83,53 @@ void Driver::SetNow(DateTime utcNow) {
 
 void Driver::Step() {
     Start();
-    SetNow(_now + TimeSpan::FromTicks(ToInt64(kFrameSeconds * TimeSpan::kTicksPerSecond)));
+    const double seconds = NextFrameSeconds();
+    SetNow(_now + TimeSpan::FromTicks(ToInt64(seconds * TimeSpan::kTicksPerSecond)));
     for (const auto& extension : _extensions) extension->OnFrame(*this);
     HttpClient::WaitUntilIdle();
-    Engine::Instance().RunFrame(kFrameSeconds);
+    RunFrame(seconds);
     ThrowOnFault();
 }
 
+void Driver::FollowRealTime(bool follows) {
+    _followsRealTime = follows;
+    _lastFrameStart = SteadySeconds();
+}
+
+double Driver::NextFrameSeconds() {
+    if (!_followsRealTime) return _frameSeconds;
+    const double frameRate = std::max(1, Time().targetFrameRate);
+    std::this_thread::sleep_for(std::chrono::duration<double>(_lastFrameStart + 1 / frameRate - SteadySeconds()));
+    const double now = SteadySeconds();
+    return std::min(now - std::exchange(_lastFrameStart, now), kLongestFrame);
+}
+
+void Driver::RunFrame(double seconds) {
+    if (!_frameProbe) return Engine::Instance().RunFrame(static_cast<float>(seconds));
+    const double start = ThreadSeconds();
+    Engine::Instance().RunFrame(static_cast<float>(seconds));
+    _drawn.Clear();
+    DrawScene(_drawn);
+    _isPictureUnchanged = _drawn == _drawnBefore;
+    std::swap(_drawn, _drawnBefore);
+    _frameProbe(ThreadSeconds() - start);
+}
+
 void Driver::Wait(double seconds) {
-    for (int frames = CeilToInt(seconds / kFrameSeconds); frames > 0; --frames) Step();
+    if (_followsRealTime) {
+        const DateTime until = _now + TimeSpan::FromTicks(ToInt64(seconds * TimeSpan::kTicksPerSecond));
+        while (_now < until) Step();
+        return;
+    }
+    for (int frames = CeilToInt(seconds / _frameSeconds); frames > 0; --frames) Step();
 }
 
 void Driver::WaitUntil(const std::function<std::string()>& obstacle) {
     Start();
-    for (double waited = 0;; waited += kFrameSeconds) {
+    for (const DateTime start = _now;;) {
         const std::string reason = obstacle();
         if (reason.empty()) return;
-        if (waited >= _patience) throw Error(reason);
+        if ((_now - start).TotalSeconds() >= _patience) throw Error(reason);
         Step();
     }
 }

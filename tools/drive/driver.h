@@ -2,6 +2,7 @@
 
 #include "platform/desktop/client.h"
 #include "platform/engine/input.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/runtime/files.h"
 
 class Driver;
@@ -68,6 +69,15 @@ public:
     /// Posts the event and runs the frames that deliver it.
     void Send(InputEvent event);
 
+    /// The length of a frame on the virtual clock. Very short frames leave only what the scenes wait for on purpose.
+    void SetFrameSeconds(double seconds) { _frameSeconds = seconds; }
+    /// Whether the clock moves as a window's does: by the real time since the frame before, and no faster than the
+    /// frame rate that the game asks for.
+    void FollowRealTime(bool follows);
+    /// Told, after every frame, the processor seconds that it took before rasterising: the engine's frame and the draw
+    /// list, made and compared with the one before. Without a probe no draw list is made.
+    void SetFrameProbe(std::function<void(double seconds)> probe) { _frameProbe = std::move(probe); }
+
     /// From now on a fault with this in its text does not fail the scenario.
     void AllowFault(std::string part) { _allowedFaults.Add(std::move(part)); }
     /// Until then every fault is written out and forgiven, as one that the server was told to provoke may be.
@@ -77,6 +87,8 @@ public:
 private:
     void Boot(bool playsGame);
     void OnFault(std::string_view fault);
+    double NextFrameSeconds();
+    void RunFrame(double seconds);
 
     ClientOptions _options;
     TemporaryFolder _scratch;
@@ -84,6 +96,12 @@ private:
     DateTime _now;
     DateTime _forgivenUntil;
     double _patience;
+    double _frameSeconds = kFrameSeconds;
+    bool _followsRealTime = false;
+    double _lastFrameStart = 0;
+    std::function<void(double)> _frameProbe;
+    DrawList _drawn, _drawnBefore;
+    bool _isPictureUnchanged = false;
     int _starts = 0;
     bool _isRunning = false;
     bool _playsGame = true;

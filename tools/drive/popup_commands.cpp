@@ -9,6 +9,7 @@
 #include "platform/widgets/on_screen.h"
 #include "state/game_data.h"
 #include "tests/support/game/staged_battle.h"
+#include "tools/drive/screen_frames.h"
 #include "tools/drive/script.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -122,7 +123,11 @@ public:
     explicit ScreenWalk(Driver& driver) : _driver(driver) {
         // What can go wrong in a picture lies in the textures that it needs, and filling the pixels takes long.
         for (const Vec2 size : kWindowSizes) _windows.emplace_back(size).Raster().SetDrawsPixels(false);
+        if (ScreenFrames::Active()) _driver.SetFrameProbe([](double seconds) { ScreenFrames::Active()->Add(seconds); });
     }
+    ~ScreenWalk() { _driver.SetFrameProbe(nullptr); }
+    ScreenWalk(const ScreenWalk&) = delete;
+    ScreenWalk& operator=(const ScreenWalk&) = delete;
 
     /// Those that open over a scene of their own wait for it.
     void OpenEveryPopup(const std::string& sceneName = "") {
@@ -178,13 +183,17 @@ private:
     /// Puts a screen up with `show`, lets it settle, notes what is wrong with it, and closes every popup.
     void Try(const std::string& name, const std::function<void()>& show) {
         std::string fault;
+        ScreenFrames* frames = ScreenFrames::Active();
         try {
             show();
+            if (frames) frames->Begin(name);
             _driver.Wait(0.5);
+            if (frames) frames->End();
             fault = Join(Faults(name), "; ");
         } catch (const std::exception& error) {
             fault = error.what();
         }
+        if (frames) frames->End();
         if (!fault.empty()) _failures.Add(name + ": " + fault);
         for (int tries = 0; tries < 20 && MsgBox::Instance().CloseTopMsg(); ++tries) {
         }

@@ -49,9 +49,10 @@ void RunCommand(Driver& driver, DriveArguments words) {
     driver.ThrowOnFault();
 }
 
-void PlayFile(Driver& driver, const std::string& path, int depth) {
-    if (depth > kMaxIncludeDepth) throw Error("the includes go round in a circle");
-    const std::string text = path == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(path);
+void PlayFile(Driver& driver, const std::string& path, int depth);
+
+/// `path` names where the lines come from, and the folder that their includes are relative to.
+void PlayLines(Driver& driver, const std::string& text, const std::string& path, int depth) {
     int number = 0;
     for (const std::string& untrimmed : Split(text, '\n')) {
         ++number;
@@ -63,9 +64,9 @@ void PlayFile(Driver& driver, const std::string& path, int depth) {
                 return (std::filesystem::path(path).parent_path() / file).string();
             };
             if (words.front() == "include" && words.Count() == 2) {
-                PlayFile(driver, near(words[1]), depth + 1);
+                PlayFile(driver, near(words[1]), depth);
             } else if (words.front() == "repeat" && words.Count() == 3) {
-                for (int times = ParseInt(words[1]); times > 0; --times) PlayFile(driver, near(words[2]), depth + 1);
+                for (int times = ParseInt(words[1]); times > 0; --times) PlayFile(driver, near(words[2]), depth);
             } else {
                 RunCommand(driver, words);
             }
@@ -73,6 +74,12 @@ void PlayFile(Driver& driver, const std::string& path, int depth) {
             throw Error(Format("{0}:{1}: {2}\n{3}", path, number, line, error.what()));
         }
     }
+}
+
+void PlayFile(Driver& driver, const std::string& path, int depth) {
+    if (depth > kMaxIncludeDepth) throw Error("the includes go round in a circle");
+    PlayLines(driver, path == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(path), path,
+              depth + 1);
 }
 
 }  // namespace
@@ -95,3 +102,7 @@ DriveArguments SplitWords(std::string_view line) {
 }
 
 void PlayScript(Driver& driver, const std::string& path) { PlayFile(driver, path, 0); }
+
+void PlayScriptText(Driver& driver, const std::string& text, const std::string& folder) {
+    PlayLines(driver, text, folder + "/-", 0);
+}

@@ -18,3 +18,5 @@ DriveArguments SplitWords(std::string_view line);
 
 /// Plays a scenario file, or standard input for "-". A failure throws an `Error` that names file and line.
 void PlayScript(Driver& driver, const std::string& path);
+/// Plays the lines of a scenario that `text` holds; their includes are relative to `folder`.
+void PlayScriptText(Driver& driver, const std::string& text, const std::string& folder);
