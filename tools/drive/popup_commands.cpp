@@ -2,11 +2,17 @@
 #include "battle/flow/scene/battle_scene.h"
 #include "design/table_loader.h"
 #include "design/table_manager.h"
+#include "features/modes/library_manager.h"
+#include "features/other_world/other_world_scene.h"
+#include "features/other_world/popup_world_map.h"
+#include "features/world/expedition/expedition_endpoints.h"
+#include "features/world/expedition/popup_expedition.h"
 #include "platform/desktop/rasteriser.h"
 #include "platform/desktop/window.h"
 #include "platform/widgets/draw_order.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/on_screen.h"
+#include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "tests/support/game/staged_battle.h"
 #include "tools/drive/screen_frames.h"
@@ -76,16 +82,6 @@ std::string Overflow(const Node& node, const Label& label) {
 constexpr std::array kWindowSizes{Vec2{kScreenWidth, kScreenHeight}, kSmallestWindow,
                                   Vec2{kScreenWidth * 3, kScreenHeight * 3}};
 
-/// The popups that `open-every` leaves out: those that cannot yet be opened without live objects.
-List<std::string>& ExcusedPopups() {
-    static List<std::string> excused;
-    return excused;
-}
-
-const DriveCommand kExcusePopups("excuse-popups TYPES...", [](Driver&, const DriveArguments& arguments) {
-    for (std::string& type : SplitWords(arguments[0])) ExcusedPopups().Add(std::move(type));
-});
-
 /// The arguments that `open-every` opens a popup with, as `open` takes them; neutral ones for the rest.
 OrderedMap<std::string, List<std::string>>& PopupWords() {
     static OrderedMap<std::string, List<std::string>> words;
@@ -106,16 +102,6 @@ const DriveCommand kPopupScene("popup-scene TYPE SCENE", [](Driver&, const Drive
     PopupScenes().Set(arguments[0], arguments[1]);
 });
 
-/// The scenes that `open-every` leaves out: those that cannot be entered without live objects.
-List<std::string>& ExcusedScenes() {
-    static List<std::string> excused;
-    return excused;
-}
-
-const DriveCommand kExcuseScenes("excuse-scenes NAMES...", [](Driver&, const DriveArguments& arguments) {
-    for (std::string& name : SplitWords(arguments[0])) ExcusedScenes().Add(std::move(name));
-});
-
 /// One walk over every screen. It keeps a picture for each window size, so that the art which many screens share is
 /// rasterised once.
 class ScreenWalk {
@@ -134,28 +120,39 @@ public:
         for (int index = 1; index < static_cast<int>(PopupType::Max); ++index) {
             const auto type = static_cast<PopupType>(index);
             const std::string name = EnumName(type);
-            if (!PopupClass::IsBuilt(type) || ExcusedPopups().Contains(name)) continue;
+            if (!PopupClass::IsBuilt(type)) continue;
             if (PopupScenes().Get(name) != sceneName) continue;
             Try(name, [&] { PopupClass::Open(type, PopupWords().Get(name)); });
         }
     }
 
-    /// The scenes in the order they were registered, but those of the start, which leave the game, at the end.
+    /// The scenes in the order they were registered, then the places that are a scene entered in a way of its own (a
+    /// visit to another player's realm), and last those that leave the player's account: the developer's test scene,
+    /// which puts a made-up one in its place, and those of the start.
     void EnterEveryScene() {
-        static const List<std::string> kStartScenes{"Intro", "Loading", "Title", "Login"};
+        static const List<std::string> kLastScenes{"Test", "Intro", "Loading", "Title", "Login"};
         List<std::string> names =
-            Engine::SceneNames().Where([](const auto& name) { return !kStartScenes.Contains(name); });
-        for (const std::string& name : kStartScenes) names.Add(name);
+            Engine::SceneNames().Where([](const auto& name) { return !kLastScenes.Contains(name); });
+        names.Add(kVisit);
+        for (const std::string& name : kLastScenes) names.Add(name);
         for (const std::string& name : names) {
-            if (ExcusedScenes().Contains(name) || !Engine::HasScene(name)) continue;
+            if (name != kVisit && !Engine::HasScene(name)) continue;
             Try("scene " + name, [&] { Enter(name); });
             OpenEveryPopup(name);
+            try {
+                Leave(name);
+            } catch (const std::exception& error) {
+                _failures.Add("leaving " + name + ": " + error.what());
+            }
         }
     }
 
     const List<std::string>& Failures() const { return _failures; }
 
 private:
+    /// A visit to the realm of the player that an expedition is matched with: the world scene, showing his.
+    static constexpr const char* kVisit = "Expedition";
+
     void Enter(const std::string& name) {
         // A battle scene shows the battle that its loader fetched: here sample fighters, as the `battle` command has
         // them, in a live fight.
@@ -167,17 +164,68 @@ private:
             SceneDirector::GetCurScene<BattleScene>()->EnterScene();
             return;
         }
-        // The multi world and the fragments show what the player chose on their maps: here the first group and event.
+        if (name == kVisit) return Visit();
+        if (name == "OtherWorld") return EnterOtherWorld();
+        // The multi world and the fragments show what the player chose on their maps, and the library the book that
+        // was opened at its entrance: here the first group, event and book.
         constexpr int kFirstFragmentEvent = 11;
         GameData& account = GameData::Instance();
         if (name == "MultiWorld" && account._multiWorldGroupId == 0) account._multiWorldGroupId = 1;
         if (name == "DimensionFragment" && account._dimensionFragmentEventID == 0)
             account._dimensionFragmentEventID = kFirstFragmentEvent;
+        if (name == "Library") OpenFirstBook();
+        ChangeTo(name);
+    }
+
+    /// Takes down what `Enter` put in place that would change where the next scene leads.
+    void Leave(const std::string& name) {
+        if (name == kVisit) {
+            GameData::Instance()._expeditionInfo->_isExpeditionChange = true;
+            ChangeTo("World");
+        } else if (name == "OtherWorld") {
+            OtherWorldScene::LeaveOtherWorld();
+            WaitForScene("World");
+        }
+    }
+
+    void ChangeTo(const std::string& name) {
         SceneDirector::ChangeScene(name, SceneDirector::LoadingType::Normal);
+        WaitForScene(name);
+    }
+
+    void WaitForScene(const std::string& name) {
         _driver.WaitUntil([&] {
             const bool hasArrived = SceneDirector::IsScene(name) && !SceneDirector::Instance().IsChangeScene();
             return hasArrived ? "" : "the scene is " + Engine::Instance().SceneName();
         });
+    }
+
+    /// As the expedition's search does: the answer's visit leads to the world scene.
+    void Visit() {
+        WWWExpeditionMatching::Send(1, PopupExpedition::Price());
+        _driver.WaitUntil([] {
+            const bool isVisiting = GameData::Instance().IsExpedition() && SceneDirector::IsScene("World") &&
+                                    !SceneDirector::Instance().IsChangeScene();
+            return isVisiting ? "" : "no visit has begun";
+        });
+    }
+
+    /// As its chooser does: the first world's city, which the stand-in has founded.
+    void EnterOtherWorld() {
+        constexpr int kFirstWorld = 1;
+        auto& chooser = Popups().Show<PopupWorldMap>(PopupAnimation::None, false);
+        chooser.InitPopup();
+        for (CompOtherWorld* world : chooser.GetNode().GetAllInChildren<CompOtherWorld>(Inactive::Skip)) {
+            if (world->_otherworldID == kFirstWorld) world->GoOtherWorld();
+        }
+        WaitForScene("OtherWorld");
+    }
+
+    /// As a card of the library's entrance does for a book that has been opened.
+    static void OpenFirstBook() {
+        LibraryManager& library = LibraryManager::Instance();
+        if (library._libraryStatusList.empty()) throw Error("no book has been opened");
+        library._libraryId = library._libraryStatusList[0]._libraryId;
     }
 
     /// Puts a screen up with `show`, lets it settle, notes what is wrong with it, and closes every popup.

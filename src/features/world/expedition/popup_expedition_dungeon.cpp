@@ -5,6 +5,7 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_grade.h"
 #include "design/table_manager.h"
+#include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/expedition_views.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -14,7 +15,12 @@
 #include "ui/design_icons.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupExpeditionDungeon);
+// For scripts, as the visit's dungeon list does: the visited dungeon of that index, or the first, is asked for.
+REGISTER_POPUP_WITH(PopupExpeditionDungeon, [](PopupExpeditionDungeon&, const auto& words) {
+    const auto dungeons = GameData::Instance()._expeditionInfo->getDungeonList();
+    if (!words.empty()) return WWWExpeditionGetDungeon::Send(ParseLong(words[0]));
+    if (!dungeons.empty()) WWWExpeditionGetDungeon::Send(dungeons[0]->_idx);
+});
 
 void PopupExpeditionDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList) {
     _dungeon = GameData::Instance()._expeditionInfo->GetDungeon(dungeonIdx);
