@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "tools/drive/memory.h"
 #include "tools/drive/script.h"
 
 #if defined(__has_feature)
@@ -9,9 +10,6 @@
 #endif
 #endif
 
-namespace {
-
-/// What the program holds of the heap now, without what the allocator keeps in reserve.
 std::int64_t HeapBytesInUse() {
 #ifdef DRIVE_COUNTS_SANITIZER_HEAP
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
@@ -20,6 +18,8 @@ std::int64_t HeapBytesInUse() {
     return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 #endif
 }
+
+namespace {
 
 constexpr std::int64_t kBytesPerKib = 1024;
 std::int64_t markedBytes = 0;

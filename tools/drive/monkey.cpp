@@ -3,6 +3,7 @@
 #include "platform/widgets/on_screen.h"
 #include "platform/widgets/widgets.h"
 #include "tools/drive/input.h"
+#include "tools/drive/memory.h"
 #include "tools/drive/stand_in.h"
 
 namespace {
@@ -12,8 +13,15 @@ const List<DriveArguments> kMonkeyFaults = {
     {"status", "500"}, {"status", "503"}, {"result", "0"}, {"block", "1"},  {"block", "8"},  {"delay", "0.4"},
     {"drop"},          {"corrupt"},       {"json", "[]"},  {"raw", "AAEC"}, {"mangle", "1"}, {"mangle", "2"},
 };
+/// What the chat server may do at once: end every transport; send every client away; or turn new connections away
+/// for a while, after ending the ones it has.
+const List<std::string> kMonkeyChatFaults = {"chat-drop", "chat-disconnect", "chat-refuse"};
 /// How long after a provoked fault its consequences are forgiven.
 constexpr double kForgivenSeconds = 60;
+/// How long the chat server may refuse: at most past the time after which the client builds its connection anew.
+constexpr int kMostRefusedSeconds = 400;
+/// How often a long run says how far it has come and how much of the heap it holds.
+constexpr int kPressesPerReport = 1000;
 /// Words that a player might type into a field.
 const List<std::string> kMonkeyWords = {"Aldric",  "Rowan", "Brenna", "", "x", "12345", "a name far too long to fit",
                                         "[b]&amp;"};
@@ -39,9 +47,8 @@ public:
             std::puts("monkey: the game quit; it starts again");
             _driver.Stop();
         }
-        AwaitPressable();
+        const Node& button = AwaitPressable();
         if (_makesFaults) ProvokeFaults();
-        const List<Node*> buttons = FindPressable();
         const List<Node*> fields = FindFields();
         const unsigned roll = _random() % 48;
         if (roll < 4) {
@@ -55,7 +62,6 @@ public:
             SendKey(_driver, Key::SelectAll);
             _driver.Send({.kind = InputEvent::Kind::Text, .text = word});
         } else {
-            const Node& button = *buttons[Pick(buttons.Count())];
             std::printf("monkey: %s\n", button.Path().c_str());
             PressAt(_driver, CentreOf(button));
         }
@@ -66,32 +72,78 @@ public:
     /// Mends what the stand-in was told to break.
     void Finish() {
         if (_makesFaults || _isStale) TellStandIn(_driver, {"up"});
+        if (_chatRefusedUntil.IsSet()) TellStandIn(_driver, {"chat-refuse", "off"});
         _driver.ForgiveFaultsUntil({});
     }
 
 private:
     int Pick(int count) { return static_cast<int>(_random() % static_cast<unsigned>(count)); }
 
-    void AwaitPressable() {
+    /// One of the buttons that a press would reach, each as likely as another.
+    const Node& AwaitPressable() {
         // A tool tip or an effect can cover every button, and leaves on a press beside it.
-        for (int seconds = 0; FindPressable().empty(); ++seconds) {
+        for (int seconds = 0;; ++seconds) {
+            if (const Node* button = PickPressable()) return *button;
             if (seconds == 120) throw Error("nothing can be pressed");
             PressAt(_driver, Rect::Screen().Size() * 0.49f);
             _driver.Wait(1);
         }
     }
 
+    /// A hit test is what a step costs most, and a popup can cover hundreds of buttons, so the enabled ones are tried
+    /// in a random order until one is reached.
+    const Node* PickPressable() {
+        List<Node*> buttons = FindEnabledButtons();
+        while (!buttons.empty()) {
+            const int index = Pick(buttons.Count());
+            if (WhyUntouchable(*buttons[index]).empty()) return buttons[index];
+            buttons[index] = buttons.back();
+            buttons.pop_back();
+        }
+        return nullptr;
+    }
+
     void ProvokeFaults() {
         if (_isPending && TellStandIn(_driver, {"pending"}) == "0") {
             _isPending = false;
-            _driver.ForgiveFaultsUntil(_driver.Now() + TimeSpan::FromSeconds(kForgivenSeconds));
+            ForgiveFromNow();
+        }
+        if (_chatRefusedUntil.IsSet() && _driver.Now() >= _chatRefusedUntil) {
+            std::puts("monkey: the chat server takes connections again");
+            TellStandIn(_driver, {"chat-refuse", "off"});
+            _chatRefusedUntil = {};
+            ForgiveFromNow();
         }
         if (_isPending || _random() % 40 != 0) return;
-        const DriveArguments& fault = kMonkeyFaults[Pick(kMonkeyFaults.Count())];
+        const int pick = Pick(kMonkeyFaults.Count() + kMonkeyChatFaults.Count());
+        if (pick >= kMonkeyFaults.Count()) return BreakChat(kMonkeyChatFaults[pick - kMonkeyFaults.Count()]);
+        const DriveArguments& fault = kMonkeyFaults[pick];
         std::printf("monkey: the next request meets %s\n", Join(fault, " ").c_str());
         TellStandIn(_driver, {"fail-once", "", fault[0], fault.Get(1)});
         _isPending = true;
         _driver.ForgiveFaultsUntil(DateTime::MaxValue());
+    }
+
+    void BreakChat(const std::string& fault) {
+        if (fault == "chat-refuse") {
+            if (_chatRefusedUntil.IsSet()) return;
+            const int seconds = 1 + Pick(kMostRefusedSeconds);
+            std::printf("monkey: the chat server refuses for %d s\n", seconds);
+            TellStandIn(_driver, {"chat-refuse", "on"});
+            TellStandIn(_driver, {"chat-drop"});
+            _chatRefusedUntil = _driver.Now() + TimeSpan::FromSeconds(seconds);
+            _driver.ForgiveFaultsUntil(DateTime::MaxValue());
+            return;
+        }
+        std::printf("monkey: %s\n", fault.c_str());
+        TellStandIn(_driver, {fault});
+        ForgiveFromNow();
+    }
+
+    /// Forgives what follows a fault for a while, and for as long as a refusal lasts.
+    void ForgiveFromNow() {
+        if (_chatRefusedUntil.IsSet() || _isPending) return;
+        _driver.ForgiveFaultsUntil(_driver.Now() + TimeSpan::FromSeconds(kForgivenSeconds));
     }
 
     Driver& _driver;
@@ -99,14 +151,26 @@ private:
     bool _makesFaults;
     bool _isStale;
     bool _isPending = false;
+    DateTime _chatRefusedUntil;
 };
+
+void ReportProgress(int steps) {
+    constexpr std::int64_t kBytesPerKib = 1024;
+    std::printf("monkey: %d steps, %lld KiB of the heap in use\n", steps,
+                static_cast<long long>(HeapBytesInUse() / kBytesPerKib));
+    std::fflush(stdout);
+}
 
 const DriveCommand kMonkey("monkey SEED STEPS [faults|stale]", [](Driver& driver, const DriveArguments& arguments) {
     const std::string mode = arguments.Get(2);
     if (!mode.empty() && mode != "faults" && mode != "stale") throw Error("the third word is \"faults\" or \"stale\"");
     const Server server = mode.empty() ? Server::sound : mode == "faults" ? Server::faults : Server::stale;
     Monkey monkey(driver, static_cast<unsigned>(ParseLong(arguments[0])), server);
-    for (int steps = ParseInt(arguments[1]); steps > 0; --steps) monkey.Step();
+    const int steps = ParseInt(arguments[1]);
+    for (int step = 1; step <= steps; ++step) {
+        monkey.Step();
+        if (step % kPressesPerReport == 0) ReportProgress(step);
+    }
     monkey.Finish();
 });
 

@@ -60,9 +60,13 @@ List<Node*> FindByText(std::string_view text) {
 }
 
 List<Node*> FindPressable() {
+    return FindEnabledButtons().Where([](const Node* node) { return WhyUntouchable(*node).empty(); });
+}
+
+List<Node*> FindEnabledButtons() {
     return ActiveNodes().Where([](const Node* node) {
         const Button* button = node->TryGet<Button>();
-        return button && button->IsEnabled() && WhyUntouchable(*node).empty();
+        return button && button->IsEnabled();
     });
 }
 

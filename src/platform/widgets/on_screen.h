@@ -12,6 +12,8 @@ List<Node*> FindByText(std::string_view text);
 
 /// The enabled buttons that a press would reach.
 List<Node*> FindPressable();
+/// The enabled buttons, whether a press would reach them or not (`WhyUntouchable`).
+List<Node*> FindEnabledButtons();
 /// The text fields that a press would reach.
 List<Node*> FindFields();
 
