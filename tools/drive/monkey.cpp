@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include "platform/widgets/on_screen.h"
@@ -22,6 +23,8 @@ constexpr double kForgivenSeconds = 60;
 constexpr int kMostRefusedSeconds = 400;
 /// How often a long run says how far it has come and how much of the heap it holds.
 constexpr int kPressesPerReport = 1000;
+/// What holds the screen while a request or a change of scene is under way.
+constexpr std::array<std::string_view, 2> kLocks = {"Popup_Lock_Parent/Lock", "Prefab_Indicator"};
 /// Words that a player might type into a field.
 const List<std::string> kMonkeyWords = {"Aldric",  "Rowan", "Brenna", "", "x", "12345", "a name far too long to fit",
                                         "[b]&amp;"};
@@ -69,10 +72,17 @@ public:
         _driver.Wait(roll == 47 ? 10.0 + Pick(50) : Pick(8) * 0.1);
     }
 
-    /// Mends what the stand-in was told to break.
+    /// Mends what the stand-in was told to break, and waits for the screen to be let go: a lock or a busy sign that
+    /// stays for ever leaves the player as stuck as a screen without buttons.
     void Finish() {
         if (_makesFaults || _isStale) TellStandIn(_driver, {"up"});
         if (_chatRefusedUntil.IsSet()) TellStandIn(_driver, {"chat-refuse", "off"});
+        _driver.WaitUntil([] {
+            for (const std::string_view path : kLocks) {
+                if (!FindOnScreen(path).empty()) return Format("{0} stays after the faults are mended", path);
+            }
+            return std::string();
+        });
         _driver.ForgiveFaultsUntil({});
     }
 
