@@ -7,6 +7,9 @@
 #include "design/feature/other_world/design_other_world_tile.h"
 #include "design/feature/world/design_world_type.h"
 #include "design/table_manager.h"
+#include "features/heroes/popup_character_promotion.h"
+#include "features/heroes/popup_character_upgrade.h"
+#include "features/items/popup_item_equip.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/tutorial/tutorial.h"
@@ -316,15 +319,16 @@ void PopupWatchHouseCharacter::Message(Button& button) {
         if (design && StatSum(*_infoCharacter) < design->_needExploreStat) return ToastCenter(kTextStatsShort);
         return SendDeployGuardpost(*_guardPost, _infoCharacter->_idx, _infoCharacter->_designId, nullptr);
     }
-    if (!_infoCharacter) return;
-    if (name == "ItemEquipt") return Popups().Show(PopupType::ItemEquip);
+    const Shared<Character> hero = _infoCharacter;
+    if (!hero) return;
+    if (name == "ItemEquipt") return Popups().Show<PopupItemEquip>().InitPopup(hero, 0);
     if (name == "Upgrade") {
-        if (!_infoCharacter->isNextLevel()) return (void)MsgBox::Tell(kTextNoLevelUp);
-        return Popups().Show(PopupType::CharacterUpgrade);
+        if (!hero->isNextLevel()) return (void)MsgBox::Tell(kTextNoLevelUp);
+        return Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
     }
     if (name == "Promotion") {
-        if (!_infoCharacter->isNextGrade()) return (void)MsgBox::Tell(kTextNoPromotion);
-        return Popups().Show(PopupType::CharacterPromotion);
+        if (!hero->isNextGrade()) return (void)MsgBox::Tell(kTextNoPromotion);
+        return Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
     }
 }
 
