@@ -3,6 +3,7 @@
 # and pictures of the screen. Sourced by a test, after `set -euo pipefail`, with the folder of the programs as $bin.
 #   window_start                       an X server, and a work folder $work that goes at the end unless $KEEP is set
 #   standin_start new|veteran [FLAGS]  a stand-in whose unknown logins begin so; $account is the first account's file
+#   standin_tell COMMAND...            a command for it, as a scenario's `standin COMMAND` (docs/stand-in.md)
 #   client_start N WIDTH HEIGHT        the client (log: $work/clientN.log), in a window of that size
 #   click X Y, key KEY..., type TEXT   input, at points of the 1280 x 720 picture wherever the letterbox puts it
 #   tap PATH, tap_text TEXT            waits for a button or field that a press would reach, and clicks its centre
@@ -10,6 +11,7 @@
 #   wait_for PATH, wait_scene NAME     until it reports so
 #   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes
 #   shot NAME                          a picture of the window (or the screen), in $KEEP (or the work folder) as NAME.png
+#   steady_shot NAME                   the same, once the picture has stopped changing (or after a few tries)
 #   ended, fail MESSAGE
 # A PATH is a node's name, or the end of its path ("Popup_Name/Ok"); "*/" stands for any number of nodes between.
 # With KEEP=DIR a test keeps its work folder, and pictures a failure in DIR.
@@ -62,6 +64,15 @@ standin_start() {
     pids+=($!)
     until_seen : '[[ -f $work/standin/Config.xml ]]'
     account=$work/standin/accounts/1.json
+}
+
+# Words with no quote or backslash in them; the command acts on the account that connected last.
+standin_tell() {
+    local address words
+    address=$(grep -o " ConfigURL='[^']*" "$work/standin/Config.xml" | head -1 | sed "s/^ ConfigURL='//; s|config/[^/]*$||")
+    words=$(printf '"%s",' "$@")
+    curl -sf --max-time 60 -H 'Content-Type: application/json' -d "[${words%,}]" "${address}control" >/dev/null ||
+        fail "the stand-in refused: $*"
 }
 
 client_start() {
@@ -135,4 +146,16 @@ shot() {
             -width "$(sed -n 's/^WIDTH=//p' <<<"$geometry")" -height "$(sed -n 's/^HEIGHT=//p' <<<"$geometry")")
     fi
     xwd -root -silent | xwdtopnm 2>/dev/null | "${cut[@]}" | pnmtopng >"$pictures/$1.png"
+}
+
+# An opening or a fade takes a moment, and idle clips never end: a picture that is the same twice in a row, or the last.
+steady_shot() {
+    local before= now
+    for _ in $(seq 8); do
+        shot "$1"
+        now=$(md5sum <"$pictures/$1.png")
+        [[ $now == "$before" ]] && return 0
+        before=$now
+        sleep 0.3
+    done
 }
