@@ -174,7 +174,8 @@ void PopupDimensionEntrance::EndTutorial(TutorialGroup) {
 void DimensionCard::InitBase(int eventId, EntranceType entranceType) {
     _eventId = eventId;
     _entranceType = entranceType;
-    _timeLabel = TryFind<Label>("TimeLabel");
+    _time = TryFind("TimeLabel");
+    _timeLabel = TryFind<Label>("TimeLabel/Label");
     _close = Find("Close");
 }
 
@@ -212,9 +213,14 @@ void DimensionCard::OnUpdate() {
     }
 }
 
+void DimensionCard::ShowTime(bool isShown) {
+    if (_time) _time->SetActive(isShown);
+}
+
 void DimensionCard::SetTime(const std::string& text) {
     if (!_timeLabel) return;
-    _timeLabel->GetNode().SetActive(true);
+    // A mode without an end has no time to show, and an empty pill would say nothing.
+    ShowTime(!text.empty());
     if (_timeLabel->Text() != text) _timeLabel->SetText(text);
 }
 
@@ -250,7 +256,7 @@ void DimensionTowerCard::InitKind() {
 
 void DimensionTowerCard::UpdateTime() {
     if (!_designDimensionEvent) {
-        if (_timeLabel) _timeLabel->GetNode().SetActive(false);
+        ShowTime(false);
         return;
     }
     const DateTime now = Util::GetCurrentTime();
@@ -291,15 +297,14 @@ void DimensionFragmentCard::InitKind() {
 
 void DimensionFragmentCard::UpdateTime() {
     if (!_designFragmentEvent) {
-        if (_timeLabel) _timeLabel->GetNode().SetActive(false);
+        ShowTime(false);
         return;
     }
     using FragmentType = DesignFragmentEventData::EventType;
     const auto type = _designFragmentEvent->_eventType;
-    if (type != FragmentType::Normal && type != FragmentType::Event) {
-        if (_timeLabel) _timeLabel->GetNode().SetActive(true);
-        return;
-    }
+    // Other kinds keep whatever the label says, which for a fragment that never ends is nothing.
+    if (type != FragmentType::Normal && type != FragmentType::Event)
+        return ShowTime(_timeLabel && !_timeLabel->Text().empty());
     SetTime(DimensionTimes::EventText(_designFragmentEvent->GetEndDate() - Util::GetCurrentTime(), kEventTexts));
 }
 
@@ -326,7 +331,7 @@ void DimensionCubeCard::InitKind() {
 
 void DimensionCubeCard::UpdateTime() {
     if (!_designEventCube) {
-        if (_timeLabel) _timeLabel->GetNode().SetActive(false);
+        ShowTime(false);
         return;
     }
     SetTime(DimensionTimes::EventText(_designEventCube->_endDate - Util::GetCurrentTime(), kEventTexts));

@@ -72,8 +72,11 @@ protected:
     void Select(Button& button);
     bool IsUnlocked() const;
     void SetTime(const std::string& text);
+    void ShowTime(bool isShown);
 
     Handle<Node> _close;
+    /// The pill that holds the time, and its label.
+    Handle<Node> _time;
     Handle<Label> _timeLabel;
     EntranceType _entranceType = EntranceType::None;
     int _eventId = 0;
