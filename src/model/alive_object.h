@@ -228,19 +228,15 @@ protected:
     template <class Compute>
     auto Kept(KeptStat stat, Compute compute) const -> decltype(compute()) {
         if (!_keepStats) return compute();
+        const KeptValue& kept = _kept[static_cast<int>(stat)];
+        if (kept.stamp == Stamp()) return kept.template As<decltype(compute())>();
         return KeptInBattle(stat, compute);
     }
     template <class Compute>
     [[gnu::noinline]] auto KeptInBattle(KeptStat stat, Compute compute) const -> decltype(compute()) {
         using Value = decltype(compute());
         KeptValue& kept = _kept[static_cast<int>(stat)];
-        const StatStamp stamp = Stamp();
-        if (kept.stamp == stamp) {
-            if constexpr (std::is_same_v<Value, Decimal>)
-                return kept.decimal;
-            else
-                return static_cast<Value>(kept.whole);
-        }
+        const std::uint64_t stamp = Stamp();
         const std::uint32_t volatileReads = _buffList.VolatileReads() + _deBuffList.VolatileReads();
         const Value value = compute();
         if (volatileReads == _buffList.VolatileReads() + _deBuffList.VolatileReads() && Stamp() == stamp) {
@@ -311,18 +307,24 @@ private:
     Decimal Speed(Decimal base, const StatKinds& kinds, BuffKind relief) const;
     int AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const;
 
-    struct StatStamp {
-        std::uint32_t buffs = 0;
-        std::uint32_t debuffs = 0;
-        std::uint32_t own = 0;
-        bool operator==(const StatStamp&) const = default;
-    };
     struct KeptValue {
-        std::optional<StatStamp> stamp;
+        template <class Value>
+        Value As() const {
+            if constexpr (std::is_same_v<Value, Decimal>)
+                return decimal;
+            else
+                return static_cast<Value>(whole);
+        }
+
+        /// 0 before the first.
+        std::uint64_t stamp = 0;
         Decimal decimal;
         std::int64_t whole = 0;
     };
-    StatStamp Stamp() const { return {_buffList.Revision(), _deBuffList.Revision(), _statRevision}; }
+    /// The three revisions only ever rise, so their sum changes whenever one of them does. Never 0.
+    std::uint64_t Stamp() const {
+        return std::uint64_t{1} + _buffList.Revision() + _deBuffList.Revision() + _statRevision;
+    }
 
     bool _keepStats = false;
     std::uint32_t _statRevision = 0;

@@ -283,6 +283,16 @@ std::string Decimal::ToString() const {
     return {text.rbegin(), text.rend()};
 }
 
+/// Both magnitudes at the larger scale, when the one of the smaller scale still has room for the places it moves by:
+/// a long rate and a short step, mostly. Both are then within 96 bits.
+std::optional<std::pair<U128, U128>> AlignedNarrow(Decimal a, Decimal b, int scale) {
+    const Decimal& lower = a.Scale() < b.Scale() ? a : b;
+    const int places = scale - lower.Scale();
+    if (places >= std::ssize(kRoomLimits) || lower.Digits() > kRoomLimits[places]) return std::nullopt;
+    const U128 raised = lower.Digits() * kPowersOfTen[places];
+    return &lower == &a ? std::pair{raised, b.Digits()} : std::pair{a.Digits(), raised};
+}
+
 Decimal Decimal::Sum(Decimal a, Decimal b) {
     const int scale = std::max(a.Scale(), b.Scale());
     if (a.IsShort() && b.IsShort() && std::abs(a.Scale() - b.Scale()) <= kShortShift) {
@@ -290,6 +300,15 @@ Decimal Decimal::Sum(Decimal a, Decimal b) {
             return value.Signed() * static_cast<std::int64_t>(kPowersOfTen[scale - value.Scale()]);
         };
         return FromSigned(aligned(a) + aligned(b), scale);
+    }
+    if (const auto narrow = AlignedNarrow(a, b, scale)) {
+        // Each below 2^96, so the sum stays inside 128 bits.
+        const auto [x, y] = *narrow;
+        const bool sameSign = a.IsNegative() == b.IsNegative();
+        const bool aLeads = sameSign || x >= y;
+        const U128 sum = sameSign ? x + y : aLeads ? x - y : y - x;
+        const bool negative = (aLeads ? a : b).IsNegative();
+        return sum <= kMaxDigits ? Decimal::FromParts(sum, scale, negative) : Fit({sum}, scale, negative);
     }
     const Wide x = AtScale(a, scale), y = AtScale(b, scale);
     const bool aLeads = a.IsNegative() == b.IsNegative() || x >= y;
@@ -355,6 +374,8 @@ Decimal operator%(Decimal a, Decimal b) {
 
 std::strong_ordering Decimal::Order(Decimal a, Decimal b) {
     if (a.IsNegative() != b.IsNegative()) return b.IsNegative() <=> a.IsNegative();
+    // Of the same sign, and so neither negative when one is zero.
+    if (a.IsZero() || b.IsZero()) return b.IsZero() <=> a.IsZero();
     const int scale = std::max(a.Scale(), b.Scale());
     // Positions, sizes and distances meet at scales a place or two apart.
     if (a.IsShort() && b.IsShort() && std::abs(a.Scale() - b.Scale()) <= kShortShift) {
@@ -362,6 +383,10 @@ std::strong_ordering Decimal::Order(Decimal a, Decimal b) {
             return value.Signed() * static_cast<std::int64_t>(kPowersOfTen[scale - value.Scale()]);
         };
         return aligned(a) <=> aligned(b);
+    }
+    if (const auto narrow = AlignedNarrow(a, b, scale)) {
+        const auto [x, y] = *narrow;
+        return a.IsNegative() ? y <=> x : x <=> y;
     }
     const Wide x = AtScale(a, scale), y = AtScale(b, scale);
     return a.IsNegative() ? y <=> x : x <=> y;

@@ -1,7 +1,9 @@
 #include "battle/engine/fighter/battle_object_sort.h"
 
+#include <memory>
 #include <tuple>
 
+#include "battle/engine/battle.h"
 #include "battle/engine/fighter/battle_object.h"
 #include "design/core/battle/design_fight_function.h"
 
@@ -21,7 +23,54 @@ public:
         return a._slot < b._slot;
     }
 
+    /// Whether every priority reads a quality of each candidate that asking does not change, so that it can be read
+    /// once for each candidate instead of at each comparison.
+    static constexpr int kMostFixedKeys = 4;
+    bool HasFixedKeys() const {
+        return _row._targetPriorityList.Count() <= kMostFixedKeys &&
+               _row._targetPriorityList.All(
+                   [](std::uint8_t code) { return IsFixed(static_cast<TargetPriority>(code)); });
+    }
+
+    /// The qualities that the priorities compare, each turned so that the lower comes first.
+    struct Keys {
+        std::array<Decimal, kMostFixedKeys> values;
+        BattleObject* fighter;
+    };
+    Keys KeysOf(BattleObject* fighter) const {
+        Keys keys;
+        keys.fighter = fighter;
+        for (int i = 0; i < _row._targetPriorityList.Count(); ++i)
+            keys.values[i] = FixedKey(static_cast<TargetPriority>(_row._targetPriorityList[i]), *fighter);
+        return keys;
+    }
+    bool IsBefore(const Keys& a, const Keys& b) const {
+        for (int i = 0; i < _row._targetPriorityList.Count(); ++i) {
+            const auto order = a.values[i] <=> b.values[i];
+            if (order != 0) return order < 0;
+        }
+        return a.fighter->_slot < b.fighter->_slot;
+    }
+
 private:
+    static bool IsFixed(TargetPriority code) {
+        using enum TargetPriority;
+        return code != HighestAttack && code != LowestAttack && code != HighestDefense && code != LowestDefense;
+    }
+
+    /// Negation keeps the order of decimals exactly, so a key ranks as the comparison it stands for.
+    Decimal FixedKey(TargetPriority code, const BattleObject& fighter) const {
+        using enum TargetPriority;
+        switch (code) {
+        case Nearest: return Distance(fighter);
+        case Farthest: return -Distance(fighter);
+        case Healthiest: return -fighter.HpRatio();
+        case Weakest: return fighter.HpRatio();
+        case PreferredFightType: return Preference(fighter);
+        default: return 0;
+        }
+    }
+
     std::strong_ordering Compare(TargetPriority code, const BattleObject& a, const BattleObject& b) const {
         using enum TargetPriority;
         switch (code) {
@@ -84,6 +133,27 @@ void BattleObjectSort::SortByPriority(List<BattleObject*>& list, const DesignFig
                designFightFunction._targetFightTypePriorityList.Contains(fighter->Unit().getFightType());
     });
     const PriorityOrder order(designFightFunction, ownerObj, hasPreferred);
+    constexpr int kMostKeyed = 2 * Battle::_maxBattleObjectCount;
+    if (list.Count() <= kMostKeyed && order.HasFixedKeys()) {
+        // The same insertion sort, of places in a table of keys, which is filled only as far as the list goes.
+        union Slot {
+            Slot() {}
+            PriorityOrder::Keys keys;
+        };
+        std::array<Slot, kMostKeyed> slots;
+        std::array<std::uint8_t, kMostKeyed> places;
+        for (int i = 0; i < list.Count(); ++i) {
+            std::construct_at(&slots[i].keys, order.KeysOf(list[i]));
+            places[i] = static_cast<std::uint8_t>(i);
+        }
+        const auto keys = [&](int place) -> const PriorityOrder::Keys& { return slots[place].keys; };
+        for (int next = 1; next < list.Count(); ++next) {
+            for (int i = next; i > 0 && order.IsBefore(keys(places[i]), keys(places[i - 1])); --i)
+                std::swap(places[i], places[i - 1]);
+        }
+        for (int i = 0; i < list.Count(); ++i) list[i] = keys(places[i]).fighter;
+        return;
+    }
     // An insertion sort, because an interval buff can change a stat between two comparisons, and a library sort may
     // do anything with an order that contradicts itself.
     for (int next = 1; next < list.Count(); ++next) {
