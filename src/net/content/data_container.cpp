@@ -50,8 +50,15 @@ void DataContainer::ClearData() {
     _dataContainer.Clear();
     _webImages.clear();
     _webImageBytes = 0;
+    // After a long session the packages hold every asset decoded from them, and letting all go at once took a frame of
+    // 30 ms; they go one a frame instead, as they were loaded.
+    for (const Shared<Package>& package : _assetBundleContainer.Values()) _unloaded.Add(package);
     _assetBundleContainer.Clear();
     NoteAssetsChanged();
+}
+
+void DataContainer::OnUpdate() {
+    if (!_unloaded.empty()) _unloaded.RemoveAt(_unloaded.Count() - 1);
 }
 
 Routine DataContainer::PreLoad(PreLoadDelegate del) {

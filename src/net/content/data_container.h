@@ -54,6 +54,7 @@ public:
     }
 
 private:
+    void OnUpdate() override;
     Routine PreLoad(PreLoadDelegate del);
 
     OrderedMap<std::string, Shared<Asset>> _dataContainer;
@@ -61,6 +62,8 @@ private:
     List<std::pair<std::string, Shared<Image>>> _webImages;
     std::size_t _webImageBytes = 0;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainer;
+    /// Unloaded packages, let go one a frame.
+    List<Shared<Package>> _unloaded;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainerLocal;
     OrderedMap<std::string, AssetBundleData> _assetbundleDataList;
     bool _isLocalResource = true;
