@@ -37,11 +37,14 @@ Shared<Image> TryDecodeImage(std::string_view bytes, const std::string& name) tr
     return nullptr;
 }
 
-void SaveImage(const std::string& path, const Image& image) try {
-    WriteFile(path, image.ToPng());
+/// `asPng` is the image's own PNG file when it came as one, which is kept as it is: encoding it again took a frame.
+void SaveImage(const std::string& path, const Image& image, const std::string& asPng) try {
+    WriteFile(path, asPng.empty() ? image.ToPng() : asPng);
 } catch (const Error& error) {
     Log::Warning(error.what());
 }
+
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
 
 }  // namespace
 
@@ -111,16 +114,19 @@ Routine DownLoadTexture::Download(DownLoadData data) {
     if (data._fileSave) image = LoadTexture(data._url);
     // Addresses come from the server's data: nothing but the web is fetched.
     const bool isWeb = data._url.starts_with("http://") || data._url.starts_with("https://");
+    std::string png;
     if (!image && isWeb) {
         HttpRequest request({.url = data._url, .maxBodyBytes = kMaxImageBytes});
         co_await request.Done();
         if (request.Succeeded()) image = TryDecodeImage(request.Body(), data._url);
         if (!image) Log::Normal("Download Fail URL - " + data._url);
+        if (image && IsPng(request.Body())) png = request.TakeBody();
     }
-    EndDownLoad(data, image ? image : _defaultImage, true);
+    EndDownLoad(data, image ? image : _defaultImage, true, png);
 }
 
-void DownLoadTexture::EndDownLoad(const DownLoadData& data, const Shared<Image>& image, bool fade) {
+void DownLoadTexture::EndDownLoad(const DownLoadData& data, const Shared<Image>& image, bool fade,
+                                  const std::string& asPng) {
     Log::Format("DownLoadTexture.EndDownLoad() - {0}", data._url);
     _coolDown = kImagePauseSeconds;
     if (image) DataContainer::Instance().AddWebImage(data._url, image);
@@ -128,5 +134,5 @@ void DownLoadTexture::EndDownLoad(const DownLoadData& data, const Shared<Image>&
         data._texture->SetImage(image);
         if (fade) TweenAlpha::Begin(data._texture->GetNode(), kImageFadeSeconds, 0, 1);
     }
-    if (data._fileSave && image != _defaultImage) SaveImage(GetFullFileUrl(data._url), *image);
+    if (data._fileSave && image != _defaultImage) SaveImage(GetFullFileUrl(data._url), *image, asPng);
 }

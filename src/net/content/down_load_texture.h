@@ -34,7 +34,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     Routine Download(DownLoadData data);
-    void EndDownLoad(const DownLoadData& data, const Shared<Image>& image, bool fade);
+    /// `asPng` is the file that the image came as, when it is a PNG.
+    void EndDownLoad(const DownLoadData& data, const Shared<Image>& image, bool fade, const std::string& asPng = "");
 
     Shared<Image> _defaultImage;
     std::int64_t _removeTerm = 0;
