@@ -1,6 +1,8 @@
 #include "platform/desktop/rasteriser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/desktop/sdl_images.h"
 
@@ -44,6 +46,30 @@ Rect FitInside(Rect box, Vec2 size) {
 std::array<float, 4> SliceEdges(float length, float first, float last) {
     const float whole = std::max(length, first + last);
     return {0, first / whole, 1 - last / whole, 1};
+}
+
+/// Cuts a copy of `from` onto `to` down to `clip` where the software renderer would not: it scales the cut of the
+/// source with the cut of the target, and leaves out a part that comes to less than a texel. A texture stretched far,
+/// as the middle of a sliced frame or a veil, then goes missing under a narrow clip, such as a redrawn scrap of damage.
+/// Such a part is taken here from the texel that it lies in, stretched over what shows. False when nothing shows.
+bool CutToClip(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& clip, int flip) {
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&to, &clip, &shown)) return false;
+    if (SDL_RectEquals(&shown, &to)) return true;
+    const double perX = static_cast<double>(from.w) / to.w, perY = static_cast<double>(from.h) / to.h;
+    if (shown.w * perX >= 1 && shown.h * perY >= 1) return true;
+    // Measured from the side of the target where the source begins, which a flip puts on the other side.
+    const int intoX = (flip & SDL_FLIP_HORIZONTAL) != 0 ? to.x + to.w - shown.x - shown.w : shown.x - to.x;
+    const int intoY = (flip & SDL_FLIP_VERTICAL) != 0 ? to.y + to.h - shown.y - shown.h : shown.y - to.y;
+    const auto cut = [](int start, int length, double per, int into, int span) {
+        const int count = std::clamp(static_cast<int>(std::lround(span * per)), 1, length);
+        const int first = static_cast<int>(std::floor(into * per + (span * per - count) / 2));
+        return std::pair{start + std::clamp(first, 0, length - count), count};
+    };
+    std::tie(from.x, from.w) = cut(from.x, from.w, perX, intoX, shown.w);
+    std::tie(from.y, from.h) = cut(from.y, from.h, perY, intoY, shown.h);
+    to = shown;
+    return true;
 }
 
 Affine Flipped(const DrawSprite& sprite) {
@@ -113,7 +139,7 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
 }
 
 void Rasteriser::DrawWithin(const DrawList& list, SDL_Rect redrawn, Rect visible) {
-    _redrawn = redrawn;
+    _redrawn = _clip = redrawn;
     _visible = visible;
     SDL_RenderSetClipRect(&_renderer, &_redrawn);
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
@@ -133,7 +159,8 @@ void Rasteriser::Draw(const DrawClip& clip) {
     const bool isEmpty = area.IsEmpty() || !SDL_IntersectRect(&pixels, &_redrawn, &within);
     // To SDL an empty rectangle means no clipping at all.
     const SDL_Rect offScreen{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(&_renderer, isEmpty ? &offScreen : &within);
+    _clip = isEmpty ? offScreen : within;
+    SDL_RenderSetClipRect(&_renderer, &_clip);
 }
 
 Vec2 Rasteriser::RasterScale(const Affine& transform, float step) const {
@@ -230,9 +257,9 @@ void Rasteriser::Blit(const Brush& brush, Rect part, Rect box) {
 
     const Vec2 right = brush.transform.xAxis, up = brush.transform.yAxis;
     if (right.y == 0 && up.x == 0) {
-        const SDL_Rect to = SnapToPixels(brush.transform.Bounds(box));
+        SDL_Rect to = SnapToPixels(brush.transform.Bounds(box));
         const int flip = (right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (up.y > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (SDL_RectEmpty(&to)) return;
+        if (SDL_RectEmpty(&to) || !CutToClip(from, to, _clip, flip)) return;
         SDL_RenderCopyEx(&_renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
         const Rect to =

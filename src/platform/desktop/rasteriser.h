@@ -48,6 +48,8 @@ private:
     TextureCache _textures;
     Affine _toPixels;
     SDL_Rect _redrawn{};
+    /// What the renderer is clipped to now, in pixels.
+    SDL_Rect _clip{};
     Rect _visible = Rect::Screen();
     SdlPointer<SDL_Texture> _kept;
     float _redrawnShare = 1;

@@ -128,31 +128,48 @@ TEST(DamageBetween, CoversOnlyWhatChanged) {
             damage.Any([&](const Rect& area) { return area.Intersection(*ReachOf(command)) == *ReachOf(command); }));
 }
 
-TEST(Rasteriser, ARedrawOfTheDamageAloneGivesThePictureOfAWholeOne) {
+/// Draws `before` whole, then only the damage between it and `after`, and counts the pixels that differ from a picture
+/// of `after` drawn whole; `share` is how much of the picture the second drawing covered.
+int PixelsOffAfterARedraw(const DrawList& before, const DrawList& after, float& share) {
     const Vec2 size{640, 360};
     const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888), "picture");
     const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "renderer");
     Rasteriser rasteriser(*renderer);
-    DrawSprite map = TwoToneSprite();
-    map.box = Rect::Screen();
-    DrawSprite marker = TwoToneSprite();
-    marker.box = Rect::Around({100, 100}, {60, 60});
-    marker.tint = {1, 1, 1, 0.5f};
-    DrawList before, after;
-    before.Add(map);
-    before.Add(marker);
-    marker.box = Rect::Around({-150, 40}, {60, 60});
-    after.Add(map);
-    after.Add(marker);
-
     rasteriser.Redraw(before, std::nullopt);
     rasteriser.Redraw(after, DamageBetween(before, after));
-    EXPECT_LT(rasteriser.RedrawnShare(), 0.1f);
+    share = rasteriser.RedrawnShare();
     const Shared<Image> drawn = ImageOf(*surface);
     const Shared<Image> whole = RenderToImage(after, size);
     int differing = 0;
     for (int y = 0; y < 360; ++y) {
         for (int x = 0; x < 640; ++x) differing += drawn->PixelAt(x, y) != whole->PixelAt(x, y);
     }
-    EXPECT_EQ(differing, 0);
+    return differing;
+}
+
+TEST(Rasteriser, ARedrawOfTheDamageAloneGivesThePictureOfAWholeOne) {
+    // A marker moves over a map; in the second case under a veil stretched over the screen from a small sliced art,
+    // as a popup's frame is, whose middle the narrow scrap of damage cuts to less than a texel.
+    for (const bool isVeiled : {false, true}) {
+        SCOPED_TRACE(isVeiled ? "under a veil" : "in the open");
+        DrawSprite map = TwoToneSprite();
+        map.box = Rect::Screen();
+        DrawSprite marker = TwoToneSprite();
+        marker.box = Rect::Around({100, 100}, {60, 60});
+        marker.tint = {1, 1, 1, 0.5f};
+        DrawSprite veil = TwoToneSprite();
+        veil.mode = SpriteMode::Sliced;
+        veil.box = Rect::Screen();
+        veil.tint = {1, 1, 1, 0.5f};
+        DrawList before, after;
+        for (DrawList* list : {&before, &after}) {
+            if (list == &after) marker.box = Rect::Around({-150, 40}, {60, 60});
+            list->Add(map);
+            list->Add(marker);
+            if (isVeiled) list->Add(veil);
+        }
+        float share = 1;
+        EXPECT_EQ(PixelsOffAfterARedraw(before, after, share), 0);
+        EXPECT_LT(share, 0.1f);
+    }
 }
