@@ -43,11 +43,13 @@ constexpr auto kFixedLimits = [] {
     return limits;
 }();
 
+/// What a whole number at each scale is worth in millionths.
+constexpr std::array<std::int64_t, kFixedPlaces + 1> kFixedFactors{1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+
 std::optional<std::int64_t> InMillionths(Decimal value) {
     const int scale = value.Scale();
     if (scale > kFixedPlaces || value.Digits() > kFixedLimits[scale]) return std::nullopt;
-    std::int64_t fixed = static_cast<std::int64_t>(value.Digits());
-    for (int place = scale; place < kFixedPlaces; ++place) fixed *= 10;
+    const std::int64_t fixed = static_cast<std::int64_t>(value.Digits()) * kFixedFactors[scale];
     return value.IsNegative() ? -fixed : fixed;
 }
 

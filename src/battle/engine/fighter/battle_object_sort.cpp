@@ -1,6 +1,5 @@
 #include "battle/engine/fighter/battle_object_sort.h"
 
-#include <memory>
 #include <tuple>
 
 #include "battle/engine/battle.h"
@@ -26,30 +25,17 @@ public:
     /// Whether every priority reads a quality of each candidate that asking does not change, so that it can be read
     /// once for each candidate instead of at each comparison.
     static constexpr int kMostFixedKeys = 4;
-    bool HasFixedKeys() const {
-        return _row._targetPriorityList.Count() <= kMostFixedKeys &&
-               _row._targetPriorityList.All(
-                   [](std::uint8_t code) { return IsFixed(static_cast<TargetPriority>(code)); });
+    bool HasFixedKeys() const { return _row._targetPriorityList.Count() <= kMostFixedKeys && IsFixedOrder(_row); }
+    static bool IsFixedOrder(const DesignFightFunctionData& row) {
+        return row._targetPriorityList.All(
+            [](std::uint8_t code) { return IsFixed(static_cast<TargetPriority>(code)); });
     }
 
-    /// The qualities that the priorities compare, each turned so that the lower comes first.
-    struct Keys {
-        std::array<Decimal, kMostFixedKeys> values;
-        BattleObject* fighter;
-    };
-    Keys KeysOf(BattleObject* fighter) const {
-        Keys keys;
-        keys.fighter = fighter;
-        for (int i = 0; i < _row._targetPriorityList.Count(); ++i)
-            keys.values[i] = FixedKey(static_cast<TargetPriority>(_row._targetPriorityList[i]), *fighter);
-        return keys;
-    }
-    bool IsBefore(const Keys& a, const Keys& b) const {
-        for (int i = 0; i < _row._targetPriorityList.Count(); ++i) {
-            const auto order = a.values[i] <=> b.values[i];
-            if (order != 0) return order < 0;
-        }
-        return a.fighter->_slot < b.fighter->_slot;
+    int PriorityCount() const { return _row._targetPriorityList.Count(); }
+
+    /// The quality that the priority compares, turned so that the lower comes first.
+    Decimal KeyOf(int priority, const BattleObject& fighter) const {
+        return FixedKey(static_cast<TargetPriority>(_row._targetPriorityList[priority]), fighter);
     }
 
 private:
@@ -125,33 +111,97 @@ void BattleObjectSort::SortBySlotHpAsc(List<BattleObject*>& list) {
     list.SortBy([](const BattleObject* fighter) { return std::tuple(fighter->HpRatio(), fighter->_slot); });
 }
 
+namespace {
+
+constexpr int kMostKeyed = 2 * Battle::_maxBattleObjectCount;
+
+/// The candidates' keys, one row for each priority. A row whose keys all fit 62 bits at the scale of the longest is
+/// compared in whole numbers, which order as the decimals do.
+class KeyTable {
+public:
+    KeyTable(const PriorityOrder& order, const List<BattleObject*>& list)
+        : _priorities(order.PriorityCount()), _count(list.Count()) {
+        for (int priority = 0; priority < _priorities; ++priority) {
+            int scale = 0;
+            for (int i = 0; i < _count; ++i) {
+                _exact[priority][i] = order.KeyOf(priority, *list[i]);
+                scale = std::max(scale, _exact[priority][i].Scale());
+            }
+            _isWhole[priority] = FitsWhole(priority, scale);
+        }
+        for (int i = 0; i < _count; ++i) _slots[i] = list[i]->_slot;
+    }
+
+    bool IsBefore(int a, int b) const {
+        for (int priority = 0; priority < _priorities; ++priority) {
+            const auto order = _isWhole[priority] ? _whole[priority][a] <=> _whole[priority][b]
+                                                  : _exact[priority][a] <=> _exact[priority][b];
+            if (order != 0) return order < 0;
+        }
+        return _slots[a] < _slots[b];
+    }
+
+private:
+    bool FitsWhole(int priority, int scale) {
+        static constexpr auto kPowers = [] {
+            std::array<std::int64_t, 19> powers{1};
+            for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+            return powers;
+        }();
+        static constexpr auto kLimits = [] {
+            std::array<std::uint64_t, kPowers.size()> limits{};
+            for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = (std::uint64_t{1} << 62) / kPowers[i];
+            return limits;
+        }();
+        if (scale >= std::ssize(kPowers)) return false;
+        for (int i = 0; i < _count; ++i) {
+            const Decimal& key = _exact[priority][i];
+            const int places = scale - key.Scale();
+            const std::int64_t factor = kPowers[places];
+            if (key.Digits() > kLimits[places]) return false;
+            const auto whole = static_cast<std::int64_t>(key.Digits()) * factor;
+            _whole[priority][i] = key.IsNegative() ? -whole : whole;
+        }
+        return true;
+    }
+
+    int _priorities;
+    int _count;
+    std::array<std::array<Decimal, kMostKeyed>, PriorityOrder::kMostFixedKeys> _exact;
+    std::array<std::array<std::int64_t, kMostKeyed>, PriorityOrder::kMostFixedKeys> _whole;
+    std::array<bool, PriorityOrder::kMostFixedKeys> _isWhole{};
+    std::array<std::uint8_t, kMostKeyed> _slots;
+};
+
+}  // namespace
+
+bool BattleObjectSort::ReadsFixedQualities(const DesignFightFunctionData& designFightFunction) {
+    return PriorityOrder::IsFixedOrder(designFightFunction);
+}
+
 void BattleObjectSort::SortByPriority(List<BattleObject*>& list, const DesignFightFunctionData& designFightFunction,
                                       const BattleObject& ownerObj, Decimal time) {
     if (designFightFunction._targetPriorityList.empty()) return;
-    const bool hasPreferred = list.Any([&](const BattleObject* fighter) {
-        return !fighter->isDeath(time) &&
-               designFightFunction._targetFightTypePriorityList.Contains(fighter->Unit().getFightType());
-    });
+    const bool hasPreferred =
+        designFightFunction._targetPriorityList.Contains(
+            static_cast<std::uint8_t>(TargetPriority::PreferredFightType)) &&
+        list.Any([&](const BattleObject* fighter) {
+            return !fighter->isDeath(time) &&
+                   designFightFunction._targetFightTypePriorityList.Contains(fighter->Unit().getFightType());
+        });
     const PriorityOrder order(designFightFunction, ownerObj, hasPreferred);
-    constexpr int kMostKeyed = 2 * Battle::_maxBattleObjectCount;
     if (list.Count() <= kMostKeyed && order.HasFixedKeys()) {
-        // The same insertion sort, of places in a table of keys, which is filled only as far as the list goes.
-        union Slot {
-            Slot() {}
-            PriorityOrder::Keys keys;
-        };
-        std::array<Slot, kMostKeyed> slots;
+        // The same insertion sort, of places in a table of keys read once.
+        const KeyTable keys(order, list);
         std::array<std::uint8_t, kMostKeyed> places;
-        for (int i = 0; i < list.Count(); ++i) {
-            std::construct_at(&slots[i].keys, order.KeysOf(list[i]));
-            places[i] = static_cast<std::uint8_t>(i);
-        }
-        const auto keys = [&](int place) -> const PriorityOrder::Keys& { return slots[place].keys; };
+        for (int i = 0; i < list.Count(); ++i) places[i] = static_cast<std::uint8_t>(i);
         for (int next = 1; next < list.Count(); ++next) {
-            for (int i = next; i > 0 && order.IsBefore(keys(places[i]), keys(places[i - 1])); --i)
+            for (int i = next; i > 0 && keys.IsBefore(places[i], places[i - 1]); --i)
                 std::swap(places[i], places[i - 1]);
         }
-        for (int i = 0; i < list.Count(); ++i) list[i] = keys(places[i]).fighter;
+        std::array<BattleObject*, kMostKeyed> sorted;
+        for (int i = 0; i < list.Count(); ++i) sorted[i] = list[places[i]];
+        std::ranges::copy(sorted.begin(), sorted.begin() + list.Count(), list.begin());
         return;
     }
     // An insertion sort, because an interval buff can change a stat between two comparisons, and a library sort may

@@ -25,6 +25,8 @@ enum class TargetPriority : std::uint8_t {
 
 /// The orders of fighter lists. Ties go to the lower slot, and what still ties keeps its order.
 struct BattleObjectSort {
+    /// Whether a function's order of priority reads only qualities that asking does not change.
+    static bool ReadsFixedQualities(const DesignFightFunctionData& designFightFunction);
     /// The order from the front of a side to its rear.
     static void SortByStartPosition(List<Shared<BattleObject>>& list);
     static void SortBySlotAsc(List<Shared<BattleObject>>& list);
