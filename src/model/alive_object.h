@@ -74,6 +74,11 @@ public:
     /// Attacks per second.
     Decimal getAttackSpeed2() const;
     int getAttackDistance() const;
+    /// The attack distance as kept, if asking for it now would work nothing out.
+    std::optional<int> KeptAttackDistance() const {
+        const KeptValue& kept = _kept[static_cast<int>(KeptStat::AttackDistance)];
+        return _keepStats && kept.stamp == Stamp() ? std::optional(static_cast<int>(kept.whole)) : std::nullopt;
+    }
     int getCriticalChance() const;
     std::int64_t getCriticalDamage() const;
     Decimal getMoveSpeedBase() const { return std::max(0, Rates().moveSpeed); }

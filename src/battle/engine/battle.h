@@ -108,6 +108,9 @@ public:
     /// The snapshots taken so far.
     int _refCount = 0;
     bool _isEnd = false;
+    /// While a fighter looks for a reason to stand, the number of that look, and 0 otherwise. Nothing moves, falls or
+    /// is thrown during one, so a target search that found nobody in it finds nobody again.
+    std::uint32_t _standingCheck = 0;
 
 protected:
     /// Gives the first fighter of side 2 the state in which the server holds the boss.
@@ -126,6 +129,7 @@ private:
     static void initRefData(BattlePlayer& player);
 
     bool _keepsStats = false;
+    std::uint32_t _standingChecks = 0;
     bool MustSlayBoss() const;
     std::optional<std::uint8_t> ResultOfSide1() const;
     bool isBattleEnd();

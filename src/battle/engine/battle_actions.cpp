@@ -105,6 +105,11 @@ bool Battle::isMove(BattleObject& obj, MoveType& moveType) {
 }
 
 bool Battle::HasReasonToStand(BattleObject& obj) {
+    _standingCheck = ++_standingChecks;
+    const struct EndOfCheck {
+        ~EndOfCheck() { check = 0; }
+        std::uint32_t& check;
+    } end{_standingCheck};
     const auto& enemies = obj.Side().Enemy()._battleObjectList;
     const auto& skills = obj.State()._battleSkillList;
     for (int i = 0; i < enemies.Count(); ++i) {

@@ -31,6 +31,14 @@ bool BaseFightFunction::getTarget(Decimal time) {
         return true;
     }
 
+    // A search of fixed qualities that found nobody earlier in the same look finds nobody again, as long as the
+    // caster's reach is kept (asking for a reach that is not kept would stir its buffs).
+    const std::uint32_t standingCheck = _battleObj->GetBattle()._standingCheck;
+    const bool mayRepeat = standingCheck != 0 && BattleObjectSort::ReadsFixedQualities(*_designFightFunction);
+    if (mayRepeat && _foundNobodyIn == standingCheck &&
+        _battleObj->Unit().KeptAttackDistance() == std::optional(_reachWhenNobody))
+        return false;
+
     BattlePlayer& side = _designFightFunction->_targetTeam != 0 ? _battleObj->Side() : _battleObj->Side().Enemy();
     _candidates.clear();
     for (const auto& fighter : side._battleObjectList) _candidates.Add(fighter.Get());
@@ -44,7 +52,12 @@ bool BaseFightFunction::getTarget(Decimal time) {
     } else {
         PickInReach(time);
     }
-    if (_targetList.empty()) return false;
+    if (_targetList.empty()) {
+        const auto reach = _battleObj->Unit().KeptAttackDistance();
+        _foundNobodyIn = mayRepeat && reach ? standingCheck : 0;
+        _reachWhenNobody = reach.value_or(0);
+        return false;
+    }
 
     _targetObject = _targetList[0];
     if (_designFightFunction->_rangeType != 0) {

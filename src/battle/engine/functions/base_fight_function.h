@@ -79,5 +79,8 @@ private:
     List<Decimal> _values;
     /// The target side in this function's order of priority.
     List<BattleObject*> _candidates;
+    /// The look for a reason to stand in which the last search found nobody, and the caster's reach then.
+    std::uint32_t _foundNobodyIn = 0;
+    int _reachWhenNobody = 0;
     bool _isCritical = false;
 };
