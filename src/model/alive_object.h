@@ -308,6 +308,9 @@ protected:
 
 private:
     const DesignRates& Rates() const;
+    /// A balance of the game's configuration, which in a battle is read once for each `ForgetStats`.
+    enum class Balance { Attack, MagicAttack, Defense, Count };
+    Decimal ConfigBalance(Balance balance) const;
     Decimal RaisedRate(Decimal base, const StatKinds& kinds) const;
     Decimal Speed(Decimal base, const StatKinds& kinds, BuffKind relief) const;
     int AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const;
@@ -335,6 +338,7 @@ private:
     std::uint32_t _statRevision = 0;
     mutable std::optional<std::uint32_t> _passivesRevision;
     mutable std::array<KeptValue, static_cast<int>(KeptStat::Count)> _kept;
+    mutable std::array<std::optional<std::pair<std::uint32_t, Decimal>>, static_cast<int>(Balance::Count)> _balances;
     mutable bool _setItemDataInit = false;
     mutable OrderedMap<int, Shared<SetItemData>> _setItemData;
     int _setItemRevision = 0;

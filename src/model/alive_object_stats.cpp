@@ -36,14 +36,24 @@ Decimal AliveObject::WithDebuffs(Decimal value, const StatKinds& kinds) const {
     return LowerBy(value, getDeBuffList(kinds.debuff).SumOfPositive());
 }
 
+Decimal AliveObject::ConfigBalance(Balance balance) const {
+    static constexpr std::array<std::string_view, static_cast<int>(Balance::Count)> kKeys{
+        "ATTACK_BALANCE", "ATTACKM_BALANCE", "DEFENSE_BALANCE"};
+    const std::string_view key = kKeys[static_cast<int>(balance)];
+    if (!_keepStats) return StatBalance(key);
+    auto& kept = _balances[static_cast<int>(balance)];
+    if (!kept || kept->first != _statRevision) kept.emplace(_statRevision, StatBalance(key));
+    return kept->second;
+}
+
 std::int64_t AliveObject::getBattleAttack() const {
     return Kept(KeptStat::BattleAttack, [this] {
-        return Balanced(getAttack(), StatBalance(IsPhysical() ? "ATTACK_BALANCE" : "ATTACKM_BALANCE"));
+        return Balanced(getAttack(), ConfigBalance(IsPhysical() ? Balance::Attack : Balance::MagicAttack));
     });
 }
 
 std::int64_t AliveObject::getBattleDefense() const {
-    return Kept(KeptStat::BattleDefense, [this] { return Balanced(getDefense(), StatBalance("DEFENSE_BALANCE")); });
+    return Kept(KeptStat::BattleDefense, [this] { return Balanced(getDefense(), ConfigBalance(Balance::Defense)); });
 }
 
 const AliveObject::DesignRates& AliveObject::Rates() const {
