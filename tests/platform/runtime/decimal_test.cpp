@@ -68,4 +68,31 @@ TEST(Decimal, RoundsProductsAndQuotientsHalfToEvenInTheirLastPlace) {
     }
 }
 
+TEST(Decimal, AddsAndComparesAcrossScalesAtTheLargerScale) {
+    const struct {
+        const char* a;
+        char operation;
+        const char* b;
+        const char* result;
+    } cases[] = {
+        {"0.7692307692307692307692307692", '-', "0.1", "0.6692307692307692307692307692"},
+        {"123456789012345678.9", '+', "0.0000000001", "123456789012345678.9000000001"},
+        {"-7.9228162514264337593543950335", '+', "0.1", "-7.8228162514264337593543950335"},
+        {"0.1", '-', "7.9228162514264337593543950335", "-7.8228162514264337593543950335"},
+        // Past 96 bits the sum gives up its last place, half to even.
+        {"7.9228162514264337593543950335", '+', "0.1", "8.022816251426433759354395034"},
+    };
+    for (const auto& [a, operation, b, result] : cases) {
+        const Decimal x = Decimal::Parse(a), y = Decimal::Parse(b);
+        EXPECT_EQ((operation == '+' ? x + y : x - y).ToString(), result) << a << operation << b;
+    }
+    const Decimal rate = Decimal::Parse("0.7692307692307692307692307692");
+    EXPECT_LT(0.7_m, rate);
+    EXPECT_GT(0.77_m, rate);
+    EXPECT_LT(-rate, 0);
+    EXPECT_GT(rate, 0);
+    EXPECT_EQ(Decimal::Parse("0.5000000000000000000000000000"), 0.5_m);
+    EXPECT_LT(Decimal::Parse("-7.9228162514264337593543950335"), -0.1_m);
+}
+
 }  // namespace
