@@ -39,7 +39,7 @@ endforeach()
 
 # Walks in a real window, each under its own X server, and alone, so that how long their steps wait does not depend on
 # the other tests.
-foreach(walk IN ITEMS first_hour beyond_the_town)
+foreach(walk IN ITEMS first_hour beyond_the_town new_account)
     add_test(NAME window/${walk} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${walk}.sh $<TARGET_FILE_DIR:thornmarch>)
     set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE LABELS window)
 endforeach()

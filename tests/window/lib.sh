@@ -3,14 +3,18 @@
 # and pictures of the screen. Sourced by a test, after `set -euo pipefail`, with the folder of the programs as $bin.
 #   window_start                       an X server, and a work folder $work that goes at the end unless $KEEP is set
 #   standin_start new|veteran [FLAGS]  a stand-in whose unknown logins begin so; $account is the first account's file
-#   standin_tell COMMAND...            a command for it, as a scenario's `standin COMMAND` (docs/stand-in.md)
 #   client_start N WIDTH HEIGHT        the client (log: $work/clientN.log), in a window of that size
+#   enter_world, log_in                past the download, the terms and the login, to the world that takes input
+#   client_restart N                   ends the client by its window's close and starts it again, at the login
+#   standin COMMAND...                 a command to the stand-in, as in a scenario; standin_tell without its answer
 #   click X Y, key KEY..., type TEXT   input, at points of the 1280 x 720 picture wherever the letterbox puts it
 #   tap PATH, tap_text TEXT            waits for a button or field that a press would reach, and clicks its centre
 #   seen PATH, seen_text TEXT, scene   what the client reports about its screen (its --screen-report)
 #   wait_for PATH, wait_scene NAME     until it reports so
-#   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes
-#   shot NAME                          a picture of the window (or the screen), in $KEEP (or the work folder) as NAME.png
+#   back_to PATH                       the back key until the node can be pressed again
+#   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes (`patience SECONDS`)
+#   shot NAME                          with $KEEP, a picture of the window (or the screen) there as NAME.png
+#   look NAME                          the same, once the screen has had a second to settle, with its report
 #   steady_shot NAME                   the same, once the picture has stopped changing (or after a few tries)
 #   ended, fail MESSAGE
 # A PATH is a node's name, or the end of its path ("Popup_Name/Ok"); "*/" stands for any number of nodes between.
@@ -18,7 +22,7 @@
 
 work=$(mktemp -d)
 [[ -z ${KEEP:-} ]] || { mkdir -p "$KEEP" && echo "$work"; }
-pictures=${KEEP:-$work}
+pictures=${KEEP:-}
 pids=()
 client=
 window=
@@ -39,10 +43,13 @@ fail() {
     exit 1
 }
 
-# Repeats a step until its effect is seen, for up to three minutes, as the sanitizers slow the client down a lot.
+# Repeats a step until its effect is seen, for up to three minutes unless `patience` says otherwise, as the sanitizers
+# slow the client down a lot.
+tries=360
+patience() { tries=$(($1 * 2)); }
 until_seen() {
     local step=$1 effect=$2
-    for _ in $(seq 360); do
+    for _ in $(seq "$tries"); do
         eval "$effect" && return 0
         eval "$step" 2>/dev/null || true
         sleep 0.5
@@ -66,15 +73,6 @@ standin_start() {
     account=$work/standin/accounts/1.json
 }
 
-# Words with no quote or backslash in them; the command acts on the account that connected last.
-standin_tell() {
-    local address words
-    address=$(grep -o " ConfigURL='[^']*" "$work/standin/Config.xml" | head -1 | sed "s/^ ConfigURL='//; s|config/[^/]*$||")
-    words=$(printf '"%s",' "$@")
-    curl -sf --max-time 60 -H 'Content-Type: application/json' -d "[${words%,}]" "${address}control" >/dev/null ||
-        fail "the stand-in refused: $*"
-}
-
 client_start() {
     rm -f "$report"
     "$bin/thornmarch" --data-dir "$work/client" --server-config "$work/standin/Config.xml" --screen-report "$report" \
@@ -87,6 +85,39 @@ client_start() {
 }
 
 ended() { ! kill -0 "$client" 2>/dev/null; }
+
+# From the first start of a client, with the download and both terms accepted, to the world of an account that has a
+# name already (the veteran's), once it takes input.
+enter_world() {
+    tap Msg_MsgBox_Two/*/Yes
+    tap LicenceAgreement/LeftButton
+    tap LicenceAgreement/RightButton
+    log_in
+}
+log_in() {
+    tap LoginScene/Login
+    wait_scene World
+    wait_for Menus/Control
+}
+# Ends the client as the system asks a program to end, which SDL takes for a quit, and starts it again in a window of the same size, at the login.
+client_restart() {
+    local size
+    size=$(xdotool getwindowgeometry --shell "$window")
+    kill "$client"
+    until_seen : ended
+    client_start "$1" "$(sed -n 's/^WIDTH=//p' <<<"$size")" "$(sed -n 's/^HEIGHT=//p' <<<"$size")"
+}
+
+# A command to the stand-in, as a scenario's `standin COMMAND ...`; what it answers goes to the standard output.
+standin() {
+    local address words
+    address=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/standin/Config.xml" | head -1)
+    words=$(printf '"%s",' "$@")
+    curl -sSf --max-time 60 -H 'Content-Type: application/json' --data "[${words%,}]" "$address/control" ||
+        fail "the stand-in refused: $*"
+}
+# Words with no quote or backslash in them; the command acts on the account that connected last.
+standin_tell() { standin "$@" >/dev/null; }
 
 # A click at a point of the 1280 x 720 picture, wherever the window's letterbox puts it.
 click() {
@@ -130,14 +161,34 @@ wait_for() {
     local wanted=$1
     until_seen : 'seen "$wanted"'
 }
+# The back key, a press at a time with a few seconds to answer each, until the node can be pressed again.
+back_to() {
+    for _ in $(seq 10); do
+        seen "$1" && return 0
+        key Escape
+        for _ in $(seq 10); do
+            sleep 0.3
+            seen "$1" && return 0
+        done
+    done
+    fail "back to $1"
+}
 wait_scene() {
     local wanted=$1
     until_seen : '[[ $(scene) == "$wanted" ]]'
 }
 
+# With $KEEP, a picture once what moves has settled, and beside it what the screen offered then.
+look() {
+    [[ -n ${KEEP:-} ]] || return 0
+    sleep 1
+    shot "$1"
+    [[ ! -f $report ]] || cp "$report" "$pictures/$1.txt"
+}
 # The whole screen, cut to the window: a picture of the window alone reads its colours through a colour map that SDL's
 # visual leaves empty.
 shot() {
+    [[ -n ${KEEP:-} ]] || return 0
     local cut=(cat)
     if [[ -n $window ]]; then
         local geometry
@@ -150,6 +201,7 @@ shot() {
 
 # An opening or a fade takes a moment, and idle clips never end: a picture that is the same twice in a row, or the last.
 steady_shot() {
+    [[ -n ${KEEP:-} ]] || return 0
     local before= now
     for _ in $(seq 8); do
         shot "$1"
