@@ -221,11 +221,6 @@ void PopupBookCharacterDetail::ShowPromotions() {
         if (!promotion) continue;
         auto& cost = row.Find<CheckConsumeCharacterPromotion>("ConsumeCondition");
         cost.init(promotion, this);
-        // The row has room for the most materials a promotion takes; the slots past this one's stay out of sight.
-        Grid& slots = cost.GetNode().Find<Grid>("ItemSet");
-        for (Node* slot : slots.GetNode().Children())
-            slot->SetActive(ParseInt(slot->Name()) <= cost.Conditions().Count());
-        slots.Reposition();
     }
     Find<Grid>("Info/PromotionGrid").Reposition();
 }
