@@ -133,7 +133,7 @@ BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
 }
 
 template <class Kind>
-int BuffTable<Kind>::CountActive() {
+int BuffTable<Kind>::CountActiveAsking() {
     // The steady groups are counted once for each revision. The volatile ones are asked every time, for what their
     // asking does, until a count in which none of their entries was due: asking again then does nothing and gives the
     // same count, until the table changes or counts down.

@@ -111,7 +111,11 @@ public:
     BuffValues Query(Kind kind, List<int>* acted, int slot) {
         return MayHold(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
     }
-    int CountActive();
+    int CountActive() {
+        // Mostly the steady groups have been counted at this revision and there is no volatile group to ask.
+        if (_volatileGroups == 0 && _steadyCount && _steadyCount->first == _revision) return _steadyCount->second;
+        return CountActiveAsking();
+    }
 
     /// Uses up the values of one key's live entries, and answers what is left of `value1`.
     Decimal Consume(int key, Decimal value1, Decimal value2);
@@ -124,6 +128,7 @@ private:
     bool MayHold(int key) const { return _kinds[BitOf(key)]; }
     Group* Find(int key);
     BuffValues QueryGroups(int kind, List<int>* acted, int slot);
+    int CountActiveAsking();
     void Select(Group& group, List<int>* acted, int slot, BuffValues& result);
 
     List<Group> _groups;
