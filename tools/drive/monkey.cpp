@@ -116,13 +116,12 @@ private:
     void ProvokeFaults() {
         if (_isPending && TellStandIn(_driver, {"pending"}) == "0") {
             _isPending = false;
-            ForgiveFromNow();
+            _driver.ForgiveFaultsUntil(_driver.Now() + TimeSpan::FromSeconds(kForgivenSeconds));
         }
         if (_chatRefusedUntil.IsSet() && _driver.Now() >= _chatRefusedUntil) {
             std::puts("monkey: the chat server takes connections again");
             TellStandIn(_driver, {"chat-refuse", "off"});
             _chatRefusedUntil = {};
-            ForgiveFromNow();
         }
         if (_isPending || _random() % 40 != 0) return;
         const int pick = Pick(kMonkeyFaults.Count() + kMonkeyChatFaults.Count());
@@ -134,26 +133,19 @@ private:
         _driver.ForgiveFaultsUntil(DateTime::MaxValue());
     }
 
+    /// A chat server that goes away is forgiven nothing: the game is to carry on without a word of error.
     void BreakChat(const std::string& fault) {
-        if (fault == "chat-refuse") {
-            if (_chatRefusedUntil.IsSet()) return;
-            const int seconds = 1 + Pick(kMostRefusedSeconds);
-            std::printf("monkey: the chat server refuses for %d s\n", seconds);
-            TellStandIn(_driver, {"chat-refuse", "on"});
-            TellStandIn(_driver, {"chat-drop"});
-            _chatRefusedUntil = _driver.Now() + TimeSpan::FromSeconds(seconds);
-            _driver.ForgiveFaultsUntil(DateTime::MaxValue());
+        if (fault != "chat-refuse") {
+            std::printf("monkey: %s\n", fault.c_str());
+            TellStandIn(_driver, {fault});
             return;
         }
-        std::printf("monkey: %s\n", fault.c_str());
-        TellStandIn(_driver, {fault});
-        ForgiveFromNow();
-    }
-
-    /// Forgives what follows a fault for a while, and for as long as a refusal lasts.
-    void ForgiveFromNow() {
-        if (_chatRefusedUntil.IsSet() || _isPending) return;
-        _driver.ForgiveFaultsUntil(_driver.Now() + TimeSpan::FromSeconds(kForgivenSeconds));
+        if (_chatRefusedUntil.IsSet()) return;
+        const int seconds = 1 + Pick(kMostRefusedSeconds);
+        std::printf("monkey: the chat server refuses for %d s\n", seconds);
+        TellStandIn(_driver, {"chat-refuse", "on"});
+        TellStandIn(_driver, {"chat-drop"});
+        _chatRefusedUntil = _driver.Now() + TimeSpan::FromSeconds(seconds);
     }
 
     Driver& _driver;
