@@ -148,14 +148,24 @@ click_line() {
     # shellcheck disable=SC2046  # two numbers
     click $(cut -f1,2 <<<"$1")
 }
+# Presses what FIND (report_line or report_text_line) finds once it has stood still for a moment: the buttons of a
+# popup that is still opening move, and a slow build shows that for longer.
+click_settled() {
+    local first
+    first=$("$1" "$2")
+    [[ -n $first ]] || return 1
+    sleep 0.3
+    [[ $("$1" "$2") == "$first" ]] || return 1
+    click_line "$first"
+}
 # The argument goes through a variable, as until_seen's own arguments hide the caller's.
 tap() {
     local wanted=$1
-    until_seen : 'click_line "$(report_line "$wanted")"'
+    until_seen : 'click_settled report_line "$wanted"'
 }
 tap_text() {
     local wanted=$1
-    until_seen : 'click_line "$(report_text_line "$wanted")"'
+    until_seen : 'click_settled report_text_line "$wanted"'
 }
 wait_for() {
     local wanted=$1
