@@ -99,6 +99,8 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
     int keptWidth = 0, keptHeight = 0;
     if (_kept) SDL_QueryTexture(_kept.get(), nullptr, nullptr, &keptWidth, &keptHeight);
     const bool isNew = keptWidth != width || keptHeight != height;
+    // Only a whole picture tells which textures are still on show, so a cache over its budget has one drawn.
+    const bool isWhole = !damage || isNew || _textures.IsOverBudget();
     if (isNew) {
         _kept = Own(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
                     "keep the picture");
@@ -109,7 +111,7 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
     _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
     const SDL_Rect whole{0, 0, width, height};
     List<SDL_Rect> redrawn{whole};
-    if (damage && !isNew) {
+    if (!isWhole) {
         redrawn.clear();
         for (const Rect& area : *damage) {
             // Edges are filtered and snapped to pixels, so a margin of a few takes in whatever they touch.
@@ -134,8 +136,8 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
     SDL_SetRenderTarget(&_renderer, nullptr);
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SDL_RenderCopy(&_renderer, _kept.get(), nullptr, nullptr);
-    // What lies outside the damage was not drawn, yet is still on show: only a whole picture says what is unused.
-    if (!damage || isNew) _textures.EndFrame();
+    // What lies outside the damage was not drawn, yet is still on show.
+    if (isWhole) _textures.EndFrame();
 }
 
 void Rasteriser::DrawWithin(const DrawList& list, SDL_Rect redrawn, Rect visible) {

@@ -18,6 +18,7 @@ public:
     float RedrawnShare() const { return _redrawnShare; }
     /// Without pixels, drawing only makes the textures that the picture needs, at the sizes that it needs them.
     void SetDrawsPixels(bool drawsPixels) { _drawsPixels = drawsPixels; }
+    TextureCache& Textures() { return _textures; }
 
 private:
     /// How a texture goes to the screen: the transform leads to pixels.

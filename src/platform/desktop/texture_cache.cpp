@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kMaxTextureSide = 4096;
-constexpr std::int64_t kPixelBudget = 40'000'000;
-constexpr std::size_t kTextureBudget = 8000;
 
 int TextureSide(float pixels) { return std::clamp(RoundToInt(pixels), 1, kMaxTextureSide); }
 
@@ -62,11 +60,16 @@ const TextureCache::Texture& TextureCache::Fetch(const Key& key,
     return texture;
 }
 
+bool TextureCache::IsOverBudget() const {
+    return _pixelCount > std::max(_budget.pixels, 2 * _pixelsKept) || _textures.size() > _budget.textures;
+}
+
 void TextureCache::EndFrame() {
-    if (_pixelCount > kPixelBudget || _textures.size() > kTextureBudget) {
+    if (IsOverBudget()) {
         std::erase_if(_textures, [&](const auto& entry) { return entry.second.lastFrame != _frame; });
         _pixelCount = 0;
         for (const auto& [key, texture] : _textures) _pixelCount += texture.width * texture.height;
+        _pixelsKept = _pixelCount;
     }
     ++_frame;
 }

@@ -21,7 +21,18 @@ public:
         Shared<Image> image;
     };
 
+    /// What the cache may hold before it drops what a frame did not use. The pixels are at least twice what was left
+    /// after the last drop, so that a screen which needs more on its own is not drawn whole at every frame.
+    struct Budget {
+        std::int64_t pixels = 12'000'000;
+        std::size_t textures = 8000;
+    };
+
     explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    void SetBudget(Budget budget) { _budget = budget; }
+    bool IsOverBudget() const;
+    std::size_t Count() const { return _textures.size(); }
 
     /// Art is rasterised at `pixels`; an image keeps its own size.
     const Texture& Of(const DrawSprite& sprite, Vec2 pixels);
@@ -36,6 +47,8 @@ private:
 
     SDL_Renderer& _renderer;
     std::map<Key, Texture> _textures;
+    Budget _budget;
     std::int64_t _pixelCount = 0;
+    std::int64_t _pixelsKept = 0;
     std::int64_t _frame = 0;
 };

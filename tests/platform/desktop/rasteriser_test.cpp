@@ -173,3 +173,30 @@ TEST(Rasteriser, ARedrawOfTheDamageAloneGivesThePictureOfAWholeOne) {
         EXPECT_LT(share, 0.1f);
     }
 }
+
+TEST(Rasteriser, DropsTexturesThatNoLongerShowWhileOnlyTheDamageIsDrawn) {
+    // A countdown's text changes at every frame, and only its own place is drawn anew.
+    ProvideService<FontMetrics, SystemFonts>();
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888), "picture");
+    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "renderer");
+    Rasteriser rasteriser(*renderer);
+    constexpr std::size_t kKept = 10;
+    rasteriser.Textures().SetBudget({.textures = kKept});
+    const auto countdown = [](int seconds) {
+        DrawList list;
+        list.Add(TwoToneSprite());
+        list.Add(DrawText{.layout = MakeShared<TextLayout>(Format("{0} s", seconds), TextFormat{.size = 20}),
+                          .topLeft = {-40, 150},
+                          .color = {1, 1, 1}});
+        return list;
+    };
+    DrawList before = countdown(0);
+    rasteriser.Redraw(before, std::nullopt);
+    for (int seconds = 1; seconds <= 40; ++seconds) {
+        DrawList after = countdown(seconds);
+        rasteriser.Redraw(after, DamageBetween(before, after));
+        before = std::move(after);
+        // A frame adds its own before the next one drops what is no longer shown.
+        ASSERT_LE(rasteriser.Textures().Count(), 2 * kKept) << seconds;
+    }
+}
