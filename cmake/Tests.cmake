@@ -37,9 +37,9 @@ foreach(scenario IN LISTS scenarios)
     set_tests_properties(${scenario} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# Walks in a real window, each under its own X server, and alone, so that how long their steps wait does not depend on
-# the other tests.
+# Walks in a real window, each under its own X server. Every step waits for its effect, so they run beside the other
+# tests.
 foreach(walk IN ITEMS first_hour beyond_the_town new_account)
     add_test(NAME window/${walk} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${walk}.sh $<TARGET_FILE_DIR:thornmarch>)
-    set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE LABELS window)
+    set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 LABELS window)
 endforeach()
