@@ -12,6 +12,7 @@
 #   seen PATH, seen_text TEXT, scene   what the client reports about its screen (its --screen-report)
 #   wait_for PATH, wait_scene NAME     until it reports so
 #   back_to PATH                       the back key until the node can be pressed again
+#   menu MENU ENTRY                    an entry of a menu of the world's bar, open or not ("menu Control Item")
 #   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes (`patience SECONDS`)
 #   shot NAME                          with $KEEP, a picture of the window (or the screen) there as NAME.png
 #   look NAME                          the same, once the screen has had a second to settle, with its report
@@ -158,22 +159,37 @@ click_settled() {
     [[ $("$1" "$2") == "$first" ]] || return 1
     click_line "$first"
 }
-# The argument goes through a variable, as until_seen's own arguments hide the caller's.
-tap() {
-    local wanted=$1
-    until_seen : 'click_settled report_line "$wanted"'
-}
+# The path stands in the effect itself, so that a failure names it.
+tap() { until_seen : "click_settled report_line '$1'"; }
+# A text may hold a quote, so it goes through a variable, which until_seen's own arguments do not hide.
 tap_text() {
-    local wanted=$1
-    until_seen : 'click_settled report_text_line "$wanted"'
+    local wanted_text=$1
+    until_seen : 'click_settled report_text_line "$wanted_text"'
 }
-wait_for() {
-    local wanted=$1
-    until_seen : 'seen "$wanted"'
+wait_for() { until_seen : "seen '$1'"; }
+# An entry of a menu of the world's bar, such as `menu Control Item`, whether its menu is open already or not.
+menu() {
+    for _ in $(seq 5); do
+        seen "SubMenus/$1/$2" && break
+        sleep 0.3
+    done
+    seen "SubMenus/$1/$2" || tap "Menus/$1"
+    tap "SubMenus/$1/$2"
 }
-# The back key, a press at a time with a few seconds to answer each, until the node can be pressed again.
+# The back key, a press at a time with a few seconds to answer each, until the node can be pressed again; none while
+# it comes back by itself within a second or two, as after a popup that closes itself.
 back_to() {
+    for _ in $(seq 5); do
+        seen "$1" && return 0
+        sleep 0.3
+    done
     for _ in $(seq 10); do
+        # A notice of a mission done or a title earned covers the screen for a few seconds; the back key would go to
+        # what lies below it.
+        for _ in $(seq 30); do
+            seen QuickNotice/*/Close || break
+            sleep 0.5
+        done
         seen "$1" && return 0
         key Escape
         for _ in $(seq 10); do
@@ -183,10 +199,7 @@ back_to() {
     done
     fail "back to $1"
 }
-wait_scene() {
-    local wanted=$1
-    until_seen : '[[ $(scene) == "$wanted" ]]'
-}
+wait_scene() { until_seen : "[[ \$(scene) == '$1' ]]"; }
 
 # With $KEEP, a picture once what moves has settled, and beside it what the screen offered then.
 look() {
