@@ -37,6 +37,15 @@ SdlPointer<TTF_Font> OpenSystemFont(const char* name) {
 
 SystemFonts::SystemFonts() {
     if (TTF_Init() != 0) throw Error(Format("Cannot set up fonts: {0}", SDL_GetError()));
+    // Finding and opening a face reads the system's font list and the face's file, which takes a frame's worth of
+    // time: it is done here, as the game starts, and not in the frame of the first screen that shows the face. One
+    // that cannot be opened is tried again, and reported, where it is needed.
+    for (std::size_t index = 0; index < _faces.size(); ++index) {
+        try {
+            _faces[index].font = OpenSystemFont(kFontPatterns[index]);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 SystemFonts::~SystemFonts() {

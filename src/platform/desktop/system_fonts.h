@@ -3,7 +3,7 @@
 #include "platform/desktop/sdl.h"
 #include "platform/graphics/font.h"
 
-/// The game's typefaces, found among the system's fonts. Each is opened when it is first needed.
+/// The game's typefaces, found among the system's fonts. All are opened as the fonts are set up.
 class SystemFonts : public FontMetrics {
 public:
     struct Lettering {
