@@ -13,6 +13,8 @@
 #   wait_for PATH, wait_scene NAME     until it reports so
 #   back_to PATH                       the back key until the node can be pressed again
 #   menu MENU ENTRY                    an entry of a menu of the world's bar, open or not ("menu Control Item")
+#   open_menu MENU ENTRY               the same menu opened until ENTRY shows, without pressing it
+#   press_until PATH SIGN              presses PATH, a few seconds apart, until SIGN shows
 #   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes (`patience SECONDS`)
 #   shot NAME                          with $KEEP, a picture of the window (or the screen) there as NAME.png
 #   look NAME                          the same, once the screen has had a second to settle, with its report
@@ -167,13 +169,22 @@ tap_text() {
     until_seen : 'click_settled report_text_line "$wanted_text"'
 }
 wait_for() { until_seen : "seen '$1'"; }
-# An entry of a menu of the world's bar, such as `menu Control Item`, whether its menu is open already or not.
-menu() {
+# Presses BUTTON until SIGN shows, giving each press a few seconds: a press can go unanswered while a scene is still
+# coming in, and a second press at once would close a menu that the first one opened.
+press_until() {
+    local button=$1 sign=$2
+    until_seen 'tap "$button"; for _ in $(seq 10); do seen "$sign" && break; sleep 0.3; done' 'seen "$sign"'
+}
+open_menu() {
     for _ in $(seq 5); do
-        seen "SubMenus/$1/$2" && break
+        seen "SubMenus/$1/$2" && return 0
         sleep 0.3
     done
-    seen "SubMenus/$1/$2" || tap "Menus/$1"
+    press_until "Menus/$1" "SubMenus/$1/$2"
+}
+# An entry of a menu of the world's bar, such as `menu Control Item`, whether its menu is open already or not.
+menu() {
+    open_menu "$1" "$2"
     tap "SubMenus/$1/$2"
 }
 # The back key, a press at a time with a few seconds to answer each, until the node can be pressed again; none while

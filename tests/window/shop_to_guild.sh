@@ -11,8 +11,7 @@ client_start 1 1280 720
 enter_world
 
 # The shop: three purses of gold at once.
-tap Menus/Shop
-wait_for SubMenus/Shop/Normal
+open_menu Shop Normal
 look shop_menu
 tap SubMenus/Shop/Normal
 wait_scene Shop
@@ -49,8 +48,7 @@ wait_scene Shop
 back_to Menus/Mail
 
 # The mailbox: one letter opened and its gift taken.
-tap Menus/Mail
-wait_for Mail/*/Normal/*/0/On/GetMailBtn
+press_until Menus/Mail Mail/*/Normal/*/0/On/GetMailBtn
 look mail
 tap Mail/*/Normal/*/0/On/GetMailBtn
 until_seen : '[[ $(standin count Storage/recvStorage) == 1 ]]'

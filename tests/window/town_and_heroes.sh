@@ -49,8 +49,7 @@ look town_ledger
 back_to TownTopInfo/Close
 tap TownTopInfo/Close
 wait_scene World
-tap Menus/Control
-wait_for SubMenus/Control/Inventory
+open_menu Control Inventory
 look company_menu
 tap SubMenus/Control/Inventory
 wait_for CharacterInfo/Upgrade
