@@ -202,4 +202,20 @@ TEST_F(WorldSceneTest, TheQuickExpeditionEffectLoopsUntilTheRunIsOver) {
     EXPECT_EQ(WorldScene::Menu()->GetFxExpedition(), nullptr);
 }
 
+TEST_F(WorldSceneTest, AMenuOpenedInASlowFrameStaysOpenAndTheNextTouchElsewhereClosesIt) {
+    Enter();
+    Settle();
+    const GlobalMenu& menu = *WorldScene::Menu();
+    const Vec2 button = menu.Find("Background/Menus/Control").WorldPosition().Flat();
+    // The world's first frames after a scene change are long: the press must not close what it opened.
+    SendInput({InputEvent::Kind::PointerDown, button});
+    InputState::Instance().Post({InputEvent::Kind::PointerUp, button});
+    Engine::Instance().RunFrame(0.3f);
+    Settle();
+    EXPECT_TRUE(Shows(menu, "Background/SubMenus/Control"));
+    TapAt({0, 0});
+    RunFrames(1);
+    EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control"));
+}
+
 }  // namespace
