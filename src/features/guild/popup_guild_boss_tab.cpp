@@ -10,6 +10,7 @@
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
+#include "foundation/time_left.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -237,9 +238,10 @@ void PopupGuild::UpdateEventBossUI() {
     int raise = EventBuffs().GetBuffValue(EventBuff::type::up_boss_rage_explore, query);
     if (raise < 1) raise = EventBuffs().GetBuffValue(EventBuff::type::up_boss_rage_catch, query);
     Show("Boss/IsBoss/RageInfo/HotTime", raise > 0);
-    Show("Boss/TimeLabal", isEvent);
-    if (!isEvent) return;
-    const TimeSpan left = _bossEvent->_endTime - Util::GetCurrentTime();
+    const TimeSpan left = isEvent ? _bossEvent->_endTime - Util::GetCurrentTime() : TimeSpan{};
+    // An event that always runs has no end to count down to.
+    Show("Boss/TimeLabal", isEvent && !Util::IsOpenEnded(left));
+    if (!isEvent || Util::IsOpenEnded(left)) return;
     const int text = left.TotalHours() > 24     ? kTextEventDays
                      : left.TotalMinutes() > 60 ? kTextEventHours
                      : left.TotalSeconds() > 60 ? kTextEventMinutes

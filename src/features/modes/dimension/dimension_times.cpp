@@ -1,6 +1,7 @@
 #include "features/modes/dimension/dimension_times.h"
 
 #include "design/table_manager.h"
+#include "foundation/time_left.h"
 
 namespace {
 
@@ -56,10 +57,9 @@ std::string SeasonText(TimeSpan left, const RemainTexts& texts) {
 }
 
 std::string EventText(TimeSpan left, const RemainTexts& texts) {
-    // An end so far off is none at all, as for the towers that always stand: no count of days is shown for it.
-    constexpr double kNoEndSeconds = 1000.0 * kSecondsPerDay;
+    // The towers that always stand show no count of days.
+    if (Util::IsOpenEnded(left)) return "";
     const double seconds = left.TotalSeconds();
-    if (seconds >= kNoEndSeconds) return "";
     if (seconds > kSecondsPerDay) return Format(Text(texts.days), static_cast<std::int64_t>(seconds / kSecondsPerDay));
     if (seconds > kSecondsPerHour)
         return Format(Text(texts.hours), static_cast<std::int64_t>(seconds / kSecondsPerHour));
