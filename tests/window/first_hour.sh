@@ -8,29 +8,45 @@ source "$(dirname "$0")/lib.sh"
 window_start
 standin_start new
 
+# Leaves the world by the back key and the question that it asks, giving each key a few seconds: a second key at once
+# would take the question away again.
+leave() {
+    wait_for Menus/Control
+    until_seen 'key Escape; for _ in $(seq 10); do seen Msg_MsgBox_Two/*/Yes && break; sleep 0.3; done' \
+        'seen Msg_MsgBox_Two/*/Yes'
+    tap Msg_MsgBox_Two/*/Yes
+    until_seen : ended
+}
+
 # The first start: accept the download and both terms, and enter the realm.
 client_start 1 1280 720
-until_seen 'click 750 468; click 396 495; click 803 495; click 640 518' '[[ -f $account ]]'
-# The name popup comes when the login has been answered, which the log does not tell: type until the name is taken.
-named() { grep -q '"_userName":"Wren"' "$account"; }
-for _ in $(seq 60); do
-    sleep 3
-    named && break
-    click 640 386 # the name field, in case something took the focus from it
-    key --repeat 8 BackSpace
-    type Wren
-    key Return
-done
-until_seen : named
+tap Msg_MsgBox_Two/*/Yes
+tap LicenceAgreement/LeftButton
+tap LicenceAgreement/RightButton
+tap LoginScene/Login
+tap NameInput/Input
+type Wren
+key Return
+until_seen : 'grep -q "\"_userName\":\"Wren\"" "$account"'
 
-# Skip the welcome and the world's tutorial, then leave from the world with the back key.
-until_seen 'click 1221 32; click 750 468; key Escape; click 750 468' ended
+# Skip the welcome and the world's tutorial, each with its question, then leave from the world with the back key.
+tap Intro1/Skip
+tap TutorialObject/Skip
+tap Msg_MsgBox_Two/*/Yes
+tap Intro2/Skip
+wait_scene World
+tap TutorialObject/Skip
+tap Msg_MsgBox_Two/*/Yes
+until_seen : '! seen TutorialObject'
+leave
 before=$(md5sum <"$account")
 
 # Again, in a square window: the same account, straight into the world, and out again.
 client_start 2 1000 1000
-until_seen 'click 640 518' '[[ $(md5sum <"$account") != "$before" ]]'
-until_seen 'key Escape; click 750 468' ended
+tap LoginScene/Login
+until_seen : '[[ $(md5sum <"$account") != "$before" ]]'
+wait_scene World
+leave
 # The site's own file (0.json), which the stand-in keeps beside the accounts, is no account.
 [[ $(find "$work/standin/accounts" -name '*.json' ! -name 0.json | wc -l) == 1 ]] || fail "a second account was made"
 grep -q '"_userName":"Wren"' "$account" || fail "the name was lost"

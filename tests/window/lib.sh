@@ -42,7 +42,7 @@ fail() {
     echo "FAILED: $*" >&2
     shot failed 2>/dev/null || true
     [[ ! -f $report ]] || { echo "--- what the screen offered:" && cat "$report"; } >&2
-    tail -20 "$work"/client*.log >&2 || true
+    tail -n 20 "$work"/client*.log >&2 || true
     exit 1
 }
 
