@@ -76,8 +76,9 @@ public:
     int getAttackDistance() const;
     /// The attack distance as kept, if asking for it now would work nothing out.
     std::optional<int> KeptAttackDistance() const {
-        const KeptValue& kept = _kept[static_cast<int>(KeptStat::AttackDistance)];
-        return _keepStats && kept.stamp == Stamp() ? std::optional(static_cast<int>(kept.whole)) : std::nullopt;
+        KeptValue& kept = _kept[static_cast<int>(KeptStat::AttackDistance)];
+        return _keepStats && (kept.stamp == Stamp() || StillHolds(kept)) ? std::optional(static_cast<int>(kept.whole))
+                                                                         : std::nullopt;
     }
     int getCriticalChance() const;
     std::int64_t getCriticalDamage() const;
@@ -229,23 +230,38 @@ protected:
         Size,
         Count
     };
-    /// The stat as last worked out, or else `compute()`, which is kept unless it read a volatile buff group.
+    /// The stat as last worked out, or else `compute()`, which is kept unless it read a volatile buff group. A kept
+    /// stat outlives changes to the buffs of kinds that it did not read.
     template <class Compute>
     auto Kept(KeptStat stat, Compute compute) const -> decltype(compute()) {
         if (!_keepStats) return compute();
         const KeptValue& kept = _kept[static_cast<int>(stat)];
-        if (kept.stamp == Stamp()) return kept.template As<decltype(compute())>();
-        return KeptInBattle(stat, compute);
+        if (kept.stamp != Stamp()) return KeptInBattle(stat, compute);
+        // A stat worked out from this one reads what this one read.
+        _buffList.NoteReads(kept.buffReads);
+        _deBuffList.NoteReads(kept.deBuffReads);
+        return kept.template As<decltype(compute())>();
     }
     template <class Compute>
     [[gnu::noinline]] auto KeptInBattle(KeptStat stat, Compute compute) const -> decltype(compute()) {
         using Value = decltype(compute());
         KeptValue& kept = _kept[static_cast<int>(stat)];
+        if (StillHolds(kept)) {
+            _buffList.NoteReads(kept.buffReads);
+            _deBuffList.NoteReads(kept.deBuffReads);
+            return kept.template As<Value>();
+        }
         const std::uint64_t stamp = Stamp();
         const std::uint32_t volatileReads = _buffList.VolatileReads() + _deBuffList.VolatileReads();
+        const std::uint64_t outerBuffReads = _buffList.TakeReads();
+        const std::uint64_t outerDeBuffReads = _deBuffList.TakeReads();
         const Value value = compute();
+        const std::uint64_t buffReads = _buffList.TakeReads();
+        const std::uint64_t deBuffReads = _deBuffList.TakeReads();
+        _buffList.NoteReads(outerBuffReads | buffReads);
+        _deBuffList.NoteReads(outerDeBuffReads | deBuffReads);
         if (volatileReads == _buffList.VolatileReads() + _deBuffList.VolatileReads() && Stamp() == stamp) {
-            kept.stamp = stamp;
+            kept = {stamp, _buffList.Revision(), _deBuffList.Revision(), _statRevision, buffReads, deBuffReads};
             if constexpr (std::is_same_v<Value, Decimal>)
                 kept.decimal = value;
             else
@@ -326,9 +342,27 @@ private:
 
         /// 0 before the first.
         std::uint64_t stamp = 0;
+        // What it was worked out from.
+        std::uint32_t buffRevision = 0;
+        std::uint32_t deBuffRevision = 0;
+        std::uint32_t statRevision = 0;
+        std::uint64_t buffReads = 0;
+        std::uint64_t deBuffReads = 0;
         Decimal decimal;
         std::int64_t whole = 0;
     };
+    /// Whether a kept stat whose stamp has moved still holds, because only buffs of kinds that it did not read have
+    /// changed; it is then stamped anew.
+    bool StillHolds(KeptValue& kept) const {
+        if (kept.stamp == 0 || kept.statRevision != _statRevision ||
+            !_buffList.UnchangedSince(kept.buffRevision, kept.buffReads) ||
+            !_deBuffList.UnchangedSince(kept.deBuffRevision, kept.deBuffReads))
+            return false;
+        kept.stamp = Stamp();
+        kept.buffRevision = _buffList.Revision();
+        kept.deBuffRevision = _deBuffList.Revision();
+        return true;
+    }
     /// The three revisions only ever rise, so their sum changes whenever one of them does. Never 0.
     std::uint64_t Stamp() const {
         return std::uint64_t{1} + _buffList.Revision() + _deBuffList.Revision() + _statRevision;

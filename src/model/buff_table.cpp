@@ -85,6 +85,7 @@ auto BuffTable<Kind>::Find(int key) -> Group* {
 template <class Kind>
 void BuffTable<Kind>::Add(int key, Entry entry) {
     ++_revision;
+    NoteChange(key);
     _mayHaveEnded = true;
     const bool isVolatile = IsVolatile(entry);
     Group* group = Find(key);
@@ -117,6 +118,7 @@ void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValue
 template <class Kind>
 BuffValues BuffTable<Kind>::QueryKey(int key, List<int>* acted, int slot) {
     BuffValues result;
+    _reads |= ReadBitOf(key);
     if (Group* group = Find(key)) Select(*group, acted, slot, result);
     return result;
 }
@@ -169,6 +171,7 @@ Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
     Group* group = Find(key);
     if (!group) return value1;
     ++_revision;
+    NoteChange(key);
     _mayHaveEnded = true;
     for (Entry& entry : group->entries) {
         if (entry.IsExpired() || entry.IsWaiting()) continue;
@@ -184,19 +187,20 @@ void BuffTable<Kind>::CountDown(Decimal seconds) {
     // Only the volatile groups, whose answers are never kept, read the time to their next turn.
     bool changed = false;
     for (Group& group : _groups) {
+        bool groupChanged = false;
         for (Entry& entry : group.entries) {
             if (entry._isRemainTime) {
                 const bool wasRunning = entry._remainTime.IsPositive();
                 entry._remainTime -= seconds;
-                changed |= wasRunning != entry._remainTime.IsPositive() || RanksByTime(entry);
+                groupChanged |= wasRunning != entry._remainTime.IsPositive() || RanksByTime(entry);
             }
             if (entry._isInterval) entry._refInterval -= seconds;
         }
+        if (!groupChanged) continue;
+        if (!std::exchange(changed, true)) ++_revision;
+        NoteChange(group.key);
     }
-    if (changed) {
-        ++_revision;
-        _mayHaveEnded = true;
-    }
+    if (changed) _mayHaveEnded = true;
 }
 
 template <class Kind>
@@ -212,6 +216,7 @@ auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
         }
         if (ended.Count() == endedBefore) continue;
         ++_revision;
+        NoteChange(group.key);
         group.entries.RemoveIf([](const Entry& entry) { return entry.IsExpired() || IsSpentShield(entry); });
     }
     return ended;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <bitset>
 
 #include "model/buff_kind.h"
@@ -89,7 +91,7 @@ public:
 
     /// In the order in which the keys first came; an emptied group keeps its place.
     List<Group>& Groups() {
-        ++_revision;
+        _allChangedAt = ++_revision;
         _mayHaveEnded = true;
         return _groups;
     }
@@ -97,11 +99,25 @@ public:
     void Clear() {
         const std::uint32_t revision = _revision;
         *this = {};
-        _revision = revision + 1;
+        _allChangedAt = _revision = revision + 1;
     }
 
     /// Changes whenever an answer of a query that reads no volatile group may change.
     std::uint32_t Revision() const { return _revision; }
+
+    /// The kinds that the queries have asked for since the last `TakeReads`, hashed into the bits of a word. A count
+    /// reads every kind.
+    std::uint64_t TakeReads() { return std::exchange(_reads, 0); }
+    void NoteReads(std::uint64_t reads) { _reads |= reads; }
+    /// Whether no answer to a query of the kinds of `reads` can have changed since the table was at `revision`.
+    bool UnchangedSince(std::uint32_t revision, std::uint64_t reads) const {
+        if (revision == _revision) return true;
+        if (_allChangedAt > revision) return false;
+        for (; reads != 0; reads &= reads - 1) {
+            if (_changedAt[std::countr_zero(reads)] > revision) return false;
+        }
+        return true;
+    }
     /// How many volatile groups the queries have read so far.
     std::uint32_t VolatileReads() const { return _volatileReads; }
 
@@ -109,9 +125,11 @@ public:
     BuffValues QueryKey(int key, List<int>* acted, int slot);
     /// Every group of a kind, in key order.
     BuffValues Query(Kind kind, List<int>* acted, int slot) {
+        _reads |= ReadBitOf(static_cast<int>(kind));
         return MayHold(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
     }
     int CountActive() {
+        _reads = ~std::uint64_t{0};
         // Mostly the steady groups have been counted at this revision and there is no volatile group to ask.
         if (_volatileGroups == 0 && _steadyCount && _steadyCount->first == _revision) return _steadyCount->second;
         return CountActiveAsking();
@@ -125,6 +143,11 @@ public:
 
 private:
     static std::size_t BitOf(int key) { return static_cast<unsigned>(key) % kBuffGroupStep; }
+    /// Spreads the kinds over 64 bits; two that share one only cost a stat that reads one of them a needless renewal.
+    static int ReadIndexOf(int key) { return static_cast<int>(BitOf(key) * 0x9E3779B97F4A7C15ull >> 58); }
+    static std::uint64_t ReadBitOf(int key) { return std::uint64_t{1} << ReadIndexOf(key); }
+    /// A change to the groups of `key`'s kind.
+    void NoteChange(int key) { _changedAt[ReadIndexOf(key)] = _revision; }
     bool MayHold(int key) const { return _kinds[BitOf(key)]; }
     Group* Find(int key);
     BuffValues QueryGroups(int kind, List<int>* acted, int slot);
@@ -137,6 +160,10 @@ private:
     /// Nearly every query is for a kind that the unit has never had.
     std::bitset<kBuffGroupStep> _kinds;
     std::uint32_t _revision = 0;
+    /// The revision at which each read bit's kinds last changed, and at which everything did.
+    std::array<std::uint32_t, 64> _changedAt{};
+    std::uint32_t _allChangedAt = 0;
+    std::uint64_t _reads = 0;
     /// Since the last `TakeEnded`, something may have run out.
     bool _mayHaveEnded = false;
     std::uint32_t _volatileReads = 0;

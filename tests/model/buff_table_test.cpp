@@ -103,4 +103,24 @@ TEST_F(BuffTableTest, AKeptStatFollowsEveryChangeAndVolatileGroupsAreAskedEachTi
     EXPECT_EQ(hero->getBuffEndList().Count(), 1);
 }
 
+TEST_F(BuffTableTest, AKeptStatOutlivesChangesOfKindsThatItDoesNotRead) {
+    const auto hero = Character::Create(1);
+    hero->KeepStats(true);
+    const int distance = hero->getAttackDistance();
+    const Decimal interval = hero->getAttackSpeed();
+    Give(*hero, DeBuffKind::attack_mul, 15000);
+    hero->_buffList.Add(static_cast<int>(BuffKind::attack_mul), {._type = 3, ._value1 = 12000});
+    EXPECT_EQ(hero->KeptAttackDistance(), distance) << "nothing that it reads has changed";
+
+    Give(*hero, DeBuffKind::attack_distance_mul, 5000);
+    EXPECT_EQ(hero->KeptAttackDistance(), std::nullopt);
+    EXPECT_LT(hero->getAttackDistance(), distance);
+    // The interval is worked out from the attack speed, which alone reads the speed's buffs.
+    const int speedUp = static_cast<int>(BuffKind::attack_speed_mul);
+    hero->_buffList.Add(speedUp, {._type = speedUp, ._value1 = 12500});
+    EXPECT_LT(hero->getAttackSpeed(), interval);
+    hero->_buffList.Groups().back().entries.clear();
+    EXPECT_EQ(hero->getAttackSpeed(), interval) << "an entry removed in place";
+}
+
 }  // namespace
