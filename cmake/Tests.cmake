@@ -43,3 +43,9 @@ foreach(walk IN ITEMS first_hour beyond_the_town new_account town_and_heroes sho
     add_test(NAME window/${walk} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${walk}.sh $<TARGET_FILE_DIR:thornmarch>)
     set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 LABELS window)
 endforeach()
+# What the client keeps resident, which the sanitizers' own bookkeeping would swamp.
+if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+    add_test(NAME window/resident_memory COMMAND ${PROJECT_SOURCE_DIR}/tests/window/resident_memory.sh
+                                                 $<TARGET_FILE_DIR:thornmarch>)
+    set_tests_properties(window/resident_memory PROPERTIES TIMEOUT 900 LABELS window)
+endif()

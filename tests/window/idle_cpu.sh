@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How much of one core the client takes, all its threads together, over 10 s when left alone on the title and then on
-# the world map, in a real window under Xvfb with whatever renderer SDL picks there (Mesa's, in software).
+# the world map, in a real window under Xvfb with whatever renderer the client picks there (SDL's own, as the GL
+# there is Mesa's in software).
 # usage: tests/window/idle_cpu.sh BIN_DIR   (SAVE_POWER=1 turns on "Save power" first)
 set -euo pipefail
 bin=$1

@@ -24,8 +24,7 @@ wait_scene Title
 sleep 5
 measure title
 shot title
-# The download, both terms and the way in.
-until_seen 'click 750 468; click 396 495; click 803 495; click 640 518' '[[ $(scene) == World ]]'
+enter_world
 wait_for World/Town
 sleep 5
 measure "world map"

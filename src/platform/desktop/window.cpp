@@ -1,6 +1,11 @@
 #include "platform/desktop/window.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/desktop/sdl_images.h"
@@ -40,6 +45,52 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 void PostInput(InputEvent event) { InputState::Instance().Post(std::move(event)); }
 
+/// What the GL that SDL would draw with calls itself, or nothing when there is none. It is asked in a child process,
+/// for once loaded a GL's code stays mapped: a software one keeps some 60 MB of it resident for nothing.
+std::string NameOfGl() {
+    constexpr int kPatienceMs = 5000;
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return "";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string name;
+        SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                                 ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                                 : nullptr;
+        if (window && SDL_GL_CreateContext(window)) {
+            constexpr unsigned kRendererName = 0x1F01;
+            using GetString = const unsigned char* (*)(unsigned);
+            const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const unsigned char* text = getString ? getString(kRendererName) : nullptr;
+            if (text) name = reinterpret_cast<const char*>(text);
+        }
+        [[maybe_unused]] const ssize_t written = write(ends[1], name.data(), name.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string name;
+    if (child > 0) {
+        pollfd answer{ends[0], POLLIN, 0};
+        std::array<char, 256> chunk{};
+        for (ssize_t count = 0;
+             poll(&answer, 1, kPatienceMs) == 1 && (count = read(ends[0], chunk.data(), chunk.size())) > 0;) {
+            name.append(chunk.data(), count);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    close(ends[0]);
+    return name;
+}
+
+/// Mesa's rasterisers in software, which draw no faster than SDL's own and cost far more memory.
+bool IsGlInSoftware(std::string_view name) {
+    const auto says = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
+    return name.empty() || says("llvmpipe") || says("softpipe") || says("Software Rasterizer");
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -47,9 +98,11 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Where the GL draws in software, SDL's own software renderer draws as fast for far less memory.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver && IsGlInSoftware(NameOfGl())) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver = "software");
     // SDL's software renderer draws into the window's own surface; left to itself, SDL would back that surface with
     // a texture of a GL, which on a machine without a graphics device is a software one of some 90 MB.
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && std::string_view(driver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(Format("Cannot open a window: {0}", SDL_GetError()));
 }
