@@ -12,8 +12,15 @@ constexpr float kMeasuringSize = 256;
 /// Sizes are whole points, so a quarter of the usual 72 dots an inch gives steps of a quarter pixel.
 constexpr int kStepsPerPixel = 4;
 constexpr int kDotsPerInch = 72 / kStepsPerPixel;
+constexpr int kMeasuringSteps = static_cast<int>(kMeasuringSize) * kStepsPerPixel;
 
-SdlPointer<TTF_Font> OpenSystemFont(const char* name) {
+/// Where the system keeps the face that `name` asks for.
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+FontFile FindSystemFont(const char* name) {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)), &FcPatternDestroy);
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
@@ -27,7 +34,12 @@ SdlPointer<TTF_Font> OpenSystemFont(const char* name) {
         throw Error(Format("No font is installed for \"{0}\"", name));
     }
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    auto font = Own(TTF_OpenFontIndex(reinterpret_cast<const char*>(path), 1, index), "open a font");
+    return {reinterpret_cast<const char*>(path), index};
+}
+
+SdlPointer<TTF_Font> OpenFont(const FontFile& file, int size) {
+    auto font =
+        Own(TTF_OpenFontIndexDPI(file.path.c_str(), size, file.index, kDotsPerInch, kDotsPerInch), "open a font");
     // Glyphs placed between pixels keep a line as wide as it was measured, at any size.
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     return font;
@@ -42,7 +54,7 @@ SystemFonts::SystemFonts() {
     // that cannot be opened is tried again, and reported, where it is needed.
     for (std::size_t index = 0; index < _faces.size(); ++index) {
         try {
-            _faces[index].font = OpenSystemFont(kFontPatterns[index]);
+            Open(static_cast<Font>(index));
         } catch (const std::exception&) {
         }
     }
@@ -53,9 +65,18 @@ SystemFonts::~SystemFonts() {
     TTF_Quit();
 }
 
-TTF_Font* SystemFonts::Sized(Font font, float pixelSize) {
+SystemFonts::Face& SystemFonts::Open(Font font) {
     Face& face = FaceOf(font);
-    if (!face.font) face.font = OpenSystemFont(kFontPatterns[static_cast<int>(font)]);
+    if (face.font && face.measuring) return face;
+    const FontFile file = FindSystemFont(kFontPatterns[static_cast<int>(font)]);
+    face.measuring = OpenFont(file, kMeasuringSteps);
+    face.font = OpenFont(file, kMeasuringSteps);
+    face.size = kMeasuringSteps;
+    return face;
+}
+
+TTF_Font* SystemFonts::Sized(Font font, float pixelSize) {
+    Face& face = Open(font);
     const int size = std::max(kStepsPerPixel, RoundToInt(pixelSize * kStepsPerPixel));
     if (std::exchange(face.size, size) != size) TTF_SetFontSizeDPI(face.font.get(), size, kDotsPerInch, kDotsPerInch);
     return face.font.get();
@@ -64,7 +85,7 @@ TTF_Font* SystemFonts::Sized(Font font, float pixelSize) {
 bool SystemFonts::HasGlyph(Font font, char32_t character) {
     auto& known = FaceOf(font).hasGlyph;
     if (const bool* hasGlyph = known.Find(character)) return *hasGlyph;
-    return known.Add(character, TTF_GlyphIsProvided32(Sized(font, kMeasuringSize), character) != 0);
+    return known.Add(character, TTF_GlyphIsProvided32(Open(font).measuring.get(), character) != 0);
 }
 
 float SystemFonts::Advance(Font font, char32_t previous, char32_t character) {
@@ -72,14 +93,21 @@ float SystemFonts::Advance(Font font, char32_t previous, char32_t character) {
     if (font == Font::Fallback) previous = 0;
     auto& known = FaceOf(font).advances;
     if (const float* advance = known.Find({previous, character})) return *advance;
-    const std::u32string before(previous ? 1 : 0, previous);
-    return known.Add({previous, character}, Measure(font, before + character) - Measure(font, before));
+    // A pair is shaped once: the glyph before it alone is measured once for all the pairs it begins.
+    const float pair = previous ? Measure(font, {previous, character}) : Alone(font, character);
+    return known.Add({previous, character}, pair - Alone(font, previous));
+}
+
+float SystemFonts::Alone(Font font, char32_t character) {
+    auto& known = FaceOf(font).alone;
+    if (const float* width = known.Find(character)) return *width;
+    return known.Add(character, Measure(font, std::u32string(character ? 1 : 0, character)));
 }
 
 float SystemFonts::Measure(Font font, const std::u32string& text) {
     // The bars keep overhanging glyphs out of the measure, and cancel out in a difference.
     int width = 0;
-    TTF_SizeUTF8(Sized(font, kMeasuringSize), EncodeUtf8(U'|' + text + U'|').c_str(), &width, nullptr);
+    TTF_SizeUTF8(Open(font).measuring.get(), EncodeUtf8(U'|' + text + U'|').c_str(), &width, nullptr);
     return width / kMeasuringSize;
 }
 

@@ -22,16 +22,24 @@ public:
     Lettering Render(Font font, float pixelSize, const std::string& text);
 
 private:
-    TTF_Font* Sized(Font font, float pixelSize);
-    float Measure(Font font, const std::u32string& text);
-
     struct Face {
+        /// At the size last drawn.
         SdlPointer<TTF_Font> font;
         int size = 0;
+        /// The same face, always at the measuring size: a switch of size empties a face's glyph cache, so drawing at
+        /// other sizes would have every later measure load its glyphs again.
+        SdlPointer<TTF_Font> measuring;
         OrderedMap<char32_t, bool> hasGlyph;
+        /// A glyph measured on its own (0: nothing), and after another.
+        OrderedMap<char32_t, float> alone;
         OrderedMap<std::pair<char32_t, char32_t>, float> advances;
     };
     Face& FaceOf(Font font) { return _faces[static_cast<int>(font)]; }
+    /// Opens the face where it is not open yet.
+    Face& Open(Font font);
+    TTF_Font* Sized(Font font, float pixelSize);
+    float Alone(Font font, char32_t character);
+    float Measure(Font font, const std::u32string& text);
 
     std::array<Face, 4> _faces;
 };
