@@ -105,11 +105,19 @@ const DriveCommand kPopupScene("popup-scene TYPE SCENE", [](Driver&, const Drive
 /// One walk over every screen. It keeps a picture for each window size, so that the art which many screens share is
 /// rasterised once.
 class ScreenWalk {
+    static constexpr double kSettleSeconds = 0.5;
+
 public:
     explicit ScreenWalk(Driver& driver) : _driver(driver) {
         // What can go wrong in a picture lies in the textures that it needs, and filling the pixels takes long.
         for (const Vec2 size : kWindowSizes) _windows.emplace_back(size).Raster().SetDrawsPixels(false);
-        if (ScreenFrames::Active()) _driver.SetFrameProbe([](double seconds) { ScreenFrames::Active()->Add(seconds); });
+        if (ScreenFrames::Active()) {
+            _driver.SetFrameProbe([](double seconds) { ScreenFrames::Active()->Add(seconds); });
+            // The driver draws only while frames are timed, and a window has drawn the screen that the walk starts on
+            // for as long as it stood there: so that the first screen of the walk is not charged with that first
+            // picture, it is drawn first.
+            _driver.Wait(kSettleSeconds);
+        }
     }
     ~ScreenWalk() { _driver.SetFrameProbe(nullptr); }
     ScreenWalk(const ScreenWalk&) = delete;
