@@ -27,6 +27,9 @@ public:
     /// Its elements with includes, parameters and styles resolved: worked out on first use, and again only once the
     /// assets have changed, as every copy of a layout starts from the same.
     const LayoutElement& Expanded() const;
+    /// `Expanded()` with every element's box worked out for the root placed in `area`. The last is kept, because a
+    /// layout that is copied many times, such as a card or a row, is mostly copied into boxes of one size.
+    std::shared_ptr<const LayoutElement> Arranged(const Rect& area) const;
 
 private:
     struct Expansion;

@@ -90,6 +90,25 @@ TEST(Layout, ACopyStartsFromTheLayoutAsItsIncludesAndStylesStandNow) {
     EXPECT_EQ(card->Instantiate(nullptr).Find<Label>("Caption").FontSize(), 31);
 }
 
+TEST(Layout, EveryCopyIsArrangedInTheBoxOfItsParent) {
+    // The grid takes as many columns as fit, so the space left below it says which width a copy was arranged for.
+    AddAsset("Cell.layout", R"(<Column><Grid name='Grid' cell='100,50' columns='fit'><Node repeat='5'/></Grid>
+        <Node name='Rest' grow='1'/></Column>)");
+    Node& root =
+        BuildLayout("<Row size='600,200'><Node name='Wide' width='400'/><Node name='Narrow' width='200'/></Row>");
+    const auto rest = [&](const char* parent) {
+        return Instantiate("Cell", &root.Find(parent)).Find<Widget>("Rest").Size();
+    };
+    EXPECT_EQ(rest("Wide"), (Vec2{400, 100}));
+    EXPECT_EQ(rest("Wide"), (Vec2{400, 100}));
+    EXPECT_EQ(rest("Narrow"), (Vec2{200, 50}));
+    EXPECT_EQ(rest("Wide"), (Vec2{400, 100}));
+
+    // A fault is found in every copy, not only the first.
+    AddAsset("Bad.layout", "<Node><Label txet='a'/></Node>");
+    for (int copy = 0; copy < 2; ++copy) EXPECT_THROW(Instantiate("Bad", &root), Error) << copy;
+}
+
 TEST(Layout, OwnAttributesBeatLaterStylesWhichBeatEarlierOnes) {
     AddAsset("Common/Theme.theme", R"(<Theme><Color name='gold' value='FF0000'/>
         <Style name='label' fontSize='11' align='right' color='gold' width='5'/>

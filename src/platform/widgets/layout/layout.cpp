@@ -25,9 +25,9 @@ public:
     explicit LayoutBuilder(bool isChecking) : _isChecking(isChecking) {}
 
     Node& Build(const Layout& layout, Node* parent) {
-        LayoutElement element = layout.Expanded();
         const Widget* host = parent ? parent->TryGet<Widget>() : nullptr;
-        ArrangeLayout(element, host ? host->Bounds() : Rect::Screen());
+        const std::shared_ptr<const LayoutElement> arranged = layout.Arranged(host ? host->Bounds() : Rect::Screen());
+        const LayoutElement& element = *arranged;
 
         Node& root = Node::Create(element.Text("name"), parent);
         root.SetOrigin(layout.Name());
@@ -198,6 +198,10 @@ struct Layout::Expansion {
     List<Shared<const Layout>> included;
     Shared<const Theme> theme;
     std::uint64_t generation = 0;
+    /// The last arrangement, in the area and with the measures of text that it was worked out for.
+    mutable std::shared_ptr<const LayoutElement> arranged;
+    mutable Rect arrangedArea;
+    mutable const FontMetrics* arrangedFonts = nullptr;
 };
 
 const LayoutElement& Layout::Expanded() const {
@@ -210,6 +214,20 @@ const LayoutElement& Layout::Expanded() const {
     CompleteLayout(expansion->element);
     _expansion = std::move(expansion);
     return _expansion->element;
+}
+
+std::shared_ptr<const LayoutElement> Layout::Arranged(const Rect& area) const {
+    const LayoutElement& expanded = Expanded();
+    const Expansion& expansion = *_expansion;
+    const FontMetrics* fonts = &FontMetrics::Instance();
+    if (expansion.arranged && expansion.arrangedArea == area && expansion.arrangedFonts == fonts)
+        return expansion.arranged;
+    auto arranged = std::make_shared<LayoutElement>(expanded);
+    ArrangeLayout(*arranged, area);
+    expansion.arranged = arranged;
+    expansion.arrangedArea = area;
+    expansion.arrangedFonts = fonts;
+    return arranged;
 }
 
 Node& Layout::Instantiate(Node* parent) const {
