@@ -2,6 +2,8 @@
 
 namespace {
 
+thread_local std::uint64_t gStirs = 0;
+
 template <class Kind>
 const Decimal& SlotValue(const BuffEntry<Kind>& entry, int slot) {
     return slot == 2 ? entry._value2 : entry._value1;
@@ -75,6 +77,8 @@ void DrawDown(Decimal& stock, Decimal& demand) {
 
 }  // namespace
 
+std::uint64_t BuffStirs() { return gStirs; }
+
 template <class Kind>
 auto BuffTable<Kind>::Find(int key) -> Group* {
     if (!MayHold(key)) return nullptr;
@@ -112,7 +116,9 @@ void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValue
             if (acted) acted->Add(entry._fightFunctionId);
         },
         stirred);
-    if (stirred) _idleCount.reset();
+    if (!stirred) return;
+    ++gStirs;
+    _idleCount.reset();
 }
 
 template <class Kind>
@@ -159,6 +165,7 @@ int BuffTable<Kind>::CountActiveAsking() {
     int volatileCount = 0;
     for (Group& group : _groups) volatileCount += group.isVolatile ? countIn(group) : 0;
     if (stirred) {
+        ++gStirs;
         _idleCount.reset();
     } else {
         _idleCount = IdleCount{now.revision, now.countDowns, volatileCount};

@@ -69,6 +69,10 @@ struct BuffValues {
     BattleObject* actionObject = nullptr;
 };
 
+/// How many queries and counts on this thread have re-armed an entry or rolled for one. While it stands still, asking
+/// again gives the same answers.
+std::uint64_t BuffStirs();
+
 /// Draws the battle's number for the caster of a dodge buff, and marks the caster when it is below `chance`.
 bool RollDodge(BattleObject& owner, BuffKind kind, Decimal chance);
 

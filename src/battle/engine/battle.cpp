@@ -99,14 +99,24 @@ void Battle::ForEachStanding(int count, Action action) {
     });
 }
 
+/// A pass in which no skill fired or came into force and no buff was stirred leaves every answer as it found it, so the
+/// passes after it would only do the same again.
+template <class Action>
+void Battle::TriggerPasses(int count, Action action) {
+    for (int pass = 0; pass < kTriggerPasses; ++pass) {
+        const auto before = std::pair(_skillChanges, BuffStirs());
+        ForEachStanding(count, action);
+        if (std::pair(_skillChanges, BuffStirs()) == before) return;
+    }
+}
+
 bool Battle::Play() {
     if (_isEnd) return true;
     const int count = std::max(_player1->_battleObjectList.Count(), _player2->_battleObjectList.Count());
     KeepStats(true);
 
     // The kills of the last tick are still on record here.
-    for (int pass = 0; pass < kTriggerPasses; ++pass)
-        ForEachStanding(count, [](BattleObject& fighter) { fighter.checkKilled(); });
+    TriggerPasses(count, [](BattleObject& fighter) { fighter.checkKilled(); });
     initRefData(*_player1);
     initRefData(*_player2);
     if (isBattleEnd()) {
@@ -122,8 +132,7 @@ bool Battle::Play() {
         fighter.checkDotDamage(*this);
         fighter.checkDotHeal(*this);
     });
-    for (int pass = 0; pass < kTriggerPasses; ++pass)
-        ForEachStanding(count, [](BattleObject& fighter) { fighter.checkEtcAttack(); });
+    TriggerPasses(count, [](BattleObject& fighter) { fighter.checkEtcAttack(); });
     ForEachFighter(count, [this](BattleObject& fighter) {
         setJumpFormat(fighter);
         setBuffStartFormat(fighter);

@@ -111,6 +111,8 @@ public:
     /// While a fighter looks for a reason to stand, the number of that look, and 0 otherwise. Nothing moves, falls or
     /// is thrown during one, so a target search that found nobody in it finds nobody again.
     std::uint32_t _standingCheck = 0;
+    /// Counts the skills that asking has fired or brought into force.
+    std::uint64_t _skillChanges = 0;
 
 protected:
     /// Gives the first fighter of side 2 the state in which the server holds the boss.
@@ -125,6 +127,8 @@ private:
     void ForEachFighter(int count, Action action);
     template <class Action>
     void ForEachStanding(int count, Action action);
+    template <class Action>
+    void TriggerPasses(int count, Action action);
     void KeepStats(bool keep);
     static void initRefData(BattlePlayer& player);
 

@@ -46,7 +46,10 @@ bool BaseBattleSkill::init(BattleObject& battleObj, BattleType battleType, const
 
 bool BaseBattleSkill::IsReady(SkillTrigger trigger, Decimal time) {
     if (!_isVerfTime && time <= 0) return false;
-    _isActive = _isActive || isConditionCheck(time, trigger, true);
+    if (!_isActive && isConditionCheck(time, trigger, true)) {
+        _isActive = true;
+        ++_battleObj->GetBattle()._skillChanges;
+    }
     if (!_isActive || !isConditionCheck(time, trigger, false) || !isCoolTime() || !isDelayTime(time)) return false;
     if (_designSkill->_activeCount >= 1 && _activeCount <= 0) return false;
 

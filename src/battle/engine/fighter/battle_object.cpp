@@ -157,7 +157,9 @@ void BattleObject::FireEachReadySkill(SkillTrigger trigger) {
     const auto& skills = State()._battleSkillList;
     for (int i = skills.Count() - 1; i >= 0; --i) {
         BaseBattleSkill& skill = *skills[i];
-        if (skill.isSkill(trigger, time)) skill.action(time);
+        if (!skill.isSkill(trigger, time)) continue;
+        ++GetBattle()._skillChanges;
+        skill.action(time);
     }
 }
 
