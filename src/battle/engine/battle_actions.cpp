@@ -112,12 +112,18 @@ bool Battle::HasReasonToStand(BattleObject& obj) {
     } end{_standingCheck};
     const auto& enemies = obj.Side().Enemy()._battleObjectList;
     const auto& skills = obj.State()._battleSkillList;
+    // The counts at the start of a round of asks that fired nothing, brought nothing into force and stirred no buff.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> quietRound;
     for (int i = 0; i < enemies.Count(); ++i) {
         if (obj.isMoveEnemyBoundary(*enemies[i], _time) || obj.isAttackBoundary(*enemies[i], _time, true)) return true;
-        // Once for each enemy, as on the server: asking a skill has side effects.
+        // Once for each enemy, as on the server: asking a skill has side effects. While nothing has stirred since a
+        // quiet round, though, asking again would give the same answers and change nothing.
+        const auto before = std::pair(_skillChanges, BuffStirs());
+        if (quietRound == before) continue;
         for (int skill = skills.Count() - 1; skill >= 0; --skill) {
             if (skills[skill]->isSkill(SkillTrigger::checkAttack, _time)) return true;
         }
+        quietRound = std::pair(_skillChanges, BuffStirs()) == before ? std::optional(before) : std::nullopt;
     }
     return false;
 }
