@@ -16,6 +16,7 @@
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
+#include "net/web/popup_check_net.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "platform/services/host.h"
@@ -125,7 +126,11 @@ void SceneDirector::SendHeartbeat() {
 
 void SceneDirector::HandleBackKey() {
     if (!_curScene || Tutorial::IsTutorial() || Scenario::IsScenario()) return;
-    if (!MsgBox::Instance().CloseTopMsg() && !Popups().CloseTopPopup() && !_curScene->AndroidBackButton()) AskToQuit();
+    if (MsgBox::Instance().CloseTopMsg()) return;
+    // The network popup is answered by its own buttons only: a scene's way back beneath it would change the scene,
+    // which closes the popup, while the stopped queues keep the new scene loading for ever.
+    if (Popups().GetPopupScript<PopupCheckNet>()) return;
+    if (!Popups().CloseTopPopup() && !_curScene->AndroidBackButton()) AskToQuit();
 }
 
 void SceneDirector::OnPause(bool isPaused) {
