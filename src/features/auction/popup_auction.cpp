@@ -114,6 +114,9 @@ void PopupAuction::UpdateSort(eSort sort, bool isSet) {
 
 void PopupAuction::UpdateTab(eTab tab) {
     _tab = tab;
+    // Rows still to be made would be made as this tab shows them.
+    _rows.clear();
+    _rowsMade = 0;
     for (const auto& [each, name] :
          {std::pair{eTab::buy, "TabBuy"}, {eTab::sell, "TabSellList"}, {eTab::state, "TabSell"}}) {
         Show(std::string(name) + "/On", each == tab);
@@ -176,10 +179,11 @@ std::int64_t PopupAuction::ShownPrice(const GetAuctionPramOutPutData& row) const
 }
 
 void PopupAuction::UpdateList(const GetAuctionParamOutput* response) {
-    Node& list = Find<Node>("PositionList");
-    list.DestroyChildren();
+    Find<Node>("PositionList").DestroyChildren();
     _dicItems.Clear();
     _dicItems_BUY.Clear();
+    _rows.clear();
+    _rowsMade = 0;
     _selectedItem = nullptr;
     const bool isState = _tab == eTab::state;
     const int limit = Tables().GameConfigInt("AUCTION_RESTRICTSALE");
@@ -195,34 +199,10 @@ void PopupAuction::UpdateList(const GetAuctionParamOutput* response) {
     }
     Hide("NoList_Buy");
     Hide("NoList_Sell");
-    const double nowMs = Util::gettimeof64bit(Util::GetCurrentTime());
-    const int period = Tables().GameConfigInt("AUCTION_SALESPERIOD");
-    Node* first = nullptr;
-    for (const auto& row : response->_listData) {
-        const bool isRequest = row->_type == GetAuctionPramOutPutData::kRequest;
-        (isRequest ? _dicItems_BUY : _dicItems).Set(row->_idx, row);
-        Node& view = Instantiate(kRowLayouts[isState ? 1 : 0], &list);
-        view.SetName(Format("{0},{1}", row->_idx, row->_type));
-        if (!first) first = &view;
-        ShowItemCard(view.Find<Node>("Info/PositionCard"), ItemOf(*row), CardType::Item_Normal);
-        View info(view.Find<Node>("Info"));
-        info.FillText("Price", ShownPrice(*row));
-        if (isState) {
-            info.FillText("Label", AuctionRules::DaysLeft(row->_registerTimeDouble, period, nowMs));
-            info.Show("Label");
-            info.Hide("UnitPrice");
-            info.Show("Sell", !isRequest);
-            info.Show("Buy", isRequest);
-            info.SetSprite("Background", isRequest ? "box-blackbase-green-outline" : "box-blackbase-70op");
-        } else if (const auto unit = AuctionRules::UnitPrice(ShownPrice(*row), row->_itemCount)) {
-            info.FillText("UnitPrice", *unit);
-        } else {
-            info.Hide("UnitPrice");
-        }
-        View(view).Show("Possible",
-                        isRequest && !isState && Inventory::Instance().GetItemCount(row->_itemId) < row->_itemCount);
-    }
-    list.Get<Grid>().Reposition();
+    for (const auto& row : response->_listData)
+        (row->_type == GetAuctionPramOutPutData::kRequest ? _dicItems_BUY : _dicItems).Set(row->_idx, row);
+    _rows = response->_listData;
+    Node* first = MakeRows(kRowsMadeAFrame);
     _sellCount = response->_count;
     Show("SortSet_Sell/CountLabel", isState);
     if (isState) FillText("SortSet_Sell/CountLabel", response->_count, limit);
@@ -231,6 +211,41 @@ void PopupAuction::UpdateList(const GetAuctionParamOutput* response) {
     FillText("Page/Page_Number", std::max(_curPage, 1), std::max(_maxPage, 1));
     const auto& head = response->_listData.front();
     UpdateInformation(head->_idx, first, head->_type);
+}
+
+Node* PopupAuction::MakeRows(int count) {
+    if (_rowsMade == _rows.Count()) return nullptr;
+    Node* first = nullptr;
+    Node& list = Find<Node>("PositionList");
+    const bool isState = _tab == eTab::state;
+    const double nowMs = Util::gettimeof64bit(Util::GetCurrentTime());
+    const int period = Tables().GameConfigInt("AUCTION_SALESPERIOD");
+    for (; count > 0 && _rowsMade < _rows.Count(); --count) {
+        const GetAuctionPramOutPutData& row = *_rows[_rowsMade++];
+        const bool isRequest = row._type == GetAuctionPramOutPutData::kRequest;
+        Node& view = Instantiate(kRowLayouts[isState ? 1 : 0], &list);
+        view.SetName(Format("{0},{1}", row._idx, row._type));
+        if (!first) first = &view;
+        ShowItemCard(view.Find<Node>("Info/PositionCard"), ItemOf(row), CardType::Item_Normal);
+        View info(view.Find<Node>("Info"));
+        info.FillText("Price", ShownPrice(row));
+        if (isState) {
+            info.FillText("Label", AuctionRules::DaysLeft(row._registerTimeDouble, period, nowMs));
+            info.Show("Label");
+            info.Hide("UnitPrice");
+            info.Show("Sell", !isRequest);
+            info.Show("Buy", isRequest);
+            info.SetSprite("Background", isRequest ? "box-blackbase-green-outline" : "box-blackbase-70op");
+        } else if (const auto unit = AuctionRules::UnitPrice(ShownPrice(row), row._itemCount)) {
+            info.FillText("UnitPrice", *unit);
+        } else {
+            info.Hide("UnitPrice");
+        }
+        View(view).Show("Possible",
+                        isRequest && !isState && Inventory::Instance().GetItemCount(row._itemId) < row._itemCount);
+    }
+    list.Get<Grid>().Reposition();
+    return first;
 }
 
 Shared<GetAuctionPramOutPutData> PopupAuction::Selected(std::uint8_t type) const {
