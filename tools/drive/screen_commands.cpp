@@ -112,6 +112,15 @@ const DriveCommand kExpectRedrawBelow("expect-redraw-below PERCENT", [](Driver& 
     throw Error("Nothing moved on the screen");
 });
 
+// A window gives a scene whose animation is only ambient fewer frames once the player has left it alone, which would
+// slow down any work that it does a frame at a time.
+const DriveCommand kExpectAmbient("expect-ambient yes|no", [](Driver& driver, const DriveArguments& arguments) {
+    driver.Start();
+    const bool expected = arguments[0] == "yes";
+    if (Time().isAmbient != expected)
+        throw Error(Format("The scene {0} is {1}ambient", Engine::Instance().SceneName(), expected ? "not " : ""));
+});
+
 const DriveCommand kShow("show LAYOUT", [](Driver& driver, const DriveArguments& arguments) {
     driver.StartEmpty();
     Node& root = Engine::Instance().SceneRoot();

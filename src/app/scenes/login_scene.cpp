@@ -124,8 +124,6 @@ void LoginToDeveloperServer(std::string_view address, int port) {
 }  // namespace
 
 void LoginScene::InitScene() {
-    // The title's fireflies are there for the eye only.
-    Time().isAmbient = true;
     _loginRoot = Instantiate("Common/Prefab_Login", &Root());
     _loginRoot->SetName("LoginScene");
     if (Host::Instance().Facts().isDevelopment) LoginTools::StartDebugConsole();
@@ -298,6 +296,9 @@ void LoginScene::StartLogin() {
 void LoginScene::CheckLogin() {
     Log::Normal("CheckLogin");
     ChangeStateLabel(kTextReady);
+    // Only now does the scene wait for the player, and its fireflies are there for the eye only. Before, the window
+    // must not take it for an idle one and slow down the start-up, whose steps and tables take a frame each.
+    Time().isAmbient = true;
     const DeviceFacts& device = Host::Instance().Facts();
     if (device.isDevelopment) Screen().SetText("GuestID", Global::GuestID());
     Screen().Show("Login");
