@@ -50,7 +50,10 @@ bool BaseBattleSkill::IsReady(SkillTrigger trigger, Decimal time) {
         _isActive = true;
         ++_battleObj->GetBattle()._skillChanges;
     }
-    if (!_isActive || !isConditionCheck(time, trigger, false) || !isCoolTime() || !isDelayTime(time)) return false;
+    if (!_isActive) return false;
+    // While the skill cools, its use conditions are asked only for what asking them does.
+    if (!isCoolTime() && _useConditions.askingDoesNothing) return false;
+    if (!isConditionCheck(time, trigger, false) || !isCoolTime() || !isDelayTime(time)) return false;
     if (_designSkill->_activeCount >= 1 && _activeCount <= 0) return false;
 
     bool hasTarget = false;

@@ -20,6 +20,23 @@ SkillTrigger TriggerOf(SkillCondition code) {
     }
 }
 
+/// Counting buffs re-arms and rolls them, and a counter that has been reached starts again at the next release.
+bool IsAskingFelt(SkillCondition code) {
+    using enum SkillCondition;
+    switch (code) {
+    case AttacksOnOneEnemy:
+    case AttacksMade:
+    case HitsTaken:
+    case OwnBuffs:
+    case OwnDeBuffs:
+    case AllyBuffs:
+    case AllyDeBuffs:
+    case EnemyBuffs:
+    case EnemyDeBuffs: return true;
+    default: return false;
+    }
+}
+
 bool IsNamedUnitPresent(SkillCondition code, const SkillConditions& conditions, const BattlePlayer& own, Decimal time) {
     const int variant = static_cast<int>(code) - static_cast<int>(SkillCondition::AllyHeroStands);
     const bool mustStand = variant % 2 == 0;
@@ -41,6 +58,7 @@ SkillConditions SkillConditions::Parse(const List<std::int16_t>& codes, const Li
         const auto code = static_cast<SkillCondition>(codes[i]);
         conditions.entries.Add({code, TriggerOf(code), *value, ToInt32(value->ToDouble())});
         conditions.triggers |= TriggerBit(TriggerOf(code));
+        conditions.askingDoesNothing = conditions.askingDoesNothing && !IsAskingFelt(code);
     }
     return conditions;
 }

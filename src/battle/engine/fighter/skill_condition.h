@@ -68,4 +68,6 @@ struct SkillConditions {
 
     List<Entry> entries;
     unsigned triggers = 0;
+    /// No entry does anything by being asked: none notes a counter that has been reached, and none counts buffs.
+    bool askingDoesNothing = true;
 };
