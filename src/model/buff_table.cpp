@@ -100,8 +100,18 @@ void BuffTable<Kind>::Add(int key, Entry entry) {
         _kinds.set(BitOf(key));
         group = &_groups.back();
     }
+    _holding.set(BitOf(key));
     group->entries.Add(entry);
     if (isVolatile && !std::exchange(group->isVolatile, true)) ++_volatileGroups;
+}
+
+template <class Kind>
+void BuffTable<Kind>::NoteHolding() {
+    _holding.reset();
+    for (const Group& group : _groups) {
+        if (!group.entries.empty()) _holding.set(BitOf(group.key));
+    }
+    _holdingUnknown = false;
 }
 
 template <class Kind>
@@ -125,6 +135,7 @@ template <class Kind>
 BuffValues BuffTable<Kind>::QueryKey(int key, List<int>* acted, int slot) {
     BuffValues result;
     _reads |= ReadBitOf(key);
+    if (!HoldsNow(key)) return result;
     if (Group* group = Find(key)) Select(*group, acted, slot, result);
     return result;
 }
@@ -225,6 +236,7 @@ auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
         ++_revision;
         NoteChange(group.key);
         group.entries.RemoveIf([](const Entry& entry) { return entry.IsExpired() || IsSpentShield(entry); });
+        _holdingUnknown = _holdingUnknown || group.entries.empty();
     }
     return ended;
 }

@@ -97,6 +97,7 @@ public:
     List<Group>& Groups() {
         _allChangedAt = ++_revision;
         _mayHaveEnded = true;
+        _holdingUnknown = true;
         return _groups;
     }
     void Add(int key, Entry entry);
@@ -130,7 +131,7 @@ public:
     /// Every group of a kind, in key order.
     BuffValues Query(Kind kind, List<int>* acted, int slot) {
         _reads |= ReadBitOf(static_cast<int>(kind));
-        return MayHold(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
+        return HoldsNow(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
     }
     int CountActive() {
         _reads = ~std::uint64_t{0};
@@ -153,6 +154,12 @@ private:
     /// A change to the groups of `key`'s kind.
     void NoteChange(int key) { _changedAt[ReadIndexOf(key)] = _revision; }
     bool MayHold(int key) const { return _kinds[BitOf(key)]; }
+    /// Whether a group of the key's kind holds an entry. Asking an empty group does nothing and finds nothing.
+    bool HoldsNow(int key) {
+        if (_holdingUnknown) NoteHolding();
+        return _holding[BitOf(key)];
+    }
+    void NoteHolding();
     Group* Find(int key);
     BuffValues QueryGroups(int kind, List<int>* acted, int slot);
     int CountActiveAsking();
@@ -163,6 +170,9 @@ private:
     List<int> _byKey;
     /// Nearly every query is for a kind that the unit has never had.
     std::bitset<kBuffGroupStep> _kinds;
+    /// The kinds with an entry, unless `_holdingUnknown`.
+    std::bitset<kBuffGroupStep> _holding;
+    bool _holdingUnknown = false;
     std::uint32_t _revision = 0;
     /// The revision at which each read bit's kinds last changed, and at which everything did.
     std::array<std::uint32_t, 64> _changedAt{};

@@ -123,4 +123,22 @@ TEST_F(BuffTableTest, AKeptStatOutlivesChangesOfKindsThatItDoesNotRead) {
     EXPECT_EQ(hero->getAttackSpeed(), interval) << "an entry removed in place";
 }
 
+TEST_F(BuffTableTest, AGroupThatEmptiesAnswersNothingUntilItHoldsAnEntryAgain) {
+    BuffTable<DeBuffKind> table;
+    const auto stuns = [&] { return table.Query(DeBuffKind::sturn, nullptr, 1).values; };
+    table.Add(999, {._type = 999, ._isRemainTime = true, ._remainTime = 0.1_m, ._value1 = 1});
+    EXPECT_EQ(stuns(), Decimals{1});
+    table.CountDown(0.1_m);
+    EXPECT_EQ(table.TakeEnded().Count(), 1);
+    EXPECT_EQ(stuns(), Decimals{});
+    table.Add(999, {._type = 999, ._value1 = 2});
+    EXPECT_EQ(stuns(), Decimals{2});
+
+    table.Groups()[0].entries.clear();
+    EXPECT_EQ(stuns(), Decimals{});
+    table.Groups()[0].entries.Add({._type = 999, ._value1 = 3});
+    EXPECT_EQ(stuns(), Decimals{3}) << "an entry written in place";
+    EXPECT_EQ(table.QueryKey(999, nullptr, 1).values, Decimals{3});
+}
+
 }  // namespace
