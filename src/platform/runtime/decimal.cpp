@@ -376,6 +376,7 @@ std::strong_ordering Decimal::Order(Decimal a, Decimal b) {
     if (a.IsNegative() != b.IsNegative()) return b.IsNegative() <=> a.IsNegative();
     // Of the same sign, and so neither negative when one is zero.
     if (a.IsZero() || b.IsZero()) return b.IsZero() <=> a.IsZero();
+    if (a.Scale() == b.Scale()) return a.IsNegative() ? b.Digits() <=> a.Digits() : a.Digits() <=> b.Digits();
     const int scale = std::max(a.Scale(), b.Scale());
     // Positions, sizes and distances meet at scales a place or two apart.
     if (a.IsShort() && b.IsShort() && std::abs(a.Scale() - b.Scale()) <= kShortShift) {

@@ -86,8 +86,11 @@ Span AreaAround(const BattleObject& centre, int rangeType, int range) {
     }
 }
 
+/// Down to 0, which has no places.
 void RunDown(Decimal& timer, Decimal seconds) {
-    if (!timer.IsZero()) timer = Max(0, timer - seconds);
+    if (timer.IsZero()) return;
+    const Decimal left = timer - seconds;
+    timer = left.IsPositive() ? left : Decimal();
 }
 
 }  // namespace
