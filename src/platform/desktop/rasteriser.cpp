@@ -48,16 +48,13 @@ std::array<float, 4> SliceEdges(float length, float first, float last) {
     return {0, first / whole, 1 - last / whole, 1};
 }
 
-/// Cuts a copy of `from` onto `to` down to `clip` where the software renderer would not: it scales the cut of the
-/// source with the cut of the target, and leaves out a part that comes to less than a texel. A texture stretched far,
-/// as the middle of a sliced frame or a veil, then goes missing under a narrow clip, such as a redrawn scrap of damage.
-/// Such a part is taken here from the texel that it lies in, stretched over what shows. False when nothing shows.
-bool CutToClip(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& clip, int flip) {
+/// Cuts a copy of `from` onto `to` down to `area`, scaling the cut of the source with the cut of the target. False
+/// when nothing shows.
+bool CutTo(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& area, int flip) {
     SDL_Rect shown{};
-    if (!SDL_IntersectRect(&to, &clip, &shown)) return false;
+    if (!SDL_IntersectRect(&to, &area, &shown)) return false;
     if (SDL_RectEquals(&shown, &to)) return true;
     const double perX = static_cast<double>(from.w) / to.w, perY = static_cast<double>(from.h) / to.h;
-    if (shown.w * perX >= 1 && shown.h * perY >= 1) return true;
     // Measured from the side of the target where the source begins, which a flip puts on the other side.
     const int intoX = (flip & SDL_FLIP_HORIZONTAL) != 0 ? to.x + to.w - shown.x - shown.w : shown.x - to.x;
     const int intoY = (flip & SDL_FLIP_VERTICAL) != 0 ? to.y + to.h - shown.y - shown.h : shown.y - to.y;
@@ -70,6 +67,27 @@ bool CutToClip(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& clip, int flip) {
     std::tie(from.y, from.h) = cut(from.y, from.h, perY, intoY, shown.h);
     to = shown;
     return true;
+}
+
+/// Cuts a copy down to `clip` where the software renderer would do worse. It scales the cut of the source with the
+/// cut of the target, and leaves out a part that comes to less than a texel: a texture stretched far, as the middle
+/// of a sliced frame or a veil, would go missing under a narrow clip, such as a redrawn scrap of damage, and is taken
+/// here from the texel that it lies in, stretched over what shows. And a scaled copy that reaches past the edge of
+/// the `output` it scales whole, aside, to show a scrap of it, as of a map larger than the screen; it is cut to the
+/// output first, at the same place whatever the damage, so that scraps drawn apart still meet. False when nothing
+/// shows.
+bool CutToClip(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& clip, const SDL_Rect& output, int flip) {
+    const bool isScaled = from.w != to.w || from.h != to.h;
+    SDL_Rect within{};
+    if (isScaled && SDL_IntersectRect(&to, &output, &within) && !SDL_RectEquals(&within, &to) &&
+        !CutTo(from, to, output, flip)) {
+        return false;
+    }
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&to, &clip, &shown)) return false;
+    const double perX = static_cast<double>(from.w) / to.w, perY = static_cast<double>(from.h) / to.h;
+    if (shown.w * perX >= 1 && shown.h * perY >= 1) return true;
+    return CutTo(from, to, clip, flip);
 }
 
 Affine Flipped(const DrawSprite& sprite) {
@@ -89,19 +107,24 @@ void Rasteriser::Draw(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&_renderer, &width, &height);
     _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
-    DrawWithin(list, {0, 0, width, height}, Rect::Screen());
+    _output = {0, 0, width, height};
+    DrawWithin(list, _output, Rect::Screen());
     _textures.EndFrame();
+}
+
+Rasteriser::Rasteriser(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {
+    SDL_RendererInfo info{};
+    _drawsInPlace = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& damage) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&_renderer, &width, &height);
-    int keptWidth = 0, keptHeight = 0;
-    if (_kept) SDL_QueryTexture(_kept.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-    const bool isNew = keptWidth != width || keptHeight != height;
+    const bool isNew = _keptSize.x != width || _keptSize.y != height;
+    _keptSize = {width, height};
     // Only a whole picture tells which textures are still on show, so a cache over its budget has one drawn.
     const bool isWhole = !damage || isNew || _textures.IsOverBudget();
-    if (isNew) {
+    if (isNew && !_drawsInPlace) {
         _kept = Own(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
                     "keep the picture");
         // It is shown pixel for pixel: nothing to blend or to filter.
@@ -109,10 +132,10 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
         SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
     }
     _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
-    const SDL_Rect whole{0, 0, width, height};
-    List<SDL_Rect> redrawn{whole};
+    const SDL_Rect whole = _output = {0, 0, width, height};
+    _redrawnAreas = {whole};
     if (!isWhole) {
-        redrawn.clear();
+        _redrawnAreas.clear();
         for (const Rect& area : *damage) {
             // Edges are filtered and snapped to pixels, so a margin of a few takes in whatever they touch.
             constexpr int kMargin = 3;
@@ -120,22 +143,24 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
             const SDL_Rect grown{snapped.x - kMargin, snapped.y - kMargin, snapped.w + 2 * kMargin,
                                  snapped.h + 2 * kMargin};
             SDL_Rect within{};
-            if (SDL_IntersectRect(&grown, &whole, &within)) redrawn.Add(within);
+            if (SDL_IntersectRect(&grown, &whole, &within)) _redrawnAreas.Add(within);
         }
     }
-    SDL_SetRenderTarget(&_renderer, _kept.get());
+    if (!_drawsInPlace) SDL_SetRenderTarget(&_renderer, _kept.get());
     const Affine toScreen = _toPixels.Inverse();
     std::int64_t pixels = 0;
-    for (const SDL_Rect& area : redrawn) {
+    for (const SDL_Rect& area : _redrawnAreas) {
         pixels += static_cast<std::int64_t>(area.w) * area.h;
         DrawWithin(list, area,
                    toScreen.Bounds({{static_cast<float>(area.x), static_cast<float>(area.y)},
                                     {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}}));
     }
     _redrawnShare = width * height > 0 ? static_cast<float>(pixels) / (static_cast<float>(width) * height) : 0;
-    SDL_SetRenderTarget(&_renderer, nullptr);
     SDL_RenderSetClipRect(&_renderer, nullptr);
-    SDL_RenderCopy(&_renderer, _kept.get(), nullptr, nullptr);
+    if (!_drawsInPlace) {
+        SDL_SetRenderTarget(&_renderer, nullptr);
+        SDL_RenderCopy(&_renderer, _kept.get(), nullptr, nullptr);
+    }
     // What lies outside the damage was not drawn, yet is still on show.
     if (isWhole) _textures.EndFrame();
 }
@@ -177,10 +202,14 @@ void Rasteriser::Draw(const DrawSprite& sprite) {
     const bool isTiled = (art || sprite.image) && sprite.mode == SpriteMode::Tiled;
     Rect box = art && art->keepsAspect && !isSliced && !isTiled ? FitInside(sprite.box, art->size) : sprite.box;
 
-    const bool isLarge = art && !isSliced && !isTiled && std::min(box.Width(), box.Height()) > kLargeSide;
+    const bool isLarge =
+        (art || sprite.image) && !isSliced && !isTiled && std::min(box.Width(), box.Height()) > kLargeSide;
     const Vec2 scale = RasterScale(sprite.transform, isLarge ? kLargeScaleStep : kScaleStep);
-    const Brush brush{_textures.Of(sprite, Times(art && (isSliced || isTiled) ? art->size : box.Size(), scale)),
-                      _toPixels * Flipped(sprite), sprite.tint};
+    // A tiled image repeats at its own size.
+    const Vec2 size = art && (isSliced || isTiled) ? Times(art->size, scale)
+                      : sprite.image && isTiled    ? Vec2(sprite.image->Width(), sprite.image->Height())
+                                                   : Times(box.Size(), scale);
+    const Brush brush{_textures.Of(sprite, size), _toPixels * Flipped(sprite), sprite.tint};
     if (!brush.texture.handle) return;
     const Vec2 pixels(brush.texture.width, brush.texture.height);
     if (isSliced) return DrawSliced(brush, *art, box);
@@ -188,7 +217,7 @@ void Rasteriser::Draw(const DrawSprite& sprite) {
 
     // A box that is whole pixels large takes its texture unfiltered, and so stays sharp.
     const Vec2 whole{pixels.x / scale.x, pixels.y / scale.y};
-    if (art && (whole - box.Size()).Length() < 1) box = Rect::Around(box.Centre(), whole);
+    if ((art || sprite.image) && (whole - box.Size()).Length() < 1) box = Rect::Around(box.Centre(), whole);
     if (sprite.mode == SpriteMode::Filled) return DrawFilled(brush, sprite, box);
     Blit(brush, kWholeTexture, box);
 }
@@ -261,8 +290,21 @@ void Rasteriser::Blit(const Brush& brush, Rect part, Rect box) {
     if (right.y == 0 && up.x == 0) {
         SDL_Rect to = SnapToPixels(brush.transform.Bounds(box));
         const int flip = (right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (up.y > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (SDL_RectEmpty(&to) || !CutToClip(from, to, _clip, flip)) return;
-        SDL_RenderCopyEx(&_renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (SDL_RectEmpty(&to) || !CutToClip(from, to, _clip, _output, flip)) return;
+        // A software renderer would stretch the pixel, through a surface of the box's size.
+        if (brush.texture.isPlain) {
+            SDL_SetRenderDrawBlendMode(&_renderer,
+                                       tint.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(&_renderer, tint.r, tint.g, tint.b, tint.a);
+            SDL_RenderFillRect(&_renderer, &to);
+            return;
+        }
+        // A copy that neither flips nor turns takes SDL's plain way.
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(&_renderer, texture, &from, &to);
+        } else {
+            SDL_RenderCopyEx(&_renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
     } else {
         const Rect to =
             Rect::Around(brush.transform.Apply(box.Centre()), Times(box.Size(), {right.Length(), up.Length()}));

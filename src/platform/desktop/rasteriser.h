@@ -8,12 +8,17 @@ Affine FitPicture(Vec2 surfaceSize);
 /// Draws a `DrawList` with an SDL renderer.
 class Rasteriser {
 public:
-    explicit Rasteriser(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {}
+    explicit Rasteriser(SDL_Renderer& renderer);
 
     void Draw(const DrawList& list);
     /// Shows a picture kept from one call to the next, drawn anew only within the rectangles of `damage` (in the
-    /// screen's units), or whole without them. It is kept in a texture of the renderer's output, the target meanwhile.
+    /// screen's units), or whole without them. A software renderer's output keeps it; any other's may not, so it is
+    /// kept in a texture of the output's size, the target meanwhile.
     void Redraw(const DrawList& list, const std::optional<List<Rect>>& damage);
+    /// Whether the picture is drawn straight into the output, and so only what `RedrawnAreas` covers changed there.
+    bool DrawsInPlace() const { return _drawsInPlace; }
+    /// What the last call drew anew, in the output's pixels.
+    const List<SDL_Rect>& RedrawnAreas() const { return _redrawnAreas; }
     /// The share of the output's pixels that the last call rasterised.
     float RedrawnShare() const { return _redrawnShare; }
     /// Without pixels, drawing only makes the textures that the picture needs, at the sizes that it needs them.
@@ -49,10 +54,15 @@ private:
     TextureCache _textures;
     Affine _toPixels;
     SDL_Rect _redrawn{};
+    SDL_Rect _output{};
     /// What the renderer is clipped to now, in pixels.
     SDL_Rect _clip{};
     Rect _visible = Rect::Screen();
     SdlPointer<SDL_Texture> _kept;
+    bool _drawsInPlace = false;
+    /// The size of the output when the picture was last drawn whole.
+    SDL_Point _keptSize{};
+    List<SDL_Rect> _redrawnAreas;
     float _redrawnShare = 1;
     bool _drawsPixels = true;
 };

@@ -63,6 +63,15 @@ SdlPointer<SDL_Surface> SurfaceOf(const Image& image) {
     return surface;
 }
 
+SdlPointer<SDL_Surface> SurfaceOf(const Image& image, int width, int height) {
+    SdlPointer<SDL_Surface> surface = SurfaceOf(image);
+    if (surface->w == width && surface->h == height) return surface;
+    auto stretched =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), "make room for an image");
+    if (SDL_SoftStretchLinear(surface.get(), nullptr, stretched.get(), nullptr) != 0) throw Error(SDL_GetError());
+    return stretched;
+}
+
 SdlPointer<SDL_Surface> SurfaceOf(const SpriteArt& art, int width, int height) {
     const std::string svg = Format("<svg width='{0}' height='{1}'><g transform='scale({2} {3})'>{4}</g></svg>", width,
                                    height, width / art.size.x, height / art.size.y, art.shapes);

@@ -12,6 +12,8 @@ public:
 
 Shared<Image> ImageOf(SDL_Surface& surface);
 SdlPointer<SDL_Surface> SurfaceOf(const Image& image);
+/// The image stretched to that size, filtered.
+SdlPointer<SDL_Surface> SurfaceOf(const Image& image, int width, int height);
 /// The art, stretched to that many pixels.
 SdlPointer<SDL_Surface> SurfaceOf(const SpriteArt& art, int width, int height);
 /// For a surface that `SurfaceOf` made.

@@ -15,13 +15,15 @@ const TextureCache::Texture& TextureCache::Of(const DrawSprite& sprite, Vec2 pix
     const int width = TextureSide(pixels.x), height = TextureSide(pixels.y);
     // A gradient makes a picture of its own, named by its two colours.
     const std::string tint = sprite.gradient ? (*sprite.gradient)[0].ToHex() + (*sprite.gradient)[1].ToHex() : "";
-    const Key key = sprite.art ? Key{sprite.art.Get(), width, height, sprite.isGrey, tint}
-                               : Key{sprite.image.Get(), 0, 0, sprite.isGrey, tint};
+    const Key key = sprite.art     ? Key{sprite.art.Get(), width, height, sprite.isGrey, tint}
+                    : sprite.image ? Key{sprite.image.Get(), width, height, sprite.isGrey, tint}
+                                   : Key{nullptr, 0, 0, sprite.isGrey, tint};
     return Fetch(key, [&](Texture& texture) {
         texture.art = sprite.art;
         texture.image = sprite.image;
+        texture.isPlain = !sprite.art && !sprite.image && !sprite.gradient;
         SdlPointer<SDL_Surface> surface = sprite.art     ? SurfaceOf(*sprite.art, width, height)
-                                          : sprite.image ? SurfaceOf(*sprite.image)
+                                          : sprite.image ? SurfaceOf(*sprite.image, width, height)
                                                          : SurfaceOf(Image(1, 1, std::string(4, '\xFF')));
         if (sprite.isGrey) DrainColor(*surface);
         if (sprite.gradient) TintVertically(*surface, (*sprite.gradient)[0], (*sprite.gradient)[1]);
@@ -48,8 +50,12 @@ const TextureCache::Texture& TextureCache::Fetch(const Key& key,
 
     // What fails stays as an empty entry, so it is reported once and not each frame.
     Contain("rasterising", [&] {
-        const SdlPointer<SDL_Surface> surface = rasterise(texture);
-        if (!surface) return;
+        const SdlPointer<SDL_Surface> rasterised = rasterise(texture);
+        if (!rasterised) return;
+        // The picture kept and the window's surface order their channels so, and a blend between the same order
+        // takes SDL's fast path.
+        const SdlPointer<SDL_Surface> surface =
+            Own(SDL_ConvertSurfaceFormat(rasterised.get(), SDL_PIXELFORMAT_ARGB8888, 0), "convert a texture");
         texture.handle = Own(SDL_CreateTextureFromSurface(&_renderer, surface.get()), "make a texture");
         texture.width = surface->w;
         texture.height = surface->h;

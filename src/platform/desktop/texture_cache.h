@@ -16,6 +16,8 @@ public:
         int height = 0;
         int baseline = 0;
         std::int64_t lastFrame = 0;
+        /// One white pixel, as for a sprite of no art: a fill of the tint's colour draws the same.
+        bool isPlain = false;
         /// Held so that their addresses, which are part of the key, are not used again.
         Shared<SpriteArt> art;
         Shared<Image> image;
@@ -34,7 +36,7 @@ public:
     bool IsOverBudget() const;
     std::size_t Count() const { return _textures.size(); }
 
-    /// Art is rasterised at `pixels`; an image keeps its own size.
+    /// Art and images are rasterised at `pixels`, so that they are copied to the screen unscaled.
     const Texture& Of(const DrawSprite& sprite, Vec2 pixels);
     const Texture& Of(const TextRun& run, float pixelSize);
     /// Once over its budget, drops whatever this frame did not use.

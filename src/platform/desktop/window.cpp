@@ -161,7 +161,13 @@ void Window::Present() {
     _lastActivityTime = _lastFrameTime;
     if (damage && damage->empty()) return;
     _rasteriser->Redraw(_shown, damage);
-    SDL_RenderPresent(_renderer.get());
+    // Drawn straight into the window's surface, only what was drawn anew goes to the screen.
+    if (_rasteriser->DrawsInPlace()) {
+        const List<SDL_Rect>& areas = _rasteriser->RedrawnAreas();
+        SDL_UpdateWindowSurfaceRects(_window.get(), areas.data(), areas.Count());
+    } else {
+        SDL_RenderPresent(_renderer.get());
+    }
     ++_framesDrawn;
 }
 

@@ -149,11 +149,17 @@ int PixelsOffAfterARedraw(const DrawList& before, const DrawList& after, float& 
 
 TEST(Rasteriser, ARedrawOfTheDamageAloneGivesThePictureOfAWholeOne) {
     // A marker moves over a map; in the second case under a veil stretched over the screen from a small sliced art,
-    // as a popup's frame is, whose middle the narrow scrap of damage cuts to less than a texel.
-    for (const bool isVeiled : {false, true}) {
-        SCOPED_TRACE(isVeiled ? "under a veil" : "in the open");
+    // as a popup's frame is, whose middle the narrow scrap of damage cuts to less than a texel; in the third over a
+    // map larger than the screen at a zoom between the steps at which it is rasterised, which is cut at the screen's
+    // edges before the scrap is.
+    for (const std::string_view kind : {"in the open", "under a veil", "over a zoomed map"}) {
+        SCOPED_TRACE(kind);
         DrawSprite map = TwoToneSprite();
         map.box = Rect::Screen();
+        if (kind == "over a zoomed map") {
+            map.box = Rect::Around({100, 50}, {1800, 1100});
+            map.transform = Affine::Of({}, 0, {0.85f, 0.85f});
+        }
         DrawSprite marker = TwoToneSprite();
         marker.box = Rect::Around({100, 100}, {60, 60});
         marker.tint = {1, 1, 1, 0.5f};
@@ -166,7 +172,7 @@ TEST(Rasteriser, ARedrawOfTheDamageAloneGivesThePictureOfAWholeOne) {
             if (list == &after) marker.box = Rect::Around({-150, 40}, {60, 60});
             list->Add(map);
             list->Add(marker);
-            if (isVeiled) list->Add(veil);
+            if (kind == "under a veil") list->Add(veil);
         }
         float share = 1;
         EXPECT_EQ(PixelsOffAfterARedraw(before, after, share), 0);
