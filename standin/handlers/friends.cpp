@@ -20,12 +20,32 @@ struct FriendCircle : Record {
 
 }  // namespace
 
+/// The members of the full guild are made up beyond the neighbours, known by number alone.
+bool IsWarden(int userId) {
+    return userId >= Neighbours::kFirstWarden &&
+           userId < Neighbours::kFirstWarden + Tables().GameConfigInt("GUILD_MAXMEMBER");
+}
+
+LeaderInfo WardenLeader(int userId) {
+    const int number = userId - Neighbours::kFirstWarden;
+    LeaderInfo leader;
+    leader._userId = userId;
+    leader._userName = Format("Warden{0}", number + 1);
+    leader._honorPoint = 1200;
+    leader._characterIdx = leader._characterId = number % kNeighbourNames.Count() + 1;
+    leader._grade = 3;
+    leader._level = 20;
+    leader._strChangeTime = Util::GetCurrentTime().AddHours(-number).ToString();
+    return leader;
+}
+
 bool Neighbours::IsOne(int userId) {
-    return userId >= kFirstNeighbour && userId < kFirstNeighbour + kNeighbourNames.Count();
+    return (userId >= kFirstNeighbour && userId < kFirstNeighbour + kNeighbourNames.Count()) || IsWarden(userId);
 }
 
 LeaderInfo Neighbours::Leader(int userId) {
     Require(IsOne(userId), "No such player");
+    if (IsWarden(userId)) return WardenLeader(userId);
     const int number = userId - kFirstNeighbour;
     LeaderInfo leader;
     leader._userId = userId;

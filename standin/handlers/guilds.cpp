@@ -57,8 +57,7 @@ struct SiteGuilds : Record {
 
 constexpr int kFirstNeighbour = 9001;
 constexpr int kNeighbourCount = 8;
-// The members of the full guild are made up beyond the neighbours.
-constexpr int kFirstWarden = 9101;
+constexpr int kFirstWarden = Neighbours::kFirstWarden;
 
 double Now() { return Util::gettimeof64bit(Util::GetCurrentTime()); }
 double HoursAgo(double hours) { return Util::gettimeof64bit(Util::GetCurrentTime().AddHours(-hours)); }

@@ -7,6 +7,9 @@
 /// The made-up players whom the friends lists, the chat and the profiles show.
 namespace Neighbours {
 
+/// The first of the full guild's members, who are made up beyond the named neighbours.
+constexpr int kFirstWarden = 9101;
+
 bool IsOne(int userId);
 LeaderInfo Leader(int userId);
 /// Those whose names hold the text, a literal match that ignores case.
