@@ -133,7 +133,9 @@ Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
     co_await Engine::Instance().LoadScene(sceneName);
     co_await EndOfFrame();
     Contain("EnterScene", [&] {
-        Popups().Show<PopupLock>().InitPopup(lockSeconds);
+        // A frame longer than the lock would let touches reach the scene while a change pressed there is still
+        // dropped: the lock also lasts until the change has ended.
+        Popups().Show<PopupLock>().InitPopup(lockSeconds, [this] { return IsChangeScene(); });
         _curScene->Enter();
     });
     co_await EndOfFrame();

@@ -7,5 +7,11 @@ REGISTER_POPUP(PopupLock);
 void PopupLock::OnUpdate() {
     if (_autoCloseTime <= 0) return;
     _autoCloseTime -= Time().delta;
-    if (_autoCloseTime <= 0) ClosePopup();
+    if (_autoCloseTime > 0) return;
+    // Past its time, but still asked to hold: it closes on the first frame that no longer needs it.
+    if (_holdWhile && _holdWhile()) {
+        _autoCloseTime = std::numeric_limits<float>::min();
+        return;
+    }
+    ClosePopup();
 }

@@ -95,6 +95,22 @@ TEST_F(Shell, ASecondChangeDuringAFadeIsDropped) {
     EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
 }
 
+TEST_F(Shell, TheNewSceneTakesNoTouchUntilTheChangeHasEndedHoweverLongItsFrames) {
+    for (const LoadingType type : {LoadingType::Normal, LoadingType::Fade}) {
+        const bool toMarsh = type == LoadingType::Normal;
+        SceneDirector::ChangeScene(toMarsh ? "Marsh" : "Meadow", type);
+        for (int frame = 0; frame < 40; ++frame) {
+            Engine::Instance().RunFrame(0.3f);
+            const bool isArrived = toMarsh ? SceneDirector::GetCurScene<MarshScene>() != nullptr
+                                           : SceneDirector::GetCurScene<MeadowScene>() != nullptr;
+            if (isArrived && !Popups().IsOpenPopup(PopupType::Lock))
+                ASSERT_FALSE(SceneDirector::Instance().IsChangeScene()) << ToInt(type) << " " << frame;
+        }
+        EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Lock));
+    }
+}
+
 TEST_F(Shell, AForcedChangeWinsAtEveryMomentOfAnother) {
     for (const LoadingType type : {LoadingType::Normal, LoadingType::Fade, LoadingType::FadeEffect}) {
         for (int frames = 0; frames < 18; ++frames) {
