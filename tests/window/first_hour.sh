@@ -29,13 +29,13 @@ type Wren
 key Return
 until_seen : 'grep -q "\"_userName\":\"Wren\"" "$account"'
 
-# Skip the welcome and the world's tutorial, each with its question, then leave from the world with the back key.
+# Skip the welcome and the world's tutorial, each with its question, then leave from the world with the back key. The
+# story after the welcome may end by itself before its skip is pressed.
 tap Intro1/Skip
-tap TutorialObject/Skip
+press_until TutorialObject/Skip Msg_MsgBox_Two/*/Yes
 tap Msg_MsgBox_Two/*/Yes
-tap Intro2/Skip
-wait_scene World
-tap TutorialObject/Skip
+until_seen 'click_settled report_line Intro2/Skip' '[[ $(scene) == World ]]'
+press_until TutorialObject/Skip Msg_MsgBox_Two/*/Yes
 tap Msg_MsgBox_Two/*/Yes
 until_seen : '! seen TutorialObject'
 leave

@@ -151,13 +151,20 @@ click_line() {
     # shellcheck disable=SC2046  # two numbers
     click $(cut -f1,2 <<<"$1")
 }
-# Presses what FIND (report_line or report_text_line) finds once it has stood still for a moment: the buttons of a
-# popup that is still opening move, and a slow build shows that for longer.
+# The frame after which the client last wrote its report.
+report_frame() { [[ -f $report ]] && sed -n '2s/^frame //p' "$report"; }
+# Presses what FIND (report_line or report_text_line) finds once it has stood still for a moment and over a frame at
+# least: the buttons of a popup that is still opening move, and a slow build may draw no frame in that moment.
 click_settled() {
-    local first
+    local first frame
     first=$("$1" "$2")
     [[ -n $first ]] || return 1
+    frame=$(report_frame)
     sleep 0.3
+    for _ in $(seq 30); do
+        [[ $(report_frame) != "$frame" ]] && break
+        sleep 0.1
+    done
     [[ $("$1" "$2") == "$first" ]] || return 1
     click_line "$first"
 }

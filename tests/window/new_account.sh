@@ -33,10 +33,10 @@ look welcome_skip
 tap Msg_MsgBox_Two/*/Close
 until_seen 'click 640 360' 'seen Intro2/Skip'
 look welcome_end
-tap Intro2/Skip
+# The story may end by itself before its skip is pressed.
+until_seen 'click_settled report_line Intro2/Skip' '[[ $(scene) == World ]]'
 
 # The March: each press moves the tutorial on, and only the button that it points at answers.
-wait_scene World
 look world_tutorial
 until_seen 'click 640 360' 'seen Menus/Control'
 look world_company

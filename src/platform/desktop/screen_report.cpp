@@ -18,7 +18,9 @@ std::string ShownTextOf(const Node& node) {
 }
 
 std::string DescribeScreen() {
-    std::string text = "scene " + Engine::Instance().SceneName() + '\n';
+    // The frame lets a reader tell a node that stands still from a client that has drawn nothing since.
+    std::string text =
+        Format("scene {0}\nframe {1}\n", Engine::Instance().SceneName(), Engine::Instance().Time().frame);
     for (const List<Node*>& nodes : {FindPressable(), FindFields()}) {
         for (const Node* node : nodes) {
             const Vec2 centre = CentreOf(*node);

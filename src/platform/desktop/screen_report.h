@@ -2,9 +2,9 @@
 
 #include <string>
 
-/// For tests in a real window: keeps a file that says which scene shows ("scene NAME" on the first line) and where each
-/// button and text field that a press would reach lies, one a line as "X, Y, path, text" between tabs, in the units of
-/// the 1280 x 720 picture from its top left.
+/// For tests in a real window: keeps a file that says which scene shows ("scene NAME" on the first line), the frame
+/// that it was written after ("frame N" on the second), and where each button and text field that a press would reach
+/// lies, one a line as "X, Y, path, text" between tabs, in the units of the 1280 x 720 picture from its top left.
 class ScreenReport {
 public:
     /// Does nothing with an empty path.
