@@ -74,7 +74,8 @@ std::string StandInProcess::Tell(const List<std::string>& words) const {
     constexpr int kPatientSeconds = 60;
     client.set_read_timeout(kPatientSeconds);
     const httplib::Result reply = client.Post("/control", ToJson(words), "application/json");
-    if (!reply) throw Error("The stand-in does not answer");
+    if (!reply)
+        throw Error(Format("The stand-in does not answer \"{0}\": {1}", Join(words, " "), to_string(reply.error())));
     if (reply->status != kHttpOk)
         throw Error(Format("The stand-in refuses \"{0}\": {1}", Join(words, " "), reply->body));
     return reply->body;
