@@ -50,17 +50,22 @@ protected:
 };
 
 TEST_F(LoginChain, SendsEighteenInTurnAndThenTheRestTogether) {
+    // The rest are counted as the client starts them, not as they reach the stand-in: on a busy machine the stand-in
+    // can take longer than a request's time-out to answer them all, and one sent again goes a frame later.
+    int started = 0;
+    HttpClient::Instance().SetOnStart([&started] { ++started; });
     const Handle<Node> chain = WWWLoader::StartFor("Login", "World");
-    List<std::string> before;
-    List<std::string> burst;
-    for (int frame = 0; frame < 1000 && !burst.Contains("getGuide"); ++frame) {
-        for (const std::string& name : burst) before.Add(name);
+    List<std::string> posted;
+    int mostInOneFrame = 0;
+    for (int frame = 0; frame < 1000 && !posted.Contains("getGuide"); ++frame) {
         Run(kFrameSeconds / 2);
         HttpClient::WaitUntilIdle();
-        burst = TakeNames();
+        mostInOneFrame = std::max(mostInOneFrame, std::exchange(started, 0));
+        posted.Append(TakeNames());
     }
-    EXPECT_THAT(OnlyInTurn(before), ElementsAreArray(kInTurn));
-    EXPECT_EQ(burst.Count(), 51);
+    HttpClient::Instance().SetOnStart(nullptr);
+    EXPECT_THAT(OnlyInTurn(posted), ElementsAreArray(kInTurn));
+    EXPECT_EQ(mostInOneFrame, 51);
     Run(3);
     EXPECT_FALSE(chain);
     EXPECT_EQ(_standIn.Tell({"unhandled"}), "");
