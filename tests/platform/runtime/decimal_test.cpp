@@ -1,5 +1,6 @@
 #include "platform/runtime/decimal.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 #include "support/support.h"
@@ -46,13 +47,25 @@ TEST(Decimal, KeepsItsScaleInText) {
         EXPECT_FALSE(Decimal::TryParse(bad)) << bad;
 }
 
+/// One operation of two decimals written out, and the text that it must give.
+struct ArithmeticCase {
+    const char* a;
+    char operation;
+    const char* b;
+    const char* result;
+};
+
+template <std::size_t N>
+void ExpectResults(const ArithmeticCase (&cases)[N]) {
+    for (const auto& [a, operation, b, result] : cases) {
+        const Decimal x = Decimal::Parse(a), y = Decimal::Parse(b);
+        const Decimal got = operation == '+' ? x + y : operation == '-' ? x - y : operation == '*' ? x * y : x / y;
+        EXPECT_EQ(got.ToString(), result) << a << operation << b;
+    }
+}
+
 TEST(Decimal, RoundsProductsAndQuotientsHalfToEvenInTheirLastPlace) {
-    const struct {
-        const char* a;
-        char operation;
-        const char* b;
-        const char* result;
-    } cases[] = {
+    const ArithmeticCase cases[] = {
         {"12345.67890123456789012345678", '*', "1.0375", "12808.641860030864186003086409"},
         {"7922816251426433759354395033.5", '*', "10", "79228162514264337593543950335"},
         {"0.0000000000000000000000000125", '*', "0.5", "0.0000000000000000000000000062"},
@@ -62,19 +75,11 @@ TEST(Decimal, RoundsProductsAndQuotientsHalfToEvenInTheirLastPlace) {
         {"123456789012345678901", '/', "0.8", "154320986265432098626.25"},
         {"1000000000000000000000000", '/', "0.0008", "1250000000000000000000000000"},
     };
-    for (const auto& [a, operation, b, result] : cases) {
-        const Decimal x = Decimal::Parse(a), y = Decimal::Parse(b);
-        EXPECT_EQ((operation == '*' ? x * y : x / y).ToString(), result) << a << operation << b;
-    }
+    ExpectResults(cases);
 }
 
 TEST(Decimal, AddsAndComparesAcrossScalesAtTheLargerScale) {
-    const struct {
-        const char* a;
-        char operation;
-        const char* b;
-        const char* result;
-    } cases[] = {
+    const ArithmeticCase cases[] = {
         {"0.7692307692307692307692307692", '-', "0.1", "0.6692307692307692307692307692"},
         {"123456789012345678.9", '+', "0.0000000001", "123456789012345678.9000000001"},
         {"-7.9228162514264337593543950335", '+', "0.1", "-7.8228162514264337593543950335"},
@@ -82,10 +87,7 @@ TEST(Decimal, AddsAndComparesAcrossScalesAtTheLargerScale) {
         // Past 96 bits the sum gives up its last place, half to even.
         {"7.9228162514264337593543950335", '+', "0.1", "8.022816251426433759354395034"},
     };
-    for (const auto& [a, operation, b, result] : cases) {
-        const Decimal x = Decimal::Parse(a), y = Decimal::Parse(b);
-        EXPECT_EQ((operation == '+' ? x + y : x - y).ToString(), result) << a << operation << b;
-    }
+    ExpectResults(cases);
     const Decimal rate = Decimal::Parse("0.7692307692307692307692307692");
     EXPECT_LT(0.7_m, rate);
     EXPECT_GT(0.77_m, rate);
