@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.h"
 #include "state/inventory.h"
 #include "support/rules/skirmish.h"
 #include "support/rules/unit_tables.h"
@@ -23,12 +24,17 @@ void FullLengthBattle(benchmark::State& state) {
     Skirmish skirmish;
     for (int i = 0; i < state.range(0) / 2; ++i) skirmish.side1.units.Add(111 + i % 5);
     skirmish.side2 = skirmish.side1;
+    std::int64_t allocations = 0;
     for (auto _ : state) {
         const auto battle = skirmish.Begin();
+        const std::int64_t before = AllocationsSoFar();
         battle->PlayToEnd();
+        allocations = AllocationsSoFar() - before;
         if (battle->_time != battle->_timeLimit) state.SkipWithError("The battle ended early");
         state.counters["records"] = battle->_listData.Count();
     }
+    // Those of the last battle's ticks, which reuse the memory of the records and snapshots of the battle before.
+    state.counters["allocations"] = static_cast<double>(allocations);
     ShutDownServices();
 }
 BENCHMARK(FullLengthBattle)->Arg(2)->Arg(4)->Arg(10)->Arg(16)->Arg(20)->Unit(benchmark::kMillisecond);

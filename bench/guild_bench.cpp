@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocations.h"
 #include "bench/frames.h"
 #include "design/table_loader.h"
 #include "features/guild/popup_guild.h"
@@ -12,19 +9,6 @@
 #include "net/content/res_manager.h"
 #include "platform/widgets/layout.h"
 #include "state/game_data.h"
-
-// Counts the allocations of the whole program, so that a step can show that it makes none.
-namespace {
-std::atomic<std::int64_t> gGuildBenchAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gGuildBenchAllocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -108,9 +92,9 @@ void HubRefreshWhileNothingChanges(benchmark::State& state) {
     hub.UpdateAttendUI();
     std::int64_t allocations = 0;
     for (auto _ : state) {
-        const std::int64_t before = gGuildBenchAllocations;
+        const std::int64_t before = AllocationsSoFar();
         hub.UpdateAttendUI();
-        allocations += gGuildBenchAllocations - before;
+        allocations += AllocationsSoFar() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     ShutDownServices();

@@ -217,6 +217,8 @@ protected:
                                              DeBuffKind::defense_mul};
     const StatKinds& AttackKinds() const;
 
+    /// The attributes whose stats a battle keeps: the five colours.
+    static constexpr int kKeptAttributes = 5;
     enum class KeptStat {
         BattleHp,
         BattleAttack,
@@ -228,8 +230,14 @@ protected:
         CriticalChance,
         CriticalDamage,
         Size,
-        Count
+        /// Of each of the first attributes, the attack and then the defence.
+        AttributeAttack,
+        AttributeDefence = AttributeAttack + kKeptAttributes,
+        Count = AttributeDefence + kKeptAttributes
     };
+    static KeptStat NthKept(KeptStat first, int attributeType) {
+        return static_cast<KeptStat>(static_cast<int>(first) + attributeType - 1);
+    }
     /// The stat as last worked out, or else `compute()`, which is kept unless it read a volatile buff group. A kept
     /// stat outlives changes to the buffs of kinds that it did not read.
     template <class Compute>

@@ -125,15 +125,23 @@ int AliveObject::AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debu
 }
 
 int AliveObject::getAttributeAttk(int attributeType) const {
-    const auto row = Tables().GetAttributeStat(attributeType, Rates().attributeStatGroup);
-    const int change = AttributeChange(SkillKind::attribute1_sum_attk, BuffKind::attribute1_sum_attk,
-                                       DeBuffKind::attribute1_sum_attk, attributeType);
-    return std::max(0, (row ? row->_attributeAttack : 0) + change);
+    const auto compute = [this, attributeType] {
+        const auto row = Tables().GetAttributeStat(attributeType, Rates().attributeStatGroup);
+        const int change = AttributeChange(SkillKind::attribute1_sum_attk, BuffKind::attribute1_sum_attk,
+                                           DeBuffKind::attribute1_sum_attk, attributeType);
+        return std::max(0, (row ? row->_attributeAttack : 0) + change);
+    };
+    if (attributeType < 1 || attributeType > kKeptAttributes) return compute();
+    return Kept(NthKept(KeptStat::AttributeAttack, attributeType), compute);
 }
 
 int AliveObject::getAttributeDef(int attributeType) const {
-    const auto row = Tables().GetAttributeStat(attributeType, Rates().attributeStatGroup);
-    const int change = AttributeChange(SkillKind::attribute1_sum_def, BuffKind::attribute1_sum_def,
-                                       DeBuffKind::attribute1_sum_def, attributeType);
-    return (row ? row->_attributeDefense : 0) + change;
+    const auto compute = [this, attributeType] {
+        const auto row = Tables().GetAttributeStat(attributeType, Rates().attributeStatGroup);
+        const int change = AttributeChange(SkillKind::attribute1_sum_def, BuffKind::attribute1_sum_def,
+                                           DeBuffKind::attribute1_sum_def, attributeType);
+        return (row ? row->_attributeDefense : 0) + change;
+    };
+    if (attributeType < 1 || attributeType > kKeptAttributes) return compute();
+    return Kept(NthKept(KeptStat::AttributeDefence, attributeType), compute);
 }

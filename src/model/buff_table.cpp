@@ -9,12 +9,6 @@ const Decimal& SlotValue(const BuffEntry<Kind>& entry, int slot) {
     return slot == 2 ? entry._value2 : entry._value1;
 }
 
-// What entries of one key compete by. Of several stuns, the longest wins.
-const Decimal& Strength(const BuffData& entry, int slot) { return SlotValue(entry, slot); }
-const Decimal& Strength(const DeBuffData& entry, int slot) {
-    return slot == 1 && entry._type == static_cast<int>(DeBuffKind::sturn) ? entry._remainTime : SlotValue(entry, slot);
-}
-
 bool Stacks(const BuffData&) { return false; }
 bool Stacks(const DeBuffData& entry) { return IsDamageOverTime(entry.GetBuffType()); }
 
@@ -32,40 +26,26 @@ bool IsVolatile(const BuffData& entry) {
     return entry._isInterval || kind == BuffKind::dodge || kind == BuffKind::dodge_m;
 }
 
-/// Whether the time left ranks an entry against the others of its key, so that counting down changes answers.
-bool RanksByTime(const BuffData&) { return false; }
-bool RanksByTime(const DeBuffData& entry) { return entry._type == static_cast<int>(DeBuffKind::sturn); }
+/// Whether the time left ranks an entry against the others of its key.
+bool RanksByTime(const BuffData&, int) { return false; }
+bool RanksByTime(const DeBuffData& entry, int slot) {
+    return slot == 1 && entry._type == static_cast<int>(DeBuffKind::sturn);
+}
+
+/// Beyond this many millionths (some 30 years) an entry is looked at again only once the clock is that far on.
+constexpr std::int64_t kFarAhead = std::int64_t{1} << 60;
+
+/// `seconds` (positive) in whole millionths, rounded down.
+std::int64_t MillionthsDown(const Decimal& seconds) {
+    if (const auto exact = InMillionths(seconds)) return *exact;
+    if (seconds >= Decimal(kFarAhead / kMillionth)) return kFarAhead;
+    return ToInt64(seconds * kMillionth);
+}
 
 bool IsSpentShield(const DeBuffData&) { return false; }
 bool IsSpentShield(const BuffData& entry) {
     const BuffKind kind = entry.GetBuffType();
     return (kind == BuffKind::protection || kind == BuffKind::protection_count) && entry._value1 <= 0;
-}
-
-/// Reports the entries of one key that act now, and re-arms every one that is due. `stirred` is set when an entry was
-/// re-armed or rolled for, that is, when asking again might not give the same answer.
-template <class Entry, class Report>
-void ForEachInForce(List<Entry>& entries, int slot, Report report, bool& stirred) {
-    const auto act = [&](const Entry& entry) {
-        if ((slot == 1 || slot == 2) && TakesEffect(entry, slot)) report(entry);
-    };
-    const auto keepStronger = [&](const Entry*& held, const Entry& entry) {
-        if (!held || Strength(entry, slot) > Strength(*held, slot)) held = &entry;
-    };
-
-    const bool stacks = entries.Any([](const Entry& entry) { return Stacks(entry); });
-    const Entry* strongest = nullptr;
-    const Entry* strongestDue = nullptr;
-    for (Entry& entry : entries) {
-        if (entry.IsExpired()) continue;
-        if (!stacks) keepStronger(strongest, entry);
-        if (entry.IsWaiting()) continue;
-        stirred |= IsVolatile(entry);
-        if (entry._isInterval) entry._refInterval = entry._interval;
-        stacks ? act(entry) : keepStronger(strongestDue, entry);
-    }
-    // An interval entry does not act while a stronger one waits for its turn.
-    if (strongestDue && (!strongestDue->_isInterval || strongestDue == strongest)) act(*strongestDue);
 }
 
 void DrawDown(Decimal& stock, Decimal& demand) {
@@ -80,6 +60,138 @@ void DrawDown(Decimal& stock, Decimal& demand) {
 std::uint64_t BuffStirs() { return gStirs; }
 
 template <class Kind>
+Decimal BuffTable<Kind>::Clock() const {
+    if (!_clockInMillionths) return _clock;
+    static constexpr std::array<std::int64_t, kMillionthPlaces + 1> kPlacesBelow{1'000'000, 100'000, 10'000, 1'000,
+                                                                                 100,       10,      1};
+    const std::int64_t whole = _millionths / kPlacesBelow[_clockScale];
+    return Decimal::FromParts(static_cast<std::uint64_t>(whole < 0 ? -whole : whole), _clockScale, whole < 0);
+}
+
+template <class Kind>
+Decimal BuffTable<Kind>::RemainNow(const Entry& entry) const {
+    if (!entry._isRemainTime) return entry._remainTime;
+    const Decimal now = Clock();
+    return entry._since == now ? entry._remainTime : entry._remainTime - (now - entry._since);
+}
+
+template <class Kind>
+void BuffTable<Kind>::BringUpToDate(Entry& entry) const {
+    const Decimal now = Clock();
+    if (entry._since == now) return;
+    const Decimal elapsed = now - entry._since;
+    if (entry._isRemainTime) entry._remainTime -= elapsed;
+    if (entry._isInterval) entry._refInterval -= elapsed;
+    entry._since = now;
+}
+
+template <class Kind>
+void BuffTable<Kind>::Mark(Entry& entry) {
+    const Decimal now = Clock();
+    const bool changes = entry._since != now;
+    const Decimal elapsed = changes ? now - entry._since : Decimal();
+    const Decimal remain = changes && entry._isRemainTime ? entry._remainTime - elapsed : entry._remainTime;
+    entry._ended = entry._isRemainTime && !remain.IsPositive();
+    entry._eventAt = kNever;
+    if (entry._isRemainTime && !entry._ended) entry._eventAt = _millionths + MillionthsDown(remain);
+    entry._waiting = false;
+    if (entry._isInterval) {
+        const Decimal turn = changes ? entry._refInterval - elapsed : entry._refInterval;
+        entry._waiting = turn.IsPositive();
+        if (entry._waiting) entry._eventAt = std::min(entry._eventAt, _millionths + MillionthsDown(turn));
+    }
+    _nextEvent = std::min(_nextEvent, entry._eventAt);
+}
+
+template <class Kind>
+void BuffTable<Kind>::NoteEvents() {
+    // Only the volatile groups, whose answers are never kept, read whether an entry waits for its turn, so a turn
+    // that comes round changes no revision.
+    _nextEvent = kNever;
+    bool ended = false;
+    bool turned = false;
+    for (Group& group : _groups) {
+        bool groupEnded = false;
+        for (Entry& entry : group.entries) {
+            if (_clockInMillionths && entry._eventAt > _millionths) {
+                _nextEvent = std::min(_nextEvent, entry._eventAt);
+                continue;
+            }
+            const bool wasEnded = entry._ended;
+            const bool wasWaiting = entry._waiting;
+            Mark(entry);
+            groupEnded |= wasEnded != entry._ended;
+            turned |= wasWaiting != entry._waiting;
+        }
+        if (!groupEnded) continue;
+        if (!std::exchange(ended, true)) ++_revision;
+        NoteChange(group.key);
+    }
+    if (ended) _mayHaveEnded = true;
+    if (ended || turned) ++_countDowns;
+}
+
+template <class Kind>
+void BuffTable<Kind>::SettleWritten() {
+    _unsettled = false;
+    _nextEvent = kNever;
+    const Decimal now = Clock();
+    for (Group& group : _groups) {
+        for (Entry& entry : group.entries) {
+            entry._since = now;
+            Mark(entry);
+        }
+    }
+}
+
+template <class Kind>
+auto BuffTable<Kind>::Groups() -> List<Group>& {
+    Settle();
+    for (Group& group : _groups) {
+        for (Entry& entry : group.entries) BringUpToDate(entry);
+    }
+    _unsettled = true;
+    _allChangedAt = ++_revision;
+    _mayHaveEnded = true;
+    _holdingUnknown = true;
+    return _groups;
+}
+
+template <class Kind>
+template <class Report>
+void BuffTable<Kind>::ForEachInForce(List<Entry>& entries, int slot, Report report, bool& stirred) {
+    const auto act = [&](const Entry& entry) {
+        if ((slot == 1 || slot == 2) && TakesEffect(entry, slot)) report(entry);
+    };
+    // Of several stuns, the longest wins; other entries compete by their value.
+    const auto stronger = [&](const Entry& entry, const Entry& held) {
+        return RanksByTime(entry, slot) ? RemainNow(entry) > RemainNow(held)
+                                        : SlotValue(entry, slot) > SlotValue(held, slot);
+    };
+    const auto keepStronger = [&](const Entry*& held, const Entry& entry) {
+        if (!held || stronger(entry, *held)) held = &entry;
+    };
+
+    const bool stacks = entries.Any([](const Entry& entry) { return Stacks(entry); });
+    const Entry* strongest = nullptr;
+    const Entry* strongestDue = nullptr;
+    for (Entry& entry : entries) {
+        if (entry._ended) continue;
+        if (!stacks) keepStronger(strongest, entry);
+        if (entry._waiting) continue;
+        stirred |= IsVolatile(entry);
+        if (entry._isInterval) {
+            BringUpToDate(entry);
+            entry._refInterval = entry._interval;
+            Mark(entry);
+        }
+        stacks ? act(entry) : keepStronger(strongestDue, entry);
+    }
+    // An interval entry does not act while a stronger one waits for its turn.
+    if (strongestDue && (!strongestDue->_isInterval || strongestDue == strongest)) act(*strongestDue);
+}
+
+template <class Kind>
 auto BuffTable<Kind>::Find(int key) -> Group* {
     if (!MayHold(key)) return nullptr;
     const auto found = std::ranges::find(_groups, key, &Group::key);
@@ -88,6 +200,9 @@ auto BuffTable<Kind>::Find(int key) -> Group* {
 
 template <class Kind>
 void BuffTable<Kind>::Add(int key, Entry entry) {
+    Settle();
+    entry._since = Clock();
+    Mark(entry);
     ++_revision;
     NoteChange(key);
     _mayHaveEnded = true;
@@ -136,12 +251,14 @@ BuffValues BuffTable<Kind>::QueryKey(int key, List<int>* acted, int slot) {
     BuffValues result;
     _reads |= ReadBitOf(key);
     if (!HoldsNow(key)) return result;
+    Settle();
     if (Group* group = Find(key)) Select(*group, acted, slot, result);
     return result;
 }
 
 template <class Kind>
 BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
+    Settle();
     BuffValues result;
     for (const int position : _byKey) {
         Group& group = _groups[position];
@@ -155,9 +272,10 @@ template <class Kind>
 int BuffTable<Kind>::CountActiveAsking() {
     // The steady groups are counted once for each revision. The volatile ones are asked every time, for what their
     // asking does, until a count in which none of their entries was due: asking again then does nothing and gives the
-    // same count, until the table changes or counts down.
+    // same count, until the table changes or an entry ends or comes to its turn.
+    Settle();
     bool stirred = false;
-    const auto countIn = [&stirred](Group& group) {
+    const auto countIn = [this, &stirred](Group& group) {
         int count = 0;
         ForEachInForce(group.entries, 1, [&](const Entry&) { ++count; }, stirred);
         return count;
@@ -188,11 +306,12 @@ template <class Kind>
 Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
     Group* group = Find(key);
     if (!group) return value1;
+    Settle();
     ++_revision;
     NoteChange(key);
     _mayHaveEnded = true;
     for (Entry& entry : group->entries) {
-        if (entry.IsExpired() || entry.IsWaiting()) continue;
+        if (entry._ended || entry._waiting) continue;
         DrawDown(entry._value1, value1);
         DrawDown(entry._value2, value2);
     }
@@ -200,42 +319,22 @@ Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
 }
 
 template <class Kind>
-void BuffTable<Kind>::CountDown(Decimal seconds) {
-    ++_countDowns;
-    // Only the volatile groups, whose answers are never kept, read the time to their next turn.
-    bool changed = false;
-    for (Group& group : _groups) {
-        bool groupChanged = false;
-        for (Entry& entry : group.entries) {
-            if (entry._isRemainTime) {
-                const bool wasRunning = entry._remainTime.IsPositive();
-                entry._remainTime -= seconds;
-                groupChanged |= wasRunning != entry._remainTime.IsPositive() || RanksByTime(entry);
-            }
-            if (entry._isInterval) entry._refInterval -= seconds;
-        }
-        if (!groupChanged) continue;
-        if (!std::exchange(changed, true)) ++_revision;
-        NoteChange(group.key);
-    }
-    if (changed) _mayHaveEnded = true;
-}
-
-template <class Kind>
 auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
     List<Entry> ended;
     if (!std::exchange(_mayHaveEnded, false)) return ended;
+    Settle();
     for (Group& group : _groups) {
         const int endedBefore = ended.Count();
-        for (const Entry& entry : group.entries) {
+        for (Entry& entry : group.entries) {
+            if (entry._ended || IsSpentShield(entry)) BringUpToDate(entry);
             // A shield that runs out both ways at once ends twice, as it does on the server.
-            if (entry.IsExpired()) ended.Add(entry);
+            if (entry._ended) ended.Add(entry);
             if (IsSpentShield(entry)) ended.Add(entry);
         }
         if (ended.Count() == endedBefore) continue;
         ++_revision;
         NoteChange(group.key);
-        group.entries.RemoveIf([](const Entry& entry) { return entry.IsExpired() || IsSpentShield(entry); });
+        group.entries.RemoveIf([](const Entry& entry) { return entry._ended || IsSpentShield(entry); });
         _holdingUnknown = _holdingUnknown || group.entries.empty();
     }
     return ended;

@@ -5,6 +5,7 @@
 #include <bitset>
 
 #include "model/buff_kind.h"
+#include "model/millionths.h"
 #include "model/ratio.h"
 #include "platform/runtime/runtime.h"
 
@@ -16,11 +17,13 @@ constexpr int kBuffGroupStep = static_cast<int>(BuffKind::OVERLAPPED);
 constexpr int kImmunityOffset = static_cast<int>(BuffKind::immnue);
 
 /// One buff or debuff on a fighter.
+///
+/// In a table the two times are as of `_since` on the table's clock, and are brought up to date only where something
+/// reads them; what the entry is doing now is kept in `_ended` and `_waiting`. An entry out of `Groups()` or
+/// `TakeEnded()` is up to date, and one written or added through `Groups()` is taken as it stands.
 template <class Kind>
 struct BuffEntry {
     Kind GetBuffType() const { return static_cast<Kind>(_type % kBuffGroupStep); }
-    bool IsExpired() const { return _isRemainTime && !_remainTime.IsPositive(); }
-    bool IsWaiting() const { return _isInterval && _refInterval.IsPositive(); }
 
     /// The caster. A battle takes the entries of its fighters with it when it goes.
     BattleObject* _owner = nullptr;
@@ -36,6 +39,15 @@ struct BuffEntry {
     Decimal _refInterval;
     Decimal _value1;
     Decimal _value2;
+
+    // Kept by the table.
+    Decimal _since;
+    /// It has run out.
+    bool _ended = false;
+    /// Its interval has not yet come round.
+    bool _waiting = false;
+    /// At or before the time, in millionths on the clock, at which either of the two will next change.
+    std::int64_t _eventAt = 0;
 };
 
 using BuffData = BuffEntry<BuffKind>;
@@ -93,13 +105,8 @@ public:
         bool isVolatile = false;
     };
 
-    /// In the order in which the keys first came; an emptied group keeps its place.
-    List<Group>& Groups() {
-        _allChangedAt = ++_revision;
-        _mayHaveEnded = true;
-        _holdingUnknown = true;
-        return _groups;
-    }
+    /// In the order in which the keys first came; an emptied group keeps its place. The entries' times are up to date.
+    List<Group>& Groups();
     void Add(int key, Entry entry);
     void Clear() {
         const std::uint32_t revision = _revision;
@@ -133,6 +140,11 @@ public:
         _reads |= ReadBitOf(static_cast<int>(kind));
         return HoldsNow(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
     }
+    /// Whether `Query` would find anything to ask; it notes the read as the query does.
+    bool MayAnswer(Kind kind) {
+        _reads |= ReadBitOf(static_cast<int>(kind));
+        return HoldsNow(static_cast<int>(kind));
+    }
     int CountActive() {
         _reads = ~std::uint64_t{0};
         // Mostly the steady groups have been counted at this revision and there is no volatile group to ask.
@@ -142,7 +154,22 @@ public:
 
     /// Uses up the values of one key's live entries, and answers what is left of `value1`.
     Decimal Consume(int key, Decimal value1, Decimal value2);
-    void CountDown(Decimal seconds);
+    /// Moves the table's clock on. Only a count-down that brings an entry to its end or its turn looks at the entries.
+    void CountDown(Decimal seconds) {
+        Settle();
+        if (_clockInMillionths) {
+            if (const std::optional<std::int64_t> step = InMillionths(seconds)) {
+                _millionths += *step;
+                _clockScale = std::max(_clockScale, seconds.Scale());
+                if (_millionths >= _nextEvent) NoteEvents();
+                return;
+            }
+            _clock = Clock();
+            _clockInMillionths = false;
+        }
+        _clock += seconds;
+        NoteEvents();
+    }
     /// Removes the entries that have run out, and answers them.
     List<Entry> TakeEnded();
 
@@ -161,6 +188,23 @@ private:
     }
     void NoteHolding();
     Group* Find(int key);
+    /// Takes in the entries written through `Groups()`.
+    void Settle() {
+        if (_unsettled) SettleWritten();
+    }
+    void SettleWritten();
+    /// What the entry's times say now.
+    /// The seconds counted down, as their sum in decimals would be.
+    Decimal Clock() const;
+    Decimal RemainNow(const Entry& entry) const;
+    void BringUpToDate(Entry& entry) const;
+    /// Works out `_ended`, `_waiting` and `_eventAt` from the times.
+    void Mark(Entry& entry);
+    void NoteEvents();
+    /// Reports the entries of one group that act now, and re-arms every one that is due. `stirred` is set when an
+    /// entry was re-armed or rolled for, that is, when asking again might not give the same answer.
+    template <class Report>
+    void ForEachInForce(List<Entry>& entries, int slot, Report report, bool& stirred);
     BuffValues QueryGroups(int kind, List<int>* acted, int slot);
     int CountActiveAsking();
     void Select(Group& group, List<int>* acted, int slot, BuffValues& result);
@@ -191,7 +235,19 @@ private:
         int count;
     };
     std::optional<IdleCount> _idleCount;
+    /// Count-downs that ended an entry or brought one to its turn.
     std::uint32_t _countDowns = 0;
+    /// The seconds counted down: in millionths, at the largest scale of the counts, while every count-down has been
+    /// whole millionths, and then in decimals.
+    std::int64_t _millionths = 0;
+    int _clockScale = 0;
+    bool _clockInMillionths = true;
+    Decimal _clock;
+    /// At or before the first time, in millionths on the clock, at which an entry runs out or comes to its turn.
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    std::int64_t _nextEvent = kNever;
+    /// Entries may have been written through `Groups()`.
+    bool _unsettled = false;
 };
 
 extern template class BuffTable<BuffKind>;

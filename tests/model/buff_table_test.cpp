@@ -123,6 +123,24 @@ TEST_F(BuffTableTest, AKeptStatOutlivesChangesOfKindsThatItDoesNotRead) {
     EXPECT_EQ(hero->getAttackSpeed(), interval) << "an entry removed in place";
 }
 
+TEST_F(BuffTableTest, EachKeptAttributeStatFollowsTheBuffsOfItsOwnAttribute) {
+    const auto hero = Character::Create(1);
+    hero->KeepStats(true);
+    const int firstAttack = hero->getAttributeAttk(1), secondAttack = hero->getAttributeAttk(2);
+    const int secondDefence = hero->getAttributeDef(2);
+    const auto add = [&](auto& table, auto kind, int value) {
+        const int key = static_cast<int>(kind);
+        table.Add(key, {._type = key, ._value1 = value});
+    };
+    add(hero->_buffList, NthKind(BuffKind::attribute1_sum_attk, 2), 40);
+    EXPECT_EQ(hero->getAttributeAttk(1), firstAttack);
+    EXPECT_EQ(hero->getAttributeAttk(2), secondAttack + 40);
+    add(hero->_deBuffList, NthKind(DeBuffKind::attribute1_sum_def, 2), 25);
+    EXPECT_EQ(hero->getAttributeDef(2), secondDefence - 25) << "may go below 0";
+    hero->_buffList.Groups().back().entries.clear();
+    EXPECT_EQ(hero->getAttributeAttk(2), secondAttack) << "an entry removed in place";
+}
+
 TEST_F(BuffTableTest, AGroupThatEmptiesAnswersNothingUntilItHoldsAnEntryAgain) {
     BuffTable<DeBuffKind> table;
     const auto stuns = [&] { return table.Query(DeBuffKind::sturn, nullptr, 1).values; };
@@ -139,6 +157,40 @@ TEST_F(BuffTableTest, AGroupThatEmptiesAnswersNothingUntilItHoldsAnEntryAgain) {
     table.Groups()[0].entries.Add({._type = 999, ._value1 = 3});
     EXPECT_EQ(stuns(), Decimals{3}) << "an entry written in place";
     EXPECT_EQ(table.QueryKey(999, nullptr, 1).values, Decimals{3});
+}
+
+TEST_F(BuffTableTest, TimesRunOnTheTablesClockAndReadAsCountedDown) {
+    BuffTable<DeBuffKind> table;
+    const auto stuns = [&] { return table.Query(DeBuffKind::sturn, nullptr, 1).values; };
+    table.Add(999, {._type = 999, ._isRemainTime = true, ._remainTime = 0.3_m, ._value1 = 1});
+    table.CountDown(0.1_m);
+    table.Add(999, {._type = 999, ._isRemainTime = true, ._remainTime = 0.25_m, ._value1 = 2});
+    EXPECT_EQ(stuns(), Decimals{2}) << "0.25 left against 0.2";
+    table.CountDown(0.1_m);
+    EXPECT_EQ(table.Groups()[0].entries[0]._remainTime, 0.1_m);
+    EXPECT_EQ(table.Groups()[0].entries[1]._remainTime, 0.15_m);
+    table.CountDown(0.1_m);
+    EXPECT_EQ(table.TakeEnded().Count(), 1);
+    EXPECT_EQ(stuns(), Decimals{2});
+
+    table.Groups()[0].entries.Add({._type = 999, ._isRemainTime = true, ._remainTime = 1, ._value1 = 3});
+    EXPECT_EQ(stuns(), Decimals{3}) << "an entry written in place takes its time from now";
+    // A step of more places than millionths is followed entry by entry.
+    table.CountDown(0.0500000001_m);
+    EXPECT_EQ(table.TakeEnded().Count(), 1);
+    table.CountDown(0.9_m);
+    EXPECT_EQ(table.TakeEnded().Count(), 0);
+    table.CountDown(0.1_m);
+    EXPECT_EQ(table.TakeEnded().Count(), 1);
+
+    BuffTable<DeBuffKind> dots;
+    dots.Add(7, {._type = 7, ._isInterval = true, ._interval = 0.3_m, ._value1 = 5});
+    const auto poison = [&] { return dots.Query(DeBuffKind::poison, nullptr, 1).values; };
+    List<int> turns;
+    for (int tick = 0; tick < 7; ++tick, dots.CountDown(0.1_m)) {
+        if (!poison().empty()) turns.Add(tick);
+    }
+    EXPECT_EQ(turns, (List<int>{0, 3, 6}));
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ public:
     // Multipliers near 1.
     static Decimal getBattleEnchantBalance(const BattleObject& attackObj, const BattleObject& defenceObj);
     static Decimal getHonorBalance(const BattleObject& attackObj, const BattleObject& defenceObj);
+    /// Both of those, and the defender's shares of defence, at once.
+    static BattleObject::Balances getBattleBalances(const BattleObject& attackObj, const BattleObject& defenceObj);
 
     /// Lets a protection charge block the hit, or else the shields absorb it. `skill` is null for a normal attack.
     static void CheckProtection(BattleObject& hitObj, const BattleObject& attackObj, Decimal& totalDamage,

@@ -7,6 +7,14 @@
 struct BattleActionFormat : Record, ActionTypes {
     static constexpr bool kRecycled = true;
 
+    BattleActionFormat() = default;
+    BattleActionFormat(const BattleActionFormat&) = default;
+    BattleActionFormat& operator=(const BattleActionFormat&) = default;
+    /// Leaves the memory of its list of snapshots to the records of the battles that follow.
+    ~BattleActionFormat() override;
+    /// An empty list, with the memory of one that a record has left.
+    static List<Shared<BattleObject>> ReusedObjectList();
+
     static Shared<BattleActionFormat> Copy(const Shared<BattleActionFormat>& owner) {
         return MakeShared<BattleActionFormat>(*owner);
     }

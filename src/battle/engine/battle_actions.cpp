@@ -6,6 +6,29 @@
 namespace {
 
 constexpr int kFullMoveRecordsVersion = 2;
+/// The records of a few long battles; the memory of the lists beyond goes back to the heap.
+constexpr std::size_t kLeftObjectLists = 16384;
+
+/// Not under AddressSanitizer, which is to see every block that a record frees.
+constexpr bool kReusesObjectLists = detail::kRecycled<BattleActionFormat>;
+
+/// Set once the thread's lists are gone, for the records that outlive them.
+thread_local bool tLeftObjectListsGone = false;
+
+struct LeftObjectLists {
+    LeftObjectLists() = default;
+    LeftObjectLists(const LeftObjectLists&) = delete;
+    LeftObjectLists& operator=(const LeftObjectLists&) = delete;
+    ~LeftObjectLists() { tLeftObjectListsGone = true; }
+
+    static std::vector<List<Shared<BattleObject>>>* Own() {
+        if (tLeftObjectListsGone) return nullptr;
+        thread_local LeftObjectLists left;
+        return &left.lists;
+    }
+
+    std::vector<List<Shared<BattleObject>>> lists;
+};
 
 void FillEffectRecord(BattleActionFormat& record, int kind, BattleObject& source, BattleObject& target,
                       std::int64_t change) {
@@ -24,8 +47,25 @@ void CountNormalAttack(BattleObject& attacker, BattleObject& target, bool isCrit
 
 }  // namespace
 
+BattleActionFormat::~BattleActionFormat() {
+    if (!kReusesObjectLists || _objectList.capacity() == 0) return;
+    auto* left = LeftObjectLists::Own();
+    if (!left || left->size() >= kLeftObjectLists) return;
+    _objectList.clear();
+    left->push_back(std::move(_objectList));
+}
+
+List<Shared<BattleObject>> BattleActionFormat::ReusedObjectList() {
+    auto* left = kReusesObjectLists ? LeftObjectLists::Own() : nullptr;
+    if (!left || left->empty()) return {};
+    List<Shared<BattleObject>> list = std::move(left->back());
+    left->pop_back();
+    return list;
+}
+
 const Shared<BattleActionFormat>& Battle::AddRecord(ActionTypes::ACTION_TYPE_1 type1, std::uint8_t type2) {
     auto record = MakeShared<BattleActionFormat>();
+    record->_objectList = BattleActionFormat::ReusedObjectList();
     record->_type1 = type1;
     record->_type2 = type2;
     record->_time = _time;

@@ -32,18 +32,48 @@ void RecordEntry(BattleObject& holder, const BuffEntry<Kind>& entry, ActionTypes
     record._objectList.Add(BattleObject::Copy(holder, change));
 }
 
-/// A key stays in reserve for this tick when `oppositeKeys` holds the immunity to it.
 template <class Kind>
-void StartReserved(BattleObject& holder, OrderedMap<int, List<BuffEntry<Kind>>>& reserve, BuffTable<Kind>& active,
-                   const List<int>& oppositeKeys, ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
+using Reserve = OrderedMap<int, List<BuffEntry<Kind>>>;
+
+/// Whether some key of `reserve` could be the immunity to a key of the other one. Mostly none is.
+template <class Kind>
+bool MayHoldImmunity(const Reserve<Kind>& reserve) {
+    for (const auto& [key, entries] : reserve) {
+        if (key >= kImmunityOffset || key < 0) return true;
+    }
+    return false;
+}
+
+template <class Kind>
+void StartEntries(BattleObject& holder, int key, const List<BuffEntry<Kind>>& entries, BuffTable<Kind>& active,
+                  ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
+    for (const auto& entry : entries) {
+        active.Add(key, entry);
+        RecordEntry(holder, entry, type);
+    }
+}
+
+/// A key stays in reserve for this tick when `oppositeKeys` holds the immunity to it; without any such key, every
+/// entry starts. Starting one leaves the reserves as they are.
+template <class Kind>
+void StartReserved(BattleObject& holder, Reserve<Kind>& reserve, BuffTable<Kind>& active,
+                   const std::optional<List<int>>& oppositeKeys, ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
+    if (!oppositeKeys) {
+        for (const auto& [key, entries] : reserve) StartEntries(holder, key, entries, active, type);
+        reserve.Clear();
+        return;
+    }
     for (const int key : reserve.Keys()) {
-        if (key >= 0 && oppositeKeys.Contains(key + kImmunityOffset)) continue;
-        for (const auto& entry : reserve.At(key)) {
-            active.Add(key, entry);
-            RecordEntry(holder, entry, type);
-        }
+        if (key >= 0 && oppositeKeys->Contains(key + kImmunityOffset)) continue;
+        StartEntries(holder, key, reserve.At(key), active, type);
         reserve.Remove(key);
     }
+}
+
+/// The keys of a reserve as they stand, where they could hold an immunity.
+template <class Kind>
+std::optional<List<int>> ImmunityKeys(const Reserve<Kind>& reserve) {
+    return MayHoldImmunity(reserve) ? std::optional(reserve.Keys()) : std::nullopt;
 }
 
 }  // namespace
@@ -52,8 +82,8 @@ void Battle::setBuffStartFormat(BattleObject& obj) {
     AliveObject& unit = obj.Unit();
     const Decimal intervalBefore = unit.getAttackSpeed();
     if (!unit._reserveBuffList.empty() || !unit._reserveDeBuffList.empty()) {
-        const List<int> buffKeys = unit._reserveBuffList.Keys();
-        const List<int> deBuffKeys = unit._reserveDeBuffList.Keys();
+        const auto buffKeys = ImmunityKeys(unit._reserveBuffList);
+        const auto deBuffKeys = ImmunityKeys(unit._reserveDeBuffList);
         StartReserved(obj, unit._reserveBuffList, unit._buffList, deBuffKeys,
                       ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_BUFF);
         StartReserved(obj, unit._reserveDeBuffList, unit._deBuffList, buffKeys,

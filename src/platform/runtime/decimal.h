@@ -80,6 +80,10 @@ public:
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
     friend std::strong_ordering operator<=>(Decimal a, Decimal b) {
+        if (a._scale == b._scale && a._negative == b._negative) {
+            const std::strong_ordering magnitudes = a._high != b._high ? a._high <=> b._high : a._low <=> b._low;
+            return a._negative ? 0 <=> magnitudes : magnitudes;
+        }
         const bool scaleMatters = a._scale != b._scale && !a.IsZero() && !b.IsZero();
         return scaleMatters || !a.IsShort() || !b.IsShort() ? Order(a, b) : a.Signed() <=> b.Signed();
     }

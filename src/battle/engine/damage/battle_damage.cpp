@@ -39,12 +39,11 @@ std::optional<ModeSkills> ModeSkillsOf(BattleType type) {
 /// Works out one hit. Its buff queries have side effects, so each is made in a statement of its own.
 class DamageCalculation {
 public:
-    explicit DamageCalculation(const Hit& hit)
-        : _hit(hit),
-          _attacker(hit.attackObj),
-          _target(hit.hitObj),
-          _enchantBalance(Battle::getBattleEnchantBalance(_attacker, _target)),
-          _honorBalance(Battle::getHonorBalance(_attacker, _target)) {}
+    explicit DamageCalculation(const Hit& hit) : _hit(hit), _attacker(hit.attackObj), _target(hit.hitObj) {
+        const BattleObject::Balances balances = Battle::getBattleBalances(_attacker, _target);
+        _enchantBalance = balances.enchant;
+        _honorBalance = balances.honor;
+    }
 
     std::int64_t Computed() {
         Decimal total = MainAmount();

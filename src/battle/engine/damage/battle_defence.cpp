@@ -95,6 +95,10 @@ Decimal Battle::getHonorBalance(const BattleObject& attackObj, const BattleObjec
     return BalancesOf(attackObj, defenceObj).honor;
 }
 
+BattleObject::Balances Battle::getBattleBalances(const BattleObject& attackObj, const BattleObject& defenceObj) {
+    return BalancesOf(attackObj, defenceObj);
+}
+
 Decimal Battle::CalcAdvantage(Decimal val, const BattleObject& attackObj, const BattleObject& defenceObj) {
     if (val <= 0) return 0;
     const std::int64_t up = attackObj.AdvantageOver(defenceObj).damage;

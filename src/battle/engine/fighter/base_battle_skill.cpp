@@ -12,12 +12,10 @@ void AddOnce(List<T>& list, T item) {
     if (!list.Contains(item)) list.Add(item);
 }
 
-List<BattleObject*> DistinctTargets(const List<BaseFightFunction*>& functions) {
-    List<BattleObject*> targets;
+void FindDistinctTargets(const List<BaseFightFunction*>& functions, List<BattleObject*>& targets) {
     for (const BaseFightFunction* function : functions) {
         for (BattleObject* target : function->getTargetList()) AddOnce(targets, target);
     }
-    return targets;
 }
 
 }  // namespace
@@ -71,17 +69,17 @@ bool BaseBattleSkill::isDelayTime(Decimal time) {
 
 bool BaseBattleSkill::action(Decimal time) {
     BattlePlayer& side = _battleObj->Side();
-    List<BaseFightFunction*> acted;
+    auto acted = _acted.Take();
     for (const auto& function : _fightFunctionList) {
         if (!function->isConditionCheck() || !function->isSkillTarget()) continue;
         function->action();
-        acted.Add(function.Get());
+        acted->Add(function.Get());
         AddOnce(side._usingFightFunctionTypeList, function->getDesignFightFunction()->_type);
     }
-    if (acted.empty()) return false;
+    if (acted->empty()) return false;
 
     AddOnce(side._usingSkillIdList, _designSkill->_index);
-    CountAttacksAndHits(acted, time);
+    CountAttacksAndHits(*acted, time);
     ReleaseResetTargets();
     releaseSkill();
     return true;
@@ -90,7 +88,9 @@ bool BaseBattleSkill::action(Decimal time) {
 void BaseBattleSkill::CountAttacksAndHits(const List<BaseFightFunction*>& acted, Decimal time) {
     const bool isCritical = Battle::isCritical(time, *_battleObj);
     if (_designSkill->_hitCount > 0) {
-        for (BattleObject* target : DistinctTargets(acted)) {
+        auto targets = _distinctTargets.Take();
+        FindDistinctTargets(acted, *targets);
+        for (BattleObject* target : *targets) {
             target->increaseHitCount(_designSkill->_hitCount, _battleObj->Unit().getAttackType(), isCritical);
         }
     }
@@ -103,10 +103,11 @@ void BaseBattleSkill::CountAttacksAndHits(const List<BaseFightFunction*>& acted,
 void BaseBattleSkill::addEnemyAttackCount(const List<BaseFightFunction*>& acted) {
     const bool mayHitMany =
         acted.Any([](const auto* function) { return function->getDesignFightFunction()->_targetCount > 1; });
-    const List<BattleObject*> targets = DistinctTargets(acted);
-    if (mayHitMany || targets.Count() != 1) return initEnemyAttackCount(false, BattleObject::kNoEnemy, 0);
+    auto targets = _distinctTargets.Take();
+    FindDistinctTargets(acted, *targets);
+    if (mayHitMany || targets->Count() != 1) return initEnemyAttackCount(false, BattleObject::kNoEnemy, 0);
 
-    const BattleObject& target = *targets[0];
+    const BattleObject& target = *(*targets)[0];
     const BattleObject::Fighting& state = _battleObj->State();
     const bool isSame = state._prevAttackEnemy == target._slot && state._prevAttackEnemyPlayer == target._isPlayer1;
     initEnemyAttackCount(target._isPlayer1, target._slot,

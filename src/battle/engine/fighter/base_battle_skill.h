@@ -2,6 +2,7 @@
 
 #include "battle/engine/fighter/skill_condition.h"
 #include "design/core/battle/battle_type.h"
+#include "platform/runtime/reused_list.h"
 
 class BaseFightFunction;
 class BattleObject;
@@ -68,5 +69,8 @@ private:
     Decimal _lastDelayCheckTime;
     bool _isPrevEnemyAttackCondition = false;
     bool _isNormalAttackCondition = false;
+    // The working lists of a firing.
+    ReusedList<BaseFightFunction*> _acted;
+    ReusedList<BattleObject*> _distinctTargets;
     bool _isNormalHitCondition = false;
 };

@@ -27,26 +27,24 @@ Shared<BattleObject> BattleObject::Create(const Shared<AliveObject>& unit) {
     return fighter;
 }
 
-Shared<BattleObject> BattleObject::Portrait() const {
-    auto copy = MakeShared<BattleObject>();
-    BattleObject& to = *copy;
-    to._isPlayer1 = _isPlayer1;
-    to._slot = _slot;
-    to._pos = _pos;
-    to._prevMoveType = _prevMoveType;
-    to._moveStartTime = _moveStartTime;
-    to._moveEndTime = _moveEndTime;
-    to._maxHp = _maxHp;
-    to._curHp = _curHp;
-    to._realHp = _realHp;
-    to._isSummon = _isSummon;
-    to._battleSizeRatio = _battleSizeRatio;
-    to._multiWorldTableSlot = _multiWorldTableSlot;
-    to._characterData = _characterData;
-    to._monsterData = _monsterData;
-    to._actionBuffList = _actionBuffList;
-    return copy;
-}
+BattleObject::BattleObject(const BattleObject& fighter, PortraitTag)
+    : _isPlayer1(fighter._isPlayer1),
+      _slot(fighter._slot),
+      _pos(fighter._pos),
+      _prevMoveType(fighter._prevMoveType),
+      _moveStartTime(fighter._moveStartTime),
+      _moveEndTime(fighter._moveEndTime),
+      _maxHp(fighter._maxHp),
+      _curHp(fighter._curHp),
+      _characterData(fighter._characterData),
+      _monsterData(fighter._monsterData),
+      _realHp(fighter._realHp),
+      _isSummon(fighter._isSummon),
+      _battleSizeRatio(fighter._battleSizeRatio),
+      _actionBuffList(fighter._actionBuffList),
+      _multiWorldTableSlot(fighter._multiWorldTableSlot) {}
+
+Shared<BattleObject> BattleObject::Portrait() const { return MakeShared<BattleObject>(*this, PortraitTag{}); }
 
 Shared<BattleObject> BattleObject::Copy(BattleObject& owner, std::int64_t changeHpAmount) {
     Battle& battle = owner.GetBattle();

@@ -40,6 +40,11 @@ public:
     /// The fighter as it stands, with none of the side effects of `Copy`.
     Shared<BattleObject> Portrait() const;
 
+    BattleObject() = default;
+    /// What `Portrait` makes: the fields that a record shows, written once each.
+    struct PortraitTag {};
+    BattleObject(const BattleObject& fighter, PortraitTag);
+
     Shared<AliveObject> _data() const;
     void set_data(const Shared<AliveObject>& unit);
     AliveObject& Unit() const { return _characterData ? static_cast<AliveObject&>(*_characterData) : *_monsterData; }
@@ -84,7 +89,9 @@ public:
     void addSturnTime(BattleObject& actionObject, const BaseFightFunction& fightFunction, Decimal amount);
     void addKnockBack(int distance, Decimal time, bool isEnemy);
     void addPull(int distance, Decimal time);
-    bool isSturn() { return DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0; }
+    bool isSturn() {
+        return Unit()._deBuffList.MayAnswer(DeBuffKind::sturn) && DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0;
+    }
     bool isKnockBack() const { return State()._knockBackTime.IsPositive(); }
     bool isPull() const { return State()._pullTime.IsPositive(); }
     bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }

@@ -7,6 +7,7 @@
 #include "battle/engine/fighter/base_battle_skill.h"
 #include "battle/engine/fighter/battle_object.h"
 #include "battle/engine/functions/base_fight_function.h"
+#include "model/millionths.h"
 
 namespace {
 
@@ -26,31 +27,6 @@ using Span = Interval<Decimal>;
 Span BodyOf(const BattleObject& fighter) {
     const Decimal half = fighter.HalfSize();
     return {fighter._pos.x - half, fighter._pos.x + half};
-}
-
-// Reach is tested in whole millionths wherever the positions allow, which they nearly always do, and otherwise in
-// decimals. Both are exact, so both give the same answers.
-constexpr int kFixedPlaces = 6;
-constexpr std::int64_t kFixedUnit = 1'000'000;
-/// The largest magnitude at each scale that stays far inside 64 bits once it is in millionths.
-constexpr auto kFixedLimits = [] {
-    std::array<std::uint64_t, kFixedPlaces + 1> limits{};
-    std::uint64_t factor = kFixedUnit;
-    for (auto& limit : limits) {
-        limit = (std::uint64_t{1} << 52) / factor;
-        factor /= 10;
-    }
-    return limits;
-}();
-
-/// What a whole number at each scale is worth in millionths.
-constexpr std::array<std::int64_t, kFixedPlaces + 1> kFixedFactors{1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
-
-std::optional<std::int64_t> InMillionths(Decimal value) {
-    const int scale = value.Scale();
-    if (scale > kFixedPlaces || value.Digits() > kFixedLimits[scale]) return std::nullopt;
-    const std::int64_t fixed = static_cast<std::int64_t>(value.Digits()) * kFixedFactors[scale];
-    return value.IsNegative() ? -fixed : fixed;
 }
 
 /// The body that reaches `half` either side of `x`.
@@ -103,8 +79,8 @@ bool BattleObject::isAttackBoundary(const BattleObject& enemyObj, Decimal time, 
     const auto x = InMillionths(_pos.x);
     const auto enemyX = InMillionths(enemyObj._pos.x);
     if (x && enemyX) {
-        return Reaches<std::int64_t>(_isPlayer1, *x, size * kFixedUnit / 2, distance * kFixedUnit, *enemyX,
-                                     enemySize * kFixedUnit / 2);
+        return Reaches<std::int64_t>(_isPlayer1, *x, size * kMillionth / 2, distance * kMillionth, *enemyX,
+                                     enemySize * kMillionth / 2);
     }
     return Reaches<Decimal>(_isPlayer1, _pos.x, size * 0.5_m, distance, enemyObj._pos.x, enemySize * 0.5_m);
 }
@@ -123,8 +99,8 @@ bool BattleObject::isMoveEnemyBoundary(const BattleObject& obj, Decimal time) co
     const auto x = InMillionths(_pos.x);
     const auto otherX = InMillionths(obj._pos.x);
     if (x && otherX) {
-        const auto body = BodyAt<std::int64_t>(*x, size * kFixedUnit / 2);
-        const auto other = BodyAt<std::int64_t>(*otherX, otherSize * kFixedUnit / 2);
+        const auto body = BodyAt<std::int64_t>(*x, size * kMillionth / 2);
+        const auto other = BodyAt<std::int64_t>(*otherX, otherSize * kMillionth / 2);
         return _isPlayer1 ? body.right >= other.left : body.left <= other.right;
     }
     const auto body = BodyAt(_pos.x, size * 0.5_m);
