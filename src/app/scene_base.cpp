@@ -7,6 +7,7 @@
 #include "design/table_manager.h"
 #include "foundation/log.h"
 #include "foundation/util.h"
+#include "net/web/popup_check_net.h"
 #include "ui/input_mark.h"
 
 void SceneBase::InitBase() {
@@ -20,6 +21,7 @@ void SceneBase::InitBase() {
     Time().scale = 1;
     if (WantsLetterBox()) InitLetterBox();
     InitScene();
+    PopupCheckNet::ShowUnanswered();
     AnalyticsIntegration::Instance().LogScreen(Engine::Instance().SceneName());
 }
 

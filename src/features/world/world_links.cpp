@@ -204,8 +204,8 @@ std::optional<bool> IsLibraryCleared(int libraryId) {
     const auto status = LibraryManager::Instance().TryLibraryStatusData(libraryId);
     return status ? std::optional(status->_clearStageCount >= status->_maxStageCount) : std::nullopt;
 }
-void RequestOpenLibrary(int libraryId) {
-    SendRequest<WWWOpenLibrary>([&](auto& input) { input._libraryId = libraryId; });
+void RequestOpenLibrary(int libraryId, Button* button) {
+    SendRequest<WWWOpenLibrary>([&](auto& input) { input._libraryId = libraryId; }, button);
 }
 void RequestCreateWorlds(const List<int>& worldIds) {
     SendRequest<WWWCreateWorld>([&](auto& input) { input._worldList = worldIds; });
@@ -262,7 +262,7 @@ bool IsMultiWorldEvent() {
     return EventBuffs().GetBuffValue(EventBuff::type::up_multiworld_try_reward, {._isCondition = false}) > 0;
 }
 void RefreshEventBuffs(int olderThanSeconds) {
-    if (EventBuffs().CheckLastGettingTime(olderThanSeconds)) SendRequest<WWWGetEventBuff>();
+    if (EventBuffs().CheckLastGettingTime(olderThanSeconds)) SendQuietly<WWWGetEventBuff>();
 }
 bool HasBattlePassNews() {
     return BattlePassManager::Instance().CheckNewReward() || BattlePassManager::Instance().CheckNewMission();
@@ -278,7 +278,7 @@ bool HasNewFriends() { return FriendsManager::Instance().isNewFriends(false); }
 void ClearFriendsBattleList() { FriendsManager::Instance().ClearFriendsBattleList(); }
 void RefreshFriendRequests(int olderThanSeconds) {
     if (!FriendsManager::Instance().CheckLastGettingTime(FriendsType::receive, olderThanSeconds)) return;
-    SendRequest<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::receive; });
+    SendQuietly<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::receive; });
 }
 void AttachChatLine(Node& line, Label& text) { ChatManager::Instance().BindLineChat(line, text); }
 void StartChat() {

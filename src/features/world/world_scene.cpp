@@ -6,6 +6,7 @@
 #include "battle/flow/requests/www_battle_loader.h"
 #include "design/table_manager.h"
 #include "devtools/popup_develop_battle.h"
+#include "features/raid/raid_endpoints.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_friend_menu.h"
@@ -14,7 +15,6 @@
 #include "features/world/world_links.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
-#include "net/chains/feature_requests.h"
 #include "net/content/qx_notice.h"
 #include "net/web/web_connector.h"
 #include "platform/services/host.h"
@@ -181,7 +181,8 @@ void WorldScene::PollServer() {
         CheckGeneralStore();
     }
     if (HasElapsed(_essenceTime, 14)) CheckEssence();
-    if (HasElapsed(_raidTime, 300)) FeatureRequests::Send(FeatureRequests::GetRaidSchedule);
+    // The first comes on the first frame after every entry, when the player's first press comes too.
+    if (HasElapsed(_raidTime, 300)) SendQuietly<WWWGetRaidSchedule>();
 }
 
 void WorldScene::CheckEssence() {

@@ -30,3 +30,21 @@ void SendRequest(Fill fill, Button* button = nullptr) {
     fill(www._inputParam);
     www.Req();
 }
+
+/// Sends `T` as a scene's clock does, unasked by the player: no busy indicator holds his presses until the answer.
+template <class T>
+void SendQuietly() {
+    T& www = WebConnector::Instance().Add<T>();
+    www._isQuiet = true;
+    www.Req();
+}
+
+/// The same with an input.
+template <class T, class Fill>
+    requires std::is_class_v<Fill>
+void SendQuietly(Fill fill) {
+    T& www = WebConnector::Instance().Add<T>();
+    www._isQuiet = true;
+    fill(www._inputParam);
+    www.Req();
+}

@@ -22,6 +22,13 @@ bool IsMaintenanceNotice(const std::string& message) {
     return !opening.empty() && message.starts_with(opening);
 }
 
+/// What the popup shows, until the player or a check answers it.
+struct Unanswered {
+    std::optional<PopupCheckNet::eState> state;
+    std::string message;
+    PopupCheckNet::Failure failure;
+};
+
 }  // namespace
 
 PopupCheckNet& PopupCheckNet::Open() { return Popups().Show<PopupCheckNet>(); }
@@ -46,6 +53,17 @@ void PopupCheckNet::OfferRetry(Failure failure) {
 
 void PopupCheckNet::ReturnToTitle(std::string wwwName, WWWErrorCode::CODE code) {
     if (!IsShowingBlock()) Open().InitPopup(eState::ChangeScene, {.wwwName = std::move(wwwName), .code = code});
+}
+
+void PopupCheckNet::ShowUnanswered() {
+    Unanswered& kept = Service<Unanswered>();
+    // The title starts everything again.
+    if (Engine::Instance().SceneName() == "Title") kept = {};
+    if (!kept.state || Popups().GetPopupScript<PopupCheckNet>()) return;
+    PopupCheckNet& popup = Open();
+    popup._strMessage = kept.message;
+    popup._failure = kept.failure;
+    popup.UpdateButtonState(*kept.state);
 }
 
 void PopupCheckNet::InitPopup(eState state, Failure failure) {
@@ -95,8 +113,14 @@ void PopupCheckNet::EndCheckNet(bool isResult) {
     if (isResult && IsOpen()) Continue();
 }
 
+void PopupCheckNet::CloseWithAll() {
+    Service<Unanswered>() = {};
+    CloseNow();
+}
+
 void PopupCheckNet::Continue() {
     Close();
+    Service<Unanswered>() = {};
     if (_failure.callBack) {
         _failure.callBack(true);
     } else {
@@ -106,6 +130,7 @@ void PopupCheckNet::Continue() {
 
 void PopupCheckNet::Leave() {
     Close();
+    Service<Unanswered>() = {};
     Log::Normal("PopupCheckNet.Message - 1");
     // A request that still waited for the connection would hold up the scene change for ever.
     WebConnector::Stop();
@@ -123,6 +148,7 @@ void PopupCheckNet::UpdateButtonState(eState state) {
     for (const eState part : EnumValues<eState>()) {
         if (part != eState::Size) Show(EnumName(part), part == state || (part == eState::ChangeScene && IsFinal()));
     }
+    Service<Unanswered>() = {_state, _strMessage, _failure};
     if (IsFinal()) {
         Global::Instance()._is53591 = true;
         Log::Format("PopupCheckNet UpdateButtonState() {0} : Global.Instance._is53591 = true;", ToInt(state) - 1);

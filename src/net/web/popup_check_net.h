@@ -23,12 +23,17 @@ public:
     /// Leaves a block or a clock mismatch that is showing alone.
     static void ReturnToTitle(std::string wwwName = "", WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE);
     static PopupCheckNet& Open();
+    /// Shows again, over a scene entered since, what the popup showed and nobody answered: it went with the scene
+    /// that it stood on, and the queues that wait for its answer, or are stopped, would keep the new one loading.
+    static void ShowUnanswered();
 
     void InitPopup(eState state, Failure failure);
     void InitPopupBlock(std::string strMsg);
     void InitPopupTime() { UpdateButtonState(eState::ChangeScene_Time); }
     eState getState() const { return _state; }
     void Message(Button& button) override;
+    /// Closed with all the others, it is answered: no later scene shows it again.
+    void CloseWithAll() override;
 
 private:
     static bool IsShowingBlock();

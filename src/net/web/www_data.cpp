@@ -156,7 +156,7 @@ void WWWData::ReleaseBtn() {
     if (std::exchange(_holdsButton, false) && _reqButton) _reqButton->SetEnabled(true);
 }
 
-bool WWWData::isIndicator() const { return !IsLoadingScene(); }
+bool WWWData::isIndicator() const { return !_isQuiet && !IsLoadingScene(); }
 
 void WWWData::createIndicator() {
     if (!isIndicator()) return;

@@ -1,10 +1,13 @@
+#include "app/account/login_query_endpoints.h"
 #include "app/global.h"
 #include "app/letter_box.h"
 #include "app/login/login_manager.h"
 #include "app/providers/game_services_manager.h"
 #include "app/scene_director.h"
 #include "app/scenes/login_scene.h"
+#include "design/table_manager.h"
 #include "foundation/option.h"
+#include "net/web/popup_check_net.h"
 #include "state/game_data.h"
 #include "support/game/online.h"
 #include "support/game/providers.h"
@@ -132,6 +135,53 @@ TEST_F(Shell, TheArenaReadyPopupRefusesOnlyAnUnforcedChange) {
     SceneDirector::Instance().ForceChangeScene("Marsh");
     Run(2);
     EXPECT_TRUE(SceneDirector::GetCurScene<MarshScene>());
+}
+
+// The refusal of a request still under way when a change of scene begins stops the queues: its popup must stand over
+// whatever scene the change brings, saying the same, for only its button leads on.
+TEST_F(Shell, ARefusalDuringAChangeOfSceneStaysToBeAnswered) {
+    const std::pair<std::string, std::string> faults[] = {{"result", "0"}, {"block", "7"}};
+    for (const LoadingType type : {LoadingType::Normal, LoadingType::Fade}) {
+        for (const auto& [fault, value] : faults) {
+            SCOPED_TRACE(Format("{0} {1} {2}", ToInt(type), fault, value));
+            LogIn();
+            _standIn.Tell({"fail-once", "getTutorial", fault, value});
+            SendRequest<WWWGetTutorial>();
+            SceneDirector::ChangeScene("Marsh", type);
+            Run(3);
+            const auto* popup = Popups().GetPopupScript<PopupCheckNet>();
+            ASSERT_TRUE(popup);
+            const std::string expected = fault == "block"
+                                             ? Format(Tables().String(53592), "Unfair play", "2030-01-01 12:00")
+                                             : Tables().String(53591) + "\n ErrorCode : 2222";
+            EXPECT_EQ(popup->LabelAt("ChangeScene/Desc").Text(), expected);
+            Tap(popup->Find("ChangeScene/ChangeScene"));
+            Run(3);
+            EXPECT_EQ(Engine::Instance().SceneName(), "Title");
+            EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
+        }
+    }
+}
+
+// What waits for the popup's check of the connection (a queue's request, a loading chain) waits for ever if the popup
+// goes with the scene that fades out while it stands: it comes with the change, and its check still answers.
+TEST_F(Shell, ACheckOfferedDuringAChangeOfSceneStaysToBeAnswered) {
+    LogIn();
+    SceneDirector::ChangeScene("Marsh", LoadingType::Fade);
+    RunFrames(2);
+    _standIn.Tell({"down"});
+    bool isAnswered = false;
+    PopupCheckNet::OfferRetry({.callBack = [&](bool) { isAnswered = true; }});
+    Run(3);
+    ASSERT_TRUE(SceneDirector::GetCurScene<MarshScene>());
+    const auto* popup = Popups().GetPopupScript<PopupCheckNet>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->getState(), PopupCheckNet::eState::CheckNet);
+    EXPECT_FALSE(isAnswered);
+    _standIn.Tell({"up"});
+    Run(3);
+    EXPECT_TRUE(isAnswered);
+    EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
 }
 
 TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {

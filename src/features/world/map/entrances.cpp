@@ -143,7 +143,7 @@ bool CompLibrary::CheckUpdateLibrary() {
         [](const auto& book) { return book->_startDate.AddDays(kFreshDays) > Util::GetCurrentTime(); });
 }
 
-void CompLibrary::OpenLibrary() {
+void CompLibrary::OpenLibrary(Button* button) {
     if (GameData::Instance().IsExpedition()) return;
     Tutorial::SendTutorial(TutorialGroup::Library_Open);
     Shared<DesignLibraryData> first;
@@ -151,14 +151,14 @@ void CompLibrary::OpenLibrary() {
         if (!first || book->_order == 1 || book->_order < first->_order) first = book;
     }
     if (first && !WorldLinks::IsLibraryCleared(first->_libraryId).has_value()) {
-        return WorldLinks::RequestOpenLibrary(first->_libraryId);
+        return WorldLinks::RequestOpenLibrary(first->_libraryId, button);
     }
     Popups().Show(PopupType::LibraryEntrance);
 }
 
 void CompLibrary::Message(Button& button) {
     if (button.Name() == "Library") {
-        return WorldLinks::HasLibraryStatuses() ? Popups().Show(PopupType::LibraryEntrance) : OpenLibrary();
+        return WorldLinks::HasLibraryStatuses() ? Popups().Show(PopupType::LibraryEntrance) : OpenLibrary(&button);
     }
     PlayUnlock([this] {
         ShowState("Library", "OPENMENU_LIBRARY", false);

@@ -42,8 +42,9 @@ public:
 class CompLibrary : public GatedEntrance {
 public:
     void UpdateState();
-    /// Enters it.
-    void OpenLibrary();
+    /// Enters it. `button`, the entrance pressed, waits for the first book to open, so that a second press does not
+    /// ask for it again.
+    void OpenLibrary(Button* button = nullptr);
     void Message(Button& button) override;
 
 private:
