@@ -1,6 +1,11 @@
 #include "standin/pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+
+#include "platform/runtime/numbers.h"
 
 namespace {
 
@@ -53,7 +58,72 @@ std::string Stored(const std::string& raw) {
     return out;
 }
 
+/// `from` moved towards `to` by `share` (0 to 1), channel by channel.
+std::uint32_t Mix(std::uint32_t from, std::uint32_t to, double share) {
+    std::uint32_t mixed = 0;
+    for (int shift = 16; shift >= 0; shift -= 8) {
+        const int a = static_cast<int>((from >> shift) & 0xFF);
+        const int b = static_cast<int>((to >> shift) & 0xFF);
+        mixed |= static_cast<std::uint32_t>(std::clamp(a + RoundToInt((b - a) * share), 0, 255)) << shift;
+    }
+    return mixed;
+}
+
+/// A number that looks random but is fixed by the point.
+std::uint32_t Scatter(int x, int y) {
+    std::uint32_t hash = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    hash = (hash ^ (hash >> 13)) * 1274126177u;
+    return hash ^ (hash >> 16);
+}
+
+/// The keep that stands on the near ridge, in units of the picture: its dark stone, with battlements and one lit
+/// window, or nothing where it does not stand.
+std::optional<std::uint32_t> KeepAt(double u, double v, double ground) {
+    constexpr std::uint32_t kStone = 0x10161Fu;
+    constexpr std::uint32_t kWindow = 0xF0C86Eu;
+    constexpr double kLeft = 0.76;
+    constexpr double kWidth = 0.06;
+    constexpr double kHeight = 0.2;
+    const double across = (u - kLeft) / kWidth;
+    const double top = ground - kHeight;
+    if (across < 0 || across >= 1 || v < top - 0.04 || v >= ground) return std::nullopt;
+    // Four merlons and three gaps across the top.
+    if (v < top && FloorToInt(across * 7) % 2 == 1) return std::nullopt;
+    const bool isWindow = across > 0.4 && across < 0.6 && v > top + 0.05 && v < top + 0.1;
+    return isWindow ? kWindow : kStone;
+}
+
 }  // namespace
+
+std::string BannerPng(int width, int height, std::uint32_t tint) {
+    constexpr std::uint32_t kNight = 0x151D2Au;
+    constexpr std::uint32_t kMoon = 0xF2E6C4u;
+    constexpr std::uint32_t kGold = 0xC9A45Au;
+    const double w = width;
+    const double h = height;
+    const double moonX = w * 0.1;
+    const double moonY = h * 0.3;
+    const double moonRadius = h * 0.11;
+    const std::uint32_t farHills = Mix(tint, kNight, 0.55);
+    const std::uint32_t nearHills = Mix(tint, kNight, 0.8);
+    const int edge = std::max(1, height / 60);
+    return PlainPng(width, height, [=](int x, int y) {
+        if (x < edge || y < edge || x >= width - edge || y >= height - edge) return kGold;
+        const double u = x / w;
+        const double farRidge = h * (0.6 + 0.07 * std::sin(u * 7.0 + 0.6) + 0.03 * std::sin(u * 17.0 + 2.1));
+        const double nearRidge = h * (0.76 + 0.06 * std::sin(u * 5.0 + 2.4) + 0.025 * std::sin(u * 23.0));
+        if (y >= nearRidge) return Mix(nearHills, kNight, std::min(1.0, (y - nearRidge) / (h * 0.3)));
+        if (const auto keep = KeepAt(x / w, y / h, nearRidge / h)) return *keep;
+        if (y >= farRidge) return farHills;
+        const std::uint32_t sky = Mix(kNight, tint, 0.85 * y / farRidge);
+        const double fromMoon = std::hypot(x - moonX, y - moonY);
+        if (fromMoon <= moonRadius) return kMoon;
+        const double glow = std::max(0.0, 1 - (fromMoon - moonRadius) / (moonRadius * 3));
+        // A few stars, scattered by their place, in the dark upper sky.
+        const bool isStar = y < farRidge * 0.6 && Scatter(x, y) % 1500 == 0;
+        return isStar ? Mix(sky, kMoon, 0.8) : Mix(sky, kMoon, 0.35 * glow * glow);
+    });
+}
 
 std::string PlainPng(int width, int height, const std::function<std::uint32_t(int x, int y)>& colour) {
     std::string header;

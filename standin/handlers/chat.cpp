@@ -44,13 +44,15 @@ const Handler kGetUserInformation("content/Leader/GetUserInformation/",
                                       info._userId = leader._userId;
                                       info._strUserName = leader._userName;
                                       info._honorPoint = leader._honorPoint;
-                                      // Every other neighbour belongs to the sample guild.
-                                      if (leader._userId % 2 == 1) {
-                                          info._guildId = GuildMembership::kSampleGuildId;
-                                          info._guildName = GuildMembership::kSampleGuildName;
-                                          info._colorsLook = 2;
-                                          info._colorsPattern = 1;
-                                          info._colorsCOA = 3;
+                                      // The guild is the one whose members list him.
+                                      GetGuildPramOutPutData guild;
+                                      AgitPramOutPutData hall;
+                                      if (GuildStore::OfMember(leader._userId, guild, hall)) {
+                                          info._guildId = guild._guildId;
+                                          info._guildName = guild._guildName;
+                                          info._colorsLook = hall._colorsLook;
+                                          info._colorsPattern = hall._colorsPattern;
+                                          info._colorsCOA = hall._colorsCOA;
                                       }
                                   });
 

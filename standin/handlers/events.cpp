@@ -249,18 +249,15 @@ void MarkTakenToday(Account& account) {
     }
 }
 
-/// The banners' pictures lie on this server, beside the packages, wherever it listens now. A banner's squares start
-/// in one of two colours, so that a hundred banners cost two pictures: one is a megabyte, and making it under the
+/// The banners' pictures lie on this server, beside the packages, wherever it listens now. A banner's sky takes one of
+/// two colours, so that a hundred banners cost two pictures: one is a megabyte, and making it under the
 /// rules' lock held every other request while the events were listed.
 void HangPictures(Account& account) {
     for (const auto& banner : Events(account)._listEventBanner) {
         const int look = banner->_eventIdx % 2;
         const std::string path = Format("events/banner{0}.png", look);
         if (!Site::Instance()._pictures.Find(path)) {
-            Site::Instance()._pictures.Set(path, PlainPng(830, 440, [look](int x, int y) {
-                                               const bool isBand = (x / 40 + y / 40 + look) % 2 == 0;
-                                               return y < 16 || y >= 424 ? 0x2C3C49u : isBand ? 0x6A4C93u : 0x3F5E8Cu;
-                                           }));
+            Site::Instance()._pictures.Set(path, BannerPng(830, 440, look == 0 ? 0x6A4C93u : 0x3F5E8Cu));
         }
         banner->_imageUrl = banner->_imageUrlJpn = banner->_imageUrlEng = banner->_imageUrlChn =
             banner->_imageUrlChnSimple = Site::Instance().Address() + path;

@@ -63,23 +63,21 @@ List<GachaData> Candidates(int fromJobGrade = 1) {
 }
 
 /// A gacha's pictures lie on this server, wherever it listens now: a button of its banner entry and a large banner,
-/// each striped in the gacha's own colours.
+/// each under a sky of the gacha's own colour.
 void HangPictures(GachaGroup& group) {
     const int idx = group._idx;
     constexpr std::array<std::uint32_t, 4> kLights{0x3F5E8Cu, 0x6A4C93u, 0x8C6A3Fu, 0x3F7C6Au};
     const std::uint32_t light = kLights[static_cast<std::size_t>(idx) % kLights.size()];
-    const std::uint32_t dark = 0x24304Au;
-    const auto hang = [&](const std::string& path, int width, int height, int stripe) {
+    const auto hang = [&](const std::string& path, int width, int height) {
         if (!Site::Instance()._pictures.Find(path)) {
-            Site::Instance()._pictures.Set(
-                path, PlainPng(width, height, [=](int x, int y) { return (x + y) / stripe % 4 == 0 ? light : dark; }));
+            Site::Instance()._pictures.Set(path, BannerPng(width, height, light));
         }
         return Site::Instance().Address() + path;
     };
     group._buttonUrl = group._buttonUrlJpn = group._buttonUrlEng = group._buttonUrlChn = group._buttonUrlChnSimple =
-        hang(Format("gacha/button{0}.png", idx), 146, 42, 9);
+        hang(Format("gacha/button{0}.png", idx), 292, 84);
     group._bannerUrl = group._bannerUrlJpn = group._bannerUrlEng = group._bannerUrlChn = group._bannerUrlChnSimple =
-        hang(Format("gacha/banner{0}.png", idx), 390, 195, 24);
+        hang(Format("gacha/banner{0}.png", idx), 780, 390);
 }
 
 Shared<GachaGroup> Gacha(int idx, std::string name, int count, List<int> itemIds, List<int> prices) {

@@ -120,6 +120,9 @@ void Seed(SiteGuilds& site) {
                                             1250, "Friendly lords of the north. Raids every weekend."));
     sample._data._notice = GuildMembership::kSampleNotice;
     sample._hall._level = 102;
+    sample._hall._colorsLook = 2;
+    sample._hall._colorsPattern = 1;
+    sample._hall._colorsCOA = 3;
     for (const int medal : {300, 150}) {
         GetGuildBossKillPramOutPutData& kill = sample._kills.emplace_back();
         kill._idx = ++site._lastIndex;
@@ -813,6 +816,16 @@ GuildStore::Membership GuildStore::MembershipOf(Account& account) {
     Require(isKnown && position >= 1, "Not in a guild");
     membership.position = static_cast<GuildPosition>(position);
     return membership;
+}
+
+bool GuildStore::OfMember(int userId, GetGuildPramOutPutData& guild, AgitPramOutPutData& hall) {
+    for (guilds::StoredGuild& stored : guilds::Site()._guilds) {
+        if (!guilds::MemberOf(stored, userId)) continue;
+        guild = stored._data;
+        hall = stored._hall;
+        return true;
+    }
+    return false;
 }
 
 std::string GuildStore::MemberName(int guildId, int userId) {

@@ -174,6 +174,8 @@ void OpenItemBoxes(Account& account, const DesignItemData& design, std::int64_t 
             continue;
         }
         account.Give(itemId, amount);
+        // A currency has no stack, and its total is what the client keeps.
+        row._itemCount = account.Count(itemId);
         if (const auto held = account._items.Find([&](const auto& item) { return item->_designId == itemId; })) {
             row._idx = held->_idx;
             row._itemCount = held->_count;
@@ -184,6 +186,14 @@ void OpenItemBoxes(Account& account, const DesignItemData& design, std::int64_t 
         const int stacks = account._items.Count();
         Require(stacks <= ItemRoom(account), "No room for the items");
     }
+}
+
+void SendToMailbox(Account& account, const DesignItemData& design, std::int64_t count, useItemParamOutput& out) {
+    Require(design.isActive(), "This item is not used");
+    for (std::int64_t i = 0; i < count; ++i) Mailbox::Post(account, design._index, 1);
+    GachaItemParamOutputData& row = out._toMailList.emplace_back();
+    row._itemId = design._index;
+    row._itemCount = count;
 }
 
 void Rename(Account& account, const std::string& name, useItemParamOutput& out) {
@@ -214,7 +224,9 @@ void UseItem(Account& account, const useItemParamInput& in, useItemParamOutput& 
         Require(in._count == 1, "One name at a time");
         Rename(account, in._userName, out);
         break;
-    default: Require(false, "This item is not used so");
+    // The rest ask for a choice or a target, or show their contents as the mailbox does: they go there, one entry
+    // for each, and the mailbox hands them out.
+    default: SendToMailbox(account, design, in._count, out);
     }
     out._listData = account.Changes();
 }

@@ -112,6 +112,8 @@ public:
         case Use::itemUpgrade:
         case Use::itemUpgradeConfirmation: return UpgradeItem(mail);
         case Use::characterSkin: return GrantSkin(mail);
+        case Use::randomItemSingleMail:
+        case Use::randomItemSingleOpen: return OpenSingleBoxes(mail, *design);
         case Use::randomItemSlideMail:
         case Use::randomItemSlideOpen: return OpenBox(mail, *design);
         case Use::itemAllMail:
@@ -150,6 +152,29 @@ private:
             const auto drawn =
                 *std::ranges::find_if(rows, [&](const auto& row) { return (pick -= row->_itemSeed) < 0; });
             GiveFromBox(drawn->_itemId, drawn->_itemValue);
+        }
+        _out._reqlistData.Add(mail);
+    }
+
+    /// One draw by weight for each box, answered as the new totals, which the reply shows without a reveal of its own.
+    void OpenSingleBoxes(const Shared<Storage>& mail, const DesignItemData& design) {
+        const auto& rows = TableOf<DesignItemRewardGroup>().Get(design._useFunctionValue);
+        OrderedMap<int, std::int64_t> won;
+        for (int copy = 0; copy < mail->_count; ++copy) {
+            const auto drawn = Util::PickWeighted(rows, [](const auto& row) { return row->_itemSeed; });
+            Require(drawn != nullptr, "The box holds nothing");
+            won.GetOrAdd(drawn->_itemId) += drawn->_itemValue;
+        }
+        for (const auto& [itemId, amount] : won) {
+            _account.Give(itemId, amount);
+            auto& row = *_out._itemList.emplace_back(MakeShared<GachaItemParamOutputData>());
+            row._itemId = itemId;
+            // A currency has no stack, and its total is what the client keeps.
+            row._itemCount = _account.Count(itemId);
+            if (const auto held = _account._items.Find([&](const auto& item) { return item->_designId == itemId; })) {
+                row._idx = held->_idx;
+                row._itemCount = held->_count;
+            }
         }
         _out._reqlistData.Add(mail);
     }

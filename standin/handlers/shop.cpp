@@ -33,16 +33,6 @@ struct ShopLedger : Record {
 
 constexpr int kAdvertsPerDay = 5;
 
-/// A banner of the width of the shop's promotion, in bands of one colour.
-std::string BannerPicture(std::uint32_t tint) {
-    constexpr int kWidth = 384;
-    constexpr int kHeight = 164;
-    return PlainPng(kWidth, kHeight, [tint](int x, int y) {
-        const bool isBand = (x + y) / 24 % 2 == 0;
-        const std::uint32_t dim = (tint >> 1) & 0x7F7F7Fu;
-        return y < 12 || y >= kHeight - 12 ? 0x2C3C49u : isBand ? tint : dim + 0x202020u;
-    });
-}
 constexpr int kPremiumDaysDefault = 30;
 
 Shared<GetShopBuyCountData>& CountOf(Account& account, int shopId) {
@@ -239,13 +229,17 @@ void PayShopAdvert(Account& account, const PlayAdsParamInput& in, PlayAdsParamOu
 
 namespace {
 
+/// A banner is drawn at twice the size at which the shop's promotion shows it.
+constexpr int kBannerWidth = 384;
+constexpr int kBannerHeight = 164;
+
 const Handler kShopBanner("content/item/getShopBanner/",
                           [](Account&, const WWWParamInput&, GetShopBannerParamOutput& out) {
                               // The pictures lie on this server, beside the packages.
                               for (const auto& [idx, order, name, tint] :
                                    {std::tuple(1, 5, "harvest", 0xC8843Cu), std::tuple(2, 9, "spring", 0x5C9A6Au)}) {
                                   const std::string path = Format("banners/{0}.png", name);
-                                  Site::Instance()._pictures.Set(path, BannerPicture(tint));
+                                  Site::Instance()._pictures.Set(path, BannerPng(kBannerWidth, kBannerHeight, tint));
                                   auto& banner = *out._listData.emplace_back(MakeShared<ShopBanner>());
                                   banner._idx = idx;
                                   banner._isActive = true;

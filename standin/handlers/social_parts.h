@@ -43,6 +43,8 @@ void Enter(Account& account, int guildId, std::uint8_t position);
 /// The guild's record and hall, and the account's position in it; false for a guild that the site does not know.
 bool Describe(const Account& account, int guildId, GetGuildPramOutPutData& guild, AgitPramOutPutData& hall,
               std::uint8_t& position);
+/// The guild that a player belongs to and its hall; false for one in no guild.
+bool OfMember(int userId, GetGuildPramOutPutData& guild, AgitPramOutPutData& hall);
 /// The name of a member of the guild; refuses one who is not.
 std::string MemberName(int guildId, int userId);
 /// Writes a line of that kind on the guild's board.

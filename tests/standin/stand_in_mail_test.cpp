@@ -1,3 +1,4 @@
+#include "features/items/item_records.h"
 #include "features/mail/mailbox_records.h"
 #include "support/game/stand_in_client.h"
 
@@ -81,6 +82,29 @@ TEST_F(StandInMail, GrantsOnlyWhatATicketOffersAndRaisesOnlyAFittingTarget) {
     const auto raised = Receive({tonic}, 0, granted._monsterList[0]->_idx);
     EXPECT_EQ(raised._result, WWWState::STATE_SUCCESS);
     EXPECT_EQ(raised._chooseIdx, granted._monsterList[0]->_idx);
+}
+
+// A box of one draw opens by mail to the new total of what it drew; a box or ticket used from the bag that asks for
+// a choice, a target or a reveal goes to the mailbox instead, one entry for each.
+TEST_F(StandInMail, BoxesOpenByMailAndWhatAsksForAChoiceGoesThere) {
+    const auto box = Mail({"6011", "1"});  // one draw, to be opened
+    const auto opened = Receive({box});
+    ASSERT_EQ(opened._result, WWWState::STATE_SUCCESS);
+    ASSERT_EQ(opened._itemList.Count(), 1);
+    EXPECT_GT(opened._itemList[0]->_itemCount, 0);
+    EXPECT_EQ(opened._reqlistData.Count(), 1);
+
+    const auto bag = Post<GetItemParamOutput>("content/item/getItem/", "{}")._listData;
+    const auto ticket = bag.Find([](const auto& item) { return item->_designId == 6014; });  // a hero of choice
+    ASSERT_TRUE(ticket);
+    useItemParamInput use;
+    use._useItem = ticket;
+    use._count = 2;
+    const auto used = Send<useItemParamOutput>("content/item/useItem/", use);
+    ASSERT_EQ(used._result, WWWState::STATE_SUCCESS);
+    ASSERT_EQ(used._toMailList.Count(), 1);
+    EXPECT_EQ(used._toMailList[0]._itemCount, 2);
+    EXPECT_EQ(Page().CountIf([](const auto& entry) { return entry->_itemId == 6014; }), 2);
 }
 
 }  // namespace

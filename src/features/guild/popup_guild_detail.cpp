@@ -75,6 +75,9 @@ void PopupGuildDetail::InitPopup(int guildId, bool isOtherGuild) {
     _isOtherGuild = isOtherGuild;
     _nameInput = &Find<Input>("Info/Introduction");
     _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
+    // Until the information says whose guild this is, nothing of it can be changed.
+    _nameInput->SetEnabled(false);
+    SetButtonEnabled("Info/Location/NationFlag", false);
     RequestInformation();
 }
 
@@ -321,6 +324,8 @@ bool PopupGuildDetail::RowMessage(Button& button) {
 }
 
 void PopupGuildDetail::SaveOrClose(Button& button) {
+    // Only the owner may change the guild; the server refuses anyone else.
+    if (_isOtherGuild || _detailType != ePosition::owner) return Close();
     const std::string caption = Tables().String(kTextDescCaption);
     _guildInfoAfter._desc = _nameInput->Text();
     if (_guildInfoAfter._joinWay == _guildInfo._joinWay && _guildInfoAfter._nationId == _guildInfo._nationId &&

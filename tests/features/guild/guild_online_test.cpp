@@ -2,6 +2,7 @@
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_detail.h"
 #include "net/web/web_connector.h"
 #include "state/game_data.h"
 #include "support/game/online.h"
@@ -43,6 +44,19 @@ protected:
         return answer;
     }
 };
+
+// Another guild's detail, closed before its information has come: what was touched meanwhile is not sent.
+TEST_F(GuildOnline, AnotherGuildsDetailChangesNothingOfIt) {
+    LogIn();
+    auto& detail = Popups().Show<PopupGuildDetail>();
+    detail.InitPopup(78, true);
+    EXPECT_FALSE(detail.Find<Button>("Info/Location/NationFlag").IsEnabled());
+    detail.Find<Input>("Info/Introduction").SetText("Brenna");
+    detail.Message(detail.Find<Button>("Close"));
+    Settle();
+    EXPECT_THAT(TakePosts(), testing::Not(testing::Contains("content/guild/changeGuild/")));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CheckNet));
+}
 
 TEST_F(GuildOnline, AFounderLetsAnApplicantInAndBothWriteOnTheBoard) {
     const int founder = As("guild-online-founder");

@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/shop/popup_shop_product_probability.h"
 #include "features/shop/shop_checks.h"
+#include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
@@ -45,7 +46,7 @@ void LoadRows(std::string_view rows) {
         SetText(id, text);
     LoadTable("DesignItem", Items(R"(<Row id="1" type="99" detailType="1"/><Row id="2" type="99" detailType="2"/>
                                      <Row id="3" type="99" detailType="3"/><Row id="9" type="99" detailType="2"/>
-                                     <Row id="500" type="6"/>)"));
+                                     <Row id="204" type="99" detailType="4"/><Row id="500" type="6"/>)"));
     LoadTable("DesignHonor",
               R"(<Row id="1" point="100" name="1" subName="2"/><Row id="2" point="300" name="1" subName="2"/>
                                 <Row id="3" point="600" name="1" subName="2"/>)");
@@ -101,13 +102,15 @@ TEST(ShopChecks, ThePriceTheGuildAndTheHonourRefuseInTheirOwnWays) {
                 <Row id="4" sellType="500" price="2" itemType="1"/>
                 <Row id="5" category="21" sellType="1" price="1" itemType="1"/>
                 <Row id="6" sellType="1" price="1" itemType="1" needHonor="3"/>
-                <Row id="7" sellType="1" price="1" itemType="1" maxHonor="1"/>)");
+                <Row id="7" sellType="1" price="1" itemType="1" maxHonor="1"/>
+                <Row id="8" sellType="204" price="30" itemType="1"/>)");
     GameData& account = GameData::Instance();
     account.set_gold(899);
     account.set_cash(100);
     account.set_eventCash(199);
     account.set_actionPoint(9);
     account.set_honorPoint(250);
+    account._currency->SetCurrency(List<std::int64_t>{0, 0, 0, 59});  // Of item 204.
     ASSERT_EQ(ShopChecks::HonorRank(), 2);
     using Kind = ShopRefusal::Kind;
     struct Case {
@@ -120,7 +123,7 @@ TEST(ShopChecks, ThePriceTheGuildAndTheHonourRefuseInTheirOwnWays) {
          {Case{1, 2, Kind::None, ""}, Case{1, 3, Kind::ToastTop, "gold"}, Case{2, 1, Kind::AskForCash, "cash"},
           Case{3, 1, Kind::ToastCenter, "ticket count not enough"}, Case{4, 1, Kind::ToastTop, "items"},
           Case{5, 1, Kind::ToastTop, "guild"}, Case{6, 1, Kind::Message, "need Squire I"},
-          Case{7, 1, Kind::Message, "max Squire I"}}) {
+          Case{7, 1, Kind::Message, "max Squire I"}, Case{8, 1, Kind::None, ""}, Case{8, 2, Kind::ToastTop, "items"}}) {
         const ShopRefusal refusal = ShopChecks::CheckBuy(*Tables().getShop(each.shopId), each.count);
         EXPECT_EQ(refusal.kind, each.kind) << each.shopId;
         EXPECT_EQ(refusal.text, each.text) << each.shopId;

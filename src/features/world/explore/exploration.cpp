@@ -4,11 +4,13 @@
 #include "design/feature/world/design_explore.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/world/explore/popup_search_character.h"
 #include "features/world/honor_gate.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
 
 namespace Exploration {
 
@@ -69,6 +71,28 @@ OpeningConditions::OpeningConditions(const DesignWorldData& area) {
         add(kTextIntimacy, AreaName(other) + " " + Tables().GetIntimacyString(area._needIntimacyValue),
             IntimacyLevel(other) >= area._needIntimacyValue);
     }
+}
+
+bool OffersSearch(int worldId) {
+    const auto area = Inventory::Instance().GetWorld(worldId);
+    if (area && area->_charIdx > 0) return false;
+    const bool isUnopened = !area || area->_state < World::eExploreState::open;
+    if (isUnopened && Tables().GetWorld(worldId)->IsMonsterDefense()) return false;
+    return area || Inventory::Instance().PossibleSearchWorld(worldId);
+}
+
+bool ChooseHero(int worldId, int unmetConditions) {
+    const Inventory& inventory = Inventory::Instance();
+    const int refusal = unmetConditions != 0                    ? kTextConditionsUnmet
+                        : inventory.GetWorldCamp(worldId)       ? kTextHasCamp
+                        : inventory.GetWorldSuppressor(worldId) ? kTextHasSuppressor
+                                                                : 0;
+    if (refusal != 0) {
+        ToastCenter(refusal);
+        return false;
+    }
+    Popups().Show<PopupSearchCharacter>().InitPopup(worldId);
+    return true;
 }
 
 void OpeningConditions::Count(bool isMet) {

@@ -11,7 +11,6 @@
 #include "features/world/explore/exploration.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/explore_views.h"
-#include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/popup_search_drop_info.h"
 #include "features/world/explore/popup_search_info.h"
 #include "features/world/honor_gate.h"
@@ -207,21 +206,13 @@ void PopupSearch::Message(Button& button) {
     if (!_selectWorld) return ToastCenter("Please Select World!!!");
 
     const int worldId = _selectWorld->_worldID;
-    if (name == "Search") ChooseHero();
+    if (name == "Search") Exploration::ChooseHero(worldId, _checkCondition);
     if (name == "DropInfoBtn" || name == "ImPossibleSearchBtn") Popups().Show<PopupSearchDropInfo>().InitPopup(worldId);
     if (name == "SearchInfo") OpenProgress();
     if (name == "SelectCharacter") FightDefenders();
     if (name == "SearchComplete" && !Exploration::RefuseIfStorageFull())
         WWWResultExploreWorld::Send(*Inventory::Instance().GetWorld(worldId), &button);
     if (name == "Camp") Popups().Show<PopupCampShop>().InitPopup(worldId);
-}
-
-void PopupSearch::ChooseHero() {
-    const int worldId = _selectWorld->_worldID;
-    if (_checkCondition != 0) return ToastCenter(Exploration::kTextConditionsUnmet);
-    if (Inventory::Instance().GetWorldCamp(worldId)) return ToastCenter(Exploration::kTextHasCamp);
-    if (Inventory::Instance().GetWorldSuppressor(worldId)) return ToastCenter(Exploration::kTextHasSuppressor);
-    Popups().Show<PopupSearchCharacter>().InitPopup(worldId);
 }
 
 void PopupSearch::FightDefenders() {

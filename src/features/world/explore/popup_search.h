@@ -31,7 +31,6 @@ private:
     void UpdateSuppressor(std::int64_t suppressorIdx);
     View ShowOccupant();
 
-    void ChooseHero();
     void FightDefenders();
     void OpenProgress();
 

@@ -10,7 +10,6 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/explore/exploration.h"
 #include "features/world/explore/explore_views.h"
-#include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/site_cards.h"
 #include "features/world/honor_gate.h"
 #include "state/game_data.h"
@@ -64,6 +63,9 @@ void PopupSearchDropInfo::ShowArea() {
     const bool showsConditions = isUnopened && conditions.total > 0;
     Exploration::ShowConditions(form.Show("Condition", showsConditions), conditions);
     form.Show("Desc", !showsConditions);
+    // As the exploration map counts them before it lets a hero go.
+    _unmetConditions = !area || isUnopened ? conditions.unmet : 0;
+    Show("Search", Exploration::OffersSearch(_designWorld->_index));
     form.SetText("Info/Mobility", Stars(_designWorld->_extent));
     form.SetText("Info/Search", Stars(_designWorld->_rugged));
     form.SetText("Info/Servival", Stars(_designWorld->_dangerous));
@@ -177,7 +179,7 @@ void PopupSearchDropInfo::SetDetailSearch() {
 
 void PopupSearchDropInfo::Message(Button& button) {
     const std::string& name = button.Name();
-    if (name == "Search") Popups().Show<PopupSearchCharacter>().InitPopup(_designWorld->_index);
+    if (name == "Search" && !Exploration::ChooseHero(_designWorld->_index, _unmetConditions)) return;
     if (name == "Search" || name == "Close" || name == "Back") Close();
     for (const Tab tab : kDropTabs) {
         if (name == "Off" && button.GetNode().Parent()->Name() == EnumName(tab)) ChangeTab(tab);
