@@ -107,7 +107,7 @@ void Battle::setAttackFormat(BattleObject& obj) {
         *AddRecord(ActionTypes::ACTION_TYPE_1_ATTACK, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_NORMAL);
     record._value2 = critical ? 1 : 0;
     record._objectList.Add(BattleObject::Copy(*target, dealt));
-    obj._attackDelay = obj.Unit().getAttackSpeed();
+    obj.SetAttackDelay(obj.Unit().getAttackSpeed());
     CountNormalAttack(obj, *target, critical);
     record._actionObject = BattleObject::Copy(obj);
 }

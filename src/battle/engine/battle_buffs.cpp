@@ -94,7 +94,7 @@ void Battle::setBuffStartFormat(BattleObject& obj) {
     const Decimal intervalAfter = unit.getAttackSpeed();
     if (intervalAfter >= intervalBefore) return;
     const Decimal ratio = intervalAfter / intervalBefore;
-    obj._attackDelay *= ratio;
+    obj.SetAttackDelay(obj.AttackDelay() * ratio);
     for (const auto& skill : obj.State()._battleSkillList) skill->ScaleCoolTimeWithAttackSpeed(ratio);
 }
 

@@ -27,7 +27,7 @@ struct TickHash {
                  fighter._changeHpAmountOver, fighter._changeHpAmountNotOver, fighter._refCount}) {
             Add(number);
         }
-        for (const Decimal number : {fighter._pos.x, fighter._moveSpeed, fighter._attackDelay})
+        for (const Decimal number : {fighter._pos.x, fighter._moveSpeed, fighter.AttackDelay()})
             Add(ToInt64(number * 1'000'000'000));
         for (const int function : fighter._actionBuffList) Add(function);
     }

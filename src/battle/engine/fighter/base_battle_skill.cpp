@@ -133,8 +133,8 @@ void BaseBattleSkill::ReleaseResetTargets() {
 
 void BaseBattleSkill::releaseSkill() {
     const AliveObject& unit = _battleObj->Unit();
-    if (!_designSkill->_resetAttackSpeed) _battleObj->_attackDelay = unit.getAttackSpeed();
-    _coolTimeAmount = CoolsWithAttacks() ? unit.getAttackSpeed() : _coolTime;
+    if (!_designSkill->_resetAttackSpeed) _battleObj->SetAttackDelay(unit.getAttackSpeed());
+    _coolTimeAmount.Set(CoolsWithAttacks() ? unit.getAttackSpeed() : _coolTime, _battleObj->State()._countDowns);
     _delayAmount = _delay;
     _lastDelayCheckTime = 0;
     if (_activeCount > 0) --_activeCount;
@@ -145,6 +145,10 @@ void BaseBattleSkill::releaseSkill() {
     if (std::exchange(_isNormalHitCondition, false)) _normalHitCount = 0;
 }
 
+bool BaseBattleSkill::isCoolTime() const { return !_coolTimeAmount.IsPositive(_battleObj->State()._countDowns); }
+
 void BaseBattleSkill::ScaleCoolTimeWithAttackSpeed(Decimal ratio) {
-    if (CoolsWithAttacks()) _coolTimeAmount *= ratio;
+    if (!CoolsWithAttacks()) return;
+    const std::uint64_t countDowns = _battleObj->State()._countDowns;
+    _coolTimeAmount.Set(_coolTimeAmount.Left(countDowns) * ratio, countDowns);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/engine/fighter/skill_condition.h"
+#include "battle/engine/fighter/tick_timer.h"
 #include "design/core/battle/battle_type.h"
 #include "platform/runtime/reused_list.h"
 
@@ -22,10 +23,7 @@ public:
     /// True when any fight function acted.
     bool action(Decimal time);
 
-    bool isCoolTime() const { return !_coolTimeAmount.IsPositive(); }
-    void decreaseCoolTime(Decimal timeTerm) {
-        if (!isCoolTime()) _coolTimeAmount -= timeTerm;
-    }
+    bool isCoolTime() const;
     /// A skill that cools for one attack interval follows a change of the fighter's attack speed.
     void ScaleCoolTimeWithAttackSpeed(Decimal ratio);
 
@@ -64,7 +62,7 @@ private:
     /// The activation conditions have held once.
     bool _isActive = false;
     std::int16_t _activeCount = 0;
-    Decimal _coolTimeAmount;
+    TickTimer _coolTimeAmount{TickTimer::End::AsCounted};
     Decimal _delayAmount;
     Decimal _lastDelayCheckTime;
     bool _isPrevEnemyAttackCondition = false;

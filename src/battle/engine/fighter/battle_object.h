@@ -4,6 +4,7 @@
 
 #include "battle/engine/action_types.h"
 #include "battle/engine/fighter/skill_condition.h"
+#include "battle/engine/fighter/tick_timer.h"
 #include "design/core/battle/battle_type.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -95,7 +96,10 @@ public:
     bool isKnockBack() const { return State()._knockBackTime.IsPositive(); }
     bool isPull() const { return State()._pullTime.IsPositive(); }
     bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
-    bool isAttack() const { return !_attackDelay.IsPositive(); }
+    bool isAttack() const { return !_attackDelay.IsPositive(CountDowns()); }
+    /// The time until the next normal attack; 0 in a snapshot.
+    Decimal AttackDelay() const { return _attackDelay.Left(CountDowns()); }
+    void SetAttackDelay(Decimal delay) { _attackDelay.Set(delay, CountDowns()); }
     void decreaseDelay(Decimal timeTerm);
 
     void checkDotDamage(Battle& battle);
@@ -167,7 +171,6 @@ public:
     BattlePlayer* _player = nullptr;
     BattleType _battleType = BattleType::Battle_None;
     Decimal _deathTime;
-    Decimal _attackDelay;
 
     /// What a fighter holds only while it fights. A snapshot has none of it, which keeps the thousands of them that a
     /// battle records small.
@@ -176,6 +179,9 @@ public:
         List<Shared<BaseBattleSkill>> _battleSkillList;
         /// The fighters that this one has brought in, each with the fight function that did it.
         List<std::pair<int, BattleObject*>> _dicSummonList;
+        /// The ends of ticks that the fighter has counted down, by which its attack delay and its skills' cool-downs
+        /// run (`TickTimer`).
+        std::uint64_t _countDowns = 0;
         /// A stun, a knock-back or a pull has stopped the fighter, and the stop has been reported.
         bool _isMoveInvalid = false;
 
@@ -241,10 +247,12 @@ private:
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
 
     [[noreturn]] static void ThrowSnapshot();
+    std::uint64_t CountDowns() const { return _fighting ? _fighting->_countDowns : 0; }
 
     /// A bit for each trigger to which any of the skills can answer.
     unsigned _skillTriggers = 0;
     std::unique_ptr<Fighting> _fighting;
+    TickTimer _attackDelay{TickTimer::End::AtZero};
 };
 
 template <class Compute>

@@ -151,11 +151,10 @@ void BattleObject::addPull(int distance, Decimal time) {
 }
 
 void BattleObject::decreaseDelay(Decimal timeTerm) {
-    RunDown(_attackDelay, timeTerm);
     Fighting& state = State();
     RunDown(state._knockBackTime, timeTerm);
     RunDown(state._pullTime, timeTerm);
     Unit()._buffList.CountDown(timeTerm);
     Unit()._deBuffList.CountDown(timeTerm);
-    for (const auto& skill : state._battleSkillList) skill->decreaseCoolTime(timeTerm);
+    ++state._countDowns;
 }

@@ -44,7 +44,7 @@ void BattleObject::initialize(BattleType battleType, BattlePlayer& player) {
     initializeSkill(skillIds, levels);
     _maxHp = Unit().getBattleHp();
     _curHp = _realHp >= 0 ? _realHp : _maxHp;
-    _attackDelay = Unit().getAttackSpeed();
+    SetAttackDelay(Unit().getAttackSpeed());
 }
 
 void BattleObject::initializeSkill(const List<int>& additionSkillList, const List<int>& additionSkillLevelList) {

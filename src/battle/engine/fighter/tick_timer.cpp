@@ -1,0 +1,35 @@
+#include "battle/engine/fighter/tick_timer.h"
+
+#include "battle/engine/battle.h"
+
+namespace {
+
+/// Beyond this many seconds (some 30,000 years) a time is taken to run out after the battle.
+constexpr Decimal kFarAhead = 1'000'000'000'000_m;
+
+/// The least number of ticks that add up to `amount` or more.
+std::uint64_t TicksToRunOut(Decimal amount) {
+    const Decimal tick = Battle::_timeTerm;
+    if (amount > kFarAhead) return ToInt64(kFarAhead / tick);
+    auto ticks = static_cast<std::uint64_t>(ToInt64(Ceiling(amount / tick)));
+    // The quotient may have lost its last place.
+    while (ticks * tick < amount) ++ticks;
+    while (ticks > 0 && (ticks - 1) * tick >= amount) --ticks;
+    return ticks;
+}
+
+}  // namespace
+
+void TickTimer::Set(Decimal amount, std::uint64_t countDowns) {
+    _amount = amount;
+    _since = countDowns;
+    _runsOutAt = countDowns + (amount.IsPositive() ? TicksToRunOut(amount) : 0);
+}
+
+Decimal TickTimer::Left(std::uint64_t countDowns) const {
+    if (_end == End::AtZero && countDowns >= _runsOutAt && countDowns > _since)
+        return _amount.IsZero() ? _amount : Decimal();
+    const std::uint64_t counted = std::min(countDowns, _runsOutAt) - _since;
+    // Taking off nothing would still give the amount a tick's place.
+    return counted == 0 ? _amount : _amount - counted * Battle::_timeTerm;
+}
