@@ -1,5 +1,7 @@
 #include "battle/engine/damage/battle_damage_meter.h"
 
+#include <array>
+
 namespace {
 
 bool HasScalePerSide(BattleType type) {
@@ -25,6 +27,22 @@ const BattleDamageMeter::Columns BattleDamageMeter::kNotOver{
     &BattleObject::_changeHpAmountNotOver, &BattleDamageMeterData::_attackNotOver,
     &BattleDamageMeterData::_damageNotOver, &BattleDamageMeterData::_healNotOver};
 
+/// The totals of each slot of both sides, found once for all the records.
+class BattleDamageMeter::TotalsBySlot {
+public:
+    explicit TotalsBySlot(const BattleDamageMeter& meter) {
+        for (const auto& [slot, totals] : meter._userList) Of(true, slot) = totals.Get();
+        for (const auto& [slot, totals] : meter._enemyList) Of(false, slot) = totals.Get();
+    }
+    /// Null for a fighter that did not start the battle.
+    BattleDamageMeterData* Of(const BattleObject& fighter) const { return _slots[fighter._isPlayer1][fighter._slot]; }
+
+private:
+    BattleDamageMeterData*& Of(bool isUser, int slot) { return _slots[isUser][static_cast<std::uint8_t>(slot)]; }
+
+    std::array<std::array<BattleDamageMeterData*, 256>, 2> _slots{};
+};
+
 void BattleDamageMeter::InitData(BattleType battleType, const Fighters& initPlayer1ObjectList,
                                  const Fighters& initPlayer2ObjectList, const Records& actionFormatList) {
     if (std::exchange(_init, true)) return;
@@ -33,11 +51,11 @@ void BattleDamageMeter::InitData(BattleType battleType, const Fighters& initPlay
         _userList.Set(fighter->_slot, MakeShared<BattleDamageMeterData>());
     for (const auto& fighter : initPlayer2ObjectList)
         _enemyList.Set(fighter->_slot, MakeShared<BattleDamageMeterData>());
+    const TotalsBySlot totals(*this);
     for (const auto& record : actionFormatList) {
         if (record->_type1 <= ActionTypes::ACTION_TYPE_1_MOVE || record->_type1 == ActionTypes::ACTION_TYPE_1_SIZE)
             continue;
-        Count(*record, kWithOver);
-        Count(*record, kNotOver);
+        Count(*record, totals);
     }
 }
 
@@ -47,21 +65,21 @@ void BattleDamageMeter::InitData2(BattleType battleType, const Fighters& initPla
     InitData(battleType, initPlayer1ObjectList, initPlayer2ObjectList, actionFormatList);
 }
 
-void BattleDamageMeter::Count(const BattleActionFormat& record, const Columns& columns) {
-    const auto add = [this](const BattleObject& fighter, std::int64_t BattleDamageMeterData::* total,
-                            std::int64_t amount) {
-        const auto* totals = (fighter._isPlayer1 ? _userList : _enemyList).Find(fighter._slot);
-        if (totals && *totals) (**totals).*total += amount;
-    };
+void BattleDamageMeter::Count(const BattleActionFormat& record, const TotalsBySlot& totals) {
+    if (record._objectList.empty()) return;
+    const BattleObject& actor = *record._actionObject;
+    BattleDamageMeterData* const actorTotals = totals.Of(actor);
     for (const auto& target : record._objectList) {
-        const BattleObject& actor = *record._actionObject;
-        const std::int64_t change = (*target).*columns.change;
+        BattleDamageMeterData* const targetTotals = totals.Of(*target);
         const bool isAlly = target->_isPlayer1 == actor._isPlayer1;
-        if (change > 0 && !isAlly) {
-            add(*target, columns.damage, change);
-            add(actor, columns.attack, change);
-        } else if (change < 0 && isAlly) {
-            add(actor, columns.heal, -change);
+        for (const Columns* columns : {&kWithOver, &kNotOver}) {
+            const std::int64_t change = (*target).*columns->change;
+            if (change > 0 && !isAlly) {
+                if (targetTotals) targetTotals->*columns->damage += change;
+                if (actorTotals) actorTotals->*columns->attack += change;
+            } else if (change < 0 && isAlly && actorTotals) {
+                actorTotals->*columns->heal += -change;
+            }
         }
     }
 }

@@ -38,8 +38,9 @@ public:
 
 private:
     struct Columns;
+    class TotalsBySlot;
 
-    void Count(const BattleActionFormat& record, const Columns& columns);
+    void Count(const BattleActionFormat& record, const TotalsBySlot& totals);
     void FindScales(const Columns& columns, std::int64_t& user, std::int64_t& enemy) const;
 
     static const Columns kWithOver;
