@@ -154,8 +154,9 @@ bool Battle::HasReasonToStand(BattleObject& obj) {
     const auto& skills = obj.State()._battleSkillList;
     // The counts at the start of a round of asks that fired nothing, brought nothing into force and stirred no buff.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> quietRound;
+    const BattleObject::Place place = obj.PlaceNow();
     for (int i = 0; i < enemies.Count(); ++i) {
-        if (obj.isMoveEnemyBoundary(*enemies[i], _time) || obj.isAttackBoundary(*enemies[i], _time, true)) return true;
+        if (obj.isStoppedBy(*enemies[i], place, _time)) return true;
         // Once for each enemy, as on the server: asking a skill has side effects. While nothing has stirred since a
         // quiet round, though, asking again would give the same answers and change nothing.
         const auto before = std::pair(_skillChanges, BuffStirs());

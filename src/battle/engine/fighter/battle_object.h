@@ -82,6 +82,17 @@ public:
     bool isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const;
     /// Whether this fighter has come up against `obj`, or passed it.
     bool isMoveEnemyBoundary(const BattleObject& obj, Decimal time) const;
+    /// Where a fighter stands and how wide it is, for the tests of reach and touch: they work in whole millionths
+    /// when both places allow. Size reads no buff, so asking for it once for several tests changes nothing.
+    struct Place {
+        Decimal x;
+        int size = 0;
+        std::optional<std::int64_t> xInMillionths;
+    };
+    Place PlaceNow() const;
+    /// What stops a walking fighter at an enemy: it has come up against it, or has it in reach, counting an enemy that
+    /// is being thrown. `own` is this fighter's place, which does not change while it looks.
+    bool isStoppedBy(const BattleObject& enemyObj, const Place& own, Decimal time) const;
     /// Walks for that many seconds.
     void movePosition(Decimal timeTerm);
     /// Forward is positive. Answers the distance left after the edge of the field has cut it.

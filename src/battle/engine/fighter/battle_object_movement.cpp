@@ -52,6 +52,46 @@ bool Reaches(bool isPlayer1, Number x, Number half, Number distance, Number enem
     return Meets(reach, BodyAt(enemyX, enemyHalf));
 }
 
+/// Whether a body at `x` has come up against one at `otherX`, or passed it.
+template <class Number>
+bool Touches(bool isPlayer1, Number x, Number half, Number otherX, Number otherHalf) {
+    const auto body = BodyAt(x, half);
+    const auto other = BodyAt(otherX, otherHalf);
+    return isPlayer1 ? body.right >= other.left : body.left <= other.right;
+}
+
+/// A whole number of places, in the units of a test.
+template <class Number>
+Number Places(int places) {
+    if constexpr (std::is_same_v<Number, Decimal>) {
+        return places;
+    } else {
+        return places * kMillionth;
+    }
+}
+
+/// Answers `test(x, half, otherX, otherHalf)` about two bodies, in whole millionths when both places allow, and in
+/// decimals otherwise; both are exact.
+template <class Test>
+bool TestPlaces(const BattleObject::Place& own, const BattleObject::Place& other, Test test) {
+    if (own.xInMillionths && other.xInMillionths) {
+        return test(*own.xInMillionths, own.size * kMillionth / 2, *other.xInMillionths, other.size * kMillionth / 2);
+    }
+    return test(own.x, own.size * 0.5_m, other.x, other.size * 0.5_m);
+}
+
+bool InReach(bool isPlayer1, const BattleObject::Place& own, int distance, const BattleObject::Place& enemy) {
+    return TestPlaces(own, enemy, [&](auto x, auto half, auto enemyX, auto enemyHalf) {
+        return Reaches(isPlayer1, x, half, Places<decltype(x)>(distance), enemyX, enemyHalf);
+    });
+}
+
+bool InTouch(bool isPlayer1, const BattleObject::Place& own, const BattleObject::Place& other) {
+    return TestPlaces(own, other, [&](auto x, auto half, auto otherX, auto otherHalf) {
+        return Touches(isPlayer1, x, half, otherX, otherHalf);
+    });
+}
+
 Span AreaAround(const BattleObject& centre, int rangeType, int range) {
     const Decimal x = centre._pos.x;
     switch (rangeType) {
@@ -71,18 +111,11 @@ void RunDown(Decimal& timer, Decimal seconds) {
 
 }  // namespace
 
+BattleObject::Place BattleObject::PlaceNow() const { return {_pos.x, Unit().getSize(), InMillionths(_pos.x)}; }
+
 bool BattleObject::isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const {
     if (enemyObj.isDeath(time) || (!isMoveCheck && (enemyObj.isKnockBack() || enemyObj.isPull()))) return false;
-    const int enemySize = enemyObj.Unit().getSize();
-    const int size = Unit().getSize();
-    const int distance = Unit().getAttackDistance();
-    const auto x = InMillionths(_pos.x);
-    const auto enemyX = InMillionths(enemyObj._pos.x);
-    if (x && enemyX) {
-        return Reaches<std::int64_t>(_isPlayer1, *x, size * kMillionth / 2, distance * kMillionth, *enemyX,
-                                     enemySize * kMillionth / 2);
-    }
-    return Reaches<Decimal>(_isPlayer1, _pos.x, size * 0.5_m, distance, enemyObj._pos.x, enemySize * 0.5_m);
+    return InReach(_isPlayer1, PlaceNow(), Unit().getAttackDistance(), enemyObj.PlaceNow());
 }
 
 bool BattleObject::isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const {
@@ -93,19 +126,13 @@ bool BattleObject::isRangeSkillBoundary(const BattleObject& enemyObj, int rangeT
 }
 
 bool BattleObject::isMoveEnemyBoundary(const BattleObject& obj, Decimal time) const {
-    if (obj.isDeath(time)) return false;
-    const int size = Unit().getSize();
-    const int otherSize = obj.Unit().getSize();
-    const auto x = InMillionths(_pos.x);
-    const auto otherX = InMillionths(obj._pos.x);
-    if (x && otherX) {
-        const auto body = BodyAt<std::int64_t>(*x, size * kMillionth / 2);
-        const auto other = BodyAt<std::int64_t>(*otherX, otherSize * kMillionth / 2);
-        return _isPlayer1 ? body.right >= other.left : body.left <= other.right;
-    }
-    const auto body = BodyAt(_pos.x, size * 0.5_m);
-    const auto other = BodyAt(obj._pos.x, otherSize * 0.5_m);
-    return _isPlayer1 ? body.right >= other.left : body.left <= other.right;
+    return !obj.isDeath(time) && InTouch(_isPlayer1, PlaceNow(), obj.PlaceNow());
+}
+
+bool BattleObject::isStoppedBy(const BattleObject& enemyObj, const Place& own, Decimal time) const {
+    if (enemyObj.isDeath(time)) return false;
+    const Place enemy = enemyObj.PlaceNow();
+    return InTouch(_isPlayer1, own, enemy) || InReach(_isPlayer1, own, Unit().getAttackDistance(), enemy);
 }
 
 void BattleObject::movePosition(Decimal timeTerm) {

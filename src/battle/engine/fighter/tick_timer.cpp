@@ -1,6 +1,7 @@
 #include "battle/engine/fighter/tick_timer.h"
 
 #include "battle/engine/battle.h"
+#include "model/millionths.h"
 
 namespace {
 
@@ -9,6 +10,12 @@ constexpr Decimal kFarAhead = 1'000'000'000'000_m;
 
 /// The least number of ticks that add up to `amount` or more.
 std::uint64_t TicksToRunOut(Decimal amount) {
+    static constexpr std::int64_t kTickInMillionths = [] {
+        auto millionths = static_cast<std::int64_t>(Battle::_timeTerm.Digits());
+        for (int place = Battle::_timeTerm.Scale(); place < kMillionthPlaces; ++place) millionths *= 10;
+        return millionths;
+    }();
+    if (const auto exact = InMillionths(amount)) return (*exact + kTickInMillionths - 1) / kTickInMillionths;
     const Decimal tick = Battle::_timeTerm;
     if (amount > kFarAhead) return ToInt64(kFarAhead / tick);
     auto ticks = static_cast<std::uint64_t>(ToInt64(Ceiling(amount / tick)));
