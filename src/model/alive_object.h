@@ -76,10 +76,12 @@ public:
     int getAttackDistance() const;
     /// The attack distance as kept, if asking for it now would work nothing out.
     std::optional<int> KeptAttackDistance() const {
-        KeptValue& kept = _kept[static_cast<int>(KeptStat::AttackDistance)];
-        return _keepStats && (kept.stamp == Stamp() || StillHolds(kept)) ? std::optional(static_cast<int>(kept.whole))
-                                                                         : std::nullopt;
+        return IsKept(KeptStat::AttackDistance)
+                   ? std::optional(static_cast<int>(_kept[static_cast<int>(KeptStat::AttackDistance)].whole))
+                   : std::nullopt;
     }
+    /// Whether asking for the attack interval now would work nothing out, and so would do nothing.
+    bool KeepsAttackSpeed() const { return IsKept(KeptStat::AttackInterval); }
     int getCriticalChance() const;
     std::int64_t getCriticalDamage() const;
     Decimal getMoveSpeedBase() const { return std::max(0, Rates().moveSpeed); }
@@ -370,6 +372,10 @@ private:
         kept.buffRevision = _buffList.Revision();
         kept.deBuffRevision = _deBuffList.Revision();
         return true;
+    }
+    bool IsKept(KeptStat stat) const {
+        KeptValue& kept = _kept[static_cast<int>(stat)];
+        return _keepStats && (kept.stamp == Stamp() || StillHolds(kept));
     }
     /// The three revisions only ever rise, so their sum changes whenever one of them does. Never 0.
     std::uint64_t Stamp() const {

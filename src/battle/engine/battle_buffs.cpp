@@ -80,8 +80,11 @@ std::optional<List<int>> ImmunityKeys(const Reserve<Kind>& reserve) {
 
 void Battle::setBuffStartFormat(BattleObject& obj) {
     AliveObject& unit = obj.Unit();
+    const bool starts = !unit._reserveBuffList.empty() || !unit._reserveDeBuffList.empty();
+    // With nothing to start, a kept interval would be read twice to the same answer, and asking does nothing.
+    if (!starts && unit.KeepsAttackSpeed()) return;
     const Decimal intervalBefore = unit.getAttackSpeed();
-    if (!unit._reserveBuffList.empty() || !unit._reserveDeBuffList.empty()) {
+    if (starts) {
         const auto buffKeys = ImmunityKeys(unit._reserveBuffList);
         const auto deBuffKeys = ImmunityKeys(unit._reserveDeBuffList);
         StartReserved(obj, unit._reserveBuffList, unit._buffList, deBuffKeys,
