@@ -5,6 +5,7 @@
 #include "battle/engine/battle.h"
 #include "battle/engine/fighter/battle_object.h"
 #include "design/core/battle/design_fight_function.h"
+#include "model/millionths.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 class PriorityOrder {
 public:
     PriorityOrder(const DesignFightFunctionData& row, const BattleObject& caster, bool hasPreferred)
-        : _row(row), _caster(caster), _hasPreferred(hasPreferred) {}
+        : _row(row), _caster(caster), _casterX(InMillionths(caster._pos.x)), _hasPreferred(hasPreferred) {}
 
     bool IsBefore(const BattleObject& a, const BattleObject& b) const {
         for (const std::uint8_t code : _row._targetPriorityList) {
@@ -36,6 +37,21 @@ public:
     /// The quality that the priority compares, turned so that the lower comes first.
     Decimal KeyOf(int priority, const BattleObject& fighter) const {
         return FixedKey(static_cast<TargetPriority>(_row._targetPriorityList[priority]), fighter);
+    }
+    /// The same as a whole number, where it is one: a distance in millionths when both places allow.
+    std::optional<std::int64_t> WholeKeyOf(int priority, const BattleObject& fighter) const {
+        using enum TargetPriority;
+        switch (static_cast<TargetPriority>(_row._targetPriorityList[priority])) {
+        case Nearest: return DistanceInMillionths(fighter);
+        case Farthest: {
+            const auto distance = DistanceInMillionths(fighter);
+            return distance ? std::optional(-*distance) : std::nullopt;
+        }
+        case Healthiest:
+        case Weakest: return std::nullopt;
+        case PreferredFightType: return Preference(fighter);
+        default: return 0;
+        }
     }
 
 private:
@@ -80,6 +96,14 @@ private:
         return _caster._isPlayer1 ? fighter.LeftEdge() : -fighter.RightEdge();
     }
 
+    std::optional<std::int64_t> DistanceInMillionths(const BattleObject& fighter) const {
+        const auto x = InMillionths(fighter._pos.x);
+        if (!x || !_casterX) return std::nullopt;
+        if (fighter._isPlayer1 == _caster._isPlayer1) return std::abs(*_casterX - *x);
+        const std::int64_t half = fighter.Unit().getSize() * kMillionth / 2;
+        return _caster._isPlayer1 ? *x - half : -(*x + half);
+    }
+
     int Preference(const BattleObject& fighter) const {
         const auto& preferred = _row._targetFightTypePriorityList;
         const int rank = _hasPreferred ? preferred.IndexOf(fighter.Unit().getFightType()) : 0;
@@ -88,6 +112,7 @@ private:
 
     const DesignFightFunctionData& _row;
     const BattleObject& _caster;
+    std::optional<std::int64_t> _casterX;
     bool _hasPreferred;
 };
 
@@ -115,13 +140,15 @@ namespace {
 
 constexpr int kMostKeyed = 2 * Battle::_maxBattleObjectCount;
 
-/// The candidates' keys, one row for each priority. A row whose keys all fit 62 bits at the scale of the longest is
-/// compared in whole numbers, which order as the decimals do.
+/// The candidates' keys, one row for each priority. A row whose keys are all whole numbers, or all fit 62 bits at the
+/// scale of the longest, is compared in whole numbers, which order as the decimals do.
 class KeyTable {
 public:
     KeyTable(const PriorityOrder& order, const List<BattleObject*>& list)
         : _priorities(order.PriorityCount()), _count(list.Count()) {
         for (int priority = 0; priority < _priorities; ++priority) {
+            _isWhole[priority] = AreWhole(order, priority, list);
+            if (_isWhole[priority]) continue;
             int scale = 0;
             for (int i = 0; i < _count; ++i) {
                 _exact[priority][i] = order.KeyOf(priority, *list[i]);
@@ -142,6 +169,15 @@ public:
     }
 
 private:
+    bool AreWhole(const PriorityOrder& order, int priority, const List<BattleObject*>& list) {
+        for (int i = 0; i < _count; ++i) {
+            const auto key = order.WholeKeyOf(priority, *list[i]);
+            if (!key) return false;
+            _whole[priority][i] = *key;
+        }
+        return true;
+    }
+
     bool FitsWhole(int priority, int scale) {
         static constexpr auto kPowers = [] {
             std::array<std::int64_t, 19> powers{1};
