@@ -95,8 +95,9 @@ bool Battle::setSkillFormat(BattleObject& obj) {
 
 void Battle::setAttackFormat(BattleObject& obj) {
     if (!obj.isAttack()) return;
+    const BattleObject::Place place = obj.PlaceNow();
     const auto target = obj.Side().Enemy()._battleObjectList.Find(
-        [&](const auto& enemy) { return obj.isAttackBoundary(*enemy, _time, false); });
+        [&](const auto& enemy) { return obj.isAttackBoundary(*enemy, place, _time, false); });
     if (!target) return;
 
     const bool critical = isCritical(_time, obj);

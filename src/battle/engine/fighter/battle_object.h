@@ -76,12 +76,6 @@ public:
     Decimal HalfSize() const { return Unit().getSize() * 0.5_m; }
     Decimal LeftEdge() const { return _pos.x - HalfSize(); }
     Decimal RightEdge() const { return _pos.x + HalfSize(); }
-    /// With `isMoveCheck`, an enemy that is being knocked back or pulled counts too.
-    bool isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const;
-    /// Whether `enemyObj` is inside an area around this fighter: type 1 is centred, 2 reaches left and 3 right.
-    bool isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const;
-    /// Whether this fighter has come up against `obj`, or passed it.
-    bool isMoveEnemyBoundary(const BattleObject& obj, Decimal time) const;
     /// Where a fighter stands and how wide it is, for the tests of reach and touch: they work in whole millionths
     /// when both places allow. Size reads no buff, so asking for it once for several tests changes nothing.
     struct Place {
@@ -90,6 +84,16 @@ public:
         std::optional<std::int64_t> xInMillionths;
     };
     Place PlaceNow() const;
+    /// With `isMoveCheck`, an enemy that is being knocked back or pulled counts too.
+    bool isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const {
+        return isAttackBoundary(enemyObj, PlaceNow(), time, isMoveCheck);
+    }
+    /// The same from `own`, this fighter's place, which a search reads once for all the fighters that it tries.
+    bool isAttackBoundary(const BattleObject& enemyObj, const Place& own, Decimal time, bool isMoveCheck) const;
+    /// Whether `enemyObj` is inside an area around this fighter: type 1 is centred, 2 reaches left and 3 right.
+    bool isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const;
+    /// Whether this fighter has come up against `obj`, or passed it.
+    bool isMoveEnemyBoundary(const BattleObject& obj, Decimal time) const;
     /// What stops a walking fighter at an enemy: it has come up against it, or has it in reach, counting an enemy that
     /// is being thrown. `own` is this fighter's place, which does not change while it looks.
     bool isStoppedBy(const BattleObject& enemyObj, const Place& own, Decimal time) const;

@@ -113,9 +113,10 @@ void RunDown(Decimal& timer, Decimal seconds) {
 
 BattleObject::Place BattleObject::PlaceNow() const { return {_pos.x, Unit().getSize(), InMillionths(_pos.x)}; }
 
-bool BattleObject::isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const {
+bool BattleObject::isAttackBoundary(const BattleObject& enemyObj, const Place& own, Decimal time,
+                                    bool isMoveCheck) const {
     if (enemyObj.isDeath(time) || (!isMoveCheck && (enemyObj.isKnockBack() || enemyObj.isPull()))) return false;
-    return InReach(_isPlayer1, PlaceNow(), Unit().getAttackDistance(), enemyObj.PlaceNow());
+    return InReach(_isPlayer1, own, Unit().getAttackDistance(), enemyObj.PlaceNow());
 }
 
 bool BattleObject::isRangeSkillBoundary(const BattleObject& enemyObj, int rangeType, int range, Decimal time) const {

@@ -75,10 +75,12 @@ bool BaseFightFunction::PassesFilter(BattleObject& fighter, Decimal time) const 
 void BaseFightFunction::PickInReach(Decimal time) {
     const DesignFightFunctionData& row = *_designFightFunction;
     const int wanted = row._rangeType != 0 ? std::min<int>(1, row._targetCount) : row._targetCount;
+    const BattleObject::Place place = _battleObj->PlaceNow();
     for (BattleObject* fighter : _candidates) {
         if (_targetList.Count() == wanted) return;
         if (!PassesFilter(*fighter, time)) continue;
-        if (!row._isAttackDistance || _battleObj->isAttackBoundary(*fighter, time, false)) _targetList.Add(fighter);
+        if (!row._isAttackDistance || _battleObj->isAttackBoundary(*fighter, place, time, false))
+            _targetList.Add(fighter);
     }
 }
 
