@@ -145,16 +145,35 @@ void BuffTable<Kind>::SettleWritten() {
 }
 
 template <class Kind>
-auto BuffTable<Kind>::Groups() -> List<Group>& {
+void BuffTable<Kind>::OpenForWriting() {
     Settle();
     for (Group& group : _groups) {
         for (Entry& entry : group.entries) BringUpToDate(entry);
     }
     _unsettled = true;
-    _allChangedAt = ++_revision;
+    ++_revision;
     _mayHaveEnded = true;
     _holdingUnknown = true;
+}
+
+template <class Kind>
+auto BuffTable<Kind>::Groups() -> List<Group>& {
+    OpenForWriting();
+    _allChangedAt = _revision;
     return _groups;
+}
+
+template <class Kind>
+void BuffTable<Kind>::EndEntries(int key) {
+    OpenForWriting();
+    for (Group& group : _groups) {
+        if (key != 0 && group.key != key) continue;
+        NoteChange(group.key);
+        for (Entry& entry : group.entries) {
+            entry._isRemainTime = true;
+            entry._remainTime = 0;
+        }
+    }
 }
 
 template <class Kind>

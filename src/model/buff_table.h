@@ -106,7 +106,10 @@ public:
     };
 
     /// In the order in which the keys first came; an emptied group keeps its place. The entries' times are up to date.
+    /// Whatever is written through them counts as a change of every kind.
     List<Group>& Groups();
+    /// Ends at once every entry of the group of `key`, or of every group for key 0; a change of those kinds alone.
+    void EndEntries(int key);
     void Add(int key, Entry entry);
     void Clear() {
         const std::uint32_t revision = _revision;
@@ -175,8 +178,20 @@ public:
 
 private:
     static std::size_t BitOf(int key) { return static_cast<unsigned>(key) % kBuffGroupStep; }
-    /// Spreads the kinds over 64 bits; two that share one only cost a stat that reads one of them a needless renewal.
-    static int ReadIndexOf(int key) { return static_cast<int>(BitOf(key) * 0x9E3779B97F4A7C15ull >> 58); }
+    /// The read bit of each kind, and after them of each immunity. The kinds below 56, among them those of every stat
+    /// but the attributes, have a bit each; the sums of attack and defence of an attribute share one with those of the
+    /// attributes five apart, the other kinds share two, and the immunities the last. Two kinds that share a bit only
+    /// cost a stat that reads one of them a needless renewal when the other changes.
+    static constexpr auto kReadIndex = [] {
+        std::array<std::uint8_t, 2 * kBuffGroupStep> index{};
+        const auto isAttributeSum = [](int kind) { return (kind > 100 && kind <= 120) || (kind > 200 && kind <= 220); };
+        for (int kind = 0; kind < kBuffGroupStep; ++kind) {
+            index[kind] = kind < 56 ? kind : isAttributeSum(kind) ? 56 + (kind - 1) % 5 : 61 + kind % 2;
+            index[kBuffGroupStep + kind] = 63;
+        }
+        return index;
+    }();
+    static int ReadIndexOf(int key) { return kReadIndex[BitOf(key) + (key >= kImmunityOffset ? kBuffGroupStep : 0)]; }
     static std::uint64_t ReadBitOf(int key) { return std::uint64_t{1} << ReadIndexOf(key); }
     /// A change to the groups of `key`'s kind.
     void NoteChange(int key) { _changedAt[ReadIndexOf(key)] = _revision; }
@@ -188,6 +203,8 @@ private:
     }
     void NoteHolding();
     Group* Find(int key);
+    /// Brings every entry up to date for writing, and takes the entries in again at the next use.
+    void OpenForWriting();
     /// Takes in the entries written through `Groups()`.
     void Settle() {
         if (_unsettled) SettleWritten();

@@ -83,13 +83,7 @@ void RemovingFightFunction::Remove(BuffTable<Kind>& active,
                                    OrderedMap<int, List<BuffEntry<OppositeKind>>>& oppositeReserve) const {
     for (int i = 0; i < ValueCount(); ++i) {
         const int key = WholeValue(i);
-        for (auto& group : active.Groups()) {
-            if (key != 0 && group.key != key) continue;
-            for (auto& entry : group.entries) {
-                entry._isRemainTime = true;
-                entry._remainTime = 0;
-            }
-        }
+        active.EndEntries(key);
         const int immunity = key + kImmunityOffset;
         oppositeReserve.TryAdd(immunity, {NewEntry<OppositeKind>(immunity, Battle::_timeTerm, Battle::_timeTerm)});
     }
