@@ -173,10 +173,10 @@ bool Battle::HasReasonToStand(BattleObject& obj) {
 /// A pull wins over a knock-back. A request without a distance is left pending, and so keeps renewing its hold.
 void Battle::setJumpFormat(BattleObject& obj) {
     BattleObject::Fighting& state = obj.State();
-    const bool isPulled = state._remainPullTime > 0;
+    const bool isPulled = state._remainPullTime.IsPositive();
     if (isPulled) {
         state._pullTime = state._remainPullTime;
-    } else if (state._remainKnockBackTime > 0) {
+    } else if (state._remainKnockBackTime.IsPositive()) {
         state._knockBackTime += state._remainKnockBackTime;
     }
     if (isPulled ? state._pullDistance == 0 : state._knockBackDistance < 1) return;
