@@ -149,10 +149,11 @@ public:
         for (int priority = 0; priority < _priorities; ++priority) {
             _isWhole[priority] = AreWhole(order, priority, list);
             if (_isWhole[priority]) continue;
+            if (!_exact) _exact.emplace();
             int scale = 0;
             for (int i = 0; i < _count; ++i) {
-                _exact[priority][i] = order.KeyOf(priority, *list[i]);
-                scale = std::max(scale, _exact[priority][i].Scale());
+                (*_exact)[priority][i] = order.KeyOf(priority, *list[i]);
+                scale = std::max(scale, (*_exact)[priority][i].Scale());
             }
             _isWhole[priority] = FitsWhole(priority, scale);
         }
@@ -162,7 +163,7 @@ public:
     bool IsBefore(int a, int b) const {
         for (int priority = 0; priority < _priorities; ++priority) {
             const auto order = _isWhole[priority] ? _whole[priority][a] <=> _whole[priority][b]
-                                                  : _exact[priority][a] <=> _exact[priority][b];
+                                                  : (*_exact)[priority][a] <=> (*_exact)[priority][b];
             if (order != 0) return order < 0;
         }
         return _slots[a] < _slots[b];
@@ -191,7 +192,7 @@ private:
         }();
         if (scale >= std::ssize(kPowers)) return false;
         for (int i = 0; i < _count; ++i) {
-            const Decimal& key = _exact[priority][i];
+            const Decimal& key = (*_exact)[priority][i];
             const int places = scale - key.Scale();
             const std::int64_t factor = kPowers[places];
             if (key.Digits() > kLimits[places]) return false;
@@ -203,7 +204,8 @@ private:
 
     int _priorities;
     int _count;
-    std::array<std::array<Decimal, kMostKeyed>, PriorityOrder::kMostFixedKeys> _exact;
+    /// Only for the rows that are not whole numbers.
+    std::optional<std::array<std::array<Decimal, kMostKeyed>, PriorityOrder::kMostFixedKeys>> _exact;
     std::array<std::array<std::int64_t, kMostKeyed>, PriorityOrder::kMostFixedKeys> _whole;
     std::array<bool, PriorityOrder::kMostFixedKeys> _isWhole{};
     std::array<std::uint8_t, kMostKeyed> _slots;
