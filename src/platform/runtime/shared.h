@@ -17,13 +17,14 @@ struct SharedCount {
     int owners = 1;
 };
 
-/// Blocks of one size that are kept for reuse by their thread instead of going back to the heap.
+/// Blocks of one size that are kept for reuse by their thread instead of going back to the heap. They are taken from
+/// the heap a slab at a time, as a battle's first records would otherwise cost an allocation each.
 template <std::size_t kSize>
 class Recycler {
 public:
     static void* Take() {
         Stack& stack = Own();
-        if (!stack.top) return ::operator new(kSize);
+        if (!stack.top) stack.AddSlab();
         return std::exchange(stack.top, stack.top->next);
     }
     static void Give(void* block) noexcept {
@@ -32,17 +33,32 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBlocksPerSlab = 64;
+    /// Leaves the blocks of a slab aligned as the heap aligns.
+    static constexpr std::size_t kSlabHeader = alignof(std::max_align_t);
+
     struct Free {
         Free* next;
+    };
+    struct Slab {
+        Slab* next;
     };
     struct Stack {
         Stack() = default;
         Stack(const Stack&) = delete;
         Stack& operator=(const Stack&) = delete;
         ~Stack() {
-            while (top) ::operator delete(std::exchange(top, top->next));
+            while (slabs) ::operator delete(std::exchange(slabs, slabs->next));
+        }
+        void AddSlab() {
+            auto* memory = static_cast<std::byte*>(::operator new(kSlabHeader + kSize * kBlocksPerSlab));
+            slabs = new (memory) Slab{slabs};
+            // Stacked from the last, so that they are taken in the order of their addresses.
+            for (std::size_t block = kBlocksPerSlab; block-- > 0;)
+                top = new (memory + kSlabHeader + block * kSize) Free{top};
         }
         Free* top = nullptr;
+        Slab* slabs = nullptr;
     };
     static Stack& Own() {
         thread_local Stack stack;
