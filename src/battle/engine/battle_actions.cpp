@@ -2,33 +2,13 @@
 
 #include "battle/engine/battle.h"
 #include "battle/engine/fighter/base_battle_skill.h"
+#include "platform/runtime/reused_list.h"
 
 namespace {
 
 constexpr int kFullMoveRecordsVersion = 2;
 /// The records of a few long battles; the memory of the lists beyond goes back to the heap.
-constexpr std::size_t kLeftObjectLists = 16384;
-
-/// Not under AddressSanitizer, which is to see every block that a record frees.
-constexpr bool kReusesObjectLists = detail::kRecycled<BattleActionFormat>;
-
-/// Set once the thread's lists are gone, for the records that outlive them.
-thread_local bool tLeftObjectListsGone = false;
-
-struct LeftObjectLists {
-    LeftObjectLists() = default;
-    LeftObjectLists(const LeftObjectLists&) = delete;
-    LeftObjectLists& operator=(const LeftObjectLists&) = delete;
-    ~LeftObjectLists() { tLeftObjectListsGone = true; }
-
-    static std::vector<List<Shared<BattleObject>>>* Own() {
-        if (tLeftObjectListsGone) return nullptr;
-        thread_local LeftObjectLists left;
-        return &left.lists;
-    }
-
-    std::vector<List<Shared<BattleObject>>> lists;
-};
+using LeftObjectLists = LeftLists<BattleActionFormat, Shared<BattleObject>, 16384>;
 
 void FillEffectRecord(BattleActionFormat& record, int kind, BattleObject& source, BattleObject& target,
                       std::int64_t change) {
@@ -47,21 +27,9 @@ void CountNormalAttack(BattleObject& attacker, BattleObject& target, bool isCrit
 
 }  // namespace
 
-BattleActionFormat::~BattleActionFormat() {
-    if (!kReusesObjectLists || _objectList.capacity() == 0) return;
-    auto* left = LeftObjectLists::Own();
-    if (!left || left->size() >= kLeftObjectLists) return;
-    _objectList.clear();
-    left->push_back(std::move(_objectList));
-}
+BattleActionFormat::~BattleActionFormat() { LeftObjectLists::Leave(_objectList); }
 
-List<Shared<BattleObject>> BattleActionFormat::ReusedObjectList() {
-    auto* left = kReusesObjectLists ? LeftObjectLists::Own() : nullptr;
-    if (!left || left->empty()) return {};
-    List<Shared<BattleObject>> list = std::move(left->back());
-    left->pop_back();
-    return list;
-}
+List<Shared<BattleObject>> BattleActionFormat::ReusedObjectList() { return LeftObjectLists::Take(); }
 
 const Shared<BattleActionFormat>& Battle::AddRecord(ActionTypes::ACTION_TYPE_1 type1, std::uint8_t type2) {
     auto record = MakeShared<BattleActionFormat>();

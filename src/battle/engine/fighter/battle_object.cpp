@@ -5,11 +5,22 @@
 #include "design/core/battle/design_advantage.h"
 #include "design/table_manager.h"
 #include "model/ratio.h"
+#include "platform/runtime/reused_list.h"
 
 namespace {
 
 constexpr int kTraitCount = 7;
 constexpr int kFightTypeTrait = 1;
+/// The snapshots of a few long battles that showed buffs acting.
+using LeftBuffLists = LeftLists<BattleObject, int, 8192>;
+
+/// A copy in the memory that a dropped snapshot has left.
+List<int> ShownActionBuffs(const List<int>& actionBuffs) {
+    if (actionBuffs.empty()) return {};
+    List<int> shown = LeftBuffLists::Take();
+    shown.assign(actionBuffs.begin(), actionBuffs.end());
+    return shown;
+}
 
 }  // namespace
 
@@ -41,8 +52,10 @@ BattleObject::BattleObject(const BattleObject& fighter, PortraitTag)
       _realHp(fighter._realHp),
       _isSummon(fighter._isSummon),
       _battleSizeRatio(fighter._battleSizeRatio),
-      _actionBuffList(fighter._actionBuffList),
+      _actionBuffList(ShownActionBuffs(fighter._actionBuffList)),
       _multiWorldTableSlot(fighter._multiWorldTableSlot) {}
+
+BattleObject::~BattleObject() { LeftBuffLists::Leave(_actionBuffList); }
 
 Shared<BattleObject> BattleObject::Portrait() const { return MakeShared<BattleObject>(*this, PortraitTag{}); }
 

@@ -45,6 +45,8 @@ public:
     /// What `Portrait` makes: the fields that a record shows, written once each.
     struct PortraitTag {};
     BattleObject(const BattleObject& fighter, PortraitTag);
+    /// Leaves the memory of `_actionBuffList` to the snapshots that follow.
+    ~BattleObject() override;
 
     Shared<AliveObject> _data() const;
     void set_data(const Shared<AliveObject>& unit);
