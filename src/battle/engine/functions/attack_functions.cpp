@@ -97,7 +97,8 @@ Decimal FightFunctionVampire::DrainTargets() {
 
 void FightFunctionVampire::HealAllies(int count) {
     const Decimal time = _battleObj->GetBattle()._time;
-    List<BattleObject*> allies;
+    auto use = _allies.Take();
+    List<BattleObject*>& allies = *use;
     for (const auto& fighter : _battleObj->Side()._battleObjectList) {
         if (!fighter->isDeath(time) && fighter->_slot != _battleObj->_slot) allies.Add(fighter.Get());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/engine/functions/base_fight_function.h"
+#include "platform/runtime/reused_list.h"
 
 // Each comment lists the values of the kind's row. Shares and percentages are in ten-thousandths.
 
@@ -73,4 +74,6 @@ class FightFunctionVampire : public BaseFightFunction {
     void Perform() override;
     Decimal DrainTargets();
     void HealAllies(int count);
+
+    ReusedList<BattleObject*> _allies;
 };

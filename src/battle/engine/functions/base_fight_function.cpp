@@ -13,6 +13,9 @@ bool BaseFightFunction::init(BaseBattleSkill& baseSkill, BattleObject& battleObj
     _battleObj = &battleObj;
     _designFightFunction = designFightFunction;
     _values = designFightFunction->_valueList.Map([](float value) { return Decimal(value); });
+    // Room for a side, so that finding targets during the battle allocates nothing.
+    _candidates.reserve(Battle::_maxBattleObjectCount);
+    _targetList.reserve(Battle::_maxBattleObjectCount);
     return checkValueCount();
 }
 
