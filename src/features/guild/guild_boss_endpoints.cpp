@@ -43,7 +43,9 @@ void WWWGetGuildEventPoint::OnSuccess() {
     if (_outputParam._eventIdx >= 1) Popups().Show<PopupGuildBossEventPoint>().InitPopup(_outputParam);
 }
 
-void WWWStartGuildNewBossBattle::OnSuccess() { Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss); }
+void WWWStartGuildNewBossBattle::OnSuccess() {
+    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss, AskedBy::Player);
+}
 
 bool WWWStartGuildNewBossBattle::OnFailure(STATE result) {
     constexpr int kTextAlreadyStarted = 68546;
@@ -52,4 +54,6 @@ bool WWWStartGuildNewBossBattle::OnFailure(STATE result) {
     return true;
 }
 
-void WWWStartGuildNewBossBattle::OnUpdateGuild() { Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss); }
+void WWWStartGuildNewBossBattle::OnUpdateGuild() {
+    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss, AskedBy::Player);
+}

@@ -8,7 +8,8 @@ class WWWAgitFacilityGet : public Endpoint<AgitFacilityGetParamInput, AgitFacili
 public:
     WWWAgitFacilityGet() : Endpoint("content/guild/AgitFacilityGet/") {}
 
-    static void Send(const AgitFacilityPramOutPutData& facility);
+    /// The player asks when he opens the screen, its clock when a wait on it ends.
+    static void Send(const AgitFacilityPramOutPutData& facility, AskedBy asker);
 
 private:
     void OnSuccess() override;

@@ -175,20 +175,22 @@ void PopupGuild::UpdateTab(Tab tab) {
     const int now = static_cast<int>(Time().sinceStart);
     if (_prevSeconds != -1 && now - _prevSeconds < 1) return;
     _prevSeconds = now;
-    RequestTab(tab);
+    RequestTab(tab, AskedBy::Player);
 }
 
-void PopupGuild::RequestTab(Tab tab) {
+void PopupGuild::RequestTab(Tab tab, AskedBy asker) {
     if (tab == Tab::raid) {
         const auto schedule = RaidManager::Instance().GetCurRaidSchedule(0);
         return SendRequest<WWWGetRaidSchedule>(
-            [&](auto& input) { input._raidScheduleIdx = schedule ? schedule->_idx : 0; });
+            [&](auto& input) { input._raidScheduleIdx = schedule ? schedule->_idx : 0; }, asker);
     }
-    SendRequest<WWWGetGuildTabList>([&](auto& input) {
-        input._guildId = _guildId;
-        input._tab = ToInt(tab);
-        input._lastChatIdx = _lastChatIdx;
-    });
+    SendRequest<WWWGetGuildTabList>(
+        [&](auto& input) {
+            input._guildId = _guildId;
+            input._tab = ToInt(tab);
+            input._lastChatIdx = _lastChatIdx;
+        },
+        asker);
 }
 
 void PopupGuild::ChangeTab(Tab tab) {
@@ -355,7 +357,7 @@ void PopupGuild::OnUpdate() {
         _refreshTimeRaid -= Time().delta;
         if (_refreshTimeRaid <= 0) {
             _refreshTimeRaid += 1;
-            OpenRaidBoss();
+            OpenRaidBoss(AskedBy::Clock);
         }
     } else if (_tab == Tab::boss) {
         _refreshTime -= Time().delta;

@@ -9,6 +9,7 @@ struct RaidUser;
 struct DesignMonsterData;
 #include "ui/popup/popup_base.h"
 
+enum class AskedBy;
 class Button;
 class Label;
 class MsgBox;
@@ -63,7 +64,8 @@ public:
     void UpdateBossAP();
     void UpdateEventBossUI();
     void callBackStartGuildNewBossBattle(bool isYes);
-    void RequestTab(Tab tab);
+    /// Asks for a tab's data: the player asks by choosing it, the clock when one of its countdowns ends.
+    void RequestTab(Tab tab, AskedBy asker);
     void UpdateTab(Tab tab);
     void UpdateTab() { UpdateTab(_tab); }
     void ChangeTab(Tab tab);
@@ -71,7 +73,7 @@ public:
     enum class eRaidBtnState { Build, Wait, Fire, Challenge, Challenging, Size };
 
     void UpdateRaidBossTab();
-    void OpenRaidBoss();
+    void OpenRaidBoss(AskedBy asker);
     void UpdateRaidBossRewardPrevSchedule(int scheduleIdx);
     void OpenRaidBattlePopup();
     void callBackConstructRaid(bool isYes);

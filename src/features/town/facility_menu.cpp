@@ -190,7 +190,7 @@ void FacilityMenu::OnHallInfo() {
         if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextHallFacilityOver);
         return WWWAgitFacilityDestroy::Send(*facility);
     }
-    WWWAgitFacilityGet::Send(*facility);
+    WWWAgitFacilityGet::Send(*facility, AskedBy::Player);
     if (GuildAgitScene::_editorMode == GuildAgitScene::EditorMode::On)
         ChangeMenuAnimation(MenuAnimation::Ani_Town_Indicator_Info);
 }

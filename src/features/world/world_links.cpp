@@ -180,7 +180,7 @@ void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) {
     constexpr int kTextNotHeld = 53779;
     if (!LeaveEventEssence(sanctum, &button)) ToastTop(kTextNotHeld);
 }
-void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
+void RequestSuppressorCalculation() { SendQuietly<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {
     RequestUpgradeSuppressor(suppressor, &button);
 }

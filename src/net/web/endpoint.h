@@ -31,6 +31,19 @@ void SendRequest(Fill fill, Button* button = nullptr) {
     www.Req();
 }
 
+/// Who asks for a request: the player, whose presses the busy indicator holds until the answer, or a scene's clock.
+enum class AskedBy { Player, Clock };
+
+/// The same, asked by `asker`: `AskedBy::Clock` sends it as `SendQuietly` does.
+template <class T, class Fill>
+    requires std::is_class_v<Fill>
+void SendRequest(Fill fill, AskedBy asker) {
+    T& www = WebConnector::Instance().Add<T>();
+    www._isQuiet = asker == AskedBy::Clock;
+    fill(www._inputParam);
+    www.Req();
+}
+
 /// Sends `T` as a scene's clock does, unasked by the player: no busy indicator holds his presses until the answer.
 template <class T>
 void SendQuietly() {
@@ -43,8 +56,5 @@ void SendQuietly() {
 template <class T, class Fill>
     requires std::is_class_v<Fill>
 void SendQuietly(Fill fill) {
-    T& www = WebConnector::Instance().Add<T>();
-    www._isQuiet = true;
-    fill(www._inputParam);
-    www.Req();
+    SendRequest<T>(fill, AskedBy::Clock);
 }

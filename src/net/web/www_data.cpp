@@ -28,6 +28,9 @@ struct BusyIndicator {
     Handle<Node> node;
 };
 
+/// While the answer to a request that a clock sent is applied: what it sends in turn is the clock's too.
+bool gIsAnsweringQuietly = false;
+
 bool IsLoadingScene() { return Engine::Instance().SceneName() == "Loading"; }
 
 bool IsClockMismatch(WWWState result) {
@@ -64,6 +67,7 @@ std::string DeviceIdentifier() {
 }  // namespace
 
 void WWWData::Req() {
+    _isQuiet = _isQuiet || gIsAnsweringQuietly;
     _loadingStartTime = Util::gettimeof64bit();
     if (WWWParamInput* input = GetInput()) Stamp(*input);
     _webFormat._URL = WebConnector::getConnectURL(InputClassName(*this), _baseURL);
@@ -113,6 +117,11 @@ bool WWWData::Read(JsonValue response) {
 }
 
 void WWWData::Apply(WWWParamOutput& output) {
+    // A handler may throw, and the flag must not outlive it.
+    struct AnsweringQuietly {
+        bool was;
+        ~AnsweringQuietly() { gIsAnsweringQuietly = was; }
+    } const answering{std::exchange(gIsAnsweringQuietly, gIsAnsweringQuietly || _isQuiet)};
     if (isCheckCurrency()) Global::Instance().startMoney();
     if (output._result == STATE::STATE_SUCCESS) {
         OnSuccess();

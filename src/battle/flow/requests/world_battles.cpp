@@ -261,7 +261,7 @@ bool WWWBattleNewBossMonster::OnFailure(STATE result) {
 
 void WWWBattleNewBossMonster::callBackUpdate() {
     Popups().Close(PopupType::Battle);
-    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss);
+    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss, AskedBy::Player);
 }
 
 void WWWBattleRaidBoss::OnSuccess() {

@@ -59,7 +59,7 @@ void RedrawCampPopups() {
 }  // namespace
 
 void WWWCalcWorldCamp::Send(const WorldCamp& camp) {
-    SendRequest<WWWCalcWorldCamp>([&](auto& input) { NameCamp(input, camp); });
+    SendQuietly<WWWCalcWorldCamp>([&](auto& input) { NameCamp(input, camp); });
 }
 
 void WWWCalcWorldCamp::OnSuccess() {
