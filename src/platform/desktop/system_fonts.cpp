@@ -6,7 +6,9 @@ namespace {
 
 /// In the order of `Font`. Where one is not installed, the system picks the nearest.
 constexpr std::array kFontPatterns{"Lato,sans-serif:medium", "Lato,sans-serif:bold", "Vollkorn,serif:semibold",
-                                   "Noto Sans CJK KR,sans-serif:lang=ko"};
+                                   "Noto Sans CJK KR,sans-serif:lang=ko", "Noto Serif CJK KR,serif:bold"};
+/// The figures' face draws its digits taller than the heading's capitals; at this share of the size they stand level.
+constexpr float kFiguresScale = 0.9f;
 /// Large enough that whole pixels measure finely.
 constexpr float kMeasuringSize = 256;
 /// Sizes are whole points, so a quarter of the usual 72 dots an inch gives steps of a quarter pixel.
@@ -75,8 +77,11 @@ SystemFonts::Face& SystemFonts::Open(Font font) {
     return face;
 }
 
+float SystemFonts::ScaleOf(Font font) { return font == Font::Figures ? kFiguresScale : 1.0f; }
+
 TTF_Font* SystemFonts::Sized(Font font, float pixelSize) {
     Face& face = Open(font);
+    pixelSize *= ScaleOf(font);
     const int size = std::max(kStepsPerPixel, RoundToInt(pixelSize * kStepsPerPixel));
     if (std::exchange(face.size, size) != size) TTF_SetFontSizeDPI(face.font.get(), size, kDotsPerInch, kDotsPerInch);
     return face.font.get();
@@ -95,7 +100,7 @@ float SystemFonts::Advance(Font font, char32_t previous, char32_t character) {
     if (const float* advance = known.Find({previous, character})) return *advance;
     // A pair is shaped once: the glyph before it alone is measured once for all the pairs it begins.
     const float pair = previous ? Measure(font, {previous, character}) : Alone(font, character);
-    return known.Add({previous, character}, pair - Alone(font, previous));
+    return known.Add({previous, character}, (pair - Alone(font, previous)) * ScaleOf(font));
 }
 
 float SystemFonts::Alone(Font font, char32_t character) {

@@ -37,9 +37,11 @@ private:
     Face& FaceOf(Font font) { return _faces[static_cast<int>(font)]; }
     /// Opens the face where it is not open yet.
     Face& Open(Font font);
+    /// What share of the size asked for a face is drawn at.
+    static float ScaleOf(Font font);
     TTF_Font* Sized(Font font, float pixelSize);
     float Alone(Font font, char32_t character);
     float Measure(Font font, const std::u32string& text);
 
-    std::array<Face, 4> _faces;
+    std::array<Face, 5> _faces;
 };

@@ -25,7 +25,7 @@ struct BrokenText {
 Glyph MeasureGlyph(char32_t character, Font font, int span, const GlyphLine& before) {
     FontMetrics& metrics = FontMetrics::Instance();
     if (character == '\n') return {character, font, span, 0};
-    if (!metrics.HasGlyph(font, character)) font = Font::Fallback;
+    font = metrics.DrawnIn(font, character);
     char32_t previous = 0;
     if (!before.empty()) {
         const Glyph& last = before.back();

@@ -69,6 +69,12 @@ TEST(SystemFonts, DrawTextAsWideAsItWasMeasured) {
         ASSERT_EQ(layout.Runs().Count(), 1);
         EXPECT_NEAR(fonts.Render(layout.Runs()[0].font, 17, text).surface->w, layout.Size().x, 3) << text;
     }
+    // The heading's digits come from a face drawn smaller than the size asked.
+    const TextLayout heading("Stage 11 of 1910", {.font = Font::Heading, .size = 30});
+    ASSERT_EQ(heading.Runs().Count(), 4);
+    for (const TextRun& run : heading.Runs()) {
+        EXPECT_NEAR(fonts.Render(run.font, 30, run.text).surface->w, run.width, 3) << run.text;
+    }
 }
 
 TEST(SdlImageCodec, RoundTripsAndRefusesBadFiles) {

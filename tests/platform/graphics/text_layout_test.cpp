@@ -56,4 +56,14 @@ TEST(TextLayout, AlignsRunsAndFindsLinks) {
     EXPECT_EQ(layout.LinkAt({90, -5}), "");
 }
 
+// The heading face's own digits are old-style, and its 1 reads as an I.
+TEST(TextLayout, SetsTheHeadingsDigitsInFigures) {
+    const TextLayout layout("Stage 11 of 3", {.font = Font::Heading});
+    ASSERT_EQ(layout.Runs().Map([](const TextRun& run) { return run.text; }),
+              (List<std::string>{"Stage ", "11", " of ", "3"}));
+    EXPECT_EQ(layout.Runs().Map([](const TextRun& run) { return run.font; }),
+              (List<Font>{Font::Heading, Font::Figures, Font::Heading, Font::Figures}));
+    EXPECT_EQ(TextLayout("Level 11", {}).Runs().Count(), 1);
+}
+
 }  // namespace
