@@ -24,6 +24,7 @@ using namespace ArenaMatch;
 
 constexpr int kTextDefenceRank = 58403;
 constexpr int kTextDefenceRecord = 58404;
+constexpr int kTextChooseAHero = 53618;
 
 bool IsMonster(const Shared<BaseObject>& member) { return member.As<Monster>() != nullptr; }
 
@@ -152,6 +153,8 @@ void PopupPvpPartyChange::Message(Button& button) {
     if (name == "BattleStart") {
         const int count = _selectList.Count();
         if (count == 0) return ToastCenter(kTextNobodyChosen);
+        // A defence is led by heroes: the server refuses a monster alone.
+        if (_selectList.All(IsMonster)) return ToastCenter(kTextChooseAHero);
         if (count >= kFullParty) return Save(&button);
         MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(kTextPartyShort), count),
                                 WhileAlive([this](Node& box, Button& answer) { callBackMsg(box, answer); }));
