@@ -10,6 +10,7 @@
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
 #include "net/content/res_manager.h"
+#include "net/web/endpoint.h"
 #include "platform/animation/skeleton.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
@@ -161,7 +162,7 @@ void RaidTabEverySecond(benchmark::State& state) {
     LoadContent();
     HoldRaidInBattle();
     PopupGuild& hub = OpenHub();
-    hub.OpenRaidBoss();
+    hub.OpenRaidBoss(AskedBy::Player);
     MeasureSeconds(state, hub.GetNode());
 }
 BENCHMARK(RaidTabEverySecond)->Unit(benchmark::kMillisecond);
