@@ -240,16 +240,15 @@ protected:
     static KeptStat NthKept(KeptStat first, int attributeType) {
         return static_cast<KeptStat>(static_cast<int>(first) + attributeType - 1);
     }
-    /// The stat as last worked out, or else `compute()`, which is kept unless it read a volatile buff group. A kept
-    /// stat outlives changes to the buffs of kinds that it did not read.
+    /// The stat as last worked out, or else `compute()`, which is kept unless its queries re-armed an entry or rolled
+    /// for one. A kept stat outlives changes to the buffs of kinds that it did not read, and one that read a volatile
+    /// group lasts only until an entry ends or comes to its turn.
     template <class Compute>
     auto Kept(KeptStat stat, Compute compute) const -> decltype(compute()) {
         if (!_keepStats) return compute();
         const KeptValue& kept = _kept[static_cast<int>(stat)];
-        if (kept.stamp != Stamp()) return KeptInBattle(stat, compute);
-        // A stat worked out from this one reads what this one read.
-        _buffList.NoteReads(kept.buffReads);
-        _deBuffList.NoteReads(kept.deBuffReads);
+        if (!IsFresh(kept)) return KeptInBattle(stat, compute);
+        NoteReadsOf(kept);
         return kept.template As<decltype(compute())>();
     }
     template <class Compute>
@@ -257,11 +256,11 @@ protected:
         using Value = decltype(compute());
         KeptValue& kept = _kept[static_cast<int>(stat)];
         if (StillHolds(kept)) {
-            _buffList.NoteReads(kept.buffReads);
-            _deBuffList.NoteReads(kept.deBuffReads);
+            NoteReadsOf(kept);
             return kept.template As<Value>();
         }
         const std::uint64_t stamp = Stamp();
+        const std::uint64_t stirs = BuffStirs();
         const std::uint32_t volatileReads = _buffList.VolatileReads() + _deBuffList.VolatileReads();
         const std::uint64_t outerBuffReads = _buffList.TakeReads();
         const std::uint64_t outerDeBuffReads = _deBuffList.TakeReads();
@@ -270,8 +269,10 @@ protected:
         const std::uint64_t deBuffReads = _deBuffList.TakeReads();
         _buffList.NoteReads(outerBuffReads | buffReads);
         _deBuffList.NoteReads(outerDeBuffReads | deBuffReads);
-        if (volatileReads == _buffList.VolatileReads() + _deBuffList.VolatileReads() && Stamp() == stamp) {
-            kept = {stamp, _buffList.Revision(), _deBuffList.Revision(), _statRevision, buffReads, deBuffReads};
+        if (stirs == BuffStirs() && Stamp() == stamp) {
+            const bool readVolatile = volatileReads != _buffList.VolatileReads() + _deBuffList.VolatileReads();
+            kept = {stamp,      _buffList.Revision(), _deBuffList.Revision(), _statRevision, buffReads, deBuffReads,
+                    CountDowns(), readVolatile};
             if constexpr (std::is_same_v<Value, Decimal>)
                 kept.decimal = value;
             else
@@ -358,13 +359,22 @@ private:
         std::uint32_t statRevision = 0;
         std::uint64_t buffReads = 0;
         std::uint64_t deBuffReads = 0;
+        std::uint64_t countDowns = 0;
+        bool readVolatile = false;
         Decimal decimal;
         std::int64_t whole = 0;
     };
+    /// A stat worked out from a kept one reads what that one read.
+    void NoteReadsOf(const KeptValue& kept) const {
+        _buffList.NoteReads(kept.buffReads);
+        _deBuffList.NoteReads(kept.deBuffReads);
+        if (kept.readVolatile) _buffList.NoteVolatileRead();
+    }
     /// Whether a kept stat whose stamp has moved still holds, because only buffs of kinds that it did not read have
     /// changed; it is then stamped anew.
     bool StillHolds(KeptValue& kept) const {
         if (kept.stamp == 0 || kept.statRevision != _statRevision ||
+            (kept.readVolatile && kept.countDowns != CountDowns()) ||
             !_buffList.UnchangedSince(kept.buffRevision, kept.buffReads) ||
             !_deBuffList.UnchangedSince(kept.deBuffRevision, kept.deBuffReads))
             return false;
@@ -375,8 +385,12 @@ private:
     }
     bool IsKept(KeptStat stat) const {
         KeptValue& kept = _kept[static_cast<int>(stat)];
-        return _keepStats && (kept.stamp == Stamp() || StillHolds(kept));
+        return _keepStats && (IsFresh(kept) || StillHolds(kept));
     }
+    /// Whether a kept stat holds with no more to check: nothing has changed since it was stamped, and it read no
+    /// volatile group, whose entries come to their turn without a change of revision.
+    bool IsFresh(const KeptValue& kept) const { return kept.stamp == Stamp() && !kept.readVolatile; }
+    std::uint64_t CountDowns() const { return std::uint64_t{_buffList.CountDowns()} + _deBuffList.CountDowns(); }
     /// The three revisions only ever rise, so their sum changes whenever one of them does. Never 0.
     std::uint64_t Stamp() const {
         return std::uint64_t{1} + _buffList.Revision() + _deBuffList.Revision() + _statRevision;

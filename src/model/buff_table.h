@@ -113,8 +113,10 @@ public:
     void Add(int key, Entry entry);
     void Clear() {
         const std::uint32_t revision = _revision;
+        const std::uint32_t countDowns = _countDowns;
         *this = {};
         _allChangedAt = _revision = revision + 1;
+        _countDowns = countDowns;
     }
 
     /// Changes whenever an answer of a query that reads no volatile group may change.
@@ -133,8 +135,12 @@ public:
         }
         return true;
     }
-    /// How many volatile groups the queries have read so far.
+    /// How many volatile groups the queries have read so far, with those that a stat kept from them stands for.
     std::uint32_t VolatileReads() const { return _volatileReads; }
+    void NoteVolatileRead() { ++_volatileReads; }
+    /// Changes whenever an entry ends or comes to its turn as the clock moves on. A query that re-arms nothing and
+    /// rolls for nothing gives the same answer again until the revision or this changes.
+    std::uint32_t CountDowns() const { return _countDowns; }
 
     /// Exactly one key. `slot` picks `_value1` or `_value2`; `acted`, if given, gets the fight function of each value.
     BuffValues QueryKey(int key, List<int>* acted, int slot);
