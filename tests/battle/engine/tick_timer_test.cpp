@@ -22,13 +22,14 @@ TEST(TickTimer, ReadsWhatCountingDownGaveToTheDigit) {
         for (const Decimal amount : {4.0_m, Decimal(4), 0.15_m, 0.3_m, 0.0_m, -0.05_m, 1.234567890123456789_m,
                                      Decimal::Parse("0.1234567890123456789012345678")}) {
             SCOPED_TRACE(Format("{0} {1}", amount, end == AsCounted ? "as counted" : "at zero"));
-            TickTimer timer(end);
             // Set at a count-down other than the first, and read across the end and well past it.
-            timer.Set(amount, 7);
-            for (int counted = 0; counted <= 45; ++counted) {
+            std::uint64_t countDowns = 7;
+            TickTimer timer(end, &countDowns);
+            timer.Set(amount);
+            for (int counted = 0; counted <= 45; ++counted, ++countDowns) {
                 const Decimal expected = CountedDown(amount, counted, end);
-                ASSERT_EQ(timer.Left(7 + counted).ToString(), expected.ToString()) << counted;
-                ASSERT_EQ(timer.IsPositive(7 + counted), expected.IsPositive()) << counted;
+                ASSERT_EQ(timer.Left().ToString(), expected.ToString()) << counted;
+                ASSERT_EQ(timer.IsPositive(), expected.IsPositive()) << counted;
             }
         }
     }

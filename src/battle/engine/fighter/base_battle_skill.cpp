@@ -24,6 +24,7 @@ bool BaseBattleSkill::init(BattleObject& battleObj, BattleType battleType, const
     if (!designSkill->IsValidBattleType(static_cast<std::uint8_t>(battleType))) return false;
     _designSkill = designSkill;
     _battleObj = &battleObj;
+    _coolTimeAmount = TickTimer(TickTimer::End::AsCounted, &battleObj.State()._countDowns);
     for (const auto& row : designSkill->getFightFunction()) {
         const auto function = BaseFightFunction::Create(static_cast<BaseFightFunction::eBattleSkillType>(row->_type));
         if (function && function->init(*this, battleObj, row)) _fightFunctionList.Add(function);
@@ -134,7 +135,7 @@ void BaseBattleSkill::ReleaseResetTargets() {
 void BaseBattleSkill::releaseSkill() {
     const AliveObject& unit = _battleObj->Unit();
     if (!_designSkill->_resetAttackSpeed) _battleObj->SetAttackDelay(unit.getAttackSpeed());
-    _coolTimeAmount.Set(CoolsWithAttacks() ? unit.getAttackSpeed() : _coolTime, _battleObj->State()._countDowns);
+    _coolTimeAmount.Set(CoolsWithAttacks() ? unit.getAttackSpeed() : _coolTime);
     _delayAmount = _delay;
     _lastDelayCheckTime = 0;
     if (_activeCount > 0) --_activeCount;
@@ -145,10 +146,6 @@ void BaseBattleSkill::releaseSkill() {
     if (std::exchange(_isNormalHitCondition, false)) _normalHitCount = 0;
 }
 
-bool BaseBattleSkill::isCoolTime() const { return !_coolTimeAmount.IsPositive(_battleObj->State()._countDowns); }
-
 void BaseBattleSkill::ScaleCoolTimeWithAttackSpeed(Decimal ratio) {
-    if (!CoolsWithAttacks()) return;
-    const std::uint64_t countDowns = _battleObj->State()._countDowns;
-    _coolTimeAmount.Set(_coolTimeAmount.Left(countDowns) * ratio, countDowns);
+    if (CoolsWithAttacks()) _coolTimeAmount.Set(_coolTimeAmount.Left() * ratio);
 }

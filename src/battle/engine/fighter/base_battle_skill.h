@@ -23,7 +23,7 @@ public:
     /// True when any fight function acted.
     bool action(Decimal time);
 
-    bool isCoolTime() const;
+    bool isCoolTime() const { return !_coolTimeAmount.IsPositive(); }
     /// A skill that cools for one attack interval follows a change of the fighter's attack speed.
     void ScaleCoolTimeWithAttackSpeed(Decimal ratio);
 
@@ -62,7 +62,7 @@ private:
     /// The activation conditions have held once.
     bool _isActive = false;
     std::int16_t _activeCount = 0;
-    TickTimer _coolTimeAmount{TickTimer::End::AsCounted};
+    TickTimer _coolTimeAmount{TickTimer::End::AsCounted, nullptr};
     Decimal _delayAmount;
     Decimal _lastDelayCheckTime;
     bool _isPrevEnemyAttackCondition = false;

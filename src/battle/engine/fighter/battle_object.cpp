@@ -35,6 +35,7 @@ Shared<BattleObject> BattleObject::Create(const Shared<AliveObject>& unit) {
     auto fighter = MakeShared<BattleObject>();
     fighter->set_data(unit);
     fighter->_fighting = std::make_unique<Fighting>();
+    fighter->_attackDelay = TickTimer(TickTimer::End::AtZero, &fighter->_fighting->_countDowns);
     return fighter;
 }
 

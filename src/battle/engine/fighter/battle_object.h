@@ -113,10 +113,10 @@ public:
     bool isKnockBack() const { return State()._knockBackTime.IsPositive(); }
     bool isPull() const { return State()._pullTime.IsPositive(); }
     bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
-    bool isAttack() const { return !_attackDelay.IsPositive(CountDowns()); }
+    bool isAttack() const { return !_attackDelay.IsPositive(); }
     /// The time until the next normal attack; 0 in a snapshot.
-    Decimal AttackDelay() const { return _attackDelay.Left(CountDowns()); }
-    void SetAttackDelay(Decimal delay) { _attackDelay.Set(delay, CountDowns()); }
+    Decimal AttackDelay() const { return _attackDelay.Left(); }
+    void SetAttackDelay(Decimal delay) { _attackDelay.Set(delay); }
     void decreaseDelay(Decimal timeTerm);
 
     void checkDotDamage(Battle& battle);
@@ -264,12 +264,11 @@ private:
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
 
     [[noreturn]] static void ThrowSnapshot();
-    std::uint64_t CountDowns() const { return _fighting ? _fighting->_countDowns : 0; }
 
     /// A bit for each trigger to which any of the skills can answer.
     unsigned _skillTriggers = 0;
     std::unique_ptr<Fighting> _fighting;
-    TickTimer _attackDelay{TickTimer::End::AtZero};
+    TickTimer _attackDelay{TickTimer::End::AtZero, nullptr};
 };
 
 template <class Compute>

@@ -27,13 +27,14 @@ std::uint64_t TicksToRunOut(Decimal amount) {
 
 }  // namespace
 
-void TickTimer::Set(Decimal amount, std::uint64_t countDowns) {
+void TickTimer::Set(Decimal amount) {
     _amount = amount;
-    _since = countDowns;
-    _runsOutAt = countDowns + (amount.IsPositive() ? TicksToRunOut(amount) : 0);
+    _since = CountDowns();
+    _runsOutAt = _since + (amount.IsPositive() ? TicksToRunOut(amount) : 0);
 }
 
-Decimal TickTimer::Left(std::uint64_t countDowns) const {
+Decimal TickTimer::Left() const {
+    const std::uint64_t countDowns = CountDowns();
     if (_end == End::AtZero && countDowns >= _runsOutAt && countDowns > _since)
         return _amount.IsZero() ? _amount : Decimal();
     const std::uint64_t counted = std::min(countDowns, _runsOutAt) - _since;

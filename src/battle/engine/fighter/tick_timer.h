@@ -11,15 +11,18 @@ public:
     /// taken to 0 by the next count-down, and one at 0 stays as it is).
     enum class End { AsCounted, AtZero };
 
-    explicit TickTimer(End end) : _end(end) {}
+    /// `countDowns` counts the fighter's count-downs; without it, as in a snapshot, no count-down comes.
+    TickTimer(End end, const std::uint64_t* countDowns) : _end(end), _countDowns(countDowns) {}
 
-    /// `countDowns` is the number of the fighter's count-downs so far, here and below.
-    void Set(Decimal amount, std::uint64_t countDowns);
-    bool IsPositive(std::uint64_t countDowns) const { return countDowns < _runsOutAt; }
-    Decimal Left(std::uint64_t countDowns) const;
+    void Set(Decimal amount);
+    bool IsPositive() const { return CountDowns() < _runsOutAt; }
+    Decimal Left() const;
 
 private:
+    std::uint64_t CountDowns() const { return _countDowns ? *_countDowns : 0; }
+
     End _end;
+    const std::uint64_t* _countDowns;
     Decimal _amount;
     std::uint64_t _since = 0;
     std::uint64_t _runsOutAt = 0;
