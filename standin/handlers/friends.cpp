@@ -39,13 +39,35 @@ LeaderInfo WardenLeader(int userId) {
     return leader;
 }
 
+namespace {
+
+/// Another account of the stand-in, as a guild that both have joined shows it to the other.
+const Account* OtherAccount(int userId) {
+    return Accounts::Instance().Find([&](const Account& other) { return other.UserId() == userId; });
+}
+
+/// Such an account as the others see it: its name, honour and chosen leader.
+LeaderInfo AccountLeader(const Account& account) {
+    LeaderInfo leader = account._profile._leaderInfo;
+    leader._userId = account.UserId();
+    leader._userName = account._profile._userName;
+    leader._honorPoint = account._profile._honorPoint;
+    if (leader._strChangeTime.empty()) leader._strChangeTime = Util::GetCurrentTime().ToString();
+    return leader;
+}
+
+}  // namespace
+
 bool Neighbours::IsOne(int userId) {
     return (userId >= kFirstNeighbour && userId < kFirstNeighbour + kNeighbourNames.Count()) || IsWarden(userId);
 }
 
+bool Neighbours::IsPlayer(int userId) { return IsOne(userId) || OtherAccount(userId) != nullptr; }
+
 LeaderInfo Neighbours::Leader(int userId) {
-    Require(IsOne(userId), "No such player");
+    Require(IsPlayer(userId), "No such player");
     if (IsWarden(userId)) return WardenLeader(userId);
+    if (const Account* other = OtherAccount(userId)) return AccountLeader(*other);
     const int number = userId - kFirstNeighbour;
     LeaderInfo leader;
     leader._userId = userId;
@@ -122,7 +144,7 @@ int FriendCount(const FriendCircle& circle) {
 
 void RequestFriend(Account& account, const RequestFriendsParamInput& in, RelationsParamOutput& out) {
     auto& circle = account.Part<FriendCircle>();
-    Require(Neighbours::IsOne(in._otherUserId), "No such player");
+    Require(Neighbours::IsPlayer(in._otherUserId) && in._otherUserId != account.UserId(), "No such player");
     Require(!IsCurrent(circle._friends, in._otherUserId), "Already friends", WWWState::STATE_FRIENDS_MAX_RECEIVE);
     Require(CountToday(circle._sent, &Friends::_createTime) < Tables().GameConfigInt("FRIEND_MAXAPPLY"),
             "No more requests today", WWWState::STATE_FRIENDS_MAX_REQUEST);

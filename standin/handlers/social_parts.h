@@ -11,6 +11,9 @@ namespace Neighbours {
 constexpr int kFirstWarden = 9101;
 
 bool IsOne(int userId);
+/// A made-up player or another account of the stand-in, which a guild that both joined shows.
+bool IsPlayer(int userId);
+/// Of either.
 LeaderInfo Leader(int userId);
 /// Those whose names hold the text, a literal match that ignores case.
 List<LeaderInfo> Named(const std::string& text);

@@ -1,3 +1,4 @@
+#include "features/friends/friend_records.h"
 #include "features/guild/guild_records.h"
 #include "support/game/stand_in_client.h"
 
@@ -290,6 +291,26 @@ TEST_F(StandInGuilds, OnlyTheOwnerChangesTheEmblemForItsPrice) {
     As(_other);
     ASSERT_EQ(Join(guildId)._result, WWWState::STATE_SUCCESS);
     EXPECT_EQ(Change()._result, WWWState::STATE_ERROR);
+}
+
+// A guild's member list shows the other accounts that joined it, and the player may ask any of them for friendship.
+TEST_F(StandInGuilds, AnotherAccountInTheGuildMayBeAskedForFriendship) {
+    As(_other);
+    ASSERT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+    As(_founder);
+    ASSERT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);
+    ASSERT_TRUE(Members(kSampleGuild).Any([&](const auto& member) { return member._userId == _otherId; }));
+
+    RequestFriendsParamInput ask;
+    ask._otherUserId = _otherId;
+    ASSERT_EQ(Send<RelationsParamOutput>("content/friends/requestFriends/", ask)._result, WWWState::STATE_SUCCESS);
+    const auto lists = Send<GetFriendsListParamOutput>("content/friends/getFriendsList/", GetFriendsListParamInput{});
+    ASSERT_EQ(lists._reqleaderList.Count(), 1);
+    EXPECT_EQ(lists._reqleaderList[0]._userId, _otherId);
+    EXPECT_FALSE(lists._reqleaderList[0]._userName.empty());
+    // Nobody whom the stand-in does not know.
+    ask._otherUserId = 424242;
+    EXPECT_EQ(Send<RelationsParamOutput>("content/friends/requestFriends/", ask)._result, WWWState::STATE_ERROR);
 }
 
 }  // namespace
