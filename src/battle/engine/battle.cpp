@@ -4,6 +4,7 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "model/millionths.h"
 
 namespace {
 
@@ -12,6 +13,18 @@ constexpr int kUsualTickCount = 900;
 constexpr int kSeedColumnsPerSide = 5;
 /// How often the triggered skills are asked in a tick, which is how long a chain of them can grow.
 constexpr int kTriggerPasses = 5;
+
+/// The tenths of a second up to `time`, rounded up: the row of the random table that a moment reads.
+int TenthsUpTo(Decimal time) {
+    // In whole millionths where the time is one, which gives the same number without multiplying decimals.
+    static constexpr std::int64_t kPerTenth = kMillionth / 10;
+    if (const auto millionths = InMillionths(time)) {
+        const std::int64_t tenths = *millionths / kPerTenth + (*millionths > 0 && *millionths % kPerTenth != 0);
+        if (tenths >= std::numeric_limits<int>::min() && tenths <= std::numeric_limits<int>::max())
+            return static_cast<int>(tenths);
+    }
+    return ToInt32(Ceiling(time * 10));
+}
 
 }  // namespace
 
@@ -72,7 +85,7 @@ void Battle::getStartFightRandomSeed(int& seed) {
 }
 
 int Battle::getBattleRand(bool isPlayer1, Decimal time, std::uint8_t slot, int startRandom) {
-    const int tick = ToInt32(Ceiling(time * 10));
+    const int tick = TenthsUpTo(time);
     return Tables().GetFightRandomSeed(startRandom + tick, isPlayer1 ? slot : slot + kSeedColumnsPerSide);
 }
 
