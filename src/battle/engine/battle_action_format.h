@@ -12,8 +12,8 @@ struct BattleActionFormat : Record, ActionTypes {
     BattleActionFormat& operator=(const BattleActionFormat&) = default;
     /// Leaves the memory of its list of snapshots to the records of the battles that follow.
     ~BattleActionFormat() override;
-    /// An empty list, with the memory of one that a record has left.
-    static List<Shared<BattleObject>> ReusedObjectList();
+    /// An empty list, with the memory of one that a record has left, or else with room for `room` snapshots.
+    static List<Shared<BattleObject>> ReusedObjectList(std::size_t room);
 
     static Shared<BattleActionFormat> Copy(const Shared<BattleActionFormat>& owner) {
         return MakeShared<BattleActionFormat>(*owner);

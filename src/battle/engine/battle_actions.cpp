@@ -29,11 +29,14 @@ void CountNormalAttack(BattleObject& attacker, BattleObject& target, bool isCrit
 
 BattleActionFormat::~BattleActionFormat() { LeftObjectLists::Leave(_objectList); }
 
-List<Shared<BattleObject>> BattleActionFormat::ReusedObjectList() { return LeftObjectLists::Take(); }
+List<Shared<BattleObject>> BattleActionFormat::ReusedObjectList(std::size_t room) {
+    return LeftObjectLists::Take(room);
+}
 
 const Shared<BattleActionFormat>& Battle::AddRecord(ActionTypes::ACTION_TYPE_1 type1, std::uint8_t type2) {
     auto record = MakeShared<BattleActionFormat>();
-    record->_objectList = BattleActionFormat::ReusedObjectList();
+    // A step that moves a fighter shows no other; most others show one or two.
+    record->_objectList = BattleActionFormat::ReusedObjectList(type1 == ActionTypes::ACTION_TYPE_1_MOVE ? 0 : 2);
     record->_type1 = type1;
     record->_type2 = type2;
     record->_time = _time;

@@ -57,10 +57,14 @@ public:
         list.clear();
         left->push_back(std::move(list));
     }
-    /// An empty list, with the memory of one that was left where there is one.
-    static List<T> Take() {
+    /// An empty list, with the memory of one that was left where there is one, and else with room for `room` items.
+    static List<T> Take(std::size_t room = 0) {
         auto* left = kReuses ? Own() : nullptr;
-        if (!left || left->empty()) return {};
+        if (!left || left->empty()) {
+            List<T> list;
+            list.reserve(room);
+            return list;
+        }
         List<T> list = std::move(left->back());
         left->pop_back();
         return list;
