@@ -50,10 +50,12 @@ bool BaseBattleSkill::IsReady(SkillTrigger trigger, Decimal time) {
         ++_battleObj->GetBattle()._skillChanges;
     }
     if (!_isActive) return false;
-    // While the skill cools, its use conditions are asked only for what asking them does.
+    // While the skill cools, and once it has used up its firings, its use conditions are asked only for what asking
+    // them does. The delay that runs down meanwhile is seen by no one, as a release sets it anew.
     if (!isCoolTime() && _useConditions.askingDoesNothing) return false;
-    if (!isConditionCheck(time, trigger, false) || !isCoolTime() || !isDelayTime(time)) return false;
-    if (_designSkill->_activeCount >= 1 && _activeCount <= 0) return false;
+    const bool isSpent = _designSkill->_activeCount >= 1 && _activeCount <= 0;
+    if (isSpent && _useConditions.askingDoesNothing) return false;
+    if (!isConditionCheck(time, trigger, false) || !isCoolTime() || !isDelayTime(time) || isSpent) return false;
 
     bool hasTarget = false;
     for (const auto& function : _fightFunctionList) hasTarget |= function->getTarget(time);
