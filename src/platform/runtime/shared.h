@@ -23,13 +23,14 @@ template <std::size_t kSize>
 class Recycler {
 public:
     static void* Take() {
-        Stack& stack = Own();
-        if (!stack.top) stack.AddSlab();
-        return std::exchange(stack.top, stack.top->next);
+        Stack* stack = Own();
+        if (!stack) return ::operator new(kSize);
+        if (!stack->top) stack->AddSlab();
+        return std::exchange(stack->top, stack->top->next);
     }
+    /// Once the thread's blocks are gone, a block given back is left to the end of the process.
     static void Give(void* block) noexcept {
-        Stack& stack = Own();
-        stack.top = new (block) Free{stack.top};
+        if (Stack* stack = Own()) stack->top = new (block) Free{stack->top};
     }
 
 private:
@@ -47,23 +48,33 @@ private:
         Stack() = default;
         Stack(const Stack&) = delete;
         Stack& operator=(const Stack&) = delete;
+        /// An object that outlives the thread's blocks, such as one that a static holds, keeps every slab.
         ~Stack() {
+            tGone = true;
+            std::size_t free = 0;
+            for (const Free* block = top; block; block = block->next) ++free;
+            if (free != slabCount * kBlocksPerSlab) return;
             while (slabs) ::operator delete(std::exchange(slabs, slabs->next));
         }
         void AddSlab() {
             auto* memory = static_cast<std::byte*>(::operator new(kSlabHeader + kSize * kBlocksPerSlab));
             slabs = new (memory) Slab{slabs};
+            ++slabCount;
             // Stacked from the last, so that they are taken in the order of their addresses.
             for (std::size_t block = kBlocksPerSlab; block-- > 0;)
                 top = new (memory + kSlabHeader + block * kSize) Free{top};
         }
         Free* top = nullptr;
         Slab* slabs = nullptr;
+        std::size_t slabCount = 0;
     };
-    static Stack& Own() {
+    /// Null once the thread's blocks are gone.
+    static Stack* Own() {
+        if (tGone) return nullptr;
         thread_local Stack stack;
-        return stack;
+        return &stack;
     }
+    static inline thread_local bool tGone = false;
 };
 
 /// A class that says `static constexpr bool kRecycled = true;` is made and dropped so often that its blocks are
