@@ -3,6 +3,8 @@
 namespace {
 
 thread_local std::uint64_t gStirs = 0;
+/// The memory of answers that are gone.
+thread_local List<List<Decimal>> gSpareValues;
 
 template <class Kind>
 const Decimal& SlotValue(const BuffEntry<Kind>& entry, int slot) {
@@ -58,6 +60,19 @@ void DrawDown(Decimal& stock, Decimal& demand) {
 }  // namespace
 
 std::uint64_t BuffStirs() { return gStirs; }
+
+void BuffValues::GiveBack() {
+    values.clear();
+    gSpareValues.Add(std::move(values));
+}
+
+void BuffValues::Add(const Decimal& value) {
+    if (values.data() == nullptr && !gSpareValues.empty()) {
+        values = std::move(gSpareValues.back());
+        gSpareValues.pop_back();
+    }
+    values.Add(value);
+}
 
 template <class Kind>
 Decimal BuffTable<Kind>::Clock() const {
@@ -255,7 +270,7 @@ void BuffTable<Kind>::Select(Group& group, List<int>* acted, int slot, BuffValue
     ForEachInForce(
         group.entries, slot,
         [&](const Entry& entry) {
-            result.values.Add(SlotValue(entry, slot));
+            result.Add(SlotValue(entry, slot));
             result.actionObject = entry._owner;
             if (acted) acted->Add(entry._fightFunctionId);
         },

@@ -53,8 +53,20 @@ struct BuffEntry {
 using BuffData = BuffEntry<BuffKind>;
 using DeBuffData = BuffEntry<DeBuffKind>;
 
-/// The answer to a query: the values in force, in the order reported.
+/// The answer to a query: the values in force, in the order reported. The list takes the memory of an answer that is
+/// gone, so that the queries of a battle's ticks mostly allocate nothing.
 struct BuffValues {
+    BuffValues() = default;
+    BuffValues(const BuffValues&) = default;
+    BuffValues(BuffValues&&) = default;
+    BuffValues& operator=(const BuffValues&) = default;
+    BuffValues& operator=(BuffValues&&) = default;
+    ~BuffValues() {
+        if (values.data() != nullptr) GiveBack();
+    }
+
+    void Add(const Decimal& value);
+
     Decimal Sum() const { return SumOf(std::identity()); }
     /// Negative values are left out.
     Decimal SumOfPositive() const {
@@ -79,6 +91,9 @@ struct BuffValues {
     List<Decimal> values;
     /// The caster of the last entry reported.
     BattleObject* actionObject = nullptr;
+
+private:
+    void GiveBack();
 };
 
 /// How many queries and counts on this thread have re-armed an entry or rolled for one. While it stands still, asking

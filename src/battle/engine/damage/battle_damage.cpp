@@ -97,15 +97,15 @@ private:
     int ChangedAttribute() const {
         // The server notes these buffs of the attacker's on the target.
         const AliveObject& unit = _attacker.Unit();
-        const auto attributes = unit.getBuffList(BuffKind::change_attck_attribute, &_target._actionBuffList, 1).values;
-        const auto priorities = unit.getBuffList(BuffKind::change_attck_attribute, &_target._actionBuffList, 2).values;
-        if (attributes.Count() != priorities.Count()) return 0;
+        const BuffValues attributes = unit.getBuffList(BuffKind::change_attck_attribute, &_target._actionBuffList, 1);
+        const BuffValues priorities = unit.getBuffList(BuffKind::change_attck_attribute, &_target._actionBuffList, 2);
+        if (attributes.values.Count() != priorities.values.Count()) return 0;
         int chosen = 0;
         Decimal best;
-        for (int i = 0; i < attributes.Count(); ++i) {
-            if (priorities[i] < best) continue;
-            chosen = ToInt32(attributes[i]);
-            best = Truncate(priorities[i]);
+        for (int i = 0; i < attributes.values.Count(); ++i) {
+            if (priorities.values[i] < best) continue;
+            chosen = ToInt32(attributes.values[i]);
+            best = Truncate(priorities.values[i]);
         }
         return chosen;
     }
