@@ -18,7 +18,7 @@ public:
     bool init(BattleObject& battleObj, BattleType battleType, const Shared<DesignSkillData>& designSkill);
     /// Not a pure query: it can activate the skill, it runs the delay down, and it picks the targets for `action`.
     bool isSkill(SkillTrigger trigger, Decimal time) {
-        return (_triggers & TriggerBit(trigger)) && IsReady(trigger, time);
+        return (_triggers & TriggerBit(trigger)) && !IsResting() && IsReady(trigger, time);
     }
     /// True when any fight function acted.
     bool action(Decimal time);
@@ -38,6 +38,9 @@ public:
 
 private:
     bool IsReady(SkillTrigger trigger, Decimal time);
+    /// In force and cooling, with use conditions that asking leaves as they are: asking would do nothing and answer
+    /// no, which is how most asks end.
+    bool IsResting() const { return _isActive && !isCoolTime() && _useConditions.askingDoesNothing; }
     bool isConditionCheck(Decimal time, SkillTrigger trigger, bool isCheckActive);
     bool Holds(const SkillConditions::Entry& entry, const SkillConditions& conditions, Decimal time);
     bool isDelayTime(Decimal time);
