@@ -220,6 +220,9 @@ Decimal Battle::CalcDamage(BattleObject& attackObj, BattleObject& defenceObj, De
                                                        defenceObj.Unit().getMonsterType(), Excess);
     }
 
-    const auto shareOfBase = [&](Decimal rate) { return rate > 0 ? Max(0, base * Fraction(rate)) : 0; };
-    return CalcAdvantage(base + shareOfBase(attackBonus) - shareOfBase(defenceBonus), attackObj, defenceObj);
+    // A bonus of nothing adds nothing, to the digit.
+    Decimal amount = base;
+    if (attackBonus > 0) amount += Max(0, base * Fraction(attackBonus));
+    if (defenceBonus > 0) amount -= Max(0, base * Fraction(defenceBonus));
+    return CalcAdvantage(amount, attackObj, defenceObj);
 }

@@ -103,5 +103,7 @@ Decimal Battle::CalcAdvantage(Decimal val, const BattleObject& attackObj, const 
     if (val <= 0) return 0;
     const std::int64_t up = attackObj.AdvantageOver(defenceObj).damage;
     const std::int64_t down = defenceObj.AdvantageOver(attackObj).decline;
-    return Max(0, RaiseBy(val, up) - (down > 0 ? val * Fraction(down) : 0));
+    const Decimal raised = RaiseBy(val, up);
+    // With nothing taken off, the raised amount stands as it is, and it is positive.
+    return down > 0 ? Max(0, raised - val * Fraction(down)) : raised;
 }
