@@ -271,8 +271,8 @@ protected:
         _deBuffList.NoteReads(outerDeBuffReads | deBuffReads);
         if (stirs == BuffStirs() && Stamp() == stamp) {
             const bool readVolatile = volatileReads != _buffList.VolatileReads() + _deBuffList.VolatileReads();
-            kept = {stamp,      _buffList.Revision(), _deBuffList.Revision(), _statRevision, buffReads, deBuffReads,
-                    CountDowns(), readVolatile};
+            kept = {stamp,     _buffList.Revision(), _deBuffList.Revision(), _statRevision,
+                    buffReads, deBuffReads,          CountDowns(),           readVolatile};
             if constexpr (std::is_same_v<Value, Decimal>)
                 kept.decimal = value;
             else

@@ -1,5 +1,5 @@
-#include "battle/engine/battle.h"
 #include "battle/engine/fighter/tick_timer.h"
+#include "battle/engine/battle.h"
 
 namespace {
 
