@@ -57,7 +57,7 @@ SystemFonts::SystemFonts() {
     for (std::size_t index = 0; index < _faces.size(); ++index) {
         try {
             Open(static_cast<Font>(index));
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): tried again, and reported, where needed.
         }
     }
 }
