@@ -2,6 +2,7 @@
 
 #include "design/core/world_id.h"
 #include "model/base_object.h"
+#include "model/buff_reserve.h"
 #include "model/buff_table.h"
 #include "model/memo.h"
 #include "model/passive_functions.h"
@@ -181,8 +182,8 @@ public:
     mutable BuffTable<BuffKind> _buffList;
     mutable BuffTable<DeBuffKind> _deBuffList;
     /// Given during this tick; they come into force at its end.
-    OrderedMap<int, List<BuffData>> _reserveBuffList;
-    OrderedMap<int, List<DeBuffData>> _reserveDeBuffList;
+    BuffReserve<BuffKind> _reserveBuffList;
+    BuffReserve<DeBuffKind> _reserveDeBuffList;
     /// Further skills for one battle, and their levels.
     List<int> _additionSkillList;
     List<int> _additionSkillLevelList;

@@ -32,48 +32,23 @@ void RecordEntry(BattleObject& holder, const BuffEntry<Kind>& entry, ActionTypes
     record._objectList.Add(BattleObject::Copy(holder, change));
 }
 
-template <class Kind>
-using Reserve = OrderedMap<int, List<BuffEntry<Kind>>>;
-
-/// Whether some key of `reserve` could be the immunity to a key of the other one. Mostly none is.
-template <class Kind>
-bool MayHoldImmunity(const Reserve<Kind>& reserve) {
-    for (const auto& [key, entries] : reserve) {
-        if (key >= kImmunityOffset || key < 0) return true;
-    }
-    return false;
+/// Whether the immunity to `key` waits in `opposite`, which keeps the key in reserve for this tick.
+template <class Opposite>
+bool WaitsOn(const BuffReserve<Opposite>& opposite, int key) {
+    return key >= 0 && opposite.Contains(key + kImmunityOffset);
 }
 
+/// Brings the entries of the groups from `first` on into force, in order, and takes them out of reserve.
 template <class Kind>
-void StartEntries(BattleObject& holder, int key, const List<BuffEntry<Kind>>& entries, BuffTable<Kind>& active,
-                  ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
-    for (const auto& entry : entries) {
-        active.Add(key, entry);
-        RecordEntry(holder, entry, type);
+void StartFrom(BattleObject& holder, BuffReserve<Kind>& reserve, int first, BuffTable<Kind>& active,
+               ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
+    for (auto group = reserve.begin() + first; group != reserve.end(); ++group) {
+        for (const auto& entry : group->entries) {
+            active.Add(group->key, entry);
+            RecordEntry(holder, entry, type);
+        }
     }
-}
-
-/// A key stays in reserve for this tick when `oppositeKeys` holds the immunity to it; without any such key, every
-/// entry starts. Starting one leaves the reserves as they are.
-template <class Kind>
-void StartReserved(BattleObject& holder, Reserve<Kind>& reserve, BuffTable<Kind>& active,
-                   const std::optional<List<int>>& oppositeKeys, ActionTypes::ACTION_TYPE_1_BUFF_TYPE_2 type) {
-    if (!oppositeKeys) {
-        for (const auto& [key, entries] : reserve) StartEntries(holder, key, entries, active, type);
-        reserve.Clear();
-        return;
-    }
-    for (const int key : reserve.Keys()) {
-        if (key >= 0 && oppositeKeys->Contains(key + kImmunityOffset)) continue;
-        StartEntries(holder, key, reserve.At(key), active, type);
-        reserve.Remove(key);
-    }
-}
-
-/// The keys of a reserve as they stand, where they could hold an immunity.
-template <class Kind>
-std::optional<List<int>> ImmunityKeys(const Reserve<Kind>& reserve) {
-    return MayHoldImmunity(reserve) ? std::optional(reserve.Keys()) : std::nullopt;
+    reserve.Truncate(first);
 }
 
 }  // namespace
@@ -85,12 +60,13 @@ void Battle::setBuffStartFormat(BattleObject& obj) {
     if (!starts && unit.KeepsAttackSpeed()) return;
     const Decimal intervalBefore = unit.getAttackSpeed();
     if (starts) {
-        const auto buffKeys = ImmunityKeys(unit._reserveBuffList);
-        const auto deBuffKeys = ImmunityKeys(unit._reserveDeBuffList);
-        StartReserved(obj, unit._reserveBuffList, unit._buffList, deBuffKeys,
-                      ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_BUFF);
-        StartReserved(obj, unit._reserveDeBuffList, unit._deBuffList, buffKeys,
-                      ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_DEBUFF);
+        // Which keys wait depends on both reserves as they stand before either starts.
+        auto& buffs = unit._reserveBuffList;
+        auto& deBuffs = unit._reserveDeBuffList;
+        const int firstDeBuff = deBuffs.MoveBack([&](const auto& group) { return !WaitsOn(buffs, group.key); });
+        const int firstBuff = buffs.MoveBack([&](const auto& group) { return !WaitsOn(deBuffs, group.key); });
+        StartFrom(obj, buffs, firstBuff, unit._buffList, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_BUFF);
+        StartFrom(obj, deBuffs, firstDeBuff, unit._deBuffList, ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_DEBUFF);
     }
 
     // A fighter that has become quicker does not sit out the rest of its old interval.

@@ -20,7 +20,7 @@ bool MayBeEmpty(BattleType type, int playerSlot) {
 }
 
 template <class Kind, class Test>
-void RemoveEntries(BuffTable<Kind>& active, OrderedMap<int, List<BuffEntry<Kind>>>& reserve, Test test) {
+void RemoveEntries(BuffTable<Kind>& active, BuffReserve<Kind>& reserve, Test test) {
     for (auto& group : active.Groups()) group.entries.RemoveIf(test);
     for (auto& [key, entries] : reserve) entries.RemoveIf(test);
 }

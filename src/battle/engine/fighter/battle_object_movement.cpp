@@ -159,7 +159,7 @@ void BattleObject::addSturnTime(BattleObject& actionObject, const BaseFightFunct
     constexpr int kStun = static_cast<int>(DeBuffKind::sturn);
     auto stun = fightFunction.NewEntry<DeBuffKind>(kStun, amount, 0);
     stun._value1 = 1;
-    Unit()._reserveDeBuffList.GetOrAdd(kStun).Add(stun);
+    Unit()._reserveDeBuffList.Add(kStun, stun);
     GetBattle().AddEffectRecord(DeBuffKind::sturn, actionObject, *this, 0);
 }
 

@@ -20,7 +20,7 @@ void FightFunctionBuff::Perform() {
             const int key = TypeOf(group);
             if (unit.DeBuffList(key + kImmunityOffset, &target->_actionBuffList).Sum() > 0) continue;
             const BuffData entry = MakeEntry(source++, *target);
-            unit._reserveBuffList.GetOrAdd(key).Add(entry);
+            unit._reserveBuffList.Add(key, entry);
             NoteType(target->State()._conditionBuffTypeList, entry._type);
         }
         Show(*target);
@@ -62,7 +62,7 @@ void FightFunctionDeBuff::GiveEntries(BattleObject& target, std::int64_t dealt, 
         if (unit.BuffList(key + kImmunityOffset, &target._actionBuffList).Sum() > 0) continue;
         const DeBuffData entry = MakeEntry(source++, dealt);
         if (blocksDamageOverTime && IsDamageOverTime(entry.GetBuffType())) continue;
-        unit._reserveDeBuffList.GetOrAdd(key).Add(entry);
+        unit._reserveDeBuffList.Add(key, entry);
         NoteType(target.State()._conditionDeBuffTypeList, entry._type);
     }
 }
@@ -79,13 +79,12 @@ DeBuffData FightFunctionDeBuff::MakeEntry(int group, std::int64_t dealt) const {
 }
 
 template <class Kind, class OppositeKind>
-void RemovingFightFunction::Remove(BuffTable<Kind>& active,
-                                   OrderedMap<int, List<BuffEntry<OppositeKind>>>& oppositeReserve) const {
+void RemovingFightFunction::Remove(BuffTable<Kind>& active, BuffReserve<OppositeKind>& oppositeReserve) const {
     for (int i = 0; i < ValueCount(); ++i) {
         const int key = WholeValue(i);
         active.EndEntries(key);
         const int immunity = key + kImmunityOffset;
-        oppositeReserve.TryAdd(immunity, {NewEntry<OppositeKind>(immunity, Battle::_timeTerm, Battle::_timeTerm)});
+        oppositeReserve.TryAdd(immunity, NewEntry<OppositeKind>(immunity, Battle::_timeTerm, Battle::_timeTerm));
     }
 }
 

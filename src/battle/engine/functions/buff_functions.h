@@ -61,7 +61,7 @@ private:
 class RemovingFightFunction : public BaseFightFunction {
 protected:
     template <class Kind, class OppositeKind>
-    void Remove(BuffTable<Kind>& active, OrderedMap<int, List<BuffEntry<OppositeKind>>>& oppositeReserve) const;
+    void Remove(BuffTable<Kind>& active, BuffReserve<OppositeKind>& oppositeReserve) const;
 
 private:
     bool checkValueCount() const override { return true; }
