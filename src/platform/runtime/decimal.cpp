@@ -32,6 +32,12 @@ constexpr auto kRoomLimits = [] {
     for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = kMaxDigits / kPowersOfTen[i];
     return limits;
 }();
+/// The same within 128 bits, for every difference of two scales.
+constexpr auto kWideRoomLimits = [] {
+    std::array<U128, Decimal::kMaxScale + 1> limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = ~U128{0} / kPowersOfTen[i];
+    return limits;
+}();
 
 [[noreturn]] void ThrowOverflow() { throw Error("Decimal overflow"); }
 
@@ -217,9 +223,8 @@ Decimal DropPlaces(Decimal value, int places, Rule roundsUp) {
     if (places < 0) throw Error("Rounding to a negative number of places");
     if (value.Scale() <= places) return value;
     const U128 unit = kPowersOfTen[value.Scale() - places];
-    const U128 kept = value.Digits() / unit;
-    return Decimal::FromParts(kept + roundsUp(kept, value.Digits() - kept * unit, unit / 2), places,
-                              value.IsNegative());
+    const auto [kept, dropped] = Divide(value.Digits(), unit);
+    return Decimal::FromParts(kept + roundsUp(kept, dropped, unit / 2), places, value.IsNegative());
 }
 
 template <class T>
@@ -227,6 +232,15 @@ T ToInteger(Decimal value) {
     const U128 whole = Truncate(value).Digits();
     if (whole > U128{std::numeric_limits<T>::max()} + value.IsNegative()) ThrowOverflow();
     return static_cast<T>(value.IsNegative() ? -whole : whole);
+}
+
+/// Compares the magnitudes of `lower`, of the smaller scale or the same, and `higher` at the larger scale. Raised
+/// past 128 bits a magnitude is larger than any of 96, so the product is made only where it fits.
+std::strong_ordering OrderOfMagnitudes(Decimal lower, Decimal higher) {
+    const int places = higher.Scale() - lower.Scale();
+    if (places == 0) return lower.Digits() <=> higher.Digits();
+    if (lower.Digits() > kWideRoomLimits[places]) return std::strong_ordering::greater;
+    return lower.Digits() * kPowersOfTen[places] <=> higher.Digits();
 }
 
 }  // namespace
@@ -376,21 +390,9 @@ std::strong_ordering Decimal::Order(Decimal a, Decimal b) {
     if (a.IsNegative() != b.IsNegative()) return b.IsNegative() <=> a.IsNegative();
     // Of the same sign, and so neither negative when one is zero.
     if (a.IsZero() || b.IsZero()) return b.IsZero() <=> a.IsZero();
-    if (a.Scale() == b.Scale()) return a.IsNegative() ? b.Digits() <=> a.Digits() : a.Digits() <=> b.Digits();
-    const int scale = std::max(a.Scale(), b.Scale());
-    // Positions, sizes and distances meet at scales a place or two apart.
-    if (a.IsShort() && b.IsShort() && std::abs(a.Scale() - b.Scale()) <= kShortShift) {
-        const auto aligned = [scale](Decimal value) {
-            return value.Signed() * static_cast<std::int64_t>(kPowersOfTen[scale - value.Scale()]);
-        };
-        return aligned(a) <=> aligned(b);
-    }
-    if (const auto narrow = AlignedNarrow(a, b, scale)) {
-        const auto [x, y] = *narrow;
-        return a.IsNegative() ? y <=> x : x <=> y;
-    }
-    const Wide x = AtScale(a, scale), y = AtScale(b, scale);
-    return a.IsNegative() ? y <=> x : x <=> y;
+    const std::strong_ordering magnitudes =
+        a.Scale() <= b.Scale() ? OrderOfMagnitudes(a, b) : 0 <=> OrderOfMagnitudes(b, a);
+    return a.IsNegative() ? 0 <=> magnitudes : magnitudes;
 }
 
 Decimal Truncate(Decimal value) {

@@ -95,6 +95,17 @@ TEST(Decimal, AddsAndComparesAcrossScalesAtTheLargerScale) {
     EXPECT_GT(rate, 0);
     EXPECT_EQ(Decimal::Parse("0.5000000000000000000000000000"), 0.5_m);
     EXPECT_LT(Decimal::Parse("-7.9228162514264337593543950335"), -0.1_m);
+
+    // The larger of each pair has the smaller scale, and raised to the other's it takes 96 bits, 128, and more.
+    const std::pair<const char*, const char*> ascending[] = {
+        {"1.0000000000000000000000000001", "1.00000000000000000001"},
+        {"7922816251426.4337593543950335", "7922816251426433759"},
+        {"7.9228162514264337593543950335", "79228162514264337593543950335"},
+    };
+    for (const auto& [low, high] : ascending) {
+        const Decimal x = Decimal::Parse(low), y = Decimal::Parse(high);
+        EXPECT_TRUE(x < y && y > x && -y < -x && x != y) << low << " < " << high;
+    }
 }
 
 }  // namespace
