@@ -143,7 +143,10 @@ void BuffTable<Kind>::NoteEvents() {
         NoteChange(group.key);
     }
     if (ended) _mayHaveEnded = true;
-    if (ended || turned) ++_countDowns;
+    if (ended || turned) {
+        ++_countDowns;
+        _inForceUnknown = true;
+    }
 }
 
 template <class Kind>
@@ -168,7 +171,7 @@ void BuffTable<Kind>::OpenForWriting() {
     _unsettled = true;
     ++_revision;
     _mayHaveEnded = true;
-    _holdingUnknown = true;
+    _inForceUnknown = true;
 }
 
 template <class Kind>
@@ -218,6 +221,7 @@ void BuffTable<Kind>::ForEachInForce(List<Entry>& entries, int slot, Report repo
             BringUpToDate(entry);
             entry._refInterval = entry._interval;
             Mark(entry);
+            _inForceUnknown = _inForceUnknown || entry._waiting;
         }
         stacks ? act(entry) : keepStronger(strongestDue, entry);
     }
@@ -249,18 +253,22 @@ void BuffTable<Kind>::Add(int key, Entry entry) {
         _kinds.set(BitOf(key));
         group = &_groups.back();
     }
-    _holding.set(BitOf(key));
+    if (!entry._ended && !entry._waiting) _inForce.set(BitOf(key));
     group->entries.Add(entry);
-    if (isVolatile && !std::exchange(group->isVolatile, true)) ++_volatileGroups;
+    if (!isVolatile) return;
+    _volatileKinds.set(BitOf(key));
+    if (!std::exchange(group->isVolatile, true)) ++_volatileGroups;
 }
 
 template <class Kind>
-void BuffTable<Kind>::NoteHolding() {
-    _holding.reset();
+void BuffTable<Kind>::NoteInForce() {
+    Settle();
+    _inForce.reset();
     for (const Group& group : _groups) {
-        if (!group.entries.empty()) _holding.set(BitOf(group.key));
+        const bool inForce = group.entries.Any([](const Entry& entry) { return !entry._ended && !entry._waiting; });
+        if (inForce) _inForce.set(BitOf(group.key));
     }
-    _holdingUnknown = false;
+    _inForceUnknown = false;
 }
 
 template <class Kind>
@@ -284,7 +292,7 @@ template <class Kind>
 BuffValues BuffTable<Kind>::QueryKey(int key, List<int>* acted, int slot) {
     BuffValues result;
     _reads |= ReadBitOf(key);
-    if (!HoldsNow(key)) return result;
+    if (!InForceNow(key)) return result;
     Settle();
     if (Group* group = Find(key)) Select(*group, acted, slot, result);
     return result;
@@ -369,7 +377,7 @@ auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
         ++_revision;
         NoteChange(group.key);
         group.entries.RemoveIf([](const Entry& entry) { return entry._ended || IsSpentShield(entry); });
-        _holdingUnknown = _holdingUnknown || group.entries.empty();
+        _inForceUnknown = true;
     }
     return ended;
 }

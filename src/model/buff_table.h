@@ -162,12 +162,12 @@ public:
     /// Every group of a kind, in key order.
     BuffValues Query(Kind kind, List<int>* acted, int slot) {
         _reads |= ReadBitOf(static_cast<int>(kind));
-        return HoldsNow(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
+        return InForceNow(static_cast<int>(kind)) ? QueryGroups(static_cast<int>(kind), acted, slot) : BuffValues{};
     }
-    /// Whether `Query` would find anything to ask; it notes the read as the query does.
+    /// Whether `Query` would find anything to ask; it notes the reads as the query does.
     bool MayAnswer(Kind kind) {
         _reads |= ReadBitOf(static_cast<int>(kind));
-        return HoldsNow(static_cast<int>(kind));
+        return InForceNow(static_cast<int>(kind));
     }
     int CountActive() {
         _reads = ~std::uint64_t{0};
@@ -217,12 +217,16 @@ private:
     /// A change to the groups of `key`'s kind.
     void NoteChange(int key) { _changedAt[ReadIndexOf(key)] = _revision; }
     bool MayHold(int key) const { return _kinds[BitOf(key)]; }
-    /// Whether a group of the key's kind holds an entry. Asking an empty group does nothing and finds nothing.
-    bool HoldsNow(int key) {
-        if (_holdingUnknown) NoteHolding();
-        return _holding[BitOf(key)];
+    /// Whether a group of the key's kind holds an entry in force: one that has not ended and is not waiting for its
+    /// turn. Asking groups without one finds nothing, re-arms nothing and rolls for nothing; it still counts as a read
+    /// of the volatile ones, whose entries come to their turn without a change of revision.
+    bool InForceNow(int key) {
+        if (_inForceUnknown) NoteInForce();
+        if (_inForce[BitOf(key)]) return true;
+        if (_volatileKinds[BitOf(key)]) ++_volatileReads;
+        return false;
     }
-    void NoteHolding();
+    void NoteInForce();
     Group* Find(int key);
     /// Brings every entry up to date for writing, and takes the entries in again at the next use.
     void OpenForWriting();
@@ -252,9 +256,12 @@ private:
     List<int> _byKey;
     /// Nearly every query is for a kind that the unit has never had.
     std::bitset<kBuffGroupStep> _kinds;
-    /// The kinds with an entry, unless `_holdingUnknown`.
-    std::bitset<kBuffGroupStep> _holding;
-    bool _holdingUnknown = false;
+    /// The kinds with an entry in force, unless `_inForceUnknown`. It is worked out again only after an entry has
+    /// left force (ended, re-armed or removed) or the entries have been written through `Groups()`.
+    std::bitset<kBuffGroupStep> _inForce;
+    bool _inForceUnknown = false;
+    /// The kinds with a volatile group.
+    std::bitset<kBuffGroupStep> _volatileKinds;
     std::uint32_t _revision = 0;
     /// The revision at which each read bit's kinds last changed, and at which everything did.
     std::array<std::uint32_t, 64> _changedAt{};

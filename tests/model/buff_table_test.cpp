@@ -100,6 +100,9 @@ TEST_F(BuffTableTest, AKeptStatFollowsEveryChangeAndVolatileGroupsAreAskedEachTi
     hero->_buffList.Add(key, {._type = key, ._isInterval = true, ._interval = 1, ._value1 = 12500});
     EXPECT_EQ(hero->getAttackSpeed(), quicker) << "due, and re-armed";
     EXPECT_EQ(hero->getAttackSpeed(), 1.25_m) << "waiting for its turn";
+    EXPECT_EQ(hero->getAttackSpeed(), 1.25_m);
+    hero->_buffList.CountDown(1);
+    EXPECT_EQ(hero->getAttackSpeed(), quicker) << "its turn has come round";
     EXPECT_EQ(hero->getBuffEndList().Count(), 1);
 }
 

@@ -262,6 +262,7 @@ private:
     void FireEachReadySkill(SkillTrigger trigger);
     bool IgnoresHpChange(Decimal amount);
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
+    void SufferDue(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
 
     [[noreturn]] static void ThrowSnapshot();
 

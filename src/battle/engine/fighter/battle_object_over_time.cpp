@@ -11,7 +11,12 @@ void BattleObject::checkDotDamage(Battle& battle) {
     SufferOverTime(battle, DeBuffKind::darkness, BuffKind::decrease_darkness, DeBuffKind::increase_darkness);
 }
 
+/// Mostly nothing of the kind is due, and asking first leaves the query to the ticks when something is.
 void BattleObject::SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening) {
+    if (Unit()._deBuffList.MayAnswer(kind)) SufferDue(battle, kind, lessening, strengthening);
+}
+
+void BattleObject::SufferDue(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening) {
     const BuffValues due = Unit().getDeBuffList(kind);
     if (due.values.empty() || due.SumOfPositive() <= 0) return;
 
@@ -24,6 +29,7 @@ void BattleObject::SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind less
 }
 
 void BattleObject::checkDotHeal(Battle& battle) {
+    if (!Unit()._buffList.MayAnswer(BuffKind::dotHeal)) return;
     const BuffValues due = Unit().getBuffList(BuffKind::dotHeal);
     if (due.values.empty() || due.SumOfPositive() <= 0) return;
     const std::int64_t healed = changeHp(due.SumOfPositive(), battle._time, due.actionObject);
