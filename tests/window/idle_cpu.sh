@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# How much of one core the client takes, all its threads together, over 10 s when left alone on the title, on the
-# world map and on a screen on which nothing moves (the shop), in a real window under Xvfb with whatever renderer the
-# client picks there (SDL's own, as the GL there is Mesa's in software).
+# How much of one core the client takes, all its threads together, over 10 s when left alone on the title (and with
+# the pointer wandering over it), on the world map and on a screen on which nothing moves (the shop), in a real window
+# under Xvfb with whatever renderer the client picks there (SDL's own, as the GL there is Mesa's in software).
 # usage: tests/window/idle_cpu.sh BIN_DIR   (SAVE_POWER=1 turns on "Save power" first; KEEP=DIR keeps a picture of
 # each screen measured)
 set -euo pipefail
@@ -41,7 +41,7 @@ xdotool windowsize --sync "$window" 1280 720
 ticks() { cat /proc/"$client"/task/*/stat | awk '{ s += $14 + $15 } END { print s }'; }
 # Left alone for long enough that the window has slowed down to what the screen asks for.
 measure() {
-    sleep 12
+    sleep "${3:-12}"
     local before after
     before=$(ticks)
     sleep 10
@@ -52,6 +52,14 @@ measure() {
 }
 
 measure title title
+# The pointer wanders over the title, a hundred moves a second, over none of its buttons.
+for move in $(seq 2500); do
+    xdotool mousemove --window "$window" $((400 + move * 7 % 480)) $((400 + move * 3 % 60))
+    sleep 0.01
+done &
+pids+=($!)
+measure "the title, the pointer wandering" title_wandering 2
+kill "${pids[-1]}"
 # shellcheck disable=SC2086  # two numbers
 click $login_button
 sleep 8

@@ -13,6 +13,7 @@
 #include "platform/network/http.h"
 #include "platform/services/host.h"
 #include "platform/widgets/draw_order.h"
+#include "platform/widgets/touch.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 }
 
 void PostInput(InputEvent event) { InputState::Instance().Post(std::move(event)); }
+
+/// The pointer moving with no button held: it changes the picture only where it comes onto another button.
+bool IsHover(const SDL_Event& event) { return event.type == SDL_MOUSEMOTION && event.motion.state == 0; }
 
 /// What the GL that SDL would draw with calls itself, or nothing when there is none. It is asked in a child process,
 /// for once loaded a GL's code stays mapped: a software one keeps some 60 MB of it resident for nothing.
@@ -125,9 +129,10 @@ void Window::RunFrame() {
     WaitForFrame();
     const double now = SteadySeconds();
     const double elapsed = now - std::exchange(_lastFrameTime, now);
+    if (const std::optional<SDL_Event> motion = std::exchange(_heldMotion, std::nullopt)) Receive(*motion);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Receive(event);
-        _lastActivityTime = _lastEventTime = now;
+        if (!IsHover(event)) _lastActivityTime = _lastEventTime = now;
     }
     if (_isMinimised) return;
 
@@ -136,7 +141,7 @@ void Window::RunFrame() {
     Contain("drawing", [this] { Present(); });
 }
 
-void Window::WaitForFrame() const {
+void Window::WaitForFrame() {
     const auto secondsUntil = [this](int frameRate) { return _lastFrameTime + 1.0 / frameRate - SteadySeconds(); };
     const int frameRate = std::max(1, Time().targetFrameRate);
     std::this_thread::sleep_for(std::chrono::duration<double>(secondsUntil(frameRate)));
@@ -147,8 +152,21 @@ void Window::WaitForFrame() const {
     if (isStill || isAmbient) {
         int rate = isStill ? kIdleFrameRate : frameRate;
         if (isAmbient) rate = std::min(rate, std::max(1, frameRate / kAmbientShare));
-        SDL_WaitEventTimeout(nullptr, std::max(0, ToInt32(secondsUntil(rate) * 1000)));
+        while (SDL_WaitEventTimeout(nullptr, std::max(0, ToInt32(secondsUntil(rate) * 1000))) && HoldIdleHover()) {
+        }
     }
+}
+
+bool Window::HoldIdleHover() {
+    SDL_Event event;
+    const auto peek = [&] { return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; };
+    while (peek() && IsHover(event)) {
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        _heldMotion = event;
+    }
+    if (peek() || !_heldMotion) return false;
+    const Vec2 point = ToPicture(Vec2(_heldMotion->motion.x, _heldMotion->motion.y));
+    return Pointer::HitTest(point) == Pointer::Instance().Hovered();
 }
 
 void Window::Present() {

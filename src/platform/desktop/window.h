@@ -22,7 +22,10 @@ private:
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
-    void WaitForFrame() const;
+    void WaitForFrame();
+    /// While the window is slowed down, a pointer that moves on over what it hovers already waits for the frame that
+    /// is due: takes such motions off the queue, keeping the last, and says whether the wait may go on.
+    bool HoldIdleHover();
     void Receive(const SDL_Event& event);
     void ReceiveWindowEvent(const SDL_WindowEvent& event);
     void ReceiveKey(const SDL_KeyboardEvent& event);
@@ -41,6 +44,7 @@ private:
     /// The pointer number of each finger that is down.
     OrderedMap<SDL_FingerID, int> _fingers;
     std::optional<Rect> _textInputArea;
+    std::optional<SDL_Event> _heldMotion;
     double _lastFrameTime = 0;
     /// The last input or change of the picture, and the last input.
     double _lastActivityTime = 0;

@@ -35,6 +35,8 @@ public:
     /// Of the event being handled, or else the last one.
     Node* LastHit() const { return _lastHit.Get(); }
     Vec2 LastPoint() const { return _lastPoint; }
+    /// The node under a pointer that is not down, or null.
+    Node* Hovered() const { return _hovered.Get(); }
     /// The node on which the pointer is down, or null.
     Node* Pressed() const;
     /// Whether the press has moved far enough to be a drag.

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 
 #include "platform/desktop/system_fonts.h"
@@ -86,6 +88,54 @@ TEST(Window, TakesRealClicksAndKeysAndRestsWhenNothingChanges) {
     const std::int64_t drawn = window.FramesDrawn();
     for (int frame = 0; frame < 10; ++frame) window.RunFrame();
     EXPECT_EQ(window.FramesDrawn(), drawn);
+}
+
+/// Something that moves at every frame but that the player need not watch, as a title's fireflies.
+class Drift : public Component {
+    void OnUpdate() override { GetNode().SetX(std::fmod(GetNode().Position().x + 3, 400)); }
+};
+REGISTER_COMPONENT(Drift);
+
+/// Runs frames for so many seconds of the real clock, and says how many were drawn.
+std::int64_t DrawnOver(Window& window, double seconds) {
+    const std::int64_t before = window.FramesDrawn();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) window.RunFrame();
+    return window.FramesDrawn() - before;
+}
+
+TEST(Window, APointerWanderingOverNothingLeavesAnAmbientSceneSlowAndOneOnAButtonIsSeen) {
+    const VirtualDisplay display;
+    Window window("WindowTest");
+    ProvideService<FontMetrics, SystemFonts>();
+    Node& scene = Layout(XmlDocument(R"(<Stack name="Scene"><Label name="Firefly" text="*" size="20,20"/>
+        <Button name="Ok" text="Ok" anchor="bottomRight" size="200,60"/></Stack>)",
+                                     "scene"))
+                      .Instantiate(&Engine::Instance().SceneRoot());
+    scene.Find("Firefly").Add<Drift>();
+    Time().isAmbient = true;
+    // Left alone, the window gives the scene a quarter of its frames.
+    DrawnOver(window, 3.5);
+    const double kSeconds = 1.5;
+    const std::int64_t alone = DrawnOver(window, kSeconds);
+    EXPECT_LT(alone, kSeconds * Time().targetFrameRate / 2);
+
+    // A hundred moves a second over the empty top left of the window, far from the button.
+    std::string wandering = "windowsize --sync %1 1280 720";
+    for (int move = 0; move < 200; ++move) {
+        wandering += Format(" mousemove --window %1 {0} {1} sleep 0.01", 100 + move % 50 * 6, 100 + move % 20 * 5);
+    }
+    {
+        const ChildProgram wanderer("xdotool search --sync --name WindowTest " + wandering);
+        DrawnOver(window, 0.3);
+        const std::int64_t wandered = DrawnOver(window, kSeconds);
+        EXPECT_LT(wandered, kSeconds * Time().targetFrameRate / 2) << "left alone: " << alone;
+    }
+
+    const ChildProgram pointer("xdotool search --sync --name WindowTest mousemove --window %1 1180 690");
+    const Node& ok = scene.Find("Ok");
+    for (int frame = 0; frame < 100 && Pointer::Instance().Hovered() != &ok; ++frame) window.RunFrame();
+    EXPECT_EQ(Pointer::Instance().Hovered(), &ok);
 }
 
 }  // namespace
