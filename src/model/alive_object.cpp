@@ -35,9 +35,10 @@ void AliveObject::KeepStats(bool keep) {
     _keepStats = keep;
 }
 
-int AliveObject::getSize() const {
-    return Kept(KeptStat::Size,
-                [this] { return _sizeRatio == 1.0_m ? getBaseSize() : ToInt32(getBaseSize() * _sizeRatio); });
+int AliveObject::WorkOutSize() const {
+    const int size = _sizeRatio == 1.0_m ? getBaseSize() : ToInt32(getBaseSize() * _sizeRatio);
+    if (_keepStats) _size.emplace(_statRevision, size);
+    return size;
 }
 
 int AliveObject::GetTrait(int kind) const {

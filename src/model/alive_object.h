@@ -40,7 +40,10 @@ public:
     virtual int getAttackType() const = 0;
     /// Any attack type but 1 is magic.
     bool IsPhysical() const { return getAttackType() == 1; }
-    int getSize() const;
+    int getSize() const {
+        if (_keepStats && _size && _size->first == _statRevision) return _size->second;
+        return WorkOutSize();
+    }
     virtual int getBaseSize() const = 0;
     virtual int getCamp() const = 0;
     virtual int getMonsterType() const = 0;
@@ -232,7 +235,6 @@ protected:
         AttackDistance,
         CriticalChance,
         CriticalDamage,
-        Size,
         /// Of each of the first attributes, the attack and then the defence.
         AttributeAttack,
         AttributeDefence = AttributeAttack + kKeptAttributes,
@@ -339,6 +341,7 @@ private:
     /// A balance of the game's configuration, which in a battle is read once for each `ForgetStats`.
     enum class Balance { Attack, MagicAttack, Defense, Count };
     Decimal ConfigBalance(Balance balance) const;
+    int WorkOutSize() const;
     Decimal RaisedRate(Decimal base, const StatKinds& kinds) const;
     Decimal Speed(Decimal base, const StatKinds& kinds, BuffKind relief) const;
     int AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const;
@@ -402,6 +405,8 @@ private:
     mutable std::optional<std::uint32_t> _passivesRevision;
     mutable std::array<KeptValue, static_cast<int>(KeptStat::Count)> _kept;
     mutable std::array<std::optional<std::pair<std::uint32_t, Decimal>>, static_cast<int>(Balance::Count)> _balances;
+    /// The size reads no buff, so in a battle it is kept, with the stat revision, until `ForgetStats`.
+    mutable std::optional<std::pair<std::uint32_t, int>> _size;
     mutable bool _setItemDataInit = false;
     mutable OrderedMap<int, Shared<SetItemData>> _setItemData;
     int _setItemRevision = 0;
