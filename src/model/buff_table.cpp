@@ -150,6 +150,16 @@ void BuffTable<Kind>::NoteEvents() {
 }
 
 template <class Kind>
+void BuffTable<Kind>::CountDownInDecimals(Decimal seconds) {
+    if (_clockInMillionths) {
+        _clock = Clock();
+        _clockInMillionths = false;
+    }
+    _clock += seconds;
+    NoteEvents();
+}
+
+template <class Kind>
 void BuffTable<Kind>::SettleWritten() {
     _unsettled = false;
     _nextEvent = kNever;

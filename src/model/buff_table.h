@@ -96,6 +96,14 @@ private:
     void GiveBack();
 };
 
+/// A step of the tables' clocks, in whole millionths where it is one, worked out once for all the tables that take it.
+struct ClockStep {
+    explicit ClockStep(Decimal seconds) : seconds(seconds), millionths(InMillionths(seconds)) {}
+
+    Decimal seconds;
+    std::optional<std::int64_t> millionths;
+};
+
 /// How many queries and counts on this thread have re-armed an entry or rolled for one. While it stands still, asking
 /// again gives the same answers.
 std::uint64_t BuffStirs();
@@ -179,21 +187,17 @@ public:
     /// Uses up the values of one key's live entries, and answers what is left of `value1`.
     Decimal Consume(int key, Decimal value1, Decimal value2);
     /// Moves the table's clock on. Only a count-down that brings an entry to its end or its turn looks at the entries.
-    void CountDown(Decimal seconds) {
+    void CountDown(const ClockStep& step) {
         Settle();
-        if (_clockInMillionths) {
-            if (const std::optional<std::int64_t> step = InMillionths(seconds)) {
-                _millionths += *step;
-                _clockScale = std::max(_clockScale, seconds.Scale());
-                if (_millionths >= _nextEvent) NoteEvents();
-                return;
-            }
-            _clock = Clock();
-            _clockInMillionths = false;
+        if (_clockInMillionths && step.millionths) {
+            _millionths += *step.millionths;
+            _clockScale = std::max(_clockScale, step.seconds.Scale());
+            if (_millionths >= _nextEvent) NoteEvents();
+            return;
         }
-        _clock += seconds;
-        NoteEvents();
+        CountDownInDecimals(step.seconds);
     }
+    void CountDown(Decimal seconds) { CountDown(ClockStep(seconds)); }
     /// Removes the entries that have run out, and answers them.
     List<Entry> TakeEnded();
 
@@ -243,6 +247,7 @@ private:
     /// Works out `_ended`, `_waiting` and `_eventAt` from the times.
     void Mark(Entry& entry);
     void NoteEvents();
+    void CountDownInDecimals(Decimal seconds);
     /// Reports the entries of one group that act now, and re-arms every one that is due. `stirred` is set when an
     /// entry was re-armed or rolled for, that is, when asking again might not give the same answer.
     template <class Report>

@@ -13,6 +13,7 @@ constexpr int kUsualTickCount = 900;
 constexpr int kSeedColumnsPerSide = 5;
 /// How often the triggered skills are asked in a tick, which is how long a chain of them can grow.
 constexpr int kTriggerPasses = 5;
+const ClockStep kTick(Battle::_timeTerm);
 
 /// The tenths of a second up to `time`, rounded up: the row of the random table that a moment reads.
 int TenthsUpTo(Decimal time) {
@@ -150,7 +151,7 @@ bool Battle::Play() {
         setJumpFormat(fighter);
         setBuffStartFormat(fighter);
         setBuffEndFormat(fighter);
-        fighter.decreaseDelay(_timeTerm);
+        fighter.decreaseDelay(kTick);
     });
 
     if (_time > _timeLimit) throw Error("_time > _timeLimit");

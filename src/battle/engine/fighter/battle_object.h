@@ -117,7 +117,7 @@ public:
     /// The time until the next normal attack; 0 in a snapshot.
     Decimal AttackDelay() const { return _attackDelay.Left(); }
     void SetAttackDelay(Decimal delay) { _attackDelay.Set(delay); }
-    void decreaseDelay(Decimal timeTerm);
+    void decreaseDelay(const ClockStep& tick);
 
     void checkDotDamage(Battle& battle);
     void checkDotHeal(Battle& battle);

@@ -103,10 +103,14 @@ Span AreaAround(const BattleObject& centre, int rangeType, int range) {
 }
 
 /// Down to 0, which has no places.
-void RunDown(Decimal& timer, Decimal seconds) {
-    if (timer.IsZero()) return;
+[[gnu::noinline]] void RunDownFurther(Decimal& timer, Decimal seconds) {
     const Decimal left = timer - seconds;
     timer = left.IsPositive() ? left : Decimal();
+}
+
+/// Mostly the time is 0 already.
+void RunDown(Decimal& timer, Decimal seconds) {
+    if (!timer.IsZero()) RunDownFurther(timer, seconds);
 }
 
 }  // namespace
@@ -178,11 +182,12 @@ void BattleObject::addPull(int distance, Decimal time) {
     state._remainPullTime = Max(state._remainPullTime, time);
 }
 
-void BattleObject::decreaseDelay(Decimal timeTerm) {
+void BattleObject::decreaseDelay(const ClockStep& tick) {
     Fighting& state = State();
-    RunDown(state._knockBackTime, timeTerm);
-    RunDown(state._pullTime, timeTerm);
-    Unit()._buffList.CountDown(timeTerm);
-    Unit()._deBuffList.CountDown(timeTerm);
+    RunDown(state._knockBackTime, tick.seconds);
+    RunDown(state._pullTime, tick.seconds);
+    AliveObject& unit = Unit();
+    unit._buffList.CountDown(tick);
+    unit._deBuffList.CountDown(tick);
     ++state._countDowns;
 }
