@@ -168,10 +168,11 @@ void Battle::PlayToEnd() {
 /// units kept before that, in another battle perhaps, is forgotten.
 void Battle::KeepStats(bool keep) {
     const bool first = keep && !std::exchange(_keepsStats, true);
-    for (const auto& side : {_player1, _player2}) {
+    for (BattlePlayer* side : {_player1.Get(), _player2.Get()}) {
         for (const auto& fighter : side->_battleObjectList) {
-            if (first) fighter->Unit().ForgetStats();
-            fighter->Unit().KeepStats(keep);
+            AliveObject& unit = fighter->Unit();
+            if (first) unit.ForgetStats();
+            if (unit.KeepsStats() != keep) unit.KeepStats(keep);
         }
     }
 }

@@ -60,7 +60,7 @@ public:
     void initializePosition(BattlePlayer& player, int playerSlot, std::uint8_t priority, int maxObjectCount);
 
     /// A fighter that falls during a tick still stands for the rest of it.
-    bool isDeath(Decimal time) const { return _curHp < 1 && (time <= 0 || _deathTime < time); }
+    bool isDeath(Decimal time) const { return _curHp < 1 && FellBefore(time); }
     /// Of the maximum; 0 when debuffs have taken the maximum away.
     Decimal HpRatio() const;
     /// Damage is negative. Answers the size of the change, which is 0 when a buff or a debuff cancels it.
@@ -261,6 +261,8 @@ private:
     }
     void FireEachReadySkill(SkillTrigger trigger);
     bool IgnoresHpChange(Decimal amount);
+    /// For a fighter without hit points.
+    bool FellBefore(Decimal time) const { return time <= 0 || _deathTime < time; }
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
     void SufferDue(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
 
