@@ -65,14 +65,15 @@ public:
     static std::int64_t getDamage(const Hit& hit);
     /// The same for a blow of a fixed amount.
     static std::int64_t getStaticDamage(const Hit& hit, Decimal staticDamage);
-    /// Applies defence, the balances, the bonuses of the mode and the advantages to one raw amount.
-    static Decimal CalcDamage(BattleObject& attackObj, BattleObject& defenceObj, Decimal attackAmount,
-                              Decimal defenceValue, Decimal enchantBalance, Decimal honorBalance);
-    static Decimal CalcAdvantage(Decimal val, const BattleObject& attackObj, const BattleObject& defenceObj);
+    /// Applies defence, the balances, the bonuses of the mode and the advantages to one raw amount. `balances` are
+    /// the attacker's against the defender.
+    static Decimal CalcDamage(BattleObject& attackObj, Decimal attackAmount, Decimal defenceValue,
+                              const BattleObject::Balances& balances);
+    static Decimal CalcAdvantage(Decimal val, const BattleObject::Balances& balances);
 
-    // The shares of a blow that are warded off.
-    static Decimal getBattleDefense(const BattleObject& hitObj, const BattleObject& attackObj, Decimal defenseStat);
-    static Decimal getBattleMDefense(const BattleObject& hitObj, const BattleObject& attackObj);
+    /// The share of a physical blow that is warded off, with the attacker's balances against the one hit.
+    static Decimal getBattleDefense(const BattleObject& hitObj, Decimal defenseStat,
+                                    const BattleObject::Balances& balances);
     static Decimal getBattleDefaultDefense(Decimal defenseStat);
     /// For screens outside a battle, where the tuning values may not have been loaded.
     static Decimal getBattleDefaultDefenseLoadConfig(Decimal defenseStat);

@@ -13,37 +13,20 @@ constexpr int kFightTypeCount = 5;
 constexpr int kMagicSpread = 1000;
 
 int PositivePart(int value) { return std::max(0, value); }
-int Shortfall(int multiplier) { return kWhole - std::min(kWhole, multiplier); }
 
 /// Lowers by a share whose fraction is dropped.
 Decimal LessWholeShare(Decimal value, Decimal rate) {
     return rate > 0 ? value - Truncate(CappedShare(value, rate)) : value;
 }
 
-struct ModeSkills {
-    SkillKind attack;
-    SkillKind defense;
-};
-
-std::optional<ModeSkills> ModeSkillsOf(BattleType type) {
-    using enum SkillKind;
-    switch (type) {
-    case BattleType::Battle_DimensionTower: return ModeSkills{dimension_attack, dimension_defense};
-    case BattleType::Battle_DimensionCube: return ModeSkills{dimensionCube_attack, dimensionCube_defense};
-    case BattleType::Battle_NewBossMonster: return ModeSkills{worldboss_attack, worldboss_defense};
-    case BattleType::Battle_Raid_Boss: return ModeSkills{raidboss_attack, raidboss_defense};
-    default: return std::nullopt;
-    }
-}
-
 /// Works out one hit. Its buff queries have side effects, so each is made in a statement of its own.
 class DamageCalculation {
 public:
-    explicit DamageCalculation(const Hit& hit) : _hit(hit), _attacker(hit.attackObj), _target(hit.hitObj) {
-        const BattleObject::Balances balances = Battle::getBattleBalances(_attacker, _target);
-        _enchantBalance = balances.enchant;
-        _honorBalance = balances.honor;
-    }
+    explicit DamageCalculation(const Hit& hit)
+        : _hit(hit),
+          _attacker(hit.attackObj),
+          _target(hit.hitObj),
+          _balances(Battle::getBattleBalances(_attacker, _target)) {}
 
     std::int64_t Computed() {
         Decimal total = MainAmount();
@@ -65,7 +48,7 @@ public:
 
 private:
     Decimal Calc(Decimal amount, Decimal defence) const {
-        return Battle::CalcDamage(_attacker, _target, amount, defence, _enchantBalance, _honorBalance);
+        return Battle::CalcDamage(_attacker, amount, defence, _balances);
     }
 
     Decimal WithCritical(Decimal amount) const { return _critical > 1 ? amount * _critical : amount; }
@@ -79,14 +62,14 @@ private:
     Decimal Physical(Decimal attack) {
         const Decimal pierce = _attacker.Buffs(BuffKind::decrease_enemy_defense).Sum();
         const Decimal defense = LessWholeShare(_target.Unit().getBattleDefense(), pierce);
-        attack = Calc(attack, Battle::getBattleDefense(_target, _attacker, defense));
+        attack = Calc(attack, Battle::getBattleDefense(_target, defense, _balances));
         _weakening = _target.Buffs(BuffKind::decrease_enemy_attack).Sum();
         _isDodged = _target.Buffs(BuffKind::dodge).Sum() > 0;
         return attack;
     }
 
     Decimal Magic(Decimal attack) {
-        attack = Calc(attack, Battle::getBattleMDefense(_target, _attacker));
+        attack = Calc(attack, _balances.magicDefence);
         _weakening = _target.Buffs(BuffKind::decrease_enemy_attack_m).Sum();
         _isDodged = _target.Buffs(BuffKind::dodge_m).Sum() > 0;
         const Decimal spread = Ceiling(Fraction(_attacker.Draw()) * (2 * kMagicSpread)) - kMagicSpread;
@@ -184,8 +167,7 @@ private:
     const Hit& _hit;
     BattleObject& _attacker;
     BattleObject& _target;
-    Decimal _enchantBalance;
-    Decimal _honorBalance;
+    const BattleObject::Balances _balances;
     Decimal _critical;
     /// The share that the target's buffs take off blows of the attacker's type.
     Decimal _weakening;
@@ -200,29 +182,19 @@ std::int64_t Battle::getStaticDamage(const Hit& hit, Decimal staticDamage) {
     return DamageCalculation(hit).Static(staticDamage);
 }
 
-Decimal Battle::CalcDamage(BattleObject& attackObj, BattleObject& defenceObj, Decimal attackAmount,
-                           Decimal defenceValue, Decimal enchantBalance, Decimal honorBalance) {
+Decimal Battle::CalcDamage(BattleObject& attackObj, Decimal attackAmount, Decimal defenceValue,
+                           const BattleObject::Balances& balances) {
     if (defenceValue > 0) attackAmount -= attackAmount * defenceValue;
-    const Decimal base = attackAmount * enchantBalance * honorBalance;
+    const Decimal base = attackAmount * balances.enchant * balances.honor;
 
-    const BattleType battleType = attackObj.GetBattle()._battleType;
-    std::int64_t attackBonus = 0;
-    Decimal defenceBonus;
-    if (const auto mode = ModeSkillsOf(battleType)) {
-        attackBonus = attackObj.Unit().Passives().Sum(mode->attack, 0, Excess);
-        defenceBonus = defenceObj.Unit().Passives().Sum(mode->defense, 0, Shortfall);
-    }
-    if (battleType == BattleType::Battle_Raid_Boss) {
+    Decimal defenceBonus = balances.defenceBonus;
+    if (attackObj.GetBattle()._battleType == BattleType::Battle_Raid_Boss) {
         defenceBonus -= attackObj.Buffs(BuffKind::decrease_worldboss_attack_characterFunction).SumOfPositive();
-    }
-    if (!defenceObj._characterData) {
-        attackBonus += attackObj.Unit().Passives().Sum(SkillKind::battle_increase_damage_monsterType,
-                                                       defenceObj.Unit().getMonsterType(), Excess);
     }
 
     // A bonus of nothing adds nothing, to the digit.
     Decimal amount = base;
-    if (attackBonus > 0) amount += Max(0, base * Fraction(attackBonus));
+    if (balances.attackBonus > 0) amount += Max(0, base * Fraction(balances.attackBonus));
     if (defenceBonus > 0) amount -= Max(0, base * Fraction(defenceBonus));
-    return CalcAdvantage(amount, attackObj, defenceObj);
+    return CalcAdvantage(amount, balances);
 }

@@ -39,20 +39,55 @@ Decimal HonorBalance(const AliveObject& attacker, const AliveObject& defender) {
     return 1 + gap.bounds.LowerLast(honors);
 }
 
+struct ModeSkills {
+    SkillKind attack;
+    SkillKind defense;
+};
+
+std::optional<ModeSkills> ModeSkillsOf(BattleType type) {
+    using enum SkillKind;
+    switch (type) {
+    case BattleType::Battle_DimensionTower: return ModeSkills{dimension_attack, dimension_defense};
+    case BattleType::Battle_DimensionCube: return ModeSkills{dimensionCube_attack, dimensionCube_defense};
+    case BattleType::Battle_NewBossMonster: return ModeSkills{worldboss_attack, worldboss_defense};
+    case BattleType::Battle_Raid_Boss: return ModeSkills{raidboss_attack, raidboss_defense};
+    default: return std::nullopt;
+    }
+}
+
+int Shortfall(int multiplier) { return kWhole - std::min(kWhole, multiplier); }
+
+Decimal DefenceRatio(Decimal curve, const BattleObject::Balances& balances) {
+    return BattleTuning::Instance().defence.UpperLast(curve + balances.levelDefence + balances.enchantLevelDefence);
+}
+
+/// Adds the bonuses of the passive functions and the edges to the balances.
+void AddBonuses(BattleObject::Balances& balances, const BattleObject& attackObj, const BattleObject& defenceObj) {
+    const PassiveFunctions& attacking = attackObj.Unit().Passives();
+    if (const auto mode = ModeSkillsOf(attackObj.GetBattle()._battleType)) {
+        balances.attackBonus = attacking.Sum(mode->attack, 0, Excess);
+        balances.defenceBonus = defenceObj.Unit().Passives().Sum(mode->defense, 0, Shortfall);
+    }
+    if (!defenceObj._characterData) {
+        balances.attackBonus +=
+            attacking.Sum(SkillKind::battle_increase_damage_monsterType, defenceObj.Unit().getMonsterType(), Excess);
+    }
+    balances.advantage = attackObj.AdvantageOver(defenceObj).damage;
+    balances.decline = defenceObj.AdvantageOver(attackObj).decline;
+}
+
 BattleObject::Balances BalancesOf(const BattleObject& attackObj, const BattleObject& defenceObj) {
     return attackObj.BalancesAgainst(defenceObj, [&] {
         const AliveObject& attacker = attackObj.Unit();
         const AliveObject& defender = defenceObj.Unit();
-        return BattleObject::Balances{
+        BattleObject::Balances balances{
             EnchantBalance(attacker, defender), HonorBalance(attacker, defender),
             Battle::getBattleLevelDefense(defender.getLevel(), attacker.getLevel()),
             Battle::getBattleEnchantLevelDefense(defender._enchantLevel, attacker._enchantLevel)};
+        balances.magicDefence = DefenceRatio(0, balances);
+        AddBonuses(balances, attackObj, defenceObj);
+        return balances;
     });
-}
-
-Decimal DefenceRatio(Decimal curve, const BattleObject& defender, const BattleObject& attacker) {
-    const BattleObject::Balances balances = BalancesOf(attacker, defender);
-    return BattleTuning::Instance().defence.UpperLast(curve + balances.levelDefence + balances.enchantLevelDefence);
 }
 
 }  // namespace
@@ -73,18 +108,15 @@ Decimal Battle::getBattleEnchantLevelDefense(int hitObjEnchantLevel, int attackO
     return gap.bounds.UpperLast(gap.Term(attackObjEnchantLevel, hitObjEnchantLevel));
 }
 
-Decimal Battle::getBattleDefense(const BattleObject& hitObj, const BattleObject& attackObj, Decimal defenseStat) {
+Decimal Battle::getBattleDefense(const BattleObject& hitObj, Decimal defenseStat,
+                                 const BattleObject::Balances& balances) {
     // The curve's power and division come to the same for the same stat, which a defender mostly keeps.
     const auto curve = [&] { return getBattleDefaultDefense(defenseStat); };
     const Decimal share = hitObj.Fights() && hitObj.Unit().KeepsStats()
                               ? hitObj.State()._defenceCurve.Get(
                                     {defenseStat.Digits(), defenseStat.Scale(), defenseStat.IsNegative()}, curve)
                               : curve();
-    return DefenceRatio(share, hitObj, attackObj);
-}
-
-Decimal Battle::getBattleMDefense(const BattleObject& hitObj, const BattleObject& attackObj) {
-    return DefenceRatio(0, hitObj, attackObj);
+    return DefenceRatio(share, balances);
 }
 
 Decimal Battle::getBattleEnchantBalance(const BattleObject& attackObj, const BattleObject& defenceObj) {
@@ -99,11 +131,9 @@ BattleObject::Balances Battle::getBattleBalances(const BattleObject& attackObj, 
     return BalancesOf(attackObj, defenceObj);
 }
 
-Decimal Battle::CalcAdvantage(Decimal val, const BattleObject& attackObj, const BattleObject& defenceObj) {
+Decimal Battle::CalcAdvantage(Decimal val, const BattleObject::Balances& balances) {
     if (val <= 0) return 0;
-    const std::int64_t up = attackObj.AdvantageOver(defenceObj).damage;
-    const std::int64_t down = defenceObj.AdvantageOver(attackObj).decline;
-    const Decimal raised = RaiseBy(val, up);
+    const Decimal raised = RaiseBy(val, balances.advantage);
     // With nothing taken off, the raised amount stands as it is, and it is positive.
-    return down > 0 ? Max(0, raised - val * Fraction(down)) : raised;
+    return balances.decline > 0 ? Max(0, raised - val * Fraction(balances.decline)) : raised;
 }

@@ -139,14 +139,23 @@ public:
         std::int64_t decline = 0;
     };
     AdvantageSums AdvantageOver(const BattleObject& otherObj) const;
-    /// The terms of this fighter's blows against the other that come of their levels, enchantments, titles and passive
-    /// functions, all constant until one of the two units forgets its stats.
+    /// The terms of this fighter's blows against the other that come of their levels, enchantments, titles, traits and
+    /// passive functions, all constant until one of the two units forgets its stats.
     struct Balances {
         Decimal enchant;
         Decimal honor;
         /// The defender's shares of defence from the gaps in level and in enchant level.
         Decimal levelDefence;
         Decimal enchantLevelDefence;
+        /// The share of a magic blow that the defender wards off.
+        Decimal magicDefence;
+        /// In ten-thousandths: what the attacker's passive functions add in this mode and against the defender's
+        /// monster type, and what the defender's take off in this mode.
+        std::int64_t attackBonus = 0;
+        std::int64_t defenceBonus = 0;
+        /// In ten-thousandths: what the attacker's edges over the defender add, and what the defender's take off.
+        std::int64_t advantage = 0;
+        std::int64_t decline = 0;
     };
     /// Works the terms out with `compute` unless they are kept.
     template <class Compute>
