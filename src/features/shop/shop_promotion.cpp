@@ -26,6 +26,7 @@ private:
     void OnUpdate() override {
         if (_state != State::Start || !_tex->GetImage()) return;
         _tex->GetNode().SetActive(true);
+        GetNode().Find("Waiting").SetActive(false);
         _state = State::Finish;
     }
 
