@@ -7,6 +7,7 @@
 #include "battle/engine/fighter/tick_timer.h"
 #include "design/core/battle/battle_type.h"
 #include "model/character.h"
+#include "model/millionths.h"
 #include "model/monster.h"
 
 class BaseBattleSkill;
@@ -85,7 +86,7 @@ public:
         int size = 0;
         std::optional<std::int64_t> xInMillionths;
     };
-    Place PlaceNow() const;
+    Place PlaceNow() const { return {_pos.x, Unit().getSize(), InMillionths(_pos.x)}; }
     /// With `isMoveCheck`, an enemy that is being knocked back or pulled counts too.
     bool isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const {
         return isAttackBoundary(enemyObj, PlaceNow(), time, isMoveCheck);

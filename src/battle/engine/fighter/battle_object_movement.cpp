@@ -70,14 +70,19 @@ Number Places(int places) {
     }
 }
 
+template <class Test>
+[[gnu::noinline]] bool TestInDecimals(const BattleObject::Place& own, const BattleObject::Place& other, Test test) {
+    return test(own.x, own.size * 0.5_m, other.x, other.size * 0.5_m);
+}
+
 /// Answers `test(x, half, otherX, otherHalf)` about two bodies, in whole millionths when both places allow, and in
-/// decimals otherwise; both are exact.
+/// decimals otherwise; both are exact. The tests are asked many times a tick, and the decimals seldom.
 template <class Test>
 bool TestPlaces(const BattleObject::Place& own, const BattleObject::Place& other, Test test) {
-    if (own.xInMillionths && other.xInMillionths) {
+    if (own.xInMillionths && other.xInMillionths) [[likely]] {
         return test(*own.xInMillionths, own.size * kMillionth / 2, *other.xInMillionths, other.size * kMillionth / 2);
     }
-    return test(own.x, own.size * 0.5_m, other.x, other.size * 0.5_m);
+    return TestInDecimals(own, other, test);
 }
 
 bool InReach(bool isPlayer1, const BattleObject::Place& own, int distance, const BattleObject::Place& enemy) {
@@ -114,8 +119,6 @@ void RunDown(Decimal& timer, Decimal seconds) {
 }
 
 }  // namespace
-
-BattleObject::Place BattleObject::PlaceNow() const { return {_pos.x, Unit().getSize(), InMillionths(_pos.x)}; }
 
 bool BattleObject::isAttackBoundary(const BattleObject& enemyObj, const Place& own, Decimal time,
                                     bool isMoveCheck) const {
