@@ -142,8 +142,8 @@ public:
     int GetActiveDeBuffCount() const { return _deBuffList.CountActive(); }
     /// Uses up the groups of a kind in key order until `value1` is met.
     void decreaseBuffValue(BuffKind kind, Decimal value1, Decimal value2 = 0);
-    List<BuffData> getBuffEndList() { return _buffList.TakeEnded(); }
-    List<DeBuffData> getDeBuffEndList() { return _deBuffList.TakeEnded(); }
+    const List<BuffData>& getBuffEndList() { return _buffList.TakeEnded(); }
+    const List<DeBuffData>& getDeBuffEndList() { return _deBuffList.TakeEnded(); }
 
     // A slot's skill is used at its enchant level plus 1, and so is the special skill.
     std::uint8_t _skill1EnchantLevel = 0;

@@ -371,25 +371,25 @@ Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
 }
 
 template <class Kind>
-auto BuffTable<Kind>::TakeEnded() -> List<Entry> {
-    List<Entry> ended;
-    if (!std::exchange(_mayHaveEnded, false)) return ended;
+auto BuffTable<Kind>::TakeEnded() -> const List<Entry>& {
+    _ended.clear();
+    if (!std::exchange(_mayHaveEnded, false)) return _ended;
     Settle();
     for (Group& group : _groups) {
-        const int endedBefore = ended.Count();
+        const int endedBefore = _ended.Count();
         for (Entry& entry : group.entries) {
             if (entry._ended || IsSpentShield(entry)) BringUpToDate(entry);
             // A shield that runs out both ways at once ends twice, as it does on the server.
-            if (entry._ended) ended.Add(entry);
-            if (IsSpentShield(entry)) ended.Add(entry);
+            if (entry._ended) _ended.Add(entry);
+            if (IsSpentShield(entry)) _ended.Add(entry);
         }
-        if (ended.Count() == endedBefore) continue;
+        if (_ended.Count() == endedBefore) continue;
         ++_revision;
         NoteChange(group.key);
         group.entries.RemoveIf([](const Entry& entry) { return entry._ended || IsSpentShield(entry); });
         _inForceUnknown = true;
     }
-    return ended;
+    return _ended;
 }
 
 template class BuffTable<BuffKind>;

@@ -198,8 +198,9 @@ public:
         CountDownInDecimals(step.seconds);
     }
     void CountDown(Decimal seconds) { CountDown(ClockStep(seconds)); }
-    /// Removes the entries that have run out, and answers them.
-    List<Entry> TakeEnded();
+    /// Removes the entries that have run out, and answers them. The answer lasts until the next one, which takes its
+    /// memory.
+    const List<Entry>& TakeEnded();
 
 private:
     static std::size_t BitOf(int key) { return static_cast<unsigned>(key) % kBuffGroupStep; }
@@ -274,6 +275,8 @@ private:
     std::uint64_t _reads = 0;
     /// Since the last `TakeEnded`, something may have run out.
     bool _mayHaveEnded = false;
+    /// The last answer of `TakeEnded`.
+    List<Entry> _ended;
     std::uint32_t _volatileReads = 0;
     int _volatileGroups = 0;
     /// The entries in force in the groups that are not volatile, by revision.
