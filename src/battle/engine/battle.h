@@ -72,7 +72,7 @@ public:
     static Decimal CalcAdvantage(Decimal val, const BattleObject::Balances& balances);
 
     /// The share of a physical blow that is warded off, with the attacker's balances against the one hit.
-    static Decimal getBattleDefense(const BattleObject& hitObj, Decimal defenseStat,
+    static Decimal getBattleDefense(const BattleObject& hitObj, const BattleObject& attackObj, Decimal defenseStat,
                                     const BattleObject::Balances& balances);
     static Decimal getBattleDefaultDefense(Decimal defenseStat);
     /// For screens outside a battle, where the tuning values may not have been loaded.

@@ -14,6 +14,11 @@ constexpr int kMagicSpread = 1000;
 
 int PositivePart(int value) { return std::max(0, value); }
 
+/// A balance of exactly 1, as between units of the same enchantments and titles, leaves the amount as it is.
+Decimal TimesBalance(Decimal amount, Decimal balance) {
+    return balance.Scale() == 0 && balance == 1 ? amount : amount * balance;
+}
+
 /// Lowers by a share whose fraction is dropped.
 Decimal LessWholeShare(Decimal value, Decimal rate) {
     return rate > 0 ? value - Truncate(CappedShare(value, rate)) : value;
@@ -62,7 +67,7 @@ private:
     Decimal Physical(Decimal attack) {
         const Decimal pierce = _attacker.Buffs(BuffKind::decrease_enemy_defense).Sum();
         const Decimal defense = LessWholeShare(_target.Unit().getBattleDefense(), pierce);
-        attack = Calc(attack, Battle::getBattleDefense(_target, defense, _balances));
+        attack = Calc(attack, Battle::getBattleDefense(_target, _attacker, defense, _balances));
         _weakening = _target.Buffs(BuffKind::decrease_enemy_attack).Sum();
         _isDodged = _target.Buffs(BuffKind::dodge).Sum() > 0;
         return attack;
@@ -185,7 +190,7 @@ std::int64_t Battle::getStaticDamage(const Hit& hit, Decimal staticDamage) {
 Decimal Battle::CalcDamage(BattleObject& attackObj, Decimal attackAmount, Decimal defenceValue,
                            const BattleObject::Balances& balances) {
     if (defenceValue > 0) attackAmount -= attackAmount * defenceValue;
-    const Decimal base = attackAmount * balances.enchant * balances.honor;
+    const Decimal base = TimesBalance(TimesBalance(attackAmount, balances.enchant), balances.honor);
 
     Decimal defenceBonus = balances.defenceBonus;
     if (attackObj.GetBattle()._battleType == BattleType::Battle_Raid_Boss) {

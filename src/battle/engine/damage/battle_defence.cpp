@@ -108,15 +108,17 @@ Decimal Battle::getBattleEnchantLevelDefense(int hitObjEnchantLevel, int attackO
     return gap.bounds.UpperLast(gap.Term(attackObjEnchantLevel, hitObjEnchantLevel));
 }
 
-Decimal Battle::getBattleDefense(const BattleObject& hitObj, Decimal defenseStat,
+Decimal Battle::getBattleDefense(const BattleObject& hitObj, const BattleObject& attackObj, Decimal defenseStat,
                                  const BattleObject::Balances& balances) {
-    // The curve's power and division come to the same for the same stat, which a defender mostly keeps.
-    const auto curve = [&] { return getBattleDefaultDefense(defenseStat); };
-    const Decimal share = hitObj.Fights() && hitObj.Unit().KeepsStats()
-                              ? hitObj.State()._defenceCurve.Get(
-                                    {defenseStat.Digits(), defenseStat.Scale(), defenseStat.IsNegative()}, curve)
-                              : curve();
-    return DefenceRatio(share, balances);
+    return attackObj.DefenceAgainst(hitObj, defenseStat, [&] {
+        // The curve's power and division come to the same for the same stat, which a defender mostly keeps.
+        const auto curve = [&] { return getBattleDefaultDefense(defenseStat); };
+        const Decimal share = hitObj.Fights() && hitObj.Unit().KeepsStats()
+                                  ? hitObj.State()._defenceCurve.Get(
+                                        {defenseStat.Digits(), defenseStat.Scale(), defenseStat.IsNegative()}, curve)
+                                  : curve();
+        return DefenceRatio(share, balances);
+    });
 }
 
 Decimal Battle::getBattleEnchantBalance(const BattleObject& attackObj, const BattleObject& defenceObj) {

@@ -161,6 +161,10 @@ public:
     /// Works the terms out with `compute` unless they are kept.
     template <class Compute>
     Balances BalancesAgainst(const BattleObject& otherObj, Compute compute) const;
+    /// The share of this fighter's physical blows that the other wards off with `defenseStat`, worked out with
+    /// `compute` unless it is kept: the last stat's, for as long as the balances are.
+    template <class Compute>
+    Decimal DefenceAgainst(const BattleObject& otherObj, Decimal defenseStat, Compute compute) const;
 
     bool _isPlayer1 = true;
     std::uint8_t _slot = 0;
@@ -250,6 +254,8 @@ public:
             std::optional<AdvantageSums> advantage;
             /// With the stat revisions of both units when they were worked out.
             std::optional<std::pair<std::uint64_t, Balances>> balances;
+            /// By the same revisions and the defence stat's exact digits.
+            std::optional<std::pair<std::tuple<std::uint64_t, Decimal::Magnitude, int, bool>, Decimal>> defence;
         };
         List<Matchup> _matchups;
         /// The share of defence that the curve gives a defence stat, by the stat's exact digits.
@@ -265,6 +271,13 @@ public:
 
 private:
     Fighting::Matchup& MatchupWith(const BattleObject& otherObj) const;
+    /// The stat revisions of both units, while this fighter fights and both keep their stats.
+    std::optional<std::uint64_t> MatchupStamp(const BattleObject& otherObj) const {
+        const AliveObject& own = Unit();
+        const AliveObject& other = otherObj.Unit();
+        if (!_fighting || !own.KeepsStats() || !other.KeepsStats()) return std::nullopt;
+        return std::uint64_t{own.StatRevision()} << 32 | other.StatRevision();
+    }
     void initializeSkill(const List<int>& additionSkillList, const List<int>& additionSkillLevelList);
     void FireSkills(SkillTrigger trigger) {
         if (_skillTriggers & TriggerBit(trigger)) FireEachReadySkill(trigger);
@@ -286,11 +299,19 @@ private:
 
 template <class Compute>
 BattleObject::Balances BattleObject::BalancesAgainst(const BattleObject& otherObj, Compute compute) const {
-    const AliveObject& own = Unit();
-    const AliveObject& other = otherObj.Unit();
-    if (!_fighting || !own.KeepsStats() || !other.KeepsStats()) return compute();
-    const std::uint64_t stamp = std::uint64_t{own.StatRevision()} << 32 | other.StatRevision();
+    const std::optional<std::uint64_t> stamp = MatchupStamp(otherObj);
+    if (!stamp) return compute();
     auto& kept = MatchupWith(otherObj).balances;
-    if (!kept || kept->first != stamp) kept.emplace(stamp, compute());
+    if (!kept || kept->first != *stamp) kept.emplace(*stamp, compute());
+    return kept->second;
+}
+
+template <class Compute>
+Decimal BattleObject::DefenceAgainst(const BattleObject& otherObj, Decimal defenseStat, Compute compute) const {
+    const std::optional<std::uint64_t> stamp = MatchupStamp(otherObj);
+    if (!stamp) return compute();
+    const std::tuple key{*stamp, defenseStat.Digits(), defenseStat.Scale(), defenseStat.IsNegative()};
+    auto& kept = MatchupWith(otherObj).defence;
+    if (!kept || kept->first != key) kept.emplace(key, compute());
     return kept->second;
 }
