@@ -46,6 +46,12 @@ std::optional<Reflection> FindReflection(const ReflectionKinds& kinds, BattleObj
     const std::int64_t battleHp = target.Unit().getBattleHp();
     const BuffKind kind = kinds.Against(attacker.Unit());
     if (kind == BuffKind::none) return std::nullopt;
+    // Mostly nothing of the kind is in force, and then each of the two asks below would only note its read.
+    BuffTable<BuffKind>& buffs = target.Unit()._buffList;
+    if (!buffs.MayAnswer(kind)) {
+        buffs.MayAnswer(kind);
+        return std::nullopt;
+    }
 
     const BuffValues ranges = target.Buffs(kind, 1);
     const BuffValues rates = target.Buffs(kind, 2);
