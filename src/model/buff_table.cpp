@@ -339,9 +339,7 @@ int BuffTable<Kind>::CountActiveAsking() {
     }
     int count = _steadyCount->second;
     if (_volatileGroups == 0) return count;
-    const IdleCount now{_revision, _countDowns, 0};
-    if (_idleCount && _idleCount->revision == now.revision && _idleCount->countDowns == now.countDowns)
-        return count + _idleCount->count;
+    if (IsIdle()) return count + _idleCount->count;
     stirred = false;
     int volatileCount = 0;
     for (Group& group : _groups) volatileCount += group.isVolatile ? countIn(group) : 0;
@@ -349,7 +347,7 @@ int BuffTable<Kind>::CountActiveAsking() {
         ++gStirs;
         _idleCount.reset();
     } else {
-        _idleCount = IdleCount{now.revision, now.countDowns, volatileCount};
+        _idleCount = IdleCount{_revision, _countDowns, volatileCount};
     }
     return count + volatileCount;
 }
@@ -371,9 +369,7 @@ Decimal BuffTable<Kind>::Consume(int key, Decimal value1, Decimal value2) {
 }
 
 template <class Kind>
-auto BuffTable<Kind>::TakeEnded() -> const List<Entry>& {
-    _ended.clear();
-    if (!std::exchange(_mayHaveEnded, false)) return _ended;
+auto BuffTable<Kind>::TakeEndedEntries() -> const List<Entry>& {
     Settle();
     for (Group& group : _groups) {
         const int endedBefore = _ended.Count();

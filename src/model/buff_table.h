@@ -179,8 +179,12 @@ public:
     }
     int CountActive() {
         _reads = ~std::uint64_t{0};
-        // Mostly the steady groups have been counted at this revision and there is no volatile group to ask.
-        if (_volatileGroups == 0 && _steadyCount && _steadyCount->first == _revision) return _steadyCount->second;
+        // Mostly the steady groups have been counted at this revision, and there is no volatile group to ask or the
+        // last count of them stirred nothing and nothing has come to its turn since.
+        if (_steadyCount && _steadyCount->first == _revision) {
+            if (_volatileGroups == 0) return _steadyCount->second;
+            if (IsIdle()) return _steadyCount->second + _idleCount->count;
+        }
         return CountActiveAsking();
     }
 
@@ -200,7 +204,10 @@ public:
     void CountDown(Decimal seconds) { CountDown(ClockStep(seconds)); }
     /// Removes the entries that have run out, and answers them. The answer lasts until the next one, which takes its
     /// memory.
-    const List<Entry>& TakeEnded();
+    const List<Entry>& TakeEnded() {
+        _ended.clear();
+        return std::exchange(_mayHaveEnded, false) ? TakeEndedEntries() : _ended;
+    }
 
 private:
     static std::size_t BitOf(int key) { return static_cast<unsigned>(key) % kBuffGroupStep; }
@@ -255,6 +262,7 @@ private:
     void ForEachInForce(List<Entry>& entries, int slot, Report report, bool& stirred);
     BuffValues QueryGroups(int kind, List<int>* acted, int slot);
     int CountActiveAsking();
+    const List<Entry>& TakeEndedEntries();
     void Select(Group& group, List<int>* acted, int slot, BuffValues& result);
 
     List<Group> _groups;
@@ -288,6 +296,9 @@ private:
         int count;
     };
     std::optional<IdleCount> _idleCount;
+    bool IsIdle() const {
+        return _idleCount && _idleCount->revision == _revision && _idleCount->countDowns == _countDowns;
+    }
     /// Count-downs that ended an entry or brought one to its turn.
     std::uint32_t _countDowns = 0;
     /// The seconds counted down: in millionths, at the largest scale of the counts, while every count-down has been

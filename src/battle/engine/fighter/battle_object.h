@@ -121,7 +121,10 @@ public:
     void decreaseDelay(const ClockStep& tick);
 
     void checkDotDamage(Battle& battle);
-    void checkDotHeal(Battle& battle);
+    /// Mostly nothing heals over time, and asking first leaves the query to the ticks when something does.
+    void checkDotHeal(Battle& battle) {
+        if (Unit()._buffList.MayAnswer(BuffKind::dotHeal)) HealOverTime(battle);
+    }
     /// Fires the skills that a kill triggers.
     void checkKilled() { FireSkills(SkillTrigger::checkKill); }
     /// Fires the skills that hits, hit points, deaths and the doings of this tick trigger.
@@ -288,6 +291,7 @@ private:
     bool FellBefore(Decimal time) const { return time <= 0 || _deathTime < time; }
     void SufferOverTime(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
     void SufferDue(Battle& battle, DeBuffKind kind, BuffKind lessening, DeBuffKind strengthening);
+    void HealOverTime(Battle& battle);
 
     [[noreturn]] static void ThrowSnapshot();
 

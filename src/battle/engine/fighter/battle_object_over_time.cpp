@@ -28,8 +28,7 @@ void BattleObject::SufferDue(Battle& battle, DeBuffKind kind, BuffKind lessening
     battle.AddEffectRecord(kind, *due.actionObject, *this, changeHp(-damage, battle._time, due.actionObject));
 }
 
-void BattleObject::checkDotHeal(Battle& battle) {
-    if (!Unit()._buffList.MayAnswer(BuffKind::dotHeal)) return;
+void BattleObject::HealOverTime(Battle& battle) {
     const BuffValues due = Unit().getBuffList(BuffKind::dotHeal);
     if (due.values.empty() || due.SumOfPositive() <= 0) return;
     const std::int64_t healed = changeHp(due.SumOfPositive(), battle._time, due.actionObject);
