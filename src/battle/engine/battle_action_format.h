@@ -7,14 +7,6 @@
 struct BattleActionFormat : Record, ActionTypes {
     static constexpr bool kRecycled = true;
 
-    BattleActionFormat() = default;
-    BattleActionFormat(const BattleActionFormat&) = default;
-    BattleActionFormat& operator=(const BattleActionFormat&) = default;
-    /// Leaves the memory of its list of snapshots to the records of the battles that follow.
-    ~BattleActionFormat() override;
-    /// An empty list, with the memory of one that a record has left, or else with room for `room` snapshots.
-    static List<Shared<BattleObject>> ReusedObjectList(std::size_t room);
-
     static Shared<BattleActionFormat> Copy(const Shared<BattleActionFormat>& owner) {
         return MakeShared<BattleActionFormat>(*owner);
     }
@@ -27,8 +19,8 @@ struct BattleActionFormat : Record, ActionTypes {
     std::int64_t _value4 = 0;
     std::int64_t _value5 = 0;
     Decimal _time;
-    /// Snapshots of the fighter that acts and of those acted upon.
+    /// Snapshots of the fighter that acts and of those acted upon: most records show one or two of the latter.
     Shared<BattleObject> _actionObject;
-    List<Shared<BattleObject>> _objectList;
+    SmallList<Shared<BattleObject>, 2> _objectList;
     RECORD(Record, _type1, _type2, _value1, _value2, _value3, _value4, _value5, _time, _actionObject, _objectList)
 };

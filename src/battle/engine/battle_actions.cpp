@@ -2,13 +2,10 @@
 
 #include "battle/engine/battle.h"
 #include "battle/engine/fighter/base_battle_skill.h"
-#include "platform/runtime/reused_list.h"
 
 namespace {
 
 constexpr int kFullMoveRecordsVersion = 2;
-/// The records of a few long battles; the memory of the lists beyond goes back to the heap.
-using LeftObjectLists = LeftLists<BattleActionFormat, Shared<BattleObject>, 16384>;
 
 void FillEffectRecord(BattleActionFormat& record, int kind, BattleObject& source, BattleObject& target,
                       std::int64_t change) {
@@ -27,16 +24,8 @@ void CountNormalAttack(BattleObject& attacker, BattleObject& target, bool isCrit
 
 }  // namespace
 
-BattleActionFormat::~BattleActionFormat() { LeftObjectLists::Leave(_objectList); }
-
-List<Shared<BattleObject>> BattleActionFormat::ReusedObjectList(std::size_t room) {
-    return LeftObjectLists::Take(room);
-}
-
 const Shared<BattleActionFormat>& Battle::AddRecord(ActionTypes::ACTION_TYPE_1 type1, std::uint8_t type2) {
     auto record = MakeShared<BattleActionFormat>();
-    // A step that moves a fighter shows no other; most others show one or two.
-    record->_objectList = BattleActionFormat::ReusedObjectList(type1 == ActionTypes::ACTION_TYPE_1_MOVE ? 0 : 2);
     record->_type1 = type1;
     record->_type2 = type2;
     record->_time = _time;

@@ -13,10 +13,11 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/shared.h"
+#include "platform/runtime/small_list.h"
 
 /// Lists the fields of a `Record` that travel as JSON, under their own names, after those of its base class:
 /// `RECORD(WWWParamInput, _worldIdx, _worldId)`. A field is a number, a boolean, a text, an enumeration, a date, a
-/// record, or a `Shared`, optional, `List` or `OrderedMap` of those.
+/// record, or a `Shared`, optional, `List`, `SmallList` or `OrderedMap` of those.
 #define RECORD(Base, ...)                                       \
     void VisitFields(FieldVisitor& visitor) override {          \
         Base::VisitFields(visitor);                             \
@@ -95,24 +96,28 @@ constexpr bool kIsList = false;
 template <class T>
 constexpr bool kIsList<List<T>> = true;
 
-template <class T>
-struct JsonCodec<List<T>> {
-    static void Read(JsonValue json, List<T>& list) {
+template <class Items, class T>
+struct ListCodec {
+    static void Read(JsonValue json, Items& list) {
         if constexpr (!kIsList<T>) {
             list.clear();
             for (int i = 0, count = json.Count(); i < count; ++i) {
                 T item{};
                 if (!json[i].IsNull()) JsonCodec<T>::Read(json[i], item);
-                list.push_back(std::move(item));
+                list.Add(std::move(item));
             }
         }
     }
-    static void Write(JsonWriter& writer, const List<T>& list) {
+    static void Write(JsonWriter& writer, const Items& list) {
         writer.BeginArray();
         for (const auto& item : list) JsonCodec<T>::Write(writer, item);
         writer.EndArray();
     }
 };
+template <class T>
+struct JsonCodec<List<T>> : ListCodec<List<T>, T> {};
+template <class T, std::size_t N>
+struct JsonCodec<SmallList<T, N>> : ListCodec<SmallList<T, N>, T> {};
 
 template <class K, class V>
 struct JsonCodec<OrderedMap<K, V>> {

@@ -42,7 +42,7 @@ List<Shared<BattleActionFormat>> StrayRecords(const Battle& battle) {
         format->_type1 = type1;
         format->_type2 = type2;
         format->_actionObject = actor;
-        format->_objectList = std::move(targets);
+        format->_objectList.Append(targets);
         format->_value5 = value5;
         format->_time = 1.0_m;
         return format;

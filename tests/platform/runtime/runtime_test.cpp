@@ -85,6 +85,34 @@ TEST(List, SortsStablyAndChecksPositions) {
     EXPECT_THROW(numbers[-1], Error);
 }
 
+TEST(SmallList, KeepsItsItemsInPlaceAndSpilled) {
+    // Long enough for the heap, so that an item lost or freed twice shows under the sanitizers.
+    const auto item = [](int n) { return std::string(40, static_cast<char>('a' + n)); };
+    const auto items = [](const SmallList<std::string, 2>& list) {
+        return list.Map([](const auto& text) { return text; });
+    };
+    SmallList<std::string, 2> inPlace;
+    SmallList<std::string, 2> spilled;
+    List<std::string> expected;
+    for (int n = 0; n < 5; ++n) {
+        if (n < 2) inPlace.Add(item(n));
+        spilled.Add(item(n));
+        expected.Add(item(n));
+    }
+    for (const auto* list : {&inPlace, &spilled}) {
+        SmallList<std::string, 2> copy = *list;
+        SmallList<std::string, 2> moved = std::move(copy);
+        EXPECT_TRUE(copy.empty());
+        copy = moved;
+        moved = std::move(copy);
+        EXPECT_EQ(items(moved), items(*list));
+    }
+    EXPECT_EQ(items(spilled), expected);
+    spilled = std::move(inPlace);
+    EXPECT_EQ(items(spilled), List<std::string>(expected.begin(), expected.begin() + 2));
+    EXPECT_THROW(spilled[2], Error);
+}
+
 struct Parcel : Record {
     std::int64_t _idx = 0;
     Weather _weather = Weather::Rain;
