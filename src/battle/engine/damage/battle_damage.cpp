@@ -14,11 +14,6 @@ constexpr int kMagicSpread = 1000;
 
 int PositivePart(int value) { return std::max(0, value); }
 
-/// A balance of exactly 1, as between units of the same enchantments and titles, leaves the amount as it is.
-Decimal TimesBalance(Decimal amount, Decimal balance) {
-    return balance.Scale() == 0 && balance == 1 ? amount : amount * balance;
-}
-
 /// Lowers by a share whose fraction is dropped.
 Decimal LessWholeShare(Decimal value, Decimal rate) {
     return rate > 0 ? value - Truncate(CappedShare(value, rate)) : value;
@@ -132,12 +127,18 @@ private:
         return attack - Fraction(attack * defense);
     }
 
+    /// The sum of the target's buffs of a kind that is worked out as the blow goes. Mostly nothing of it is in force,
+    /// when asking only notes the read and the answer need not be built.
+    Decimal TargetSum(BuffKind kind) const {
+        return _target.Unit()._buffList.MayAnswer(kind) ? _target.Buffs(kind).Sum() : Decimal();
+    }
+
     /// The target's best guard against functions that may hit this many.
     Decimal AfterCrowdGuard(Decimal total) const {
         if (!_hit.designFightFunction) return total;
         Decimal guard;
         for (int count = 2; count <= std::min<int>(5, _hit.designFightFunction->_targetCount); ++count) {
-            guard = Max(guard, _target.Buffs(NthKind(BuffKind::decrease_multiple_Attack_2, count - 1)).Sum());
+            guard = Max(guard, TargetSum(NthKind(BuffKind::decrease_multiple_Attack_2, count - 1)));
         }
         return LessWholeShare(total, guard);
     }
@@ -145,7 +146,7 @@ private:
     Decimal AfterFightTypeGuard(Decimal total) const {
         const int fightType = _attacker.Unit().getFightType();
         if (fightType < 1 || fightType > kFightTypeCount) return total;
-        const Decimal guard = _target.Buffs(NthKind(BuffKind::decrease_fightType1Attack, fightType)).Sum();
+        const Decimal guard = TargetSum(NthKind(BuffKind::decrease_fightType1Attack, fightType));
         return guard > 0 ? Truncate(LowerBy(total, guard)) : total;
     }
 
@@ -190,7 +191,7 @@ std::int64_t Battle::getStaticDamage(const Hit& hit, Decimal staticDamage) {
 Decimal Battle::CalcDamage(BattleObject& attackObj, Decimal attackAmount, Decimal defenceValue,
                            const BattleObject::Balances& balances) {
     if (defenceValue > 0) attackAmount -= attackAmount * defenceValue;
-    const Decimal base = TimesBalance(TimesBalance(attackAmount, balances.enchant), balances.honor);
+    const Decimal base = balances.isEven ? attackAmount : attackAmount * balances.enchant * balances.honor;
 
     Decimal defenceBonus = balances.defenceBonus;
     if (attackObj.GetBattle()._battleType == BattleType::Battle_Raid_Boss) {

@@ -84,6 +84,8 @@ BattleObject::Balances BalancesOf(const BattleObject& attackObj, const BattleObj
             EnchantBalance(attacker, defender), HonorBalance(attacker, defender),
             Battle::getBattleLevelDefense(defender.getLevel(), attacker.getLevel()),
             Battle::getBattleEnchantLevelDefense(defender._enchantLevel, attacker._enchantLevel)};
+        const auto isOne = [](Decimal balance) { return balance.Scale() == 0 && balance == 1; };
+        balances.isEven = isOne(balances.enchant) && isOne(balances.honor);
         balances.magicDefence = DefenceRatio(0, balances);
         AddBonuses(balances, attackObj, defenceObj);
         return balances;
@@ -135,7 +137,7 @@ BattleObject::Balances Battle::getBattleBalances(const BattleObject& attackObj, 
 
 Decimal Battle::CalcAdvantage(Decimal val, const BattleObject::Balances& balances) {
     if (val <= 0) return 0;
-    const Decimal raised = RaiseBy(val, balances.advantage);
+    const Decimal raised = balances.advantage > 0 ? RaiseBy(val, balances.advantage) : val;
     // With nothing taken off, the raised amount stands as it is, and it is positive.
     return balances.decline > 0 ? Max(0, raised - val * Fraction(balances.decline)) : raised;
 }

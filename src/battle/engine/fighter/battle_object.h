@@ -151,6 +151,9 @@ public:
         /// The defender's shares of defence from the gaps in level and in enchant level.
         Decimal levelDefence;
         Decimal enchantLevelDefence;
+        /// Both balances are exactly 1, as between units of the same enchantments and titles, and multiplying by
+        /// them would leave a blow as it is, to the digit.
+        bool isEven = false;
         /// The share of a magic blow that the defender wards off.
         Decimal magicDefence;
         /// In ten-thousandths: what the attacker's passive functions add in this mode and against the defender's
