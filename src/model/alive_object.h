@@ -77,7 +77,10 @@ public:
     Decimal getAttackSpeed() const;
     /// Attacks per second.
     Decimal getAttackSpeed2() const;
-    int getAttackDistance() const;
+    /// Asked many times a tick by the tests of reach, so a kept one is answered inline.
+    int getAttackDistance() const {
+        return Kept(KeptStat::AttackDistance, [this] { return WorkOutAttackDistance(); });
+    }
     /// The attack distance as kept, if asking for it now would work nothing out.
     std::optional<int> KeptAttackDistance() const {
         return IsKept(KeptStat::AttackDistance)
@@ -342,6 +345,7 @@ private:
     enum class Balance { Attack, MagicAttack, Defense, Count };
     Decimal ConfigBalance(Balance balance) const;
     int WorkOutSize() const;
+    int WorkOutAttackDistance() const;
     Decimal RaisedRate(Decimal base, const StatKinds& kinds) const;
     Decimal Speed(Decimal base, const StatKinds& kinds, BuffKind relief) const;
     int AttributeChange(SkillKind skill, BuffKind buff, DeBuffKind debuff, int attributeType) const;

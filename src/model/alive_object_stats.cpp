@@ -93,11 +93,10 @@ Decimal AliveObject::getAttackSpeed() const {
     });
 }
 
-int AliveObject::getAttackDistance() const {
+int AliveObject::WorkOutAttackDistance() const {
     static constexpr StatKinds kKinds{SkillKind::battle_stat_attack_distance_ratio, BuffKind::attack_distance_sum,
                                       BuffKind::attack_distance_mul, DeBuffKind::attack_distance_mul};
-    return Kept(KeptStat::AttackDistance,
-                [this] { return ToInt32(Floor(WithDebuffs(RaisedRate(Rates().attackDistance, kKinds), kKinds))); });
+    return ToInt32(Floor(WithDebuffs(RaisedRate(Rates().attackDistance, kKinds), kKinds)));
 }
 
 int AliveObject::getCriticalChance() const {

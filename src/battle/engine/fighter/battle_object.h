@@ -86,7 +86,7 @@ public:
         int size = 0;
         std::optional<std::int64_t> xInMillionths;
     };
-    Place PlaceNow() const { return {_pos.x, Unit().getSize(), InMillionths(_pos.x)}; }
+    [[gnu::always_inline]] Place PlaceNow() const { return {_pos.x, Unit().getSize(), InMillionths(_pos.x)}; }
     /// With `isMoveCheck`, an enemy that is being knocked back or pulled counts too.
     bool isAttackBoundary(const BattleObject& enemyObj, Decimal time, bool isMoveCheck) const {
         return isAttackBoundary(enemyObj, PlaceNow(), time, isMoveCheck);
