@@ -108,9 +108,8 @@ public:
     void addSturnTime(BattleObject& actionObject, const BaseFightFunction& fightFunction, Decimal amount);
     void addKnockBack(int distance, Decimal time, bool isEnemy);
     void addPull(int distance, Decimal time);
-    bool isSturn() {
-        return Unit()._deBuffList.MayAnswer(DeBuffKind::sturn) && DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0;
-    }
+    /// Asked of every fighter at every tick, and mostly of one without a stun in force, which is answered inline.
+    bool isSturn() { return Unit()._deBuffList.MayAnswer(DeBuffKind::sturn) && IsStunnedNow(); }
     bool isKnockBack() const { return State()._knockBackTime.IsPositive(); }
     bool isPull() const { return State()._pullTime.IsPositive(); }
     bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
@@ -277,6 +276,7 @@ public:
 
 private:
     Fighting::Matchup& MatchupWith(const BattleObject& otherObj) const;
+    bool IsStunnedNow();
     /// The stat revisions of both units, while this fighter fights and both keep their stats.
     std::optional<std::uint64_t> MatchupStamp(const BattleObject& otherObj) const {
         const AliveObject& own = Unit();

@@ -162,6 +162,8 @@ int BattleObject::jumpPosition(int distance) {
     return distance;
 }
 
+bool BattleObject::IsStunnedNow() { return DeBuffs(DeBuffKind::sturn).SumOfPositive() > 0; }
+
 void BattleObject::addSturnTime(BattleObject& actionObject, const BaseFightFunction& fightFunction, Decimal amount) {
     constexpr int kStun = static_cast<int>(DeBuffKind::sturn);
     auto stun = fightFunction.NewEntry<DeBuffKind>(kStun, amount, 0);
