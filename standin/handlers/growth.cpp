@@ -60,9 +60,10 @@ void RemoveHero(Account& account, std::int64_t heroIdx) {
 
 namespace {
 
-/// The hero that the client names, as the client last saw it.
+/// The hero that the client names, as the client last saw it. A hero at work grows as any other: only a hero spent
+/// must be idle, as the game refuses to sell or combine one at work and lets the rest be.
 Account::Hero& NamedHero(Account& account, std::int64_t idx, int characterId, int level, int grade) {
-    Account::Hero& hero = IdleHero(account, idx);
+    Account::Hero& hero = account.GetHero(idx);
     Require(hero._characterId == characterId && hero._level == level && hero._grade == grade, "The hero has changed");
     return hero;
 }
@@ -111,7 +112,7 @@ void PromoteHero(Account& account, const PromotionCharacterParamInput& in, Promo
 }
 
 void EnchantHero(Account& account, const EnchantCharacterParamInput& in, EnchantCharacterParamOutput& out) {
-    Account::Hero& base = IdleHero(account, in._baseIdx);
+    Account::Hero& base = account.GetHero(in._baseIdx);
     const auto row = Tables().GetCharacterEnchant(base._characterId, base._enchantLevel + 1);
     Require(static_cast<bool>(row), "At the last enchant level");
     TakeListedItems(account, *row);
@@ -134,7 +135,7 @@ std::uint8_t* HeroSkillLevelOf(Account::Hero& hero, int slot) {
 
 void EnchantHeroSkill(Account& account, const EnchantCharacterSkillParamInput& in,
                       EnchantCharacterSkillParamOutput& out) {
-    Account::Hero& hero = IdleHero(account, in._index);
+    Account::Hero& hero = account.GetHero(in._index);
     std::uint8_t& level = *HeroSkillLevelOf(hero, in._skillSlot);
     Require(in._skillLevel == level + 1, "Not the next level");
     const auto character = hero.ToCharacter();
@@ -150,7 +151,7 @@ void EnchantHeroSkill(Account& account, const EnchantCharacterSkillParamInput& i
 
 void AttachHeroSpecialSkill(Account& account, const AttachSpecialSkillParamInput& in,
                             AttachSpecialSkillParamOutput& out) {
-    Account::Hero& hero = IdleHero(account, in._index);
+    Account::Hero& hero = account.GetHero(in._index);
     Require(hero._specialSkillId == in._attackSkillIdPrev, "The special skill has changed");
     // Without a skill of the player's choice the hero learns its own base skill's line.
     const int skillId =
@@ -167,7 +168,7 @@ void AttachHeroSpecialSkill(Account& account, const AttachSpecialSkillParamInput
 
 void EnchantHeroSpecialSkill(Account& account, const EnchantSpecialSkillParamInput& in,
                              EnchantSpecialSkillParamOutput& out) {
-    Account::Hero& hero = IdleHero(account, in._index);
+    Account::Hero& hero = account.GetHero(in._index);
     Require(hero._specialSkillId > 0, "No special skill");
     Require(in._attachSkillLevelPrev == hero._specialSkillLevel, "Not the hero's level");
     const auto next = Tables().GetSkill(hero._specialSkillId, hero._specialSkillLevel + 2);
@@ -180,7 +181,7 @@ void EnchantHeroSpecialSkill(Account& account, const EnchantSpecialSkillParamInp
 }
 
 void RaiseHonour(Account& account, const HonorVestitureParamInput& in, HonorVestitureParamOutput& out) {
-    Account::Hero& hero = IdleHero(account, in._characterIdx);
+    Account::Hero& hero = account.GetHero(in._characterIdx);
     Require(in._world >= 0 && in._world < static_cast<int>(WorldID::Size), "No such world");
     const auto world = static_cast<WorldID>(in._world);
     const auto character = hero.ToCharacter();
