@@ -88,6 +88,17 @@ LongDivision Divide(U128 dividend, U128 divisor) {
     return {quotient, dividend - quotient * divisor};
 }
 
+/// By 10^`places`. A power beyond 64 bits divides in two short steps, each in hardware.
+LongDivision DivideByPowerOfTen(U128 digits, int places) {
+    if (places <= kLimbPlaces) {
+        const auto [quotient, remainder] = DivideShort(digits, static_cast<U64>(kPowersOfTen[places]));
+        return {quotient, remainder};
+    }
+    const auto [upper, low] = DivideShort(digits, static_cast<U64>(kPowersOfTen[kLimbPlaces]));
+    const auto [quotient, high] = DivideShort(upper, static_cast<U64>(kPowersOfTen[places - kLimbPlaces]));
+    return {quotient, U128{high} * kPowersOfTen[kLimbPlaces] + low};
+}
+
 /// A lower bound of the decimal places that `bits` bits hold.
 int PlacesIn(int bits) { return bits * 1233 >> 12; }
 
@@ -223,7 +234,7 @@ Decimal DropPlaces(Decimal value, int places, Rule roundsUp) {
     if (places < 0) throw Error("Rounding to a negative number of places");
     if (value.Scale() <= places) return value;
     const U128 unit = kPowersOfTen[value.Scale() - places];
-    const auto [kept, dropped] = Divide(value.Digits(), unit);
+    const auto [kept, dropped] = DivideByPowerOfTen(value.Digits(), value.Scale() - places);
     return Decimal::FromParts(kept + roundsUp(kept, dropped, unit / 2), places, value.IsNegative());
 }
 
