@@ -162,9 +162,12 @@ public:
 
     bool IsBefore(int a, int b) const {
         for (int priority = 0; priority < _priorities; ++priority) {
-            const auto order = _isWhole[priority] ? _whole[priority][a] <=> _whole[priority][b]
-                                                  : (*_exact)[priority][a] <=> (*_exact)[priority][b];
-            if (order != 0) return order < 0;
+            if (!_isWhole[priority]) [[unlikely]] {
+                const auto order = (*_exact)[priority][a] <=> (*_exact)[priority][b];
+                if (order != 0) return order < 0;
+            } else if (_whole[priority][a] != _whole[priority][b]) {
+                return _whole[priority][a] < _whole[priority][b];
+            }
         }
         return _slots[a] < _slots[b];
     }
@@ -229,13 +232,15 @@ void BattleObjectSort::SortByPriority(List<BattleObject*>& list, const DesignFig
         });
     const PriorityOrder order(designFightFunction, ownerObj, hasPreferred);
     if (list.Count() <= kMostKeyed && order.HasFixedKeys()) {
-        // The same insertion sort, of places in a table of keys read once.
+        // The same insertion sort, of places in a table of keys read once: each moves back past those it comes before.
         const KeyTable keys(order, list);
         std::array<std::uint8_t, kMostKeyed> places;
         for (int i = 0; i < list.Count(); ++i) places[i] = static_cast<std::uint8_t>(i);
         for (int next = 1; next < list.Count(); ++next) {
-            for (int i = next; i > 0 && keys.IsBefore(places[i], places[i - 1]); --i)
-                std::swap(places[i], places[i - 1]);
+            const std::uint8_t moving = places[next];
+            int i = next;
+            for (; i > 0 && keys.IsBefore(moving, places[i - 1]); --i) places[i] = places[i - 1];
+            places[i] = moving;
         }
         std::array<BattleObject*, kMostKeyed> sorted;
         for (int i = 0; i < list.Count(); ++i) sorted[i] = list[places[i]];
