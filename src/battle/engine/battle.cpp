@@ -101,8 +101,9 @@ void Battle::ForEachFighter(int count, Action action) {
     const auto& side1 = _player1->_battleObjectList;
     const auto& side2 = _player2->_battleObjectList;
     for (int i = 0; i < count; ++i) {
-        if (i < side1.Count()) action(*side1[i]);
-        if (i < side2.Count()) action(*side2[i]);
+        // The position has just been checked against the list as it stands.
+        if (side1.HasIndex(i)) action(*side1.begin()[i]);
+        if (side2.HasIndex(i)) action(*side2.begin()[i]);
     }
 }
 
