@@ -27,15 +27,7 @@ void RemoveEntries(BuffTable<Kind>& active, BuffReserve<Kind>& reserve, Test tes
 
 }  // namespace
 
-Battle& BattlePlayer::GetBattle() const {
-    if (!_battle) throw Error("The side is not in a battle");
-    return *_battle;
-}
-
-BattlePlayer& BattlePlayer::Enemy() const {
-    if (!_enemyPlayer) throw Error("The side is not in a battle");
-    return *_enemyPlayer;
-}
+void BattlePlayer::ThrowDisbanded() { throw Error("The side is not in a battle"); }
 
 Shared<BattleObject> BattlePlayer::Add(const Shared<AliveObject>& unit) {
     _battleObjectList.Add(BattleObject::Create(unit));

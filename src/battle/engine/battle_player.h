@@ -11,9 +11,15 @@ public:
     static constexpr std::uint8_t kWin = 1;
     static constexpr std::uint8_t kLoss = 2;
 
-    // Both throw once the battle is gone.
-    Battle& GetBattle() const;
-    BattlePlayer& Enemy() const;
+    // Both throw once the battle is gone. The fighters ask for them at every step, so they are answered inline.
+    Battle& GetBattle() const {
+        if (!_battle) ThrowDisbanded();
+        return *_battle;
+    }
+    BattlePlayer& Enemy() const {
+        if (!_enemyPlayer) ThrowDisbanded();
+        return *_enemyPlayer;
+    }
 
     /// Adds a fighter for `unit`, not yet set up.
     Shared<BattleObject> Add(const Shared<AliveObject>& unit);
@@ -74,6 +80,7 @@ private:
     void objectsInitialize(BattleType battleType, int playerSlot);
     /// Cuts every link to the battle, which a side outlives in the battle's record.
     void Disband();
+    [[noreturn]] static void ThrowDisbanded();
 
     Battle* _battle = nullptr;
     BattlePlayer* _enemyPlayer = nullptr;

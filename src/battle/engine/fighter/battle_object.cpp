@@ -84,10 +84,7 @@ void BattleObject::set_data(const Shared<AliveObject>& unit) {
 
 void BattleObject::ThrowSnapshot() { throw Error("A snapshot does not fight"); }
 
-BattlePlayer& BattleObject::Side() const {
-    if (!_player) throw Error("The fighter is not in a battle");
-    return *_player;
-}
+void BattleObject::ThrowOutOfBattle() { throw Error("The fighter is not in a battle"); }
 
 Battle& BattleObject::GetBattle() const { return Side().GetBattle(); }
 

@@ -53,7 +53,10 @@ public:
     void set_data(const Shared<AliveObject>& unit);
     AliveObject& Unit() const { return _characterData ? static_cast<AliveObject&>(*_characterData) : *_monsterData; }
     // Both throw for a snapshot, and once the battle is gone.
-    BattlePlayer& Side() const;
+    BattlePlayer& Side() const {
+        if (!_player) ThrowOutOfBattle();
+        return *_player;
+    }
     Battle& GetBattle() const;
 
     void initialize(BattleType battleType, BattlePlayer& player);
@@ -297,6 +300,7 @@ private:
     void HealOverTime(Battle& battle);
 
     [[noreturn]] static void ThrowSnapshot();
+    [[noreturn]] static void ThrowOutOfBattle();
 
     /// A bit for each trigger to which any of the skills can answer.
     unsigned _skillTriggers = 0;
