@@ -20,3 +20,5 @@ inline Decimal LowerBy(Decimal value, Decimal rate) {
 
 /// What a multiplier adds: 12000 gives 2000, and 10000 or less nothing.
 inline int Excess(int multiplier) { return std::max(multiplier, kWhole) - kWhole; }
+/// A rate with a negative value counted as nothing.
+inline int PositivePart(int rate) { return std::max(0, rate); }

@@ -12,8 +12,6 @@ constexpr int kFightTypeCount = 5;
 /// A magic hit varies by up to this much either way, in ten-thousandths.
 constexpr int kMagicSpread = 1000;
 
-int PositivePart(int value) { return std::max(0, value); }
-
 /// Lowers by a share whose fraction is dropped.
 Decimal LessWholeShare(Decimal value, Decimal rate) {
     return rate > 0 ? value - Truncate(CappedShare(value, rate)) : value;
@@ -152,14 +150,7 @@ private:
 
     /// Not clamped: reductions beyond 100 % make the damage negative, and the hit heals.
     Decimal WithFinalBonuses(Decimal total) const {
-        using enum SkillKind;
-        const int battleType = static_cast<int>(_attacker._battleType);
-        const PassiveFunctions& attacking = _attacker.Unit().Passives();
-        const PassiveFunctions& defending = _target.Unit().Passives();
-        const std::int64_t change = attacking.Sum(increase_calculated_damage_all_battleType, 0, Excess) +
-                                    attacking.Sum(increase_calculated_damage_by_battleType, battleType, Excess) -
-                                    defending.Sum(decrease_calculatedDamage_all_battleType, 0, PositivePart) -
-                                    defending.Sum(decrease_calculatedDamage_by_battleType, battleType, PositivePart);
+        const std::int64_t change = _balances.finalChange;
         return change != 0 ? total + Truncate(total * Fraction(change)) : total;
     }
 

@@ -63,15 +63,22 @@ Decimal DefenceRatio(Decimal curve, const BattleObject::Balances& balances) {
 
 /// Adds the bonuses of the passive functions and the edges to the balances.
 void AddBonuses(BattleObject::Balances& balances, const BattleObject& attackObj, const BattleObject& defenceObj) {
+    using enum SkillKind;
     const PassiveFunctions& attacking = attackObj.Unit().Passives();
+    const PassiveFunctions& defending = defenceObj.Unit().Passives();
     if (const auto mode = ModeSkillsOf(attackObj.GetBattle()._battleType)) {
         balances.attackBonus = attacking.Sum(mode->attack, 0, Excess);
-        balances.defenceBonus = defenceObj.Unit().Passives().Sum(mode->defense, 0, Shortfall);
+        balances.defenceBonus = defending.Sum(mode->defense, 0, Shortfall);
     }
     if (!defenceObj._characterData) {
         balances.attackBonus +=
-            attacking.Sum(SkillKind::battle_increase_damage_monsterType, defenceObj.Unit().getMonsterType(), Excess);
+            attacking.Sum(battle_increase_damage_monsterType, defenceObj.Unit().getMonsterType(), Excess);
     }
+    const int battleType = static_cast<int>(attackObj._battleType);
+    balances.finalChange = attacking.Sum(increase_calculated_damage_all_battleType, 0, Excess) +
+                           attacking.Sum(increase_calculated_damage_by_battleType, battleType, Excess) -
+                           defending.Sum(decrease_calculatedDamage_all_battleType, 0, PositivePart) -
+                           defending.Sum(decrease_calculatedDamage_by_battleType, battleType, PositivePart);
     balances.advantage = attackObj.AdvantageOver(defenceObj).damage;
     balances.decline = defenceObj.AdvantageOver(attackObj).decline;
 }

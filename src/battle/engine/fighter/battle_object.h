@@ -162,6 +162,9 @@ public:
         /// monster type, and what the defender's take off in this mode.
         std::int64_t attackBonus = 0;
         std::int64_t defenceBonus = 0;
+        /// In ten-thousandths: what both units' passive functions change a blow's final amount by in the attacker's
+        /// type of battle.
+        std::int64_t finalChange = 0;
         /// In ten-thousandths: what the attacker's edges over the defender add, and what the defender's take off.
         std::int64_t advantage = 0;
         std::int64_t decline = 0;
