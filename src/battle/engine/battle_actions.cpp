@@ -1,5 +1,7 @@
 // The steps of a tick in which a fighter attacks, walks or is thrown, with their records.
 
+#include <ranges>
+
 #include "battle/engine/battle.h"
 #include "battle/engine/fighter/base_battle_skill.h"
 
@@ -45,10 +47,9 @@ void Battle::AddEffectRecord(DeBuffKind kind, BattleObject& source, BattleObject
 
 /// True when a skill has taken the fighter's turn. At time 0 every ready skill fires, and none takes the turn.
 bool Battle::setSkillFormat(BattleObject& obj) {
-    const auto& skills = obj.State()._battleSkillList;
-    for (int i = skills.Count() - 1; i >= 0; --i) {
-        BaseBattleSkill& skill = *skills[i];
-        if (skill.isSkill(SkillTrigger::checkAttack, _time) && skill.action(_time) && _time > 0) return true;
+    // A fighter's skills are set when it joins, so the list stands still while they are asked.
+    for (const auto& skill : std::views::reverse(obj.State()._battleSkillList)) {
+        if (skill->isSkill(SkillTrigger::checkAttack, _time) && skill->action(_time) && _time > 0) return true;
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "battle/engine/fighter/battle_object.h"
 
+#include <ranges>
+
 #include "battle/engine/battle.h"
 #include "battle/engine/fighter/base_battle_skill.h"
 #include "design/core/battle/design_advantage.h"
@@ -163,12 +165,11 @@ void BattleObject::ClearTickData() {
 
 void BattleObject::FireEachReadySkill(SkillTrigger trigger) {
     const Decimal time = GetBattle()._time;
-    const auto& skills = State()._battleSkillList;
-    for (int i = skills.Count() - 1; i >= 0; --i) {
-        BaseBattleSkill& skill = *skills[i];
-        if (!skill.isSkill(trigger, time)) continue;
+    // The skills are set when the fighter joins, so the list stands still while they are asked.
+    for (const auto& skill : std::views::reverse(State()._battleSkillList)) {
+        if (!skill->isSkill(trigger, time)) continue;
         ++GetBattle()._skillChanges;
-        skill.action(time);
+        skill->action(time);
     }
 }
 
