@@ -70,6 +70,8 @@ void BattleDamageMeter::Count(const BattleActionFormat& record, const TotalsBySl
     const BattleObject& actor = *record._actionObject;
     BattleDamageMeterData* const actorTotals = totals.Of(actor);
     for (const auto& target : record._objectList) {
+        // Most snapshots show no change of hit points: those of buffs that start or end, for one.
+        if (target->_changeHpAmountOver == 0 && target->_changeHpAmountNotOver == 0) continue;
         BattleDamageMeterData* const targetTotals = totals.Of(*target);
         const bool isAlly = target->_isPlayer1 == actor._isPlayer1;
         for (const Columns* columns : {&kWithOver, &kNotOver}) {
