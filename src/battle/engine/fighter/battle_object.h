@@ -115,7 +115,7 @@ public:
     bool isSturn() { return Unit()._deBuffList.MayAnswer(DeBuffKind::sturn) && IsStunnedNow(); }
     bool isKnockBack() const { return State()._knockBackTime.IsPositive(); }
     bool isPull() const { return State()._pullTime.IsPositive(); }
-    bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
+    [[gnu::always_inline]] bool IsHeld() { return isSturn() || isKnockBack() || isPull(); }
     bool isAttack() const { return !_attackDelay.IsPositive(); }
     /// The time until the next normal attack; 0 in a snapshot.
     Decimal AttackDelay() const { return _attackDelay.Left(); }
