@@ -2,6 +2,7 @@
 
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/guild/design_guild_boss_reward.h"
+#include "design/feature/guild/design_guild_boss_schedule.h"
 #include "design/feature/guild/design_raid.h"
 #include "design/feature/guild/design_union_level.h"
 #include "support/rules/tables.h"
@@ -21,6 +22,24 @@ TEST(GuildBoss, GrowsWithItsLevelAndWeakensWithRage) {
     EXPECT_EQ(Tables().GetGuildBossHp(2, 1), 0);
     EXPECT_EQ(Tables().GetGuildNewBossAttackPoint(1, 3, 10'000), 400);
     EXPECT_THROW(Tables().GetGuildNewBossAttackPoint(1, 9, 10'000), Error);
+}
+
+TEST(GuildBoss, CountsTheRageStepsOnlyOfListsThatAgree) {
+    LoadTable("DesignGuildBossSchedule", R"(<Row id="1" minSummonRage="10" rageEffectDivision="10,20,30"
+        rageEffectValue="5,10,15"/><Row id="2" rageEffectDivision="10,10" rageEffectValue="5,7"/>
+        <Row id="3" minSummonRage="10" rageEffectDivision="10,20,30" rageEffectValue="5,10"/>)");
+    const auto steps = Tables().GetGuildBossSchedule(1);
+    const std::pair<int, int> cases[] = {{10, 0}, {15, 1}, {29, 2}, {30, 3}, {99, 3}};
+    for (const auto& [rage, step] : cases) EXPECT_EQ(steps->FindRageIndex(rage), step) << rage;
+    EXPECT_EQ(steps->_rageEffectDivisionMax, 30);
+
+    const auto repeated = Tables().GetGuildBossSchedule(2);
+    EXPECT_EQ(repeated->_rageEffects.Keys(), List<int>{10});
+    EXPECT_EQ(repeated->_rageEffects.At(10), 7);
+    const auto unpaired = Tables().GetGuildBossSchedule(3);
+    EXPECT_TRUE(unpaired->_rageEffects.empty());
+    EXPECT_EQ(unpaired->FindRageIndex(30), 0);
+    EXPECT_EQ(unpaired->_rageEffectDivisionMax, 0);
 }
 
 TEST(GuildBoss, DrawsOnlyFromPoolsWhoseListsAgree) {

@@ -14,10 +14,7 @@ void DesignGuildBossSchedule::ReadRow(const RowReader& node, Data& row) {
     row._forceStartTimer = node.Int("forceStartTimer");
     row._restTimer = node.Int("restTimer");
     row._minSummonRage = node.Int("minSummonRage");
-    // Lists of different lengths give the pairs that they have.
-    const List<int> thresholds = node.Ints("rageEffectDivision"), values = node.Ints("rageEffectValue");
-    for (int i = 0; i < std::min(thresholds.Count(), values.Count()); ++i)
-        row._rageEffects.Set(thresholds[i], values[i]);
+    row._rageEffects = node.Amounts("rageEffectDivision", "rageEffectValue", Repeats::Replace);
     row._guildBossPointCapture = node.Ints("guildBossPointCapture");
     row._guildBossRewardId = node.Ref("guildBossRewardId", "DesignGuildBossReward");
     row._bossHpBalance = node.Int("bossHpBalance");
