@@ -23,5 +23,6 @@ private:
     void ReadRow(const RowReader& node, Data& row) override;
     void IndexRow(const Row& row) override;
 
+    // Starts anew with each login: a level of older content would be offered with no row behind it.
     std::int16_t _cubeMaxLevel = 0;
 };

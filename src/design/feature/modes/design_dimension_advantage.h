@@ -11,6 +11,7 @@ struct DesignDimensionAdvantageData {
 class DesignDimensionAdvantage : public Table<DesignDimensionAdvantageData> {
 public:
     Index<> _dicDesignDimensionAdvantage;
+    /// The largest count, at least 1. It starts anew with each login, so it never names a count of older content.
     std::int16_t _lastDiemnsionAdvantageFailCount = 1;
 
 private:

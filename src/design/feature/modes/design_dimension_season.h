@@ -21,6 +21,7 @@ struct DesignDimensionSeasonData {
 
 class DesignDimensionSeason : public Table<DesignDimensionSeasonData> {
 public:
+    /// Asks the tiers of this load only: an id that the content of an earlier login held is no season buff now.
     bool CheckDimensionSeasonBuffId(int skillId) const;
 
     Index<> _dicDesignDimensionSeason;
