@@ -33,6 +33,8 @@ using HeroStatValues = std::array<std::int64_t, kHeroStatCount>;
 
 enum FightType { kGuardman = 1, kSwordman, kArcher, kMage, kHealer };
 
+enum Width { k32Bits, k64Bits };
+
 bool IsBattleStat(HeroStat stat) { return stat <= kDefense; }
 bool IsAttackStat(HeroStat stat) { return stat == kAttack || stat == kMagicAttack; }
 
@@ -158,16 +160,22 @@ public:
         return isUnion ? WithClassUnion(_hero, value, UnionsOf(_design).Of(stat)) : value;
     }
 
-    static Decimal WithClassUnion(const Character& hero, Decimal value, HeroUnion function) {
-        return function == HeroUnion::None ? value : hero.CalcUnionValue(ToInt64(value), function, 0, false);
+    /// The union is handed the value as a whole number of the stat's width.
+    static Decimal WithClassUnion(const Character& hero, Decimal value, HeroUnion function, Width width = k64Bits) {
+        if (function == HeroUnion::None) return value;
+        const std::int64_t whole = width == k32Bits ? ToInt32(value) : ToInt64(value);
+        return hero.CalcUnionValue(whole, function, 0, false);
     }
 
+    /// The management stats are 32-bit, and so is the value that each industry is handed.
     int Management(HeroStat stat, SkillKind own, bool isIndustry) const {
         const bool explores = stat < kProduce;
         const Decimal value = Trained(stat, own, explores ? SkillKind::stat_explore : SkillKind::stat_deploy);
         if (!isIndustry) return ToInt32(Floor(value));
-        return ToInt32(WithIndustries(
-            value, explores ? IndustryFunctionType::Character_Search : IndustryFunctionType::Character_Management));
+        const auto group =
+            explores ? IndustryFunctionType::Character_Search : IndustryFunctionType::Character_Management;
+        const int raised = ToInt32(_hero.CalcIndustryValue(ToInt32(value), group, 0, false));
+        return ToInt32(_hero.CalcIndustryValue(raised, IndustryFunctionType::Character_Job, _rows.job->_name, false));
     }
 
     int ManagementBase(HeroStat stat) const { return ToInt32(Floor(Base(stat))); }
@@ -235,14 +243,14 @@ std::int64_t Character::getBattleHp() const {
 Decimal Character::getMoveSpeed() const {
     return Kept(KeptStat::MoveSpeed, [this] {
         const Decimal speed = UnboundedMoveSpeed();
-        return Max(0, HeroStatFormulas::WithClassUnion(*this, speed, UnionsOf(*getDesignData()).moveSpeed));
+        return Max(0, HeroStatFormulas::WithClassUnion(*this, speed, UnionsOf(*getDesignData()).moveSpeed, k32Bits));
     });
 }
 
 Decimal Character::WithCriticalBonus(Decimal value, Critical stat) const {
     const ClassUnions unions = UnionsOf(*getDesignData());
-    return HeroStatFormulas::WithClassUnion(*this, value,
-                                            stat == Critical::Chance ? unions.criticalChance : unions.criticalDamage);
+    if (stat == Critical::Chance) return HeroStatFormulas::WithClassUnion(*this, value, unions.criticalChance, k32Bits);
+    return HeroStatFormulas::WithClassUnion(*this, value, unions.criticalDamage);
 }
 
 Decimal Character::getIncreaseDamageForMonsterType(int monsterType) const {
