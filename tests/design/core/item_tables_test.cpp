@@ -106,7 +106,10 @@ TEST(ItemTables, OnlyUsableBoxesOfTheRunningEventAreOffered) {
     LoadTable("DesignRandombox", R"(
         <row id='1' groupId='7' needItemType='1,1' needItemValue='10,20' rewardCount='3'
              randomItemType='21,22' randomItemValue='1,4' randomItemSeed='0,10'/>
-        <row id='2' groupId='7' randomItemType='21' randomItemValue='1' randomItemSeed='1'/>)");
+        <row id='2' groupId='7' randomItemType='21' randomItemValue='1' randomItemSeed='1'/>
+        <row id='3' groupId='7' openMoonstone='300' randomItemType='21' randomItemValue='1' randomItemSeed='1'/>
+        <row id='4' groupId='7' needItemType='1' needItemValue='10' randomItemType='21,22' randomItemValue='1'
+             randomItemSeed='1,1'/>)");
     const DateTime end = Tables().getBoxEvent(7)->_endDate;
 
     EXPECT_EQ(Tables().getRandomBoxList(end, 0).Keys(), List<int>{1});

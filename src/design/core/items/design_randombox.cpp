@@ -17,6 +17,5 @@ void DesignRandombox::ReadRow(const RowReader& node, Data& row) {
 }
 
 void DesignRandombox::IndexRow(const Row& row) {
-    const bool hasPrice = !row->_needItemList.empty() || row->_openMoonstone > 0;
-    if (hasPrice && !row->_randomItemList.empty()) _randomboxList.Add(row->_id, row);
+    if (!row->_needItemList.empty() && !row->_randomItemList.empty()) _randomboxList.Add(row->_id, row);
 }

@@ -24,7 +24,7 @@ class DesignRandombox : public Table<DesignRandomboxData> {
 public:
     const Row& Get(int id) const { return FindOrLog(_randomboxList, id); }
 
-    /// Only the boxes that have both a price, in items or in cash, and contents.
+    /// Only the boxes that have both an item cost and contents, whether or not they also open for cash.
     Index<> _randomboxList;
 
 private:
