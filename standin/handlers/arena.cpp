@@ -1,6 +1,7 @@
 // The arena: a season against a field of sample rivals, whose parties are fought by the real engine.
 #include <array>
 
+#include "design/core/ranking/design_ranking_mode.h"
 #include "design/core/ranking/design_ranking_reward.h"
 #include "design/table_manager.h"
 #include "features/arena/arena_records.h"
@@ -346,10 +347,14 @@ void PayForSearch(Account& account, const PvpMatchingInput& in) {
         account.Take(CurrencyId::kPvpActionPoint, 1);
         if (wasFull) profile._strPvpActionPointUpdateTime = Util::GetCurrentTime().ToString();
         break;
-    case Consume::money:
-        Require(in._goldAmount > 0, "a match for gold has a price");
-        account.Take(CurrencyId::kGold, in._goldAmount);
+    case Consume::money: {
+        // The price is that of the player's grade, whatever the client names.
+        const auto grade = Tables().getRankByPoint(account.Part<Arena>()._season._rankPoint);
+        const int price = grade ? grade->_goldPlayPrice : 0;
+        Require(price > 0 && in._goldAmount == price, "Not the price of a match for gold");
+        account.Take(CurrencyId::kGold, price);
         break;
+    }
     case Consume::cash: account.Take(CurrencyId::kCash, Tables().GameConfigInt("RANKING_CHANGEPRICE")); break;
     case Consume::none: break;
     }

@@ -1,11 +1,13 @@
 #include "design/core/shop/design_general_store.h"
 #include "design/table_manager.h"
+#include "features/events/event_prices.h"
 #include "features/shop/advert_records.h"
 #include "features/world/merchant/merchant_records.h"
 #include "foundation/util.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"
 #include "standin/handlers/camp_parts.h"
+#include "standin/handlers/city_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/shop_parts.h"
 #include "standin/handlers/tavern_parts.h"
@@ -24,6 +26,17 @@ const GeneralStore& Merchant::Arrive() {
 
 namespace {
 
+// Kinds of price; 2 and 3 are both cash.
+constexpr int kFree = 0;
+constexpr int kForGold = 1;
+
+int PriceOfGoods(Account& account, const DesignGeneralStoreData& goods) {
+    if (goods._needItemType == kFree) return 0;
+    const auto buff = goods._needItemType == kForGold ? EventBuff::type::down_generalStore_gold_price
+                                                      : EventBuff::type::down_generalStore_cash_price;
+    return LowerByBuff(goods._needItemValue, BuffOf(account, buff));
+}
+
 const Handler kGetMerchant("content/item/getGeneralStore/", [](Account& account, const GetGeneralStoreParamInput& in,
                                                                GetGeneralStoreParamOutput& out) {
     GeneralStore& store = account.Part<Merchant>()._store;
@@ -38,11 +51,14 @@ const Handler kBuyFromMerchant("content/item/buyGeneralStore/", [](Account& acco
     GeneralStore& store = account.Part<Merchant>()._store;
     Require(store.GoodsId(in._slot) == in._buyGeneralStoreId && !std::exchange(store.IsSold(in._slot), true),
             "Not on offer");
-    const DesignGeneralStoreData& goods = *Tables().getDesignGeneralStore(in._buyGeneralStoreId);
-    Require(in._reqCost >= 0 && in._reqCost <= goods._needItemValue, "No such price", WWWState::STATE_EVENT_NOT_SYNC);
-    account.Take(goods._needItemType == CurrencyId::kGold ? CurrencyId::kGold : CurrencyId::kEventCash, in._reqCost);
+    const auto goods = Tables().getDesignGeneralStore(in._buyGeneralStoreId);
+    Require(goods != nullptr, "No such goods");
+    // The price is the table's, lowered by the buff that runs now; a client that showed another has stale buffs.
+    const int price = PriceOfGoods(account, *goods);
+    Require(in._reqCost == price, "The price has changed", WWWState::STATE_EVENT_NOT_SYNC);
+    account.Take(goods->_needItemType == CurrencyId::kGold ? CurrencyId::kGold : CurrencyId::kEventCash, price);
     account.ForgetChanges();
-    account.Give(goods._itemType, goods._itemValue);
+    account.Give(goods->_itemType, goods->_itemValue);
     StampPurse(account, out);
     out._pvpActionPoint = account._profile._pvpActionPoint;
     out._listData = account.Changes();

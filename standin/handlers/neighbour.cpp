@@ -8,8 +8,10 @@
 #include "standin/calendar.h"
 #include "standin/handler.h"
 #include "standin/handlers/dungeon_parts.h"
+#include "standin/handlers/progress_parts.h"
 #include "standin/handlers/ranking_parts.h"
 #include "state/currency.h"
+#include "state/union_manager.h"
 
 GetWorldUserParamOutput Neighbour::Describe() {
     Account her;
@@ -71,11 +73,21 @@ struct QuickExpeditionSlots : Record {
     RECORD(Record, _slots)
 };
 
+/// The honour grade's price, lowered by the unions that the account has established.
+std::int64_t ExpeditionPrice(Account& account) {
+    const auto grade = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
+    Require(grade != nullptr, "No honour grade");
+    List<UnionDataParam> unions;
+    for (const auto& [unionId, data] : account.Part<Unions>()._byId) unions.Add(*data);
+    return UnionManager::CalcUnionValue(unions, grade->_worldExplorePrice, UnionManager::FunctionType::Expedition_Cost);
+}
+
 const Handler kMatchExpedition("content/Expedition/ExpeditionMatching/",
                                [](Account& account, const ExpeditionMatchingParamInput& in,
                                   ExpeditionMatchingParamOutput& out) {
-                                   Require(in._reqGold >= 0, "No such price");
-                                   account.Take(CurrencyId::kGold, in._reqGold);
+                                   const std::int64_t price = ExpeditionPrice(account);
+                                   Require(in._reqGold == price, "Not the price of an expedition");
+                                   account.Take(CurrencyId::kGold, price);
                                    out._expeditionUserId = Neighbour::kUserId;
                                    StampPurse(account, out);
                                });
