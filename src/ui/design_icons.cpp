@@ -59,7 +59,7 @@ void AddGradeIcon(const DesignHonorData& honor, Sprite& sprite) {
     if (!plate) {
         plate = &sprite.GetNode().AddChild(kGradeIcon).Add<Sprite>();
         plate->SetSize(sprite.Size() * kPlateShare);
-        plate->SortAt(sprite, -1);
+        plate->SortAt(sprite, 1);
     }
     plate->SetSprite(honor._backFolder + honor._backAtlas, honor._backImage);
 }
