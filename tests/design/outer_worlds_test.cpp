@@ -39,11 +39,17 @@ TEST(MultiWorld, ResetsOnTheNextListedWeekday) {
     EXPECT_FALSE(group->IsCharacterReset(wednesday.AddYears(-1)));
 }
 
-TEST(MultiWorld, AStageWithUnevenConditionListsHasNoConditions) {
+TEST(MultiWorld, AStageHasOneValueForEachConditionOfEvenLists) {
     LoadTable("DesignMultiWorldStage",
               R"(<Row id="1" stageLevel="1" startCondition="0,7" startConditionValue="101,202"/>
-        <Row id="2" stageLevel="2" startCondition="5,7" startConditionValue="101"/>)");
+        <Row id="2" stageLevel="2" startCondition="5,7" startConditionValue="101"/>
+        <Row id="3" stageLevel="3" startCondition="5,9" startConditionValue="101,206"/>)");
     const auto& stages = TableOf<DesignMultiWorldStage>();
     EXPECT_EQ(stages.FindStageLevel(0, 1)->_startCondition.Values(), List<List<int>>{{202}});
     EXPECT_TRUE(stages.FindStageLevel(0, 2)->_startCondition.empty());
+    EXPECT_EQ(stages.FindStageLevel(0, 3)->_startCondition.Values(), (List<List<int>>{{101}, {206}}));
+    EXPECT_EQ(stages.FindStageLevel(0, 3)->_characterCount, 0) << "a missing party size is kept";
+
+    EXPECT_THROW(LoadTable("DesignMultiWorldStage", "<Row id='1' startCondition='9' startConditionValue='206_2'/>"),
+                 Error);
 }

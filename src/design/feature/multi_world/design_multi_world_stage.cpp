@@ -14,13 +14,10 @@ StartConditions ReadStageConditions(const RowReader& node, int stageId) {
         Log::Error(Format("MultiWorldStage id {0} error : startCondition.Count != startCondtionValue.Count", stageId));
         return conditions;
     }
-    // A value of several numbers, as the item and the amount of a cost, joins them with "_".
+    // Both columns are split at ",", so each condition has exactly one value.
     for (int position = 0; position < types.Count(); ++position) {
         if (types[position] > 0)
-            conditions.Add(static_cast<StartConditionType>(types[position]),
-                           Split(values[position], '_', EmptyPieces::Drop).Map([](const std::string& value) {
-                               return ParseInt(value);
-                           }));
+            conditions.Add(static_cast<StartConditionType>(types[position]), {ParseInt(values[position])});
     }
     return conditions;
 }
@@ -34,8 +31,6 @@ void DesignMultiWorldStage::ReadRow(const RowReader& node, Data& row) {
     row._characterCount = node.Int("characterCount");
     if (row._characterCount > kMaxMultiWorldParty)
         Log::Error(Format("MultiWorldStage id {0} error : characterCount over 8", row._id));
-    // A party of none or of more than the slots could never be formed.
-    row._characterCount = std::clamp(row._characterCount, 1, kMaxMultiWorldParty);
     row._monster = node.Refs("monster", "DesignMonster");
     row._skill = node.GetSplitList<int>("skill");
     row._startCondition = ReadStageConditions(node, row._id);
