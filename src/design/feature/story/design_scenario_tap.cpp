@@ -9,6 +9,6 @@ void DesignScenarioTap::ReadRow(const RowReader& node, Data& row) {
     row._groupName = node.TextId("groupName");
     row._groupImgFolder = node.Text("groupImgFolder");
     row._groupImgAtlas = node.Text("groupImgAtlas");
-    row._groupImgImage = node.Text("groupImgImage");
+    row._groupImgImage = node.Text("groupImgName");
     row._type = node.Int("type");
 }
