@@ -119,8 +119,10 @@ Node& UpdateIcon(const DesignEssenceProductionData& essence, Node& target) {
     View(target).Hide(hasFirstGate ? "Icon_gate_1" : "Icon_gate");
     Node& gate = View(target).Show(hasFirstGate ? "Icon_gate" : "Icon_gate_1");
     Util::ActiveChild(gate, false);
-    const auto type = Tables().GetDesignEssenceProductionType(essence._type);
-    if (type && !type->_building_sprite.empty()) View(gate).Show(type->_building_sprite);
+    // The rows are walked, not looked up: a type without a row shows no building and is not logged as a miss.
+    for (const auto& type : Tables().GetDesignEssenceProductionTypeList()) {
+        if (type->_id == essence._type && !type->_building_sprite.empty()) View(gate).Show(type->_building_sprite);
+    }
     return gate;
 }
 
