@@ -9,6 +9,12 @@ constexpr std::string_view kFragmentTimeKey = "DimensionFragment_FullEventTime_{
 constexpr std::string_view kLibraryTimeKey = "Library_FullEventTime_{0}";
 constexpr std::string_view kRaidPartyKey = "BattleRaidBossCharList_{0}_{1}";
 
+// What the login needs, which a damaged settings file must not take with it.
+const KeptSetting kKeptGuest("Option_GuestID");
+const KeptSetting kKeptLastLogin("Option_LastLoginID");
+const KeptSetting kKeptLastLoginType("Option_LastLoginType");
+const KeptSetting kKeptGameService("Option_GameServiceID");
+
 Settings& Store() { return Settings::Instance(); }
 
 std::string OptionKey(const FormatArgument& name) { return "Option_" + ToString(name); }

@@ -1,5 +1,6 @@
 #include "app/login/login_manager.h"
 
+#include "app/account/player_files.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/global.h"
 #include "app/login/popup_platform_login.h"
@@ -81,6 +82,8 @@ void LoginManager::LoginToServer(const std::string& id) {
     }
     Global::SetLastLoginID(id);
     Global::SetLastLoginType(Global::Instance()._loginType);
+    // An account made on a full disk would be forgotten at the next start.
+    if (!PlayerFiles::KeepsIdentity(&SceneDirector::ReturnToTitle)) return;
     WebConnector::Login();
 }
 

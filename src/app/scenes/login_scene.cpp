@@ -1,5 +1,6 @@
 #include "app/scenes/login_scene.h"
 
+#include "app/account/player_files.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/global.h"
 #include "app/login/login_manager.h"
@@ -19,6 +20,7 @@
 #include "platform/packages/package_cache.h"
 #include "platform/runtime/clock.h"
 #include "platform/services/host.h"
+#include "platform/services/settings.h"
 #include "ui/account/popup_licence_agreement.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -109,6 +111,8 @@ LoginType LoginTypeOfDevice() {
 
 void AskToResetAccount() {
     MsgBox::Ask("Reset Account?", [] {
+        // A new account that the disk cannot keep would be gone at the next start, and the old one with it.
+        if (!Settings::Instance().SaveNow()) return PlayerFiles::TellNoRoomForAccount();
         Global::SetGuestID("");
         WebConnector::init();
         SceneDirector::ReturnToTitle();
@@ -136,6 +140,11 @@ void LoginScene::EnterScene() {
     SoundManager::Instance().PlayBGM(Sound::BGM___BG_Title);
     SceneDirector::BuildButtonMessage(*_loginRoot, this, &LoginScene::Message);
     ChangeStateLabel(kTextConnecting);
+    // Nothing is made for an account before the player knows what became of a damaged settings file.
+    PlayerFiles::CheckSettings(WhileAlive([this] { BeginLogin(); }));
+}
+
+void LoginScene::BeginLogin() {
     LoginManager::Instance().InitLoginManager();
     LoginTools::InitServerSelect(_loginRoot->Find("ServerList"));
     WebConfigManager::Instance().GetDownLoadEnvironment(Then("Environment", &LoginScene::EndEnvironment));

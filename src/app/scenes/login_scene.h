@@ -29,6 +29,7 @@ private:
     /// The callback of a configuration download that goes on with `step`.
     std::function<void(bool)> Then(const std::string& name, Step step);
 
+    void BeginLogin();
     void EndEnvironment();
     void EndParticialConnectConfig();
     void EndAssetBundleCRCConfig();

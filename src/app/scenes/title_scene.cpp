@@ -1,5 +1,6 @@
 #include "app/scenes/title_scene.h"
 
+#include "app/account/player_files.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/analytics/crash_report_integration.h"
 #include "app/global.h"
@@ -64,6 +65,7 @@ void TitleScene::InitScene() {
     // The fireflies are there for the eye only.
     Time().isAmbient = true;
     SceneDirector::Instance().InitSceneDirector();
+    PlayerFiles::Watch();
     if (Host::Instance().Facts().IsMobile()) FirebaseManager::Init();
 
     // The picture comes up first, so that the window is not blank while the server is being asked.

@@ -46,7 +46,8 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     std::string partial = path + ".XXXXXX";
     const int descriptor = mkstemp(partial.data());
     if (descriptor < 0) ThrowFileError("write", path);
-    const bool written = WriteAll(descriptor, bytes);
+    // On the disk before the rename, so that a loss of power leaves the old file or the whole new one.
+    const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     if (close(descriptor) != 0 || !written || rename(partial.c_str(), path.c_str()) != 0) {
         unlink(partial.c_str());
         ThrowFileError("write", path);

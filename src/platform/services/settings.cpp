@@ -5,13 +5,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/runtime/crypto.h"
 #include "platform/runtime/files.h"
 
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-[[noreturn]] void ThrowStoreError(sqlite3* database) { throw Error(Format("Settings: {0}", sqlite3_errmsg(database))); }
+constexpr std::string_view kKeptHeader = "kept settings 1";
+constexpr std::string_view kKeptCheck = "check ";
+
+/// An error of the store that says what SQLite found.
+class StoreError : public Error {
+public:
+    StoreError(const std::string& what, int code) : Error(what), code(code) {}
+    int code;
+};
+
+[[noreturn]] void ThrowStoreError(sqlite3* database) {
+    throw StoreError(Format("Settings: {0}", sqlite3_errmsg(database)), sqlite3_errcode(database) & 0xFF);
+}
+
+bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
 Statement Prepare(sqlite3* database, const char* text) {
     sqlite3_stmt* statement = nullptr;
@@ -31,44 +49,177 @@ std::string TextColumn(const Statement& statement, int column) {
     return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : "";
 }
 
+std::string KeptPathOf(const std::string& path) { return FolderOf(path) + "/" + StemOf(path) + ".kept"; }
+
+bool IsEmptyFile(const std::string& path) {
+    struct stat facts{};
+    return stat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size == 0;
+}
+
+/// The first name beside the file that no earlier copy has taken.
+std::string FreeDamagedName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int number = 2; FileExists(name); ++number) name = Format("{0}.damaged-{1}", path, number);
+    return name;
+}
+
+List<std::string>& KeptKeys() {
+    static List<std::string> keys;
+    return keys;
+}
+
 }  // namespace
+
+KeptSetting::KeptSetting(std::string_view key) {
+    if (!KeptKeys().Contains(std::string(key))) KeptKeys().Add(std::string(key));
+}
+
+const List<std::string>& KeptSetting::All() { return KeptKeys(); }
 
 Settings::Settings() = default;
 
-Settings::Settings(const std::string& path) {
+Settings::Settings(const std::string& path, const List<std::string>& keptKeys) : _path(path), _keptKeys(keptKeys) {
     try {
-        Open(path);
+        OpenOrMend();
+    } catch (const SettingsUnavailable&) {
+        throw;
     } catch (const Error& error) {
-        const int code = _database ? sqlite3_errcode(_database.get()) : SQLITE_CANTOPEN;
-        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) throw;
-        WriteLog(LogLevel::Error, Format("{0}; setting {1} aside", error.what(), path));
-        _database.reset();
-        _values.Clear();
-        std::rename(path.c_str(), (path + ".damaged").c_str());
-        Open(path);
+        throw SettingsUnavailable(Format("{0} ({1})", error.what(), path));
     }
 }
 
-void Settings::Open(const std::string& path) {
-    CreateFolders(FolderOf(path));
+void Settings::OpenOrMend() {
+    const std::optional<Values> kept = ReadKept();
+    try {
+        if (IsEmptyFile(_path)) throw StoreError("Settings: the file is empty", SQLITE_NOTADB);
+        Open();
+    } catch (const StoreError& error) {
+        if (!IsDamage(error.code)) throw;
+        _database.reset();
+        _values.Clear();
+        _damagedPath = _path;
+        if (!kept) {
+            WriteLog(LogLevel::Error, Format("{0}: {1} is damaged, and nothing beside it keeps what identifies the "
+                                             "player",
+                                             error.what(), _path));
+            _health = SettingsHealth::Lost;
+            return;
+        }
+        WriteLog(LogLevel::Error,
+                 Format("{0}; setting {1} aside and mending it from what was kept", error.what(), _path));
+        SetAside();
+        Open();
+        _health = SettingsHealth::Repaired;
+    }
+    MendFromKept(kept);
+}
+
+void Settings::Open() {
+    CreateFolders(FolderOf(_path));
     // SQLite gives its journal the permissions of this file.
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) throw Error("Cannot open the settings " + path);
+    const int descriptor = open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw Error(Format("Cannot open the settings {0}: {1}", _path, std::strerror(errno)));
     fchmod(descriptor, 0600);
     close(descriptor);
 
     sqlite3* database = nullptr;
-    sqlite3_open(path.c_str(), &database);
+    sqlite3_open(_path.c_str(), &database);
     _database.reset(database, sqlite3_close);
     sqlite3_busy_timeout(database, 2000);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value TEXT NOT NULL)");
-    const Statement rows = Prepare(database, "SELECT key, type, value FROM settings");
+    ReadRows();
+}
+
+void Settings::ReadRows() {
+    const Statement rows = Prepare(_database.get(), "SELECT key, type, value FROM settings");
     while (Step(rows)) {
-        _values.Set(TextColumn(rows, 0), {static_cast<Type>(sqlite3_column_int(rows.get(), 1)), TextColumn(rows, 2)});
+        const std::string key = TextColumn(rows, 0);
+        const int type = sqlite3_column_int(rows.get(), 1);
+        // Any other type was written by something else; the key reads as absent and the next write replaces it.
+        if (sqlite3_column_type(rows.get(), 1) != SQLITE_INTEGER || type < 0 || type > int(Type::Float)) {
+            WriteLog(LogLevel::Warning, Format("Settings: {0} has a type of no known kind, and is passed over", key));
+            continue;
+        }
+        _values.Set(key, {static_cast<Type>(type), TextColumn(rows, 2)});
     }
 }
+
+void Settings::SetAside() {
+    const std::string aside = FreeDamagedName(_path);
+    if (std::rename(_path.c_str(), aside.c_str()) != 0) {
+        throw SettingsUnavailable(
+            Format("Cannot set the damaged settings {0} aside: {1}", _path, std::strerror(errno)));
+    }
+    // The journal belongs with its file, so that the copy can still be opened as it was.
+    std::rename((_path + "-wal").c_str(), (aside + "-wal").c_str());
+    RemovePath(_path + "-shm");
+    _damagedPath = aside;
+}
+
+void Settings::StartAfresh() {
+    if (_health != SettingsHealth::Lost) return;
+    const Values held = _values;
+    SetAside();
+    Open();
+    _values = held;
+    _health = SettingsHealth::Sound;
+    _isSaving = false;
+    Save({}, [] {});
+}
+
+void Settings::MendFromKept(const std::optional<Values>& kept) {
+    bool isMended = false, isKeptBehind = !kept;
+    for (const std::string& key : _keptKeys) {
+        const Value* held = _values.Find(key);
+        const Value* saved = kept ? kept->Find(key) : nullptr;
+        // The copy beside is written before the store, so where the two differ it is the newer.
+        if (saved && (!held || *held != *saved)) {
+            WriteLog(LogLevel::Warning, Format("Settings: {0} is taken from what was kept", key));
+            _values.Set(key, *saved);
+            isMended = true;
+        }
+        if (held && !saved) isKeptBehind = true;
+    }
+    if (!isMended && !isKeptBehind) return;
+    // Writes both files whole again.
+    _isSaving = false;
+    Save({}, [] {});
+}
+
+std::optional<Settings::Values> Settings::ReadKept() const {
+    const std::optional<std::string> bytes = TryReadFile(KeptPathOf(_path));
+    if (!bytes) return std::nullopt;
+    const std::size_t checkAt = bytes->rfind(kKeptCheck);
+    const bool isWhole = bytes->starts_with(kKeptHeader) && checkAt != std::string::npos &&
+                         bytes->substr(checkAt + kKeptCheck.size()) == Base64Encode(Sha256(bytes->substr(0, checkAt)));
+    if (!isWhole) {
+        WriteLog(LogLevel::Warning, Format("Settings: {0} is damaged", KeptPathOf(_path)));
+        return std::nullopt;
+    }
+    Values kept;
+    for (const std::string& line :
+         Split(bytes->substr(kKeptHeader.size(), checkAt - kKeptHeader.size()), '\n', EmptyPieces::Drop)) {
+        const List<std::string> fields = Split(line, '\t');
+        if (fields.Count() != 3) return std::nullopt;
+        kept.Set(PercentDecode(fields[0]), {static_cast<Type>(ParseInt(fields[1])), PercentDecode(fields[2])});
+    }
+    return kept;
+}
+
+void Settings::WriteKept() const {
+    std::string body(kKeptHeader);
+    body += '\n';
+    for (const std::string& key : _keptKeys) {
+        if (const Value* value = _values.Find(key)) {
+            body += Format("{0}\t{1}\t{2}\n", PercentEncode(key), int(value->type), PercentEncode(value->text));
+        }
+    }
+    WriteFile(KeptPathOf(_path), body + std::string(kKeptCheck) + Base64Encode(Sha256(body)));
+}
+
+std::string Settings::Folder() const { return FolderOf(_path); }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
     const std::string* text = Read(key, Type::String);
@@ -86,13 +237,19 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    Run("DELETE FROM settings WHERE key = ?", {key});
-    _values.Remove(key);
+    if (!_values.Remove(key)) return;
+    Save({std::string(key)}, [&] {
+        if (IsKept(key)) WriteKept();
+        Run("DELETE FROM settings WHERE key = ?", {key});
+    });
 }
 
 void Settings::DeleteAll() {
-    Run("DELETE FROM settings");
     _values.Clear();
+    Save(_keptKeys, [&] {
+        WriteKept();
+        Run("DELETE FROM settings");
+    });
 }
 
 const std::string* Settings::Read(std::string_view key, Type type) const {
@@ -103,7 +260,54 @@ const std::string* Settings::Read(std::string_view key, Type type) const {
 void Settings::Write(std::string_view key, const Value& value) {
     if (const Value* held = _values.Find(key); held && *held == value) return;
     _values.Set(key, value);
-    Run("REPLACE INTO settings VALUES (?, ?, ?)", {key, ToString(value.type), value.text});
+    Save({std::string(key)}, [&] {
+        // The kept copy goes first: a store that is written without it would be older than its copy.
+        if (IsKept(key)) WriteKept();
+        Run("REPLACE INTO settings VALUES (?, ?, ?)", {key, ToString(value.type), value.text});
+    });
+}
+
+bool Settings::IsSaved(std::string_view key) const { return !_unsaved.Contains(std::string(key)); }
+
+bool Settings::SaveNow() {
+    if (_isSaving) return true;
+    Save({}, [] {});
+    return _isSaving;
+}
+
+void Settings::Save(const List<std::string>& keys, const std::function<void()>& change) {
+    if (!_database) return;
+    try {
+        _isSaving ? change() : SaveEverything();
+        if (_isFailing) WriteLog(LogLevel::Normal, "Settings: saved again");
+        _isSaving = true;
+        _isFailing = false;
+        _unsaved.clear();
+    } catch (const Error& error) {
+        _isSaving = false;
+        for (const std::string& key : keys) {
+            if (!_unsaved.Contains(key)) _unsaved.Add(key);
+        }
+        if (std::exchange(_isFailing, true)) return;
+        WriteLog(LogLevel::Warning,
+                 Format("{0}; the settings are kept in memory until they can be saved", error.what()));
+        if (const auto report = onWriteFailed) report(error.what());
+    }
+}
+
+void Settings::SaveEverything() {
+    WriteKept();
+    Run("BEGIN");
+    try {
+        Run("DELETE FROM settings");
+        for (const auto& [key, value] : _values) {
+            Run("INSERT INTO settings VALUES (?, ?, ?)", {key, ToString(value.type), value.text});
+        }
+        Run("COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Settings::Run(const char* text, std::initializer_list<std::string_view> parameters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,28 @@
 #include "platform/runtime/runtime.h"
 
 struct sqlite3;
+
+/// What opening the store found in its file.
+enum class SettingsHealth {
+    Sound,
+    /// The file was damaged and has been set aside; the kept values were taken from the file beside it.
+    Repaired,
+    /// The file is damaged and the kept values are not to be had. Until `StartAfresh` the store lives in memory and
+    /// the damaged file stays where it is, so that a copy that the player puts back can be tried again.
+    Lost,
+};
+
+/// The store cannot be used at all: a folder in its place, a file of another program, no room to create it.
+class SettingsUnavailable : public Error {
+public:
+    using Error::Error;
+};
+
+/// Names a key whose value must outlive a damaged store: `const KeptSetting kKeptGuest("Option_GuestID");`.
+struct KeptSetting {
+    explicit KeptSetting(std::string_view key);
+    static const List<std::string>& All();
+};
 
 /// The device's key-value store. Each write is saved at once. A key read as another type than it was written with
 /// gives the fallback.
@@ -16,8 +39,10 @@ public:
 
     /// A store in memory, which is what tests get.
     Settings();
-    /// A store in a file that only its owner can read. A damaged file is set aside and a new one begun.
-    explicit Settings(const std::string& path);
+    /// A store in a file that only its owner can read. The kept keys are also written, whole and atomically, to a
+    /// small file beside it, from which a damaged store is mended. A damaged file is set aside under a name that no
+    /// earlier copy has. Throws `SettingsUnavailable`.
+    explicit Settings(const std::string& path, const List<std::string>& keptKeys = KeptSetting::All());
 
     bool HasKey(std::string_view key) const { return _values.Contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -31,6 +56,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    SettingsHealth Health() const { return _health; }
+    /// The damaged file: where it was set aside, or where it still lies while the store is `Lost`.
+    const std::string& DamagedPath() const { return _damagedPath; }
+    /// Gives up what a `Lost` store held: sets the damaged file aside and begins an empty store in its place.
+    void StartAfresh();
+
+    /// False from a write that did not reach the disk until one does. Values are kept in memory meanwhile, and the
+    /// next write that succeeds saves them all.
+    bool IsSaving() const { return !_isFailing; }
+    /// Whether the key's value is the one on the disk.
+    bool IsSaved(std::string_view key) const;
+    /// Tries again to save what is owed. True when everything is saved.
+    bool SaveNow();
+    /// The store's file, and its folder.
+    const std::string& Path() const { return _path; }
+    std::string Folder() const;
+    /// Called once when writes begin to fail, with the reason.
+    std::function<void(const std::string& reason)> onWriteFailed;
+
 private:
     enum class Type { String, Int, Float };
     struct Value {
@@ -38,12 +82,33 @@ private:
         std::string text;
         bool operator==(const Value&) const = default;
     };
+    using Values = OrderedMap<std::string, Value>;
 
-    void Open(const std::string& path);
+    void OpenOrMend();
+    void Open();
+    void ReadRows();
+    void SetAside();
+    void MendFromKept(const std::optional<Values>& kept);
+    std::optional<Values> ReadKept() const;
+    void WriteKept() const;
+    bool IsKept(std::string_view key) const { return _keptKeys.Contains(std::string(key)); }
     const std::string* Read(std::string_view key, Type type) const;
     void Write(std::string_view key, const Value& value);
+    /// Runs the writes of one change, after the ones that failed before it.
+    void Save(const List<std::string>& keys, const std::function<void()>& change);
+    void SaveEverything();
     void Run(const char* text, std::initializer_list<std::string_view> parameters = {});
 
+    std::string _path;
+    List<std::string> _keptKeys;
     std::shared_ptr<sqlite3> _database;
-    OrderedMap<std::string, Value> _values;
+    Values _values;
+    SettingsHealth _health = SettingsHealth::Sound;
+    std::string _damagedPath;
+    /// False while a write is owed: the next one saves every value.
+    bool _isSaving = true;
+    /// From a failed write until one succeeds, so that a run of failures is reported once.
+    bool _isFailing = false;
+    /// The keys whose change has not reached the disk.
+    List<std::string> _unsaved;
 };

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 #include "platform/packages/package.h"
@@ -37,12 +39,112 @@ TEST(Settings, SurviveBeingKilledWhileWritingAndArePrivate) {
     }
 }
 
-TEST(Settings, ADamagedFileIsSetAside) {
+const List<std::string> kKept{"guest", "last"};
+
+/// A store in a scratch folder that holds an account and a volume, closed again.
+struct SettingsFolder {
+    SettingsFolder() {
+        Settings settings(path, kKept);
+        settings.SetString("guest", "3f2a-guest");
+        settings.SetString("last", "3f2a-guest");
+        settings.SetFloat("volume", 0.3f);
+    }
+    void Sql(const char* statement) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        sqlite3_exec(database, statement, nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    }
+    void Overwrite(std::size_t at, const std::string& bytes) const {
+        std::string file = ReadFile(path);
+        file.replace(at, bytes.size(), bytes);
+        WriteFile(path, file);
+    }
+
     const TemporaryFolder folder;
-    WriteFile(folder.Path() + "/settings.db", std::string(4096, 'x'));
-    Settings(folder.Path() + "/settings.db").SetFloat("volume", 0.3f);
-    EXPECT_EQ(Settings(folder.Path() + "/settings.db").GetFloat("volume"), 0.3f);
-    EXPECT_TRUE(FileExists(folder.Path() + "/settings.db.damaged"));
+    const std::string path = folder.Path() + "/settings.db";
+};
+
+TEST(Settings, ADamagedFileIsSetAsideAndTheAccountTakenFromTheCopyBeside) {
+    const std::vector<std::pair<const char*, std::function<void(const SettingsFolder&)>>> damages{
+        {"noise", [](const SettingsFolder& at) { WriteFile(at.path, std::string(4096, 'x')); }},
+        {"truncated", [](const SettingsFolder& at) { WriteFile(at.path, ReadFile(at.path).substr(0, 5000)); }},
+        {"a page of noise", [](const SettingsFolder& at) { at.Overwrite(4096, std::string(4096, '\x5a')); }},
+        {"zero length", [](const SettingsFolder& at) { WriteFile(at.path, ""); }},
+        {"rows of no known type", [](const SettingsFolder& at) { at.Sql("UPDATE settings SET type = 'text'"); }},
+        {"another account's id", [](const SettingsFolder& at) { at.Sql("UPDATE settings SET value = 'other'"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        const SettingsFolder at;
+        damage(at);
+        CapturedLog log;
+        const Settings settings(at.path, kKept);
+        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("taken from what was kept"))) << name;
+        EXPECT_EQ(settings.GetString("guest"), "3f2a-guest") << name;
+        EXPECT_EQ(settings.GetString("last"), "3f2a-guest") << name;
+        EXPECT_TRUE(settings.IsSaving()) << name;
+        EXPECT_EQ(Settings(at.path, kKept).GetString("guest"), "3f2a-guest") << name << ", saved again";
+        if (settings.Health() == SettingsHealth::Repaired) {
+            EXPECT_EQ(settings.DamagedPath(), at.path + ".damaged") << name;
+            EXPECT_TRUE(FileExists(settings.DamagedPath())) << name;
+        }
+    }
+}
+
+TEST(Settings, ASecondDamageKeepsTheFirstCopy) {
+    const SettingsFolder at;
+    WriteFile(at.path, std::string(4096, 'x'));
+    Settings(at.path, kKept).SetString("guest", "second");
+    WriteFile(at.path, std::string(4096, 'y'));
+    const Settings settings(at.path, kKept);
+    EXPECT_EQ(settings.GetString("guest"), "second");
+    EXPECT_EQ(settings.DamagedPath(), at.path + ".damaged-2");
+    EXPECT_EQ(ReadFile(at.path + ".damaged"), std::string(4096, 'x'));
+    EXPECT_EQ(ReadFile(at.path + ".damaged-2"), std::string(4096, 'y'));
+}
+
+TEST(Settings, WithBothFilesDamagedNothingIsMadeUntilThePlayerSays) {
+    const SettingsFolder at;
+    const std::string keptPath = at.folder.Path() + "/settings.kept";
+    WriteFile(at.path, std::string(4096, 'x'));
+    WriteFile(keptPath, ReadFile(keptPath).substr(0, 30));
+
+    Settings settings(at.path, kKept);
+    EXPECT_EQ(settings.Health(), SettingsHealth::Lost);
+    EXPECT_EQ(settings.DamagedPath(), at.path);
+    settings.SetString("language", "English");
+    EXPECT_EQ(ReadFile(at.path), std::string(4096, 'x')) << "a copy put back can still be tried";
+
+    settings.StartAfresh();
+    settings.SetString("guest", "new");
+    EXPECT_EQ(settings.Health(), SettingsHealth::Sound);
+    EXPECT_EQ(ReadFile(at.path + ".damaged"), std::string(4096, 'x'));
+    const Settings reopened(at.path, kKept);
+    EXPECT_EQ(reopened.GetString("guest"), "new");
+    EXPECT_EQ(reopened.GetString("language"), "English");
+}
+
+TEST(Settings, AStoreFromBeforeTheCopyBesideGetsOne) {
+    const SettingsFolder at;
+    RemovePath(at.folder.Path() + "/settings.kept");
+    Settings(at.path, kKept);
+    WriteFile(at.path, "");
+    EXPECT_EQ(Settings(at.path, kKept).GetString("guest"), "3f2a-guest");
+}
+
+TEST(Settings, AFileThatCannotBeOpenedIsNotTakenForADamagedOne) {
+    const TemporaryFolder folder;
+    const std::string inPlace = folder.Path() + "/folder.db", other = folder.Path() + "/other.db";
+    CreateFolders(inPlace);
+    sqlite3* database = nullptr;
+    sqlite3_open(other.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE settings (name TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    for (const std::string& path : {inPlace, other}) {
+        EXPECT_THAT([&] { Settings settings(path, kKept); },
+                    testing::ThrowsMessage<SettingsUnavailable>(testing::HasSubstr(path)));
+        EXPECT_FALSE(FileExists(path + ".damaged")) << path;
+    }
 }
 
 TEST(Host, OpensOnlyWebAndMailLinks) {
