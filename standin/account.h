@@ -96,5 +96,11 @@ struct AccountSeed {
     explicit AccountSeed(void (*seed)(Account&));
 };
 
+/// Declared at namespace scope: brings an account that was saved by an older stand-in up to date as it loads.
+struct AccountUpgrade {
+    explicit AccountUpgrade(void (*upgrade)(Account&));
+    static void Apply(Account& account);
+};
+
 /// Fills an empty account as the one that its `_start` names: "new" or "veteran".
 void SeedAccount(Account& account);

@@ -21,6 +21,8 @@ public:
     Account& Latest() { return Get(_latestUserId); }
 
     Account* FindByLogin(std::string_view userKey);
+    /// Why the account files that could not be read were not; empty when all were.
+    const List<std::string>& Damaged() const { return _damaged; }
     static void AddLogin(Account& account, std::string_view userKey);
     /// A new request key, which replaces the account's previous one.
     std::string OpenSession(const Account& account);
@@ -42,5 +44,6 @@ private:
     std::string _start = "new";
     OrderedMap<int, Entry> _entries;
     OrderedMap<std::string, int> _userByRequestKey;
+    List<std::string> _damaged;
     int _latestUserId = 0;
 };

@@ -31,6 +31,7 @@ constexpr int kPingTimeoutMilliseconds = 20000;
 constexpr int kWorldChannels = 20;
 constexpr int kFirstChannel = 1;
 constexpr int kLongestLine = 100;
+constexpr int kCodeShown = 4;
 constexpr auto kClockGlance = std::chrono::milliseconds(20);
 constexpr std::string_view kNamespace = "/chat";
 constexpr std::string_view kPath = "/socket.io/";
@@ -175,7 +176,8 @@ ChatData PlayerLine(int chatId, int type, const LeaderInfo& sender, const std::s
     };
     set(Key::normal, Substring(text, 0, kLongestLine));
     set(Key::userName, sender._userName);
-    set(Key::userCode, userCode);
+    // The transfer code is half of what moves an account, so other players see only its start, as the client shows it.
+    set(Key::userCode, Substring(userCode, 0, kCodeShown) + "****");
     set(Key::honorName, ToString(sender._honorPoint));
     set(Key::guildName, guildName);
     return chat;

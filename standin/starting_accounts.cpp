@@ -97,6 +97,22 @@ void ChooseLeader(Account& account) {
 
 AccountSeed::AccountSeed(void (*seed)(Account&)) { FeatureSeeds().Add(seed); }
 
+namespace {
+
+List<void (*)(Account&)>& Upgrades() {
+    static List<void (*)(Account&)> upgrades;
+    return upgrades;
+}
+
+}  // namespace
+
+AccountUpgrade::AccountUpgrade(void (*upgrade)(Account&)) { Upgrades().Add(upgrade); }
+
+void AccountUpgrade::Apply(Account& account) {
+    for (const auto upgrade : Upgrades()) upgrade(account);
+    account.ForgetChanges();
+}
+
 void SeedAccount(Account& account) {
     SeedProfile(account._profile);
     account.IsVeteran() ? SeedVeteran(account) : SeedNew(account);

@@ -9,9 +9,10 @@ namespace {
 
 constexpr int kMessageCompressionLevel = 3;
 
-constexpr std::string_view kSecretKeys[] = {"requestKey",       "_requestKey", "_userKey",  "_makeGuestKey",
-                                            "_baseKey",         "_word",       "_prevWord", "_pushToken",
-                                            "_intergrationKey", "_clientUDID"};
+// The transfer code is half of what moves an account to another device.
+constexpr std::string_view kSecretKeys[] = {
+    "requestKey", "_requestKey", "_userKey",   "_makeGuestKey",    "_baseKey",   "_word",
+    "_prevWord",  "_userCode",   "_pushToken", "_intergrationKey", "_clientUDID"};
 
 const std::string& MessageKey() {
     static const std::string kKey = [] {

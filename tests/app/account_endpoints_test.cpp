@@ -85,19 +85,20 @@ TEST_F(AccountEndpoints, ABoostPausesTheClockUntilItIsConfirmed) {
 TEST_F(AccountEndpoints, AParkedTransferIsSentInPlaceOfConnect) {
     LogInAs("old-device");
     const UserInfoPramOutPutData identity = *GameData::Instance()._userInfo;
-    Exchange<WWWAccountMoveInput>([](auto& input) { input._userInfo._word = "briar"; });
+    Exchange<WWWAccountMoveInput>([](auto& input) { input._userInfo._word = "BRIAR123"; });
     TakePosts();
 
     std::string baseKey;
     auto& move = WebConnector::Instance().Add<WWWAccountMove>();
     move._inputParam._userInfo = identity;
-    move._inputParam._userInfo._word = "briar";
+    move._inputParam._userInfo._word = "BRIAR123";
     move._callBack = [&](WWWData&) { baseKey = move._outputParam._baseKey; };
     Global::Instance()._AccountMove = move;
     Exchange<WWWGetSession>();
     EXPECT_THAT(TakePosts(), ElementsAre("content/account/AccountMove/"));
     LogInAs(baseKey);
-    EXPECT_EQ(GameData::Instance()._userInfo->_word, "briar");
+    // The server keeps only a hash, and says no more than that a password is set.
+    EXPECT_EQ(GameData::Instance()._userInfo->_word, "********");
 }
 
 TEST_F(AccountEndpoints, ProgressAndOptionsComeBackAtTheNextLogin) {

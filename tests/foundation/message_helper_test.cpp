@@ -31,6 +31,7 @@ TEST(MessageHelper, RefusesAFrameWithoutASizeOrWithTooLargeAOne) {
 }
 
 TEST(MessageHelper, MasksSecretsAtAnyDepth) {
-    const JsonDocument json(R"({"_a":[{"_word":"x\"y"}],"_gold":5,"_requestKey":"k"})");
-    EXPECT_EQ(MessageHelper::MaskSecrets(json.Root()), R"({"_a":[{"_word":"***"}],"_gold":5,"_requestKey":"***"})");
+    const JsonDocument json(R"({"_a":[{"_userCode":"AB12CD34","_word":"x\"y"}],"_gold":5,"_requestKey":"k"})");
+    EXPECT_EQ(MessageHelper::MaskSecrets(json.Root()),
+              R"({"_a":[{"_userCode":"***","_word":"***"}],"_gold":5,"_requestKey":"***"})");
 }

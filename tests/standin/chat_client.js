@@ -11,7 +11,8 @@ const line = (fields) => ({
 socket.on("SubscribeChannel", (data) => say(`channel ${data.afterChannel} guild ${data.afterGuildChannel}`));
 socket.on("msg", (packet) => {
   const chat = JSON.parse(packet.data);
-  say(`msg from ${packet.name}: ${chat._userId} ${chat._conditionValue["1"]} "${chat._conditionValue["0"]}" ` +
+  say(`msg from ${packet.name}: ${chat._userId} ${chat._conditionValue["1"]} code ${chat._conditionValue["2"]} ` +
+      `"${chat._conditionValue["0"]}" ` +
       `forced ${chat._bForced} const "${chat._constString}" channel ${chat._channel}`);
 });
 socket.on("connect", async () => {

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/account/account_records.h"
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
 #include "platform/runtime/xml.h"
@@ -33,6 +34,10 @@ TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
          .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(R"({"_userKey":"guest"})", ""), true, true)});
     HttpClient::WaitUntilIdle();
     ASSERT_TRUE(login.Succeeded());
+    ConnectParamOutPut profile;
+    ReadJson(MessageHelper::GetMessage(login.Body(), true).data.Root(), profile);
+    const std::string code = profile._userInfo._userCode;
+    ASSERT_EQ(code.size(), 8);
     const std::string config = Fetch(standIn, "config/Connect.xml");
     const std::size_t at = config.find("http://127.0.0.1:", config.find("SOCKET_IO_CHAT_IP"));
     const std::string address = config.substr(at, config.find('\'', at) - at);
@@ -45,11 +50,12 @@ TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
                             "\"afterGuildChannel\":null}}\n"
                             "ack {{\"ok\":false,\"message\":\"Not a member\"}}\n"
                             // A lord who has not yet chosen a name has none, whatever the line says.
-                            "msg from : 1 undefined \"{0}\" forced false const \"\" channel 1\n"
+                            // Only the start of the transfer code, which is half of what moves an account.
+                            "msg from : 1 undefined code {1}**** \"{0}\" forced false const \"\" channel 1\n"
                             "ack {{\"ok\":true}}\n"
                             "ack {{\"ok\":false,\"message\":\"Refused\"}}\n"
                             "ack {{\"ok\":false,\"message\":\"Refused\"}}\n",
-                            longest));
+                            longest, code.substr(0, 4)));
 }
 
 }  // namespace

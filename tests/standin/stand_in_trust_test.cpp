@@ -6,6 +6,7 @@
 #include "features/union/union_records.h"
 #include "features/world/expedition/expedition_records.h"
 #include "features/world/merchant/merchant_records.h"
+#include "platform/runtime/files.h"
 #include "state/union_manager.h"
 #include "support/game/stand_in_client.h"
 #include "support/rules/tables.h"
@@ -75,6 +76,106 @@ TEST_F(StandInTrust, MatchesCostWhatTheTablesSay) {
     EXPECT_EQ(search(0), WWWState::STATE_ERROR);
     EXPECT_EQ(search(searchPrice), WWWState::STATE_SUCCESS);
     EXPECT_EQ(LogIn()._gold, profile._gold - matchPrice - searchPrice);
+}
+
+/// A stand-in over a data folder that outlives it, spoken to as the client would.
+class StandInFiles : public testing::Test {
+protected:
+    StandInFiles() { Restart(); }
+
+    void Restart() {
+        _standIn.reset();
+        _standIn = std::make_unique<StandInProcess>(_folder.Path());
+    }
+    template <class Output>
+    Output Post(std::string_view path, std::string_view input, std::string_view key = "") const {
+        const HttpRequest request(
+            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn->Port(), path),
+             .method = HttpMethod::Post,
+             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, key), true, true)});
+        HttpClient::WaitUntilIdle();
+        if (!request.Succeeded()) throw Error(request.ErrorText());
+        Output output;
+        ReadJson(MessageHelper::GetMessage(request.Body(), true).data.Root(), output);
+        return output;
+    }
+    ConnectParamOutPut LogIn(std::string_view userKey) const {
+        return Post<ConnectParamOutPut>("connect/", Format(R"({{"_userKey":"{0}"}})", userKey));
+    }
+    WWWState Move(std::string_view code, std::string_view password, std::string* baseKey = nullptr) const {
+        AccountMoveParamInput input;
+        input._userInfo._userCode = code;
+        input._userInfo._word = password;
+        const auto answer = Send<AccountMoveParamOutput>("content/account/AccountMove/", input);
+        if (baseKey) *baseKey = answer._baseKey;
+        return answer._result;
+    }
+    template <class Output, class Input>
+    Output Send(std::string_view path, const Input& input, std::string_view key = "") const {
+        return Post<Output>(path, ToJson(input), key);
+    }
+    std::string AccountFile(int userId) const {
+        return ReadFile(Format("{0}/accounts/{1}.json", _folder.Path(), userId));
+    }
+
+    TemporaryFolder _folder;
+    std::unique_ptr<StandInProcess> _standIn;
+};
+
+TEST_F(StandInFiles, KeepsTheTransferPasswordAsAHashAndLocksOutGuessers) {
+    const ConnectParamOutPut first = LogIn("old-phone");
+    const std::string code = first._userInfo._userCode;
+    AccountMoveInputParamInput setting;
+    setting._userInfo._word = "RIVER123";
+    EXPECT_EQ(Send<WWWParamOutput>("content/account/AccountMoveInput/", setting, first._requestKey)._result,
+              WWWState::STATE_SUCCESS);
+    EXPECT_FALSE(Contains(AccountFile(first._userId), "RIVER123"));
+    // The client is told only that one is set, and may change it with what it was told.
+    const ConnectParamOutPut again = LogIn("old-phone");
+    EXPECT_EQ(again._userInfo._word, "********");
+    setting._prevWord = again._userInfo._word;
+    setting._userInfo._word = "RIVER456";
+    EXPECT_EQ(Send<WWWParamOutput>("content/account/AccountMoveInput/", setting, again._requestKey)._result,
+              WWWState::STATE_SUCCESS);
+
+    // Five wrong guesses lock the code, so that even the right password waits.
+    EXPECT_EQ(Move(code, "RIVER123"), WWWState::STATE_NOT_HAVE_PERMISSION);
+    for (const std::string_view wrong : {"AAAAAAAA", "", "********", "RIVER45"})
+        EXPECT_EQ(Move(code, wrong), WWWState::STATE_NOT_HAVE_PERMISSION) << wrong;
+    EXPECT_EQ(Move(code, "RIVER456"), WWWState::STATE_NOT_HAVE_PERMISSION);
+    _standIn->Tell({"advance", "1000"});
+    std::string baseKey;
+    EXPECT_EQ(Move(code, "RIVER456", &baseKey), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(LogIn(baseKey)._userId, first._userId);
+}
+
+TEST_F(StandInFiles, AClearPasswordOfAnOlderFileIsHashedAsItLoads) {
+    const ConnectParamOutPut profile = LogIn("old-phone");
+    const std::string path = Format("{0}/accounts/{1}.json", _folder.Path(), profile._userId);
+    const std::string saved = ReadFile(path);
+    const std::string field = R"("_word":"")";
+    ASSERT_TRUE(Contains(saved, field));
+    WriteFile(path, Replace(saved, field, R"("_word":"OLDWORD1")"));
+    Restart();
+    EXPECT_FALSE(Contains(AccountFile(profile._userId), "OLDWORD1"));
+    std::string baseKey;
+    EXPECT_EQ(Move(profile._userInfo._userCode, "OLDWORD1", &baseKey), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(LogIn(baseKey)._userId, profile._userId);
+}
+
+TEST_F(StandInFiles, ADamagedAccountRefusesUnknownLoginsRatherThanStartAgain) {
+    const int userId = LogIn("phone")._userId;
+    const std::string path = Format("{0}/accounts/{1}.json", _folder.Path(), userId);
+    const std::string saved = ReadFile(path);
+    WriteFile(path, saved.substr(0, saved.size() / 2));
+    Restart();
+    // The player's own login id is in the damaged file, so the stand-in cannot tell it from a new one.
+    EXPECT_EQ(LogIn("phone")._result, WWWState::STATE_ERROR);
+    EXPECT_EQ(ReadFile(path), saved.substr(0, saved.size() / 2));
+
+    WriteFile(path, saved);
+    Restart();
+    EXPECT_EQ(LogIn("phone")._userId, userId);
 }
 
 }  // namespace

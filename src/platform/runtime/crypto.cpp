@@ -1,5 +1,6 @@
 #include "platform/runtime/crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -57,6 +58,19 @@ std::string Base64Decode(std::string_view text) {
 
 std::string AesEncrypt(std::string_view plain, std::string_view key) { return RunAes(plain, key, true); }
 std::string AesDecrypt(std::string_view cipher, std::string_view key) { return RunAes(cipher, key, false); }
+
+std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, int bytes) {
+    std::string key(bytes, '\0');
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), BytesOf(salt),
+                           static_cast<int>(salt.size()), iterations, EVP_sha256(), bytes, BufferOf(key))) {
+        throw Error("The password could not be hashed");
+    }
+    return key;
+}
+
+bool IsSameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 std::string SecureRandomBytes(int count) {
     std::string bytes(count, '\0');

@@ -148,6 +148,9 @@ TEST(Crypto, MatchesPublishedVectors) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Base64Encode(Sha256("abc")), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
     EXPECT_EQ(Base64Decode("Zm9vYg=="), "foob");
+    EXPECT_EQ(ToHex(Pbkdf2Sha256("passwd", "salt", 1, 64)),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845"
+              "b1e30bd509112041d3a19783");
 }
 
 }  // namespace
