@@ -153,7 +153,7 @@ private:
     int _id;
     bool _isOpen = false;
     bool _hasEnded = false;
-    /// The user whose account connected last before this joined the namespace.
+    /// The user whose session this joined the namespace with.
     int _account = 0;
     int _channel = 0;
     int _guild = 0;
@@ -221,11 +221,15 @@ void Session::Take(std::string_view text) {
     if (text[1] == '2') return TakeEvent(body);
 }
 
-void Session::Join(std::string_view) {
-    {
+/// A connection speaks for the session whose request key it joins the namespace with, and for nobody else.
+void Session::Join(std::string_view body) {
+    try {
+        const JsonDocument proof(body.empty() ? "{}" : body);
+        const JsonValue key = proof.Root().IsObject() ? proof.Root()["requestKey"] : JsonValue();
         const std::lock_guard lock(RulesLock());
-        Accounts& accounts = Accounts::Instance();
-        _account = accounts.Find([](const Account&) { return true; }) ? accounts.Latest().UserId() : 0;
+        _account = key.IsString() ? Accounts::Instance().OfSession(key.AsString()).UserId() : 0;
+    } catch (const std::exception&) {
+        _account = 0;
     }
     if (_account == 0) return Send(Packet('4', R"({"message":"Log in first"})"));
     Send(Packet('0', Format(R"({{"sid":"c{0}"}})", _id)));

@@ -1,7 +1,10 @@
 // Talks to the stand-in's chat server as a real Socket.IO client does, and prints what it hears, a line each.
 const { io } = require("socket.io-client");
 
-const socket = io(`${process.argv[2]}/chat`, { transports: ["websocket"], reconnection: false });
+// The request key of a session, when one is given, proves who speaks.
+const requestKey = process.argv[3];
+const socket = io(`${process.argv[2]}/chat`,
+  { transports: ["websocket"], reconnection: false, auth: requestKey ? { requestKey } : undefined });
 const say = (text) => console.log(text);
 const line = (fields) => ({
   _constString: "", _type: 1, _channel: 1, _bForced: false, _bByServer: false, _designChatId: 1, _userId: 1,

@@ -42,8 +42,14 @@ TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
     const std::size_t at = config.find("http://127.0.0.1:", config.find("SOCKET_IO_CHAT_IP"));
     const std::string address = config.substr(at, config.find('\'', at) - at);
 
-    const std::string heard =
-        Output(Format("node '{0}' '{1}' 2>&1", SourcePath("tests/standin/chat_client.js"), address));
+    const auto talk = [&](std::string_view requestKey) {
+        return Output(
+            Format("node '{0}' '{1}' '{2}' 2>&1", SourcePath("tests/standin/chat_client.js"), address, requestKey));
+    };
+    // Only a session's request key lets a connection join, so nobody speaks for a player who has logged in.
+    EXPECT_EQ(talk(""), "error Log in first\n");
+    EXPECT_EQ(talk("not-a-session"), "error Log in first\n");
+    const std::string heard = talk(profile._requestKey);
     const std::string longest(100, 'x');
     EXPECT_EQ(heard, Format("channel 1 guild null\n"
                             "ack {{\"prevChannel\":\"0\",\"prevGuildChannel\":null,\"afterChannel\":\"1\","

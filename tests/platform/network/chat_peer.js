@@ -10,6 +10,7 @@ chat.on("connection", (socket) => {
     socket.emit("msg", { echo: payload });
   });
   socket.on("drop", () => socket.conn.close());
+  socket.on("whoami", (payload, acknowledge) => acknowledge(socket.handshake.auth));
 });
 
 http.listen(0, "127.0.0.1", () => require("fs").writeFileSync(process.argv[2], `${http.address().port}\n`));
