@@ -93,16 +93,8 @@ OrderedMap<int, Shared<DesignShopData>> ShopLookups::getShopFromItemIdToShopList
 }
 
 bool ShopLookups::CheckShopFromItemIdToShopList(int itemId) {
-    // Stops at the first row on sale, as the buttons that offer the quick shop ask this often.
-    for (const auto& [id, shop] : FindOrNone(TableOf<DesignShop>()._dicDesignShopFromItemIdToShopList, itemId))
-        if (IsShopOnSale(*shop)) return true;
-    return false;
-}
-
-bool ShopLookups::IsShopOnSale(const DesignShopData& shop) {
-    const Shared<DesignHonorData> honor = Tables().GetDesignHonorByPoint(GameData::Instance()._honorPoint());
-    return shop.IsActiveTime(Util::GetCurrentTime()) && IsInHonorBand(shop, honor ? honor->_index : 0) &&
-           IsOpenShopStep(shop);
+    // An item that no shop sells is logged here too, though the caller only asks whether there is a source.
+    return !ShownShops(FindOrLog(TableOf<DesignShop>()._dicDesignShopFromItemIdToShopList, itemId).Values()).empty();
 }
 
 Shared<DesignShopEventListData> ShopLookups::GetShopEventList(int id) {

@@ -24,8 +24,6 @@ public:
     /// By rising shop id.
     static OrderedMap<int, Shared<DesignShopData>> getShopFromItemIdToShopList(int itemId);
     static bool CheckShopFromItemIdToShopList(int itemId);
-    /// Whether a row is on sale now to this account: in its sale, its honour band and an open step.
-    static bool IsShopOnSale(const DesignShopData& shop);
 
     static Shared<DesignShopEventListData> GetShopEventList(int id);
     /// The first two event tabs that have something to show, in their display order.
