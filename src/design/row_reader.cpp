@@ -10,6 +10,17 @@ auto ParsePieces(const RowReader& node, std::string_view column, Parse parse) {
     return UtilXml::ParseAttribute(column, [&] { return node.Texts(column).Map(parse); });
 }
 
+/// A piece of a numeric list: a fraction is allowed, and the sign may stand after the digits as well ("5-").
+Decimal ParseListNumber(std::string_view piece) {
+    const std::string_view trimmed = Trim(piece);
+    if (trimmed.size() > 1 && (trimmed.back() == '-' || trimmed.back() == '+') && trimmed.front() != '-' &&
+        trimmed.front() != '+') {
+        const Decimal magnitude = Decimal::Parse(trimmed.substr(0, trimmed.size() - 1));
+        return trimmed.back() == '-' ? -magnitude : magnitude;
+    }
+    return Decimal::Parse(piece);
+}
+
 DateTime AsOnTheWire(DateTime time) { return time > DateTime::Epoch() ? time : DateTime(); }
 
 }  // namespace
@@ -55,7 +66,7 @@ List<int> RowReader::Ints(std::string_view column) const { return ParsePieces(*t
 
 List<std::int64_t> RowReader::Longs(std::string_view column) const { return ParsePieces(*this, column, ParseLong); }
 
-List<Decimal> RowReader::Decs(std::string_view column) const { return ParsePieces(*this, column, Decimal::Parse); }
+List<Decimal> RowReader::Decs(std::string_view column) const { return ParsePieces(*this, column, ParseListNumber); }
 
 List<DateTime> RowReader::Dates(std::string_view column, DateTime fallback) const {
     if (!Has(column)) return {fallback};
@@ -64,12 +75,12 @@ List<DateTime> RowReader::Dates(std::string_view column, DateTime fallback) cons
 
 template <>
 List<int> RowReader::GetSplitList(std::string_view column) const {
-    return ParsePieces(*this, column, [](std::string_view piece) { return ToInt32(Round(Decimal::Parse(piece))); });
+    return ParsePieces(*this, column, [](std::string_view piece) { return ToInt32(Round(ParseListNumber(piece))); });
 }
 
 template <>
 List<std::int64_t> RowReader::GetSplitList(std::string_view column) const {
-    return ParsePieces(*this, column, [](std::string_view piece) { return ToInt64(Round(Decimal::Parse(piece))); });
+    return ParsePieces(*this, column, [](std::string_view piece) { return ToInt64(Round(ParseListNumber(piece))); });
 }
 
 OrderedMap<int, int> RowReader::Amounts(std::string_view idColumn, std::string_view amountColumn, Repeats repeats,

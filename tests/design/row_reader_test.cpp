@@ -6,7 +6,7 @@
 
 TEST(RowReader, ReadsTheFormsOfDesignData) {
     XmlRowScanner rows(
-        "<Root><Row n=' -12 ' wide='70000' f='1e2' list='1,, 2,' halves='2.5,3.5' ids='3,3' counts='10,5' m1='7' "
+        "<Root><Row n=' -12 ' wide='70000' f='1e2' list='1,, 2,' halves='2.5,3.5, 4- ' ids='3,3' counts='10,5' m1='7' "
         "m2='0' "
         "m3='9' loose='2024-1-5 9:30' dashed='2021-3-1-05-00'/></Root>");
     ASSERT_TRUE(rows.Next());
@@ -19,7 +19,7 @@ TEST(RowReader, ReadsTheFormsOfDesignData) {
     EXPECT_EQ(node.Float("missing"), 1);
     EXPECT_EQ(node.Dec("missing").ToString(), "1.0");
     EXPECT_EQ(node.Ints("list"), (List<int>{1, 2}));
-    EXPECT_EQ(node.GetSplitList<int>("halves"), (List<int>{2, 4}));
+    EXPECT_EQ(node.GetSplitList<int>("halves"), (List<int>{2, 4, -4}));
     EXPECT_EQ(node.Amounts("ids", "counts", Repeats::Add).At(3), 15);
     EXPECT_EQ(node.Amounts("ids", "counts", Repeats::Replace).At(3), 5);
     EXPECT_TRUE(node.Amounts("ids", "n", Repeats::Add).empty());
