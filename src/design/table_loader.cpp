@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int kTextLoadingTables = 100005;
+/// A registry that holds more tables than the built-in stage loads has had its main load.
+constexpr int kBuiltInTableCountAtMost = 7;
 
 bool IsServerOnly(std::string_view className) {
     return List<std::string_view>{"DesignA1", "DesignA2", "DesignA3", "DesignARange"}.Contains(className);
@@ -17,7 +19,7 @@ std::string ClassNameOf(std::string_view assetName) { return Replace(assetName, 
 
 bool TableLoader::Step() {
     if (_stage == Stage::Ended) return false;
-    if (_stage == Stage::Start && Tables()._isLoaded) {
+    if (_stage == Stage::Start && Tables().TableCount() > kBuiltInTableCountAtMost) {
         LoadEnd("Finish Table Load - Already");
         return false;
     }
@@ -55,8 +57,6 @@ void TableLoader::Start() {
 void TableLoader::ListAssets() {
     _assets = FindAssets<TextAsset>(kFirstFolder);
     _assets.Append(FindAssets<TextAsset>(kSecondFolder));
-    // The other languages are merged into the base texts, whatever order the packages list them in.
-    _assets.SortBy([](const Shared<TextAsset>& asset) { return ClassNameOf(asset->Name()) != "DesignLanguage"; });
     ShowProgress();
     Log::Format("LoadTable() - {0} list end", _loadCount);
     _stage = Stage::Loading;

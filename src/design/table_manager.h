@@ -84,6 +84,7 @@ public:
     /// Lets the next document of a class replace its table.
     void ForgetTable(std::string_view className) { _data.Remove(className); }
     bool HasTable(std::string_view className) const { return _data.Contains(className); }
+    int TableCount() const { return _data.Count(); }
 
     /// True once the main load has finished.
     bool _isLoaded = false;

@@ -51,7 +51,8 @@ TEST(TableLoader, MergesOnlyTheLanguagesThatAreNeeded) {
         EXPECT_EQ(Tables().String(1) + "|" + Tables().String(2), texts);
         EXPECT_EQ(Tables().StringKorean(1), "하나");
     }
-    EXPECT_EQ(RunTableLoad({}), "loaded");
+    // Two tables are no more than the built-in stage loads, so the load runs again and meets its tables twice.
+    EXPECT_EQ(RunTableLoad({}), "DesignGameConfig: the table is loaded already");
 }
 
 TEST(TableLoader, ReportsTheTableRowAndCauseOfAFailure) {
@@ -64,6 +65,17 @@ TEST(TableLoader, ReportsTheTableRowAndCauseOfAFailure) {
 TEST(TableLoader, FailsWithoutTheGameConfiguration) {
     EXPECT_TRUE(RunTableLoad({}).starts_with("DesignGameConfig"));
     EXPECT_FALSE(Tables()._isLoaded);
+}
+
+TEST(TableLoader, EndsAtOnceOnARegistryThatHoldsMoreThanTheBuiltInTables) {
+    for (const char* className : {"DesignShop", "DesignShopReward", "DesignShopEventList", "DesignGeneralStore",
+                                  "DesignItem", "DesignHonor", "DesignXmlVersion"})
+        LoadTable(className, "");
+    EXPECT_TRUE(RunTableLoad({}).starts_with("DesignGameConfig"));
+
+    LoadTable("DesignServiceLanguage", "");
+    EXPECT_EQ(RunTableLoad({Packaged("DesignXmlVersion", "<Row value='x'/>")}), "loaded");
+    EXPECT_TRUE(Tables()._isLoaded);
 }
 
 TEST(TableManager, RowsOutliveTheRegistry) {
