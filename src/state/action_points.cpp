@@ -32,8 +32,15 @@ TimeSpan RegenerateInSteps(TimeSpan period, int gain, int limit, DateTime lastUp
     return timeOfStep(steps + 1) - now;
 }
 
+/// A count that the rules below cannot do without: a value that is not a whole number is an error, not 0.
+template <class T = int>
+T RequiredConfig(std::string_view key) {
+    return ParseInteger<T>(Tables().GameConfig(key));
+}
+
+template <class T = int>
 int ConfigWithUnions(std::string_view key, UnionManager::FunctionType functionType) {
-    return ToInt32(UnionManager::CalcUnionValue(Tables().GameConfigInt(key), functionType));
+    return ToInt32(UnionManager::CalcUnionValue(RequiredConfig<T>(key), functionType));
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ int ConfigWithUnions(std::string_view key, UnionManager::FunctionType functionTy
 TimeSpan Util::getPvpActionPointTime(DateTime lastUpdateTime, std::int16_t apCount, std::int16_t& upCount,
                                      DateTime& afterLastUpdateTime) {
     return getAPJustHourTime(lastUpdateTime, apCount, upCount, afterLastUpdateTime,
-                             Tables().GameConfigInt("RANKING_MAXTICKET"));
+                             RequiredConfig<std::int16_t>("RANKING_MAXTICKET"));
 }
 
 TimeSpan Util::getAPJustHourTime(DateTime lastUpdateTime, std::int16_t apCount, std::int16_t& upCount,
@@ -63,14 +70,13 @@ TimeSpan Util::getExploreAPTime(DateTime lastUpdateTime, int apCount, int& upCou
 }
 
 TimeSpan Util::getNewBossAPTime(DateTime lastUpdateTime, int apCount, int& upCount, DateTime& afterLastUpdateTime) {
-    const int limit = Tables().GameConfigInt("tryPointLimit");
-    const TimeSpan period = TimeSpan::FromMinutes(Tables().GameConfigInt("tryGenTime"));
+    const int limit = RequiredConfig("tryPointLimit");
+    const TimeSpan period = TimeSpan::FromMinutes(RequiredConfig("tryGenTime"));
     const DateTime now = GetCurrentTime();
     const TimeSpan elapsed = now - lastUpdateTime;
 
     const std::int64_t periods = elapsed.TotalMinutes() < 1 ? 0 : Divide(elapsed.Ticks(), period.Ticks());
-    upCount =
-        ToInt32(std::min<std::int64_t>(periods * Tables().GameConfigInt("tryGenPoint"), std::max(0, limit - apCount)));
+    upCount = ToInt32(std::min<std::int64_t>(periods * RequiredConfig("tryGenPoint"), std::max(0, limit - apCount)));
     afterLastUpdateTime = lastUpdateTime + TimeSpan::FromTicks(periods * period.Ticks());
     return std::max(TimeSpan(), afterLastUpdateTime + period - now);
 }
@@ -80,8 +86,9 @@ TimeSpan Util::getAuctionActionPointTime(DateTime lastUpdateTime, std::int16_t, 
     const DateTime now = GetCurrentTime();
     afterLastUpdateTime = lastUpdateTime;
     if (lastUpdateTime.Date() != now.Date()) {
-        upCount = static_cast<std::int16_t>(
-            std::max(0, ConfigWithUnions("AUCTION_DEFAULTTICKET", UnionManager::FunctionType::Auction_Free_Charge)));
+        upCount = static_cast<std::int16_t>(std::max(
+            0,
+            ConfigWithUnions<std::int16_t>("AUCTION_DEFAULTTICKET", UnionManager::FunctionType::Auction_Free_Charge)));
         afterLastUpdateTime = now.Date();
     }
     return kOneDay - now.TimeOfDay();

@@ -50,6 +50,10 @@ TEST_F(GameDataTest, BossTriesRegenerateFromTheLastUpdate) {
     EXPECT_EQ(account._newBossAPRemainTime().TotalMinutes(), 15);
     account.newBossAP = 5;
     EXPECT_EQ(account._newBossAP(), 6);
+
+    // The counts of the rule are required whole numbers.
+    SetGameConfig("tryGenTime", "30.5");
+    EXPECT_THROW(account._newBossAP(), ParseError);
 }
 
 TEST_F(GameDataTest, AuctionTicketsRefillOnTheFirstReadOfADay) {
