@@ -232,8 +232,14 @@ Shared<DesignFacilityImageData> TownLookups::GetFacilityImage(int id) {
 }
 
 List<Shared<DesignFacilityImageData>> TownLookups::GetFacilityImageList(int facilityId) {
-    return InOrderOf(FindOrLog(TableOf<DesignFacilityImage>()._dicFacilityImageIDList, facilityId),
-                     &DesignFacilityImageData::_id);
+    // Sorted where it is kept, so the default image found afterwards is the first one by id as well.
+    auto* images = TableOf<DesignFacilityImage>()._dicFacilityImageIDList.Find(facilityId);
+    if (!images) {
+        NoData(facilityId);
+        return {};
+    }
+    images->SortBy([](const Shared<DesignFacilityImageData>& image) { return image->_id; });
+    return *images;
 }
 
 Shared<DesignFacilityImageData> TownLookups::GetFacilityImageDefault(int facilityId) {
