@@ -30,10 +30,10 @@ namespace {
 
 constexpr int kTopIntimacyStep = 5;
 
-/// The last row of an index that is numbered from 1 without gaps.
+/// The last row of an index that is numbered from 1 without gaps. Like every derived query but one, it logs nothing.
 template <class Key, class Row>
-const Row& TopRow(const OrderedMap<Key, Row>& index, const char* method = __builtin_FUNCTION()) {
-    return FindOrLog(index, static_cast<Key>(index.Count()), method);
+const Row& TopRow(const OrderedMap<Key, Row>& index) {
+    return FindOrNone(index, static_cast<Key>(index.Count()));
 }
 
 /// The type of the honour-point rows that apply, if the battle gives honour at all.
@@ -148,7 +148,7 @@ Shared<DesignCharacterEnchantData> HeroLookups::GetCharacterEnchant(int designId
 }
 
 int HeroLookups::GetDesignCharacterMaxEnchant(int designId) {
-    const auto& levels = FindOrLog(TableOf<DesignCharacterEnchant>()._dicDesignCharacterEnchant, designId);
+    const auto& levels = FindOrNone(TableOf<DesignCharacterEnchant>()._dicDesignCharacterEnchant, designId);
     if (levels.empty()) return 0;
     const auto& top = TopRow(levels);
     return top ? top->_grade : 0;
@@ -201,7 +201,7 @@ bool HeroLookups::IsMaxHonor(int point) {
 }
 
 int HeroLookups::getMaxHonorPoint() {
-    const auto& lastButOne = FindOrLog(GetDictionDesignHonor(), GetHonorCount() - 1);
+    const auto& lastButOne = FindOrNone(GetDictionDesignHonor(), GetHonorCount() - 1);
     return lastButOne ? lastButOne->_point : 0;
 }
 
