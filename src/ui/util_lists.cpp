@@ -19,7 +19,9 @@ int VisibleRows(const ScrollView& view, const Recycler& recycler) {
     return CeilToInt((IsAcross(view) ? size.x : size.y) / recycler.ItemSize());
 }
 
-/// Gives the recycler its entries, and switches scrolling on if there are enough of them.
+/// Gives the recycler its entries, and switches scrolling on if there are enough of them. The recycler is switched
+/// with the view, also when a list is only given a new count: one that was set up too short to scroll and then grew
+/// would otherwise leave its rows in place while the view moves.
 bool Retarget(ScrollView& view, Recycler& recycler, int count, Recycler::RowCallback updateItem) {
     const bool scrolls = count >= VisibleRows(view, recycler);
     recycler.onInitializeItem = std::move(updateItem);
@@ -116,6 +118,8 @@ bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::Ro
         scrollView.RestrictWithinBounds(false);
         return true;
     }
+    // A list that fits takes the range 0 to its count, whichever way it runs.
+    recycler->SetRange(0, count);
     // A list that can no longer be scrolled must not stay scrolled.
     recycler->ResetRows();
     scrollView.ResetPosition();
