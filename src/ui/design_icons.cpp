@@ -152,6 +152,7 @@ OrderedMap<int, int> ConditionCosts(const StartConditions& conditions) {
 }
 
 void UpdateGuildAgitEmblem(Node* obj) {
+    if (!obj) return;
     const AgitPramOutPutData& hall = *GameData::Instance()._agit->_data;
     UpdateGuildAgitEmblem(obj, hall._colorsLook, hall._colorsPattern, hall._colorsCOA);
 }
