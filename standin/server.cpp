@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -24,9 +26,54 @@ constexpr int kHttpBadRequest = 400;
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
 constexpr std::size_t kCompressAboveBytes = 512;
-/// An open connection holds one for as long as it lasts.
-constexpr int kServerThreads = 32;
+/// Connections served at once; more wait for one to end.
+constexpr std::size_t kMostThreads = 512;
 constexpr const char* kBinaryType = "application/octet-stream";
+
+/// Gives each connection a thread of its own, since a connection holds its thread until it ends: one that sits idle
+/// until its time-out (kept alive between requests, or opened and never used) must not keep a fresh request waiting.
+/// A thread that is done waits for the next connection.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+        if (_jobs.size() <= _idle || _threads.size() >= kMostThreads) return _ready.notify_one();
+        _threads.emplace_back([this] { Work(); });
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard lock(_mutex);
+            _isShutDown = true;
+        }
+        _ready.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            ++_idle;
+            _ready.wait(lock, [&] { return !_jobs.empty() || _isShutDown; });
+            --_idle;
+            if (_jobs.empty()) return;
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _isShutDown = false;
+};
 
 void LoadTablesFromPackages(const std::string& folder) {
     for (const std::string_view assetFolder : {TableLoader::kFirstFolder, TableLoader::kSecondFolder}) {
@@ -173,7 +220,7 @@ void RunStandIn(const StandInOptions& options) {
                  : std::make_unique<httplib::Server>();
     httplib::Server& server = *secureOrPlain;
     if (!server.is_valid()) throw Error("Cannot read the certificate or its key");
-    server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    server.new_task_queue = [] { return new ThreadPerConnection; };
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(INT_MAX);
     server.set_payload_max_length(MessageHelper::kMaxBytes);

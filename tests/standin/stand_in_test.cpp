@@ -1,3 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include "app/account/account_records.h"
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
@@ -54,6 +61,26 @@ TEST(StandIn, ServesPackagesAndNothingBesideThem) {
     EXPECT_EQ(limited.ErrorText(), HttpRequest::kTooLarge);
     EXPECT_EQ(outside.ErrorText(), "HTTP 404");
     EXPECT_FALSE(local.Succeeded());
+}
+
+// Each connection holds a thread until it ends, and one that says nothing ends only at its read time-out.
+TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
+    const StandInProcess standIn;
+    List<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(standIn.Port()))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        idle.Add(socket);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const HttpRequest fresh({.url = AddressOf(standIn, "config/Connect.xml")});
+    HttpClient::WaitUntilIdle();
+    EXPECT_TRUE(fresh.Succeeded());
+    // The time-out is 5 s; a machine under load answers well within 2.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (const int socket : idle) ::close(socket);
 }
 
 }  // namespace
