@@ -55,8 +55,8 @@ std::int64_t MultiWorldCommon::ResurrectionPrice(const DesignMultiWorldResurrect
     // A power beyond 32 bits, or none at all, cannot be cast: it costs the most there is.
     constexpr double kBound = 2147483648.0;
     if (!(power < kBound && power > -kBound)) return kMostResurrectionPrice;
-    const std::int64_t factor = static_cast<std::int32_t>(power);
-    return std::min(static_cast<std::int64_t>(row._itemValue) * factor, kMostResurrectionPrice);
+    const std::int64_t price = static_cast<std::int64_t>(row._itemValue) * static_cast<std::int32_t>(power);
+    return price < 0 ? kMostResurrectionPrice : std::min(price, kMostResurrectionPrice);
 }
 
 OrderedMap<int, std::int64_t> MultiWorldCommon::GetResurrectionMaterial() const {

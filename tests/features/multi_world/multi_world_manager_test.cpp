@@ -70,7 +70,11 @@ TEST(MultiWorldModel, HealPricesFreeHealsThenRiseAndCap) {
                                     {1'000'000, 20000, 0, 20, MultiWorldCommon::kMostResurrectionPrice},
                                     // A power far beyond 32 bits, and one that overflows to infinity.
                                     {1, 20000, 0, 40, MultiWorldCommon::kMostResurrectionPrice},
-                                    {1, 20000, 0, 5000, MultiWorldCommon::kMostResurrectionPrice}}) {
+                                    {1, 20000, 0, 5000, MultiWorldCommon::kMostResurrectionPrice},
+                                    // A product below 0 costs the most as well.
+                                    {-100, 20000, 0, 1, MultiWorldCommon::kMostResurrectionPrice},
+                                    {100, -20000, 0, 1, MultiWorldCommon::kMostResurrectionPrice},
+                                    {100, -20000, 0, 2, 400}}) {
         DesignMultiWorldResurrectionData row;
         row._itemValue = c.value;
         row._increaseMagnification = c.magnification;
