@@ -7,6 +7,7 @@
 #include "features/world/expedition/expedition_records.h"
 #include "features/world/merchant/merchant_records.h"
 #include "platform/runtime/files.h"
+#include "state/currency.h"
 #include "state/union_manager.h"
 #include "support/game/stand_in_client.h"
 #include "support/rules/tables.h"
@@ -28,12 +29,15 @@ protected:
 
 TEST_F(StandInTrust, TheMerchantChargesItsOwnPriceWithTheBuffThatRuns) {
     _standIn.Tell({"merchant"});
-    const auto store = Post<GetGeneralStoreParamOutput>("content/item/getGeneralStore/", "{}")._generalStoreData;
-    const int goodsId = const_cast<GeneralStore&>(store).GoodsId(0);
+    auto store = Post<GetGeneralStoreParamOutput>("content/item/getGeneralStore/", "{}")._generalStoreData;
+    // The goods come at random; the first of them sold for gold, which the buff lowers.
+    int slot = 0;
+    while (Tables().getDesignGeneralStore(store.GoodsId(slot))->_needItemType != CurrencyId::kGold) ++slot;
+    const int goodsId = store.GoodsId(slot);
     const int price = Tables().getDesignGeneralStore(goodsId)->_needItemValue;
     const auto buy = [&](int cost) {
         BuyGeneralStoreInput input;
-        input._slot = 0;
+        input._slot = static_cast<std::uint8_t>(slot);
         input._buyGeneralStoreId = goodsId;
         input._reqCost = cost;
         return Send<BuyGeneralStoreOutput>("content/item/buyGeneralStore/", input)._result;
