@@ -285,7 +285,10 @@ const Handler kCalcSchedule("content/otherworld/CalcSchedule/",
                                 Require(info._worldIdx == in._cityIdx, "Not that city's index");
                                 const Calendar& calendar = Calendar::Of(account);
                                 City* city = account.Part<Cities>()._founded.Find(in._cityId);
-                                out._isCalc = city && city->_totalTurn < calendar._totalTurn;
+                                const bool isCityBehind = city && city->_totalTurn < calendar._totalTurn;
+                                // A city without a lord has only its clock to catch up; the answer still says it
+                                // moved, or the client keeps the old clock and asks again at every turn.
+                                out._isCalc = isCityBehind || info._totalTurn < calendar._totalTurn;
                                 if (city) {
                                     Expire(*city);
                                     for (GuardpostPramOutPutData& post : city->_posts) {
@@ -297,7 +300,7 @@ const Handler kCalcSchedule("content/otherworld/CalcSchedule/",
                                             PlayTurn(account, *city, info, post, out);
                                     }
                                     for (GuardpostPramOutPutData& post : city->_posts) {
-                                        post._isCalc = out._isCalc;
+                                        post._isCalc = isCityBehind;
                                         calendar.Stamp(post);
                                         info._isReport = info._isReport || post._exploreProfit > 0;
                                     }
