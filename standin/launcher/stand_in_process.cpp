@@ -25,10 +25,13 @@ void StandInProcess::Spawn() {
     List<std::string> words{program, "--port", "0", "--data-dir", _dataFolder};
     if (_isDevelopment) words.push_back("--dev");
     if (_certificates) {
-        const bool isTrusted = _transport == StandInTransport::trusted;
-        words.insert(words.end(),
-                     {"--certificate", _certificates->certificate, "--key", _certificates->privateKey, "--authority",
-                      isTrusted ? _certificates->authority : _certificates->strangerAuthority});
+        const bool isStranger = _transport == StandInTransport::untrusted;
+        const std::string& certificate = _transport == StandInTransport::expired ? _certificates->expiredCertificate
+                                         : _transport == StandInTransport::elsewhere
+                                             ? _certificates->elsewhereCertificate
+                                             : _certificates->certificate;
+        words.insert(words.end(), {"--certificate", certificate, "--key", _certificates->privateKey, "--authority",
+                                   isStranger ? _certificates->strangerAuthority : _certificates->authority});
     }
     // Made before the fork: a child of a process with threads must not allocate.
     List<char*> arguments;
@@ -68,6 +71,9 @@ std::string StandInProcess::Tell(const List<std::string>& words) const {
     constexpr int kHttpOk = 200;
     httplib::Client client(Format("{0}://127.0.0.1:{1}", _certificates ? "https" : "http", _port));
     if (_certificates) client.set_ca_cert_path(_certificates->authority);
+    // Such a stand-in serves a certificate that is meant to be refused, and its orders come from the test itself.
+    const bool isBadOnPurpose = _transport == StandInTransport::expired || _transport == StandInTransport::elsewhere;
+    if (isBadOnPurpose) client.enable_server_certificate_verification(false);
     client.set_tcp_nodelay(true);
     // The stand-in answers one request at a time, and under the sanitizers a large answer ahead of this one can take
     // longer than the library's few seconds.

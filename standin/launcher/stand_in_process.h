@@ -5,8 +5,9 @@
 #include "standin/launcher/test_certificates.h"
 
 /// How a stand-in's connections are kept: plain HTTP, or HTTPS with a certificate made for it. An untrusted one tells
-/// the client to trust a stranger authority, as a server with a wrong certificate would look to it.
-enum class StandInTransport { plain, trusted, untrusted };
+/// the client to trust a stranger authority, as a server with a wrong certificate would look to it; an expired one and
+/// one for elsewhere serve such certificates of the authority that they name.
+enum class StandInTransport { plain, trusted, untrusted, expired, elsewhere };
 
 /// A stand-in that runs beside a test or a scenario, and ends with this object.
 class StandInProcess {
@@ -21,6 +22,8 @@ public:
 
     std::string ConfigPath() const { return _dataFolder + "/Config.xml"; }
     int Port() const { return _port; }
+    /// Empty over plain HTTP.
+    const std::optional<TestCertificates>& Certificates() const { return _certificates; }
     /// Runs one of the commands of docs/stand-in.md and returns what it reports. Throws when it fails.
     std::string Tell(const List<std::string>& words) const;
 

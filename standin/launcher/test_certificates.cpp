@@ -35,15 +35,24 @@ void AddExtension(X509& certificate, X509V3_CTX& context, int nid, const char* v
     Require(added == 1, value);
 }
 
+constexpr long kDaySeconds = 24 * kHourSeconds;
+
+/// What a server's certificate says besides its key: whom it is for, and until when.
+struct Terms {
+    const char* alternativeName = "IP:127.0.0.1";
+    long notBefore = -kHourSeconds;
+    long notAfter = kWeekSeconds;
+};
+
 /// Signed by the issuer, or by itself without one.
-Certificate Issue(EVP_PKEY& key, std::string_view commonName, X509* issuer, EVP_PKEY& issuerKey) {
+Certificate Issue(EVP_PKEY& key, std::string_view commonName, X509* issuer, EVP_PKEY& issuerKey, Terms terms = {}) {
     static long serial = 1;
     Certificate certificate(X509_new(), X509_free);
     X509& made = *certificate;
     Require(X509_set_version(&made, 2) == 1, "the version");
     ASN1_INTEGER_set(X509_get_serialNumber(&made), serial++);
-    X509_gmtime_adj(X509_getm_notBefore(&made), -kHourSeconds);
-    X509_gmtime_adj(X509_getm_notAfter(&made), kWeekSeconds);
+    X509_gmtime_adj(X509_getm_notBefore(&made), terms.notBefore);
+    X509_gmtime_adj(X509_getm_notAfter(&made), terms.notAfter);
     Require(X509_set_pubkey(&made, &key) == 1, "the public key");
     X509_NAME* name = X509_get_subject_name(&made);
     const std::string common(commonName);
@@ -58,7 +67,7 @@ Certificate Issue(EVP_PKEY& key, std::string_view commonName, X509* issuer, EVP_
     if (issuer) {
         AddExtension(made, context, NID_basic_constraints, "critical,CA:FALSE");
         AddExtension(made, context, NID_ext_key_usage, "serverAuth");
-        AddExtension(made, context, NID_subject_alt_name, "IP:127.0.0.1");
+        AddExtension(made, context, NID_subject_alt_name, terms.alternativeName);
         AddExtension(made, context, NID_authority_key_identifier, "keyid");
     } else {
         AddExtension(made, context, NID_basic_constraints, "critical,CA:TRUE");
@@ -87,13 +96,19 @@ TestCertificates::TestCertificates(const std::string& folder)
     : authority(folder + "/authority.pem"),
       certificate(folder + "/server.pem"),
       privateKey(folder + "/server-key.pem"),
-      strangerAuthority(folder + "/stranger-authority.pem") {
+      strangerAuthority(folder + "/stranger-authority.pem"),
+      expiredCertificate(folder + "/expired.pem"),
+      elsewhereCertificate(folder + "/elsewhere.pem") {
     const Key authorityKey = NewKey();
     const Certificate authorityCertificate = Issue(*authorityKey, "Thornmarch Test Authority", nullptr, *authorityKey);
     WriteCertificate(authority, *authorityCertificate);
 
     const Key serverKey = NewKey();
     WriteCertificate(certificate, *Issue(*serverKey, "127.0.0.1", authorityCertificate.get(), *authorityKey));
+    WriteCertificate(expiredCertificate, *Issue(*serverKey, "127.0.0.1", authorityCertificate.get(), *authorityKey,
+                                                {.notBefore = -kWeekSeconds, .notAfter = -kDaySeconds}));
+    WriteCertificate(elsewhereCertificate, *Issue(*serverKey, "elsewhere.example", authorityCertificate.get(),
+                                                  *authorityKey, {.alternativeName = "DNS:elsewhere.example"}));
     WritePem(privateKey, [&](BIO* bio) {
         return PEM_write_bio_PrivateKey(bio, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });

@@ -3,7 +3,8 @@
 #include <string>
 
 /// PEM files made afresh for a test, in a folder: an authority, a certificate for 127.0.0.1 that it signed with its
-/// key, and a stranger authority that signed nothing here.
+/// key, and a stranger authority that signed nothing here. Two more certificates of the same key that the authority
+/// signed are refused all the same: one that expired yesterday, and one for another host.
 struct TestCertificates {
     explicit TestCertificates(const std::string& folder);
 
@@ -11,4 +12,6 @@ struct TestCertificates {
     std::string certificate;
     std::string privateKey;
     std::string strangerAuthority;
+    std::string expiredCertificate;
+    std::string elsewhereCertificate;
 };

@@ -8,6 +8,7 @@
 #include "app/account/account_records.h"
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
+#include "platform/network/trust.h"
 #include "standin/launcher/stand_in_process.h"
 #include "support/support.h"
 
@@ -81,6 +82,36 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
     // The time-out is 5 s; a machine under load answers well within 2.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     for (const int socket : idle) ::close(socket);
+}
+
+TEST(StandIn, ARefusedCertificateIsToldApartFromAnUnreachableServer) {
+    struct Case {
+        StandInTransport transport;
+        bool trustsItsAuthority;
+        bool isUntrusted;
+    };
+    for (const auto& [transport, trustsItsAuthority, isUntrusted] : {
+             Case{StandInTransport::trusted, true, false},
+             Case{StandInTransport::trusted, false, true},  // no authority named: only the system's are trusted
+             Case{StandInTransport::untrusted, false, true},
+             Case{StandInTransport::expired, true, true},
+             Case{StandInTransport::elsewhere, true, true},
+         }) {
+        const StandInProcess standIn("", false, transport);
+        const TestCertificates& certificates = *standIn.Certificates();
+        NetworkTrust::TrustOnly(trustsItsAuthority                         ? certificates.authority
+                                : transport == StandInTransport::untrusted ? certificates.strangerAuthority
+                                                                           : "");
+        const HttpRequest request({.url = Format("https://127.0.0.1:{0}/config/Connect.xml", standIn.Port())});
+        HttpClient::WaitUntilIdle();
+        EXPECT_EQ(request.Succeeded(), !isUntrusted) << static_cast<int>(transport) << request.ErrorText();
+        EXPECT_EQ(request.IsUntrusted(), isUntrusted) << static_cast<int>(transport) << request.ErrorText();
+    }
+    NetworkTrust::TrustOnly("");
+    const HttpRequest nobody({.url = "https://127.0.0.1:1/"});
+    HttpClient::WaitUntilIdle();
+    EXPECT_FALSE(nobody.Succeeded());
+    EXPECT_FALSE(nobody.IsUntrusted());
 }
 
 }  // namespace

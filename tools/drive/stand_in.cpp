@@ -55,10 +55,12 @@ const DriveExtensionType kStandInRunner{std::type_identity<StandInRunner>()};
 const DriveCommand kStandIn("standin [COMMAND] [A] [B] [C] [D] [E] [F]", [](Driver& driver,
                                                                             const DriveArguments& arguments) {
     const std::string command = arguments.Get(0, "new");
-    if (command == "https" || command == "https-untrusted") {
-        const bool isTrusted = command == "https";
-        driver.Extension<StandInRunner>().Start(driver,
-                                                isTrusted ? StandInTransport::trusted : StandInTransport::untrusted);
+    static const OrderedMap<std::string, StandInTransport> kSecure{{"https", StandInTransport::trusted},
+                                                                   {"https-untrusted", StandInTransport::untrusted},
+                                                                   {"https-expired", StandInTransport::expired},
+                                                                   {"https-elsewhere", StandInTransport::elsewhere}};
+    if (const StandInTransport* transport = kSecure.Find(command)) {
+        driver.Extension<StandInRunner>().Start(driver, *transport);
         TellStandIn(driver, {"account", arguments.Get(1, "new")});
     } else if (command == "new" || command == "veteran") {
         TellStandIn(driver, {"account", command});

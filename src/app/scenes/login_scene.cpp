@@ -166,7 +166,8 @@ void LoginScene::Run(Step step) {
 std::function<void(bool)> LoginScene::Then(const std::string& name, Step step) {
     return WhileAlive([this, name, step](bool isResult) {
         Log::Format("Finish Download {0} Result - {1}", name, isResult);
-        isResult ? Run(step) : FailToTitle(kTextConfigFailed);
+        if (isResult) return Run(step);
+        FailToTitle(WebConfigManager::Instance().IsUntrusted() ? WebConfigManager::kTextUntrusted : kTextConfigFailed);
     });
 }
 

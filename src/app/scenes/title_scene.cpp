@@ -78,8 +78,11 @@ void TitleScene::InitScene() {
 
 void TitleScene::EndEnvironment(bool isResult) {
     if (!isResult) {
-        Node& box = MsgBox::Tell("Please check your network status. \nTap OK button to try reconnect.",
-                                 &SceneDirector::ReturnToTitle);
+        // A refused certificate is not the network's fault, and checking it would not help.
+        const std::string text = WebConfigManager::Instance().IsUntrusted()
+                                     ? Tables().CommonString(WebConfigManager::kTextUntrusted)
+                                     : "Please check your network status. \nTap OK button to try reconnect.";
+        Node& box = MsgBox::Tell(text, &SceneDirector::ReturnToTitle);
         MsgBox::ChangeLabelYes(box, "OK");
     } else if (CheckLanguage()) {
         Delay(kStartUpStep, &TitleScene::InvokeInitScene);

@@ -111,6 +111,7 @@ std::string WebConfigManager::GetTargetPlatformDownLoadURL() {
 
 Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadConfig del) {
     bool isResult = false;
+    _isUntrusted = false;
     do {
         co_await EndOfFrame();
         if (url.empty()) break;
@@ -118,8 +119,10 @@ Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadCo
             {.url = url, .headers = {"Cache-Control: no-store"}, .timeoutSeconds = kConfigTimeoutSeconds});
         co_await request.Done();
         isResult = ApplyConfig(type, request);
+        _isUntrusted = request.IsUntrusted();
         Log::Format("End() {0} : {1}", type, isResult);
-    } while (!isResult && MayRetry(type));
+        // A refused certificate stays refused however often it is asked for.
+    } while (!isResult && !_isUntrusted && MayRetry(type));
     del(isResult);
 }
 

@@ -17,6 +17,11 @@ public:
     void GetDownLoadParticialConnectConfig(ResultDownLoadConfig del);
     void GetAssetBundleCRCConfig(ResultDownLoadConfig del);
 
+    /// Whether the last download failed because the server's certificate was refused, which no retry could change.
+    bool IsUntrusted() const { return _isUntrusted; }
+    /// What the start-up scenes then tell the player.
+    static constexpr int kTextUntrusted = 9611001;
+
     /// Empty when the server configuration has no entry for this build.
     static std::string GetDownLoadEnvironmentURL();
     /// The name of this build's entry.
@@ -37,4 +42,5 @@ private:
 
     eType _lastType = eType::Envrionment;
     int _failedCount = 0;
+    bool _isUntrusted = false;
 };

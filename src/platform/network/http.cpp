@@ -88,6 +88,7 @@ void HttpRequest::Finish(int code) {
     _status = static_cast<int>(TransferInfo<long>(_transfer.get(), CURLINFO_RESPONSE_CODE));
     _contentLength = TransferInfo<curl_off_t>(_transfer.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
     _transfer.reset();
+    _isUntrusted = code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE;
     if (code == CURLE_OPERATION_TIMEDOUT) {
         _error = kTimeout;
     } else if (code == CURLE_FILESIZE_EXCEEDED || code == CURLE_WRITE_ERROR) {

@@ -37,6 +37,9 @@ public:
     /// An error status and a body that was cut short are failures.
     bool Succeeded() const { return _isDone && _error.empty(); }
     const std::string& ErrorText() const { return _error; }
+    /// The server's certificate was refused: no authority that is trusted signed it, it is for another host, or it has
+    /// expired. Trying again will not change that.
+    bool IsUntrusted() const { return _isUntrusted; }
     const std::string& Url() const { return _options.url; }
     /// 0 without an answer.
     int Status() const { return _status; }
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<void> _headers;
     std::shared_ptr<void> _transfer;
     bool _isDone = false;
+    bool _isUntrusted = false;
     int _status = 0;
     std::int64_t _contentLength = -1;
     std::string _error;
