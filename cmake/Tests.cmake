@@ -39,7 +39,7 @@ endforeach()
 
 # Walks in a real window, each under its own X server. Every step waits for its effect, so they run beside the other
 # tests.
-foreach(walk IN ITEMS first_hour beyond_the_town new_account town_and_heroes shop_to_guild)
+foreach(walk IN ITEMS first_hour beyond_the_town new_account town_and_heroes shop_to_guild start_up_problems)
     add_test(NAME window/${walk} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${walk}.sh $<TARGET_FILE_DIR:thornmarch>)
     set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 LABELS window)
 endforeach()

@@ -5,12 +5,18 @@
 #include "platform/desktop/window.h"
 
 int main(int argc, char** argv) {
+    std::string problem;
     const bool endedWell = Contain("Thornmarch", [&] {
         const ClientOptions options =
             ParseClientOptions(argc, argv, "Thornmarch, a fantasy strategy role-playing game.", ScriptArgument::None);
-        Window& window = ProvideService<Window>("Thornmarch");
         ProvideService<Host, DesktopHost>();
-        ProvideClientServices(options);
+        try {
+            ProvideClientServices(options);
+        } catch (const StartUpProblem& error) {
+            problem = error.what();
+            return;
+        }
+        Window& window = ProvideService<Window>("Thornmarch");
         ProvideSdlAudio();
         LoadFirstScene();
         ScreenReport report(options.screenReport);
@@ -21,5 +27,9 @@ int main(int argc, char** argv) {
         }
     });
     ShutDownClient();
-    return endedWell ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!problem.empty()) {
+        WriteLog(LogLevel::Error, problem);
+        ShowProblemWindow("Thornmarch cannot start", problem);
+    }
+    return endedWell && problem.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/client.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/sdl_images.h"
@@ -20,6 +22,51 @@ std::string EnvironmentVariable(const char* name) {
 std::string XdgFolder(const char* variable, const std::string& belowHome) {
     const std::string base = EnvironmentVariable(variable);
     return (base.starts_with('/') ? base : EnvironmentVariable("HOME") + belowHome) + "/thornmarch";
+}
+
+/// The folders of this run, which no other client may use at the same time: a second one would log in as the same
+/// guest and end the first's session, and each would delete the other's downloads.
+struct HeldFolders {
+    List<std::unique_ptr<FolderLock>> locks;
+};
+
+/// The cache holds only what can be downloaded again, so whatever stands in its place is set aside.
+void MakeRoomForCache(const std::string& folder) {
+    struct stat facts{};
+    if (stat(folder.c_str(), &facts) != 0 || S_ISDIR(facts.st_mode)) return;
+    try {
+        WriteLog(LogLevel::Warning, Format("{0} is not a folder; set aside as {1}", folder, SetAsideDamaged(folder)));
+    } catch (const Error& error) {
+        throw StartUpProblem(Format("Thornmarch cannot keep its downloads in\n{0}\n\n{1}", folder, error.what()));
+    }
+}
+
+void HoldFolders(const List<std::string>& folders) {
+    auto& held = ProvideService<HeldFolders>();
+    for (const std::string& folder : folders) {
+        try {
+            CreateFolders(folder);
+            held.locks.Add(std::make_unique<FolderLock>(folder));
+        } catch (const FolderInUse&) {
+            throw StartUpProblem(
+                Format("Thornmarch is already open with the folder\n{0}\n\nSwitch to that window, or "
+                       "close it before starting the game again.",
+                       folder));
+        } catch (const Error& error) {
+            throw StartUpProblem(Format("Thornmarch cannot use the folder\n{0}\n\n{1}", folder, error.what()));
+        }
+    }
+}
+
+void ProvideSettings(const std::string& path) {
+    try {
+        ProvideService<Settings>(path);
+    } catch (const SettingsUnavailable& error) {
+        throw StartUpProblem(
+            Format("Thornmarch cannot open its settings file\n{0}\n\nThe reason: {1}.\n\nMove away "
+                   "whatever is in its place, or free some space on the disk, and start the game again.",
+                   path, Replace(error.what(), "Settings: ", "")));
+    }
 }
 
 }  // namespace
@@ -54,9 +101,14 @@ void ProvideClientServices(const ClientOptions& options) {
     facts.cacheFolder = usesXdg ? XdgFolder("XDG_CACHE_HOME", "/.cache") : options.dataFolder + "/cache";
     facts.serverConfig = options.serverConfig;
     facts.isDevelopment = options.isDevelopment;
-    for (const std::string& folder : {settingsFolder, facts.dataFolder, facts.cacheFolder}) CreateFolders(folder);
+    List<std::string> folders{settingsFolder};
+    for (const std::string& folder : {facts.dataFolder, facts.cacheFolder}) {
+        if (!folders.Contains(folder)) folders.Add(folder);
+    }
+    MakeRoomForCache(facts.cacheFolder);
+    HoldFolders(folders);
 
-    ProvideService<Settings>(settingsFolder + "/settings.db");
+    ProvideSettings(settingsFolder + "/settings.db");
     ProvideService<FontMetrics, SystemFonts>();
     ProvideService<ImageCodec, SdlImageCodec>();
 }

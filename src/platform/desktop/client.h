@@ -15,12 +15,19 @@ struct ClientOptions {
     std::string script;
 };
 
+/// Why the client cannot start, in words for the player.
+class StartUpProblem : public Error {
+public:
+    using Error::Error;
+};
+
 enum class ScriptArgument { None, Required };
 
 /// Ends the process after `--help`, `--version` or a mistake.
 ClientOptions ParseClientOptions(int argc, char** argv, const std::string& description, ScriptArgument script);
 
-/// Tells the host about this run, and provides the settings, fonts and image codec.
+/// Tells the host about this run, holds its folders for it alone, and provides the settings, fonts and image codec.
+/// Throws `StartUpProblem`.
 void ProvideClientServices(const ClientOptions& options);
 
 void LoadFirstScene();

@@ -97,6 +97,15 @@ bool IsGlInSoftware(std::string_view name) {
 
 }  // namespace
 
+void ShowProblemWindow(const std::string& title, const std::string& text) {
+    // Without a video driver of its own, SDL would look for a box among helper programs, which a desktop may lack.
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        WriteLog(LogLevel::Warning, Format("Cannot show the problem in a window: {0}", SDL_GetError()));
+    }
+    if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

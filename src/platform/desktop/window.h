@@ -7,6 +7,9 @@
 /// is as large as fits.
 inline constexpr Vec2 kSmallestWindow{kScreenWidth / 4, kScreenHeight / 4};
 
+/// A box with the reason why the game cannot go on, which needs no game window; it returns once the player closes it.
+void ShowProblemWindow(const std::string& title, const std::string& text);
+
 /// The game's window: it feeds input to the engine, runs its frames and shows them.
 class Window {
 public:

@@ -1,5 +1,7 @@
 #include "platform/runtime/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +76,13 @@ void CreateFolders(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) ThrowFileError("create", path);
 }
 
+std::string SetAsideDamaged(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError("set aside", path);
+    return aside;
+}
+
 List<std::string> ListFiles(const std::string& folder, std::string_view ending) {
     List<std::string> paths;
     if (!FileExists(folder)) return paths;
@@ -89,6 +98,21 @@ std::string StemOf(std::string_view path) { return std::filesystem::path(path).s
 std::string EndingOf(std::string_view path) { return std::filesystem::path(path).extension(); }
 
 std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+FolderLock::FolderLock(const std::string& folder) {
+    const std::string path = folder + "/lock";
+    _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_descriptor < 0) ThrowFileError("open", path);
+    // The system lets go of the lock when the process ends, however it ends.
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    close(_descriptor);
+    if (reason == EWOULDBLOCK) throw FolderInUse(Format("{0} is in use by another program", folder));
+    errno = reason;
+    ThrowFileError("lock", path);
+}
+
+FolderLock::~FolderLock() { close(_descriptor); }
 
 TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "thornmarch-XXXXXX") {
     if (!mkdtemp(_path.data())) ThrowFileError("create", _path);

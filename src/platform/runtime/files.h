@@ -21,6 +21,9 @@ std::optional<double> FileAgeInSeconds(const std::string& path);
 void RemovePath(const std::string& path);
 /// Folders that it creates are open to their owner only.
 void CreateFolders(const std::string& path);
+/// Renames a damaged file, or whatever stands where a folder should be, to the first of "PATH.damaged",
+/// "PATH.damaged-2" ... that no earlier copy has taken, and answers that name.
+std::string SetAsideDamaged(const std::string& path);
 /// The paths of all files below a folder that end so, sorted. A folder that is not there has none.
 List<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
 
@@ -31,6 +34,24 @@ std::string EndingOf(std::string_view path);
 
 /// The folder of the running program.
 std::string ProgramFolder();
+
+/// Holds a folder for this process alone while it lives, so that two programs do not write the same files. Throws
+/// `FolderInUse` when another one holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int _descriptor = -1;
+};
+
+class FolderInUse : public Error {
+public:
+    using Error::Error;
+};
 
 /// A new folder that is removed again with this object.
 class TemporaryFolder {

@@ -56,13 +56,6 @@ bool IsEmptyFile(const std::string& path) {
     return stat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size == 0;
 }
 
-/// The first name beside the file that no earlier copy has taken.
-std::string FreeDamagedName(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int number = 2; FileExists(name); ++number) name = Format("{0}.damaged-{1}", path, number);
-    return name;
-}
-
 List<std::string>& KeptKeys() {
     static List<std::string> keys;
     return keys;
@@ -84,7 +77,7 @@ Settings::Settings(const std::string& path, const List<std::string>& keptKeys) :
     } catch (const SettingsUnavailable&) {
         throw;
     } catch (const Error& error) {
-        throw SettingsUnavailable(Format("{0} ({1})", error.what(), path));
+        throw SettingsUnavailable(error.what());
     }
 }
 
@@ -118,7 +111,7 @@ void Settings::Open() {
     CreateFolders(FolderOf(_path));
     // SQLite gives its journal the permissions of this file.
     const int descriptor = open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) throw Error(Format("Cannot open the settings {0}: {1}", _path, std::strerror(errno)));
+    if (descriptor < 0) throw Error(Format("Settings: {0}", std::strerror(errno)));
     fchmod(descriptor, 0600);
     close(descriptor);
 
@@ -147,10 +140,11 @@ void Settings::ReadRows() {
 }
 
 void Settings::SetAside() {
-    const std::string aside = FreeDamagedName(_path);
-    if (std::rename(_path.c_str(), aside.c_str()) != 0) {
-        throw SettingsUnavailable(
-            Format("Cannot set the damaged settings {0} aside: {1}", _path, std::strerror(errno)));
+    std::string aside;
+    try {
+        aside = SetAsideDamaged(_path);
+    } catch (const Error& error) {
+        throw SettingsUnavailable(error.what());
     }
     // The journal belongs with its file, so that the copy can still be opened as it was.
     std::rename((_path + "-wal").c_str(), (aside + "-wal").c_str());

@@ -140,11 +140,22 @@ TEST(Settings, AFileThatCannotBeOpenedIsNotTakenForADamagedOne) {
     sqlite3_open(other.c_str(), &database);
     sqlite3_exec(database, "CREATE TABLE settings (name TEXT)", nullptr, nullptr, nullptr);
     sqlite3_close(database);
-    for (const std::string& path : {inPlace, other}) {
+    for (const auto& [path, reason] : {std::pair{inPlace, "Is a directory"}, std::pair{other, "no such column"}}) {
         EXPECT_THAT([&] { Settings settings(path, kKept); },
-                    testing::ThrowsMessage<SettingsUnavailable>(testing::HasSubstr(path)));
+                    testing::ThrowsMessage<SettingsUnavailable>(testing::HasSubstr(reason)));
         EXPECT_FALSE(FileExists(path + ".damaged")) << path;
     }
+}
+
+TEST(FolderLock, HoldsAFolderForOneHolderAtATime) {
+    const TemporaryFolder folder;
+    {
+        const FolderLock first(folder.Path());
+        EXPECT_THROW(FolderLock{folder.Path()}, FolderInUse);
+    }
+    EXPECT_NO_THROW(FolderLock{folder.Path()});
+    EXPECT_THAT([&] { FolderLock{folder.Path() + "/none"}; },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(folder.Path() + "/none/lock")));
 }
 
 TEST(Host, OpensOnlyWebAndMailLinks) {
