@@ -1,6 +1,7 @@
 #include "foundation/util.h"
 
 #include <bit>
+#include <cctype>
 #include <limits>
 
 #include "foundation/log.h"
@@ -104,7 +105,21 @@ std::string Util::GetPureFileName(std::string_view filePathName) {
     return name.substr(0, dot);
 }
 
-std::string Util::EscapeURL(std::string_view str) { return PercentEncode(str); }
+std::string Util::EscapeURL(std::string_view str) {
+    // Escaped as a web form escapes it, whose blank "+" then becomes "%20".
+    std::string escaped;
+    for (const char character : str) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || Contains("*-._", std::string_view(&character, 1))) {
+            escaped += character;
+        } else if (character == ' ') {
+            escaped += "%20";
+        } else {
+            escaped += Format("%{0:X2}", static_cast<int>(byte));
+        }
+    }
+    return escaped;
+}
 
 void Util::OpenEmail(std::string_view strAddress, std::string_view strSubject, std::string_view strBody) {
     if (strAddress.empty()) return;

@@ -61,6 +61,6 @@ TEST(Util, SplitsPathsAndEscapesMailLinks) {
     EXPECT_EQ(Util::GetFileName("bare.png"), "");
     EXPECT_THROW(Util::GetPureFileName("a.b/c"), Error);
 
-    Util::OpenEmail("help@example.org", "", "a b&c");
-    EXPECT_EQ(Host::Instance().LastLink(), "mailto:help@example.org?subject=&body=a%20b%26c");
+    Util::OpenEmail("help@example.org", "", "a b&c+d~*");
+    EXPECT_EQ(Host::Instance().LastLink(), "mailto:help@example.org?subject=&body=a%20b%26c%2Bd%7E*");
 }
