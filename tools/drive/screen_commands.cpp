@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "platform/animation/rig.h"
+#include "platform/animation/skeleton.h"
 #include "platform/desktop/rasteriser.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/draw_order.h"
@@ -44,6 +46,15 @@ const DriveCommand kExpectContains("expect-contains PATH TEXT...", [](Driver& dr
 
 const DriveCommand kExpectSprite("expect-sprite PATH NAME", [](Driver& driver, const DriveArguments& arguments) {
     ExpectReading(driver, arguments, [](const Node& node) { return node.Get<Sprite>().SpriteName(); });
+});
+
+// The figure that a node or the first skeleton below it shows, by the rig's name.
+const DriveCommand kExpectFigure("expect-figure PATH NAME", [](Driver& driver, const DriveArguments& arguments) {
+    ExpectReading(driver, arguments, [](const Node& node) -> std::string {
+        const Skeleton* skeleton = node.TryGet<Skeleton>();
+        if (!skeleton) skeleton = node.TryGetInChildren<Skeleton>(Inactive::Skip);
+        return skeleton && skeleton->GetRig() ? skeleton->GetRig()->Name() : "no figure";
+    });
 });
 
 const DriveCommand kExpectButton("expect-button PATH enabled|disabled",
