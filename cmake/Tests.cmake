@@ -37,6 +37,11 @@ foreach(scenario IN LISTS scenarios)
     set_tests_properties(${scenario} PROPERTIES TIMEOUT 600)
 endforeach()
 
+# A disk that fills up, on a small one of the test's own where the system allows it.
+add_test(NAME disk/full_disk COMMAND ${PROJECT_SOURCE_DIR}/tests/disk/run $<TARGET_FILE_DIR:thornmarch-drive>
+                                     ${PROJECT_SOURCE_DIR}/tests/disk/full_disk.scenario)
+set_tests_properties(disk/full_disk PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+
 # Walks in a real window, each under its own X server. Every step waits for its effect, so they run beside the other
 # tests.
 foreach(walk IN ITEMS first_hour beyond_the_town new_account town_and_heroes shop_to_guild start_up_problems)

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "platform/runtime/files.h"
 #include "platform/runtime/random.h"
 #include "tools/drive/script.h"
@@ -8,6 +12,11 @@ namespace {
 
 std::string InDataFolder(Driver& driver, const std::string& path) { return driver.Options().dataFolder + "/" + path; }
 
+/// Only a disk made for the test is filled, such as a small tmpfs.
+constexpr std::uint64_t kLargestDiskToFill = 256ull << 20;
+
+std::string FillerOf(Driver& driver) { return InDataFolder(driver, "filler"); }
+
 std::string Noise(std::size_t size) {
     Random random(size);
     std::string bytes(size, '\0');
@@ -15,30 +24,57 @@ std::string Noise(std::size_t size) {
     return bytes;
 }
 
-const DriveCommand kDamage("damage FILE noise|empty|half|folder|file",
+void Damage(const std::string& path, const std::string& how) {
+    if (how == "noise") {
+        WriteFile(path, Noise(4096));
+    } else if (how == "empty") {
+        WriteFile(path, "");
+    } else if (how == "half") {
+        const std::string bytes = ReadFile(path);
+        WriteFile(path, bytes.substr(0, bytes.size() / 2));
+    } else if (how == "folder") {
+        RemovePath(path);
+        CreateFolders(path + "/inside");
+    } else if (how == "gone") {
+        RemovePath(path);
+    } else if (how == "file") {
+        RemovePath(path);
+        WriteFile(path, "not a folder");
+    } else {
+        throw Error("no such damage: " + how);
+    }
+    for (const char* journal : {"-wal", "-shm"}) RemovePath(path + journal);
+}
+
+/// FILE may end in "/*" for every file below a folder, such as the cached versions of a package.
+const DriveCommand kDamage("damage FILE noise|empty|half|gone|folder|file",
                            [](Driver& driver, const DriveArguments& arguments) {
                                if (driver.IsRunning())
-                                   throw Error("damage the files after a restart, while the client is stopped");
+                                   throw Error("damage files after a restart, with the client stopped");
                                const std::string path = InDataFolder(driver, arguments[0]);
-                               const std::string& how = arguments[1];
-                               if (how == "noise") {
-                                   WriteFile(path, Noise(4096));
-                               } else if (how == "empty") {
-                                   WriteFile(path, "");
-                               } else if (how == "half") {
-                                   const std::string bytes = ReadFile(path);
-                                   WriteFile(path, bytes.substr(0, bytes.size() / 2));
-                               } else if (how == "folder") {
-                                   RemovePath(path);
-                                   CreateFolders(path + "/inside");
-                               } else if (how == "file") {
-                                   RemovePath(path);
-                                   WriteFile(path, "not a folder");
-                               } else {
-                                   throw Error("no such damage: " + how);
-                               }
-                               for (const char* journal : {"-wal", "-shm"}) RemovePath(path + journal);
+                               if (!path.ends_with("/*")) return Damage(path, arguments[1]);
+                               const List<std::string> files = ListFiles(path.substr(0, path.size() - 2));
+                               if (files.empty()) throw Error("there are no files at " + arguments[0]);
+                               for (const std::string& file : files) Damage(file, arguments[1]);
                            });
+
+const DriveCommand kFillDisk("fill-disk", [](Driver& driver, const DriveArguments&) {
+    struct statvfs disk{};
+    if (statvfs(driver.Options().dataFolder.c_str(), &disk) != 0 ||
+        std::uint64_t(disk.f_blocks) * disk.f_frsize > kLargestDiskToFill) {
+        throw Error("fill-disk fills only a small disk made for the test (tests/disk/run)");
+    }
+    const int descriptor = open(FillerOf(driver).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw Error("cannot make " + FillerOf(driver));
+    for (std::size_t chunk = 1 << 20; chunk > 0; chunk /= 4) {
+        const std::string zeros(chunk, '\0');
+        while (write(descriptor, zeros.data(), zeros.size()) > 0) {
+        }
+    }
+    close(descriptor);
+});
+
+const DriveCommand kFreeDisk("free-disk", [](Driver& driver, const DriveArguments&) { RemovePath(FillerOf(driver)); });
 
 const DriveCommand kExpectFile("expect-file FILE", [](Driver& driver, const DriveArguments& arguments) {
     if (!FileExists(InDataFolder(driver, arguments[0]))) throw Error(arguments[0] + " is not in the data folder");

@@ -1,6 +1,7 @@
 #include "app/account/player_files.h"
 
 #include "design/table_manager.h"
+#include "platform/services/host.h"
 #include "platform/services/settings.h"
 #include "ui/messages/msg_box.h"
 
@@ -14,12 +15,16 @@ constexpr int kTextNewAccount = 9610004;
 constexpr int kTextDiskFull = 9610005;
 constexpr int kTextIdentityNotKept = 9610006;
 constexpr int kTextCannotSave = 9610007;
+constexpr int kTextDownloadsNoRoom = 9610008;
+constexpr int kTextDownloadsNotKept = 9610009;
+constexpr int kTextDownloadsDamaged = 9610010;
 
 const char* const kIdentityKeys[] = {"Option_GuestID", "Option_LastLoginID", "Option_LastLoginType"};
 
 /// What the player has been told in this run.
 struct Told {
     bool diskFull = false;
+    bool cannotSave = false;
     bool mended = false;
 };
 
@@ -49,8 +54,12 @@ void AskAboutLostSettings(std::function<void()> then) {
 void PlayerFiles::Watch() {
     Settings& settings = Settings::Instance();
     settings.onWriteFailed = [folder = settings.Folder()](const std::string& reason) {
-        if (Contains(reason, "disk is full") || Contains(reason, "No space left")) return TellDiskFull(folder);
-        MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
+        // Told a frame later, so that a screen that says more about the same failure comes first.
+        MsgBox::Instance().Delay(0, [folder, reason] {
+            if (Contains(reason, "disk is full") || Contains(reason, "No space left")) return TellDiskFull(folder);
+            if (!std::exchange(HasTold().cannotSave, true))
+                MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
+        });
     };
 }
 
@@ -65,15 +74,32 @@ void PlayerFiles::CheckSettings(std::function<void()> then) {
     then();
 }
 
-bool PlayerFiles::KeepsIdentity(std::function<void()> whenNot) {
+bool PlayerFiles::IsIdentitySaved() {
     Settings& settings = Settings::Instance();
     settings.SaveNow();
-    if (std::ranges::all_of(kIdentityKeys, [&](const char* key) { return settings.IsSaved(key); })) return true;
-    MsgBox::Tell(Format(Tables().CommonString(kTextIdentityNotKept), settings.Folder()), std::move(whenNot));
+    return std::ranges::all_of(kIdentityKeys, [&](const char* key) { return settings.IsSaved(key); });
+}
+
+bool PlayerFiles::KeepsIdentity(std::function<void()> whenNot) {
+    if (IsIdentitySaved()) return true;
+    HasTold().diskFull = true;
+    MsgBox::Tell(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()),
+                 std::move(whenNot));
     return false;
 }
 
+std::string PlayerFiles::DownloadNotKept(const std::string& reason, bool isDiskFull) {
+    const std::string folder = Host::Instance().Facts().cacheFolder;
+    if (isDiskFull) return Format(Tables().CommonString(kTextDownloadsNoRoom), folder);
+    return Format(Tables().CommonString(kTextDownloadsNotKept), folder, reason);
+}
+
+std::string PlayerFiles::DamagedDownloads(const List<std::string>& names) {
+    return Format(Tables().CommonString(kTextDownloadsDamaged), Join(names, ", "));
+}
+
 void PlayerFiles::TellNoRoomForAccount() {
+    HasTold().diskFull = true;
     MsgBox::Tell(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()));
 }
 

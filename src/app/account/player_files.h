@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/list.h"
+
 /// The files that the game keeps on the player's device, and what the player is told when they fail: a damaged
 /// settings file, a disk that is full, a download folder that cannot be written.
 namespace PlayerFiles {
@@ -14,12 +16,20 @@ void Watch();
 /// with one from which nothing could be restored. Runs `then` once there is a store to go on with.
 void CheckSettings(std::function<void()> then);
 
+/// Whether the identity that logins use is on the disk as it stands in memory.
+bool IsIdentitySaved();
+
 /// Whether the identity that a login is about to use is on the disk. If it is not, the player is told that the disk is
 /// full, and `whenNot` runs once the box is closed.
 bool KeepsIdentity(std::function<void()> whenNot);
 
 /// The disk cannot keep a new account now.
 void TellNoRoomForAccount();
+
+/// What to tell of a download that could not be written to the cache.
+std::string DownloadNotKept(const std::string& reason, bool isDiskFull);
+/// What to tell of downloaded packages that the device kept damaged, and which are fetched again.
+std::string DamagedDownloads(const List<std::string>& names);
 
 /// Once a run: the disk that holds `folder` is full.
 void TellDiskFull(const std::string& folder);

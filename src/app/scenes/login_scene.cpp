@@ -60,9 +60,11 @@ Integer EnvironmentNumber(std::string_view key, Integer whenEmpty) {
     return value.empty() ? whenEmpty : ParseInteger<Integer>(value);
 }
 
-void FailToTitle(int textId) {
-    MsgBox::ChangeLabelYes(MsgBox::Tell(Tables().CommonString(textId), &SceneDirector::ReturnToTitle), kTextConfirm);
+void FailToTitle(const std::string& text) {
+    MsgBox::ChangeLabelYes(MsgBox::Tell(text, &SceneDirector::ReturnToTitle), kTextConfirm);
 }
+
+void FailToTitle(int textId) { FailToTitle(Tables().CommonString(textId)); }
 
 /// A box that stays whatever is pressed, because the player cannot go on.
 Node& ShowDeadEnd(const std::string& text, void (*onPress)()) {
@@ -111,9 +113,13 @@ LoginType LoginTypeOfDevice() {
 
 void AskToResetAccount() {
     MsgBox::Ask("Reset Account?", [] {
-        // A new account that the disk cannot keep would be gone at the next start, and the old one with it.
-        if (!Settings::Instance().SaveNow()) return PlayerFiles::TellNoRoomForAccount();
+        const std::string guest = Global::GuestID();
         Global::SetGuestID("");
+        // The account would come back at the next start, and the new one be lost then.
+        if (!PlayerFiles::IsIdentitySaved()) {
+            Global::SetGuestID(guest);
+            return PlayerFiles::TellNoRoomForAccount();
+        }
         WebConnector::init();
         SceneDirector::ReturnToTitle();
     });
@@ -222,7 +228,9 @@ void LoginScene::callBackPatch(PatchManager::PATCH_STATE state) {
     Screen().Show("State", state != UPDATE_PATCH);
     if (PatchManager::IsError(state)) {
         Log::Format("Patch Error : {0}", state);
-        FailToTitle(kTextPatchFailed);
+        const PatchManager& patch = PatchManager::Instance();
+        if (patch.StoreProblem().empty()) return FailToTitle(kTextPatchFailed);
+        FailToTitle(PlayerFiles::DownloadNotKept(patch.StoreProblem(), patch.IsDiskFull()));
     } else if (state == GET_PATCH_CHECK) {
         if (PatchManager::Instance().CheckExistPatch()) AskToPatch();
     } else if (state == END) {
@@ -249,7 +257,8 @@ void LoginScene::EndPreLoad(const List<std::string>& failedNames) {
     if (failedNames.empty()) return Run(&LoginScene::DataLoad);
     for (const std::string& name : failedNames) PackageCache::ClearAllCachedVersions(name);
     Log::Normal("_failedLoadAssetBundle Error");
-    FailToTitle(kTextPatchFailed);
+    // The packages were on the device, so it is one of its files that failed, not the connection.
+    FailToTitle(Tables().CommonString(kTextPatchFailed) + "\n\n" + PlayerFiles::DamagedDownloads(failedNames));
 }
 
 void LoginScene::DataLoad() {

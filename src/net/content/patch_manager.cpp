@@ -5,6 +5,7 @@
 #include "platform/network/http.h"
 #include "platform/packages/manifest.h"
 #include "platform/packages/package_cache.h"
+#include "platform/runtime/files.h"
 #include "ui/scene_component.h"
 
 namespace {
@@ -16,20 +17,25 @@ constexpr int kTextPatchProgress = 100021;
 /// A package may take long over a slow line, so only a stall ends its download.
 constexpr float kWhileItFlows = 0;
 
-bool CachePackage(const AssetBundleData& entry, const HttpRequest& request) try {
-    if (!request.Succeeded()) throw Error(request.ErrorText());
-    PackageCache::Store(entry._assetbundleName, entry._hash, request.Body());
-    return true;
-} catch (const Error& error) {
-    Log::Warning(Format("Download Failed - {0}: {1}", entry._assetbundleName, error.what()));
-    return false;
-}
-
 std::string PackageAddress(const AssetBundleData& entry) {
     return DataContainer::Instance().MakeAssetBundleURL(entry._assetbundleName);
 }
 
 }  // namespace
+
+bool PatchManager::CachePackage(const AssetBundleData& entry, const HttpRequest& request) try {
+    if (!request.Succeeded()) throw Error(request.ErrorText());
+    PackageCache::Store(entry._assetbundleName, entry._hash, request.Body());
+    return true;
+} catch (const FileError& error) {
+    Log::Warning(Format("Download Not Kept - {0}: {1}", entry._assetbundleName, error.what()));
+    _storeProblem = error.what();
+    _isDiskFull = error.IsDiskFull();
+    return false;
+} catch (const Error& error) {
+    Log::Warning(Format("Download Failed - {0}: {1}", entry._assetbundleName, error.what()));
+    return false;
+}
 
 PatchManager& PatchManager::Instance() { return SceneComponent<PatchManager>("PatchManager"); }
 
@@ -46,6 +52,7 @@ std::uint32_t PatchManager::GetAssetBundleCRC(std::string_view name) const {
 
 void PatchManager::CheckPatchInfo(PatchDelegate del) {
     if (del) _delegate = std::move(del);
+    _storeProblem.clear();
     UpdatePatchState(PATCH_STATE::NONE);
     DataContainer::Instance().ClearAssetBundleDataList();
     StartRoutine(GetPatchInfo());
@@ -147,7 +154,7 @@ Routine PatchManager::DownLoadList() {
 
 void PatchManager::UpdatePatchState(PATCH_STATE state) {
     _state = state;
-    if (IsError(state) && RetryPatch(state)) return;
+    if (IsError(state) && _storeProblem.empty() && RetryPatch(state)) return;
     if (const PatchDelegate report = _delegate) report(state);
     if (state == PATCH_STATE::END && _patchState) _patchState->Destroy();
 }

@@ -16,7 +16,7 @@
 namespace {
 
 [[noreturn]] void ThrowFileError(const char* action, const std::string& path) {
-    throw Error(Format("Cannot {0} {1}: {2}", action, path, std::strerror(errno)));
+    throw FileError(Format("Cannot {0} {1}: {2}", action, path, std::strerror(errno)), errno);
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -29,6 +29,8 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 }
 
 }  // namespace
+
+bool FileError::IsDiskFull() const { return code == ENOSPC || code == EDQUOT; }
 
 std::string ReadFile(const std::string& path) {
     if (auto bytes = TryReadFile(path)) return *std::move(bytes);
@@ -49,11 +51,14 @@ void WriteFile(const std::string& path, std::string_view bytes) {
     const int descriptor = mkstemp(partial.data());
     if (descriptor < 0) ThrowFileError("write", path);
     // On the disk before the rename, so that a loss of power leaves the old file or the whole new one.
-    const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
-    if (close(descriptor) != 0 || !written || rename(partial.c_str(), path.c_str()) != 0) {
-        unlink(partial.c_str());
-        ThrowFileError("write", path);
-    }
+    int reason = 0;
+    if (!WriteAll(descriptor, bytes) || fsync(descriptor) != 0) reason = errno;
+    if (close(descriptor) != 0 && reason == 0) reason = errno;
+    if (reason == 0 && rename(partial.c_str(), path.c_str()) != 0) reason = errno;
+    if (reason == 0) return;
+    unlink(partial.c_str());
+    errno = reason;
+    ThrowFileError("write", path);
 }
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }

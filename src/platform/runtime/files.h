@@ -7,7 +7,15 @@
 
 #include "platform/runtime/list.h"
 
-// Whole files by path. A failure throws an `Error` that names the file.
+// Whole files by path. A failure throws a `FileError` that names the file.
+
+class FileError : public Error {
+public:
+    FileError(const std::string& what, int code) : Error(what), code(code) {}
+    /// The system's reason, as `errno`.
+    int code;
+    bool IsDiskFull() const;
+};
 
 std::string ReadFile(const std::string& path);
 /// Nothing when the file cannot be read.

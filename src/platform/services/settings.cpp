@@ -160,10 +160,11 @@ void Settings::StartAfresh() {
     _values = held;
     _health = SettingsHealth::Sound;
     _isSaving = false;
-    Save({}, [] {});
+    Save([] {});
 }
 
 void Settings::MendFromKept(const std::optional<Values>& kept) {
+    _keptOnDisk = KeptValues();
     bool isMended = false, isKeptBehind = !kept;
     for (const std::string& key : _keptKeys) {
         const Value* held = _values.Find(key);
@@ -179,7 +180,7 @@ void Settings::MendFromKept(const std::optional<Values>& kept) {
     if (!isMended && !isKeptBehind) return;
     // Writes both files whole again.
     _isSaving = false;
-    Save({}, [] {});
+    Save([] {});
 }
 
 std::optional<Settings::Values> Settings::ReadKept() const {
@@ -232,7 +233,7 @@ float Settings::GetFloat(std::string_view key, float fallback) const {
 
 void Settings::DeleteKey(std::string_view key) {
     if (!_values.Remove(key)) return;
-    Save({std::string(key)}, [&] {
+    Save([&] {
         if (IsKept(key)) WriteKept();
         Run("DELETE FROM settings WHERE key = ?", {key});
     });
@@ -240,7 +241,7 @@ void Settings::DeleteKey(std::string_view key) {
 
 void Settings::DeleteAll() {
     _values.Clear();
-    Save(_keptKeys, [&] {
+    Save([&] {
         WriteKept();
         Run("DELETE FROM settings");
     });
@@ -254,34 +255,43 @@ const std::string* Settings::Read(std::string_view key, Type type) const {
 void Settings::Write(std::string_view key, const Value& value) {
     if (const Value* held = _values.Find(key); held && *held == value) return;
     _values.Set(key, value);
-    Save({std::string(key)}, [&] {
+    Save([&] {
         // The kept copy goes first: a store that is written without it would be older than its copy.
         if (IsKept(key)) WriteKept();
         Run("REPLACE INTO settings VALUES (?, ?, ?)", {key, ToString(value.type), value.text});
     });
 }
 
-bool Settings::IsSaved(std::string_view key) const { return !_unsaved.Contains(std::string(key)); }
+bool Settings::IsSaved(std::string_view key) const {
+    const Value* held = _values.Find(key);
+    const Value* saved = _keptOnDisk.Find(key);
+    return held && saved ? *held == *saved : !held && !saved;
+}
+
+Settings::Values Settings::KeptValues() const {
+    Values kept;
+    for (const std::string& key : _keptKeys) {
+        if (const Value* value = _values.Find(key)) kept.Set(key, *value);
+    }
+    return kept;
+}
 
 bool Settings::SaveNow() {
     if (_isSaving) return true;
-    Save({}, [] {});
+    Save([] {});
     return _isSaving;
 }
 
-void Settings::Save(const List<std::string>& keys, const std::function<void()>& change) {
+void Settings::Save(const std::function<void()>& change) {
     if (!_database) return;
     try {
         _isSaving ? change() : SaveEverything();
         if (_isFailing) WriteLog(LogLevel::Normal, "Settings: saved again");
         _isSaving = true;
         _isFailing = false;
-        _unsaved.clear();
+        _keptOnDisk = KeptValues();
     } catch (const Error& error) {
         _isSaving = false;
-        for (const std::string& key : keys) {
-            if (!_unsaved.Contains(key)) _unsaved.Add(key);
-        }
         if (std::exchange(_isFailing, true)) return;
         WriteLog(LogLevel::Warning,
                  Format("{0}; the settings are kept in memory until they can be saved", error.what()));

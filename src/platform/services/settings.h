@@ -65,7 +65,7 @@ public:
     /// False from a write that did not reach the disk until one does. Values are kept in memory meanwhile, and the
     /// next write that succeeds saves them all.
     bool IsSaving() const { return !_isFailing; }
-    /// Whether the key's value is the one on the disk.
+    /// Whether a kept key's value is the one on the disk.
     bool IsSaved(std::string_view key) const;
     /// Tries again to save what is owed. True when everything is saved.
     bool SaveNow();
@@ -95,7 +95,8 @@ private:
     const std::string* Read(std::string_view key, Type type) const;
     void Write(std::string_view key, const Value& value);
     /// Runs the writes of one change, after the ones that failed before it.
-    void Save(const List<std::string>& keys, const std::function<void()>& change);
+    void Save(const std::function<void()>& change);
+    Values KeptValues() const;
     void SaveEverything();
     void Run(const char* text, std::initializer_list<std::string_view> parameters = {});
 
@@ -109,6 +110,6 @@ private:
     bool _isSaving = true;
     /// From a failed write until one succeeds, so that a run of failures is reported once.
     bool _isFailing = false;
-    /// The keys whose change has not reached the disk.
-    List<std::string> _unsaved;
+    /// The kept keys as the disk holds them.
+    Values _keptOnDisk;
 };
