@@ -40,7 +40,10 @@ endforeach()
 # A disk that fills up, on a small one of the test's own where the system allows it.
 add_test(NAME disk/full_disk COMMAND ${PROJECT_SOURCE_DIR}/tests/disk/run $<TARGET_FILE_DIR:thornmarch-drive>
                                      ${PROJECT_SOURCE_DIR}/tests/disk/full_disk.scenario)
+add_test(NAME disk/read_only_cache COMMAND ${PROJECT_SOURCE_DIR}/tests/disk/run $<TARGET_FILE_DIR:thornmarch-drive>
+                                           ${PROJECT_SOURCE_DIR}/tests/disk/read_only_cache.scenario)
 set_tests_properties(disk/full_disk PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+set_tests_properties(disk/read_only_cache PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 ENVIRONMENT READ_ONLY_CACHE=1)
 
 # Walks in a real window, each under its own X server. Every step waits for its effect, so they run beside the other
 # tests.

@@ -2,6 +2,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/desktop/client.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/random.h"
 #include "tools/drive/script.h"
@@ -75,6 +76,20 @@ const DriveCommand kFillDisk("fill-disk", [](Driver& driver, const DriveArgument
 });
 
 const DriveCommand kFreeDisk("free-disk", [](Driver& driver, const DriveArguments&) { RemovePath(FillerOf(driver)); });
+
+const DriveCommand kExpectStartProblem("expect-start-problem TEXT...", [](Driver& driver,
+                                                                          const DriveArguments& arguments) {
+    if (driver.IsRunning()) throw Error("the client has started already");
+    try {
+        driver.Start();
+    } catch (const StartUpProblem& problem) {
+        driver.Stop();
+        if (!Contains(problem.what(), arguments[0]))
+            throw Error(Format("the client could not start: {0}", problem.what()));
+        return;
+    }
+    throw Error("the client started");
+});
 
 const DriveCommand kExpectFile("expect-file FILE", [](Driver& driver, const DriveArguments& arguments) {
     if (!FileExists(InDataFolder(driver, arguments[0]))) throw Error(arguments[0] + " is not in the data folder");
