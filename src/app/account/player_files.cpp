@@ -26,9 +26,23 @@ struct Told {
     bool diskFull = false;
     bool cannotSave = false;
     bool mended = false;
+    /// The notice of a full disk, which a screen that says more of the same failure takes the place of.
+    Handle<Node> diskFullBox;
 };
 
 Told& HasTold() { return Service<Told>(); }
+
+/// For a screen that says more of a full disk than the plain notice, which it takes the place of.
+void TakeOverDiskFullNotice() {
+    Told& told = HasTold();
+    told.diskFull = true;
+    if (told.diskFullBox) MsgBox::Instance().Close(*told.diskFullBox, true, PopupAnimation::None);
+}
+
+void TellInsteadOfDiskFull(const std::string& text, std::function<void()> then = {}) {
+    TakeOverDiskFullNotice();
+    MsgBox::Tell(text, std::move(then));
+}
 
 void AskAboutLostSettings(std::function<void()> then) {
     const std::string path = Settings::Instance().DamagedPath();
@@ -54,12 +68,9 @@ void AskAboutLostSettings(std::function<void()> then) {
 void PlayerFiles::Watch() {
     Settings& settings = Settings::Instance();
     settings.onWriteFailed = [folder = settings.Folder()](const std::string& reason) {
-        // Told a frame later, so that a screen that says more about the same failure comes first.
-        MsgBox::Instance().Delay(0, [folder, reason] {
-            if (Contains(reason, "disk is full") || Contains(reason, "No space left")) return TellDiskFull(folder);
-            if (!std::exchange(HasTold().cannotSave, true))
-                MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
-        });
+        if (Contains(reason, "disk is full") || Contains(reason, "No space left")) return TellDiskFull(folder);
+        if (!std::exchange(HasTold().cannotSave, true))
+            MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
     };
 }
 
@@ -90,7 +101,10 @@ bool PlayerFiles::KeepsIdentity(std::function<void()> whenNot) {
 
 std::string PlayerFiles::DownloadNotKept(const std::string& reason, bool isDiskFull) {
     const std::string folder = Host::Instance().Facts().cacheFolder;
-    if (isDiskFull) return Format(Tables().CommonString(kTextDownloadsNoRoom), folder);
+    if (isDiskFull) {
+        TakeOverDiskFullNotice();
+        return Format(Tables().CommonString(kTextDownloadsNoRoom), folder);
+    }
     return Format(Tables().CommonString(kTextDownloadsNotKept), folder, reason);
 }
 
@@ -99,11 +113,10 @@ std::string PlayerFiles::DamagedDownloads(const List<std::string>& names) {
 }
 
 void PlayerFiles::TellNoRoomForAccount() {
-    HasTold().diskFull = true;
-    MsgBox::Tell(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()));
+    TellInsteadOfDiskFull(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()));
 }
 
 void PlayerFiles::TellDiskFull(const std::string& folder) {
     if (std::exchange(HasTold().diskFull, true)) return;
-    MsgBox::Tell(Format(Tables().CommonString(kTextDiskFull), folder));
+    HasTold().diskFullBox = MsgBox::Tell(Format(Tables().CommonString(kTextDiskFull), folder));
 }
