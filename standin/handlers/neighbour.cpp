@@ -3,10 +3,12 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/table_manager.h"
+#include "features/events/event_prices.h"
 #include "features/world/expedition/expedition_records.h"
 #include "foundation/util.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"
+#include "standin/handlers/city_parts.h"
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/ranking_parts.h"
@@ -73,21 +75,23 @@ struct QuickExpeditionSlots : Record {
     RECORD(Record, _slots)
 };
 
-/// The honour grade's price, lowered by the unions that the account has established.
+/// The honour grade's price, lowered by the unions that the account has established and by the buff that runs now.
 std::int64_t ExpeditionPrice(Account& account) {
     const auto grade = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
     Require(grade != nullptr, "No honour grade");
     List<UnionDataParam> unions;
     for (const auto& [unionId, data] : account.Part<Unions>()._byId) unions.Add(*data);
-    return UnionManager::CalcUnionValue(unions, grade->_worldExplorePrice, UnionManager::FunctionType::Expedition_Cost);
+    const auto beforeEvents = ToInt32(
+        UnionManager::CalcUnionValue(unions, grade->_worldExplorePrice, UnionManager::FunctionType::Expedition_Cost));
+    return LowerByBuff(beforeEvents, BuffOf(account, EventBuff::type::down_expedition_gold_price));
 }
 
 const Handler kMatchExpedition("content/Expedition/ExpeditionMatching/",
                                [](Account& account, const ExpeditionMatchingParamInput& in,
                                   ExpeditionMatchingParamOutput& out) {
-                                   const std::int64_t price = ExpeditionPrice(account);
-                                   Require(in._reqGold == price, "Not the price of an expedition");
-                                   account.Take(CurrencyId::kGold, price);
+                                   // The search costs what the account's grade, unions and buffs say, whatever
+                                   // the client names.
+                                   account.Take(CurrencyId::kGold, ExpeditionPrice(account));
                                    out._expeditionUserId = Neighbour::kUserId;
                                    StampPurse(account, out);
                                });

@@ -65,7 +65,7 @@ TEST_F(StandInTrust, MatchesCostWhatTheTablesSay) {
     EXPECT_EQ(match(matchPrice - 1), WWWState::STATE_ERROR);
     EXPECT_EQ(match(matchPrice), WWWState::STATE_SUCCESS);
 
-    // An expedition costs the honour grade's price, lowered by the unions established, as the client works it out.
+    // An expedition costs the honour grade's price, lowered by the unions established, whatever the client names.
     List<UnionDataParam> unions;
     for (const auto& data : Post<GetUnionParamOutput>("content/union/getUnion/", "{}")._listData) unions.Add(*data);
     const std::int64_t searchPrice =
@@ -77,8 +77,7 @@ TEST_F(StandInTrust, MatchesCostWhatTheTablesSay) {
         input._reqGold = static_cast<int>(gold);
         return Send<ExpeditionMatchingParamOutput>("content/Expedition/ExpeditionMatching/", input)._result;
     };
-    EXPECT_EQ(search(0), WWWState::STATE_ERROR);
-    EXPECT_EQ(search(searchPrice), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(search(0), WWWState::STATE_SUCCESS);
     EXPECT_EQ(LogIn()._gold, profile._gold - matchPrice - searchPrice);
 }
 
