@@ -20,6 +20,13 @@ inline void Require(bool condition, const std::string& why, WWWState result = WW
     if (!condition) throw Refusal(result, why);
 }
 
+/// The design row that a request names, which the tables may not have.
+template <class Row>
+const Row& RequireRow(const Shared<Row>& row, std::string_view what) {
+    Require(row != nullptr, Format("There is no {0} of that id", what));
+    return *row;
+}
+
 /// One saved player. What only one feature needs is a `Part`, declared in that feature's own file.
 class Account : public Record {
 public:
@@ -68,13 +75,16 @@ public:
     std::string _start;
     /// Hashes of the login ids that lead here.
     List<std::string> _logins;
+    /// Those of them that a social network gave, by which other players may find this one among their friends.
+    List<std::string> _socialLogins;
     /// What the connect answer says.
     ConnectParamOutPut _profile;
     List<Hero> _heroes;
     List<Beast> _monsters;
     List<Shared<Item>> _items;
     List<Area> _areas;
-    RECORD(Record, _start, _logins, _profile, _heroes, _monsters, _items, _areas, _lastIndex, _otherPoints, _parts)
+    RECORD(Record, _start, _logins, _socialLogins, _profile, _heroes, _monsters, _items, _areas, _lastIndex,
+           _otherPoints, _parts)
 
 private:
     static constexpr std::int64_t kIndexesPerAccount = 1'000'000;

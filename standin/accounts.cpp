@@ -67,7 +67,14 @@ Account* Accounts::FindByLogin(std::string_view userKey) {
     return Find([hash = LoginHash(userKey)](const Account& account) { return account._logins.Contains(hash); });
 }
 
-void Accounts::AddLogin(Account& account, std::string_view userKey) { account._logins.Add(LoginHash(userKey)); }
+Account* Accounts::FindBySocialLogin(std::string_view userKey) {
+    return Find([hash = LoginHash(userKey)](const Account& account) { return account._socialLogins.Contains(hash); });
+}
+
+void Accounts::AddLogin(Account& account, std::string_view userKey, bool isSocial) {
+    account._logins.Add(LoginHash(userKey));
+    if (isSocial) account._socialLogins.Add(LoginHash(userKey));
+}
 
 std::string Accounts::OpenSession(const Account& account) {
     _latestUserId = account.UserId();

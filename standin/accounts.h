@@ -21,9 +21,11 @@ public:
     Account& Latest() { return Get(_latestUserId); }
 
     Account* FindByLogin(std::string_view userKey);
+    /// Only by a login id that a social network gave: the others are as good as passwords.
+    Account* FindBySocialLogin(std::string_view userKey);
     /// Why the account files that could not be read were not; empty when all were.
     const List<std::string>& Damaged() const { return _damaged; }
-    static void AddLogin(Account& account, std::string_view userKey);
+    static void AddLogin(Account& account, std::string_view userKey, bool isSocial = false);
     /// A new request key, which replaces the account's previous one.
     std::string OpenSession(const Account& account);
     Account& OfSession(std::string_view requestKey);

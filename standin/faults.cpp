@@ -38,6 +38,10 @@ const StandInCommand kUnhandled("unhandled", [](const StandInCommand::Words&) {
     return Join(std::exchange(Traffic::Instance().unhandledPaths, {}), ", ");
 });
 
+const StandInCommand kErrors("errors", [](const StandInCommand::Words&) {
+    return Join(std::exchange(Traffic::Instance().handlerErrors, {}), "\n");
+});
+
 }  // namespace
 
 Fault Traffic::Admit(const std::string& request) {

@@ -23,4 +23,6 @@ struct Traffic {
     List<std::string> requests;
     List<Fault> faults;
     List<std::string> unhandledPaths;
+    /// What handlers threw that no `Require` had refused: a fault of the stand-in's own, with its path.
+    List<std::string> handlerErrors;
 };

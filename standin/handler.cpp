@@ -1,5 +1,7 @@
 #include "standin/handler.h"
 
+#include "standin/faults.h"
+
 namespace {
 
 std::string AsOneChange(const std::function<std::string()>& action) {
@@ -28,7 +30,11 @@ std::optional<std::string> Handler::Answer(std::string_view path, JsonValue enve
         return AsOneChange([&] { return (*run)(member("requestKey"), member("inputParam")); });
     } catch (const std::exception& error) {
         WWWParamOutput output;
-        if (const auto* refusal = dynamic_cast<const Refusal*>(&error)) output._result = refusal->Result();
+        if (const auto* refusal = dynamic_cast<const Refusal*>(&error)) {
+            output._result = refusal->Result();
+        } else {
+            Traffic::Instance().handlerErrors.Add(Format("{0}: {1}", path, error.what()));
+        }
         if (output._result == WWWState::STATE_ERROR) {
             WriteLog(LogLevel::Error, Format("Stand-in: {0}: {1}", path, error.what()));
         }

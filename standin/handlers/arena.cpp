@@ -350,9 +350,8 @@ void PayForSearch(Account& account, const PvpMatchingInput& in) {
     case Consume::money: {
         // The price is that of the player's grade, whatever the client names.
         const auto grade = Tables().getRankByPoint(account.Part<Arena>()._season._rankPoint);
-        const int price = grade ? grade->_goldPlayPrice : 0;
-        Require(price > 0 && in._goldAmount == price, "Not the price of a match for gold");
-        account.Take(CurrencyId::kGold, price);
+        Require(grade && grade->_goldPlayPrice > 0, "A match for gold has a price");
+        account.Take(CurrencyId::kGold, grade->_goldPlayPrice);
         break;
     }
     case Consume::cash: account.Take(CurrencyId::kCash, Tables().GameConfigInt("RANKING_CHANGEPRICE")); break;

@@ -82,14 +82,15 @@ void InitBattlePass(Account& account, const WWWParamInput&, InitBattlePassParamO
 void ClaimMissionPoints(Account& account, const RewardBattlePassMissionParamInput& in,
                         RewardBattlePassMissionParamOutput& out) {
     auto& season = Season(account);
-    const auto held = season._missions.At(in._missionId);
+    const auto* held = season._missions.Find(in._missionId);
+    Require(held != nullptr, "Not one of the season's missions");
     const auto design = TableManager::Get<DesignBattlePassMissionList>().GetData(in._missionId);
-    Require(design && held->_val >= design->_missionValue && !held->_isReward, "Not completed, or collected");
-    held->_isReward = true;
+    Require(design && (*held)->_val >= design->_missionValue && !(*held)->_isReward, "Not completed, or collected");
+    (*held)->_isReward = true;
     AddPoints(season, design->_rewardValue);
     out._point = season._data._totalPoint;
     out._bonusPoint = season._data._bonusPoint;
-    out._missionData = held;
+    out._missionData = *held;
 }
 
 Shared<BattlePassReward> ClaimsOf(BattlePassSeason& season, int level) {

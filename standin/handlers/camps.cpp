@@ -99,7 +99,7 @@ const AccountSeed kCampSites([](Account& account) {
 
 const Handler kConstructCamp("content/camp/constructCamp/", [](Account& account, const ConstructWorldCampParamInput& in,
                                                                ConstructWorldCampParamOutput& out) {
-    const DesignWorldCampData& design = *Tables().GetDesignWorldCamp(in._campId);
+    const DesignWorldCampData& design = RequireRow(Tables().GetDesignWorldCamp(in._campId), "camp");
     account.Take(design._buildPriceType, design._buildPrice);
     out._camp = PitchCamp(account, in._worldId, in._campId);
     out._items = account.Changes();
@@ -157,7 +157,7 @@ const Handler kBuyCampSkill("content/camp/buyCampBaseBattleSkill/", [](Account& 
                                                                        BuyCampBaseBattleSkillAck& out) {
     out._camp = OwnCamp(account, in._campIdx);
     Require(!out._camp->_skillIds.Contains(in._campBuffId), "Already bought");
-    const DesignWorldCampBuffData& buff = *Tables().GetCampBuff(in._campBuffId);
+    const DesignWorldCampBuffData& buff = RequireRow(Tables().GetCampBuff(in._campBuffId), "camp skill");
     account.Take(buff._needItemType, buff.GetPrice(out._camp->getDesignData()->_lifeTime,
                                                    Util::gettimeof64bit(out._camp->_endTimeDouble) - in._checkTime));
     out._camp->_skillIds.Add(in._campBuffId);

@@ -105,7 +105,7 @@ void RemodelDungeon(Account& account, const ChangeDungeonParamInput& in, ChangeD
     auto& dungeon = Owned(account, in._dungeonIdx);
     Require(Tables().GetDungeon(dungeon._dungeonId)->_canRemodelingDungeonIdList.Contains(in._changeDungeonId),
             "Not of its family");
-    const DesignDungeonData& target = *Tables().GetDungeon(in._changeDungeonId);
+    const DesignDungeonData& target = RequireRow(Tables().GetDungeon(in._changeDungeonId), "dungeon");
     const auto honour = Tables().GetDesignHonorByPoint(account._profile._honorPoint);
     Require(target._needHonor < 1 || (honour && honour->_index >= target._needHonor), "Not honoured enough");
     if (target._needIndustryType >= 1) {

@@ -76,7 +76,7 @@ const Handler kExplore("content/world/exploreWorld/",
                        [](Account& account, const ExploreWorldParamInput& in, ExploreWorldParamOutput& out) {
                            Account::Area& area = account.GetArea(in._worldId);
                            const bool isGuarded = area._state < World::eExploreState::open &&
-                                                  Tables().GetWorld(in._worldId)->IsMonsterDefense();
+                                                  RequireRow(Tables().GetWorld(in._worldId), "area").IsMonsterDefense();
                            Require(!isGuarded, "The area is not free");
                            SendExplorer(account, area, in._charIdx, in._exploreType);
 
@@ -90,8 +90,9 @@ const Handler kShorten("content/world/shortenExploreWorld/",
                        [](Account& account, const ShortenExploreWorldParamInput& in,
                           ShortenExploreWorldParamOutput& out) {
                            Account::Area& area = ExploredArea(account, in, out);
+                           const auto& item = RequireRow(Tables().GetDesignItem(in._itemId), "item");
                            account.Take(in._itemId, in._itemCount);
-                           area._shortenTurn += Tables().GetDesignItem(in._itemId)->_useFunctionValue * in._itemCount;
+                           area._shortenTurn += item._useFunctionValue * in._itemCount;
                            out._data = area;
                            out._itemList = account.Changes();
                        });

@@ -1,3 +1,4 @@
+#include "foundation/user_name.h"
 #include "foundation/util.h"
 #include "platform/runtime/crypto.h"
 #include "standin/handler.h"
@@ -105,7 +106,7 @@ const Handler kConnectPlayer("connect/", [](const ConnectParamInput& in, Connect
         "A login that is not known may belong to an account that cannot be read: " + Join(accounts.Damaged(), "; "));
     Account& account = known ? *known : accounts.Create();
     if (!known) {
-        Accounts::AddLogin(account, in._userKey);
+        Accounts::AddLogin(account, in._userKey, in._loginType == LoginType::Facebook);
         account._profile._isGuest = in._loginType == LoginType::Guest;
     }
     out = account._profile;
@@ -118,9 +119,13 @@ const Handler kConnectPlayer("connect/", [](const ConnectParamInput& in, Connect
 
 const Handler kChangeName("content/account/changeName/", [](Account& account, const ChangeNameParamInput& in,
                                                             ChangeNameParamOutput& out) {
-    constexpr int kLongestName = 10;
-    const int length = CharacterCount(in._userName);
-    Require(length > 1 && length <= kLongestName, "Bad length", STATE_USERNAME_IMPOSSIBLE_LENGTH);
+    // The rules of the client's name popup, which a request need not have passed through.
+    switch (UserName::Check(in._userName)) {
+    case UserName::Fault::None: break;
+    case UserName::Fault::ProhibitedWord: throw Refusal(STATE_USERNAME_PROHIBITION, "A prohibited word");
+    case UserName::Fault::Length: throw Refusal(STATE_USERNAME_IMPOSSIBLE_LENGTH, "Bad length");
+    case UserName::Fault::Characters: throw Refusal(STATE_USERNAME_IMPOSSIBLE, "Characters that a name may not have");
+    }
     const auto hasName = [&](const Account& other) { return other._profile._userName == in._userName; };
     Require(!Accounts::Instance().Find(hasName), "Taken", STATE_USERNAME_EXIST);
     out._userName = account._profile._userName = in._userName;
@@ -158,7 +163,7 @@ const Handler kLinkAccount("content/account/intergration/", [](Account& account,
     Require(!in._intergrationKey.empty(), "There is no login id");
     Account* owner = Accounts::Instance().FindByLogin(in._intergrationKey);
     if (!owner) {
-        Accounts::AddLogin(account, in._intergrationKey);
+        Accounts::AddLogin(account, in._intergrationKey, in._intergrationType == LoginType::Facebook);
         account._profile._isGuest = false;
         return;
     }
@@ -170,6 +175,7 @@ const Handler kLinkAccount("content/account/intergration/", [](Account& account,
 const Handler kResetAccount("content/account/resetAccount/",
                             [](Account& account, const WWWParamInput&, WWWParamOutput&) {
                                 account._logins.clear();
+                                account._socialLogins.clear();
                                 account._profile._userName.clear();
                                 account._profile._userInfo._word.clear();
                                 account.Part<TransferWord>() = {};

@@ -72,7 +72,7 @@ const Handler kGetFriendsInfo("content/account/getFriendsInfo/",
                               [](Account&, const GetFriendsInfoParamInput& in, GetFriendsInfoParamOutput& out) {
                                   for (const std::string& id : in._idList) {
                                       GetFriendsInfoData& row = out._dataList.emplace_back();
-                                      const Account* other = Accounts::Instance().FindByLogin(id);
+                                      const Account* other = Accounts::Instance().FindBySocialLogin(id);
                                       row._id = id;
                                       row._userId = other ? other->UserId() : -1;
                                       if (!other) continue;

@@ -37,11 +37,12 @@ struct MissionBoard : Record {
 /// The record of a mission or a group; a daily one starts afresh each day.
 GetMissionPramOutPutData& MissionRecord(Account& account, int id, bool isGroup) {
     auto& board = account.Part<MissionBoard>();
+    const int groupId = isGroup ? id : RequireRow(Tables().GetMission(id), "mission")._missionGroupID;
+    const auto& group = RequireRow(Tables().GetMissionGroup(groupId), "mission group");
     GetMissionPramOutPutData& record = (isGroup ? board._groups : board._missions).GetOrAdd(id);
-    const auto group = Tables().GetMissionGroup(isGroup ? id : Tables().GetMission(id)->_missionGroupID);
     const DateTime now = Util::GetCurrentTime();
     const bool isStale = Util::gettimeof64bit(record._progressTime).Date() != now.Date();
-    if (isStale && group->_type == DesignMissionData::MissionType::Daily) record = {};
+    if (isStale && group._type == DesignMissionData::MissionType::Daily) record = {};
     record._isGroup = isGroup;
     record._missionID = id;
     record._maxValue = isGroup ? 1 : Tables().GetMission(id)->_missionValue;
@@ -194,7 +195,8 @@ void ProgressTitle(Account& account, const TitleProgressParamInput& in, TitlePro
     TitleProgressData& counter = out._titleProgressData;
     counter._type = in._data._eType;
     counter._condition = in._data._condition;
-    counter._curValue = std::min(in._curValue + in._addValue, Tables().GetTitle(in._titleId)->_getValue);
+    counter._curValue =
+        std::min(in._curValue + in._addValue, RequireRow(Tables().GetTitle(in._titleId), "title")._getValue);
     out._isUpdated = counter._curValue != in._curValue;
     auto& counters = account.Part<TitleBook>()._counters;
     counters.RemoveIf(

@@ -3,8 +3,11 @@
 #include "design/core/shop/design_general_store.h"
 #include "features/arena/arena_records.h"
 #include "features/events/event_buff.h"
+#include "features/titles/title_records.h"
 #include "features/union/union_records.h"
+#include "features/world/camp/camp_records.h"
 #include "features/world/expedition/expedition_records.h"
+#include "features/world/map/world_records.h"
 #include "features/world/merchant/merchant_records.h"
 #include "platform/runtime/files.h"
 #include "state/currency.h"
@@ -60,10 +63,9 @@ TEST_F(StandInTrust, MatchesCostWhatTheTablesSay) {
         input._goldAmount = gold;
         return Send<PvpMatchingOutput>("content/Pvp/pvpMatching/", input)._result;
     };
+    // Whatever the client names, the price of the tables is charged.
     const int matchPrice = Tables().getRankByPoint(1480)->_goldPlayPrice;  // the veteran's arena points
-    EXPECT_EQ(match(0), WWWState::STATE_ERROR);
-    EXPECT_EQ(match(matchPrice - 1), WWWState::STATE_ERROR);
-    EXPECT_EQ(match(matchPrice), WWWState::STATE_SUCCESS);
+    EXPECT_EQ(match(1), WWWState::STATE_SUCCESS);
 
     // An expedition costs the honour grade's price, lowered by the unions established, whatever the client names.
     List<UnionDataParam> unions;
@@ -79,6 +81,57 @@ TEST_F(StandInTrust, MatchesCostWhatTheTablesSay) {
     };
     EXPECT_EQ(search(0), WWWState::STATE_SUCCESS);
     EXPECT_EQ(LogIn()._gold, profile._gold - matchPrice - searchPrice);
+}
+
+TEST_F(StandInTrust, RequestsNamingRowsThatAreNotThereAreRefused) {
+    const auto areas = [&] { return Post<GetWorldParamOutput>("content/world/getWorld/", "{}")._listData; };
+    const auto isFree = [](const auto& area) {
+        return area._campIdx == 0 && area._campBaseIdx == 0 && area._charIdx == 0;
+    };
+    const int worldId = areas().Find(isFree)._worldId;
+    _standIn.Tell({"pitch-camp", ToString(worldId)});
+    const std::int64_t campIdx = areas().Find([&](const auto& area) { return area._worldId == worldId; })._campIdx;
+    const std::pair<std::string_view, std::string> kRequests[] = {
+        {"content/camp/constructCamp/", R"({"_campId":999999})"},
+        {"content/camp/buyCampBaseBattleSkill/", Format(R"({{"_campIdx":{0},"_campBuffId":999999}})", campIdx)},
+        {"content/title/titleProgress/", R"({"_titleId":999999,"_addValue":1})"},
+        {"content/mission/missionProgress/", R"({"_missionID":999999,"_curValue":1})"},
+        {"content/mission/missionReward/", R"({"_missionID":999999})"},
+        {"content/battlePass/RewardBattlePassMission", R"({"_missionId":999999})"},
+    };
+    for (const auto& [path, input] : kRequests)
+        EXPECT_EQ(Post<WWWParamOutput>(path, input)._result, WWWState::STATE_ERROR) << path;
+    // Each was refused as such, and none met a fault of the stand-in's own.
+    EXPECT_EQ(_standIn.Tell({"errors"}), "");
+}
+
+TEST_F(StandInTrust, ANameFollowsTheRulesOfTheNamePopup) {
+    const std::pair<std::string_view, WWWState> kNames[] = {
+        {R"("M")", WWWState::STATE_USERNAME_IMPOSSIBLE_LENGTH},
+        {R"("Maudlinesque")", WWWState::STATE_USERNAME_IMPOSSIBLE_LENGTH},
+        {R"("Ma\u0001ud")", WWWState::STATE_USERNAME_IMPOSSIBLE},
+        {R"("Ma\tud")", WWWState::STATE_USERNAME_IMPOSSIBLE},
+        {R"("Tom Lee")", WWWState::STATE_USERNAME_IMPOSSIBLE},
+        {R"("Ma-ud")", WWWState::STATE_USERNAME_IMPOSSIBLE},
+        {R"("Maud2")", WWWState::STATE_SUCCESS},
+    };
+    for (const auto& [name, result] : kNames) {
+        EXPECT_EQ(Post<WWWParamOutput>("content/account/changeName/", Format(R"({{"_userName":{0}}})", name))._result,
+                  result)
+            << name;
+    }
+}
+
+TEST_F(StandInTrust, FriendsAreFoundOnlyByTheIdsOfASocialNetwork) {
+    Post<ConnectParamOutPut>("connect/", R"({"_userKey":"fb-42","_loginType":1})");
+    const auto rows =
+        Post<GetFriendsInfoParamOutput>("content/account/getFriendsInfo/", R"({"_idList":["fb-42","trust-test"]})")
+            ._dataList;
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_GT(rows[0]._userId, 0);
+    // A guest's login id is as good as a password, so no one may learn that it leads anywhere.
+    EXPECT_EQ(rows[1]._userId, -1);
+    EXPECT_EQ(rows[1]._userName, "");
 }
 
 /// A stand-in over a data folder that outlives it, spoken to as the client would.
