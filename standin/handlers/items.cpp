@@ -402,6 +402,7 @@ void ChangeEquipment(Account& account, const EquipCharacterItemParamInput& in, E
             failures.RemoveIf(
                 [&](const auto& record) { return record->_charIdx < 1 && record->_itemIdx == held->_idx; });
             account.TakeItem(held->_idx, 1);
+            piece->_idx = account.NewIndex();
             piece->_designId = after._id;
             piece->_enchantLevel = after._level;
             piece->_magicId = after._magic;
@@ -438,6 +439,7 @@ const AccountSeed kWornPieces([](Account& account) {
         account.TakeItem(held->_idx, 1);
         auto& worn = hero.*kEquipmentSlots<Hero>[slot];
         worn = MakeShared<Item>();
+        worn->_idx = account.NewIndex();
         worn->_designId = itemId;
         worn->_count = 1;
         worn->_enchantLevel = level;
@@ -459,6 +461,17 @@ const AccountSeed kWornPieces([](Account& account) {
     record._enchantLevel = 2;
     record._fail = 2;
     account.ForgetChanges();
+});
+
+/// A worn piece has an index of its own, as every held item has; only an empty slot has none. Accounts saved before
+/// worn pieces had one get it now.
+const AccountUpgrade kIndexWornPieces([](Account& account) {
+    for (Hero& hero : account._heroes) {
+        for (const auto slot : kEquipmentSlots<Hero>) {
+            Shared<Item>& worn = hero.*slot;
+            if (worn && worn->_designId > 0 && worn->_idx == 0) worn->_idx = account.NewIndex();
+        }
+    }
 });
 
 const Handler kUseItem("content/item/useItem/", &UseItem);
