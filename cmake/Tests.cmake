@@ -47,7 +47,8 @@ set_tests_properties(disk/read_only_cache PROPERTIES TIMEOUT 120 SKIP_RETURN_COD
 
 # Walks in a real window, each under its own X server. Every step waits for its effect, so they run beside the other
 # tests.
-foreach(walk IN ITEMS first_hour beyond_the_town new_account town_and_heroes shop_to_guild start_up_problems)
+foreach(walk IN ITEMS first_hour beyond_the_town new_account town_and_heroes shop_to_guild start_up_problems
+                      keys_and_restart)
     add_test(NAME window/${walk} COMMAND ${PROJECT_SOURCE_DIR}/tests/window/${walk}.sh $<TARGET_FILE_DIR:thornmarch>)
     set_tests_properties(window/${walk} PROPERTIES TIMEOUT 900 LABELS window)
 endforeach()

@@ -8,6 +8,7 @@
 #   client_restart N                   ends the client by its window's close and starts it again, at the login
 #   standin COMMAND...                 a command to the stand-in, as in a scenario; standin_tell without its answer
 #   click X Y, key KEY..., type TEXT   input, at points of the 1280 x 720 picture wherever the letterbox puts it
+#   hold PATH                          a long press on a button or field, as opens a card's tool tip
 #   tap PATH, tap_text TEXT            waits for a button or field that a press would reach, and clicks its centre
 #   seen PATH, seen_text TEXT, scene   what the client reports about its screen (its --screen-report)
 #   wait_for PATH, wait_scene NAME     until it reports so
@@ -122,15 +123,29 @@ standin() {
 # Words with no quote or backslash in them; the command acts on the account that connected last.
 standin_tell() { standin "$@" >/dev/null; }
 
-# A click at a point of the 1280 x 720 picture, wherever the window's letterbox puts it.
-click() {
+# The pointer to a point of the 1280 x 720 picture, wherever the window's letterbox puts it.
+point_at() {
     local size width height
     size=$(xdotool getwindowgeometry --shell "$window")
     width=$(sed -n 's/^WIDTH=//p' <<<"$size") height=$(sed -n 's/^HEIGHT=//p' <<<"$size")
     # shellcheck disable=SC2046  # two numbers
     xdotool mousemove --window "$window" $(awk -v w="$width" -v h="$height" -v x="$1" -v y="$2" 'BEGIN {
         s = (w / h < 16 / 9) ? w / 1280 : h / 720
-        printf "%d %d", (w - 1280 * s) / 2 + x * s, (h - 720 * s) / 2 + y * s }') click 1
+        printf "%d %d", (w - 1280 * s) / 2 + x * s, (h - 720 * s) / 2 + y * s }')
+}
+click() {
+    point_at "$1" "$2"
+    xdotool click 1
+    sleep 0.2
+}
+hold() {
+    local line
+    until_seen : "line=\$(report_line '$1') && [[ -n \$line ]]"
+    # shellcheck disable=SC2046  # two numbers
+    point_at $(cut -f1,2 <<<"$line")
+    xdotool mousedown 1
+    sleep 1
+    xdotool mouseup 1
     sleep 0.2
 }
 key() { xdotool key --window "$window" "$@"; }

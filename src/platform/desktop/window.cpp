@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/desktop/sdl_images.h"
+#include "platform/desktop/x11/window_size.h"
 #include "platform/engine/engine.h"
 #include "platform/network/http.h"
 #include "platform/services/host.h"
@@ -27,6 +28,9 @@ constexpr int kIdleFrameRate = 20;
 constexpr double kSecondsUntilAmbient = 3;
 constexpr int kAmbientShare = 4;
 constexpr int kWindowIconSide = 128;
+/// How long a window manager has to carry out a request to fill the display, or to leave it, before the window is
+/// sized by hand.
+constexpr double kSecondsForWindowManager = 0.5;
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -143,6 +147,7 @@ void Window::RunFrame() {
         Receive(event);
         if (!IsHover(event)) _lastActivityTime = _lastEventTime = now;
     }
+    if (now < _followSizeUntil) FollowMeasuredSize(now);
     if (_isMinimised) return;
 
     Engine::Instance().RunFrame(static_cast<float>(std::min(elapsed, kLongestFrame)));
@@ -229,19 +234,67 @@ void Window::Receive(const SDL_Event& event) {
 
 void Window::ReceiveWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) _needsRedraw = true;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) _followSizeUntil = SteadySeconds() + kSecondsForWindowManager;
     const bool isMinimised = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(_isMinimised, isMinimised) != isMinimised) Engine::Instance().SetPaused(isMinimised);
 }
 
 void Window::ReceiveKey(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym == SDLK_F11 && !event.repeat) {
-        const bool isFullScreen = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(_window.get(), isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    if (event.keysym.sym == SDLK_F11 && !event.repeat) ToggleFullScreen();
     const std::optional<Key> key = KeyOf(event.keysym);
     // A held Escape must not close one popup after another.
     const bool isUnwantedRepeat = event.repeat && (key == Key::Back || key == Key::Enter);
     if (key && !isUnwantedRepeat) PostInput({.kind = InputEvent::Kind::KeyDown, .key = *key});
+}
+
+void Window::ToggleFullScreen() {
+    SDL_Window* window = _window.get();
+    if (std::exchange(_isFilledByHand, false)) {
+        SDL_SetWindowSize(window, _placeBeforeFilling.w, _placeBeforeFilling.h);
+        SDL_SetWindowPosition(window, _placeBeforeFilling.x, _placeBeforeFilling.y);
+    } else if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(window, 0);
+    } else {
+        _placeBeforeFilling = Place();
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    _sizeWrongSince.reset();
+    _followSizeUntil = SteadySeconds() + 2 * kSecondsForWindowManager;
+}
+
+SDL_Rect Window::Place() const {
+    SDL_Rect place{};
+    SDL_GetWindowPosition(_window.get(), &place.x, &place.y);
+    const Vec2 size = MeasuredWindowSize(*_window).value_or(Size());
+    place.w = ToInt32(size.x);
+    place.h = ToInt32(size.y);
+    return place;
+}
+
+void Window::FollowMeasuredSize(double now) {
+    const std::optional<Vec2> measured = MeasuredWindowSize(*_window);
+    if (!measured || *measured == Size()) return _sizeWrongSince.reset();
+    if (!_sizeWrongSince) _sizeWrongSince = now;
+    if (now - *_sizeWrongSince < kSecondsForWindowManager) return;
+    _sizeWrongSince.reset();
+    SDL_Window* window = _window.get();
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+        // No window manager made the window fill the display: it is moved and sized to do so by hand, and F11 puts
+        // it back where it was.
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) == 0) {
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+            _isFilledByHand = true;
+            _followSizeUntil = now + 2 * kSecondsForWindowManager;
+            _needsRedraw = true;
+            return;
+        }
+    }
+    // Outside full screen SDL takes a size at once: the window's own, so that the picture fills it.
+    SDL_SetWindowSize(window, ToInt32(measured->x), ToInt32(measured->y));
+    _needsRedraw = true;
 }
 
 void Window::ReceiveFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event) {

@@ -33,6 +33,12 @@ private:
     void ReceiveWindowEvent(const SDL_WindowEvent& event);
     void ReceiveKey(const SDL_KeyboardEvent& event);
     void ReceiveFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event);
+    /// F11: to full screen through the window manager, and back.
+    void ToggleFullScreen();
+    /// Where the window is and what it measures.
+    SDL_Rect Place() const;
+    /// Makes SDL take the size that the window has on the display, once it has differed for a while.
+    void FollowMeasuredSize(double now);
     void FollowTextInput();
     void Present();
     Vec2 Size() const;
@@ -55,4 +61,10 @@ private:
     std::int64_t _framesDrawn = 0;
     bool _needsRedraw = true;
     bool _isMinimised = false;
+    /// Until then the window's size on the display is compared with SDL's, after a request or a change of size.
+    double _followSizeUntil = 0;
+    std::optional<double> _sizeWrongSince;
+    /// Where the window was before F11, and whether it fills the display by its own size rather than in full screen.
+    SDL_Rect _placeBeforeFilling{};
+    bool _isFilledByHand = false;
 };
