@@ -510,6 +510,7 @@ void PopupBattle::InitDimensionCondition() {
     if (!conditions) return;
     Show("FragmentCondition", true);
     SetConditionIcon(*conditions, Find("FragmentCondition/Grid"));
+    Show("FragmentCondition/NoCondition", conditions->empty());
 }
 
 void PopupBattle::UpdateDimensionCondition() {
