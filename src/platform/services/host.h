@@ -39,7 +39,8 @@ public:
 
     DeviceFacts& Facts() { return _facts; }
 
-    /// Opens an http, https or mailto link. Any other is logged and refused.
+    /// Opens an http, https or mailto link. Any other is logged and refused. False also when nothing could be started
+    /// to show it.
     bool OpenLink(std::string_view url);
     /// For an address from outside: only http and https pass.
     bool OpenWebPage(std::string_view url) { return !ToLower(url).starts_with("mailto:") && OpenLink(url); }

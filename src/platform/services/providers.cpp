@@ -4,5 +4,5 @@
 
 void WebPage::Load(const std::string& url) {
     const bool isOpened = ToLower(url).starts_with("http") && Host::Instance().OpenLink(url);
-    isOpened ? onFinished() : onError("The page could not be opened in a browser.");
+    isOpened ? onFinished() : onError(Format("No browser could be started to show the page at {0}", url));
 }
