@@ -99,12 +99,12 @@ Shared<GachaGroup> Gacha(int idx, std::string name, int count, List<int> itemIds
 /// ten that each sell once, the last with a hero of the highest job grade in its last slot, for a month from the
 /// first of this one.
 List<Shared<GachaGroup>> HeroGachas() {
-    const auto hall = Gacha(101, "Hall of Heroes", 1, {CurrencyId::kFirstExtra, CurrencyId::kEventCash}, {10, 100});
+    const auto hall = Gacha(101, "Hall of heroes", 1, {CurrencyId::kFirstExtra, CurrencyId::kEventCash}, {10, 100});
     hall->_freeSaleCoolTime = kDayInSeconds;
     hall->_order = 10;
     hall->_bannerGroupId = 1;
     hall->_longDescription = hall->_longDescriptionEng = "One hero from every corner of the realm.\\nFree once a day.";
-    const auto hallTen = Gacha(102, "Hall of Heroes: ten", 10, {CurrencyId::kEventCash}, {900});
+    const auto hallTen = Gacha(102, "Hall of heroes: ten", 10, {CurrencyId::kEventCash}, {900});
     hallTen->_order = 10;
     hallTen->_bannerGroupId = 1;
     hallTen->_limitCount = 5;

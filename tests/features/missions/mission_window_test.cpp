@@ -42,7 +42,7 @@ TEST_F(MissionWindow, ARowCountsTowardsItsTarget) {
 
 namespace {
 
-// Mission 201 counts explorations and pays gold; group 2 is "First Steps".
+// Mission 201 counts explorations and pays gold; group 2 is "First steps".
 TEST_F(MissionWindow, AQuickNoticeNamesTheMissionAndItsReward) {
     const auto show = [](int missionID, bool isGroup) -> View {
         Node& card = Instantiate("Prefab/Object/MissionQuickNotice", nullptr);
@@ -53,7 +53,7 @@ TEST_F(MissionWindow, AQuickNoticeNamesTheMissionAndItsReward) {
     EXPECT_EQ(mission.GetNode().Find<Label>("Root/Desc").Text(), "Explorations completed: 1");
     EXPECT_EQ(mission.GetNode().Find("Root/ItemPosition").ChildCount(), 1);
     const View group = show(2, true);
-    EXPECT_EQ(group.GetNode().Find<Label>("Root/Desc").Text(), "First Steps");
+    EXPECT_EQ(group.GetNode().Find<Label>("Root/Desc").Text(), "First steps");
 }
 
 }  // namespace
