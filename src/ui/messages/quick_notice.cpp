@@ -25,9 +25,10 @@ QuickNotice* QuickNotice::Instance() {
 }
 
 void QuickNotice::OnCreate() {
-    // Above the popups, in which most achievements are made, and below the message boxes.
+    // Above the popups, in which most achievements are made, and below the message boxes. The column hangs from the
+    // top centre, over the popups' titles, where it hides neither a popup's close button nor its buttons below.
     constexpr int kColumnDepth = 19000;
-    constexpr Vec2 kFirstCard{420, 200};
+    constexpr Vec2 kFirstCard{0, 318};
     GetNode().Add<Panel>().SetDepth(kColumnDepth);
     GetNode().SetPosition(kFirstCard);
 }
