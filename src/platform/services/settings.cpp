@@ -263,6 +263,8 @@ void Settings::Write(std::string_view key, const Value& value) {
 }
 
 bool Settings::IsSaved(std::string_view key) const {
+    // A store in memory has no disk to fall behind; a lost one has not begun its file yet.
+    if (!_database) return _path.empty();
     const Value* held = _values.Find(key);
     const Value* saved = _keptOnDisk.Find(key);
     return held && saved ? *held == *saved : !held && !saved;
