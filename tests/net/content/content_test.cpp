@@ -72,6 +72,33 @@ TEST_F(ContentDelivery, ABuildWithoutAnEntryIsToldOfTheFailure) {
     EXPECT_EQ(results, (List<int>{false, false}));
 }
 
+TEST_F(ContentDelivery, ARefusedCertificateIsNotAskedForAgainAndAFailedServerIs) {
+    const auto download = [&] {
+        List<int> results;
+        WebConfigManager::Instance().GetDownLoadEnvironment([&](bool isResult) { results.Add(isResult); });
+        Run(3);
+        return results;
+    };
+    const auto failures = [&] {
+        return std::ranges::count(std::exchange(_log.lines, {}), "End() Envrionment : False");
+    };
+    {
+        const StandInProcess stranger("", false, StandInTransport::untrusted);
+        Host::Instance().Facts().serverConfig = stranger.ConfigPath();
+        _log.lines.clear();
+        EXPECT_EQ(download(), List<int>{false});
+        EXPECT_TRUE(WebConfigManager::Instance().IsUntrusted());
+        EXPECT_EQ(failures(), 1);
+    }
+    // A server that fails may answer the next time, so the first try and twenty more are made.
+    _standIn.Tell({"fail", "Environment", "status", "500"});
+    Host::Instance().Facts().serverConfig = _standIn.ConfigPath();
+    EXPECT_EQ(download(), List<int>{false});
+    EXPECT_FALSE(WebConfigManager::Instance().IsUntrusted());
+    EXPECT_EQ(failures(), 21);
+    EXPECT_EQ(Count("Environment"), 21);
+}
+
 TEST_F(ContentDelivery, OnlyTheThirtyFirstManifestFailureIsReported) {
     _standIn.Tell({"fail", "manifest", "status", "404"});
     EXPECT_EQ(CheckPatch().Where(&PatchManager::IsError), List<PatchState>{PatchState::ERROR_PATCHINFO});
