@@ -55,4 +55,5 @@ class PopupMissionRewardGet : public Popup<PopupType::MissionRewardGet> {
 public:
     void InitPopup(int missionID, bool isGroup);
     void Message(Button& button) override;
+    void OpenOpenAnimationAnd() override;
 };
