@@ -66,7 +66,7 @@ protected:
 TEST_F(StandInFragment, StagesAreFoughtOncePerPointOnceOpenAndAWinUncoversTheArtifactsThatItOpens) {
     const auto start = State();
     EXPECT_EQ(start._APInfo._apCount, kFullPoints);
-    EXPECT_EQ(start._APInfo._apDesignId, 8);
+    EXPECT_EQ(start._APInfo._apDesignId, 11) << "the realm's own ticket";
     EXPECT_TRUE(start._stageList.empty());
     EXPECT_EQ(Fight(2)._result, WWWState::STATE_ERROR) << "stage 2 opens after stage 1";
     EXPECT_EQ(Fight(kArtifactStage)._result, WWWState::STATE_ERROR) << "an artifact stage is no battle";
