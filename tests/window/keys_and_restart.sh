@@ -28,12 +28,12 @@ look windowed_menu
 back_to Menus/Mail
 patience 180
 
-# The back key closes the top screen: the notices go back to the menu, which stays open beneath them; the dungeon book
-# replaced the menu, and goes back to the world. A tool tip is no screen of its own: the battle details go with the
-# heroes.
+# The back key closes the top screen: the notices (a page, or the word that no browser could show it) go back to the
+# menu, which stays open beneath them; the dungeon book replaced the menu, and goes back to the world. A tool tip is no
+# screen of its own: the battle details go with the heroes.
 press_until Menus/Menu Menu/*/Notice
 tap Menu/*/Notice
-wait_for WebView/Close
+until_seen : 'seen WebView/Close || seen Msg_MsgBox_One/*/Yes'
 look notices
 key Escape
 wait_for Menu/*/DungeonBook
