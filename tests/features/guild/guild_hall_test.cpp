@@ -90,7 +90,7 @@ TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {
     hall._data->_level = 101;
     EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(3), kGrade);
     EXPECT_EQ(PopupGuildAgitFacilityShop::ConditionText(*Tables().GetAgitFacility(3)),
-              "Built: 0 of 1\nHall grade: [FF0000FF]Guild House[-]");
+              "Already built: 0 of 1\nHall grade: [FF0000FF]Guild House[-]");
 }
 
 }  // namespace
