@@ -142,7 +142,10 @@ void PopupShop::SelectShop(Button& button) {
     case Shop::FunctionType::Montyly: return Popups().Show<PopupShopMonthlyConfirm>().InitPopup(shop, cell);
     case Shop::FunctionType::TownThema: return Popups().Show<PopupShopTownThemaCashConfirm>().InitPopup(shop, cell);
     case Shop::FunctionType::FacilityThema: return Popups().Show<PopupShopFacilitySetConfirm>().InitPopup(shop, cell);
-    case Shop::FunctionType::Npc: return Popups().Show<PopupShopNPC>().InitPopup(shop->_functionValue[0], false);
+    case Shop::FunctionType::Npc:
+        // A row of an adviser names the adviser first; one that names none opens nothing.
+        if (!shop->_functionValue.empty()) Popups().Show<PopupShopNPC>().InitPopup(shop->_functionValue[0], false);
+        return;
     default: break;
     }
     if (shop->_sellType == Shop::kSellOnOfferWall) return;
@@ -159,7 +162,7 @@ void PopupShop::Message(Button& button) {
         if (GameData::Instance()._isGotoGatcha) return Close();
         return LeaveShop();
     }
-    if (name == "GatchaProbability") return ShopScreens::OpenLink(Tables().GameConfig("LINK_GACHA"));
+    if (name == "GatchaProbability") return ShopScreens::OpenWebView(Tables().GameConfig("LINK_GACHA"));
     if (name == "noah_offer") return;
     if (name == "Row1") return ShopScreens::OpenLink(_links[0]);
     if (name == "Row2") return ShopScreens::OpenLink(_links[1]);

@@ -135,11 +135,12 @@ void ShowLimit(View cell, const Shop& shop) {
         return;
     }
     if (shop._functionType == Shop::FunctionType::Montyly) {
-        // A pass that has run out has no days left to count.
-        const int daysLeft = Tables().GetShopMonthlyCount(shop._id) - inventory.GetMonthlyToday(shop._id);
-        const bool isRunning = inventory.GetMonthlyData(shop._id) && daysLeft >= 0;
-        cell.Show("Limit", isRunning);
-        if (isRunning) cell.SetText("Limit/Label", Format(Tables().String(kTextMonthlyDaysLeft), daysLeft));
+        const bool isHeld = inventory.GetMonthlyData(shop._id) != nullptr;
+        cell.Show("Limit", isHeld);
+        if (isHeld) {
+            const int daysLeft = Tables().GetShopMonthlyCount(shop._id) - inventory.GetMonthlyToday(shop._id);
+            cell.SetText("Limit/Label", Format(Tables().String(kTextMonthlyDaysLeft), daysLeft));
+        }
         return;
     }
     cell.Show("Limit", shop._limitedType != Shop::LimitedType::None);

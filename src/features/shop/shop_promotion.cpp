@@ -51,7 +51,7 @@ private:
 
     void Message() {
         if (!Host::Instance().Facts().IsMobile() || _state != State::Finish) return;
-        ShopScreens::OpenLink(_linkID);
+        ShopScreens::OpenWebView(_linkID);
     }
 
     Handle<Texture> _tex;

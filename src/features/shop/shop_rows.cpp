@@ -92,16 +92,15 @@ Shared<DesignShopData> RowOfWords(const List<std::string>& words) {
     return shop;
 }
 
-bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+void OpenWebView(const std::string& link) {
+    if (!link.empty()) Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(link);
+}
 
 void OpenLink(const std::string& link) {
     if (link.empty()) return;
-    if (IsWebAddress(link)) {
-        Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(link);
-        return;
-    }
-    // Anything else is the number of a notice; a link of another scheme is not followed.
-    if (TryParseInt(link)) QXNotice::Show(link);
+    if (link.starts_with("http")) return OpenWebView(link);
+    // The board encodes the id into its address, so any text names at most a notice.
+    QXNotice::Show(link);
 }
 
 List<std::string> ShowLegalLinks(View view) {

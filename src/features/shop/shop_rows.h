@@ -49,9 +49,9 @@ void InitWithShopRow(Confirmation& popup, const List<std::string>& words) {
     popup.InitPopup(shop, cell);
     cell.Destroy();
 }
-/// Whether an address from the server's data is of the web, the only kind that is opened or fetched.
-bool IsWebAddress(std::string_view url);
-/// Opens a legal link: a web page, or else a notice by its number.
+/// Opens the web view on a link, when there is one; the web view itself shows only web pages.
+void OpenWebView(const std::string& link);
+/// Opens a legal link: a web page when it begins with "http", else the notice that it names.
 void OpenLink(const std::string& link);
 /// The two legal links of this platform, under "Row1" and "Row2".
 List<std::string> ShowLegalLinks(View view);
