@@ -58,22 +58,19 @@ bool PopupEventBox::IsOpened(const DesignRandomboxData& box, DateTime checkTime)
     return event->_resetType == kDaily && IsSameDay(opening->_openTime, checkTime);
 }
 
-std::optional<TimeSpan> PopupEventBox::SinceLatestOpening(const List<int>& boxIds, DateTime now) {
-    // Measured from the latest opening itself, so that a cool time of more than a day ends too.
-    std::optional<DateTime> latest;
+TimeSpan PopupEventBox::SinceLatestOpening(const List<int>& boxIds, DateTime now) {
+    // Openings of more than a day ago are not looked at: the wait is at most a day.
+    DateTime latest = now.AddDays(-1);
     for (const int id : boxIds) {
-        if (const auto opening = LastOpening(id); opening && (!latest || opening->_openTime > *latest)) {
-            latest = opening->_openTime;
-        }
+        if (const auto opening = LastOpening(id); opening && opening->_openTime > latest) latest = opening->_openTime;
     }
-    if (!latest) return std::nullopt;
-    return now - *latest;
+    return now - latest;
 }
 
 PopupEventBox::BoxState PopupEventBox::StateOf(const DesignRandomboxData& box, DateTime checkTime,
-                                               std::optional<TimeSpan> sinceLatest) {
+                                               TimeSpan sinceLatest) {
     if (IsOpened(box, checkTime)) return BoxState::Opened;
-    if (sinceLatest && sinceLatest->TotalMinutes() < box._coolTime) return BoxState::Cooling;
+    if (sinceLatest.TotalMinutes() < box._coolTime) return BoxState::Cooling;
     return BoxState::Available;
 }
 
@@ -170,7 +167,7 @@ void PopupEventBox::UpdateBox() {
             ++opened;
             shown.SetText("Label", Tables().String(kTextOpened));
         } else if (state == BoxState::Cooling) {
-            const auto left = static_cast<std::int64_t>(box->_coolTime - _distTime->TotalMinutes());
+            const auto left = static_cast<std::int64_t>(box->_coolTime - _distTime.TotalMinutes());
             shown.SetText("Label", Format(Tables().String(kTextCooling), std::max<std::int64_t>(1, left)));
         } else {
             shown.SetText("Label", Tables().String(kTextReady));
@@ -194,7 +191,7 @@ void PopupEventBox::OnUpdate() {
 int PopupEventBox::RefusalOf(bool withCost) const {
     const auto box = Tables().getBox(_lastId);
     if (!box) return kTextCannotOpen;
-    if (_distTime && _distTime->TotalMinutes() < box->_coolTime) return kTextCannotOpen;
+    if (_distTime.TotalMinutes() < box->_coolTime) return kTextCannotOpen;
     const auto event = Tables().getBoxEvent(box->_groupId);
     if (!event) return kTextCannotOpen;
     if ((event->_resetType != kOnce && event->_resetType != kDaily) || IsOpened(*box, _checkTime)) {

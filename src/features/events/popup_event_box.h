@@ -21,9 +21,9 @@ public:
 
     /// Whether the box has been opened in its period; a box of an unknown reset type never has.
     static bool IsOpened(const DesignRandomboxData& box, DateTime checkTime);
-    /// The time since the latest opening of any of these boxes, or none when none was ever opened.
-    static std::optional<TimeSpan> SinceLatestOpening(const List<int>& boxIds, DateTime now);
-    static BoxState StateOf(const DesignRandomboxData& box, DateTime checkTime, std::optional<TimeSpan> sinceLatest);
+    /// The time since the latest opening of any of these boxes, at most a day.
+    static TimeSpan SinceLatestOpening(const List<int>& boxIds, DateTime now);
+    static BoxState StateOf(const DesignRandomboxData& box, DateTime checkTime, TimeSpan sinceLatest);
     /// The chances that the preview shows, in the order of the box's contents; empty when their weights sum to 0.
     static List<double> Chances(const DesignRandomboxData& box);
     /// The reset label's text: the time to the midnight after `checkTime`.
@@ -42,7 +42,7 @@ private:
     DateTime _checkTime;
     OrderedMap<int, Shared<DesignRandomboxData>> _list;
     OrderedMap<int, Handle<Node>> _selectList;
-    std::optional<TimeSpan> _distTime;
+    TimeSpan _distTime;
     std::int64_t prevSeconds = -1;
     bool _isInit = false;
     bool _isCashOpening = false;

@@ -194,19 +194,32 @@ TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
         opening->_openTime = time;
         GameData::Instance()._randomboxEventOpenList.Set(1, opening);
     };
-    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, std::nullopt), State::Available);
+    const TimeSpan day = TimeSpan::FromDays(1);
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, day), State::Available);
     EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, TimeSpan::FromMinutes(10)), State::Cooling);
     openedAt(kNoon.AddHours(-1));
-    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, std::nullopt), State::Opened);
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, day), State::Opened);
     openedAt(kNoon.AddDays(-1));
-    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, std::nullopt), State::Available);
+    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, day), State::Available);
 
-    // The wait is measured from the latest opening, so that one of more than a day ends too.
-    box._coolTime = 2000;
-    const auto since = PopupEventBox::SinceLatestOpening({1}, kNoon);
-    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, since), State::Cooling);
-    EXPECT_EQ(PopupEventBox::StateOf(box, kNoon, PopupEventBox::SinceLatestOpening({1}, kNoon.AddDays(1))),
-              State::Available);
+    // The wait is counted from the latest opening, but never from more than a day ago: with nothing opened a
+    // cool time of a day is over, and one of more than a day never is.
+    const struct {
+        std::optional<double> openedHoursAgo;
+        int coolMinutes;
+        State state;
+    } cases[] = {
+        {std::nullopt, 1440, State::Available}, {std::nullopt, 1441, State::Cooling}, {48.0, 1440, State::Available},
+        {48.0, 2000, State::Cooling},           {0.25, 30, State::Cooling},           {0.5, 30, State::Available},
+    };
+    for (const auto& c : cases) {
+        GameData::Instance()._randomboxEventOpenList.Clear();
+        if (c.openedHoursAgo) openedAt(kNoon.AddHours(-*c.openedHoursAgo));
+        box._coolTime = c.coolMinutes;
+        // Checked on a later day, so that the daily box is not opened yet.
+        EXPECT_EQ(PopupEventBox::StateOf(box, kNoon.AddDays(1), PopupEventBox::SinceLatestOpening({1}, kNoon)), c.state)
+            << c.coolMinutes << " minutes after " << c.openedHoursAgo.value_or(-1) << " h";
+    }
 
     box._randomItemList = {{1, 1, 1}, {2, 1, 1}, {3, 1, 2}};
     const List<double> chances = PopupEventBox::Chances(box);
