@@ -229,6 +229,12 @@ void UseItem(Account& account, const useItemParamInput& in, useItemParamOutput& 
     default: SendToMailbox(account, design, in._count, out);
     }
     out._listData = account.Changes();
+    // What boxes put in the bag comes as new totals apart, which the client reads against what it held.
+    out._listData.RemoveIf([&](const Shared<Item>& change) {
+        return out._itemList.Any([&](const GachaItemParamOutputData& row) {
+            return change->_idx >= 1 ? row._idx == change->_idx : row._idx < 1 && row._itemId == change->_designId;
+        });
+    });
 }
 
 // Selling

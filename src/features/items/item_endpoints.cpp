@@ -25,7 +25,6 @@
 #include "foundation/log.h"
 #include "model/character.h"
 #include "model/monster.h"
-#include "state/currency.h"
 #include "state/game_data.h"
 #include "state/hooks.h"
 #include "state/inventory.h"
@@ -54,30 +53,16 @@ void ReloadItemScreens() { Popups().IfOpen(&PopupItemInfo::ReloadList); }
 void ShowMailGain(const Shared<Item>& item) { Popups().Show<PopupMailGet>().InitPopup(item, 0, 0, 0, 0); }
 void ShowMailGains(const List<Shared<Item>>& items) { Popups().Show<PopupMailGetAll>().InitPopup(items, 0, 0, 0, 0); }
 
-/// What each row of new totals brought: its total less what was held before, of a stack by its index and of a currency,
-/// which has no stack, by its design.
-List<Shared<Item>> GainsOf(const List<GachaItemParamOutputData>& totals) {
-    const Inventory& inventory = Inventory::Instance();
-    return totals.Map([&](const GachaItemParamOutputData& row) {
-        const auto held = row._idx >= 1 ? inventory.GetItemData(row._idx) : nullptr;
-        const std::int64_t before = row._idx >= 1 ? (held ? held->_count : 0) : inventory.GetItemCount(row._itemId);
-        return DisplayItem(row._itemId, row._itemCount - before);
-    });
-}
-
-/// One gain on its own; more with the currencies counted apart, as the mailbox shows them.
-void ShowGains(const List<Shared<Item>>& gains) {
-    if (gains.Count() == 1) return ShowMailGain(gains.front());
-    const auto sum = [&](std::initializer_list<int> designIds) {
-        std::int64_t total = 0;
-        for (const auto& gain : gains) {
-            if (std::ranges::find(designIds, gain->_designId) != designIds.end()) total += gain->_count;
-        }
-        return total;
-    };
-    Popups().Show<PopupMailGetAll>().InitPopup(
-        gains, sum({CurrencyId::kGold}), static_cast<int>(sum({CurrencyId::kCash, CurrencyId::kEventCash})),
-        static_cast<int>(sum({CurrencyId::kActionPoint})), static_cast<int>(sum({CurrencyId::kPvpActionPoint})));
+/// What a row of new totals brought: of a stack that is held, the total less what it holds; else the row itself.
+Shared<Item> GainOf(const GachaItemParamOutputData& row) {
+    if (const auto held = Inventory::Instance().GetItemData(row._idx)) {
+        auto gain = DisplayItem(held->_designId, row._itemCount - held->_count);
+        gain->_idx = held->_idx;
+        return gain;
+    }
+    auto gain = DisplayItem(row._itemId, row._itemCount);
+    gain->_idx = row._idx;
+    return gain;
 }
 
 }  // namespace
@@ -106,8 +91,6 @@ void WWWEnchantItemFailList::OnSuccess() {
 // Using items
 
 void WWWUseItem::OnSuccess() {
-    // The answer holds new totals, so what boxes brought is read before they are stored.
-    const List<Shared<Item>> won = GainsOf(_outputParam._itemList);
     Inventory::Instance().changeItemListData(_outputParam._listData);
     ReloadItemScreens();
     if (!_outputParam._characterList.empty() || !_outputParam._monsterList.empty())
@@ -117,7 +100,7 @@ void WWWUseItem::OnSuccess() {
     if (!_outputParam._userName.empty()) return ShowNewName();
     if (!_outputParam._characterList.empty()) return WelcomeHeroes();
     if (!_outputParam._monsterList.empty()) return WelcomeMonsters();
-    if (!_outputParam._itemList.empty()) return ShowItemsWon(won);
+    if (!_outputParam._itemList.empty()) return ShowItemsWon();
     if (!_outputParam._toMailList.empty()) return ShowItemsMailed();
 }
 
@@ -182,16 +165,18 @@ void WWWUseItem::WelcomeMonsters() const {
     UnionManager::Instance().CheckHave_Popular_Monster();
 }
 
-void WWWUseItem::ShowItemsWon(const List<Shared<Item>>& won) const {
+void WWWUseItem::ShowItemsWon() const {
     List<Shared<Item>> totals;
+    List<Shared<Item>> won;
     for (const auto& row : _outputParam._itemList) {
+        won.Add(GainOf(row));
         auto& total = totals.emplace_back(MakeShared<Item>());
         total->_idx = row._idx;
         total->_designId = row._itemId;
         total->_count = row._itemCount;
     }
     Inventory::Instance().changeItemListData(totals);
-    ShowGains(won);
+    ShowMailGain(won.front());
 }
 
 void WWWUseItem::ShowItemsMailed() const {

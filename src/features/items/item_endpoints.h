@@ -34,7 +34,7 @@ private:
     void ShowNewName() const;
     void WelcomeHeroes() const;
     void WelcomeMonsters() const;
-    void ShowItemsWon(const List<Shared<Item>>& won) const;
+    void ShowItemsWon() const;
     void ShowItemsMailed() const;
 };
 
