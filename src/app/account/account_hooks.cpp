@@ -10,6 +10,7 @@
 #include "features/gacha/gacha_manager.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/library_manager.h"
+#include "features/multi_world/multi_world_manager.h"
 #include "features/titles/title_manager.h"
 #include "features/town/town_economy.h"
 #include "features/union/union_endpoints.h"
@@ -28,6 +29,7 @@ class GameReportHooks : public ReportHooks {
         GachaManager::Instance() = {};
         ItemGachaManager::Instance() = {};
         FriendsManager::Instance().Clear();
+        MultiWorldManager::Instance().Clear();
         EventManager::Instance().ClearEventList();
     }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/account/account_hooks.h"
 #include "design/feature/multi_world/design_multi_world_resurrection.h"
 #include "features/multi_world/comp_multi_world.h"
 #include "features/multi_world/multi_world_manager.h"
+#include "state/game_data.h"
 #include "support/rules/tables.h"
 
 namespace {
@@ -193,7 +195,9 @@ TEST(MultiWorldManager, HeroHealthIsASnapshotUntilTheGroupIsStoredAgain) {
     SetServerTime(kWednesday.AddDays(1).Date());
     EXPECT_EQ(Manager().GetResurrectionCount(1), 0);
     EXPECT_FLOAT_EQ(Manager().GetCharacterHPRatio(1, 7), 0);
-    Manager().Clear();
+    // A login forgets the groups.
+    InstallAccountHooks();
+    GameData::Instance().Init();
     EXPECT_FALSE(Manager().GetMultiWorld(1));
     EXPECT_FLOAT_EQ(Manager().GetCharacterHPRatio(1, 7), 0);
     Manager().SetMultiWorld(Group({}, {{7, 0}}));
