@@ -19,6 +19,7 @@
 #include "features/shop/subscription_endpoints.h"
 #include "features/skins/popup_skin_shop.h"
 #include "features/skins/skin_manager.h"
+#include "features/town/town_scene.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
@@ -113,16 +114,21 @@ void WWWBuyItem::ApplyFunction(const DesignShopData& shop) {
     case DesignShopData::FunctionType::AddCamp: SendRequest<WWWGetTicketWorldCamp>(); break;
     case DesignShopData::FunctionType::TownThema:
         for (const auto& theme : out._buyTownThemadata) inventory.SetTownThema(*theme);
-        if (auto* picker = Popups().GetPopupScript<PopupShopTownThema>(); picker && !out._buyTownThemadata.empty())
-            picker->UpdateInfo(out._buyTownThemadata[0]->_townThemaId);
+        if (!out._buyTownThemadata.empty()) {
+            if (auto* picker = Popups().GetPopupScript<PopupShopTownThema>())
+                picker->UpdateInfo(out._buyTownThemadata[0]->_townThemaId);
+            TownScene::IfCurrent(&TownScene::UpdateMoneyInfo);
+        }
         RefreshMainShops();
         break;
     case DesignShopData::FunctionType::FacilityThema:
         for (const auto& theme : out._buyFacilityThemadata) inventory.SetFacilityThema(*theme);
-        if (auto* picker = Popups().GetPopupScript<PopupShopFacilityThema>();
-            picker && !out._buyFacilityThemadata.empty()) {
-            picker->UpdateInfo(out._buyFacilityThemadata[0]->_facilityThemaId);
-            picker->UpdateSelect(picker->_curSelectThemaId);
+        if (!out._buyFacilityThemadata.empty()) {
+            if (auto* picker = Popups().GetPopupScript<PopupShopFacilityThema>()) {
+                picker->UpdateInfo(out._buyFacilityThemadata[0]->_facilityThemaId);
+                picker->UpdateSelect(picker->_curSelectThemaId);
+            }
+            TownScene::IfCurrent(&TownScene::UpdateMoneyInfo);
         }
         RefreshMainShops();
         break;
