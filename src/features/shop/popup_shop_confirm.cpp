@@ -132,7 +132,6 @@ void ShopConfirmBase::SetUpCount() {
     Slider& slider = Find<Slider>("CountSlider/Slider");
     slider.onChange.Clear();
     slider.SetValueSilently(0);
-    slider.SetSteps(_maxCount + 1);
     slider.onChange.Add(this, [this](Slider&) { ChangeCountSlider(); });
     UpdateCount();
 }
@@ -160,7 +159,7 @@ void ShopConfirmBase::CheckMaxMultipleCount() {
 
 void ShopConfirmBase::ChangeCountSlider() {
     if (_sliderChangeLock) return;
-    _curCount = ToInt32(Find<Slider>("CountSlider/Slider").Value() * static_cast<float>(_maxCount)) + 1;
+    _curCount = ShopChecks::CountAtSlider(Find<Slider>("CountSlider/Slider").Value(), _maxCount);
     UpdateCount();
 }
 
@@ -172,8 +171,16 @@ void ShopConfirmBase::UpdateCount() {
 void ShopConfirmBase::StepCount(int step) {
     Slider& slider = Find<Slider>("CountSlider/Slider");
     _sliderChangeLock = true;
-    _curCount = std::clamp(_curCount + step, 1, _maxCount + 1);
-    slider.SetValue(_maxCount == 0 ? 0.0f : static_cast<float>(_curCount - 1) / static_cast<float>(_maxCount));
+    _curCount += step;
+    if (step < 0 && _curCount <= 1) {
+        _curCount = 1;
+        slider.SetValue(0);
+    } else if (step > 0 && _curCount >= _maxCount + 1) {
+        _curCount = _maxCount + 1;
+        slider.SetValue(1);
+    } else {
+        slider.SetValue(static_cast<float>(_curCount - 1) / static_cast<float>(_maxCount));
+    }
     _sliderChangeLock = false;
     UpdateCount();
 }

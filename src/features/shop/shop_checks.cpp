@@ -164,6 +164,8 @@ int RemainingCount(const Shop& shop) {
     return std::min(shop._limitedCount, std::max(0, shop._limitedCount - BoughtCount(shop)));
 }
 
+int CountAtSlider(float value, int maxCount) { return ToInt32(value * static_cast<float>(maxCount)) + 1; }
+
 bool IsSoldOut(const Shop& shop) { return shop._limitedType == Shop::LimitedType::Count && RemainingCount(shop) < 1; }
 
 std::string HonorRangeLine(const Shop& shop) {

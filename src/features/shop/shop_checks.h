@@ -28,6 +28,9 @@ DateTime LimitRestart(const DesignShopData& shop, DateTime counted);
 /// How many more the limit of a row allows; its limit when it has none.
 int RemainingCount(const DesignShopData& shop);
 bool IsSoldOut(const DesignShopData& shop);
+/// The count that a count slider stands for, from 1 to `maxCount` + 1: its position times `maxCount`, truncated,
+/// plus 1.
+int CountAtSlider(float value, int maxCount);
 /// The line that names a row's honour range, or "" when it has none.
 std::string HonorRangeLine(const DesignShopData& shop);
 /// The player's honour rank: the index of the honour row that the honour points reach.

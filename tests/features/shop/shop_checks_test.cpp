@@ -135,6 +135,16 @@ TEST(ShopChecks, ThePriceTheGuildAndTheHonourRefuseInTheirOwnWays) {
     EXPECT_FALSE(ShopChecks::CheckBuy(*Tables().getShop(5), 1));
 }
 
+TEST(ShopChecks, TheCountSliderTruncatesItsPositionAndTakesNoSteps) {
+    // With nine more than one to choose from, a slider a little past the middle still counts five, and only its end
+    // reaches ten.
+    const struct {
+        float value;
+        int maxCount, count;
+    } cases[] = {{0, 9, 1}, {0.55f, 9, 5}, {0.99f, 9, 9}, {1, 9, 10}, {0.5f, 1, 1}, {1, 1, 2}, {1, 0, 1}};
+    for (const auto& c : cases) EXPECT_EQ(ShopChecks::CountAtSlider(c.value, c.maxCount), c.count) << c.value;
+}
+
 TEST(ShopChances, AreCutToThreeDecimalsAndCountRowsThatAreNotShown) {
     EXPECT_DOUBLE_EQ(PopupShopProductProbability::Chance(3, 4), 75);
     EXPECT_DOUBLE_EQ(PopupShopProductProbability::Chance(2, 3), 66.666);
