@@ -89,7 +89,7 @@ std::string PullsLeftText(const GachaGroup& group) {
 Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent) {
     Node& entry = Instantiate(kBannerEntry, &parent);
     entry.SetName(EntryName(*group));
-    View(entry).SetText("Img/Name", GachaName(*group));
+    View(entry).SetText("Img/Name", WithBreaks(GachaName(*group)));
     View(entry).Hide("Free");
     // The entry selects its gacha by itself, whether or not its picture has come.
     entry.Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitButton(group, false);
@@ -102,19 +102,13 @@ void OfferQuickShopForCash() {
 
 }  // namespace
 
-int BannerGroupKey(const GachaGroup& group) {
-    // Gachas that name no banner group each have a banner of their own, apart from every named group.
-    return group._bannerGroupId >= 1 ? group._bannerGroupId : -group._idx;
-}
-
 List<Shared<GachaGroup>> BannerCandidates(const List<Shared<GachaGroup>>& groups,
                                           const List<Shared<GachaGroup>>& currentSteps) {
     List<int> seen;
     List<Shared<GachaGroup>> candidates;
     for (const auto& group : groups) {
-        const int key = BannerGroupKey(*group);
-        if (seen.Contains(key)) continue;
-        seen.Add(key);
+        if (seen.Contains(group->_bannerGroupId)) continue;
+        seen.Add(group->_bannerGroupId);
         if (group->_stepGroup < 1) candidates.Add(group);
     }
     candidates.Append(currentSteps);
@@ -169,7 +163,6 @@ void PopupShopGatcha::InitPopup() {
 void PopupShopGatcha::UpdateBannerList(bool) {
     _dicGachaDataList.Clear();
     Node& grid = Find("ScrollView/Grid");
-    grid.DestroyChildren();
     const GachaCatalogue& catalogue = Catalogue();
     const List<Shared<GachaGroup>> groups = catalogue.GetGachaList();
     Log::Normal(Format("PopupShopGatcha.UpdateBannerList - {0}", groups.Count()));
@@ -179,11 +172,11 @@ void PopupShopGatcha::UpdateBannerList(bool) {
         Hide("Buy2Btn");
         return;
     }
-    for (const auto& group : groups) _dicGachaDataList.GetOrAdd(BannerGroupKey(*group)).Add(group);
+    for (const auto& group : groups) _dicGachaDataList.GetOrAdd(group->_bannerGroupId).Add(group);
 
     for (const auto& candidate : BannerCandidates(groups, catalogue.GetStepUpGachaList(true))) {
         Node& entry = AddBannerEntry(candidate, grid);
-        const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(BannerGroupKey(*candidate));
+        const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(candidate->_bannerGroupId);
         View(entry).Show("Free", shared.Any([](const auto& group) {
             return Inventory::Instance().isFreeGacha(group->_idx, IsItemMode());
         }));
@@ -194,9 +187,8 @@ void PopupShopGatcha::UpdateBannerList(bool) {
 
     Shared<GachaGroup> chosen = catalogue.GetGachaGroup(GameData::Instance()._gachaId);
     if (chosen && chosen->_stepGroup >= 1) chosen = catalogue.GetGachaByStepGroup(chosen->_stepGroup);
-    if (!chosen) {
-        const auto first = BannerCandidates(groups, catalogue.GetStepUpGachaList(true));
-        if (!first.empty()) chosen = first.front();
+    if (!chosen && grid.ChildCount() > 0) {
+        if (const auto* banner = grid.Child(0).TryFind<CompShopGatchaPromotion>("Img")) chosen = banner->GetData();
     }
     SelectButton(chosen);
 }
@@ -205,13 +197,13 @@ void PopupShopGatcha::SelectButton(const Shared<GachaGroup>& gachaGroup) {
     if (!gachaGroup) return;
     UpdateSelectLine(EntryName(*gachaGroup));
     _selectGatcha = gachaGroup;
-    if (!_dicGachaDataList.Contains(BannerGroupKey(*gachaGroup))) return;
-    SetText("Img/Name", GachaName(*gachaGroup));
+    if (!_dicGachaDataList.Contains(gachaGroup->_bannerGroupId)) return;
+    SetText("Img/Name", WithBreaks(GachaName(*gachaGroup)));
     SetText("Img/Description", WithBreaks(GachaDescription(*gachaGroup)));
     Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitBanner(gachaGroup);
     Hide("Buy1Btn");
     Hide("Buy2Btn");
-    const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(BannerGroupKey(*gachaGroup));
+    const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(gachaGroup->_bannerGroupId);
     if (shared.empty()) return;
     Shared<GachaGroup> priced = gachaGroup;
     if (gachaGroup->_stepGroup >= 1 || shared.Count() == 1) {

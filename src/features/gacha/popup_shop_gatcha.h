@@ -6,10 +6,8 @@ struct DesignItemData;
 struct GachaGroup;
 struct GetGachaFreeTimeParamOutputData;
 
-/// The gachas that share a banner: the server's banner group, or a gacha alone when it names none.
-int BannerGroupKey(const GachaGroup& group);
-/// What the banner list shows, in its order: the first gacha of each plain banner group and the step on sale of each
-/// step-up series, larger orders first.
+/// What the banner list shows, in its order: the first gacha of each plain banner group (those that name none share
+/// group 0) and the step on sale of each step-up series, larger orders first.
 List<Shared<GachaGroup>> BannerCandidates(const List<Shared<GachaGroup>>& groups,
                                           const List<Shared<GachaGroup>>& currentSteps);
 /// The first random box among a gacha's bonus items, or 0.
@@ -25,7 +23,7 @@ class PopupShopGatcha : public Popup<PopupType::ShopGatcha> {
 public:
     void InitPopup();
     void UpdateMoneyInfo() override;
-    /// Builds the banner list afresh and selects the last pulled gacha, or the first.
+    /// Adds the banners to the list and selects the last pulled gacha, or that of the list's first entry.
     void UpdateBannerList(bool isLoading);
     void SelectButton(const Shared<GachaGroup>& gachaGroup);
     void Message(Button& button) override;

@@ -127,13 +127,12 @@ List<int> Ids(const List<Shared<GachaGroup>>& groups) {
 }  // namespace
 
 TEST(GachaBanners, OneBannerForEachGroupByItsFirstGachaLargerOrdersFirst) {
-    // Three share group 3 and show as their first; the two without a group have a banner each, however their ids
-    // fall; equal orders keep the order of first appearance; the step-up series shows only its step on sale.
+    // Three share group 3 and show as their first; the two without a group share group 0 and show as the first of
+    // them; equal orders keep the order of first appearance; the step-up series shows only its step on sale.
     const List<Shared<GachaGroup>> groups{OnSale(5, 3, 10), OnSale(6, 3, 90),    OnSale(7, 3, 90),   OnSale(3, 0, 20),
                                           OnSale(1, 0, 20), OnSale(8, 4, 10, 2), OnSale(9, 4, 10, 2)};
-    EXPECT_EQ(Ids(BannerCandidates(groups, {groups[6]})), (List<int>{3, 1, 5, 9}));
-    EXPECT_EQ(BannerGroupKey(*groups[3]), -3);
-    EXPECT_NE(BannerGroupKey(*OnSale(3, 0, 0)), BannerGroupKey(*OnSale(9, 3, 0)));
+    EXPECT_EQ(Ids(BannerCandidates(groups, {groups[6]})), (List<int>{3, 5, 9}));
+    EXPECT_EQ(Ids(BannerCandidates({OnSale(2, 0, 5), OnSale(4, 3, 10), OnSale(6, 0, 50)}, {})), (List<int>{4, 2}));
     EXPECT_TRUE(BannerCandidates({}, {}).empty());
 }
 
