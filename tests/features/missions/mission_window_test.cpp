@@ -4,7 +4,9 @@
 #include "features/missions/comp_mission.h"
 #include "features/missions/mission_quick_notices.h"
 #include "platform/widgets/label.h"
+#include "support/frames.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -54,6 +56,20 @@ TEST_F(MissionWindow, AQuickNoticeNamesTheMissionAndItsReward) {
     EXPECT_EQ(mission.GetNode().Find("Root/ItemPosition").ChildCount(), 1);
     const View group = show(2, true);
     EXPECT_EQ(group.GetNode().Find<Label>("Root/Desc").Text(), "First steps");
+}
+
+}  // namespace
+
+namespace {
+
+// The window's opening shares its clip player with the reward's drop, which must still end at full size.
+TEST_F(MissionWindow, TheClaimedRewardDropsInOnceTheWindowHasOpened) {
+    auto& popup = Popups().Show<PopupMissionRewardGet>(PopupAnimation::Open, false);
+    popup.InitPopup(201, false);
+    RunSeconds(2);
+    const Node& reward = popup.Find("ItemPosition");
+    EXPECT_EQ(reward.ChildCount(), 1);
+    EXPECT_FLOAT_EQ(reward.Scale().x, 1);
 }
 
 }  // namespace
