@@ -1,7 +1,5 @@
 #include "features/dungeon/popup_dungeon_remodel.h"
 
-#include <climits>
-
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
@@ -19,6 +17,8 @@
 #include "state/inventory.h"
 #include "state/records/industry.h"
 #include "state/records/world.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/costs/check_consume_lists.h"
 #include "ui/design_icons.h"
@@ -174,11 +174,27 @@ void PopupDungeonRemodel::ChangeProduction(Production production) {
     if (const auto type = isResource ? Tables().GetResourceType(design->_resourceType) : nullptr)
         yields = &type->_resourceList;
     if (const auto type = isResource ? nullptr : Tables().GetRelicType(design->_relicType)) yields = &type->_relicList;
-    int noHighlight = -1;
-    int* highlight = !_isHightLight ? &noHighlight : isResource ? &_resourceHighLightSlot : &_relicHighLightSlot;
-    // No producer is asked for: only the dungeon's own reach counts.
-    ShowDungeonYields(Find("SelectForm/Production/Slots"), yields, {base, reach, INT_MAX, isResource},
-                      _itemDropToolTip.Get(), highlight);
+    Node& slots = Find("SelectForm/Production/Slots");
+    for (Node* slot : slots.Children()) slot->DestroyChildren();
+    if (!yields) return;
+    int& highlight = isResource ? _resourceHighLightSlot : _relicHighLightSlot;
+    // What the design makes: nothing beyond its reach, and crossed out what its first level does not reach yet.
+    for (int k = 0; k < yields->Count(); ++k) {
+        const DungeonYield& yield = *(*yields)[k];
+        Node* slot = slots.TryFind(Format("Slot{0}", k + 1));
+        if (!slot) break;
+        if (reach < yield._stat) {
+            ShowItemCard(*slot, {}, CardType::Item_Reward);
+            continue;
+        }
+        ItemCard& card =
+            ShowRewardCard(*slot, yield._itemId, yield._itemCount, CardType::Item_Reward, _itemDropToolTip.Get());
+        if (base < yield._stat) card.setProhibition(true);
+        if (_isHightLight && k == highlight) {
+            card.SetHighLight(true);
+            highlight = -1;
+        }
+    }
 }
 
 void PopupDungeonRemodel::UpdateRemodelItem() {
@@ -222,12 +238,12 @@ void PopupDungeonRemodel::ResetDungeon(std::int64_t dungeonIdx) {
 void PopupDungeonRemodel::RemodelSuccess() {
     if (!_dungeon) return;
     const std::int64_t idx = _dungeon->_idx;
-    // Both detail popups follow the remodelled dungeon.
-    for (DungeonDetails* details : {static_cast<DungeonDetails*>(Popups().GetPopupScript<PopupDungeon>()),
-                                    static_cast<DungeonDetails*>(Popups().GetPopupScript<PopupDungeonFortress>())}) {
-        if (details && details->CompareDungeonIdx(idx))
-            details->InitPopup(idx, details->_isOpenDungeonList, DungeonDetails::Tab::State);
-    }
+    // An open dungeon popup turns to the remodelled dungeon, whichever it showed; a fortress popup is redrawn only
+    // while it shows that dungeon.
+    if (auto* details = Popups().GetPopupScript<PopupDungeon>())
+        details->InitPopup(idx, details->_isOpenDungeonList, DungeonDetails::Tab::State);
+    if (auto* fortress = Popups().GetPopupScript<PopupDungeonFortress>(); fortress && fortress->CompareDungeonIdx(idx))
+        fortress->InitPopup(idx, fortress->_isOpenDungeonList, DungeonDetails::Tab::State);
     ResetDungeon(idx);
 }
 

@@ -3,12 +3,14 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "features/dungeon/dungeon_remodel.h"
 #include "features/dungeon/popup_dungeon_monster.h"
+#include "features/dungeon/popup_dungeon_remodel.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/popup/popup_manager.h"
 
@@ -124,6 +126,34 @@ TEST_F(RemodelTree, MarksTheCurrentDungeonAndReportsEveryFocus) {
     EXPECT_TRUE(node.Find("3/NowType").IsActive());
     EXPECT_FALSE(node.Find("1/NowType").IsActive());
     EXPECT_TRUE(node.Find("2/Img").IsActive());
+}
+
+// A node's goods are drawn for the design alone: beyond its reach an empty slot, above its first level the item
+// crossed out, never the dungeon detail's level-up or producer marks.
+TEST_F(RemodelTree, ShowsWhatANodeMakesWithinItsReach) {
+    // The second mine makes resources from 50 and reaches 50 + 4 × 8 = 82; its goods need 0, 25, 60 and 100.
+    auto& popup = Popups().Show<PopupDungeonRemodel>(PopupAnimation::None, false);
+    popup.InitPopup(2);
+    Settle();
+    struct Expected {
+        std::string_view slot;
+        bool isItem;
+        bool isProhibited;
+    };
+    for (const auto& [slot, isItem, isProhibited] : {Expected{"Slot1", true, false}, Expected{"Slot2", true, false},
+                                                     Expected{"Slot3", true, true}, Expected{"Slot4", false, false}}) {
+        SCOPED_TRACE(slot);
+        const Node& holder = popup.GetNode().Find("SelectForm/Production/Slots").Find(slot);
+        const auto* card = holder.TryGetInChildren<ItemCard>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getCardType(), CardType::Item_Reward);
+        EXPECT_EQ(card->GetItem() != nullptr, isItem);
+        const Node* mark = card->GetNode().TryFind("On/Prohibition");
+        EXPECT_EQ(mark && mark->IsActive(), isProhibited);
+        const Node* levelUp = card->GetNode().TryFind("On/DungeonLvUP");
+        EXPECT_FALSE(levelUp && levelUp->IsActive());
+    }
+    Popups().CloseAllPopup();
 }
 
 }  // namespace
