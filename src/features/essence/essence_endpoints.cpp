@@ -417,6 +417,7 @@ void WWWGetEssence::OnOpen() {
     if (IsEssenceFinished(*essence, now)) return CollectAndClose(*essence, now);
 
     RefreshHolderPopups();
+    if (auto* list = Popups().GetPopupScript<PopupSupplierManage>()) list->UpdateInformation();
     bool hasAskedForArea = false;
     const auto design = essence->GetDesignEssenceProduction();
     const int kind = design ? design->_essenceProductionType : 0;
