@@ -169,14 +169,14 @@ void PopupSupplierFuel::OnSellItem() {
     if (_isSending || _listSell.empty()) return;
     const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
     if (!area) return TellEssenceGone({PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierFuel});
+    // The button stays free; the guard alone keeps a second tap from burning the same items twice, and any answer
+    // lifts it.
     _isSending = true;
-    const List<Shared<Item>> items = _listSell;
-    SendRequest<WWWAddEssenceFuel>(
-        [&](auto& input) {
-            input._worldIdx = area->_idx;
-            input._worldId = area->_worldId;
-            input._essenceId = _essence->_essenceId;
-            input._listData = items;
-        },
-        _fuelBtn.Get());
+    auto& www = WebConnector::Instance().Add<WWWAddEssenceFuel>();
+    www._inputParam._worldIdx = area->_idx;
+    www._inputParam._worldId = area->_worldId;
+    www._inputParam._essenceId = _essence->_essenceId;
+    www._inputParam._listData = _listSell;
+    www._callBack = WhileAlive([this](WWWData&) { _isSending = false; });
+    www.Req();
 }

@@ -53,6 +53,6 @@ private:
     std::int64_t _getFuel = 0;
     Handle<Button> _fuelBtn;
     List<Shared<Item>> _listSell;
-    /// Set once the fuel is on its way, so that a second tap does not send it again.
+    /// Set while the fuel is on its way, so that a second tap does not send it again.
     bool _isSending = false;
 };
