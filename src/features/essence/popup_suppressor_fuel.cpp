@@ -198,12 +198,13 @@ void PopupSuppressorFuel::GiveBack(int itemId) {
 }
 
 void PopupSuppressorFuel::SendFuel(Button& button) {
-    // The surplus comes off a copy: the choice stands as it was if the server refuses the fuel.
-    Chosen sent;
-    for (const auto& entry : _fuelList) sent.Set(entry.key, entry.value->Copy());
-    _refund = TakeSurplus(sent, _leftSuppressorMaxMaterial, _designWorld->_recommendItem);
+    const Refund refund = TakeSurplus(_fuelList, _leftSuppressorMaxMaterial, _designWorld->_recommendItem);
+    if (refund.refunded > 0) {
+        Popups().Show<PopupSuppressorFuelRefund>().InitPopup(refund.all, refund.all - refund.refunded, refund.refunded,
+                                                             refund.items);
+    }
     List<Shared<Item>> items;
-    for (const auto& entry : sent) items.Add(entry.value);
+    for (const auto& entry : _fuelList) items.Add(entry.value);
     SendRequest<WWWAddFuelSuppressor>(
         [&](auto& input) {
             input._idx = _suppressor->_idx;
@@ -213,21 +214,12 @@ void PopupSuppressorFuel::SendFuel(Button& button) {
         &button);
 }
 
-void PopupSuppressorFuel::OnFuelled() {
-    if (_refund.refunded > 0) {
-        Popups().Show<PopupSuppressorFuelRefund>().InitPopup(_refund.all, _refund.all - _refund.refunded,
-                                                             _refund.refunded, _refund.items);
-    }
-    Close();
-}
-
 void PopupSuppressorFuel::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close" || name == "Back") return Close();
     if (name != "Fuel") return;
-    // Closed by the answer, which alone says whether the fuel was taken.
-    if (_fuelList.empty()) return Close();
-    SendFuel(button);
+    if (!_fuelList.empty()) SendFuel(button);
+    Close();
 }
 
 void PopupSuppressorFuelRefund::InitPopup(std::int64_t all, std::int64_t used, std::int64_t refunded,

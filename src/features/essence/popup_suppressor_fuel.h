@@ -29,8 +29,6 @@ public:
 
     void InitPopup(int worldId);
     void Message(Button& button) override;
-    /// The fuel has been taken: shows what was given back, and closes.
-    void OnFuelled();
 
 private:
     void DrawOffered();
@@ -51,7 +49,6 @@ private:
     std::int64_t _leftSuppressorMaxMaterial = 0;
     OrderedMap<int, Shared<Item>> _resourceViewList;
     Chosen _fuelList;
-    Refund _refund;
 };
 
 /// Tells which chosen items were given back because they were worth more than was needed.

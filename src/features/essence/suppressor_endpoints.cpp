@@ -4,7 +4,6 @@
 
 #include "design/core/items/design_item.h"
 #include "features/essence/popup_suppressor.h"
-#include "features/essence/popup_suppressor_fuel.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/world/world_scene.h"
 #include "state/game_data.h"
@@ -113,7 +112,6 @@ void WWWAddFuelSuppressor::OnSuccess() {
         if (design && design->_type == kEquipmentType) GameData::Instance().removeEnchantItemFail(item->_idx);
     }
     Inventory::Instance().changeItemListData(_outputParam._itemList);
-    Popups().IfOpen(&PopupSuppressorFuel::OnFuelled);
     ShowSuppressorPopup(_outputParam._data._worldId, false);
 }
 
