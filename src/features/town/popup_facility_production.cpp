@@ -74,14 +74,7 @@ std::pair<int, int> PopupFacility::FindPreselection(
     return chosen;
 }
 
-Shared<Town> PopupFacility::FirstRecord() const {
-    Inventory& inventory = Inventory::Instance();
-    if (_slot != 0) {
-        // The popup's own facility, when the town holds more than one of the kind.
-        if (const auto own = inventory.GetTownFacility(_slot, _facilityId); own->_idx > 0) return own;
-    }
-    return inventory.GetTownFacility(_facilityId);
-}
+Shared<Town> PopupFacility::FirstRecord() const { return Inventory::Instance().GetTownFacility(_facilityId); }
 
 List<Shared<DesignProductionData>> PopupFacility::RecipesOf(int category) const {
     return _designFacility ? Tables().GetProductionByType(_designFacility->_productionType, category)
@@ -93,7 +86,8 @@ void PopupFacility::InitPopup(int facilityId, int slot, int selectedId) {
     _slot = static_cast<std::int16_t>(slot);
     _designFacility = Tables().GetFacility(facilityId);
     Show("Demolish", _designFacility && _designFacility->_canDemolish);
-    const auto facility = FirstRecord();
+    // The heading shows the facility of the slot it was opened from; the level rules read the kind's first one.
+    const auto facility = _slot != 0 ? Inventory::Instance().GetTownFacility(_slot, _facilityId) : FirstRecord();
     const auto look = Tables().GetFacilityImage(facility->GetThemaId());
     const std::string name = look ? Tables().String(look->_name) : "";
     SetText("Title", name);
