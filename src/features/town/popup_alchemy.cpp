@@ -220,7 +220,8 @@ void PopupAlchemySelectItem::Message(Button& btn) {
 
 // The warning before a change of product.
 
-void PopupAlchemyWarning::InitPopup() { Hide("Check/On"); }
+// The mark starts as the layout has it, ticked: "Yes" alone stops the warning from coming back.
+void PopupAlchemyWarning::InitPopup() {}
 
 void PopupAlchemyWarning::Message(Button& btn) {
     const std::string& name = btn.Name();
