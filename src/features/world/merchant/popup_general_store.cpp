@@ -28,6 +28,12 @@ constexpr int kTextAskToDismiss = 62011;
 // Kinds of price; 2 and 3 are both cash.
 constexpr int kFree = 0;
 constexpr int kForGold = 1;
+constexpr int kForCash = 2;
+constexpr int kForCashToo = 3;
+
+bool IsForCash(const DesignGeneralStoreData& goods) {
+    return goods._needItemType == kForCash || goods._needItemType == kForCashToo;
+}
 
 GeneralStore& HeldMerchant() { return *Inventory::Instance()._generalStore; }
 
@@ -91,9 +97,13 @@ void PopupGeneralStore::UpdateShopInfo(View cell, int slot, const DesignGeneralS
     ShowRewardCard(cell.GetNode().Find("ItemPosition"), goods._itemType, goods._itemValue, CardType::Item_GeneralStore,
                    &GetNode().GetOrAdd<ItemCardToolTip>());
     cell.Show("Free", goods._needItemType == kFree);
-    cell.SetSprite("Cost/Icon", goods._needItemType <= kForGold ? "resourceicon-gold" : "resourceicon-gem");
-    cell.SetText("Cost/Label", Format("{0:N0}", PriceOfGoods(goods)));
-    cell.Show("Event", BuffOn(goods) > 0);
+    // The cell shows the buff of gold and cash prices only; any other kind stands at its table price.
+    const bool isBuffed = goods._needItemType == kForGold || IsForCash(goods);
+    if (isBuffed) cell.SetSprite("Cost/Icon", IsForCash(goods) ? "resourceicon-gem" : "resourceicon-gold");
+    const int buff = isBuffed ? BuffOn(goods) : 0;
+    const int price = goods._needItemType == kFree ? 0 : LowerByBuff(goods._needItemValue, buff);
+    cell.SetText("Cost/Label", Format("{0:N0}", price));
+    cell.Show("Event", buff > 0);
     cell.Show("Prohibition", HeldMerchant().IsSold(slot));
 }
 
