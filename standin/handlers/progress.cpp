@@ -1,4 +1,5 @@
 #include "design/core/heroes/lord/design_honor.h"
+#include "design/core/heroes/lord/design_title.h"
 #include "design/core/items/design_item.h"
 #include "design/core/missions/design_battle_pass_mission_list.h"
 #include "design/core/missions/design_mission.h"
@@ -189,6 +190,19 @@ void GetTitles(Account& account, const WWWParamInput&, GetTitleParamOutput& out)
     out._titleId = book._worn;
     out._titleRewardList = book._rewarded;
     out._titleProgressList = book._counters;
+    // The title that every account holds is listed with a counter at its value, which the client's claim of its
+    // reward looks for.
+    for (const auto& [id, title] : TableManager::Get<DesignTitle>()._dicDesignTitle) {
+        if (title->_getType != TitleType::Base) continue;
+        const bool isCounted = out._titleProgressList.Any([&](const auto& counter) {
+            return counter->_type == title->_getType && counter->_condition == title->_condition;
+        });
+        if (isCounted) continue;
+        auto& counter = out._titleProgressList.emplace_back(MakeShared<TitleProgressData>());
+        counter->_type = title->_getType;
+        counter->_condition = title->_condition;
+        counter->_curValue = title->_getValue;
+    }
 }
 
 void ProgressTitle(Account& account, const TitleProgressParamInput& in, TitleProgressParamOutput& out) {

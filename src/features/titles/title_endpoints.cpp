@@ -2,6 +2,8 @@
 
 #include "design/table_manager.h"
 #include "features/mail/mailbox_endpoints.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/titles/popup_title_name_setting.h"
 #include "features/titles/title_manager.h"
 #include "features/world/menu/global_top.h"
@@ -44,4 +46,5 @@ void WWWTitleChange::OnSuccess() {
     ToastTop(kTextTitleChanged);
     Popups().IfOpen(&PopupTitleNameSetting::UpdateInfo);
     WorldScene::IfTop(&GlobalTop::UpdateTitle);
+    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetTop()) scene->GetTop()->UpdateTitle();
 }

@@ -77,7 +77,6 @@ bool TitleManager::IsPossibleReward(int titleId) const {
 
 void TitleManager::CallReceiveReward(int titleId) const {
     const auto title = Tables().GetTitle(titleId);
-    // Titles held by a grant have no counter: the title list offers their reward only once they are held.
-    if (!title || (title->_getType > TitleType::Collection && !HasCountedTo(*title))) return;
+    if (!title || !HasCountedTo(*title)) return;
     SendRequest<WWWGetTitleReward>([&](auto& input) { input._titleId = titleId; });
 }

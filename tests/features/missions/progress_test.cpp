@@ -93,8 +93,17 @@ TEST_F(Progress, AnEstablishedUnionRaisesAHerosHealthAndInvestingRaisesItMore) {
 }
 
 TEST_F(Progress, ATitleIsAnnouncedOnceAndItsRewardComesByMail) {
-    constexpr int kMagicTitle = 8;
+    constexpr int kMagicTitle = 8, kBaseTitle = 1;
     TitleManager& titles = TitleManager::Instance();
+    // A reward is claimed only on a counter that has reached the title's value, however the title is earned.
+    const auto counters = titles.GetProgressList();
+    titles.SetTitleProgressList({});
+    titles.CallReceiveReward(kBaseTitle);
+    titles.CallReceiveReward(kMagicTitle);
+    Settle();
+    EXPECT_EQ(CountPosts("getTitleReward/"), 0);
+    titles.SetTitleProgressList(counters);
+
     for (int i = 0; i < 7; ++i) titles.CallUpdateProgress(TitleType::Item_Magic);
     EXPECT_FALSE(titles.IsPossibleReward(kMagicTitle));
     Settle();
