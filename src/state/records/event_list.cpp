@@ -99,7 +99,9 @@ void EventAccess::CalcAccess(const List<EventAccessUserData::Reward>& claims) {
 
 void EventAccess::CalcAccessKeep(const List<EventAccessUserData::Reward>& claims) {
     const DateTime now = Util::GetCurrentTime();
-    const auto today = claims.Where([&](const auto& claim) { return claim._rewardTime().Date() == now.Date(); });
+    // A day is told by its day of the year alone.
+    const auto today =
+        claims.Where([&](const auto& claim) { return claim._rewardTime().DayOfYear() == now.DayOfYear(); });
     // Far enough back for the day's first row not to wait.
     DateTime lastClaim = now.AddDays(-2);
     for (const auto& claim : today) lastClaim = std::max(lastClaim, claim._rewardTime());

@@ -62,6 +62,12 @@ TEST(EventRewards, RepeatRewardsWaitFromTheDaysLastClaimAndComeOneAtATime) {
     EXPECT_EQ(offeredAfter(20), List<int>{3});
     EXPECT_EQ(event._list[1]._remainSeconds, 600);
     EXPECT_EQ(offeredAfter(30), List<int>{2});
+
+    // A day is its day of the year: a claim a year ago to the day counts as today's, but not as the last one.
+    claims->_list[0]._rewardTimeDouble = Util::gettimeof64bit(DateTime(2025, 6, 14, 12));
+    event._list = FromJson<EventAccess>(R"({"_list":[{"_id":1},{"_id":2,"_value1":30}]})")._list;
+    EXPECT_EQ(offeredAfter(0), List<int>{2});
+    EXPECT_TRUE(event._list[0]._isReward);
 }
 
 TEST(EventRewards, ALoginEventIsNewUntilReadAndAgainWhenARewardWaits) {
