@@ -85,7 +85,7 @@ void ContinueClosing(const Essence& essence) {
 void RemoveAreaEssence(int worldId) {
     if (EssenceOfArea(worldId)) Inventory::Instance().RemoveEssence(worldId);
     Popups().IfOpen(&PopupSearchReport::UpdateReportState);
-    RefreshHolderPopups();
+    if (auto* heroes = Popups().GetPopupScript<PopupCharacterInfo>()) heroes->OnPostsChanged();
 }
 
 }  // namespace
@@ -157,22 +157,11 @@ void WWWDeployEssence::OnSuccess() {
     for (const PopupType type :
          {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierDefenseParty, PopupType::SupplierCharacter})
         Popups().Close(type);
-    auto* heroes = Popups().GetPopupScript<PopupCharacterInfo>();
-    // A recall from the hero screen brings the essence up to date without opening it.
-    auto* monsters = Popups().GetPopupScript<PopupMonster>();
-    const bool isHeroRecall = heroes && std::exchange(heroes->_isEssenceChange, false);
-    const bool isMonsterRecall = monsters && std::exchange(monsters->_isEssenceChange, false);
-    const bool isRecall = isHeroRecall || isMonsterRecall;
+    // The essence is opened again with its new party; after a recall from the hero or monster screen its answer
+    // finds that screen's flag and opens nothing.
     const auto area = Inventory::Instance().GetWorld(_outputParam._worldId);
-    if (area && area->_findEssenceIdx > 0) {
-        WWWGetEssence& www = WebConnector::Instance().Add<WWWGetEssence>();
-        www._inputParam._idxList = {area->_findEssenceIdx};
-        www._inputParam._openPopup = !isRecall;
-        www.isCreateIndicator = true;
-        www.Req();
-    }
-    if (heroes) heroes->OnPostsChanged();
-    if (monsters) monsters->OnPostsChanged();
+    if (area && area->_findEssenceIdx > 0) RequestEssencePopup(area->_findEssenceIdx);
+    if (auto* heroes = Popups().GetPopupScript<PopupCharacterInfo>()) heroes->OnPostsChanged();
 }
 
 bool WWWDeployEssence::OnFailure(STATE result) {
