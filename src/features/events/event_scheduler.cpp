@@ -22,5 +22,5 @@ void eventScheduler::OnUpdate() {
     _time += Time().delta;
     if (_time <= kRewardSeconds || !kMainScenes.Contains(Engine::Instance().SceneName())) return;
     _time = 0;
-    SendQuietly<WWWEventConnectReward>();
+    SendRequest<WWWEventConnectReward>();
 }
