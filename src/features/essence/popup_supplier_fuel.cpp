@@ -79,9 +79,8 @@ void PopupSupplierFuel::SelectItem(const Shared<Item>& item, bool isDropped) {
     if (!item || !item->getDesignData()) return;
     if (!isDropped && !_listScript->GetSelectedDictionary().Contains(item->_idx)) return;
     _listScript->releaseSeletedCard();
-    // An item of no worth as fuel would also leave the count picker dividing by nothing.
+    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(kTextNoFuelValue));
     const std::int64_t unit = UnitOf(*item);
-    if (item->getDesignData()->_salePrice == 0 || unit < 1) return void(MsgBox::Tell(kTextNoFuelValue));
     if (!isDropped && _isMaxCount) return ToastTop(kTextFuelSlotsFull);
     if (item->_count < 1) return;
     if (item->_count == 1) {
