@@ -53,8 +53,9 @@ void DimensionStartCondition::InitCondition() {
         case CountryProhibition:
         case Country:
             if (_value >= kFirstOtherCountry) {
-                Show(Format("{0}/AnotherWorld", EnumName(_conditionType)), true);
-                Show(EnumName(_conditionType), true);
+                Node& holder = Show(EnumName(_conditionType), true);
+                Util::ActiveChild(holder, false);
+                holder.Find("AnotherWorld").SetActive(true);
             } else {
                 ShowOneOf(EnumName(_conditionType), _value - 1);
             }

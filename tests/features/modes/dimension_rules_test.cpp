@@ -1,11 +1,34 @@
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
+#include "features/modes/dimension_start_condition.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
 
 namespace {
 
 class DimensionRules : public ScreenTest {};
+
+TEST_F(DimensionRules, ACountryIconShowsOnlyItsCountryOrTheOtherWorld) {
+    using enum StartConditionType;
+    const struct {
+        StartConditionType kind;
+        int value;
+        int shown;
+        bool isAnotherWorld;
+    } cases[] = {{Country, 1, 0, false},
+                 {Country, 6, 5, true},
+                 {CountryProhibition, 2, 1, false},
+                 {CountryProhibition, 9, 5, true}};
+    for (const auto& c : cases) {
+        Node& icon = Instantiate("Prefab/Object/Prefab_DimensionProhibitionIcon", nullptr);
+        icon.Add<DimensionStartCondition>().InitCondition(c.kind, c.value);
+        const Node& holder = icon.Find(EnumName(c.kind));
+        const List<Node*> shown = holder.Children().Where([](const Node* child) { return child->IsActive(); });
+        ASSERT_EQ(shown.Count(), 1) << EnumName(c.kind) << " " << c.value;
+        EXPECT_EQ(shown[0], &holder.Child(c.shown));
+        EXPECT_EQ(shown[0]->Name() == "AnotherWorld", c.isAnotherWorld);
+    }
+}
 
 TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {
     const struct {
