@@ -118,6 +118,7 @@ void PopupEnchant::setObjectList() {
     } else {
         auto& list = AddObjectList<CharacterList>(Find("PositionList"));
         list._toolTipScript = GetNode().Get<CharacterCardToolTip>();
+        list._needCharacterGrade = NeededGrade();
         list.initEnchantList(_baseObj.As<Character>(), CardType::Character_Enchant_SelectItem, 5, 1, onSelect);
         _listScript = list;
     }
@@ -131,7 +132,7 @@ int PopupEnchant::NeededGrade() const {
     return row ? row->_needCharacterGrade : 0;
 }
 
-List<PopupEnchant::Cost> PopupEnchant::StepCosts() const {
+List<PopupEnchant::Cost> PopupEnchant::StepCosts(bool isDisplay) const {
     List<Cost> costs;
     const auto add = [&](const List<int>& types, const List<int>& values) {
         for (int i = 0; i < types.Count(); ++i) costs.Add({types[i], values.Get(i)});
@@ -147,8 +148,9 @@ List<PopupEnchant::Cost> PopupEnchant::StepCosts() const {
             add(row->_needItemTypeList, row->_needItemValueList);
         return costs;
     }
-    // An entry of 0 stands for the essence of the hero's own job.
-    const auto grade = Tables().GetDesignCharacterGrade(hero->_grade);
+    // An entry of 0 stands for the essence of the hero's own job. The display reads the first transcending
+    // grade's row, the check the hero's own.
+    const auto grade = Tables().GetDesignCharacterGrade(isDisplay ? kTranscendFromGrade : hero->_grade);
     const auto job = hero->getDesignCharacterJob();
     if (!grade) return costs;
     for (int i = 0; i < grade->_extraEnchantItemType.Count(); ++i) {
@@ -244,7 +246,7 @@ void PopupEnchant::setRequireList() {
         if (totals.essence >= 1) show("Essence", totals.essenceKind, totals.essence);
         return;
     }
-    const auto costs = StepCosts();
+    const auto costs = StepCosts(true);
     constexpr std::array kSlots{"Essence", "Gold"};
     for (int i = 0; i < std::min<int>(costs.Count(), kSlots.size()); ++i)
         show(kSlots[i], costs[i].itemId, costs[i].amount);
@@ -354,8 +356,8 @@ void PopupEnchant::SelectCardObject() {
 
 void PopupEnchant::PopMaterialCard() {
     if (_materialObjectList.empty()) return;
+    // The release reaches SelectObject, which takes the material off the list.
     _listScript->releaseSeletedCard(_materialObjectList.front()->_idx);
-    _materialObjectList.erase(_materialObjectList.begin());
     updateMaterialObject();
 }
 

@@ -29,8 +29,8 @@ public:
     /// The effect has used up one material.
     void PopMaterialCard();
 
-    /// What one step of the object costs.
-    List<Cost> StepCosts() const;
+    /// What one step of the object costs; `isDisplay` asks for the figures the requirement slots show.
+    List<Cost> StepCosts(bool isDisplay = false) const;
     MonsterTotals MonsterCosts(int levels) const;
     /// The text id of an essence's name.
     static int getEseenseLangId(int itemId);

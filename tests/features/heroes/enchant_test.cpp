@@ -1,0 +1,62 @@
+#include "features/heroes/popup_enchant.h"
+#include "model/character.h"
+#include "model/monster.h"
+#include "state/inventory.h"
+#include "support/game/screens.h"
+#include "ui/cards/lists/character_list.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using EnchantTest = ScreenTest;
+
+template <class T>
+Shared<T> Own(Shared<T> object, std::int64_t idx) {
+    object->_idx = idx;
+    if constexpr (std::is_same_v<T, Monster>) {
+        Inventory::Instance().AddMonster(object);
+    } else {
+        Inventory::Instance().AddCharacter(object);
+    }
+    return object;
+}
+
+TEST_F(EnchantTest, TheEffectUsesUpTheChosenMonstersOneAtATime) {
+    Inventory::Instance().Clear();
+    const auto base = Own(Monster::Create(101), 1);
+    for (std::int64_t idx = 2; idx <= 4; ++idx) Own(Monster::Create(101), idx);
+    auto& popup = Popups().Show<PopupEnchant>(PopupAnimation::None, false);
+    popup.InitPopup(base);
+    auto& list = *popup.GetNode().TryGetInChildren<ObjectList>();
+    for (std::int64_t idx = 2; idx <= 4; ++idx) list.SelectListFromObjectIdx(idx);
+    ASSERT_EQ(list.GetSelectedDictionary().Count(), 3);
+
+    const Label& count = popup.Find<Label>("Info/PositionCharacterCard2/CountLabel");
+    for (int left : {2, 1, 0}) {
+        popup.PopMaterialCard();
+        EXPECT_EQ(list.GetSelectedDictionary().Count(), left);
+        if (left > 0) EXPECT_EQ(count.Text(), Format(Tables().String(103107), left));
+    }
+    popup.PopMaterialCard();  // Nothing is left to use up.
+    EXPECT_EQ(list.GetSelectedDictionary().Count(), 0);
+    EXPECT_FALSE(count.GetNode().IsActive());
+}
+
+TEST_F(EnchantTest, CopiesBelowTheGradeTheStepNeedsAreMarked) {
+    struct Case {
+        int grade, enchantLevel, needed;
+    };
+    // The first step of design 1 asks for grade 2; a transcending hero for grade 9.
+    for (const Case& c : {Case{1, 0, 2}, {9, 3, 9}}) {
+        Inventory::Instance().Clear();
+        const auto base = Own(Character::Create(1, c.grade), 1);
+        base->_enchantLevel = c.enchantLevel;
+        Own(Character::Create(1, 1), 2);
+        auto& popup = Popups().Show<PopupEnchant>(PopupAnimation::None, false);
+        popup.InitPopup(base);
+        EXPECT_EQ(popup.GetNode().TryGetInChildren<CharacterList>()->_needCharacterGrade, c.needed) << c.grade;
+        Popups().CloseAllPopup();
+    }
+}
+
+}  // namespace
