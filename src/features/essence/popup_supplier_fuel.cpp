@@ -118,6 +118,8 @@ void PopupSupplierFuel::onReleaseSell(Button& button) {
     UpdateSelectedItem();
 }
 
+void PopupSupplierFuel::ReloadList() { _listScript->initList(false, true); }
+
 void PopupSupplierFuel::initList() {
     _listScript->releaseSeletedCard();
     _sellList.Clear();

@@ -18,6 +18,8 @@ public:
     void InitPopup(Shared<Essence> essence);
     /// Empties the slots and reads the bag again, as after any change of holdings.
     void initList();
+    /// The list drawn again where it stands, keeping what has been chosen.
+    void ReloadList();
     void Message(Button& button) override;
     void OnSellItem();
     /// An item card dragged into the slots.

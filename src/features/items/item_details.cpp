@@ -20,8 +20,7 @@ constexpr int kOnlyBought = 3;
 }  // namespace
 
 std::string ItemAbilityText(const Shared<Item>& item) {
-    std::string text = Tables().GetEquipAbilityLanguage(item, false);
-    if (text.empty()) text = Tables().String(item->getDesignData()->_description);
+    const std::string text = Tables().GetEquipAbilityLanguage(item, false);
     const std::string preview = item->GetPreviewAbility();
     return preview.empty() ? text : text + "\n\n" + preview;
 }

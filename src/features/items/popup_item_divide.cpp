@@ -69,7 +69,7 @@ void PopupItemDivide::Message(Button& button) {
         Close();
     }
     if (name == "Close") {
-        Popups().IfOpen(&PopupSupplierFuel::initList);
+        Popups().IfOpen(&PopupSupplierFuel::ReloadList);
         Popups().IfOpen(&PopupItemSell::ReloadList);
         Close();
     }

@@ -145,9 +145,9 @@ void PopupItemInfo::UpdateItemInfo(std::int64_t deleteIdx) {
 
 void PopupItemInfo::ShowButtons(bool isUsable, bool isEquipment) {
     Hide("Sell");
-    Show("Sell_Upgrade", !isUsable);
+    // A usable piece of equipment offers both groups.
+    Show("Sell_Upgrade", !isUsable || isEquipment);
     Show("Sell_Use", isUsable);
-    SetButtonEnabled("Sell_Upgrade/Upgrade", isEquipment);
 }
 
 bool PopupItemInfo::checkEnchantFail(const Item& item) const {

@@ -21,7 +21,6 @@ namespace {
 constexpr int kTextNotForSale = 52817;
 constexpr int kTextSlotsFull = 53738;
 constexpr int kSaleCurrency = 205;
-constexpr int kTextSaleLosesBonus = 53708;
 
 }  // namespace
 
@@ -123,12 +122,7 @@ void PopupItemSell::getTotalSellPrice() {
 bool PopupItemSell::ExistSellItem() const { return !_sellItems.Filled().empty(); }
 
 void PopupItemSell::OnSellConfirm(bool result) {
-    if (!result) return;
-    const bool losesBonus = _sellItems.Filled().Any(
-        [](const auto& item) { return item->_idx >= 1 && GameData::Instance().isEnchantItemFail(item->_idx); });
-    if (!losesBonus) return ShowPrice();
-    const Handle<Button> button = _btn;
-    MsgBox::Ask(kTextSaleLosesBonus, WhileAlive([this, button] { onWarring(button.Get()); }));
+    if (result) ShowPrice();
 }
 
 void PopupItemSell::onWarring(Button* button) {
