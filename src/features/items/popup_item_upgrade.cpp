@@ -256,7 +256,9 @@ void PopupItemUpgrade::ShowRate(const Item& base) {
     if (IsSureTicket()) {
         detail = Format(Tables().String(kTextRateDetail), kSureUpgrade / 100, 0);
     } else {
-        detail = Format(Tables().String(kTextRateDetail), next->_successRate / 100, rate.perFailure * Failures() / 100);
+        // Both shares are real divisions: a rate of 12.5 % reads as such; the assist factor is a whole number.
+        detail = Format(Tables().String(kTextRateDetail), next->_successRate / 100.0,
+                        static_cast<double>(rate.perFailure) * Failures() / 100.0);
         if (const int assist = AssistValue(); assist >= 1)
             detail += Format(Tables().String(kTextAssistBonus), assist / 100);
     }
