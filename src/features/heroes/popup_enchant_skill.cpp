@@ -118,8 +118,15 @@ void PopupEnchantSkill::selectSkill(int slot) {
                      ? Tables().GetSkill(_currentSkill->_index, _currentSkill->_level + 1)
                      : nullptr;
     const auto cells = Find("SkillEnchantInfo/TopInfo/SkillPosition/Grid").Children();
+    const auto hero = Hero();
     for (int each = 1; each <= cells.Count(); ++each) {
-        if (auto* card = cells[each - 1]->TryGetInChildren<SkillCard>()) card->Select(each == _currentSlot);
+        auto* card = cells[each - 1]->TryGetInChildren<SkillCard>();
+        if (!card) continue;
+        if (each == kSpecialSlot && hero && hero->_specialSkillId == 0) {
+            card->SelectSpecialSkillLock(each == _currentSlot);
+        } else {
+            card->Select(each == _currentSlot);
+        }
     }
     updateSkillDescription();
     updateCurrency();
@@ -134,6 +141,11 @@ std::pair<int, int> PopupEnchantSkill::Material() const {
         Tables().GetGrantPowerStoneMaterial(JobType(), itemId, count);
     }
     return {itemId, count};
+}
+
+bool PopupEnchantSkill::HoldsMaterial() const {
+    const auto [itemId, count] = Material();
+    return Inventory::Instance().GetItemCount(itemId) >= count;
 }
 
 void PopupEnchantSkill::ShowMaterial(std::string_view path) {
@@ -161,10 +173,9 @@ void PopupEnchantSkill::updateSkillDescription() {
         Show("NormalInfo/NoEnchant", !_possibleEnchant);
     } else if (_isRerollOpen) {
         ShowMaterial("SpecialLVUpInfo_2/BottomInfo/Stone");
-        const auto [itemId, count] = Material();
-        SetButtonEnabled("SpecialLVUpInfo_2/SkillGrantBtn",
-                         Inventory::Instance().GetItemCount(itemId) >= count &&
-                             !(_specialSkillFunction == Function::FinalGrant && _selectSpecialSkillFix == 0));
+        SetButtonEnabled(
+            "SpecialLVUpInfo_2/SkillGrantBtn",
+            HoldsMaterial() && !(_specialSkillFunction == Function::FinalGrant && _selectSpecialSkillFix == 0));
         Show(hero && hero->_specialSkillId != 0 ? "SkillEnchantInfo/BottomInfo"
                                                 : "SkillEnchantInfo/BottomInfo_Special");
     } else if (hero && hero->_specialSkillId != 0) {
@@ -173,12 +184,12 @@ void PopupEnchantSkill::updateSkillDescription() {
         Show("SpecialLVUpInfo/TopInfo", _nextSkill != nullptr);
         Show("SkillEnchantInfo/BottomInfo");
         ShowMaterial("SpecialLVUpInfo/BottomInfo");
+        SetButtonEnabled("SpecialLVUpInfo/SkillGrantBtn", HoldsMaterial());
     } else {
         Show("SpecialInfo");
         Show("SkillEnchantInfo/BottomInfo_Special");
         ShowMaterial("SpecialInfo/TopInfo");
-        const auto [itemId, count] = Material();
-        SetButtonEnabled("SpecialInfo/SkillGrantBtn", Inventory::Instance().GetItemCount(itemId) >= count);
+        SetButtonEnabled("SpecialInfo/SkillGrantBtn", HoldsMaterial());
     }
     if (!Find("SkillEnchantInfo/BottomInfo").IsActive() || !_currentSkill) return;
     const View bottom = Find("SkillEnchantInfo/BottomInfo");
@@ -280,12 +291,16 @@ void PopupEnchantSkill::CheckExistFacilityTicket() {
     const auto ticket = Tables().GetDesignItem(_skillTicketId);
     if (!ticket || !Tables().IsSkillTicket(ticket)) return;
     if (!Inventory::Instance().GetItemFromItemId(_skillTicketId)) return void(MsgBox::Tell(kTextNoSkillTicket));
-    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextUseTicket, MsgBox::Answers(WhileAlive([this] {
-                                if (!_nextSkill) return ToastTop(kTextSkillTop);
-                                Button* yes = TryFind<Button>("NormalInfo/TicketEnchant");
-                                if (yes) SkillEnchant(*yes, _skillTicketId);
-                            })),
-                            _skillTicketId);
+    // The request carries the box's own "Yes".
+    auto onYes = WhileAlive([this](Button& yes) {
+        if (!_nextSkill) return ToastTop(kTextSkillTop);
+        SkillEnchant(yes, _skillTicketId);
+    });
+    const auto answer = [onYes](Node& box, Button& button) mutable {
+        MsgBox::Instance().Close(box);
+        if (button.Name() == "Yes") onYes(button);
+    };
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextUseTicket, answer, _skillTicketId);
 }
 
 void PopupEnchantSkill::SpecialLevelUp(Button& button) {

@@ -34,6 +34,7 @@ private:
     void updateSkillDescription();
     void updateCurrency();
     void ShowMaterial(std::string_view path);
+    bool HoldsMaterial() const;
     std::pair<int, int> Material() const;
     void UpdateSpecialSkillInfo();
     void ChangeViewList();

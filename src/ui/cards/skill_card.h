@@ -17,6 +17,8 @@ public:
     void Select(bool isSelect) override { ShowIfAdmitted(Badge::Select, "On/Select", isSelect); }
     void setUse(bool isUse) { Show("On/Use", isUse); }
     void setSpecialSkillLock(bool isLock) { Show("Off/Lock", isLock); }
+    /// The locked special slot shows that it is chosen on its lock.
+    void SelectSpecialSkillLock(bool isSelect) { Show("Off/Lock/Select", isSelect); }
     void setLock(bool isLock) { Show("On/Lock", isLock); }
     /// Shows the level of `_designSkill` again.
     void ChangeLevel();
