@@ -3,6 +3,7 @@
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_grade.h"
 #include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/design_character_job_grade.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/heroes/lord/design_honor_vestiture.h"
 #include "design/core/monsters/design_monster.h"
@@ -180,6 +181,12 @@ Shared<DesignHonorVestitureData> TitleNamed(const std::string& world, const std:
     constexpr std::uint8_t kCommonTitles = 1;
     return Tables().GetDesignHonorVestiture(static_cast<WorldID>(ParseInt(world)), kCommonTitles,
                                             static_cast<std::uint8_t>(ParseInt(level)));
+}
+
+/// The name of a job grade, from the first row of that grade.
+std::string JobGradeName(int jobGrade) {
+    const auto row = Tables().GetDesignCharacterJobGrade(jobGrade);
+    return row ? Tables().String(row->_name) : std::string();
 }
 
 }  // namespace
@@ -373,7 +380,7 @@ void PopupHonorVestiturePromotion::UpdateCharacterInfo() {
                 return row ? Tables().String(row->_name) : std::string();
             }());
             break;
-        case NeedCard::CharacterJobGrade: label = Format(Tables().String(106637), value); break;
+        case NeedCard::CharacterJobGrade: label = Format(Tables().String(106637), JobGradeName(value)); break;
         case NeedCard::MonsterId: {
             const auto design = TableManager::Get<DesignMonster>().GetMonster(value);
             label = Format(Tables().String(106635), design ? Tables().String(design->_name) : "");
@@ -477,7 +484,7 @@ void PopupHonorVestitureStuffCharacter::InitPopup(std::int64_t baseIdx,
     const int value = designHonorVestiture->_needCardValue;
     std::string wanted;
     if (designHonorVestiture->_needCardType == NeedCard::CharacterJobGrade) {
-        wanted = Format(Tables().String(106665), value);
+        wanted = Format(Tables().String(106665), JobGradeName(value));
     } else if (designHonorVestiture->_needCardType == NeedCard::CharacterGrade) {
         const auto grade = Tables().GetDesignCharacterGrade(value);
         wanted = Format(Tables().String(106664), grade ? Tables().String(grade->_name) : "");
