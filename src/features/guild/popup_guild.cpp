@@ -224,8 +224,8 @@ void PopupGuild::UpdateListChat(const List<GetGuildTabChatPramOutPutData>& rows,
     const DateTime now = Util::GetCurrentTime();
     for (int i = 0; i < _dataListChat.Count(); ++i) {
         const GetGuildTabChatPramOutPutData& line = _dataListChat[i];
-        _lastChatIdx = std::max(_lastChatIdx, line._idx);
         if (!IsShownKind(line._type)) continue;
+        _lastChatIdx = std::max(_lastChatIdx, line._idx);
         Node& rowNode = row->Instantiate(&grid);
         rowNode.SetName(ToString(line._idx));
         rowNode.SetY(ys[i]);

@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -27,6 +28,27 @@ TEST_F(GuildHubRules, BoardRowsStackByKindAndTheBoardScrollsFromItsViewHeight) {
     // Kinds outside 1 to 11 take no room.
     EXPECT_EQ(PopupGuild::LayOutBoard(Rows({0, 2, 12, 1, 11, 200}), ys), 44 + 136 + 44);
     EXPECT_EQ(ys, (List<float>{0, 17, 0, 44 + 88, 180 + 17, 0}));
+}
+
+TEST_F(GuildHubRules, TheNextBoardRequestStartsAfterTheNewestRowShown) {
+    auto& hub = Popups().Show<PopupGuild>(PopupAnimation::None, false);
+    const auto board = [](std::initializer_list<std::pair<std::int64_t, std::uint8_t>> rows) {
+        List<GetGuildTabChatPramOutPutData> list;
+        for (const auto& [idx, type] : rows) {
+            auto& row = list.emplace_back();
+            row._idx = idx;
+            row._type = type;
+        }
+        return list;
+    };
+    // The newest row is of a kind the board skips: it does not move the mark.
+    hub.UpdateListChat(board({{9, 12}, {7, 1}, {5, 2}}), 0);
+    EXPECT_EQ(hub.LastChatIdx(), 7);
+    hub.UpdateListChat(board({{11, 0}, {10, 11}}), 7);
+    EXPECT_EQ(hub.LastChatIdx(), 10);
+    // A whole board starts again from what it shows.
+    hub.UpdateListChat(board({{4, 1}}), 0);
+    EXPECT_EQ(hub.LastChatIdx(), 4);
 }
 
 TEST_F(GuildHubRules, ChatTimesNameTodayYesterdayOrEarlier) {
