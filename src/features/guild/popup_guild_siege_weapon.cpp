@@ -291,8 +291,8 @@ void PopupGuildSiegeWeaponItem::OnSelect(Button* button, const Shared<BaseObject
     const auto item = object.As<Item>();
     if (!button || !item) return;
     if (item->getDesignData() && item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(kTextUnsellable));
-    // A stack is given whole, as one entry.
-    Update();
+    // A stack of several stays chosen in the list, but reaches the weapon only with the next update.
+    if (item->_count == 1) Update();
 }
 
 void PopupGuildSiegeWeaponItem::Update() {
