@@ -33,8 +33,9 @@ void StoreTile(const TilePramOutPutData& tile) {
     if (tile._idx > 0) Inventory::Instance().SetOtherWorldTile(tile);
 }
 
-/// What every clear applies, one fortress or many, before its own fortresses and tiles.
-void ApplyClear(const SweepResultParamOutput& answer, MissionProgress& batch) {
+/// What every clear applies, one fortress or many, before its own fortresses and tiles. A clear of many counts the
+/// grades of its catches in the batch.
+void ApplyClear(const SweepResultParamOutput& answer, MissionProgress& batch, bool isMulti) {
     GameData& account = GameData::Instance();
     Inventory& inventory = Inventory::Instance();
     ConvertTimes(answer._listMonData);
@@ -50,7 +51,7 @@ void ApplyClear(const SweepResultParamOutput& answer, MissionProgress& batch) {
     account.set_eventCash(answer._eventCash);
     account.set_actionPoint(answer._actionPoint);
     inventory.addMonsterListData(answer._listMonData);
-    ReportCatch(answer._listMonData, batch);
+    ReportCatch(answer._listMonData, batch, isMulti);
     SetHonor(answer._curHonorPoint, answer._maxHonorPoint, answer._curIndustryPoint, answer._maxIndustryPoint);
     // Mail may have taken the rewards when the first is an item that is used. A row that is missing is not.
     const auto first = answer._rewardList.Get(0);
@@ -116,7 +117,7 @@ bool WWWSetFortressSiegeState::OnFailure(STATE result) {
 void WWWSweepFortress::OnSuccess() {
     const auto answer = MakeShared<SweepFortressParamOutput>(_outputParam);
     MissionProgress batch;
-    ApplyClear(*answer, batch);
+    ApplyClear(*answer, batch, false);
     Inventory::Instance().SetFortress(answer->_fortressData);
     StoreTile(answer->_tileData);
     OtherWorldScene::IfMap(&OtherWorldManager::UpdateWorldState, answer->_tileData._tileId);
@@ -142,7 +143,7 @@ void WWWSweepFortressMulti::OnSuccess() { Apply(_outputParam, _inputParam._world
 void WWWSweepFortressMulti::Apply(const SweepFortressMultiParamOutput& out, int worldId) {
     const auto answer = MakeShared<SweepFortressMultiParamOutput>(out);
     MissionProgress batch;
-    ApplyClear(*answer, batch);
+    ApplyClear(*answer, batch, true);
     for (const auto& fortress : answer->_fortressData) Inventory::Instance().RemoveFortress(fortress);
     for (const auto& tile : answer->_tileDataList) {
         StoreTile(tile);

@@ -56,11 +56,15 @@ void ReportMonsterBattle() {
     ReportUnion(UnionGoal::Battle_Monster);
 }
 
-void ReportCatch(const Caught& monsters, MissionProgress& batch) {
+void ReportCatch(const Caught& monsters, MissionProgress& batch, bool isGradeBatched) {
     for (const auto& monster : monsters) {
         const auto row = TableManager::Get<DesignMonster>().GetMonster(monster->_monsterId);
         if (!row) continue;
-        ReportMission(MissionGoal::Monster_Catch_Grade, 1, row->_grade);
+        if (isGradeBatched) {
+            batch.Add_SendProgress(MissionGoal::Monster_Catch_Grade, 1, false, row->_grade);
+        } else {
+            ReportMission(MissionGoal::Monster_Catch_Grade, 1, row->_grade);
+        }
         CollectionFunc::UpdateCollection(CollectionFunc::eCollectType::eMonster, monster->_monsterId, 0, 0,
                                          monster->_enchantLevel);
         batch.SendProgress_CatchMonster(row);

@@ -27,8 +27,9 @@ void ReportOutcome(std::string_view prefix, const Answer& answer, std::string_vi
 void ReportOutcomeOrDraw(std::string_view prefix, const Answer& answer, std::string_view parameter);
 void ReportBattle(BattleType type, const Answer& answer, std::int64_t param1 = 0, std::int64_t param2 = 0);
 void ReportMonsterBattle();
-/// Reports each caught monster, and their number.
-void ReportCatch(const Caught& monsters, MissionProgress& batch);
+/// Reports each caught monster, and their number. `isGradeBatched` leaves each catch's grade to the batch instead of
+/// sending it at once.
+void ReportCatch(const Caught& monsters, MissionProgress& batch, bool isGradeBatched = false);
 /// A fortress condition of the other world `worldId`, from the first world's; worlds past the third have none.
 void AddFortressProgress(MissionProgress& batch, MissionGoal ofFirstWorld, int worldId, int count = 1);
 
