@@ -159,19 +159,21 @@ void FriendsManager::AskFriendship(int userId, Button* button) {
     constexpr int kTextNoMoreRequestsToday = 63311;
     constexpr int kTextAlreadyAsked = 63313;
     constexpr int kDaysUntilAskingAgain = 24;
-    const auto refuse = [&](int textId) {
+    // The recommendation dropped is the one of the relation record, which an entry without one names as user 0.
+    const auto refuse = [&](int textId, const FriendsData& entry) {
         ToastTop(textId);
-        RemoveRecommendData(userId);
+        RemoveRecommendData(entry._friendsData._otherUserId);
     };
     if (!CheckDailyRequestCount()) return ToastTop(kTextNoMoreRequestsToday);
-    if (GetFriendsData(eFriendsType::normal, userId)) return refuse(kTextCannotAskFriendship);
+    if (const auto known = GetFriendsData(eFriendsType::normal, userId))
+        return refuse(kTextCannotAskFriendship, *known);
     if (GetFriendsData(eFriendsType::receive, userId)) {
         if (GetFriendsList(eFriendsType::normal).Count() >= GetFriendCapacity()) return ToastTop(kTextFriendListFull);
         return SendRequest<WWWAcceptFriends>([&](auto& input) { input._otherUserId = userId; }, button);
     }
     const auto asked = GetFriendsData(eFriendsType::request, userId);
     if (asked && (Util::GetCurrentTime() - asked->_friendsData._createTime()).TotalDays() <= kDaysUntilAskingAgain) {
-        return refuse(kTextAlreadyAsked);
+        return refuse(kTextAlreadyAsked, *asked);
     }
     SendRequest<WWWRequestFriends>([&](auto& input) { input._otherUserId = userId; }, button);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/util.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
 
 /// What the player needs to move the account to another device.
@@ -25,9 +26,9 @@ struct UserInformationPramOutPutData : Record {
 
 /// A player as others see them: summarised by their chosen leader.
 struct LeaderInfo : Record {
-    /// When the player was last active; a year ago when that is unknown.
+    /// When the player was last active; a year before the present UTC time when that is unknown.
     DateTime _changeTime() const {
-        return DateTime::TryParse(_strChangeTime).value_or(Util::GetCurrentTime().AddYears(-1));
+        return DateTime::TryParse(_strChangeTime).value_or(Clock::Instance().UtcNow().AddYears(-1));
     }
 
     int _userId = 0;
