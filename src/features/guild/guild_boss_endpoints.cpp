@@ -3,6 +3,10 @@
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/modes/fragment/dimension_fragment_menu.h"
+#include "features/modes/fragment/dimension_fragment_scene.h"
+#include "features/modes/library/library_menus.h"
+#include "features/modes/library/library_scene.h"
 #include "features/other_world/other_world_menu.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/world/menu/global_menu.h"
@@ -13,10 +17,31 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
-void GuildBossIcons::Refresh() {
+namespace {
+
+/// The menu of the current scene when it is one of the side scenes named.
+SideGlobalMenu* CurrentSideMenu(bool isLibraryToo) {
+    if (const OtherWorldScene* scene = OtherWorldScene::Current()) return scene->GetMenu();
+    if (const DimensionFragmentScene* scene = DimensionFragmentScene::Current()) return scene->GetMenu();
+    if (const LibraryScene* scene = LibraryScene::Current(); scene && isLibraryToo) return scene->GetMenu();
+    return nullptr;
+}
+
+}  // namespace
+
+void GuildBossIcons::Refresh(bool isLibraryToo) {
     WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
-    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetMenu())
-        scene->GetMenu()->UpdateBossIcon();
+    if (SideGlobalMenu* menu = CurrentSideMenu(isLibraryToo)) menu->UpdateBossIcon();
+}
+
+void GuildBossIcons::RefreshGuildMarks() {
+    WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
+    WorldScene::IfMenu(&GlobalMenu::UpdateAgitNotice);
+    WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
+    if (SideGlobalMenu* menu = CurrentSideMenu(true)) {
+        menu->UpdateBossIcon();
+        menu->UpdateAgitNotice();
+    }
 }
 
 void WWWGetGuildNewBossRecord::OnSuccess() { Popups().Show<PopupGuildBossHistory>().InitPopup(_outputParam._data); }

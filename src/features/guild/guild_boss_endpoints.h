@@ -46,6 +46,7 @@ public:
 
 private:
     void OnSuccess() override;
+    bool LogsUnhandledFailure() const override { return false; }
 };
 
 /// An officer summons the guild boss before its countdown does.
@@ -62,7 +63,10 @@ private:
 
 namespace GuildBossIcons {
 
-/// The guild-boss mark of whichever menu the current scene has.
-void Refresh();
+/// The guild-boss mark of the current scene's menu: the world's, the other world's or the fragment world's, and the
+/// library's too when `isLibraryToo`.
+void Refresh(bool isLibraryToo = false);
+/// Every guild mark of the current scene's menu: the boss and the hall's notice, and on the world's the raid boss.
+void RefreshGuildMarks();
 
 }  // namespace GuildBossIcons

@@ -2,12 +2,11 @@
 
 #include "features/arena/popup_pvp_ranking.h"
 #include "features/chat/chat_manager.h"
+#include "features/guild/guild_boss_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_search.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/town/guild_agit_scene.h"
-#include "features/world/menu/global_menu.h"
-#include "features/world/world_scene.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
@@ -25,7 +24,7 @@ OrderedMap<std::int64_t, T> ByFacility(const List<std::int64_t>& facilities, con
 
 void WWWGetGuildNewBossState::OnSuccess() {
     GameData::Instance().SetGuildNewBossData(_outputParam._isNewBossReward, _outputParam._newBossSchedule);
-    WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
+    GuildBossIcons::Refresh();
 }
 
 void WWWAgitFacilityActiveGet::Req() {
@@ -64,7 +63,7 @@ void WWWGetGuildId::OnSuccess() {
     account._userGameInfo->_guildAttendRewardDateDouble = _outputParam._guildAttendRewardDateDouble;
     if (account._guildId <= 0) {
         account._isNewBossReward = false;
-        WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
+        GuildBossIcons::Refresh(true);
     }
     if (PopupPvpRanking::_listData && Popups().IsOpenPopup(PopupType::Pvp)) {
         Popups().Show<PopupPvpRanking>().InitPopup();

@@ -3,6 +3,7 @@
 #include "app/scene_director.h"
 #include "design/lookup/mission_lookups.h"
 #include "design/table_manager.h"
+#include "features/guild/guild_boss_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_agit_emblem_change.h"
@@ -54,7 +55,7 @@ void WWWGetGuildTabList::OnSuccess() {
     if (account._newBossSchedule->_state == State::Explore && boss._state == State::Battle)
         MsgBox::Tell(kTextBossAwake);
     if (isBossTab) account.SetGuildNewBossData(_outputParam._isNewBossReward, boss);
-    WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
+    GuildBossIcons::Refresh();
     if (hub && hub->IsOpen()) {
         if (_outputParam._tab == ToInt(PopupGuild::Tab::boss)) {
             hub->UpdateBoss(_outputParam);

@@ -2,14 +2,13 @@
 
 #include "design/lookup/mission_lookups.h"
 #include "design/table_manager.h"
+#include "features/guild/guild_boss_endpoints.h"
 #include "features/guild/guild_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_new_member.h"
 #include "features/guild/popup_guild_search.h"
 #include "features/missions/mission_endpoints.h"
-#include "features/other_world/other_world_menu.h"
-#include "features/other_world/other_world_scene.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
 #include "state/agit.h"
@@ -159,13 +158,7 @@ void WWWLeaveGuildMember::OnSuccess() {
     account._guildName.clear();
     account._agit->Clear();
     account._isNewBossReward = false;
-    WorldScene::IfMenu(&GlobalMenu::UpdateBossIcon);
-    WorldScene::IfMenu(&GlobalMenu::UpdateAgitNotice);
-    WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
-    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetMenu()) {
-        scene->GetMenu()->UpdateBossIcon();
-        scene->GetMenu()->UpdateAgitNotice();
-    }
+    GuildBossIcons::RefreshGuildMarks();
 }
 
 void WWWBanGuildMember::OnSuccess() { Popups().IfOpen(&PopupGuildDetail::RequestInformation); }

@@ -127,7 +127,7 @@ void WWWData::Apply(WWWParamOutput& output) {
         OnSuccess();
     } else if (OnFailure(output._result)) {
         output._result = STATE::STATE_SUCCESS;
-    } else {
+    } else if (LogsUnhandledFailure()) {
         Log::Error(Format("response content error - {0}, {1}", ClassName(), ToInt(output._result)));
     }
     if (_callBack) _callBack(*this);

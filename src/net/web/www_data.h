@@ -74,6 +74,8 @@ protected:
     virtual void OnSuccess() {}
     /// Any other result. Answer true when it has been dealt with, so that it counts as a success.
     virtual bool OnFailure(STATE result) { return false; }
+    /// False for a request whose unhandled failures go their common way without a log line.
+    virtual bool LogsUnhandledFailure() const { return true; }
 
 private:
     void OnDestroy() final;
