@@ -82,29 +82,47 @@ TEST_F(InventoryTest, MailPagesMergeNewestFirstWithinEachMailbox) {
 }
 
 TEST_F(InventoryTest, LimitedPurchasesResetWhenTheirPeriodHasPassed) {
+    // Now is Wednesday 2025-01-15 12:00 unless a case says otherwise. Each field of the count's date is weighed
+    // against now's on its own, so a count dated later than now resets when one of its fields lies below.
     const struct {
         int period;
         DateTime bought;
         int count;
+        DateTime now = At(12);
     } cases[] = {
         {1, At(12), 2},
         {1, At(11, 59), 0},
+        {1, At(13).AddDays(-1), 0},
+        {1, At(13).AddDays(1), 2},
+        {1, At(3).AddDays(1), 0},
         {2, At(0), 2},
         {2, At(23).AddDays(-1), 0},
+        {2, DateTime(2024, 12, 31, 23, 59), 0},
+        {2, At(0).AddDays(20), 2},
+        {2, At(0).AddDays(360), 0},
         {3, At(0).AddDays(-2), 2},
         {3, At(23).AddDays(-3), 0},
+        {3, DateTime(2024, 12, 31), 0},
+        {3, {}, 0},
         {4, At(0).AddDays(-14), 2},
         {4, At(0).AddDays(-15), 0},
-        {2, At(0).AddDays(360), 2},
+        {4, DateTime(2026, 1, 1), 2},
+        {4, DateTime(2025, 6, 1), 2, DateTime(2025, 6, 30, 23, 59)},
+        {4, DateTime(2026, 3, 1), 0, DateTime(2025, 6, 15)},
+        {0, DateTime(2020, 1, 1), 2},
     };
     for (const auto& test : cases) {
+        SetNow(test.now);
         LoadTable("DesignShop", Format("<row id='1' limitedType='3' limitedTime='{0}' "
                                        "saleStartDate='2020-01-01 00:00' saleEndDate='2030-01-01 00:00'/>",
                                        test.period));
         const auto bought = Reply<Shared<GetShopBuyCountData>>("{'_shopId':1,'_count':2}");
         bought->_limitTimeDouble = Wire(test.bought);
         inventory.SetShopBuyCount(bought);
-        EXPECT_EQ(inventory.GetShopBuyCount(1)->_count, test.count) << test.period << " " << test.bought.ToString();
+        const auto held = inventory.GetShopBuyCount(1);
+        EXPECT_EQ(held->_count, test.count) << test.period << " " << test.bought.ToString();
+        EXPECT_EQ(held->_limitTime, test.count ? test.bought : test.now)
+            << test.period << " " << test.bought.ToString();
     }
 }
 

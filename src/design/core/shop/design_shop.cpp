@@ -95,12 +95,16 @@ void DesignShop::addShopFromItemIdToShopList(int itemId, const Row& designShop) 
 }
 
 bool DesignShopData::HasPeriodPassed(LimitedTimeType period, DateTime counted, DateTime now) {
+    // The fields are compared one by one, each on its own, not as one date: a count dated later in the calendar
+    // than now still passes its period when any one field of it lies below now's.
     using enum LimitedTimeType;
+    const bool sameYearOrLater = counted.Year() >= now.Year();
+    const bool sameDayOrLater = sameYearOrLater && counted.DayOfYear() >= now.DayOfYear();
     switch (period) {
-    case Hour: return std::pair(counted.Date(), counted.Hour()) < std::pair(now.Date(), now.Hour());
-    case Day: return counted.Date() < now.Date();
-    case Week: return !counted.IsSet() || Util::getweekofyear(counted) < Util::getweekofyear(now);
-    case Month: return Util::getyearmonth(counted) < Util::getyearmonth(now);
+    case Hour: return !(sameDayOrLater && counted.Hour() >= now.Hour());
+    case Day: return !sameDayOrLater;
+    case Week: return Util::getweekofyear(counted) < Util::getweekofyear(now);
+    case Month: return !(sameYearOrLater && counted.Month() >= now.Month());
     default: return false;
     }
 }
