@@ -116,8 +116,10 @@ float Inventory::GetMissionProgress(int missionID) const {
     const auto design = Tables().GetMission(missionID);
     if (!design) return 0;
     const auto mission = GetMission(missionID);
-    if (!mission || mission->_maxValue < 1 || IsHonorMission(design) || design->IsFixedValue())
-        return IsMissionComplete(missionID) ? 1 : 0;
+    if (!mission || IsHonorMission(design) || design->IsFixedValue()) return IsMissionComplete(missionID) ? 1 : 0;
+    // A target of 0 would divide by zero and fill the bar with an infinity or a NaN; such a record is weighed as
+    // complete or not, like a fixed-value one.
+    if (mission->_maxValue == 0) return IsMissionComplete(missionID) ? 1 : 0;
     return static_cast<float>(mission->_curValue) / static_cast<float>(mission->_maxValue);
 }
 

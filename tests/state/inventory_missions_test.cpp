@@ -41,6 +41,20 @@ TEST_F(HeldMissionsTest, StepsOpenInTurnAndListReadyMissionsFirst) {
     EXPECT_FALSE(inventory.CheckMissionGroupReward(1, 2));
 }
 
+TEST_F(HeldMissionsTest, ProgressIsTheShareOfTheTargetReached) {
+    const struct {
+        int cur, max;
+        float progress;
+    } cases[] = {{3, 12, 0.25f}, {12, 12, 1}, {15, 12, 1.25f}, {0, 0, 1}, {-1, 0, 0}, {3, -4, -0.75f}};
+    for (const auto& test : cases) {
+        inventory.AddMission(Reply<List<GetMissionPramOutPutData>>(
+            Format("[{{'_missionID':11,'_curValue':{0},'_maxValue':{1}}}]", test.cur, test.max)));
+        EXPECT_FLOAT_EQ(inventory.GetMissionProgress(11), test.progress) << test.cur << "/" << test.max;
+    }
+    EXPECT_EQ(inventory.GetMissionProgress(12), 0);
+    EXPECT_EQ(inventory.GetMissionProgress(99), 0);
+}
+
 TEST_F(HeldMissionsTest, OneAnswerReportsEachMissionOnceFromItsHeldRecord) {
     Hold(11, 9);
     Hold(12, 9);
