@@ -157,8 +157,9 @@ void PopupOption::Message(Button& button) {
     if (name == "Copy") {
         Host::Instance().SetClipboard(Global::GetUserCode());
         ToastTop(kTextUserCodeCopied);
-    } else if (name == "LanguageSetting_GLB") {
-        Log::Normal("PopupOption.Message() - LanguageSetting_GLB");
+    } else if (name == "DropDown" || name == "LanguageSetting_GLB") {
+        Log::Normal(name == "DropDown" ? "PopupOption.Message() - DropDown(LanguageSetting)"
+                                       : "PopupOption.Message() - LanguageSetting_GLB");
         Popups().Show(PopupType::LanguageSetting);
     }
 }

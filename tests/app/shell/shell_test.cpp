@@ -5,6 +5,7 @@
 #include "app/providers/game_services_manager.h"
 #include "app/scene_director.h"
 #include "app/scenes/login_scene.h"
+#include "app/settings/popup_option.h"
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "net/web/popup_check_net.h"
@@ -197,6 +198,19 @@ TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
     GameData::Instance()._otherWorldID = 1;
     SceneDirector::ChangeScene("OtherWorld", LoadingType::Normal);
     EXPECT_TRUE(SceneDirector::Instance().IsChangeScene());
+}
+
+TEST_F(Shell, BothLanguageButtonsOfTheSettingsOpenTheLanguageChoice) {
+    for (const char* name : {"DropDown", "LanguageSetting_GLB"}) {
+        PopupOption& settings = Popups().Show<PopupOption>();
+        settings.InitPopup();
+        Run(1);
+        settings.Message(settings.GetNode().AddChild(name).Add<Button>());
+        Run(1);
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::LanguageSetting)) << name;
+        Popups().CloseAllPopup();
+        Run(1);
+    }
 }
 
 TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
