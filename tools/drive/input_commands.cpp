@@ -107,6 +107,8 @@ const DriveCommand kType("type PATH TEXT...", [](Driver& driver, const DriveArgu
 
 const DriveCommand kEnter("enter", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Enter); });
 const DriveCommand kBack("back", [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Back); });
+const DriveCommand kConsoleKey("console-key",
+                               [](Driver& driver, const DriveArguments&) { SendKey(driver, Key::Console); });
 
 }  // namespace
 

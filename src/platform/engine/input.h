@@ -3,7 +3,8 @@
 #include "platform/engine/geometry.h"
 #include "platform/runtime/runtime.h"
 
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Paste };
+/// `Console` opens the developer's console, in a developer run.
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Paste, Console };
 
 /// What the host reports. Positions are in the picture's units, and the left mouse button is pointer 0.
 struct InputEvent {

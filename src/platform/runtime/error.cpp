@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/log_echo.h"
 #include "platform/runtime/not_built.h"
 #include "platform/runtime/text.h"
 
@@ -24,6 +25,7 @@ std::string TypeName(const std::type_info& type) {
 }
 
 void WriteLog(LogLevel level, std::string_view line) {
+    LogEcho::Notify(level, line);
     if (LogListener::Notify(level, line)) return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());

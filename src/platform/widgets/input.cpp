@@ -74,6 +74,7 @@ void Input::PressKey(Key key) {
     case Key::Home: _caret = 0; break;
     case Key::End:
     case Key::SelectAll: _caret = Length(); break;
+    case Key::Console: return;
     }
     _isAllSelected = key == Key::SelectAll;
 }
