@@ -1,9 +1,13 @@
+#include "design/core/shop/design_general_store.h"
 #include "design/feature/world/design_world_camp_buff.h"
+#include "features/events/event_buff_manager.h"
 #include "features/events/event_prices.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
+#include "features/world/merchant/popup_general_store.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/online.h"
+#include "support/rules/tables.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -23,6 +27,32 @@ TEST(EventPrices, ADiscountIsRoundedDownAndNeverPaysOut) {
     EXPECT_EQ(LowerByBuff(45, 2000), 36);
     EXPECT_EQ(LowerByBuff(9, 1000), 9);
     EXPECT_EQ(LowerByBuff(45, 20000), 0);
+}
+
+TEST(MerchantPrices, OnlyGoldAndCashPricesTakeTheirSaleAndIcon) {
+    const DateTime now(2026, 6, 14, 12);
+    SetServerTime(now);
+    const auto sale = MakeShared<EventBuffGroup>();
+    sale->_strStartTime = now.AddDays(-1).ToString();
+    sale->_strEndTime = now.AddDays(1).ToString();
+    sale->_clientBuffList =
+        FromJson<List<Shared<EventBuff>>>(R"([{"_type":71,"_valueList":[5000]}, {"_type":72,"_valueList":[2000]}])");
+    EventBuffs().SetBuffList({sale});
+    const struct {
+        int kind, price, buff;
+        std::string_view icon;
+    } cases[] = {{0, 0, 0, ""},
+                 {1, 23, 5000, "resourceicon-gold"},
+                 {2, 36, 2000, "resourceicon-gem"},
+                 {3, 36, 2000, "resourceicon-gem"},
+                 {4, 45, 0, ""}};
+    for (const auto& [kind, price, buff, icon] : cases) {
+        const auto shown = PopupGeneralStore::PriceInCell({._needItemType = kind, ._needItemValue = 45});
+        EXPECT_EQ(shown.price, price) << kind;
+        EXPECT_EQ(shown.buff, buff) << kind;
+        EXPECT_EQ(shown.icon ? std::string_view(shown.icon) : "", icon) << kind;
+    }
+    EventBuffs().SetBuffList({});
 }
 
 using ExpeditionResult = OnlineTest;

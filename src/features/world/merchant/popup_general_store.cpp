@@ -97,14 +97,21 @@ void PopupGeneralStore::UpdateShopInfo(View cell, int slot, const DesignGeneralS
     ShowRewardCard(cell.GetNode().Find("ItemPosition"), goods._itemType, goods._itemValue, CardType::Item_GeneralStore,
                    &GetNode().GetOrAdd<ItemCardToolTip>());
     cell.Show("Free", goods._needItemType == kFree);
-    // The cell shows the buff of gold and cash prices only; any other kind stands at its table price.
-    const bool isBuffed = goods._needItemType == kForGold || IsForCash(goods);
-    if (isBuffed) cell.SetSprite("Cost/Icon", IsForCash(goods) ? "resourceicon-gem" : "resourceicon-gold");
-    const int buff = isBuffed ? BuffOn(goods) : 0;
-    const int price = goods._needItemType == kFree ? 0 : LowerByBuff(goods._needItemValue, buff);
-    cell.SetText("Cost/Label", Format("{0:N0}", price));
-    cell.Show("Event", buff > 0);
+    const CellPrice price = PriceInCell(goods);
+    if (price.icon) cell.SetSprite("Cost/Icon", price.icon);
+    cell.SetText("Cost/Label", Format("{0:N0}", price.price));
+    cell.Show("Event", price.buff > 0);
     cell.Show("Prohibition", HeldMerchant().IsSold(slot));
+}
+
+PopupGeneralStore::CellPrice PopupGeneralStore::PriceInCell(const DesignGeneralStoreData& goods) {
+    if (goods._needItemType == kFree) return {};
+    // Only gold and cash prices take a buff and an icon of their own; any other kind stands at its table price.
+    if (goods._needItemType != kForGold && !IsForCash(goods)) return {.price = goods._needItemValue};
+    const int buff = BuffOn(goods);
+    return {.price = LowerByBuff(goods._needItemValue, buff),
+            .buff = buff,
+            .icon = IsForCash(goods) ? "resourceicon-gem" : "resourceicon-gold"};
 }
 
 void PopupGeneralStore::UpdateMoneyInfo() {

@@ -17,6 +17,15 @@ public:
     void UpdateMoneyInfo() override;
     void Message(Button& button) override;
 
+    /// What a goods cell shows as its price: the buff and icon of gold and cash prices, the table price otherwise.
+    struct CellPrice {
+        int price = 0;
+        int buff = 0;
+        /// Null where the cell keeps the icon it has.
+        const char* icon = nullptr;
+    };
+    static CellPrice PriceInCell(const DesignGeneralStoreData& goods);
+
 private:
     void UpdateShopInfo(View cell, int slot, const DesignGeneralStoreData& goods);
     void SelectItem(int slot);
