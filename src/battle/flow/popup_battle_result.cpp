@@ -94,25 +94,6 @@ void ShowBonusRow(Node& row, int itemId, std::int64_t amount) {
 
 }  // namespace
 
-List<IncreaseGaugeData> PopupBattleResult::HonorGaugeSteps(int prevPoint, int getPoint) {
-    List<IncreaseGaugeData> steps;
-    while (getPoint > 0 && !Tables().IsMaxHonor(prevPoint)) {
-        const auto grade = Tables().GetDesignHonorByPoint(prevPoint);
-        const int total = prevPoint + getPoint;
-        if (total < grade->_point) {
-            steps.Add({grade->GetExpValue(prevPoint), grade->GetExpValue(total)});
-            break;
-        }
-        steps.Add({grade->GetExpValue(prevPoint), 1});
-        // A grade without width would hold the gauge in place for ever.
-        if (grade->_point <= prevPoint) break;
-        getPoint = total - grade->_point;
-        prevPoint = grade->_point;
-        if (getPoint <= 0) steps.Add({0, 0});
-    }
-    return steps;
-}
-
 PopupBattleResult::RaidContribution PopupBattleResult::ContributionOf(std::int64_t guildTotal,
                                                                       std::int64_t getBattlePoint, bool isLastAttack,
                                                                       double lastHitBonusRate) {
@@ -313,11 +294,7 @@ void PopupBattleResult::ShowHonor(const BattleReward& reward) {
 }
 
 void PopupBattleResult::SetExpGaugeEffect(Slider& slider, int prevPoint, int getPoint) {
-    if (Tables().IsMaxHonor(prevPoint)) return slider.SetValue(1);
-    IncreaseGauge& gauge = slider.GetNode().GetOrAdd<IncreaseGauge>();
-    gauge.Clear();
-    for (const IncreaseGaugeData& step : HonorGaugeSteps(prevPoint, getPoint)) gauge.AddData(step);
-    gauge.StartIncrease(&_honorExp->Find("ExpGuage/Effect"), FindAsset<Layout>("FxData/Prefab_Fx_Levelup"));
+    SetHonorGaugeEffect(slider, prevPoint, getPoint, _honorExp->Find("ExpGuage/Effect"));
 }
 
 void PopupBattleResult::ShowRaidBossReward() {

@@ -21,8 +21,6 @@ public:
         std::int64_t lastHitBonus = 0;
     };
 
-    /// The gauge's steps, one for each honour grade that the points pass through. It stops at the top grade.
-    static List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int getPoint);
     /// The last blow earns its bonus at `lastHitBonusRate`; a rate that is not above 0 earns none.
     static RaidContribution ContributionOf(std::int64_t guildTotal, std::int64_t getBattlePoint, bool isLastAttack,
                                            double lastHitBonusRate);

@@ -1,6 +1,5 @@
 #include "features/other_world/fortress_views.h"
 
-#include "battle/flow/popup_battle_result.h"
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/monsters/design_monster.h"
@@ -72,12 +71,7 @@ void ShowClearHonor(Node& exp, int curHonorPoint, int getHonorPoint, int eventBo
     const auto prevRow = Tables().GetDesignHonorByPoint(prevPoint);
     slider.SetValue(prevRow ? prevRow->GetExpValue(prevPoint) : 0);
 
-    const int from = curHonorPoint - getHonorPoint;
-    if (Tables().IsMaxHonor(from)) return slider.SetValue(1);
-    IncreaseGauge& gauge = slider.GetNode().GetOrAdd<IncreaseGauge>();
-    gauge.Clear();
-    for (const IncreaseGaugeData& step : PopupBattleResult::HonorGaugeSteps(from, getHonorPoint)) gauge.AddData(step);
-    gauge.StartIncrease(&exp.Find("ExpGuage/Effect"), FindAsset<Layout>("FxData/Prefab_Fx_Levelup"));
+    SetHonorGaugeEffect(slider, curHonorPoint - getHonorPoint, getHonorPoint, exp.Find("ExpGuage/Effect"));
 }
 
 void CaughtMonsters::Show(Grid& grid) {

@@ -1,5 +1,6 @@
 #include "ui/controls/gauges.h"
 
+#include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 #include "ui/controls/one_shot_effect.h"
@@ -43,6 +44,35 @@ void IncreaseGauge::Finished() {
     }
     if (!_increaseList.empty()) return Delay(kGaugeStepPause, &IncreaseGauge::Next);
     if (const IncreaseGaugeEndCallback callback = _endCallback) callback();
+}
+
+List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int getPoint) {
+    List<IncreaseGaugeData> steps;
+    while (getPoint > 0) {
+        const Shared<DesignHonorData> grade = Tables().GetDesignHonorByPoint(prevPoint);
+        const int total = prevPoint + getPoint;
+        if (total < grade->_point) {
+            steps.Add({grade->GetExpValue(prevPoint), grade->GetExpValue(total)});
+            break;
+        }
+        steps.Add({grade->GetExpValue(prevPoint), 1});
+        // Past the end of the top grade, or in a grade without width, the points would never move on: the gauge
+        // stays full.
+        if (grade->_point <= prevPoint) break;
+        getPoint = total - grade->_point;
+        prevPoint = grade->_point;
+        if (getPoint <= 0) steps.Add({0, 0});
+    }
+    return steps;
+}
+
+void SetHonorGaugeEffect(Slider& slider, int prevPoint, int getPoint, Node& effectRoot,
+                         IncreaseGauge::IncreaseGaugeEndCallback endCallback) {
+    if (Tables().IsMaxHonor(prevPoint)) return slider.SetValue(1);
+    IncreaseGauge& gauge = slider.GetNode().GetOrAdd<IncreaseGauge>();
+    gauge.Clear();
+    for (const IncreaseGaugeData& step : HonorGaugeSteps(prevPoint, getPoint)) gauge.AddData(step);
+    gauge.StartIncrease(&effectRoot, FindAsset<Layout>("FxData/Prefab_Fx_Levelup"), std::move(endCallback));
 }
 
 void StarGauge::OnCreate() {

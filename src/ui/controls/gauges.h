@@ -32,6 +32,14 @@ private:
     IncreaseGaugeEndCallback _endCallback;
 };
 
+/// How an honour gauge moves from a point total over a gain: a step to full for each grade that the gain reaches the
+/// end of, and one to the share reached in the last, also within the top grade.
+List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int getPoint);
+/// Moves an honour gauge over a gain, with the level-up effect under `effectRoot` each time that it fills. A gauge
+/// that starts at the top grade is shown full and does not move.
+void SetHonorGaugeEffect(Slider& slider, int prevPoint, int getPoint, Node& effectRoot,
+                         IncreaseGauge::IncreaseGaugeEndCallback endCallback = {});
+
 /// A dungeon stat in half stars: the tiled sprite "Background" shows the most it can be, and "Foreground" what it is.
 class StarGauge : public Component {
 public:

@@ -7,32 +7,8 @@
 #include "battle/flow/popup_battle_result_damage_meter.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "support/game/screens.h"
-#include "support/rules/tables.h"
 
 namespace {
-
-using Steps = List<std::pair<float, float>>;
-
-Steps GaugeSteps(int prevPoint, int getPoint) {
-    return PopupBattleResult::HonorGaugeSteps(prevPoint, getPoint).Map([](const IncreaseGaugeData& step) {
-        return std::pair{step._start, step._end};
-    });
-}
-
-TEST(BattleResult, TheHonourGaugeFillsOnceForEachGradeAndStopsAtTheTop) {
-    // Grades span 0 to 100, 100 to 300 and, at the top, 300 to 600.
-    LoadTable("DesignHonor", "<row id='1' point='100'/><row id='2' point='300'/><row id='3' point='600'/>");
-    EXPECT_EQ(GaugeSteps(20, 0), Steps{});
-    EXPECT_EQ(GaugeSteps(20, -15), Steps{});
-    EXPECT_EQ(GaugeSteps(20, 30), (Steps{{0.2f, 0.5f}}));
-    EXPECT_EQ(GaugeSteps(50, 100), (Steps{{0.5f, 1}, {0, 0.25f}}));
-    // Ending on a boundary fills the grade and shows the next one empty.
-    EXPECT_EQ(GaugeSteps(50, 50), (Steps{{0.5f, 1}, {0, 0}}));
-    // The top grade has no end to fill towards, however much is gained.
-    EXPECT_EQ(GaugeSteps(250, 1'000'000), (Steps{{0.75f, 1}}));
-    EXPECT_EQ(GaugeSteps(50, 1'000'000), (Steps{{0.5f, 1}, {0, 1}}));
-    EXPECT_EQ(GaugeSteps(350, 20), Steps{});
-}
 
 TEST(BattleResult, TheLastBlowEarnsItsBonusOnlyAtARate) {
     using Share = PopupBattleResult::RaidContribution;

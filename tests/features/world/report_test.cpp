@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "design/core/heroes/lord/design_honor.h"
-#include "design/table_manager.h"
-#include "features/world/report/popup_search_report_skip_result.h"
 #include "features/world/report/report_filters.h"
 #include "state/inventory.h"
 #include "support/rules/tables.h"
@@ -23,22 +20,6 @@ TEST(GradeFilter, ButtonsKeepTheAllBitInStep) {
     EXPECT_FALSE(GradeFilter{4}.Passes(33));
     EXPECT_FALSE(GradeFilter{-1}.Passes(31));
     EXPECT_TRUE(GradeFilter{1}.Passes(40));
-}
-
-TEST(HonorGauge, TakesAStepForEachGradeAndStopsAtTheTop) {
-    LoadSampleTables();
-    const auto stepsFor = &PopupSearchReportSkipResult::HonorGaugeSteps;
-    const int firstThreshold = Tables().GetDesignHonorByPoint(0)->_point;
-    EXPECT_TRUE(stepsFor(0, 0).empty());
-    EXPECT_EQ(stepsFor(0, firstThreshold - 1).Count(), 1);
-
-    const auto exact = stepsFor(0, firstThreshold);
-    ASSERT_EQ(exact.Count(), 2);
-    EXPECT_EQ(exact[0]._end, 1);
-    EXPECT_EQ(exact[1]._end, 0);
-
-    EXPECT_LE(stepsFor(0, 2'000'000'000).Count(), Tables().GetHonorCount());
-    EXPECT_TRUE(stepsFor(Tables().getMaxHonorPoint(), 500).empty());
 }
 
 TEST(ExploreFinishPrice, FollowsTheCurveAndRoundsUp) {

@@ -1,5 +1,6 @@
 #include "platform/services/host.h"
 #include "support/game/screens.h"
+#include "support/rules/tables.h"
 #include "ui/controls/button_group.h"
 #include "ui/controls/gauges.h"
 #include "ui/controls/label_widgets.h"
@@ -41,6 +42,43 @@ TEST_F(Controls, AGaugeBurstsEachTimeItFills) {
     }
     EXPECT_TRUE(hasEnded);
     EXPECT_FLOAT_EQ(bar.Get<Slider>().Value(), 0.3f);
+}
+
+TEST_F(Controls, TheHonourGaugeFillsOnceForEachGradeTheTopOneToo) {
+    // Grades span 0 to 100, 100 to 300 and, at the top, 300 to 600.
+    LoadTable("DesignHonor", "<row id='1' point='100'/><row id='2' point='300'/><row id='3' point='600'/>");
+    using Steps = List<std::pair<float, float>>;
+    const struct {
+        int prevPoint, getPoint;
+        Steps steps;
+    } cases[] = {
+        {20, 0, {}},
+        {20, -15, {}},
+        {20, 30, {{0.2f, 0.5f}}},
+        {50, 100, {{0.5f, 1}, {0, 0.25f}}},
+        // Ending on a boundary fills the grade and shows the next one empty.
+        {50, 50, {{0.5f, 1}, {0, 0}}},
+        {250, 125, {{0.75f, 1}, {0, 0.25f}}},
+        {350, 55, {{1 / 6.0f, 0.35f}}},
+        {250, 350, {{0.75f, 1}, {0, 1}, {0, 0}}},
+        // Beyond the top grade's end the points have nowhere to go: the gauge ends full.
+        {250, 1'000'000, {{0.75f, 1}, {0, 1}, {1, 1}}},
+        {50, 1'000'000, {{0.5f, 1}, {0, 1}, {0, 1}, {1, 1}}},
+    };
+    for (const auto& [prevPoint, getPoint, steps] : cases) {
+        const Steps built = HonorGaugeSteps(prevPoint, getPoint).Map([](const IncreaseGaugeData& step) {
+            return std::pair{step._start, step._end};
+        });
+        EXPECT_EQ(built, steps) << prevPoint << " + " << getPoint;
+    }
+
+    // A gauge that starts in the top grade is full and stays so.
+    Node& bar = BuildLayout("<Progress/>");
+    Node& effects = Node::Create("Effects");
+    SetHonorGaugeEffect(bar.Get<Slider>(), 350, 60, effects);
+    RunSeconds(3);
+    EXPECT_EQ(bar.Get<Slider>().Value(), 1);
+    EXPECT_EQ(effects.ChildCount(), 0);
 }
 
 TEST_F(Controls, ACountDownShowsItsLargestUnitAndEndsOnce) {

@@ -1,4 +1,3 @@
-#include "battle/flow/popup_battle_result.h"
 #include "battle/flow/requests/mode_battle_records.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
@@ -91,14 +90,7 @@ void PopupDimensionTowerSkipReward::InitPopup(const Shared<BattleDimensionSkipPa
 }
 
 void PopupDimensionTowerSkipReward::SetExpGaugeEffect(Slider& slider, int prevPoint, int getPoint) {
-    if (Tables().IsMaxHonor(prevPoint)) return slider.SetValue(1);
-    IncreaseGauge& gauge = slider.GetNode().GetOrAdd<IncreaseGauge>();
-    gauge.Clear();
-    if (getPoint > 0) {
-        for (const IncreaseGaugeData& step : PopupBattleResult::HonorGaugeSteps(prevPoint, getPoint))
-            gauge.AddData(step);
-    }
-    gauge.StartIncrease(&Find("Exp/ExpGuage/Effect"), FindAsset<Layout>("FxData/Prefab_Fx_Levelup"));
+    SetHonorGaugeEffect(slider, prevPoint, getPoint, Find("Exp/ExpGuage/Effect"));
 }
 
 void PopupDimensionTowerSkipReward::Message(Button& button) {

@@ -25,20 +25,6 @@
 
 REGISTER_POPUP(PopupSearchReportSkipResult);
 
-List<IncreaseGaugeData> PopupSearchReportSkipResult::HonorGaugeSteps(int prevPoint, int gain) {
-    List<IncreaseGaugeData> steps;
-    if (gain < 1) return steps;
-    const int target = prevPoint + gain;
-    for (int point = prevPoint; !Tables().IsMaxHonor(point);) {
-        const Shared<DesignHonorData> grade = Tables().GetDesignHonorByPoint(point);
-        const bool endsHere = target < grade->_point;
-        steps.Add({grade->GetExpValue(point), endsHere ? grade->GetExpValue(target) : 1});
-        if (endsHere || grade->_point <= point) break;
-        point = grade->_point;
-    }
-    return steps;
-}
-
 void PopupSearchReportSkipResult::InitPopup(const QuickCatchMonsterParamOutput& answer) {
     ShowHonorGain(answer._getHonorPoint, answer._getEventBonusHonorPoint);
     ShowHonorGauge(answer._getHonorPoint);
@@ -73,10 +59,11 @@ void PopupSearchReportSkipResult::ShowHonorGauge(int gain) {
     Tables().GetDesignHonorByPoint(points)->GetExpValue(points, current, full);
     SetText("Exp/ExpGuage/Label", Format("{0} / {1}", current, full));
     SetValue("Exp/ExpGuage/Guage", Tables().GetDesignHonorByPoint(prevPoints)->GetExpValue(prevPoints));
+    SetExpGaugeEffect(Find<Slider>("Exp/ExpGuage/Guage"), prevPoints, gain);
+}
 
-    auto& gauge = Find("Exp/ExpGuage/Guage").GetOrAdd<IncreaseGauge>();
-    for (const IncreaseGaugeData& step : HonorGaugeSteps(prevPoints, gain)) gauge.AddData(step);
-    gauge.StartIncrease(&Find("Exp/ExpGuage/Effect"), FindAsset<Layout>("Report/LevelUp"), &HonorLevelUpResult);
+void PopupSearchReportSkipResult::SetExpGaugeEffect(Slider& slider, int prevPoint, int getPoint) {
+    SetHonorGaugeEffect(slider, prevPoint, getPoint, Find("Exp/ExpGuage/Effect"), &HonorLevelUpResult);
 }
 
 void PopupSearchReportSkipResult::ShowCatches(const QuickCatchMonsterParamOutput& answer) {

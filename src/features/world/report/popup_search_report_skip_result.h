@@ -9,9 +9,6 @@ struct QuickCatchMonsterParamOutput;
 /// What the skipped battles of a report have won.
 class PopupSearchReportSkipResult : public Popup<PopupType::SearchReportSkipResult> {
 public:
-    /// How the honour gauge moves for a gain: one step for each grade that it passes through, up to the top one.
-    static List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int gain);
-
     void InitPopup(const QuickCatchMonsterParamOutput& answer);
     /// The player has accepted the price of the caught monsters.
     void OnSell();
@@ -20,6 +17,7 @@ public:
 private:
     void ShowHonorGain(int gain, int eventBonus);
     void ShowHonorGauge(int gain);
+    void SetExpGaugeEffect(Slider& slider, int prevPoint, int getPoint);
     void ShowCatches(const QuickCatchMonsterParamOutput& answer);
     void ShowBonus(std::string_view path, int itemId, std::int64_t amount);
     static void HonorLevelUpResult();
