@@ -38,8 +38,9 @@ TEST(BattleResult, TheUnionHearsOfNarrowWinsAndOfALoneHealer) {
         {{1, 1, 900}, true, {Battle_Remain_Hp, Battle_Remain_Healer_One}},
         {{2, 1, 900}, false, {}},
         {{1, 0, 900}, false, {}},
-        // A battle skipped before it was shown has nobody on the field.
-        {{0, 0, 0}, true, {}},
+        // A battle skipped before it was shown has nobody on the field: nothing is left of their health.
+        {{0, 0, 0}, true, {Battle_Remain_Hp}},
+        {{0, 0, 0}, false, {}},
     };
     for (const auto& [survivors, isWin, goals] : cases) {
         EXPECT_EQ(BattleScene::UnionGoalsOf(survivors, isWin), goals)

@@ -181,9 +181,7 @@ void BattleScene::CheckBattleResultUnionList(bool isWin) {
 List<UnionManager::Condition> BattleScene::UnionGoalsOf(const Survivors& survivors, bool isWin) {
     using enum UnionManager::Condition;
     List<UnionManager::Condition> goals;
-    // A battle skipped before it was shown has no fighters on screen, and so no word on who survived.
-    const bool hasSurvivors = survivors.healers + survivors.others > 0;
-    if (hasSurvivors && isWin && survivors.hp <= kNarrowWinHp) goals.Add(Battle_Remain_Hp);
+    if (isWin && survivors.hp <= kNarrowWinHp) goals.Add(Battle_Remain_Hp);
     if (survivors.healers == 1 && survivors.others == 1) goals.Add(Battle_Remain_Healer_One);
     return goals;
 }
