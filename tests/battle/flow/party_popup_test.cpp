@@ -81,7 +81,7 @@ TEST_F(PartyPopupTest, ASlotLoadsItsOwnPartyAndAnUnusedOneTheLastFight) {
     EXPECT_EQ(Option::GetOption(OptionType::BattleBaseLastSlot, -1), 2);
 }
 
-TEST_F(PartyPopupTest, SwitchingSlotsForgetsAnEditAndTheFriendsWhoJoinedIt) {
+TEST_F(PartyPopupTest, SwitchingSlotsKeepsAnEditAndForgetsTheFriendsWhoJoinedIt) {
     OwnHero(1, 1);
     OwnHero(2, 1);
     Store("BattleBaseCharList_0", "1");
@@ -96,13 +96,20 @@ TEST_F(PartyPopupTest, SwitchingSlotsForgetsAnEditAndTheFriendsWhoJoinedIt) {
     popup.SaveParty();
     EXPECT_EQ(Setting("BattleBaseCharList_0"), "1") << "the friend is not stored";
 
-    JoinFriend(9002, 1);
     Press(popup, "PartySave/2/Off");
     EXPECT_EQ(popup.Party(), List<std::int64_t>{2});
     EXPECT_EQ(FriendsManager::Instance().GetFriendsBattleCount(), 0) << "no friend fights unseen";
     popup.SaveParty();
-    EXPECT_EQ(Setting("BattleBaseCharList_1"), "2");
     EXPECT_EQ(Setting("BattleLastCharList"), "1") << "the slot that was only looked at is not written";
+
+    Press(popup, "PartySave/1/Off");
+    JoinFriend(9002, 1);
+    Press(popup, "PartySave/2/Off");
+    EXPECT_EQ(FriendsManager::Instance().GetFriendsBattleCount(), 0);
+    EXPECT_TRUE(popup.IsPartySlotModify()) << "the edit before the switch is still to be saved";
+    popup.SaveParty();
+    EXPECT_EQ(Setting("BattleBaseCharList_1"), "2");
+    EXPECT_EQ(Setting("BattleLastCharList"), "2") << "the party that the switch loaded is written";
 }
 
 TEST_F(PartyPopupTest, OnlyTheGuildBossKeepsASkipChoice) {

@@ -68,11 +68,10 @@ void PopupBattle::UpdatePartySlot(ePartySlot partySlot) {
             _partyOn[i]->SetActive(i == slot);
             _partyOff[i]->SetActive(i != slot);
         }
+        ShowSaveButtonClean(true);
     }
-    // The party now shown is the slot's own: saving it unchanged would only write it back, and a friend who joined
-    // the party before is not in it any more.
-    _isPartySlotModify = false;
-    ShowSaveButtonClean(true);
+    // An edit made before the switch stays, so that the next save writes the party loaded here into its slot. A
+    // friend who joined the party before is not in the slot's party, and must not fight unseen.
     FriendsManager::Instance().ClearFriendsBattleList();
     const std::string& heroes = _strPartyCharSlot[slot];
     const std::string& monsters = _strPartyMonSlot[slot];
