@@ -87,8 +87,8 @@ bool AwaitsExplorer(int worldId) {
 }  // namespace
 
 bool GlobalMenu::IsSkinPromotion() {
-    const auto categories = Split(Tables().GameConfig("SkinShopCategory"), ',');
-    const auto types = Split(Tables().GameConfig("SkinShopType"), ',');
+    const auto categories = Split(Tables().GameConfig("SkinShopCategory"), ',', EmptyPieces::Drop);
+    const auto types = Split(Tables().GameConfig("SkinShopType"), ',', EmptyPieces::Drop);
     const auto isOnSale = [](const auto& shop) { return shop->IsActiveTime(Util::GetCurrentTime()); };
     for (int i = 0; i < categories.Count(); ++i) {
         const auto category = TryParseInt(categories[i]);
@@ -146,7 +146,9 @@ void GlobalMenu::OnUpdate() {
         UpdateCollection();
         UpdateCharacterSkinPromotion();
     }
-    if (!Popups().IsOpenPopup(PopupType::EventBox)) UpdateBoxEvent();
+    // The box event is looked at again only within the calendar day of the last look.
+    if (!Popups().IsOpenPopup(PopupType::EventBox) && Util::GetCurrentTime().Date() == _checkBoxEventTime.Date())
+        UpdateBoxEvent();
 }
 
 bool GlobalMenu::ShowCell(std::string_view path, bool isShown) {
@@ -357,8 +359,11 @@ void GlobalMenu::checkGeneralStore() {
 
 void GlobalMenu::checkCamp() {
     const WorldCamp& camp = *Inventory::Instance()._findCampBase;
-    if (!ShowCell("Notices/Camp", camp._campIdx > 0)) return;
-    SetIcon(*Tables().GetDesignWorldCamp(camp._campId), Find<Sprite>("Background/Notices/Camp/CampIcon/Icon"));
+    const bool hasCamp = camp._campIdx > 0;
+    if (hasCamp == Find("Background/Notices/Camp").IsActive()) return;
+    if (hasCamp)
+        SetIcon(*Tables().GetDesignWorldCamp(camp._campId), Find<Sprite>("Background/Notices/Camp/CampIcon/Icon"));
+    ShowCell("Notices/Camp", hasCamp);
 }
 
 void GlobalMenu::checkRumor() {
