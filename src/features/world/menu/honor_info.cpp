@@ -37,6 +37,7 @@ std::string LimitLine(LimitTexts texts, int count, int limit, int premiumShare) 
 void HonorInfo::init(Node& panel) {
     constexpr int kTextName = 50232;
     constexpr int kTextPremiumEnd = 50236;
+    constexpr std::string_view kEndFormat = "yyyy-MM-dd HH:mm";
     if (!_honorObj) {
         panel.GetOrAdd<GlobalSubMenu>();
         Button::RouteAll(panel, this, &HonorInfo::Message);
@@ -46,9 +47,12 @@ void HonorInfo::init(Node& panel) {
     const View view = panel;
     const PremiumServiceData& premium = *GameData::Instance()._premiumService;
     view.SetText("Name/Label", Format(Tables().String(kTextName), GameData::Instance()._userName));
-    view.Show("PremiumDDay", premium.IsOpen());
-    view.SetText("PremiumDDay/PremiumDDay_Label",
-                 Format(Tables().String(kTextPremiumEnd), Util::DateTimeToString(premium._endDate)));
+    // Once shown, the premium days stay for as long as the panel: a service that has run out shows its end.
+    if (premium.IsOpen()) {
+        view.Show("PremiumDDay");
+        view.SetText("PremiumDDay/PremiumDDay_Label",
+                     Format(Tables().String(kTextPremiumEnd), Util::DateTimeToString(premium._endDate, kEndFormat)));
+    }
     view.SetText("UserCode", Global::GetUserCode()).SetActive(Tables().GameConfig("LABEL_USERCODE") == "1");
     ShowGrades();
     ShowPoints();
@@ -154,13 +158,24 @@ void ScheduleTimer::InitScheduleTimer(Widget& anchor) {
     _timerRig = timer.Get<Skeleton>();
     _timerRig->SortAt(anchor, 1);
     _timerRig->SetSkin(Tables().GameConfigInt("DESCENT") == 1 ? "fallen" : "normal");
-    SetScheduleTimer(Scheduler::Instance()._turnTime);
+    _timerRig->ClearTrack(kIdleTrack);
+    _timerRig->SetAnimation(kIdleTrack, "idle", true);
+    _isInit = true;
+    SetScheduleTimer(0);
 }
 
 void ScheduleTimer::SetScheduleTimer(float elapsedSeconds) {
-    if (!_timerRig) return;
-    // The animation lasts one second, whatever the length of a turn.
-    _timerRig->_timeScale = 1 / std::max(Scheduler::Instance()._turnPivotTime, 1.0f);
-    _timerRig->SetAnimation(0, "play", true);
-    _timerRig->SetTrackTime(0, elapsedSeconds * _timerRig->_timeScale);
+    if (!_isInit) return;
+    _startTime = elapsedSeconds;
+    _timerRig->ClearTrack(kPlayTrack);
+    _timerRig->SetAnimation(kTurnEndTrack, "dead", false);
+    CancelDelayed(&ScheduleTimer::StartTimer);
+    Delay(0, &ScheduleTimer::StartTimer);
+}
+
+void ScheduleTimer::StartTimer() {
+    _timerRig->ClearTrack(kTurnEndTrack);
+    // The clip lasts one turn, so the hand stands at the part of the turn that has run.
+    _timerRig->SetAnimation(kPlayTrack, "play", true);
+    _timerRig->SetTrackTime(kPlayTrack, _startTime);
 }

@@ -29,7 +29,15 @@ class ScheduleTimer : public Component {
 public:
     void InitScheduleTimer(Widget& anchor);
     void SetScheduleTimer(float elapsedSeconds);
+    void StartTimer();
 
 private:
+    static constexpr int kIdleTrack = 0;
+    static constexpr int kPlayTrack = 1;
+    static constexpr int kTurnEndTrack = 2;
+
     Handle<Skeleton> _timerRig;
+    /// Seconds of the current turn that had run when the turn clock last spoke.
+    float _startTime = 0;
+    bool _isInit = false;
 };
