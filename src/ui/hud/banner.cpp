@@ -53,9 +53,22 @@ void Banner::OnStart() {
 }
 
 void Banner::InitBanner() {
+    using enum GameData::BannerState;
     GameData::BannerState& state = GameData::Instance()._isBannerShow;
-    if (state == GameData::BannerState::First) state = GameData::BannerState::Show;
-    if (IsOut()) Delay(kBannerShownSeconds, &Banner::SetFirst);
+    // Only the first banner of a login slides away by itself; one that is already out stays as the layout has it.
+    if (state == First) {
+        state = Show;
+        Delay(kBannerShownSeconds, &Banner::SetFirst);
+    } else if (state == Close) {
+        callBackAni();
+    }
+}
+
+void BannerNew::InitBanner() {
+    using enum GameData::BannerState;
+    GameData::BannerState& state = GameData::Instance()._isBannerShow;
+    if (state == First) state = Show;
+    if (state == Show) return Delay(kBannerShownSeconds, &BannerNew::SetFirst);
     callBackAni();
 }
 

@@ -27,11 +27,12 @@ protected:
     /// Puts everything as the slide leaves it.
     virtual void callBackAni();
     static bool IsOut();
+    /// Places the banner by the state that the login has left it in.
+    virtual void InitBanner();
+    void SetFirst();
 
 private:
-    void InitBanner();
     void CloseNew();
-    void SetFirst();
     void ToggleShow();
 };
 
@@ -40,5 +41,6 @@ class BannerNew : public Banner {
 private:
     Node& Form() const override { return Find("BannerMenu/BannerNew/BannerMenu"); }
     Node& FirstPicture() const override { return Form().Find("Grid/Img1"); }
+    void InitBanner() override;
     void callBackAni() override;
 };

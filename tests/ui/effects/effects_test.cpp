@@ -54,6 +54,10 @@ TEST_F(EffectTest, TheBannerSlidesAwayByItselfAndComesBackOnItsArrow) {
         EXPECT_EQ(banner.Find("BannerMenu").Position().x, 0);
         banner.DestroyNow();
     }
+    // A banner that comes back out later in the login stays until it is sent away.
+    Node& again = Instantiate("Hud/Banner", &Engine::Instance().SceneRoot());
+    RunSeconds(31);
+    EXPECT_EQ(again.Find("BannerMenu").Position().x, 0);
 }
 
 }  // namespace
