@@ -7,6 +7,7 @@
 #include "design/core/items/design_item_grade.h"
 #include "design/table_manager.h"
 #include "features/items/popup_set_item_tip.h"
+#include "foundation/option.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/design_icons.h"
 #include "ui/popup/popup_manager.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kTextResourceStat = 52823;
 constexpr int kTextRelicStat = 52824;
+constexpr int kHeroNameLength = 4;
 constexpr float kDragCopyScale = 1.1f;
 
 bool IsEquipment(const DesignItemData& design) { return design._type == 1; }
@@ -29,6 +31,11 @@ bool HasLevel(const DesignItemData& design) {
     using enum DesignItemData::functionType;
     const bool givesUnit = design._useFunctionType == character || design._useFunctionType == monster;
     return IsEquipment(design) || (givesUnit && design._useFunctionValue != 0);
+}
+
+int ItemNameLength() {
+    const std::string language = Option::GetLanguage();
+    return language == "Japanese" || language == "Chinese" || language == "Chinese_Simple" ? 5 : 7;
 }
 
 }  // namespace
@@ -43,13 +50,14 @@ bool ItemCardBase::getState() const {
     return _designItem && (!item || item->_isCondition || item->_idx != 0);
 }
 
-void ItemCardBase::ShowDesign() {
+void ItemCardBase::ShowDesign(int nameLength) {
     SetIcon(*_designItem, Find<Sprite>("On/Image"));
     if (const auto grade = _designItem->GetDesignItemGrade()) {
         SetIcon(*grade, Find<Sprite>("On/background"));
         ShowHeadMark(grade->_gradeImageFolder + grade->_gradeImageAtlas, grade->_gradeImage);
-        // The label sets a long name smaller, on two lines if need be, rather than cut it.
-        SetText("On/NameLabel", Format("{1}{0}[-]", Tables().String(_designItem->_name), grade->_nameLabel));
+        std::string name = Tables().String(_designItem->_name);
+        if (CharacterCount(name) > nameLength) name = Substring(name, 0, nameLength) + "..";
+        SetText("On/NameLabel", Format("{1}{0}[-]", name, grade->_nameLabel));
     }
     const auto piece = IsEquipment(*_designItem) ? GetItem() : nullptr;
     Show("On/Enchant", piece && piece->_magicId > 0);
@@ -130,7 +138,7 @@ void ItemCard::setCardState(bool active) {
 
 void ItemCard::setCardMainInfo() {
     if (!_designItem) return;
-    ShowDesign();
+    ShowDesign(ItemNameLength());
     Show("On/Private", _designItem->_equipLimitType == DesignItemData::EquipLimitType::Character);
     Show("On/Private_Monster", _designItem->_equipLimitType == DesignItemData::EquipLimitType::Monster);
     Show("On/SetItem", _designItem->_setGroup > 0);
@@ -197,7 +205,7 @@ void ItemCharacterCard::setCard(Shared<Item> data, CardType type, int skinId, bo
 
 void ItemCharacterCard::setCardMainInfo() {
     if (!_designItem) return;
-    ShowDesign();
+    ShowDesign(kHeroNameLength);
     if (const auto skin = TableManager::Get<DesignCharacterSkin>().GetData(_skinId)) {
         SetSprite("On/Image", skin->_miniFolder + skin->_miniAtlas, skin->_miniImage);
     }

@@ -29,8 +29,8 @@ protected:
     void getDesignData() override;
     void setCardSubInfo() override;
     void duplicateCard(bool isValid, float scaleTime) override;
-    /// The picture, the frame and the name.
-    void ShowDesign();
+    /// The picture, the frame and the name, of which at most `nameLength` characters are kept.
+    void ShowDesign(int nameLength);
     void ShowEnchantLevel();
 };
 

@@ -1,4 +1,5 @@
 #include "design/core/items/design_item.h"
+#include "design/core/items/design_item_grade.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
 #include "foundation/option.h"
@@ -54,6 +55,36 @@ TEST_F(CardTest, ItemShowsCountLevelOrNeed) {
     EXPECT_FALSE(Shows(card, "On/StackLabel"));
     ShowItemCard(stand, {}, CardType::Item_Character_Inventory_Ring);
     EXPECT_TRUE(Shows(card, "Off/Ring") && Shows(card, "Off/AccessoryPlus") && !Shows(card, "Off/Earring"));
+}
+
+TEST_F(CardTest, AnItemsNameIsCutByTheLanguageAndAHerosToFourCharacters) {
+    Node& stand = NewStand();
+    const auto labelOf = [](int designId, std::string_view name) {
+        return Tables().GetDesignItem(designId)->GetDesignItemGrade()->_nameLabel + std::string(name) + "[-]";
+    };
+    const struct {
+        const char* language;
+        const char* name;
+        const char* item;
+        const char* hero;
+    } cases[] = {
+        {"English", "Longsword", "Longswo..", "Long.."},
+        {"English", "Halberd", "Halberd", "Halb.."},
+        {"English", "Mace", "Mace", "Mace"},
+        {"Japanese", "長い剣の鞘", "長い剣の鞘", "長い剣の.."},
+        {"Japanese", "長い剣の鞘だ", "長い剣の鞘..", "長い剣の.."},
+        {"Chinese_Simple", "Longsword", "Longs..", "Long.."},
+    };
+    const auto heroItem = DisplayHeroItem(1, 1);
+    for (const auto& [language, name, item, hero] : cases) {
+        Option::SetLanguage(language);
+        SetText(Tables().GetDesignItem(2001)->_name, name);
+        SetText(heroItem->getDesignData()->_name, name);
+        EXPECT_EQ(TextAt(ShowRewardCard(stand, 2001, 1), "On/NameLabel"), labelOf(2001, item)) << language << name;
+        auto& heroCard = CardIn<ItemCharacterCard>(stand);
+        heroCard.setCard(heroItem, CardType::Item_Normal, 0, 0, false, nullptr);
+        EXPECT_EQ(TextAt(heroCard, "On/NameLabel"), labelOf(heroItem->_designId, hero)) << language << name;
+    }
 }
 
 TEST_F(CardTest, LongPressFiresOnceUnlessThePointerMoves) {
