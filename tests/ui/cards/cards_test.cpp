@@ -1,10 +1,12 @@
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "state/records/town.h"
+#include "state/records/world.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
@@ -164,6 +166,47 @@ TEST_F(CardTest, SourceToolTipEndsEverySourceWithALineBreak) {
     for (const std::string& line : ItemSources(*sourced)) expected += line + "\n";
     const auto labels = stand.GetAllInChildren<Label>();
     EXPECT_TRUE(labels.Any([&](const Label* label) { return label->Text() == expected; }));
+}
+
+TEST_F(CardTest, AnAreaSourceSaysWhetherTheAreaIsExplored) {
+    // An item that the normal exploration of one area gives.
+    int itemId = 0, worldId = 0;
+    for (const int id : Tables().GetDesignItem().Keys()) {
+        for (const std::string& line : ItemSources(id)) {
+            const auto parts = Split(line, "[url=1,");
+            if (itemId == 0 && parts.Count() == 2 && line.starts_with(Split(Tables().String(62501), "{0}")[0])) {
+                itemId = id;
+                worldId = ParseInt(Split(parts[1], ']')[0]);
+            }
+        }
+    }
+    ASSERT_GT(itemId, 0);
+    const std::string link =
+        Format("[u][url=1,{0}]{1}[/url][/u]", worldId, Tables().String(Tables().GetWorld(worldId)->_name));
+    const struct {
+        bool hasArea;
+        std::int64_t explorer;
+        std::uint8_t exploreType;
+        int text;
+        std::string place;
+    } cases[] = {
+        {false, 0, 0, 62501, link + " "},
+        {true, 0, 0, 62521, link + " "},
+        {true, 1, World::eExploreType::normal, 62521, link + " " + Tables().String(62600)},
+        {true, 1, World::eExploreType::detailed, 62521, link + " "},
+    };
+    for (const auto& [hasArea, explorer, exploreType, text, place] : cases) {
+        Inventory::Instance()._worldList.Clear();
+        if (hasArea) {
+            auto area = MakeShared<World>();
+            area->_idx = area->_worldId = worldId;
+            area->_charIdx = explorer;
+            area->_exploreType = exploreType;
+            Inventory::Instance()._worldList.Set(worldId, area);
+        }
+        EXPECT_TRUE(ItemSources(itemId).Contains(Format(Tables().String(text), place)))
+            << hasArea << explorer << +exploreType << ": " << Join(ItemSources(itemId), " | ");
+    }
 }
 
 TEST_F(CardTest, EverySampleItemHasWordedSourcesAndLinksThatCanBeFollowed) {

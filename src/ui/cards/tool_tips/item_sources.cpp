@@ -131,7 +131,8 @@ private:
         const auto place = [&](std::uint8_t exploreType) {
             const std::string link = Link(SourceKind::Area, design._index, Tables().String(design._name));
             if (isExplored && area->_exploreType == exploreType) return link + " " + Tables().String(kExploring);
-            return !isExplored && hasCamp ? link + " " + Tables().String(kHasCamp) : link;
+            if (!isExplored && hasCamp) return link + " " + Tables().String(kHasCamp);
+            return exploreType == World::eExploreType::normal ? link + " " : link;
         };
         const bool isKnown = area || hasCamp;
         const bool byPrecision = IsFound(design, true);
