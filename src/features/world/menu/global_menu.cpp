@@ -11,6 +11,7 @@
 #include "features/world/honor_gate.h"
 #include "features/world/map/world_endpoints.h"
 #include "features/world/menu/global_sub_menu.h"
+#include "features/world/menu/popup_menu.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
@@ -66,6 +67,7 @@ void GlobalMenu::OnCreate() {
 
 void GlobalMenu::InitPvp() {
     const bool isOpen = HonorGate::IsOpen("MENUOPEN_PVP");
+    SetButtonEnabled("Background/Pvp", isOpen);
     Show("Background/Pvp/Event", GameData::Instance()._eventPvp->IsActive());
     Show("Background/Pvp/Lock", !isOpen);
     SetText("Background/Pvp/Lock/Label", HonorGate::LockText("MENUOPEN_PVP"));
@@ -105,14 +107,11 @@ void GlobalMenu::Message(Button& button) {
     const std::string name = button.Name();
     if (OpenPlainPopup(name) || EnterScene(name)) return;
     if (name == "Domain" || name == "Control" || name == "Guild" || name == "Shop") return ToggleMenu(name);
+    if (name == "Menu") return Popups().Show<PopupMenu>(PopupAnimation::Open, false).InitPopup();
     if (name == "Search") return WorldLinks::OpenSearch(WorldScene::kEveryArea);
     if (name == "FastSearch") return WorldLinks::OpenFastSearch();
     if (name == "SearchReport") return OpenSearchReport();
-    if (name == "Pvp") {
-        // A locked arena still answers a touch, with the honour that opens it.
-        if (!HonorGate::IsOpen("MENUOPEN_PVP")) return ToastTop(HonorGate::LockText("MENUOPEN_PVP"));
-        return WorldLinks::OpenArena();
-    }
+    if (name == "Pvp") return WorldLinks::OpenArena();
     if (name == "TransparencyButton") return WorldLinks::OpenChat();
     if (name == "QuickExpedition") return PressQuickExpedition(button);
     if (name == "ExpeditionChange") return ChangeExpeditionMode();
@@ -148,7 +147,6 @@ bool GlobalMenu::OpenLockedEntry(std::string_view name) {
 bool GlobalMenu::OpenPlainPopup(std::string_view name) {
     static constexpr std::pair<std::string_view, PopupType> kPopups[] = {
         {"Auction", PopupType::Auction},
-        {"Menu", PopupType::Menu},
         {"Friends", PopupType::Friends},
         {"EventScheduler", PopupType::EventScheduler},
         {"Setting", PopupType::ExpeditionQuickSetting},
