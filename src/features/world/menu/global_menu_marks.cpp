@@ -229,9 +229,15 @@ void GlobalMenu::UpdateMonsterReport() {
 }
 
 void GlobalMenu::UpdateBoxEvent() {
+    ShowMarks({"Offers/BoxEvent/New"}, false);
+    if (!IsAtHome()) {
+        ShowCell("Offers/BoxEvent", false);
+        return;
+    }
     _checkBoxEventTime = Util::GetCurrentTime();
-    const bool isRunning = ShowCell("Offers/BoxEvent", IsAtHome() && Tables().isExistBoxEvent(_checkBoxEventTime, 0));
-    ShowMarks({"Offers/BoxEvent/New"}, isRunning && HasUnopenedBox(_checkBoxEventTime));
+    if (ShowCell("Offers/BoxEvent", Tables().isExistBoxEvent(_checkBoxEventTime, 0))) {
+        ShowMarks({"Offers/BoxEvent/New"}, HasUnopenedBox(_checkBoxEventTime));
+    }
 }
 
 void GlobalMenu::UpdateAgitNotice() {
