@@ -87,7 +87,8 @@ void GlobalMenu::ShowFxExpedition(int /*addTurn*/, int remainRepeatCount, Handle
         StartFxExpedition();
         if (target) _fxExpedition->SortAt(*target, 10);
     }
-    const int total = Option::LoadExpeditionQuickRepeat();
+    // The message counts by the setting as it is stored, where the run itself counts at least 1.
+    const int total = Option::GetOption(Option::OptionType::ExpeditionQuickRepeat, 1);
     View(*_fxExpedition)
         .SetText("Expedition_Message/Msg", Format(Tables().String(kTextProgress), total - remainRepeatCount, total));
 }
