@@ -140,9 +140,6 @@ void CheckConsume::BindToolTip(PopupBase& parentPopup) {
 void CheckConsume::DrawSlot(Node& holder, int slot, int multipleCount) {
     ItemCard& card = CardIn<ItemCard>(holder);
     card.GetNode().SetName("ItemCard");
-    // A row has room for the most that any cost of its kind takes; the slots past this cost's stay out of sight, and
-    // the grid centres the rest.
-    holder.SetActive(ItemIdAt(slot) != 0);
     if (ItemIdAt(slot) == 0) return card.setCard({}, CardType::Item_Normal);
 
     const auto cost = DisplayItem(ItemIdAt(slot), std::max(multipleCount, 1) * _listItemCondition[slot - 1]._count);

@@ -72,17 +72,19 @@ TEST_F(CostTest, LiveChecksRedrawAfterAChangeOfHoldingsAndKeepTheirMultiple) {
     EXPECT_EQ(View(cost).LabelAt("ItemSet/1/ItemCard/On/StackLabel").Text(), "6 / 6");
 }
 
-TEST_F(CostTest, ShowsOnlyTheSlotsThatTheCostFills) {
+TEST_F(CostTest, SlotsPastTheCostShowAnEmptyCard) {
     auto& cost = Make<CheckConsumeFacility>();
     const auto shown = [&] {
         std::string slots;
-        for (const Node* slot : cost.GetNode().Find("ItemSet").Children()) slots += slot->IsActive() ? '+' : '-';
+        for (const Node* slot : cost.GetNode().Find("ItemSet").Children()) {
+            slots += !slot->IsActive() ? '?' : slot->Find("ItemCard/On").IsActive() ? '+' : '-';
+        }
         return slots;
     };
-    cost.init(Recipe({{kOre, 2}}), nullptr);
-    EXPECT_EQ(shown(), "+---");
     cost.init(Recipe({{kOre, 2}, {kGold, 100}, {kCash, 10}}), nullptr);
     EXPECT_EQ(shown(), "+++-");
+    cost.init(Recipe({{kOre, 2}}), nullptr);
+    EXPECT_EQ(shown(), "+---");
 }
 
 TEST_F(CostTest, APromotionShowsTheLastStepsMaterialsButIsTestedOnAll) {
