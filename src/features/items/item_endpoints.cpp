@@ -18,6 +18,8 @@
 #include "features/mail/mailbox_endpoints.h"
 #include "features/mail/popup_mail_get.h"
 #include "features/missions/mission_endpoints.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/titles/title_manager.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_top.h"
@@ -26,7 +28,6 @@
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
-#include "state/hooks.h"
 #include "state/inventory.h"
 #include "state/records/server_time.h"
 #include "state/union_manager.h"
@@ -121,7 +122,7 @@ void WWWUseItem::ShowNewName() const {
     Popups().Close(PopupType::NameInput);
     GameData::Instance()._userName = _outputParam._userName;
     WorldScene::IfTop(&GlobalTop::InitTop);
-    Hooks::View().UpdateOtherWorldTopInfo();
+    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetTop()) scene->GetTop()->InitTop();
     MsgBox::Tell(kTextNameChanged);
 }
 
