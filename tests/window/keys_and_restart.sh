@@ -69,12 +69,13 @@ until_seen : '[[ $(standin count auction/sellAuction) == 1 ]]'
 until_seen : '[[ $((before - $(gold))) == $((2 * price)) ]]'
 back_to Menus/Mail
 
-# Gear on the first hero, a piece more put on, and both still shown after the client has started again.
+# Gear on the first hero, a piece more put on, and both still shown after the client has started again. A card cuts
+# a long name to its first seven letters.
 menu Control Inventory
 wait_for CharacterInfo/Info/Item/Grid/itemCard3/Prefab_ItemCard
 look hero_gear
 worn() { [[ $(report_line "CharacterInfo/Info/Item/Grid/itemCard$1/Prefab_ItemCard" | cut -f4) == "$2" ]]; }
-until_seen : 'worn 1 "Iron Longsword"'
+until_seen : 'worn 1 "Iron Lo.."'
 tap CharacterInfo/Info/Item/Grid/itemCard3/Prefab_ItemCard
 wait_for ItemEquip/*/ItemList/*/0/3
 tap ItemEquip/*/ItemList/*/0/3
@@ -86,6 +87,6 @@ look hero_dressed
 client_restart 2
 log_in
 menu Control Inventory
-until_seen : 'worn 1 "Iron Longsword" && worn 3 "$put_on"'
+until_seen : 'worn 1 "Iron Lo.." && worn 3 "$put_on"'
 look hero_after_restart
 echo "passed"
