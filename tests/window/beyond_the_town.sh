@@ -9,10 +9,6 @@ source "$(dirname "$0")/lib.sh"
 window_start
 standin_start veteran
 
-wait_for_text() {
-    local wanted=$1
-    until_seen : 'seen_text "$wanted"'
-}
 # A press may come while a popup is still opening and be lost: these press again until the press has done its work,
 # giving each press ten seconds, as a second press at once would land on what the first one opened or uncovered, and
 # a second book opened while the first one's scene still loads is refused by the server.
@@ -110,10 +106,8 @@ open GlobalMenu/*/Friends Friends/Close
 steady_shot friends
 close Friends/Close
 open TransparencyButton Chatting/Input
-tap Chatting/Input
-type "Greetings to all"
 # The field reports what it holds: typed in full, then emptied by the sending.
-wait_for_text "Greetings to all"
+type_into Chatting/Input "Greetings to all"
 tap Chatting/Send
 until_seen : '! seen_text "Greetings to all"'
 steady_shot chat

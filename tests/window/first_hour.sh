@@ -24,8 +24,7 @@ tap Msg_MsgBox_Two/*/Yes
 tap LicenceAgreement/LeftButton
 tap LicenceAgreement/RightButton
 tap LoginScene/Login
-tap NameInput/Input
-type Wren
+type_into NameInput/Input Wren
 key Return
 until_seen : 'grep -q "\"_userName\":\"Wren\"" "$account"'
 

@@ -8,6 +8,7 @@
 #   client_restart N                   ends the client by its window's close and starts it again, at the login
 #   standin COMMAND...                 a command to the stand-in, as in a scenario; standin_tell without its answer
 #   click X Y, key KEY..., type TEXT   input, at points of the 1280 x 720 picture wherever the letterbox puts it
+#   type_into PATH TEXT                presses a field and types TEXT into it until the field holds just that
 #   hold PATH                          a long press on a button or field, as opens a card's tool tip
 #   tap PATH, tap_text TEXT            waits for a button or field that a press would reach, and clicks its centre
 #   seen PATH, seen_text TEXT, scene   what the client reports about its screen (its --screen-report)
@@ -150,6 +151,15 @@ hold() {
 }
 key() { xdotool key --window "$window" "$@"; }
 type() { xdotool type --window "$window" --delay 50 "$1"; }
+# A key that reaches the client in the frame that gives the field the keyboard is lost, as nobody takes text yet:
+# slowed down by the sanitizers a frame lasts long enough for that. So the field is emptied and typed into again
+# until it reports the whole text.
+type_into() {
+    local field=$1 wanted_text=$2
+    until_seen 'tap "$field"; sleep 0.5; key End; key --repeat 40 BackSpace; type "$wanted_text"
+        for _ in $(seq 10); do field_holds && break; sleep 0.3; done' field_holds
+}
+field_holds() { [[ $(report_line "$field" | cut -f4) == "$wanted_text" ]]; }
 
 scene() { [[ -f $report ]] && sed -n '1s/^scene //p' "$report"; }
 # The report's line of the first node whose path ends so, or of the first whose text reads so.

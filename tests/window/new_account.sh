@@ -18,8 +18,7 @@ tap LicenceAgreement/RightButton
 wait_for LoginScene/Login
 look login
 tap LoginScene/Login
-tap NameInput/Input
-type Maud
+type_into NameInput/Input Maud
 look name
 tap NameInput/OK
 
