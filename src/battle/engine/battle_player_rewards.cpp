@@ -48,7 +48,8 @@ void BattlePlayer::getHonorPoint(BattleType battleType) {
         ShieldedChange(_curHonorPoint, Tables().GetHonorPoint(battleType, _win == kWin, ownerLevel, enemyLevel));
     _battleReward->_getHonorPoint = std::max(change, -_curHonorPoint);
 
-    // Each honour level pays its industry points once, when it is first reached.
+    // Each honour level pays its industry points once, when it is first reached. A total below 0 falls outside every
+    // level, and the lookup answers the top one for it, which a loss must not pay.
     const auto reached = Tables().GetDesignHonorByPoint(_curHonorPoint + change);
     const auto best = Tables().GetDesignHonorByPoint(_maxHonorPoint);
     const bool isNewBest = change + _curHonorPoint >= 0 && reached && best && best->_point < reached->_point;

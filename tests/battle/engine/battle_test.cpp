@@ -140,6 +140,15 @@ TEST(SampleBattles, EveryStageTypeIsFoughtAndRebuiltAlike) {
         if (type == Battle_Raid_Boss) EXPECT_EQ(client->_player2->_battleObjectList[0]->_maxHp, params.param2);
         client->PlayToEnd();
         EXPECT_EQ(client->_listData.Count(), answer._listDataCount);
+        // The starting fighters are no snapshots: the records' serial numbers run from 1, as the server's do.
+        if (!client->_listData.empty()) {
+            const BattleActionFormat& first = *client->_listData[0];
+            int firstSerial = first._actionObject->_refCount;
+            for (const auto& target : first._objectList) firstSerial = std::min(firstSerial, target->_refCount);
+            EXPECT_EQ(firstSerial, 1);
+        }
+        EXPECT_TRUE(client->_initPlayer1ObjectList.All([](const auto& fighter) { return fighter->_isPlayer1; }));
+        EXPECT_FALSE(client->_initPlayer2ObjectList.Any([](const auto& fighter) { return fighter->_isPlayer1; }));
         EXPECT_EQ(client->_player1->getTotalHp(), server->_player1->getTotalHp());
         EXPECT_EQ(client->_player2->getTotalHp(), server->_player2->getTotalHp());
     }

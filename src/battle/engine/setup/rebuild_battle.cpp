@@ -13,11 +13,15 @@ void DropBlankUnit(BattleObject& fighter) {
     if (fighter._monsterData && fighter._monsterData->_designId == 0) fighter._monsterData = nullptr;
 }
 
-Fighters CopyStartingFighters(BattlePlayer& side, const Fighters& sent) {
+/// The starting fighters are not snapshots of the battle: they take no serial number, so that the records' numbers
+/// run from 1 as the server's do, and each belongs to the side whose list it is in.
+Fighters CopyStartingFighters(BattlePlayer& side, int playerSlot, const Fighters& sent) {
     return sent.Map([&](const Shared<BattleObject>& fighter) {
         DropBlankUnit(*fighter);
         side.Enlist(fighter);
-        return BattleObject::Copy(*fighter);
+        auto starting = fighter->Portrait();
+        starting->_isPlayer1 = playerSlot == 1;
+        return starting;
     });
 }
 
@@ -71,8 +75,8 @@ Shared<Battle> RebuildBattle(const BattleSimulationParamOutput& record) {
     side2._additionSkillList = record._player2AdditionSkillList;
     side2._additionSkillLevelList = record._player2AdditionSkillLevelList;
 
-    battle->_initPlayer1ObjectList = CopyStartingFighters(side1, record._initPlayer1ObjectList);
-    battle->_initPlayer2ObjectList = CopyStartingFighters(side2, record._initPlayer2ObjectList);
+    battle->_initPlayer1ObjectList = CopyStartingFighters(side1, 1, record._initPlayer1ObjectList);
+    battle->_initPlayer2ObjectList = CopyStartingFighters(side2, 2, record._initPlayer2ObjectList);
     FieldFighters(side1, 1, battle->_initPlayer1ObjectList);
     FieldFighters(side2, 2, battle->_initPlayer2ObjectList);
     battle->loadConfigValue();
