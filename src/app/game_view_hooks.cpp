@@ -45,7 +45,10 @@ void GameViewHooks::UpdateWorldEssence(int worldId) {
     WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, worldId);
 }
 
-void GameViewHooks::UpdateWorldCamp(int worldId) { WorldScene::IfMap(&WorldManager::UpdateCamp, worldId); }
+void GameViewHooks::UpdateWorldCamp(int worldId) {
+    WorldScene::IfMap(&WorldManager::UpdateCamp, worldId);
+    WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
+}
 
 void GameViewHooks::UpdateWorldSuppressor(int worldId) { WorldScene::IfMap(&WorldManager::UpdateSuppressor, worldId); }
 

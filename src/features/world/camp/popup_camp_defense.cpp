@@ -112,7 +112,6 @@ void PopupCampDefenseLog::UpdateList() {
         row.Show("Result_Victory", line._itemCountBonus >= 0);
         row.Show("Result_Defeat", line._itemCountBonus < 0);
     }
-    Show("Empty", history.empty());
     grid.Reposition();
     Find<ScrollView>("List/ScrollView").ResetPosition();
 }

@@ -18,6 +18,7 @@ void PopupCampReport::InitPopup(const Shared<WorldCamp>& worldCamp, int resultCo
                                 const List<ItemReportTownPramOutPutData>& resultItemList) {
     _worldCamp = worldCamp;
     ShowHaul(worldCamp->_campId, worldCamp->_level, resultCount);
+    // Summed in 64 bits: a large haul of one item would wrap a 32-bit count into a negative one.
     OrderedMap<int, std::int64_t> totals;
     for (const auto& line : resultItemList) totals.GetOrAdd(line._designId) += line._count;
     UpdateItemList(totals);
