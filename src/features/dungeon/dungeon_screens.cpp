@@ -8,6 +8,7 @@
 #include "features/dungeon/popup_dungeon_monster.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/dungeon/popup_dungeon_visitor_info.h"
+#include "state/inventory.h"
 #include "ui/popup/popup_manager.h"
 
 namespace DungeonScreens {
@@ -25,9 +26,11 @@ List<DungeonDetails*> OpenDetails() {
 }  // namespace
 
 void RereadShownDungeon() {
-    // The records were all replaced: each popup binds to the new one under its index.
-    for (DungeonDetails* popup : OpenDetails()) {
-        if (popup->_dungeon) popup->UpdateDungeonInfo(popup->_dungeon->_idx);
+    // The records were all replaced: the dungeon popup binds to the new one under its index, while it is still held.
+    if (auto* popup = Popups().GetPopupScript<PopupDungeon>()) {
+        const auto shown = Inventory::Instance().getDungeonList().Find(
+            [&](const Shared<Dungeon>& dungeon) { return popup->CompareDungeonIdx(dungeon->_idx); });
+        if (shown) popup->UpdateDungeonInfo(shown->_idx);
     }
     Popups().IfOpen(&PopupDungeonMonster::Rebind);
 }

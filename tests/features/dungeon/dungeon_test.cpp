@@ -2,6 +2,8 @@
 
 #include "design/feature/dungeon/design_dungeon.h"
 #include "features/dungeon/dungeon_remodel.h"
+#include "features/dungeon/dungeon_screens.h"
+#include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_monster.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "model/monster.h"
@@ -106,6 +108,24 @@ TEST_F(OwnedDungeon, ThePickerLeavesTheSavedSlotsAfterACloseAllAndAnAnswerMidEdi
         EXPECT_EQ(Held()->_monSlot1, saved);
         EXPECT_EQ(Held()->_monSlot2, 0);
     }
+}
+
+TEST_F(OwnedDungeon, TheDetailFollowsANewListOnlyWhileItsDungeonIsInIt) {
+    auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
+    popup.InitPopup(_idx, false, PopupDungeon::Tab::State);
+    const Shared<Dungeon> before = Held();
+    Run(3);  // The same request is not sent twice within a second.
+    TakePosts();
+    FeatureRequests::Send(FeatureRequests::GetDungeon);
+    Settle();
+    ASSERT_THAT(TakePosts(), testing::Contains("content/world/getDungeon/"));
+    ASSERT_NE(Held(), before);
+    EXPECT_EQ(popup._dungeon, Held());
+
+    const Shared<Dungeon> shown = Held();
+    Inventory::Instance().setDungeonListData({});
+    DungeonScreens::RereadShownDungeon();
+    EXPECT_EQ(popup._dungeon, shown);
 }
 
 using RemodelTree = ScreenTest;
