@@ -99,6 +99,18 @@ TEST_F(DamageTest, DamageOverTimeMeetsShieldsFirstAndModifiersAfter) {
     EXPECT_EQ(battle->_listData.Map([](const auto& record) { return record->_value1; }), (List<std::int64_t>{6, 7}));
 }
 
+TEST_F(DamageTest, HealingOverTimeIsRoundedUpBeforeTheLimitsThatIgnoreHealing) {
+    Begin({1}, {2});
+    Own()._curHp = 5000;
+    Give(Own(), BuffKind::dotHeal, 10.2_m);
+    Give(Own(), DeBuffKind::ignore_heal_amount, 10.5_m);
+    Own().checkDotHeal(*battle);
+    EXPECT_EQ(Own()._curHp, 5011) << "a heal of 11 is above the limit";
+    ASSERT_EQ(battle->_listData.Count(), 1);
+    EXPECT_EQ(battle->_listData[0]->_value1, 40);
+    EXPECT_EQ(battle->_listData[0]->_objectList[0]->_changeHpAmount, -11);
+}
+
 TEST_F(DamageTest, AChangeOfHitPointsShowsInOneSnapshotOnly) {
     Begin({4}, {5});
     Give(Foe(), BuffKind::ignore_damage_amount, 30);

@@ -31,6 +31,7 @@ void BattleObject::SufferDue(Battle& battle, DeBuffKind kind, BuffKind lessening
 void BattleObject::HealOverTime(Battle& battle) {
     const BuffValues due = Unit().getBuffList(BuffKind::dotHeal);
     if (due.values.empty() || due.SumOfPositive() <= 0) return;
-    const std::int64_t healed = changeHp(due.SumOfPositive(), battle._time, due.actionObject);
+    // Rounded up first: the limits that cancel healing are measured against the whole points.
+    const std::int64_t healed = changeHp(Ceiling(due.SumOfPositive()), battle._time, due.actionObject);
     battle.AddEffectRecord(BuffKind::dotHeal, *due.actionObject, *this, -healed);
 }
