@@ -159,8 +159,6 @@ void WorldScene::SaveWorldScale() const {
 }
 
 bool WorldScene::AndroidBackButton() {
-    // An open sub-menu is closed first, as a touch beside it would; only then does the key ask to quit.
-    if (_globalMenu && _globalMenu->HideSubMenus()) return true;
     if (!GameData::Instance().IsExpedition()) return false;
     _globalFriendMenu->Find<Button>("Back").Click();
     return true;
