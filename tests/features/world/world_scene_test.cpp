@@ -1,6 +1,7 @@
 #include "features/world/world_scene.h"
 
 #include "design/table_manager.h"
+#include "features/tutorial/tutorial.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
@@ -171,6 +172,27 @@ TEST_F(WorldSceneTest, ArrivalEffectsQueueInTheirOrderAndGoOnByThemselves) {
     RunSeconds(0.6f);
     EXPECT_EQ(ToastText(), Tables().String(53652));
     EXPECT_FALSE(account._missMonster);
+}
+
+TEST_F(WorldSceneTest, AGateAwaitingItsUnlockShowsTheKeyAndOnlyTheLibraryKeepsItsPadlock) {
+    GameData::Instance().honorPoint = 1000000;
+    Enter();
+    const struct {
+        const char* gate;
+        const char* kind;
+        bool keepsLock;
+    } cases[] = {{"DimensionGate", "Dimension", false}, {"LibraryGate", "Library", true}};
+    for (const auto& [gate, kind, keepsLock] : cases) {
+        const std::string root = Format("WorldRoot/World/{0}/", gate);
+        EXPECT_TRUE(Shows(Map(), root + "Open" + kind)) << gate;
+        EXPECT_FALSE(Shows(Map(), root + kind)) << gate;
+        EXPECT_EQ(Shows(Map(), root + "Lock"), keepsLock) << gate;
+        EXPECT_FALSE(Shows(Map(), root + "Lock/Label")) << gate;
+    }
+    Inventory::Instance().AddTutorial(static_cast<int>(TutorialGroup::Library_Open));
+    Map().UpdateLibraryState();
+    EXPECT_FALSE(Shows(Map(), "WorldRoot/World/LibraryGate/Lock"));
+    EXPECT_TRUE(Shows(Map(), "WorldRoot/World/LibraryGate/Library"));
 }
 
 TEST_F(WorldSceneTest, AVisitShowsTheHostsDungeonsAndNothingOfTheirFinds) {

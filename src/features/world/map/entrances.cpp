@@ -125,7 +125,13 @@ void CompDimension::Message(Button& button) {
 }
 
 void CompLibrary::UpdateState() {
-    if (ShowState("Library", "OPENMENU_LIBRARY", IsAhead(TutorialGroup::Library_Open)) != State::Open) return;
+    const State state = ShowState("Library", "OPENMENU_LIBRARY", IsAhead(TutorialGroup::Library_Open));
+    // Until its unlock plays, the library keeps its padlock under the key, without the grade it asks for.
+    if (state == State::Unlockable) {
+        Show("Lock");
+        Hide("Lock/Label");
+    }
+    if (state != State::Open) return;
     Show("Library/LibraryIcon/Image_Book/New", CheckNewLibrary());
     Show("Library/LibraryIcon/Image_Book/Update", CheckUpdateLibrary());
 }
