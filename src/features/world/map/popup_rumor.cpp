@@ -64,6 +64,6 @@ void PopupRumor::InitPopup() {
 }
 
 void PopupRumor::moveUrl(const std::string& link) {
-    const int worldId = TryParseInt(Split(link, ',').Get(1)).value_or(0);
+    const int worldId = TryParseInt(Split(link, ',', EmptyPieces::Drop).Get(1)).value_or(0);
     if (Tables().GetWorld(worldId)) WorldLinks::OpenSearch(worldId);
 }
