@@ -128,11 +128,9 @@ void PopupSearch::ShowNormalForm(const DesignWorldData& design, const Shared<Wor
     const bool isUnopened = !area || area->_state == World::eExploreState::open;
     const bool namesMobility = !area && design._needMobilityStat >= 1;
     _checkCondition = isUnopened ? conditions.unmet : 0;
-    // An area that asks for nothing tells what is under way there instead of counting no conditions.
-    const bool showsConditions = isUnopened && (conditions.total > 0 || namesMobility);
-    form.Show("Desc", !showsConditions);
+    form.Show("Desc", !isUnopened);
     Exploration::ShowConditions(
-        form.Show("Condition", showsConditions), conditions,
+        form.Show("Condition", isUnopened), conditions,
         namesMobility ? Format(Tables().String(kTextNeedsMobility), design._needMobilityStat) : "");
 }
 

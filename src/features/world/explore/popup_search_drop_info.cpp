@@ -60,9 +60,8 @@ void PopupSearchDropInfo::ShowArea() {
     Exploration::ShowIntimacy(form, _designWorld->_index);
     Exploration::ShowProgress(form, area);
     const Exploration::OpeningConditions conditions(*_designWorld);
-    const bool showsConditions = isUnopened && conditions.total > 0;
-    Exploration::ShowConditions(form.Show("Condition", showsConditions), conditions);
-    form.Show("Desc", !showsConditions);
+    Exploration::ShowConditions(form.Show("Condition", isUnopened), conditions);
+    form.Show("Desc", !isUnopened);
     // As the exploration map counts them before it lets a hero go.
     _unmetConditions = !area || isUnopened ? conditions.unmet : 0;
     Show("Search", Exploration::OffersSearch(_designWorld->_index));
