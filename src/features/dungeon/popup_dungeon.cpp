@@ -224,9 +224,7 @@ void DungeonDetails::DrawProduction() {
     ShowHeroCard(Find("ProductionForm/Character/Card"), producer, CardType::Character_Dungeon_Selected);
     const int produce = producer ? producer->getProduce(true, true) : -1;
     const int excavate = producer ? producer->getExcavate(true, true) : -1;
-    // Without a producer the stats read as a dash, not as captions with nothing beside them.
-    constexpr std::string_view kNoStat = "\u2013";
-    const auto stat = [&](int value) { return producer ? std::to_string(value) : std::string(kNoStat); };
+    const auto stat = [&](int value) { return producer ? std::to_string(value) : std::string(); };
     SetText("ProductionForm/Character/Stats/Produce/Value", stat(produce));
     SetText("ProductionForm/Character/Stats/Excavate/Value", stat(excavate));
     SetText("ProductionForm/Character/Stats/Transport/Value", stat(producer ? producer->getTransport(true, true) : 0));
