@@ -68,10 +68,12 @@ void PopupDungeonCharacter::UpdateSelectCharacter() {
 
     const auto resource = Tables().GetResourceType(design._resourceType);
     SetText("Resource/Type", resource ? Tables().String(resource->_name) : "");
+    SetText("Resource/Description", resource ? Tables().String(resource->_description) : "");
     ShowDungeonYields(Find("Resource/Slots"), resource ? &resource->_resourceList : nullptr,
                       {dungeon->GetResource(), dungeon->GetMaxResource(), produce, true}, nullptr);
     const auto relic = Tables().GetRelicType(design._relicType);
     SetText("Relic/Type", relic ? Tables().String(relic->_name) : "");
+    SetText("Relic/Description", relic ? Tables().String(relic->_description) : "");
     ShowDungeonYields(Find("Relic/Slots"), relic ? &relic->_relicList : nullptr,
                       {dungeon->GetRelic(), dungeon->GetMaxRelic(), excavate, false}, nullptr);
 }
