@@ -17,10 +17,10 @@ void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStan
         Node* slot = slots.TryFind(Format("Slot{0}", k + 1));
         if (!slot) break;
         if (standing.max < yield._stat) {
-            ShowItemCard(*slot, {}, CardType::Item_Dungeon);
+            ShowItemCard(*slot, {}, standing.cardType);
             continue;
         }
-        ItemCard& card = ShowRewardCard(*slot, yield._itemId, yield._itemCount, CardType::Item_Dungeon, toolTip);
+        ItemCard& card = ShowRewardCard(*slot, yield._itemId, yield._itemCount, standing.cardType, toolTip);
         if (standing.current < yield._stat || standing.stat < yield._stat) {
             card.setProhibition(true);
             card.setDungeonLevelUp(standing.current < yield._stat);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/feature/dungeon/dungeon_yield.h"
+#include "ui/cards/card_type.h"
 
 class BaseCardToolTip;
 class Node;
@@ -12,6 +13,8 @@ struct YieldStanding {
     int max = 0;
     int stat = -1;
     bool isResource = true;
+    /// A found dungeon's cards are of their own kind, without the producer mark.
+    CardType cardType = CardType::Item_Dungeon;
 };
 
 /// Fills the children "Slot1", "Slot2", … of `slots` with the group's items: an empty slot for what the dungeon can

@@ -113,7 +113,8 @@ void FoundDungeon::ChangeProduction(Production production) {
     if (const auto type = isResource ? nullptr : Tables().GetRelicType(_designDungeon->_relicType))
         yields = &type->_relicList;
     // No producer is asked for: only what the dungeon reaches by extending counts.
-    ShowDungeonYields(info.GetNode().Find("Slots"), yields, {base, base + maxExtend * grow, INT_MAX, isResource},
+    ShowDungeonYields(info.GetNode().Find("Slots"), yields,
+                      {base, base + maxExtend * grow, INT_MAX, isResource, CardType::Item_DungeonOccupy},
                       _itemDropToolTip.Get());
 }
 
