@@ -360,8 +360,7 @@ void PopupBattle::FinishSetUp() {
     _init = true;
     if (GameData::Instance()._designPeriodEvent) UpdateWinRewardBonus();
     // A running tower run starts the battle by itself a moment later.
-    if (auto* autoPlay = Popups().GetPopupScript<PopupDimensionTowerAuto>();
-        autoPlay && _battleType == BattleType::Battle_DimensionTower)
+    if (auto* autoPlay = Popups().GetPopupScript<PopupDimensionTowerAuto>(); autoPlay && !isCamp && !isEssence)
         autoPlay->Delay(PopupDimensionTowerAuto::kStepDelay, &PopupDimensionTowerAuto::CallReady);
 }
 
