@@ -4,6 +4,7 @@
 #include "battle/flow/requests/world_battles.h"
 #include "foundation/option.h"
 #include "state/expedition_info.h"
+#include "state/records/dungeon.h"
 #include "state/records/leader_object.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/popup/popup_manager.h"
@@ -190,6 +191,39 @@ TEST_F(PartyPopupTest, ALoneMonsterIsShownAsABossWhereEnemiesHaveDetail) {
     auto& essence = Open(Battle_Expedition);  // The visited player's monsters are not known in detail.
     EXPECT_FALSE(essence.Find("Monster/BossPosition").IsActive());
     EXPECT_TRUE(essence.Find("Monster/Select").IsActive());
+}
+
+TEST_F(PartyPopupTest, AnAttackThatIsOverShowsTheDungeonByItsKind) {
+    OwnHero(1, 1);
+    Store("BattleBaseCharList_0", "1");
+    Store("BattleBaseMonList_0", "0");
+    struct Case {
+        int designId;
+        PopupType shown;
+    };
+    // Row 9 is a fortress whose number on the dungeon screens is 5.
+    for (const auto& [designId, shown] :
+         {Case{1, PopupType::Dungeon}, Case{12, PopupType::Dungeon}, Case{9, PopupType::DungeonFortress}}) {
+        auto dungeon = MakeShared<Dungeon>();
+        dungeon->_idx = 70 + designId;
+        dungeon->_dungeonId = designId;
+        Inventory::Instance().AddDungeon(dungeon);
+        auto over = MakeShared<DungeonEventAttacked>();
+        over->_dungeonIdx = dungeon->_idx;
+        over->_isCompleted = true;
+        Inventory::Instance().setDungeonEventListData({over});
+
+        auto& popup = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+        popup.InitPopup(0, List<int>{101}, Battle_DungeonEventAttacked, dungeon->_idx, 0, {}, {});
+        Settle();
+        Press(popup, "FriendJoinBtn/Occupy");
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle)) << designId;
+        EXPECT_TRUE(Popups().IsOpenPopup(shown)) << designId;
+        EXPECT_FALSE(Global::Instance()._battleWWWData) << designId;
+        Popups().Close(shown, PopupAnimation::None);
+        Settle();
+    }
 }
 
 TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) {

@@ -249,10 +249,10 @@ bool PopupBattle::StartDungeonEvent() {
         ToastTop(kTextDungeonEventOver);
         const auto dungeon = Inventory::Instance().GetDungeon(_dungeonIdx);
         const auto row = dungeon ? dungeon->GetDesignDungeon() : nullptr;
-        const int kind = row ? row->_dungeonType : 0;
-        if (kind == 1 || kind == 3) {
+        const DungeonKind kind = row ? row->_type : DungeonKind{};
+        if (kind == DungeonKind::Normal || kind == DungeonKind::Special) {
             Popups().Show<PopupDungeon>().InitPopup(_dungeonIdx, false, PopupDungeon::Tab::State);
-        } else if (kind == 2) {
+        } else if (kind == DungeonKind::Fortress) {
             Popups().Show<PopupDungeonFortress>().InitPopup(_dungeonIdx, false, PopupDungeon::Tab::State);
         }
         return false;
@@ -448,9 +448,8 @@ bool PopupBattle::AsksForFullParty() {
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, question, WhileAlive([this](Node& box, Button& button) {
                                 if (button.Name() == "Yes" && _isBattleStart) return;
                                 MsgBox::Instance().Close(box);
-                                if (button.Name() != "Yes") return;
-                                SendSideModeBattle();
-                                CloseAfterStart();
+                                // The popup stays until the change of scene ends it.
+                                if (button.Name() == "Yes") SendSideModeBattle();
                             }));
     return true;
 }
@@ -483,7 +482,6 @@ void PopupBattle::SendSideModeBattle() {
 void PopupBattle::ContinueDimensionStartConditionCost() {
     if (_selectList.Count() < kFullSideModeParty && AsksForFullParty()) return;
     SendSideModeBattle();
-    CloseAfterStart();
 }
 
 void PopupBattle::ContinueDimensionFragmentStartConditionCost() { ContinueDimensionStartConditionCost(); }
