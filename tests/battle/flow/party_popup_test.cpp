@@ -2,8 +2,11 @@
 #include "battle/flow/party/saved_parties.h"
 #include "battle/flow/popup_battle.h"
 #include "battle/flow/requests/world_battles.h"
+#include "design/core/config/design_game_config.h"
+#include "design/table_manager.h"
 #include "foundation/option.h"
 #include "state/expedition_info.h"
+#include "state/records/agit.h"
 #include "state/records/dungeon.h"
 #include "state/records/leader_object.h"
 #include "ui/cards/card_fixture.h"
@@ -224,6 +227,20 @@ TEST_F(PartyPopupTest, AnAttackThatIsOverShowsTheDungeonByItsKind) {
         Popups().Close(shown, PopupAnimation::None);
         Settle();
     }
+}
+
+TEST_F(PartyPopupTest, TheGuildBossBarKeepsTheFractionOfItsBalance) {
+    TableOf<DesignGameConfig>()._mon_hp_balance = {1, 1, 1, 1, 1, Decimal::Parse("2.5")};
+    auto& boss = GameData::Instance()._newBossSchedule = MakeShared<GetGuildTabNewBossPramOutPutData>();
+    boss->_schedule = 1;
+    boss->_lv = 1;
+    const std::int64_t full = Tables().GetGuildBossHp(1, 1);
+    ASSERT_GT(full, 0);
+    boss->_hp = full;
+    auto& guild = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+    guild.InitPopup(0, List<int>{117}, Battle_NewBossMonster, 0, 117, {}, {});
+    Settle();
+    EXPECT_FLOAT_EQ(guild.Find<Slider>("Monster/HP/Guage").Value(), 1 / 2.5f);
 }
 
 TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) {

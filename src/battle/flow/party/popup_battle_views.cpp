@@ -84,8 +84,9 @@ void PopupBattle::ShowBossView() {
         View(hp).SetValue("Guage", left == 0 || rowHp <= 0 ? 0.0f : static_cast<float>(left / rowHp));
     } else if (_battleType == Battle_NewBossMonster) {
         const auto& boss = GameData::Instance()._newBossSchedule;
+        // Unlike the met boss's, the guild boss's balance keeps its fraction.
         const double full = boss ? static_cast<double>(Tables().GetGuildBossHp(boss->_schedule, boss->_lv)) *
-                                       ToInt64(row->GetBattleHPBalance())
+                                       row->GetBattleHPBalance().ToDouble()
                                  : 0;
         hp.SetActive(true);
         View(hp).SetValue("Guage", !boss || boss->_hp < 1 || full <= 0 ? 0.0f : static_cast<float>(boss->_hp / full));
@@ -234,13 +235,14 @@ void PopupBattle::OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& da
 }
 
 void PopupBattle::UnSelectCard(Button& button) {
-    if (_characterList && _characterList->IsCardAnimation()) return;
-    if (_monsterList && _monsterList->IsCardAnimation()) return;
     // The card's holder is named after the unit's place in the party.
     const Node* holder = &button.GetNode();
     while (holder && !TryParseInt(holder->Name())) holder = holder->Parent();
     const auto k = holder ? TryParseInt(holder->Name()) : std::nullopt;
     if (!k || *k < 0 || *k >= _selectList.Count()) return;
+    // Only the strip of the unit's own kind holds its presses while it flies in.
+    const ObjectListBottom* strip = (IsMonsterUnit(*_selectList[*k]) ? _monsterList : _characterList).Get();
+    if (strip && strip->IsCardAnimation()) return;
     UnSelectUnit(_selectList[*k]);
 }
 
