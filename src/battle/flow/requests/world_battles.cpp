@@ -88,6 +88,8 @@ void WWWBattleCatchMonster::OnSuccess() {
     auto& answer = _outputParam;
     GameData& account = GameData::Instance();
     ConvertTimes(answer._listMonData);
+    // A met monster without a row still has its answer applied, or the rewards would be lost and the loader would
+    // show the battle before this one.
     const auto met = MonsterRowOf(_inputParam._monsterId);
     const bool isCatchable = met && met->_isBoss == MonsterBossType::None;
     const bool hasCaught = !answer._listMonData.empty();
@@ -202,6 +204,7 @@ void WWWBattleFortress::OnSuccess() {
     ApplyOtherWorldBattle(answer);
     KeepRecord();
     GameData::Instance()._openfortressIdx = answer._fortressIdx;
+    // Read after a defeat too: the fortress is stored either way, and must not keep an empty time limit.
     answer._fortressData->_timeLimit = Util::gettimeof64bit(answer._fortressData->_timeLimitDouble);
     inventory.SetFortress(answer._fortressData);
 
