@@ -1,7 +1,9 @@
 #include "features/world/explore/explore_endpoints.h"
 
 #include "app/analytics/analytics_integration.h"
+#include "app/providers/game_services_manager.h"
 #include "design/core/heroes/lord/design_honor.h"
+#include "design/core/missions/achievement_type.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/dungeon_kinds.h"
@@ -63,6 +65,10 @@ void CountForUnions(UnionManager::Condition condition) {
     UnionManager::Instance().SendProgress(condition, 0, 1, false);
 }
 
+void CountAchievement(AchievementType achievement) {
+    GameServicesManager::Instance().ReportAchievement(ToInt(achievement), 1);
+}
+
 std::string LevelAndName(int level, int nameId) {
     constexpr int kTextLevel = 102113;
     return Format(Tables().String(kTextLevel), level) + " " + Tables().String(nameId);
@@ -122,6 +128,7 @@ void CountFoundDungeon(int dungeonId) {
     const Shared<DesignDungeonData> dungeon = Tables().GetDungeon(dungeonId);
     if (!dungeon) return;
     Analytics().LogRetention("dungeon_find", Tables().String(dungeon->_name));
+    CountAchievement(AchievementType::findDungeon);
     CountGoal(Goal::Find_Dungeon);
     CountForUnions(UnionManager::Condition::Find_Dungeon);
     if (dungeon->_type == DungeonKind::Fortress) return CountGoal(Goal::Find_FortDungeon);
@@ -177,6 +184,7 @@ void CountCompletion(const ExploreAnswer& answer, bool isFirstExplore) {
     }
     CountGoal(Goal::Search_Complete);
     CountForUnions(UnionManager::Condition::Search_Complete);
+    CountAchievement(AchievementType::completeExplore);
 }
 
 void WelcomeMerchant(const Shared<GeneralStore>& merchant) {
@@ -272,9 +280,10 @@ void WWWResultExploreWorld::OnSuccess() {
         answer._camp->Init();
         inventory.SetCampData(answer._camp);
     }
-    if (answer._isCreateGeneralStore) WelcomeMerchant(answer._generalStoreData);
     RedrawWorldAfterResult();
     CountCompletion(answer, outcome.isFirstExplore);
+    // The map's merchant button finds the new merchant at its next look, not in this redraw.
+    if (answer._isCreateGeneralStore) WelcomeMerchant(answer._generalStoreData);
 
     if (auto* popup = Popups().GetPopupScript<PopupSearchReport>()) {
         if (report._findEssence) CountGoal(Goal::Find_Essence);
