@@ -147,6 +147,7 @@ bool PopupSearchReport::CanCollect() {
 }
 
 void PopupSearchReport::NextReport() {
+    // A full storage ends the sequence here too, or it would wait under the loading effect for ever.
     if (!CanCollect() || (_reportWorld.empty() && _reportWorldCamp.empty())) return EndReportAfter(kReportPause);
     _prevReq = Time().sinceStart;
     if (!_reportWorld.empty()) {

@@ -132,7 +132,14 @@ void ReportAllView::Arrange() {
     SetText("Labels/MonsterLabel", Format(Tables().String(kTextMonstersFound), _monsterCount));
 }
 
+void ReportSearchView::Init(Node& tab, BaseCardToolTip& itemToolTip) {
+    ReportView::Init(tab, itemToolTip);
+    // The areas to collect have their places kept, so the empty notice is for a report with none.
+    Show("Off", Store().Count() < 1 && Inventory::Instance().GetSearchCompleteWorldList().empty());
+}
+
 void ReportSearchView::Refresh() {
+    if (Store().Count() < 1) return;
     ClearRows();
     for (const auto& report : Store().Reports()) AddReport(report, true);
     ReopenGreeting();
@@ -156,7 +163,13 @@ void ReportSearchView::AddReport(const SearchReportData& report, bool) {
     while (site.ChildCount() > 1) site.Child(0).DestroyNow();
 }
 
+void ReportCampView::Init(Node& tab, BaseCardToolTip& itemToolTip) {
+    ReportView::Init(tab, itemToolTip);
+    Show("Off", Store().CountCampReport() < 1 && Inventory::Instance().GetCompleteWorldCampList().empty());
+}
+
 void ReportCampView::Refresh() {
+    if (Store().CountCampReport() < 1) return;
     ClearRows();
     for (const auto& collection : Store().CampReports()) AddCollection(collection);
 }

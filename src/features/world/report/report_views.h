@@ -54,6 +54,8 @@ private:
 /// A row for each explored area.
 class ReportSearchView : public ReportView {
 public:
+    void Init(Node& tab, BaseCardToolTip& itemToolTip) override;
+    /// With nothing stored yet it keeps what it shows.
     void Refresh() override;
     void AddReport(const SearchReportData& report, bool isRebuild) override;
 };
@@ -61,6 +63,8 @@ public:
 /// A row for each collected camp.
 class ReportCampView : public ReportView {
 public:
+    void Init(Node& tab, BaseCardToolTip& itemToolTip) override;
+    /// With nothing stored yet it keeps what it shows.
     void Refresh() override;
     void AddCollection(const ReportWorldCamp2ParamOutput& collection) override;
 };
