@@ -127,6 +127,16 @@ TEST_F(AccountEndpoints, ProgressAndOptionsComeBackAtTheNextLogin) {
     EXPECT_EQ(account.GetClientSave(ClientSave::eType::FirstBuyReward), "1");
 }
 
+TEST_F(AccountEndpoints, TheStoredFlagsAreTakenFromAnyAnswer) {
+    LogIn();
+    GameData::Instance().SendClientSave(ClientSave::eType::FirstBuyReward, "1");
+    Settle();
+    _standIn.Tell({"fail-once", "content/account/clientSaveGet/", "json", R"({"_result":2,"_clientSaves":[]})"});
+    Exchange<WWWClientSaveGet>();
+    EXPECT_FALSE(GameData::Instance().IsClientSave(ClientSave::eType::FirstBuyReward));
+    Popups().Close(PopupType::CheckNet, PopupAnimation::None);
+}
+
 TEST_F(AccountEndpoints, OnlyANewTurnMovesAQuickExpeditionOn) {
     LogIn();
     SetGameConfig("EXPLOREWORLD_NEEDTICKET", "1");

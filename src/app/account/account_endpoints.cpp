@@ -75,6 +75,11 @@ bool WWWChangeName::OnFailure(STATE result) {
 
 void WWWClientSaveGet::OnSuccess() { GameData::Instance().SetClientSave(_outputParam._clientSaves); }
 
+bool WWWClientSaveGet::OnFailure(STATE) {
+    OnSuccess();
+    return false;
+}
+
 void WWWIntergration::Req() {
     _inputParam._intergrationType = Global::Instance()._intergrationType;
     _inputParam._intergrationKey = Global::Instance()._intergrationID;

@@ -42,6 +42,8 @@ public:
 
 private:
     void OnSuccess() override;
+    /// The flags that the answer lists replace the known ones whatever its result, which still fails as usual.
+    bool OnFailure(STATE result) override;
 };
 
 /// Links the account to the login provider that `Global` names.
