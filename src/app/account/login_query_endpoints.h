@@ -92,6 +92,8 @@ public:
 
 private:
     void OnSuccess() override;
+    /// It is asked for again within seconds, so a failed answer is not logged.
+    bool LogsUnhandledFailure() const override { return false; }
 };
 
 class WWWGetFriendsInfo : public Endpoint<GetFriendsInfoParamInput, GetFriendsInfoParamOutput> {

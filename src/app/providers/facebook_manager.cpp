@@ -128,8 +128,7 @@ void FacebookManager::SetServerData(const GetFriendsInfoData& row) {
     appFriend->_userId = row._userId;
     appFriend->_userName = row._userName;
     appFriend->_honorPoint = row._honorPoint;
-    appFriend->_lastLogoutTime =
-        row._lastLogoutTime < 1 ? DateTime() : DateTime::FromEpochMilliseconds(row._lastLogoutTime);
+    appFriend->_lastLogoutTime = DateTime::FromEpochMilliseconds(row._lastLogoutTime);
     appFriend->_rankPoint = row._rankPoint;
     appFriend->_titleId = row._titleId;
     appFriend->_incomeEachTurn = row._incomeEachTurn;

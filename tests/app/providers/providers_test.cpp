@@ -54,6 +54,21 @@ TEST_F(ProvidersTest, ASignInLoadsFriendsAndABrokenRefreshKeepsThem) {
     EXPECT_FALSE(facebook.GetAppFriendFromIndex(1));
 }
 
+TEST_F(ProvidersTest, AFriendsLastLogoutIsCountedFromTheEpochWhateverItsValue) {
+    ProvideService<SocialNetwork, FriendlyNetwork>();
+    FacebookManager& facebook = FacebookManager::Instance();
+    facebook.Login(NoteLogin());
+    RunSeconds(1);
+    for (const double milliseconds : {0.0, 86'400'000.0}) {
+        GetFriendsInfoData row;
+        row._id = "7";
+        row._userId = 12;
+        row._lastLogoutTime = milliseconds;
+        facebook.SetServerData(row);
+        EXPECT_EQ(facebook.GetAppFriend("7")->_lastLogoutTime, DateTime(1970, 1, 1).AddMilliseconds(milliseconds));
+    }
+}
+
 TEST_F(ProvidersTest, AnAdvertReportsExactlyOnceAndALateRewardCountsForNothing) {
     struct LoadedAdvert : RewardedAdvert {
         bool IsLoaded() const override { return true; }
