@@ -14,6 +14,7 @@
 #include "features/town/town_kinds.h"
 #include "features/town/town_scene.h"
 #include "foundation/util.h"
+#include "platform/animation/clip.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -115,7 +116,10 @@ void FacilityMenu::ShowMenu(bool show) {
 void FacilityMenu::ChangeMenuAnimation(MenuAnimation clip) {
     if (!_menu) return;
     const std::string name = EnumName(clip);
+    ClipPlayer* player = _menu->TryGet<ClipPlayer>();
+    if (player && player->IsPlaying(name)) return;
     if (auto* playing = _menu->TryGet<AnimationSequence>()) playing->DestroySelf();
+    if (player) player->Stop();
     const bool isOpening =
         clip == MenuAnimation::Ani_Town_Indicator_In || clip == MenuAnimation::Ani_Town_Indicator_In_1;
     _menu->Add<AnimationSequence>().PlaySequence(name, WhileAlive([this, isOpening](Node&) {

@@ -1,8 +1,10 @@
 #include "features/town/town_scene.h"
 
+#include "features/town/facility_menu.h"
 #include "features/town/guild_agit_scene.h"
 #include "features/town/town_economy.h"
 #include "foundation/util.h"
+#include "platform/animation/clip.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -86,6 +88,20 @@ TEST_F(TownSceneTest, ABuildMarksOnlyFreeSlotsAndAMoveMarksEveryUsableOne) {
     RunFrames(1);
     EXPECT_EQ(town.GetSelectMode(), TownScene::SelectMode::None);
     EXPECT_EQ(Land(), "+C++C+......");
+}
+
+TEST_F(TownSceneTest, ACardsMenuClipIsNotStartedAgainWhileItPlays) {
+    Enter(1, {{2, 1}});
+    FacilityMenu& card = Slot(2).Find("2").Get<FacilityMenu>();
+    card.ShowMenu(true);
+    RunSeconds(1);
+    card.ShowMenu(false);
+    RunFrames(3);
+    const ClipPlayer& clips = Slot(2).Find("2/Menu").Get<ClipPlayer>();
+    const float played = clips.NormalizedTime();
+    ASSERT_GT(played, 0);
+    card.ShowMenu(false);
+    EXPECT_GE(clips.NormalizedTime(), played);
 }
 
 }  // namespace
