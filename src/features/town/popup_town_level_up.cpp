@@ -93,7 +93,6 @@ void PopupTownLevelUp::UpdateInformation() {
         View(card).SetText("Name", Tables().String(facility->_name));
     }
     grid.Get<Grid>().Reposition();
-    Show("LevelUpInfo/Facility/NoNewFacility", Tables().GetFacilityListByGrade(next->_grade).empty());
     Find<ScrollView>("LevelUpInfo/Facility/IconPosition").ResetPosition();
     SetText("Condition/Condition", ConditionText(*next));
 }
