@@ -1,8 +1,10 @@
 #include "features/world/report/report_endpoints.h"
 
 #include "app/analytics/analytics_integration.h"
+#include "app/providers/game_services_manager.h"
 #include "battle/flow/requests/battle_answers.h"
 #include "design/core/heroes/lord/design_title.h"
+#include "design/core/missions/achievement_type.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
 #include "features/collections/collection_func.h"
@@ -83,6 +85,7 @@ void ApplyGreeting(const GetWorldPramOutPutData& after, const List<Shared<Item>>
 void CountGreetings(int count) {
     WWWMissionProgress::SendProgress(MissionProgress::Condition::Greeting, count);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Greeting, 0, count, false);
+    GameServicesManager::Instance().ReportAchievement(ToInt(AchievementType::greeting), count);
 }
 
 void ForgetNewMonsters() {
