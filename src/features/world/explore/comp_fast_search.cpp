@@ -133,7 +133,7 @@ void CompFastSearch::DescribeArea(const DesignWorldData& design) {
     _checkCondition = isUnopened ? conditions.unmet : 0;
     Exploration::ShowConditions(tip.Show("Condition", isUnopened), conditions);
     Exploration::ShowIntimacy(tip, design._index);
-    tip.Show("Intimacy", !isUnopened);
+    tip.Show("Intimacy", area != nullptr);
 }
 
 void CompFastSearch::GoSearch() {
