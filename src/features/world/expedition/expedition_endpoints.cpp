@@ -1,6 +1,8 @@
 #include "features/world/expedition/expedition_endpoints.h"
 
 #include "app/account/schedule_endpoints.h"
+#include "app/providers/game_services_manager.h"
+#include "design/core/missions/achievement_type.h"
 #include "design/table_manager.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/events/event_buff_manager.h"
@@ -115,6 +117,9 @@ void WWWGetWorldUser::OnSuccess() {
     GameData::Instance().SetExpeditionInfo(_outputParam);
     Log::Normal(
         Format("WWWGetWorldUser 6 - {0}, {1}, {2}", _outputParam._otherUserId, _outputParam._step, _outputParam._type));
+    if (_inputParam._step == eStep::kUser &&
+        _inputParam._type == static_cast<std::uint8_t>(ExpeditionInfo::eType::expedition))
+        GameServicesManager::Instance().ReportAchievement(ToInt(AchievementType::expedition), 1);
     if (_outputParam._step >= eStep::kIndustries) return;
     SendRequest<WWWGetWorldUser>([&](auto& input) {
         input._otherUserId = _outputParam._otherUserId;
