@@ -36,11 +36,16 @@ void PopupExpeditionQuickSetting::UpdateDungeonCard() {
         Node& holder = slot.GetNode().Find("Card");
         holder.DestroyChildren();
         // The press belongs to the slot beneath.
-        if (isSet) AddDungeonCard(holder, *Tables().GetDungeon(data._dungeonId)).Get<TouchBox>().SetEnabled(false);
+        if (isSet) {
+            AddDungeonCardWithoutFortressGrade(holder, *Tables().GetDungeon(data._dungeonId))
+                .Get<TouchBox>()
+                .SetEnabled(false);
+        }
     }
 }
 
 void PopupExpeditionQuickSetting::ChangeCountSlider(Slider& slider) {
+    // Rounded: a snapped position is not exact in single precision, and cut short it could read one repeat less.
     SetRepeatCount(ToInt32(std::round(slider.Value() * static_cast<float>(_maxRepeatCount - 1))) + 1);
 }
 

@@ -31,7 +31,7 @@ void PopupExpeditionReport::UpdateExpeditionInfo(int step) {
     SetText("Info/Number", Format("{0}/{1}", _expeditionIndex + 1, pages.Count()));
     Node& holder = Find("Info/VisitDungeon/CardPosition");
     holder.DestroyChildren();
-    if (const auto dungeon = Tables().GetDungeon(page._dungeonId)) AddDungeonCard(holder, *dungeon);
+    if (const auto dungeon = Tables().GetDungeon(page._dungeonId)) AddDungeonCardWithoutFortressGrade(holder, *dungeon);
     SetText("Info/VisitDungeon/Name/Label", Format(Tables().String(kTextRealmOf), page._userName));
     SetText("Info/VisitDungeon/Level/Label", HonorGradeName(page._honorPoint));
 }

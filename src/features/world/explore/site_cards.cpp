@@ -2,6 +2,7 @@
 
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_grade.h"
+#include "design/feature/dungeon/dungeon_kinds.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/feature/essence/sanctum_data.h"
 #include "design/table_manager.h"
@@ -15,6 +16,12 @@ Node& AddDungeonCard(Node& parent, const DesignDungeonData& dungeon) {
         SetIcon(*Tables().GetDungeonGrade(dungeon._dungeonGrade), card.Show("Grade").Get<Sprite>());
     AddFallenEvent(dungeon, card.GetNode());
     return card.GetNode();
+}
+
+Node& AddDungeonCardWithoutFortressGrade(Node& parent, const DesignDungeonData& dungeon) {
+    Node& card = AddDungeonCard(parent, dungeon);
+    if (dungeon._type == DungeonKind::Fortress) View(card).Hide("Grade");
+    return card;
 }
 
 Node& AddEssenceCard(Node& parent, const DesignEssenceProductionData& essence) {
