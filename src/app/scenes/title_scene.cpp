@@ -33,11 +33,15 @@ std::string LanguageOfDevice(const DeviceFacts& device) {
     return device.locale.starts_with("zh") ? "Chinese" : "English";
 }
 
-void ForgetLastLogin() {
+/// The rankings are asked for again when they are next opened.
+void ForgetRankings() {
     RankingMarks::ResetUpdate();
     PopupIncomeRanking::ResetUpdate();
     PopupGuildRanking::ResetUpdate();
     PopupGuildFacilitySupportRanking::ResetUpdate();
+}
+
+void ForgetLastLogin() {
     Tutorial::RemoveTutorial();
     Scenario::RemoveScenario();
     RaidManager::Instance().Init();
@@ -67,11 +71,6 @@ void TitleScene::InitScene() {
     SceneDirector::Instance().InitSceneDirector();
     PlayerFiles::Watch();
     if (Host::Instance().Facts().IsMobile()) FirebaseManager::Init();
-
-    // The picture comes up first, so that the window is not blank while the server is being asked.
-    _titleRoot = Instantiate("Common/Prefab_Title", &Root());
-    ShowSpecialPicture(_titleRoot->Find<Texture>("Background"), "SpecialTitle");
-    SceneDirector::BuildButtonMessage(_titleRoot->Find("Skip"), this, &TitleScene::EndLogo);
     WebConfigManager::Instance().GetDownLoadEnvironment(
         WhileAlive([this](bool isResult) { EndEnvironment(isResult); }));
 }
@@ -105,10 +104,14 @@ void TitleScene::InvokeInitScene() {
     AnalyticsIntegration::Instance().Initialize();
     SoundManager::Instance().LoadSound();
 
+    ForgetRankings();
+
     Log::Normal("TitleScene.Global");
     Global::Instance().Init();
-    ForgetLastLogin();
     AnalyticsIntegration::Instance().LogFirstTimeExperience("splash_complete");
+    _titleRoot = Instantiate("Common/Prefab_Title", &Root());
+    ShowSpecialPicture(_titleRoot->Find<Texture>("Background"), "SpecialTitle");
+    SceneDirector::BuildButtonMessage(_titleRoot->Find("Skip"), this, &TitleScene::EndLogo);
 
     Log::Normal("TitleScene.RegisterPush");
     if (Host::Instance().Facts().IsMobile()) {
@@ -116,6 +119,7 @@ void TitleScene::InvokeInitScene() {
     } else {
         Delay(kStartUpStep, &TitleScene::PushHandlerDelegate);
     }
+    ForgetLastLogin();
 }
 
 void TitleScene::PushHandlerDelegate() { Delay(kStartUpStep, &TitleScene::MoveLoginScene); }
