@@ -29,7 +29,7 @@ TEST(EventPrices, ADiscountIsRoundedDownAndNeverPaysOut) {
     EXPECT_EQ(LowerByBuff(45, 20000), 0);
 }
 
-TEST(MerchantPrices, OnlyGoldAndCashPricesTakeTheirSaleAndIcon) {
+TEST(MerchantPrices, OnlyGoldAndCashPricesTakeTheirSaleAndIconAndThePriceShownIsThePriceAsked) {
     const DateTime now(2026, 6, 14, 12);
     SetServerTime(now);
     const auto sale = MakeShared<EventBuffGroup>();
@@ -51,6 +51,7 @@ TEST(MerchantPrices, OnlyGoldAndCashPricesTakeTheirSaleAndIcon) {
         EXPECT_EQ(shown.price, price) << kind;
         EXPECT_EQ(shown.buff, buff) << kind;
         EXPECT_EQ(shown.icon ? std::string_view(shown.icon) : "", icon) << kind;
+        EXPECT_EQ(PopupGeneralStore::PriceToPay({._needItemType = kind, ._needItemValue = 45}), price) << kind;
     }
     EventBuffs().SetBuffList({});
 }

@@ -44,14 +44,10 @@ int BuffOn(const DesignGeneralStoreData& goods) {
                                                : EventBuff::type::down_generalStore_cash_price);
 }
 
-int PriceOfGoods(const DesignGeneralStoreData& goods) {
-    return goods._needItemType == kFree ? 0 : LowerByBuff(goods._needItemValue, BuffOn(goods));
-}
-
 bool CanPayFor(const DesignGeneralStoreData& goods) {
     const GameData& account = GameData::Instance();
     return (goods._needItemType == kForGold ? account._gold() : account._cash() + account._eventCash()) >=
-           PriceOfGoods(goods);
+           PopupGeneralStore::PriceToPay(goods);
 }
 
 }  // namespace
@@ -114,6 +110,12 @@ PopupGeneralStore::CellPrice PopupGeneralStore::PriceInCell(const DesignGeneralS
             .icon = IsForCash(goods) ? "resourceicon-gem" : "resourceicon-gold"};
 }
 
+int PopupGeneralStore::PriceToPay(const DesignGeneralStoreData& goods) {
+    // The price shown is the price asked: a kind of price other than gold or cash is shown at its table price, and
+    // checking or sending it lowered by the cash sale would ask the player for less than the merchant shows.
+    return PriceInCell(goods).price;
+}
+
 void PopupGeneralStore::UpdateMoneyInfo() {
     const GameData& account = GameData::Instance();
     SetText("Money/Count", Format("{0:N0}", account._gold()));
@@ -153,7 +155,7 @@ void PopupGeneralStore::SelectItem(int slot) {
     MsgBox::Ask(kTextAskToBuy, [slot, goods] {
         SendRequest<WWWBuyGeneralStore>([&](auto& input) {
             input._slot = static_cast<std::uint8_t>(slot);
-            input._reqCost = PriceOfGoods(*goods);
+            input._reqCost = PriceToPay(*goods);
             input._buyGeneralStoreId = goods->_index;
         });
     });

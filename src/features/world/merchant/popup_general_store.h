@@ -25,6 +25,8 @@ public:
         const char* icon = nullptr;
     };
     static CellPrice PriceInCell(const DesignGeneralStoreData& goods);
+    /// The price that the purse is checked against and that a purchase sends.
+    static int PriceToPay(const DesignGeneralStoreData& goods);
 
 private:
     void UpdateShopInfo(View cell, int slot, const DesignGeneralStoreData& goods);
