@@ -15,12 +15,12 @@ std::string HonorGradeName(int honorPoint) {
     return Format("{0} {1}", Tables().String(honor->_name), Tables().String(honor->_subName));
 }
 
-List<Node*> AddRewardCards(Grid& grid, const List<Shared<ExpeditionReward>>& rewards) {
+List<Node*> AddRewardCards(Grid& grid, const List<Shared<ExpeditionReward>>& rewards, bool isStackCounted) {
     List<Node*> cards;
     for (const auto& reward : rewards) {
         if (!Tables().GetDesignItem(reward->_itemId)) continue;
         ItemCard& card = AddCard<ItemCard>(grid.GetNode());
-        card._equipStackCount = true;
+        card._equipStackCount = isStackCounted;
         card.setCard(DisplayItem(reward->_itemId, reward->_itemCount), CardType::Item_Normal);
         cards.Add(&card.GetNode());
     }

@@ -9,7 +9,7 @@
 /// The name and the sub-name of the honour grade for so many points.
 std::string HonorGradeName(int honorPoint);
 /// Adds a card for each reward that is a known item, and answers the cards.
-List<Node*> AddRewardCards(Grid& grid, const List<Shared<ExpeditionReward>>& rewards);
+List<Node*> AddRewardCards(Grid& grid, const List<Shared<ExpeditionReward>>& rewards, bool isStackCounted = true);
 /// Fills `grid` with what a dungeon can yield; what its demand does not reach is crossed out.
 void ShowVisitRewards(Grid& grid, Dungeon& dungeon, Node& popup);
 /// Shows the monsters on the children "1" to "3" of `holder`, and answers their summed power.

@@ -74,7 +74,8 @@ void PopupExpeditionBattleResult::OnAgainReward(const List<Shared<ExpeditionRewa
 }
 
 void PopupExpeditionBattleResult::OnAdsReward() {
-    AddRewardCards(Find<Grid>("Reward/Grid"), std::exchange(Inventory::Instance()._expeditionRewardList, {}));
+    // Unlike the first rewards, the bonus cards do not count the stack of an item that has levels.
+    AddRewardCards(Find<Grid>("Reward/Grid"), std::exchange(Inventory::Instance()._expeditionRewardList, {}), false);
     Inventory::Instance()._expeditionIsAds = false;
     Show("RewardPlus");
     Hide("Ads");
