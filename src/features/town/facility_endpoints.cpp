@@ -15,6 +15,7 @@
 #include "features/town/popup_facility_shop.h"
 #include "features/town/popup_pub.h"
 #include "features/town/popup_town_level_up.h"
+#include "features/town/popup_town_stat_info.h"
 #include "features/town/town_economy.h"
 #include "features/town/town_kinds.h"
 #include "features/town/town_scene.h"
@@ -56,7 +57,10 @@ void RecountTown() {
     TownScene::IfCurrent(&TownScene::UpdateFacilityList);
 }
 
-void RefreshFacilityLists() { Popups().IfOpen(&PopupFacilitySelect::UpdateList); }
+void RefreshFacilityLists() {
+    Popups().IfOpen(&PopupTownStatInfo::UpdateFacility);
+    Popups().IfOpen(&PopupFacilitySelect::UpdateList);
+}
 
 /// The open workshops of both kinds.
 template <class Action>
