@@ -92,6 +92,7 @@ void PopupTownStatInfo::UpdateFacility() {
     // The last line joins nothing, unless it is the only one.
     if (!lines.empty() && town->_facility.size() != 1 && lines.back()) lines.back()->GetNode().Destroy();
     _background->ResetPosition();
+    _background->SetEnabled(static_cast<int>(town->_facility.size()) > kKindsInView);
 
     std::int64_t income = town->ShownIncome();
     if (_profitFormat.empty()) _profitFormat = Find<Label>("ManageRoot/Income/NowProfit").Text();
