@@ -40,7 +40,4 @@ void WWWDeployTown::OnSuccess() {
     held->SetTownState(now);
     WorldScene::IfMap(&WorldManager::UpdateTownState);
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
-    // The heroes' skills change the town's figures and the marks on its cards.
-    TownEconomy::Calculation();
-    TownScene::IfCurrent(&TownScene::UpdateFacilityList);
 }
