@@ -95,7 +95,7 @@ void SanctumPopupBase::DrawHeading(const SanctumData& design, int makeCount, int
 }
 
 void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares,
-                                  bool isDetailsOnly, bool showsShares) {
+                                  Undetailed undetailed, bool showsShares) {
     Node& groups = Find("Places");
     for (Node* group : groups.Children()) group->SetActive(group->Name() == Format("{0}", places));
     Node* group = groups.TryFind(Format("{0}", places));
@@ -105,10 +105,14 @@ void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int
     for (int i = 0; i < places; ++i) {
         const View place = group->Find(Format("Place{0}", i + 1));
         const auto detail = _newEssenceDetailList.Get(i);
-        if (isDetailsOnly && !detail) continue;
+        if (undetailed == Undetailed::Untouched && !detail) continue;
         for (const char* label : {"NotJoin", "NotFound", "Name", "Block"}) place.Hide(label);
         Node& card = place.GetNode().Find("Card");
         card.DestroyChildren();
+        if (undetailed == Undetailed::Blank && !detail) {
+            place.Hide("Share");
+            continue;
+        }
         const Shared<Character> hero =
             detail && detail->_character && detail->_character->_designId != 0 ? detail->_character : nullptr;
         const int userId = detail ? detail->_userId : 0;
@@ -216,7 +220,7 @@ void PopupEventSanctum::UpdateSanctumInfo() {
     }
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), amount);
     DrawPlaces(design->_maxCurrentShare, SanctumShares::EventShares(*_newEssenceData, *design, _newEssenceDetailList),
-               false);
+               Undetailed::Free);
 }
 
 Shared<NewEssenceData> PopupEventSanctum::Held() const { return Inventory::Instance().GetEventEssence(_sanctumIdx); }
@@ -286,7 +290,8 @@ void PopupSanctum::UpdateSanctumInfo() {
     for (Node* group : Find("Places").Children())
         group->SetActive(group->Name() == Format("{0}", design->_maxCurrentShare));
     if (!Player()) return;
-    DrawPlaces(design->_maxCurrentShare, SanctumShares::OtherWorldShares(*_newEssenceData, *design), true);
+    DrawPlaces(design->_maxCurrentShare, SanctumShares::OtherWorldShares(*_newEssenceData, *design),
+               Undetailed::Untouched);
 }
 
 Shared<NewEssenceData> PopupSanctum::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }

@@ -26,8 +26,14 @@ protected:
     /// The player's entry in the sanctum, or null.
     Shared<struct NewEssenceUser> Player() const;
     void DrawHeading(const SanctumData& design, int makeCount, int step, std::int64_t amount);
+    /// What a place shows that the participant details do not reach.
+    enum class Undetailed {
+        Free,       // a free place: not found, or blocked when the sanctum is closed
+        Blank,      // nothing at all
+        Untouched,  // what it showed before
+    };
     /// Every place shows its hero, its state and its share; `details` give heroes and names.
-    void DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares, bool isDetailsOnly,
+    void DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares, Undetailed undetailed,
                     bool showsShares = true);
     void ShowMaterial(bool hasToolTip);
 

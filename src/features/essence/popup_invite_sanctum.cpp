@@ -133,7 +133,7 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     Show("JoinBtn", player != nullptr);
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), gain);
     SetText("Info/Amount", Format(Tables().String(kTextInviteAmount), gain));
-    DrawPlaces(design->_maxCurrentShare, std::nullopt, false, false);
+    DrawPlaces(design->_maxCurrentShare, std::nullopt, Undetailed::Blank, false);
     (void)kTextInviteProductionsLeft;
     (void)kTextInviteNext;
 }
