@@ -61,11 +61,12 @@ void ShowCard(View card, const DesignEventEssenceInviteData& design, const NewEs
     card.FillText("Level", design._level);
 }
 
-/// The material and the product of an invitation sanctum, with the tool tip of where they are found.
-void ShowResources(PopupBase& popup, const NewEssenceData& sanctum, const DesignEventEssenceInviteData& design) {
+/// The material and the product of an invitation sanctum, as the sanctum itself names them, with the tool tip of
+/// where they are found.
+void ShowResources(PopupBase& popup, const NewEssenceData& sanctum) {
     auto* toolTip = popup.GetNode().TryGet<ItemCardDropToolTip>();
     auto material = DisplayItem(sanctum._materialItemType, sanctum._materialItemValue);
-    auto product = DisplayItem(design._makeItemType, design._makeItemValue);
+    auto product = DisplayItem(sanctum._makeItemType, sanctum._makeItemValue);
     for (const auto& item : {material, product}) {
         if (item) item->_isCondition = true;
     }
@@ -117,7 +118,7 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     if (const auto held = Held()) _newEssenceData = held;
     const auto design = _newEssenceData ? Tables().getEventEssenceInvite(_newEssenceData->_essenceId) : nullptr;
     if (!design) return;
-    ShowResources(*this, *_newEssenceData, *design);
+    ShowResources(*this, *_newEssenceData);
     const SanctumSteps steps = AdjustedSanctumSteps(*_newEssenceData, _newEssenceDetailList);
     const auto player = Player();
     _leaveTime = SanctumLeaveTime::Of(*_newEssenceData, OwnUserId(), _eventEssenceInviteBanTime);
@@ -209,7 +210,7 @@ void PopupInviteSanctumOccupy::InitPopup(std::int64_t sanctumIdx) {
     Show("Invite", !IsInvited(_sanctumIdx));
     Show("Cancel", isPlayer);
     Show("Occupy", isPlayer);
-    ShowResources(*this, *_newEssenceData, *design);
+    ShowResources(*this, *_newEssenceData);
     Grid& monsters = Find<Grid>("Monsters/Grid");
     monsters.Show(design->_defenseMonsterList.Count(), Find("Monsters/Template"), [&](Node& cell, int index) {
         ShowMonsterCard(cell, design->_defenseMonsterList[index], CardType::Monster_DugeonOccupy);
