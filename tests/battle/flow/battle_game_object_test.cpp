@@ -92,6 +92,24 @@ TEST_F(BattleGameObjectTest, OnlyANewerSnapshotIsTaken) {
     EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
 }
 
+TEST_F(BattleGameObjectTest, AFallenBossLeavesATombThreeTimesItsSize) {
+    StagedBattle staged;
+    staged.version = 1;
+    staged.monsters = {120, 106};  // A field boss and an ordinary monster.
+    const Battle& battle = staged.Stage();
+    const Handle<Node> root = Instantiate("Battle/Prefab_BattleScene", nullptr);
+    BattleField field(*root, battle, 0);
+    RunFrames();
+    ASSERT_EQ(field.Side(false).Count(), 2);
+    for (const auto& view : field.Side(false)) {
+        const ObjectRig& rig = *view->GetNode().Find("Body").TryGetInChildren<ObjectRig>();
+        const float before = rig.GetNode().Scale().x;
+        view->death();
+        const bool isBoss = view->Fighter()._monsterData->_designId == 120;
+        EXPECT_FLOAT_EQ(rig.GetNode().Scale().x, isBoss ? 3.0f : before) << view->Fighter()._monsterData->_designId;
+    }
+}
+
 TEST_F(BattleGameObjectTest, AmountsAreShownWholeAndSplitAsTheBlowIs) {
     const std::tuple<Decimal, int, List<std::string>> cases[] = {
         {1000, 3, {"333", "333", "333"}}, {-250, 1, {"+250"}}, {-0.6_m, 1, {}}, {0.4_m, 1, {}}, {500, 0, {}}};

@@ -16,8 +16,8 @@ constexpr int kBackDepth = 1;
 constexpr int kBossDepth = 30;
 constexpr float kCubeBossDrop = 30;
 constexpr float kFaintShadow = 0.1f;
-/// A fallen boss leaves a larger tomb than others; the figure is already drawn at the boss's size.
-constexpr float kBossTombScale = 1.6f;
+/// A fallen boss leaves a larger tomb than others.
+constexpr float kBossTombScale = 3;
 constexpr float kHopHeight = 20;
 
 /// An attack, a skill or a victory is never cut off by walking.

@@ -187,6 +187,8 @@ void BattleScene::LogTally() const {
 }
 
 void BattleScene::ShowClock(Decimal seconds) {
+    // Rounded whole before it is split, so that the clock never reads 60 seconds, nor runs below 0 while the end is
+    // slowed.
     const int whole = std::max(0, ToInt32(seconds + 0.5_m));
     TopInfo().SetText("Time/Label", Format("{0:00} : {1:00}", whole / 60, whole % 60));
 }
