@@ -110,6 +110,27 @@ TEST_F(BattleGameObjectTest, AFallenBossLeavesATombThreeTimesItsSize) {
     }
 }
 
+TEST_F(BattleGameObjectTest, ABulletSpansTheDistanceLessWhatTheFightersSizeAddsToIt) {
+    BattleGameObject& archer = *_field.Side(true).Where([](const auto& view) {
+        return view->Fighter()._characterData->_designId == 3;  // Fights from afar.
+    })[0];
+    for (const auto& [ratio, width] : {std::pair{1.2_m, 400.0f}, {1.0_m, 500.0f}, {0.5_m, 750.0f}}) {
+        SCOPED_TRACE(ratio.ToString());
+        archer.Fighter().Unit()._sizeRatio = ratio;
+        archer.normalAttack(true, {.attackDistance = 500});
+        Widget* bullet = nullptr;
+        const std::function<void(Node&)> find = [&](Node& node) {
+            if (node.Name() == "Bullet") bullet = node.TryGet<Widget>();
+            for (Node* child : node.Children()) find(*child);
+        };
+        find(archer.GetNode().Find("EffectRoot"));
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_FLOAT_EQ(bullet->Width(), width);
+        archer.GetNode().Find("EffectRoot").DestroyChildren();
+        RunFrames();
+    }
+}
+
 TEST_F(BattleGameObjectTest, AmountsAreShownWholeAndSplitAsTheBlowIs) {
     const std::tuple<Decimal, int, List<std::string>> cases[] = {
         {1000, 3, {"333", "333", "333"}}, {-250, 1, {"+250"}}, {-0.6_m, 1, {}}, {0.4_m, 1, {}}, {500, 0, {}}};

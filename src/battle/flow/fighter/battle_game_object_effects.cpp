@@ -6,6 +6,7 @@
 #include "battle/flow/fighter/battle_log.h"
 #include "design/core/battle/design_fight_function.h"
 #include "design/table_manager.h"
+#include "foundation/log.h"
 #include "foundation/util.h"
 #include "platform/animation/tween.h"
 #include "ui/controls/one_shot_effect.h"
@@ -39,6 +40,10 @@ List<Shared<DesignSkillEffectData>> EffectsOf(const DesignFightFunctionData& fun
 }
 
 std::string LastingName(const DesignSkillEffectData& effect) { return effect._effectName + "Buff"; }
+
+void LogAdded(const DesignSkillEffectData& effect) {
+    Log::Normal(Format("effect Add {0}  {1}", effect._id, EnumName(effect._effectTimming)));
+}
 
 void PlayEffectSound(const DesignSkillEffectData& effect) {
     if (!effect._soundName.empty()) SoundManager::Instance().PlayBattleSE(effect._soundFolder, effect._soundName);
@@ -143,9 +148,6 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
         if (!followsFigure) label.SetParentKeepingWorldPosition(prefab.Parent());
         label.SetName("DamageLabel");
         View(label).SetText("Label", Format(share < 0 ? "+{0}" : "{0}", std::abs(share)));
-        // The player's own losses read in red.
-        if (!isHeal && _battleObj->_isPlayer1)
-            label.Find<Label>("Label").SetColor(Color::Rgb(isCritical ? 0xFF5A46 : 0xFF9A8A));
         label.Add<AnimationSequence>().PlaySequence(clip, static_cast<float>(part) * divideTerm);
     }
 }
@@ -162,7 +164,8 @@ void BattleGameObject::CreateBulletAttackEffect(float distance, const DesignSkil
     if (!layout) return;
 
     // The bullet is scaled with the fighter, which this makes up for.
-    const float length = std::trunc(distance * (2 - _battleObj->Unit()._sizeRatio.ToFloat()));
+    const Decimal span(distance);
+    const float length = std::trunc((span + span * (1 - _battleObj->Unit()._sizeRatio)).ToFloat());
     Node& bullet = layout->Instantiate(_effectRoot.Get());
     if (_battleObj->_isPlayer1) bullet.SetScale({-1, 1, 1});
     if (Node* head = bullet.TryFind("Head")) TweenPosition::Begin(*head, kBulletSeconds, {-length, 0});
@@ -204,12 +207,16 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
         effect._effectName.empty() ? nullptr : FindAsset<Layout>(effect._effectFolder + effect._effectName);
     if (!layout) return;
     Node& root = RootOf(effect);
-    if (effect._effectTimming != EffectTimming::Time) return PlaceEffect(PlayOneShotEffect(*layout, root), effect);
+    if (effect._effectTimming != EffectTimming::Time) {
+        PlaceEffect(PlayOneShotEffect(*layout, root), effect);
+        return LogAdded(effect);
+    }
 
     // One lasting effect serves every buff that shows it.
     Node* lasting = root.TryFind(LastingName(effect));
     if (!lasting) {
         lasting = &layout->Instantiate(&root);
+        LogAdded(effect);
         PlaceEffect(*lasting, effect);
         lasting->SetName(LastingName(effect));
     }

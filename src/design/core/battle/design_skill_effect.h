@@ -4,7 +4,7 @@
 
 /// What is seen and heard when a fight function fires.
 struct DesignSkillEffectData {
-    enum class EffectTimming { SkillUse, Attack, Time, Resist };
+    NESTED_ENUM(EffectTimming, int, SkillUse, Attack, Time, Resist);
     enum class Position { Self, Screen, Screen_Self, Bullet = 10 };
 
     int _id = 0;
