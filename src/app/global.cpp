@@ -1,6 +1,7 @@
 #include "app/global.h"
 
 #include "app/analytics/analytics_integration.h"
+#include "app/settings/popup_language_setting.h"
 #include "design/core/language/design_service_language.h"
 #include "design/table_manager.h"
 #include "features/world/report/search_report_data_manager.h"
@@ -54,7 +55,7 @@ void Global::Init() {
     InitSystemLocale();
 }
 
-void Global::InitSystemLocale() { _systemLocale = Host::Instance().Facts().locale; }
+void Global::InitSystemLocale() { _systemLocale = SystemLanguageHelper::GetLocale(); }
 
 void Global::UpdateFrameRate() {
     Time().targetFrameRate = Option::GetOption(Option::OptionType::LowQuality, 0) == 1 ? 30 : 60;

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
+#include "platform/services/host.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupLanguageSetting);
@@ -54,4 +55,12 @@ void PopupLanguageSetting::Message(Button& button) {
     if (isUnchanged) return Close();
     Option::SetLanguage(_curLanguage);
     SceneDirector::Instance().ForceChangeScene("Title");
+}
+
+std::string SystemLanguageHelper::GetLocale() {
+    const std::string& locale = Host::Instance().Facts().locale;
+    const std::string language = locale.substr(0, locale.find_first_of("_-"));
+    const std::string result = language.empty() ? "Editor" : language;
+    Log::Normal("System Locale: " + result);
+    return result;
 }

@@ -16,3 +16,9 @@ private:
     std::string _curLanguage;
     List<Handle<Button>> _objs;
 };
+
+/// The language of the device.
+struct SystemLanguageHelper {
+    /// The language code of the device's locale, such as "ko" or "en", or "Editor" when it names none.
+    static std::string GetLocale();
+};

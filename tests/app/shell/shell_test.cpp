@@ -9,6 +9,7 @@
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "net/web/popup_check_net.h"
+#include "platform/services/host.h"
 #include "state/game_data.h"
 #include "support/game/online.h"
 #include "support/game/providers.h"
@@ -198,6 +199,16 @@ TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
     GameData::Instance()._otherWorldID = 1;
     SceneDirector::ChangeScene("OtherWorld", LoadingType::Normal);
     EXPECT_TRUE(SceneDirector::Instance().IsChangeScene());
+}
+
+TEST_F(Shell, TheSystemLocaleIsTheLanguageCodeOfTheDevice) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR", "ko"}, {"en", "en"}, {"zh-Hant", "zh"}, {"", "Editor"}};
+    for (const auto& [locale, kept] : cases) {
+        Host::Instance().Facts().locale = locale;
+        Global::Instance().InitSystemLocale();
+        EXPECT_EQ(Global::Instance()._systemLocale, kept) << locale;
+    }
 }
 
 TEST_F(Shell, BothLanguageButtonsOfTheSettingsOpenTheLanguageChoice) {
