@@ -103,6 +103,8 @@ DateTime OnDeviceClock(DateTime serverTime) {
     return serverTime.AddMinutes(std::round(minutesAhead));
 }
 
+/// A desktop has neither platform's game services: there the player logs in as a guest, since a button that did
+/// nothing would leave the game closed to him.
 LoginType LoginTypeOfDevice() {
     switch (Host::Instance().Facts().platform) {
     case HostPlatform::Android: return LoginType::GooglePlay;

@@ -84,6 +84,7 @@ void SoundManager::PlaySE(std::string_view name) {
     const NamedEffect* effect = FindNamedEffect(name);
     if (!effect) return;
     if (effect->folder == kHoldMusicFolder) {
+        // Never louder than the player set it, or music that he turned off would come back under the effect.
         Audio::Instance().SetLoopVolume(std::min(_BGMVolume, kHeldMusicVolume));
         _SEPlayTime = effect->clip->Length();
     }

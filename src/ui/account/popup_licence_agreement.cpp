@@ -14,6 +14,8 @@ namespace {
 constexpr int kTextAgreedOn = 50313;
 constexpr float kResumeLoginSeconds = 0.2f;
 
+// Shown on the desktop too, which is where the game is played: the player would otherwise agree to terms that he
+// cannot read.
 void ShowServicesPolicy() {
     const std::string article = Tables().GameConfig("SERVICES_URL");
     article.empty() ? QXNotice::Show() : QXNotice::Show(article);
