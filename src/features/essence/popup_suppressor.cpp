@@ -278,7 +278,9 @@ void PopupSuppressorCharacter::UpdateCharacterInfo() {
     }
     const auto job = hero->getDesignCharacterJob();
     SetText("Info/Job", job ? SuppressorText(job->_name) : "");
-    ShowJobStats(Find("Info/Stat"), *hero);
+    // The lines name the stats of a suppressor's work; a hero of another job leaves them as they were.
+    constexpr int kJobManage = 3;
+    if (job && job->_type == kJobManage) ShowJobStats(Find("Info/Stat"), *hero);
     const Inventory& inventory = Inventory::Instance();
     const bool isShort = hero->getExcavate(true, true) < _designWorld->_needExcavate;
     SetText("Info/Area/Name", Format(SuppressorText(kSuppressorTextArea), SuppressorText(_designWorld->_name)));
