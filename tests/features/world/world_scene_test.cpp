@@ -1,10 +1,13 @@
 #include "features/world/world_scene.h"
 
+#include "design/core/items/design_item.h"
 #include "design/table_manager.h"
 #include "features/tutorial/tutorial.h"
+#include "features/world/explore/popup_search_speed_up.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
+#include "model/item.h"
 #include "state/expedition_info.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
@@ -193,6 +196,27 @@ TEST_F(WorldSceneTest, AGateAwaitingItsUnlockShowsTheKeyAndOnlyTheLibraryKeepsIt
     Map().UpdateLibraryState();
     EXPECT_FALSE(Shows(Map(), "WorldRoot/World/LibraryGate/Lock"));
     EXPECT_TRUE(Shows(Map(), "WorldRoot/World/LibraryGate/Library"));
+}
+
+TEST_F(WorldSceneTest, ASpeedUpItemThatTakesNoTurnsOffKeepsTheMostOfTheItemChosenBefore) {
+    AddExplorer(2);
+    Enter();
+    const auto held = [](std::int64_t idx, int designId) {
+        auto item = MakeShared<Item>();
+        item->_idx = idx;
+        item->_designId = designId;
+        item->_count = 50;
+        return item;
+    };
+    Inventory::Instance().changeItemListData({held(11, 6031), held(12, 6032)});
+    Tables().GetDesignItem(6032)->_useFunctionValue = 0;
+    auto& popup = Popups().Show<PopupSearchSpeedUp>();
+    popup.InitPopup(2);
+    const std::string most = Text(popup, "Count/Label");
+    ASSERT_NE(most, Format(Tables().String(51268), 1)) << "the fixture needs more than one turn to go";
+    popup.UpdateInformation(6032);
+    EXPECT_EQ(Text(popup, "Count/Label"), most);
+    EXPECT_EQ(Text(popup, "TurnLeft/After"), Text(popup, "TurnLeft/Before"));
 }
 
 TEST_F(WorldSceneTest, AVisitShowsTheHostsDungeonsAndNothingOfTheirFinds) {

@@ -43,14 +43,17 @@ void PopupSearchSpeedUp::UpdateInformation(int itemId) {
     _selectedItemCount = _selectedItemId == CurrencyId::kEventCash ? account._cash() + account._eventCash()
                          : item                                    ? Inventory::Instance().GetItemCount(_selectedItemId)
                                                                    : 0;
-    SetCount(MostUsable());
+    if (!item) _selectedMaxItemCount = 0;
+    // An item that takes turns off is proposed in full; one that takes none keeps the slider where it stands.
+    const float share = _selectedShortenExplore > 0 ? 1.0f : Find<Slider>("Count/Slider").Value();
+    SetCount(ToInt32(share * static_cast<float>(MostUsable())));
     UpdateItemCount();
 }
 
-int PopupSearchSpeedUp::MostUsable() const {
-    if (_selectedShortenExplore < 1) return 0;
+int PopupSearchSpeedUp::MostUsable() {
+    if (_selectedShortenExplore < 1) return _selectedMaxItemCount;
     const int needed = (Exploration::TurnsLeft(*Area()) + _selectedShortenExplore - 1) / _selectedShortenExplore;
-    return ToInt32(std::min<std::int64_t>(needed, _selectedItemCount));
+    return _selectedMaxItemCount = ToInt32(std::min<std::int64_t>(needed, _selectedItemCount));
 }
 
 void PopupSearchSpeedUp::OnSliderChange(Slider& slider) {

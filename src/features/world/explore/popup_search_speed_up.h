@@ -18,7 +18,8 @@ public:
 
 private:
     Shared<World> Area() const;
-    int MostUsable() const;
+    /// The most of the chosen item that is of use now, as far as the item takes turns off at all.
+    int MostUsable();
     void OnSliderChange(Slider& slider);
     void SetCount(int count);
     void UpdateItemCount();
@@ -33,6 +34,7 @@ private:
     /// The turns that one of the chosen item takes off.
     int _selectedShortenExplore = 0;
     std::int64_t _selectedItemCount = 0;
+    int _selectedMaxItemCount = 0;
     int _sellCountValue = 0;
     Handle<WWWData> _request;
 };
