@@ -127,7 +127,7 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     if (player && player->_charIdx > 0) {
         const auto hero = Inventory::Instance().GetCharacterData(player->_charIdx);
         const int stat = hero ? SanctumShares::StatOf(*hero, _newEssenceData->_needStatType) : 0;
-        gain = SanctumShares::InvitePreview(*_newEssenceData, *design, hero, stat).gain;
+        gain = SanctumShares::InviteAmount(*_newEssenceData, *design, hero, stat);
     }
     Show("Invite", player && !IsInvited(_sanctumIdx));
     Show("Cancel", player != nullptr);

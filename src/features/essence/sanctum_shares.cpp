@@ -209,6 +209,22 @@ Preview InvitePreview(const NewEssenceData& sanctum, const SanctumData& design, 
     return {0, InviteGain(InviteBalance::Read(), stat, amount, working.Count())};
 }
 
+std::int64_t InviteAmount(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
+                          int stat) {
+    const List<NewEssenceUser> working = PreviewList(sanctum, PlayerId(), stat);
+    if (!working.Any([](const NewEssenceUser& user) { return user._userId == PlayerId(); })) return 0;
+    int amount = design._makeItemValue;
+    if (hero) {
+        amount = AddSkills(amount, amount, Character::GetSkill(hero, AmountSkill(true)));
+        const auto event = Tables().GetPeriodEvent(Util::GetCurrentTime());
+        if (event && event->_bonusCharacterId.Contains(hero->_designId)) {
+            const int bonus = Tables().GetAdventBonus(hero->_enchantLevel, hero->getDesignCharacterJob()->_jobGrade);
+            if (bonus >= 1) amount = AddAdventBonus(amount, bonus);
+        }
+    }
+    return InviteGain(InviteBalance::Read(), stat, amount, working.Count());
+}
+
 Preview OtherWorldPreview(const NewEssenceData& sanctum, const SanctumData& design, int stat) {
     if (stat == 0 || PreviewList(sanctum, PlayerId(), stat).empty()) return {};
     Preview preview = SharePreview(sanctum, stat, "NEP", design._makeItemValue);

@@ -55,6 +55,10 @@ Preview EventPreview(const NewEssenceData& sanctum, const SanctumData& design, c
 Preview InvitePreview(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
                       int stat);
 Preview OtherWorldPreview(const NewEssenceData& sanctum, const SanctumData& design, int stat);
+/// What the player's hero earns of one production of an occupied invitation sanctum, as its popup tells it: with
+/// the advent bonus of the event running now, and a stat of 0 counted as such.
+std::int64_t InviteAmount(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
+                          int stat);
 
 /// The stat of `hero` that the sanctum asks for, with both bonuses; 0 for a kind it does not know.
 int StatOf(const Character& hero, NewEssenceData::StatType type);

@@ -153,6 +153,12 @@ TEST_F(SanctumForecast, TheInvitationPreviewCountsEveryWorkingParticipant) {
     // Two work: the player and the second; the third has booked nothing.
     EXPECT_EQ(InvitePreview(sanctum, Design(4), nullptr, 100).gain, ToInt32(1 + 10 * 4 * std::sqrt(2.0)));
     EXPECT_EQ(InvitePreview(Sanctum({Entry(9002, 1, 100, 2)}), Design(4), nullptr, 100).gain, 0);
+
+    // The sanctum's own popup tells the same amount, and for a stat of 0 the balance's base alone.
+    EXPECT_EQ(InviteAmount(sanctum, Design(4), nullptr, 100), ToInt32(1 + 10 * 4 * std::sqrt(2.0)));
+    EXPECT_EQ(InvitePreview(sanctum, Design(4), nullptr, 0).gain, 0);
+    EXPECT_EQ(InviteAmount(sanctum, Design(4), nullptr, 0), 1);
+    EXPECT_EQ(InviteAmount(Sanctum({Entry(9002, 1, 100, 2)}), Design(4), nullptr, 100), 0);
 }
 
 }  // namespace
