@@ -32,7 +32,9 @@ void WorldManager::RestoreView() {
     constexpr float kFirstRememberedScale = 1.5f;
     GameData& account = GameData::Instance();
     const Vec3 last{account._lastWorldPos.x, account._lastWorldPos.y, account._lastWorldPos.z};
-    if (last != Vec3{}) _worldResetPosition = last;
+    // A position a hair's breadth from the origin counts as none stored.
+    constexpr float kLeastSquaredDistance = 1e-10f;
+    if (last.x * last.x + last.y * last.y + last.z * last.z >= kLeastSquaredDistance) _worldResetPosition = last;
     if (Option::GetOption(Option::OptionType::WorldScale, 0) == 1) {
         const std::string stored = Option::GetOption(Option::OptionType::WorldScaleValue, "");
         account._lastWorldScale = static_cast<float>(TryParseDouble(stored).value_or(kFirstRememberedScale));
