@@ -43,6 +43,8 @@ constexpr int kTextRankUp = 52407;
 constexpr int kTextRankSame = 52408;
 constexpr int kTextRankDown = 52409;
 constexpr int kGoldId = 1;
+constexpr int kGainsInView = 16;
+constexpr int kFacilitiesInView = 7;
 
 struct ReportTabNames {
     PopupReport::eTab tab;
@@ -153,7 +155,9 @@ void PopupReport::ShowDungeonGains() {
     ShowItemCards(Find<Grid>("AllRoot/DungeonProfit/ItemList/Grid"), cards, CardType::Item_Report,
                   &DropToolTip(GetNode()));
     Show("AllRoot/DungeonProfit/NoGain", cards.empty());
-    Find<ScrollView>("AllRoot/DungeonProfit/ItemList").ResetPosition();
+    ScrollView& scroll = Find<ScrollView>("AllRoot/DungeonProfit/ItemList");
+    scroll.ResetPosition();
+    scroll.SetEnabled(cards.Count() > kGainsInView);
 }
 
 void PopupReport::ShowStanding() {
@@ -197,7 +201,9 @@ void PopupReport::ShowFacilities() {
         view.SetText("Graph/Label", Format("{0}", profit));
     });
     Show("VillageDetailRoot/Off", _response._facilityList.empty());
-    Find<ScrollView>("VillageDetailRoot/ScrollView").ResetPosition();
+    ScrollView& scroll = Find<ScrollView>("VillageDetailRoot/ScrollView");
+    scroll.ResetPosition();
+    scroll.SetEnabled(_response._facilityList.Count() > kFacilitiesInView);
 }
 
 void PopupReport::ShowDungeons() {
@@ -214,7 +220,9 @@ void PopupReport::ShowDungeons() {
     const bool any = !_response._dungeonList.empty();
     Show("DungeonDetailRoot/DungeonProfit/Label", any);
     Show("DungeonDetailRoot/DungeonProfit/Off", !any);
-    Find<ScrollView>("DungeonDetailRoot/DungeonProfit/ScrollView").ResetPosition();
+    ScrollView& scroll = Find<ScrollView>("DungeonDetailRoot/DungeonProfit/ScrollView");
+    scroll.ResetPosition();
+    scroll.SetEnabled(_response._dungeonList.Count() > 1);
 }
 
 void PopupReport::ShowSpecialFacilities() {
@@ -235,7 +243,9 @@ void PopupReport::ShowSpecialFacilities() {
         ShowRewardCard(row.Find("ItemCardPosition"), reward._rewardId, reward._rewardCount, CardType::Item_Normal);
     });
     Show("SpecialFacilityRoot/Off", _response._rewardFacilitySpecialList.empty());
-    Find<ScrollView>("SpecialFacilityRoot/ScrollView").ResetPosition();
+    ScrollView& scroll = Find<ScrollView>("SpecialFacilityRoot/ScrollView");
+    scroll.ResetPosition();
+    scroll.SetEnabled(_response._rewardFacilitySpecialList.Count() > 1);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Get_Gold_FacilitySpecial, 0, gold, false);
 }
 
