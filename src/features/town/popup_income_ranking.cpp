@@ -121,12 +121,9 @@ void PopupIncomeRanking::ShowRow(Node& row, int index) {
     view.Show("On");
     view.Hide("Off");
     ShowIncomeEntry(View(row.Find("On/Info")), _listed[index], "Income");
-    view.Show("On/Mine", _listed[index]._userId == GameData::Instance()._userId);
 }
 
 void PopupIncomeRanking::ResetBlock() {
-    // A failed tab is asked for again next time rather than shown empty until the next login.
-    Cache()._isUpdate[At(_tab)] = false;
     _isUpdateBlock = false;
     ToastTop(kTextIncomeRankingFailed);
 }
