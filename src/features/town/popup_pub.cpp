@@ -6,6 +6,7 @@
 #include "design/core/heroes/design_character_recruit.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/town/design_facility.h"
+#include "design/feature/town/design_facility_image.h"
 #include "design/table_manager.h"
 #include "features/heroes/acquisition_endpoints.h"
 #include "features/heroes/hero_stat_rows.h"
@@ -25,6 +26,7 @@
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/common/popup_buy_sell.h"
 #include "ui/costs/check_consume_actions.h"
+#include "ui/design_icons.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -101,8 +103,16 @@ std::pair<int, double> PopupPub::RefreshWording(double secondsLeft) {
 void PopupPub::InitPopup(int slot) {
     _initialize = false;
     _slot = static_cast<std::int16_t>(slot);
-    const auto facility = Tables().GetFacilityPub();
-    if (facility) SetText("Title", Tables().String(facility->_name));
+    if (const auto facility = Tables().GetFacilityPub()) {
+        // A tavern that the town does not hold yet shows its standard look.
+        Town shown = *Inventory::Instance().GetTownFacility(facility->_index);
+        if (shown._idx < 1) shown._facilityId = facility->_index;
+        const auto look = Tables().GetFacilityImage(shown.GetThemaId());
+        const std::string name = look ? Tables().String(look->_name) : "";
+        SetText("Title", name);
+        SetText("TopInfo/FacilityIcon/Label", name);
+        SetTownThema(shown, Find<Sprite>("TopInfo/FacilityIcon"));
+    }
     OnPubLevelUp();
     Hide("Infomation/On");
     Hide("Infomation/Off");
