@@ -21,7 +21,6 @@
 #include "ui/cards/character_card.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/monster_card.h"
-#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
@@ -226,8 +225,7 @@ void PopupDungeonManage::ChangeProduction(Production production) {
             ShowItemCard(slot, {}, CardType::Item_Dungeon);
             continue;
         }
-        ItemCard& card = ShowRewardCard(slot, yield->_itemId, yield->_itemCount, CardType::Item_Dungeon,
-                                        &GetNode().GetOrAdd<ItemCardToolTip>());
+        ItemCard& card = ShowRewardCard(slot, yield->_itemId, yield->_itemCount, CardType::Item_Dungeon);
         if (current >= yield->_stat && produced >= yield->_stat) continue;
         card.setProhibition(true);
         card.setDungeonLevelUp(current < yield->_stat);
