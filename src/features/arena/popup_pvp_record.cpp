@@ -82,6 +82,8 @@ List<Shared<BaseObject>> OtherSide(const pvpRecord& r) {
 
 #undef ARENA_RECORDED_HERO
 
+std::string SlotName(int slot) { return std::to_string(slot); }
+
 bool HeroesFirst(const Shared<BaseObject>& a, const Shared<BaseObject>& b) {
     const auto* heroA = dynamic_cast<const Character*>(a.Get());
     const auto* heroB = dynamic_cast<const Character*>(b.Get());
@@ -186,7 +188,22 @@ void PopupPvpRecordParty::LoadBattleParty() {
 
 void PopupPvpRecordParty::UpdateCharacterList() { ShowSide(Find("MyTeam/Select"), _selectList); }
 
-void PopupPvpRecordParty::UpdateEnemyList() { ShowSide(Find("Enemy/Select"), _monIdList); }
+void PopupPvpRecordParty::UpdateEnemyList() {
+    // As the party popup shows an arena's opponents: each unit in its own place, without tool tips.
+    _monIdList.Sort(&HeroesFirst);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        Node& holder = Find(Format("Enemy/Select/{0}", slot));
+        holder.DestroyChildren();
+        const Shared<BaseObject> unit = _monIdList.Get(slot);
+        if (const auto monster = unit.As<Monster>()) {
+            ShowMonsterCard(holder, monster, CardType::Monster_Battle_EnemyMonster).GetNode().SetName(SlotName(slot));
+        } else {
+            ShowHeroCard(holder, unit.As<Character>(), CardType::Character_Battle_Selected)
+                .GetNode()
+                .SetName(SlotName(slot));
+        }
+    }
+}
 
 void PopupPvpRecordParty::ShowSide(Node& slots, List<Shared<BaseObject>> side) const {
     side.Sort(&HeroesFirst);

@@ -412,32 +412,54 @@ protected:
             *levels[i] = 10;
         }
         if (withMonster) record._myMonster1Id = 101;
-        record._otherCharacter1Id = 4;
-        record._otherCharacter1Grade = 1;
-        record._otherCharacter1Level = 1;
+        const List<int*> otherIds{&record._otherCharacter1Id, &record._otherCharacter2Id, &record._otherCharacter3Id,
+                                  &record._otherCharacter4Id, &record._otherCharacter5Id};
+        const List<std::uint8_t*> otherGrades{&record._otherCharacter1Grade, &record._otherCharacter2Grade,
+                                              &record._otherCharacter3Grade, &record._otherCharacter4Grade,
+                                              &record._otherCharacter5Grade};
+        const List<std::int16_t*> otherLevels{&record._otherCharacter1Level, &record._otherCharacter2Level,
+                                              &record._otherCharacter3Level, &record._otherCharacter4Level,
+                                              &record._otherCharacter5Level};
+        for (int i = 0; i < heroes; ++i) {
+            *otherIds[i] = i + 4;
+            *otherGrades[i] = 1;
+            *otherLevels[i] = 1;
+        }
+        if (withMonster) record._otherMonster1Id = 103;
         return record;
     }
 };
 
-TEST_F(ArenaRecords, TheMonsterTakesTheLastSlotUnlessAFifthHeroHasIt) {
+TEST_F(ArenaRecords, TheOwnMonsterTakesTheLastSlotAndTheOpponentsTheNextPlace) {
     struct Case {
         int heroes;
-        List<std::string> slots;
+        List<std::string> own;
+        List<std::string> opponent;
     };
-    const Case cases[] = {{4, {"hero", "hero", "hero", "hero", "monster"}},
-                          {5, {"hero", "hero", "hero", "hero", "hero"}},
-                          {3, {"hero", "hero", "hero", "empty", "monster"}}};
+    const Case cases[] = {
+        {4, {"hero", "hero", "hero", "hero", "monster"}, {"hero", "hero", "hero", "hero", "enemy monster"}},
+        {5, {"hero", "hero", "hero", "hero", "hero"}, {"hero", "hero", "hero", "hero", "hero"}},
+        {3, {"hero", "hero", "hero", "empty", "monster"}, {"hero", "hero", "hero", "enemy monster", "empty"}}};
     for (const Case& test : cases) {
         auto& popup = Popups().Show<PopupPvpRecordParty>(PopupAnimation::None);
         popup.InitPopup(Battle(test.heroes, true));
-        List<std::string> shown;
-        for (int slot = 0; slot < 5; ++slot) {
-            const Node& holder = popup.Find(Format("MyTeam/Select/{0}", slot));
-            ASSERT_EQ(holder.ChildCount(), 1);
-            const Node& card = *holder.Children()[0];
-            shown.Add(card.TryGet<MonsterCard>() ? "monster" : card.Get<CharacterCard>()._data ? "hero" : "empty");
-        }
-        EXPECT_EQ(shown, test.slots) << test.heroes;
+        const auto shown = [&](std::string_view side) {
+            List<std::string> cards;
+            for (int slot = 0; slot < 5; ++slot) {
+                const Node& holder = popup.Find(Format("{0}/Select/{1}", side, slot));
+                EXPECT_EQ(holder.ChildCount(), 1);
+                const Node& card = *holder.Children()[0];
+                if (const auto* monster = card.TryGet<MonsterCard>()) {
+                    const bool isEnemy = monster->getCardType() == CardType::Monster_Battle_EnemyMonster;
+                    cards.Add(isEnemy ? "enemy monster" : "monster");
+                } else {
+                    cards.Add(card.Get<CharacterCard>()._data ? "hero" : "empty");
+                }
+            }
+            return cards;
+        };
+        EXPECT_EQ(shown("MyTeam"), test.own) << test.heroes;
+        EXPECT_EQ(shown("Enemy"), test.opponent) << test.heroes;
     }
 }
 
