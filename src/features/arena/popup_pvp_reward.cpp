@@ -144,12 +144,9 @@ void PopupPVPRewrdWinLose::InitPopup() {
     Node& loseGrid = *loseFound;
     fill(winGrid, winIds, winAmounts);
     fill(loseGrid, loseIds, loseAmounts);
-    // An event that pays nothing that can be shown is broken data. The tickets are shown all the same.
-    if (isEvent && winGrid.ChildCount() < 2) {
-        Log::Error("winGrid.GetChildList().Count < 2");
-    } else if (isEvent && loseGrid.ChildCount() < 2) {
-        Log::Error("loseGrid.GetChildList().Count < 2");
-    }
+    // An event that pays nothing that can be shown is broken data: it is reported, and the grids are left as they are.
+    if (isEvent && winGrid.ChildCount() < 2) return Log::Error("winGrid.GetChildList().Count < 2");
+    if (isEvent && loseGrid.ChildCount() < 2) return Log::Error("loseGrid.GetChildList().Count < 2");
     winGrid.Get<Grid>().Reposition();
     loseGrid.Get<Grid>().Reposition();
 }
