@@ -83,7 +83,7 @@ void PopupPvpReady::InitPopup(eMatchType matchType, const MatchInfo& info) {
         SetText("Renewal/Label", Format(Tables().String(kTextFreeRenewals), account._pvpRefreshCount - 1, changes));
         Show("Renewal", true);
     } else {
-        FillText("RenewalCash/Label", Tables().GameConfigInt("RANKING_CHANGEPRICE"));
+        SetText("RenewalCash/Label", Format("{0}", Tables().GameConfigInt("RANKING_CHANGEPRICE")));
         Show("RenewalCash", true);
     }
     if (_matchType != eMatchType::pvp) {

@@ -137,6 +137,16 @@ TEST_F(ArenaMatch, AMatchOpensTheReadyScreenAndJoinsTheRecentOpponents) {
     EXPECT_FALSE(ready->Find("RenewalCash").IsActive());
 }
 
+TEST_F(ArenaMatch, WithoutAFreeRenewalTheReadyScreenOffersOneAtTheCashPrice) {
+    const MatchInfo match = Matched();
+    _account._pvpRefreshCount = 1;
+    auto& ready = Ready(match);
+    EXPECT_FALSE(ready.Find("Renewal").IsActive());
+    ASSERT_TRUE(ready.Find("RenewalCash").IsActive());
+    EXPECT_EQ(ready.Find<Label>("RenewalCash/Label").Text(),
+              std::to_string(Tables().GameConfigInt("RANKING_CHANGEPRICE")));
+}
+
 TEST_F(ArenaMatch, TheBattleSendsEachHeroOnceAndAtMostFiveWithTheMonster) {
     const MatchInfo match = Matched();
     ASSERT_EQ(match._state, MatchInfo::eState::completed);
