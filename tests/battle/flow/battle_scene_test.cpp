@@ -51,6 +51,14 @@ TEST_F(BattleSceneTest, TheSpeedAlternatesAndIsKeptButARaidIsAlwaysFast) {
         EXPECT_EQ(boost.Find<Label>("Label").Text(), Format("x {0}", speed));
     }
 
+    // Before the battle starts the speed takes effect at once, on the opening.
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    BattleScene& opening = Enter();
+    RunFrames(2);
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::BattleStart));
+    opening.Boost();
+    EXPECT_EQ(Time().scale, 2);
+
     Option::SetOption(Option::OptionType::BattleBoost, 1);
     StagedBattle raid;
     raid.type = BattleType::Battle_Raid_Boss;

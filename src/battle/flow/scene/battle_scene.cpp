@@ -210,8 +210,8 @@ void BattleScene::Boost() { SetBoost(_boost % kFastest + 1); }
 void BattleScene::SetBoost(int boost) {
     _boost = boost;
     Option::SetOption(Option::OptionType::BattleBoost, boost);
-    // The end is shown slowly at either speed.
-    if (_isStart) Time().scale = PlayingScale();
+    // At once, the opening too; the end is shown slowly at either speed.
+    Time().scale = PlayingScale();
     SetBoostLabel(boost);
 }
 
