@@ -10,7 +10,6 @@
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
 #include "net/content/res_manager.h"
-#include "net/web/endpoint.h"
 #include "platform/animation/skeleton.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
@@ -162,7 +161,7 @@ void RaidTabEverySecond(benchmark::State& state) {
     LoadContent();
     HoldRaidInBattle();
     PopupGuild& hub = OpenHub();
-    hub.OpenRaidBoss(AskedBy::Player);
+    hub.OpenRaidBoss();
     MeasureSeconds(state, hub.GetNode());
 }
 BENCHMARK(RaidTabEverySecond)->Unit(benchmark::kMillisecond);

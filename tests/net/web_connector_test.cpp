@@ -132,6 +132,26 @@ TEST_F(Queues, ADroppedRequestReleasesItsButtonAndTheIndicator) {
     EXPECT_THAT(TakePosts(), IsEmpty());
 }
 
+// The busy indicator does not ask who sent a request: one that an answer sends in turn, as a clock's poll redraws a
+// screen that asks again, holds it as a press does. Only an endpoint that hides it, and the loading scene, go without.
+TEST_F(Queues, EveryRequestHoldsTheIndicatorUntilAnAnswerUnlessItsEndpointHidesIt) {
+    bool isShownForTheNext = false;
+    auto& first = WebConnector::Instance().Add<WWWGetGuide>();
+    first._callBack = [&](WWWData&) {
+        SendRequest<WWWGetTutorial>();
+        isShownForTheNext = IsIndicatorShown();
+    };
+    first.Req();
+    EXPECT_TRUE(IsIndicatorShown());
+    Settle();
+    EXPECT_TRUE(isShownForTheNext);
+    EXPECT_FALSE(IsIndicatorShown());
+    EXPECT_THAT(TakePosts(), ElementsAre("content/account/getGuide/", "content/account/getTutorial/"));
+    WebConnector::SendSchedule();
+    EXPECT_FALSE(IsIndicatorShown());
+    Settle();
+}
+
 TEST_F(Queues, AnAsynchronousRequestIsSentThreeTimesTwoSecondsApart) {
     _standIn.Tell({"fail", "getGuide", "status", "500"});
     auto& www = WebConnector::Instance().Add<WWWGetGuide>();

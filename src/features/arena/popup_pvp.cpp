@@ -345,7 +345,7 @@ void PopupPvp::checkNewRecord(bool isInstanceMsg) {
 void PopupPvp::updateRefreshTime() {
     GameData& account = GameData::Instance();
     if (!Util::isRefreshRankTime(account._curPvpInfo->_endTime, account._getPvpRankTime)) return;
-    SendQuietly<WWWGetPvpMyRank>([](auto& input) { input._type = GetPvpMyRankParamInput::eType::all; });
+    SendRequest<WWWGetPvpMyRank>([](auto& input) { input._type = GetPvpMyRankParamInput::eType::all; });
 }
 
 void PopupPvp::SelectTab(Button& btn) {

@@ -68,9 +68,7 @@ void WWWGetGuildEventPoint::OnSuccess() {
     if (_outputParam._eventIdx >= 1) Popups().Show<PopupGuildBossEventPoint>().InitPopup(_outputParam);
 }
 
-void WWWStartGuildNewBossBattle::OnSuccess() {
-    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss, AskedBy::Player);
-}
+void WWWStartGuildNewBossBattle::OnSuccess() { Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss); }
 
 bool WWWStartGuildNewBossBattle::OnFailure(STATE result) {
     constexpr int kTextAlreadyStarted = 68546;
@@ -79,6 +77,4 @@ bool WWWStartGuildNewBossBattle::OnFailure(STATE result) {
     return true;
 }
 
-void WWWStartGuildNewBossBattle::OnUpdateGuild() {
-    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss, AskedBy::Player);
-}
+void WWWStartGuildNewBossBattle::OnUpdateGuild() { Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss); }

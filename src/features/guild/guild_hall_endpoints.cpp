@@ -42,15 +42,13 @@ void ShowFacility(const AgitFacilityPramOutPutData& data, const AgitFacilitySupp
 
 }  // namespace
 
-void WWWAgitFacilityGet::Send(const AgitFacilityPramOutPutData& facility, AskedBy asker) {
-    SendRequest<WWWAgitFacilityGet>(
-        [&](auto& input) {
-            input._idx = facility._idx;
-            input._guildId = facility._guildId;
-            input._slot = facility._slot;
-            input._facilityId = facility._facilityId;
-        },
-        asker);
+void WWWAgitFacilityGet::Send(const AgitFacilityPramOutPutData& facility) {
+    SendRequest<WWWAgitFacilityGet>([&](auto& input) {
+        input._idx = facility._idx;
+        input._guildId = facility._guildId;
+        input._slot = facility._slot;
+        input._facilityId = facility._facilityId;
+    });
 }
 
 void WWWAgitFacilityGet::OnSuccess() {

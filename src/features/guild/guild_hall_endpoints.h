@@ -8,8 +8,7 @@ class WWWAgitFacilityGet : public Endpoint<AgitFacilityGetParamInput, AgitFacili
 public:
     WWWAgitFacilityGet() : Endpoint("content/guild/AgitFacilityGet/") {}
 
-    /// The player asks when he opens the screen, its clock when a wait on it ends.
-    static void Send(const AgitFacilityPramOutPutData& facility, AskedBy asker);
+    static void Send(const AgitFacilityPramOutPutData& facility);
 
 private:
     void OnSuccess() override;

@@ -175,22 +175,20 @@ void PopupGuild::UpdateTab(Tab tab) {
     const int now = static_cast<int>(Time().sinceStart);
     if (_prevSeconds != -1 && now - _prevSeconds < 1) return;
     _prevSeconds = now;
-    RequestTab(tab, AskedBy::Player);
+    RequestTab(tab);
 }
 
-void PopupGuild::RequestTab(Tab tab, AskedBy asker) {
+void PopupGuild::RequestTab(Tab tab) {
     if (tab == Tab::raid) {
         const auto schedule = RaidManager::Instance().GetCurRaidSchedule(0);
         return SendRequest<WWWGetRaidSchedule>(
-            [&](auto& input) { input._raidScheduleIdx = schedule ? schedule->_idx : 0; }, asker);
+            [&](auto& input) { input._raidScheduleIdx = schedule ? schedule->_idx : 0; });
     }
-    SendRequest<WWWGetGuildTabList>(
-        [&](auto& input) {
-            input._guildId = _guildId;
-            input._tab = ToInt(tab);
-            input._lastChatIdx = _lastChatIdx;
-        },
-        asker);
+    SendRequest<WWWGetGuildTabList>([&](auto& input) {
+        input._guildId = _guildId;
+        input._tab = ToInt(tab);
+        input._lastChatIdx = _lastChatIdx;
+    });
 }
 
 void PopupGuild::ChangeTab(Tab tab) {
@@ -357,7 +355,7 @@ void PopupGuild::OnUpdate() {
         _refreshTimeRaid -= Time().delta;
         if (_refreshTimeRaid <= 0) {
             _refreshTimeRaid += 1;
-            OpenRaidBoss(AskedBy::Clock);
+            OpenRaidBoss();
         }
     } else if (_tab == Tab::boss) {
         _refreshTime -= Time().delta;

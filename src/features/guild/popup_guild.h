@@ -9,7 +9,6 @@ struct RaidUser;
 struct DesignMonsterData;
 #include "ui/popup/popup_base.h"
 
-enum class AskedBy;
 class Button;
 class Label;
 class MsgBox;
@@ -64,8 +63,7 @@ public:
     void UpdateBossAP();
     void UpdateEventBossUI();
     void callBackStartGuildNewBossBattle(bool isYes);
-    /// Asks for a tab's data: the player asks by choosing it, the clock when one of its countdowns ends.
-    void RequestTab(Tab tab, AskedBy asker);
+    void RequestTab(Tab tab);
     void UpdateTab(Tab tab);
     void UpdateTab() { UpdateTab(_tab); }
     void ChangeTab(Tab tab);
@@ -73,7 +71,7 @@ public:
     enum class eRaidBtnState { Build, Wait, Fire, Challenge, Challenging, Size };
 
     void UpdateRaidBossTab();
-    void OpenRaidBoss(AskedBy asker);
+    void OpenRaidBoss();
     void UpdateRaidBossRewardPrevSchedule(int scheduleIdx);
     void OpenRaidBattlePopup();
     void callBackConstructRaid(bool isYes);

@@ -230,7 +230,7 @@ void PopupGuildAgitFacility::OnUpdate() {
 
 void PopupGuildAgitFacility::Refresh() {
     _isRefresh = true;
-    WWWAgitFacilityGet::Send(*_data, AskedBy::Clock);
+    WWWAgitFacilityGet::Send(*_data);
 }
 
 void PopupGuildAgitFacility::GoSupport(const std::string& section) {

@@ -197,7 +197,7 @@ void PopupGuild::UpdateTime() {
                 _autoStartTime->SetText(BossTimeLeft(left));
             } else {
                 _autoStartTime = nullptr;
-                RequestTab(Tab::boss, AskedBy::Clock);
+                RequestTab(Tab::boss);
             }
         }
     }
@@ -208,7 +208,7 @@ void PopupGuild::UpdateTime() {
             _runawayTime->SetText(Format(BossText(kTextRestLeft), seconds / 3600, seconds % 3600 / 60));
         } else {
             _runawayTime = nullptr;
-            RequestTab(Tab::boss, AskedBy::Clock);
+            RequestTab(Tab::boss);
         }
     }
 }

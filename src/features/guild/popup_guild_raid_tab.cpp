@@ -93,17 +93,17 @@ std::optional<std::pair<WeaponState, std::string>> PopupGuild::RaidWeaponState(c
 }
 
 void PopupGuild::UpdateRaidBossTab() {
-    if (_tab == Tab::raid || _tab == Tab::none) OpenRaidBoss(AskedBy::Player);
+    if (_tab == Tab::raid || _tab == Tab::none) OpenRaidBoss();
 }
 
-void PopupGuild::OpenRaidBoss(AskedBy asker) {
+void PopupGuild::OpenRaidBoss() {
     ChangeTab(Tab::raid);
     RaidManager& raids = RaidManager::Instance();
     const auto current = raids.GetCurRaidSchedule(0);
     const auto previous = raids.GetPrevRaidSchedule();
     _curRaidScheduleIdx = current ? current->_idx : 0;
     _prevRaidScheduleIdx = previous ? previous->_idx : 0;
-    if (!current) return RequestTab(Tab::chat, asker);
+    if (!current) return RequestTab(Tab::chat);
     Scenario::CheckScenario(kRaidStory, 0);
     const bool isBattle = current->GetBossState() == RaidBoss::Battle;
     if (isBattle)

@@ -48,7 +48,7 @@ void CloseSiegeWeapons() {
 }
 
 void RedrawRaid() {
-    Popups().IfOpen(&PopupGuild::OpenRaidBoss, AskedBy::Player);
+    Popups().IfOpen(&PopupGuild::OpenRaidBoss);
     WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
 }
 
@@ -73,7 +73,7 @@ void WWWGetRaidSchedule::OnSuccess() {
         if (_inputParam._raidScheduleIdx < 1)
             hub->UpdateRaidBossTab();
         else
-            hub->OpenRaidBoss(AskedBy::Player);
+            hub->OpenRaidBoss();
     }
     WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
 }

@@ -174,6 +174,6 @@ void PopupShop::Message(Button& button) {
 void PopupShop::OnUpdate() {
     // A clock that jumps is checked with the server, whose answers refuse a device that is out of step.
     const DateTime now = Util::GetCurrentTime();
-    if (std::abs((now - _lastClock).TotalSeconds()) > kClockJumpSeconds) SendQuietly<WWWGetStorageCount>();
+    if (std::abs((now - _lastClock).TotalSeconds()) > kClockJumpSeconds) SendRequest<WWWGetStorageCount>();
     _lastClock = now;
 }

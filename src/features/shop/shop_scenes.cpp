@@ -36,13 +36,12 @@ protected:
     virtual void OpenShop() = 0;
 
 private:
-    // A moment after entering, when the player's first press comes too.
     void CheckLoginEvent() {
         const DateTime now = Util::GetCurrentTime();
         if (Inventory::Instance().CheckGetMonthly(now))
-            SendQuietly<WWWGetMonthly>([](auto& input) { input._isReqChangeScene = true; });
-        if (GameData::Instance().CheckGetDimentionCube(now)) SendQuietly<WWWGetDimensionCube>();
-        if (GameData::Instance().CheckGetDimentionEventCube(now)) SendQuietly<WWWGetDimensionEventCube>();
+            SendRequest<WWWGetMonthly>([](auto& input) { input._isReqChangeScene = true; });
+        if (GameData::Instance().CheckGetDimentionCube(now)) SendRequest<WWWGetDimensionCube>();
+        if (GameData::Instance().CheckGetDimentionEventCube(now)) SendRequest<WWWGetDimensionEventCube>();
     }
 };
 

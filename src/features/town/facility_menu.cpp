@@ -194,7 +194,7 @@ void FacilityMenu::OnHallInfo() {
         if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextHallFacilityOver);
         return WWWAgitFacilityDestroy::Send(*facility);
     }
-    WWWAgitFacilityGet::Send(*facility, AskedBy::Player);
+    WWWAgitFacilityGet::Send(*facility);
     if (GuildAgitScene::_editorMode == GuildAgitScene::EditorMode::On)
         ChangeMenuAnimation(MenuAnimation::Ani_Town_Indicator_Info);
 }

@@ -180,7 +180,7 @@ void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) {
     constexpr int kTextNotHeld = 53779;
     if (!LeaveEventEssence(sanctum, &button)) ToastTop(kTextNotHeld);
 }
-void RequestSuppressorCalculation() { SendQuietly<WWWCalcSuppressor>(); }
+void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {
     RequestUpgradeSuppressor(suppressor, &button);
 }
@@ -262,7 +262,7 @@ bool IsMultiWorldEvent() {
     return EventBuffs().GetBuffValue(EventBuff::type::up_multiworld_try_reward, {._isCondition = false}) > 0;
 }
 void RefreshEventBuffs(int olderThanSeconds) {
-    if (EventBuffs().CheckLastGettingTime(olderThanSeconds)) SendQuietly<WWWGetEventBuff>();
+    if (EventBuffs().CheckLastGettingTime(olderThanSeconds)) SendRequest<WWWGetEventBuff>();
 }
 bool HasBattlePassNews() {
     return BattlePassManager::Instance().CheckNewReward() || BattlePassManager::Instance().CheckNewMission();
@@ -278,7 +278,7 @@ bool HasNewFriends() { return FriendsManager::Instance().isNewFriends(false); }
 void ClearFriendsBattleList() { FriendsManager::Instance().ClearFriendsBattleList(); }
 void RefreshFriendRequests(int olderThanSeconds) {
     if (!FriendsManager::Instance().CheckLastGettingTime(FriendsType::receive, olderThanSeconds)) return;
-    SendQuietly<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::receive; });
+    SendRequest<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::receive; });
 }
 void AttachChatLine(Node& line, Label& text) { ChatManager::Instance().BindLineChat(line, text); }
 void StartChat() {

@@ -179,8 +179,7 @@ void WorldScene::PollServer() {
         CheckGeneralStore();
     }
     if (HasElapsed(_essenceTime, 14)) CheckEssence();
-    // The first comes on the first frame after every entry, when the player's first press comes too.
-    if (HasElapsed(_raidTime, 300)) SendQuietly<WWWGetRaidSchedule>();
+    if (HasElapsed(_raidTime, 300)) SendRequest<WWWGetRaidSchedule>();
 }
 
 void WorldScene::CheckEssence() {

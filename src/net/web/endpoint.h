@@ -30,31 +30,3 @@ void SendRequest(Fill fill, Button* button = nullptr) {
     fill(www._inputParam);
     www.Req();
 }
-
-/// Who asks for a request: the player, whose presses the busy indicator holds until the answer, or a scene's clock.
-enum class AskedBy { Player, Clock };
-
-/// The same, asked by `asker`: `AskedBy::Clock` sends it as `SendQuietly` does.
-template <class T, class Fill>
-    requires std::is_class_v<Fill>
-void SendRequest(Fill fill, AskedBy asker) {
-    T& www = WebConnector::Instance().Add<T>();
-    www._isQuiet = asker == AskedBy::Clock;
-    fill(www._inputParam);
-    www.Req();
-}
-
-/// Sends `T` as a scene's clock does, unasked by the player: no busy indicator holds his presses until the answer.
-template <class T>
-void SendQuietly() {
-    T& www = WebConnector::Instance().Add<T>();
-    www._isQuiet = true;
-    www.Req();
-}
-
-/// The same with an input.
-template <class T, class Fill>
-    requires std::is_class_v<Fill>
-void SendQuietly(Fill fill) {
-    SendRequest<T>(fill, AskedBy::Clock);
-}

@@ -28,9 +28,6 @@ struct BusyIndicator {
     Handle<Node> node;
 };
 
-/// While the answer to a request that a clock sent is applied: what it sends in turn is the clock's too.
-bool gIsAnsweringQuietly = false;
-
 bool IsLoadingScene() { return Engine::Instance().SceneName() == "Loading"; }
 
 bool IsClockMismatch(WWWState result) {
@@ -67,7 +64,6 @@ std::string DeviceIdentifier() {
 }  // namespace
 
 void WWWData::Req() {
-    _isQuiet = _isQuiet || gIsAnsweringQuietly;
     _loadingStartTime = Util::gettimeof64bit();
     if (WWWParamInput* input = GetInput()) Stamp(*input);
     _webFormat._URL = WebConnector::getConnectURL(InputClassName(*this), _baseURL);
@@ -117,11 +113,6 @@ bool WWWData::Read(JsonValue response) {
 }
 
 void WWWData::Apply(WWWParamOutput& output) {
-    // A handler may throw, and the flag must not outlive it.
-    struct AnsweringQuietly {
-        bool was;
-        ~AnsweringQuietly() { gIsAnsweringQuietly = was; }
-    } const answering{std::exchange(gIsAnsweringQuietly, gIsAnsweringQuietly || _isQuiet)};
     if (isCheckCurrency()) Global::Instance().startMoney();
     if (output._result == STATE::STATE_SUCCESS) {
         OnSuccess();
@@ -165,7 +156,7 @@ void WWWData::ReleaseBtn() {
     if (std::exchange(_holdsButton, false) && _reqButton) _reqButton->SetEnabled(true);
 }
 
-bool WWWData::isIndicator() const { return !_isQuiet && !IsLoadingScene(); }
+bool WWWData::isIndicator() const { return !IsLoadingScene(); }
 
 void WWWData::createIndicator() {
     if (!isIndicator()) return;

@@ -63,8 +63,6 @@ public:
     Handle<Button> _reqButton;
     /// Sent at once, past the queue, and retried on network errors.
     bool _async = false;
-    /// Sent unasked by the player, as a scene's clock sends: no busy indicator holds his presses meanwhile.
-    bool _isQuiet = false;
     /// Runs after the endpoint's own handling of any answer.
     AckCallBack _callBack;
 

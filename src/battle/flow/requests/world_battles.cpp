@@ -264,7 +264,7 @@ bool WWWBattleNewBossMonster::OnFailure(STATE result) {
 
 void WWWBattleNewBossMonster::callBackUpdate() {
     Popups().Close(PopupType::Battle);
-    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss, AskedBy::Player);
+    Popups().IfOpen(&PopupGuild::RequestTab, PopupGuild::Tab::boss);
 }
 
 void WWWBattleRaidBoss::OnSuccess() {

@@ -59,7 +59,7 @@ void RedrawCampPopups() {
 }  // namespace
 
 void WWWCalcWorldCamp::Send(const WorldCamp& camp) {
-    SendQuietly<WWWCalcWorldCamp>([&](auto& input) { NameCamp(input, camp); });
+    SendRequest<WWWCalcWorldCamp>([&](auto& input) { NameCamp(input, camp); });
 }
 
 void WWWCalcWorldCamp::OnSuccess() {

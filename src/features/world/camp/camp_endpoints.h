@@ -3,7 +3,7 @@
 #include "features/world/camp/camp_records.h"
 #include "net/web/endpoint.h"
 
-/// Asks what a camp has gathered so far, on the world map's clock.
+/// Asks what a camp has gathered so far.
 class WWWCalcWorldCamp : public Endpoint<CalcWorldCampParamInput, CalcWorldCampParamOutput> {
 public:
     static void Send(const WorldCamp& camp);
