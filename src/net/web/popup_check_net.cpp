@@ -40,6 +40,8 @@ bool PopupCheckNet::IsShowingBlock() {
 
 void PopupCheckNet::OfferRetry(Failure failure) {
     const auto* open = Popups().GetPopupScript<PopupCheckNet>();
+    // The way back to the title stays, whatever led to it: the queues have stopped, and a check offered over it would
+    // send its waiting request, or restart its chain, into them and leave the player waiting for ever.
     if (open && open->IsFinal()) return;
     // Several queues may wait for the same connection, and each must hear that it is back.
     if (open && open->_failure.callBack) {
@@ -104,8 +106,6 @@ void PopupCheckNet::StartCheck() {
 }
 
 void PopupCheckNet::EndCheckNet(bool isResult) {
-    // The full pause starts now, or a slow check would leave the player no time to press the button.
-    _curTime = 0;
     _isChecking = false;
     SetButtonEnabled("CheckNet/CheckNet", true);
     const bool isGivenUp = !isResult && _failure.checkCount >= _failure.maxCount;

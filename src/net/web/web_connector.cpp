@@ -187,7 +187,8 @@ void WebConnector::SendCurrent() {
 }
 
 void WebConnector::Exchange(WWWData& www) {
-    // An endpoint that went with its chain has nobody left to answer to.
+    // An endpoint that went with its chain or its screen has nobody left to answer to: its answer is let go, not taken
+    // for a lost connection that would send the player back to the title.
     auto end = www.WhileAlive([this, &www](const WebReply& reply) {
         Contain(www.ClassName(), [&] { EndExchange(www, reply); });
         www.Dispose();
