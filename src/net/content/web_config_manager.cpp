@@ -67,13 +67,18 @@ bool ApplyConfig(WebConfigManager::eType type, const HttpRequest& request) try {
 
 void WebConfigManager::GetDownLoadEnvironment(ResultDownLoadConfig del) {
     TrustNamedAuthority();
-    const std::string url = GetDownLoadEnvironmentURL();
-    if (url.empty()) Option::SetOption(Option::OptionType::SelectedConfig, "");
+    std::string url = GetDownLoadEnvironmentURL();
+    if (url.empty()) {
+        // A developer's choice that the configuration no longer offers gives way to this build's own entry.
+        Option::SetOption(Option::OptionType::SelectedConfig, "");
+        url = GetDownLoadEnvironmentURL();
+    }
     Log::Format("Start Download Environment - {0}", url);
     StartRoutine(DownLoad(eType::Envrionment, url, std::move(del)));
 }
 
 void WebConfigManager::GetDownLoadConnectConfig(ResultDownLoadConfig del) {
+    // Without an entry it answers false at once, or the login would wait for it for ever.
     const std::string url = EntryAddress("ConnectConfigURL");
     Log::Format("Start Download connectConfig - {0}", url);
     StartRoutine(DownLoad(eType::Connect, url, std::move(del)));

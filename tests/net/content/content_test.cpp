@@ -1,4 +1,5 @@
 #include "app/global.h"
+#include "foundation/option.h"
 #include "net/content/data_container.h"
 #include "net/content/down_load_texture.h"
 #include "net/content/patch_manager.h"
@@ -70,6 +71,18 @@ TEST_F(ContentDelivery, ABuildWithoutAnEntryIsToldOfTheFailure) {
     WebConfigManager::Instance().GetDownLoadConnectConfig([&](bool isResult) { results.Add(isResult); });
     Run(1);
     EXPECT_EQ(results, (List<int>{false, false}));
+}
+
+TEST_F(ContentDelivery, ADevelopersChoiceThatIsNoLongerOfferedGivesWayToTheBuildsOwnEntry) {
+    Host::Instance().Facts().isDevelopment = true;
+    Option::SetOption(Option::OptionType::SelectedConfig, "GLOBAL_AOS_GONE");
+    List<int> results;
+    WebConfigManager::Instance().GetDownLoadEnvironment([&](bool isResult) { results.Add(isResult); });
+    Run(1);
+    Host::Instance().Facts().isDevelopment = false;
+    EXPECT_EQ(results, List<int>{true});
+    EXPECT_EQ(Option::GetOption(Option::OptionType::SelectedConfig, "unread"), "");
+    EXPECT_EQ(Count("Environment"), 1);
 }
 
 TEST_F(ContentDelivery, ARefusedCertificateIsNotAskedForAgainAndAFailedServerIs) {
