@@ -75,6 +75,7 @@ void PatchManager::UpdatePatch() {
 }
 
 int PatchManager::GetDownLoadTime() const {
+    // In 64 bits: a download of 2 GiB or more would otherwise be promised in a negative time.
     return static_cast<int>(std::max<std::int64_t>(_downloadSize, 0) / kAssumedBytesPerSecond);
 }
 
@@ -116,6 +117,10 @@ bool PatchManager::CheckPatchData(HttpRequest& manifestRequest) try {
 
 Routine PatchManager::DownLoadListSize() {
     _downloadSize = 0;
+    if (_downloadList.empty()) {
+        UpdatePatchState(PATCH_STATE::GET_PATCH_CHECK);
+        co_return;
+    }
     for (const AssetBundleData& entry : List<AssetBundleData>(_downloadList)) {
         HttpRequest request(
             {.url = PackageAddress(entry), .method = HttpMethod::Head, .headers = {"Cache-Control: no-store"}});
