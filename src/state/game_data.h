@@ -80,7 +80,8 @@ struct GameDataLoginState {
     OrderedMap<DesignCharacterRankingData::ContentsType, OrderedMap<int, Shared<CharacterRankData>>> _characterRanking;
     Shared<DesignPeriodEventData> _designPeriodEvent;
 
-    // Notices that wait for a scene that can show them.
+    // Notices that wait for a scene that can show them. They speak of the account that was logged in, so a login drops
+    // them, or the next account would be told of another's missions.
     List<MissionQuickNoticeData> _missionQuickNoticeData;
     List<SupplierQuickNoticeData> _supplierQuickNoticeData;
     List<CollectionQuickNoticeData> _collectionQuickNoticeData;
@@ -203,6 +204,8 @@ struct GameDataLoginState {
     List<std::int16_t> _dimensionFragmentOpenRegionStage;
     std::int16_t _focusDimensionFragmentStage = 1;
     int _dimensionFragmentAfterScenario = 0;
+    // A download adds to these and keeps the rest, so a login drops them, or the next account would show the artifacts
+    // of the last one among its own.
     OrderedMap<std::int64_t, Shared<ArtifactParamOutPutData>> _artifactInfo;
 
     // The multi world.
