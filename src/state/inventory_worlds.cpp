@@ -75,6 +75,7 @@ std::int64_t Inventory::FindLongSearchWorld() const {
     for (const auto& [id, world] : _worldList) {
         if (world->_charIdx != 0) turns = std::max(turns, GetExploreRemainTurn(*world));
     }
+    // In 64 bits, so that no number of turns comes out as a negative time.
     return turns > 0 ? std::int64_t{turns} * Tables().GameConfigInt("SCHEDULE_TURNTIME") : 0;
 }
 

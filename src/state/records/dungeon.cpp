@@ -96,7 +96,8 @@ int Dungeon::StatePercent(int demand, int size) {
 
 Shared<DesignDungeonStateData> Dungeon::StateAt(int percent) {
     if (auto state = Tables().GetDungeonState(percent)) return state;
-    // The table should cover every percentage; where it does not, the closest row stands in.
+    // The table should cover every percentage; where it does not, the closest row stands in, as the screens that show
+    // a dungeon's demand and offer read the state with no test for none.
     Shared<DesignDungeonStateData> nearest;
     int closest = std::numeric_limits<int>::max();
     for (const auto& row : TableOf<DesignDungeonState>()._rows) {
