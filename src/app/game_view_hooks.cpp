@@ -43,6 +43,7 @@ void GameViewHooks::UpdateWorldState(int worldId) { WorldScene::IfMap(&WorldMana
 
 void GameViewHooks::UpdateWorldEssence(int worldId) {
     WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, worldId);
+    WorldScene::IfCurrent(&WorldScene::UpdateEssenceCount);
 }
 
 void GameViewHooks::UpdateWorldCamp(int worldId) {

@@ -119,6 +119,21 @@ TEST_F(WorldSceneTest, EssenceMarksGiveWayToOneAnother) {
     EXPECT_THAT(Marks(2, kMarks), ElementsAre("NoEssence", "NoFuel"));
 }
 
+// The line of essences held against the limit follows an essence that is given up at once.
+TEST_F(WorldSceneTest, AnEssenceGivenUpLeavesTheCountOfEssencesHeld) {
+    const auto heldLine = [] {
+        Node* line = Engine::Instance().SceneRoot().TryFindDeep("MaxSupplier");
+        return line ? View(*line).LabelAt("Label").Text() : std::string();
+    };
+    AddEssence(2);
+    Enter();
+    const std::string before = heldLine();
+    ASSERT_EQ(Inventory::Instance().GetEssenceCount(), 1);
+    Inventory::Instance().RemoveEssence(2);
+    EXPECT_EQ(Inventory::Instance().GetEssenceCount(), 0);
+    EXPECT_NE(heldLine(), before);
+}
+
 TEST_F(WorldSceneTest, ASanctumOffersItsHarvestUntilThePlayersTimeIsOver) {
     NewEssenceData& sanctum = AddSanctum(3);
     Enter();
