@@ -215,7 +215,7 @@ void PopupBattle::OnCharacterChanged(std::int64_t) {
     const auto reopen = _reopen;
     const int scheduleIdx = _playRaidScheduleIdx, subGroupId = _playRaidSubGroupId;
     CloseNow();
-    PopupBattle& popup = Popups().Show<PopupBattle>(PopupAnimation::None, true);
+    PopupBattle& popup = Popups().Show<PopupBattle>();
     popup.SetRaid(scheduleIdx, subGroupId);
     reopen(popup);
 }

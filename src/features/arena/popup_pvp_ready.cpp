@@ -207,7 +207,7 @@ void PopupPvpReady::OnCharacterChanged(std::int64_t) {
     const eMatchType matchType = _matchType;
     const MatchInfo info = _info;
     CloseReady(PopupAnimation::None);
-    Popups().Show<PopupPvpReady>(PopupAnimation::None, true).InitPopup(matchType, info);
+    Popups().Show<PopupPvpReady>().InitPopup(matchType, info);
 }
 
 void PopupPvpReady::CloseReady(PopupAnimation animation) {

@@ -179,7 +179,7 @@ void PopupSupplierDefenseParty::OnCharacterChanged(std::int64_t) {
     const Shared<Essence> essence = _essence;
     const bool isOccupy = _isOccupy;
     CloseNow();
-    Popups().Show<PopupSupplierDefenseParty>(PopupAnimation::None, true).InitPopup(essence, isOccupy);
+    Popups().Show<PopupSupplierDefenseParty>().InitPopup(essence, isOccupy);
 }
 
 void PopupSupplierDefenseParty::Message(Button& button) {

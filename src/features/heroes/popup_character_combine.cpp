@@ -271,5 +271,5 @@ void PopupCharacterCombine::OnCombined() {
 
 void PopupCharacterCombine::OnCharacterChanged(std::int64_t) {
     CloseNow();
-    Popups().Show<PopupCharacterCombine>(PopupAnimation::None).InitPopup();
+    Popups().Show<PopupCharacterCombine>().InitPopup();
 }

@@ -273,9 +273,9 @@ void OtherWorldPartySetUp::OnCharacterChanged(std::int64_t) {
     const bool isBoss = type == BattleType::Battle_Other_Fortress_Boss;
     CloseNow();
     if (isBoss) {
-        Popups().Show<PopupOtherWorldBattleBoss>(PopupAnimation::None).InitPopup(type, tileId, skills);
+        Popups().Show<PopupOtherWorldBattleBoss>().InitPopup(type, tileId, skills);
     } else {
-        Popups().Show<PopupOtherWorldBattle>(PopupAnimation::None).InitPopup(type, tileId, skills);
+        Popups().Show<PopupOtherWorldBattle>().InitPopup(type, tileId, skills);
     }
 }
 

@@ -167,6 +167,11 @@ void PopupTownCharacter::UnSelectCard(int position) {
     SelectCard(hero, false);
 }
 
+void PopupTownCharacter::OnCharacterChanged(std::int64_t) {
+    CloseNow();
+    Popups().Show<PopupTownCharacter>().InitPopup();
+}
+
 void PopupTownCharacter::Message(Button& button) {
     if (button.Name() != "No" && button.Name() != "Close") return;
     const auto state = Inventory::Instance().GetTownState(false);

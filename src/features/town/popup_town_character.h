@@ -20,6 +20,8 @@ public:
     using DeployEffect = OrderedMap<int, OrderedMap<int, Shared<DesignSkillFunctionData>>>;
 
     void InitPopup();
+    /// Comes up again, with the heroes as the town has them: a choice not yet sent is dropped.
+    void OnCharacterChanged(std::int64_t characterIdx) override;
     void UpdateCharacterList();
     DeployEffect GetDeployEffect() const;
     void SelectCard(const Shared<BaseObject>& data, bool isSelect);

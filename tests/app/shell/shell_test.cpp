@@ -7,6 +7,9 @@
 #include "app/scenes/login_scene.h"
 #include "app/settings/popup_option.h"
 #include "design/table_manager.h"
+#include "features/modes/cube/cube_party.h"
+#include "features/town/popup_town_character.h"
+#include "features/world/explore/popup_fast_search.h"
 #include "foundation/option.h"
 #include "net/web/popup_check_net.h"
 #include "platform/services/host.h"
@@ -199,6 +202,26 @@ TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
     GameData::Instance()._otherWorldID = 1;
     SceneDirector::ChangeScene("OtherWorld", LoadingType::Normal);
     EXPECT_TRUE(SceneDirector::Instance().IsChangeScene());
+}
+
+TEST_F(Shell, AChangedHeroReopensThePartyAndHeroScreensThatShowHim) {
+    LogIn();
+    const auto reopens = [&](PopupType type, auto open) {
+        open();
+        Run(1);
+        const Node* before = Popups().GetPopup(type);
+        SceneDirector::Instance().UpdateCharacterInfo(0);
+        Run(1);
+        const Node* after = Popups().GetPopup(type);
+        EXPECT_TRUE(after && after != before) << EnumName(type);
+        Popups().CloseAllPopup();
+        Run(1);
+    };
+    reopens(PopupType::TownCharacter, [] { Popups().Show<PopupTownCharacter>().InitPopup(); });
+    reopens(PopupType::FastSearch, [] { Popups().Show<PopupFastSearch>().InitPopup(); });
+    reopens(PopupType::DimensionCubeBattle, [] { Popups().Show<PopupCorridorBattle>().InitPopup(nullptr); });
+    reopens(PopupType::DimensionCubeBattle,
+            [] { Popups().Show<PopupDimensionCubeBattle>().InitPopup(1, 1, 0, false, nullptr); });
 }
 
 TEST_F(Shell, TheSystemLocaleIsTheLanguageCodeOfTheDevice) {

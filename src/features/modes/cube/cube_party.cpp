@@ -218,6 +218,16 @@ void CubeParty::OnBattle() {
     SendBattle();
 }
 
+void PopupDimensionCubeBattle::OnCharacterChanged(std::int64_t) {
+    const int dayOfWeek = _dayOfWeek;
+    const std::int16_t level = _level;
+    const int monsterId = _monsterID;
+    const bool isEventCube = _isEventCube;
+    const Shared<DesignEventCubeData> designEventCube = _designEventCube;
+    CloseNow();
+    Popups().Show<PopupDimensionCubeBattle>().InitPopup(dayOfWeek, level, monsterId, isEventCube, designEventCube);
+}
+
 void PopupDimensionCubeBattle::InitPopup(int dayOfWeek, std::int16_t level, int monsterID, bool isEventCube,
                                          const Shared<DesignEventCubeData>& designEventCube) {
     _dayOfWeek = dayOfWeek;
@@ -316,6 +326,12 @@ void PopupCorridorBattle::InitPopup(const Shared<DesignCorridorData>& designCorr
     InitList();
     UpdateMoney();
     UpdateAgitSkillBuff();
+}
+
+void PopupCorridorBattle::OnCharacterChanged(std::int64_t) {
+    const Shared<DesignCorridorData> designCorridor = _designCorridor;
+    CloseNow();
+    Popups().Show<PopupCorridorBattle>().InitPopup(designCorridor);
 }
 
 void PopupCorridorBattle::SendBattle() {

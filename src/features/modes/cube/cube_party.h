@@ -67,6 +67,7 @@ class PopupDimensionCubeBattle : public Popup<PopupType::DimensionCubeBattle, Cu
 public:
     void InitPopup(int dayOfWeek, std::int16_t level, int monsterID, bool isEventCube,
                    const Shared<DesignEventCubeData>& designEventCube);
+    void OnCharacterChanged(std::int64_t characterIdx) override;
 
 private:
     bool CanStart() override;
@@ -84,6 +85,7 @@ private:
 class PopupCorridorBattle : public Popup<PopupType::DimensionCubeBattle, CubeParty> {
 public:
     void InitPopup(const Shared<DesignCorridorData>& designCorridor);
+    void OnCharacterChanged(std::int64_t characterIdx) override;
 
 private:
     void SendBattle() override;

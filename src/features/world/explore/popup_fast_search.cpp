@@ -152,6 +152,11 @@ void PopupFastSearch::ClosePopup() {
     UpdateWorldArea(false);
 }
 
+void PopupFastSearch::OnCharacterChanged(std::int64_t) {
+    CloseNow();
+    Popups().Show<PopupFastSearch>(PopupAnimation::None, false).InitPopup();
+}
+
 void PopupFastSearch::Message(Button& button) {
     if (button.Name() == "Close") ClosePopup();
 }

@@ -10,6 +10,8 @@ class PopupFastSearch : public Popup<PopupType::FastSearch> {
 public:
     void InitPopup();
     void ClosePopup();
+    /// Comes up again at once, without its opening clip.
+    void OnCharacterChanged(std::int64_t characterIdx) override;
     /// A hero has come back.
     void AddCard(std::int64_t characterIdx);
     void RemoveList(const List<std::int64_t>& characterIdxs);
