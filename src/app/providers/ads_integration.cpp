@@ -42,6 +42,7 @@ bool AdsIntegration::Show(eType, const ADsMessage& del) {
         Log::Format("AdsIntegration.Show() 2 - {0}", network);
         if (network != STR_ADMOB) continue;
         Log::Normal("AdsIntegration.Show() 7");
+        adMob->IsReadyRewardVideo();
         const bool isShown = adMob->ShowRewardVideo(del);
         Log::Format("AdsIntegration.Show() 8 - {0}", int{isShown});
         if (isShown) return true;
@@ -93,7 +94,8 @@ bool AdmobManager::IsReadyRewardVideo() {
 }
 
 bool AdmobManager::ShowRewardVideo(AdsIntegration::ADsMessage del) {
-    if (!IsReadyRewardVideo()) return false;
+    if (!_selectRewardVideo && !IsReadyRewardVideo()) return false;
+    if (!_selectRewardVideo->IsLoaded()) return false;
     _delegate = std::move(del);
     // A reward that came too late for the advert before must not count for this one.
     _showResult = false;

@@ -44,7 +44,7 @@ public:
     void Initialize();
     /// Chooses the first loaded advert, and asks anew for each one before it.
     bool IsReadyRewardVideo();
-    /// False, with no call of `del`, when none is loaded.
+    /// Shows the chosen advert, choosing one first when none is. False, with no call of `del`, when it is not loaded.
     bool ShowRewardVideo(AdsIntegration::ADsMessage del);
 
 private:

@@ -98,6 +98,25 @@ TEST_F(ProvidersTest, AnAdvertReportsExactlyOnceAndALateRewardCountsForNothing) 
     EXPECT_THAT(outcomes, ElementsAre(NoAdvert, NotEarned, NotEarned, Earned));
 }
 
+TEST_F(ProvidersTest, WithNoAdvertLoadedEveryUnitIsAskedAgainBeforeAndWhileShowing) {
+    struct CountedAdverts : Adverts {
+        Shared<RewardedAdvert> Request(std::string_view unitId) override {
+            ++requests;
+            return Adverts::Request(unitId);
+        }
+        int requests = 0;
+    };
+    CountedAdverts& adverts = ProvideService<Adverts, CountedAdverts>();
+    AdsIntegration::Instance().Initialize();
+    RunSeconds(0.1f);
+    const int units = adverts.requests;
+    ASSERT_GT(units, 0);
+    List<AdsIntegration::Outcome> outcomes;
+    EXPECT_TRUE(AdsIntegration::Instance().Show({}, [&](auto outcome) { outcomes.Add(outcome); }));
+    EXPECT_EQ(adverts.requests, 3 * units);
+    EXPECT_THAT(outcomes, ElementsAre(AdsIntegration::Outcome::NoAdvert));
+}
+
 TEST_F(ProvidersTest, APermissionRefusedForGoodLeadsToTheSystemSettings) {
     struct Stubborn : Permissions {
         Result Check(std::string_view) override { return result; }
