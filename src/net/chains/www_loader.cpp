@@ -54,6 +54,8 @@ Routine WWWLoader::Load() {
 }
 
 bool WWWLoader::Req() {
+    // Behind the way back to the title the queues drop what is sent, and a dropped request reads as answered: the
+    // chain waits there, or it would finish with nothing fetched.
     if (_isProcessRetry || Global::Instance()._is53591) return true;
     // An endpoint removes itself once it is answered.
     if (_reqCount > 0 && _LoadDataList[_reqCount - 1]) return true;
