@@ -33,7 +33,9 @@ public:
     static void ChangeSceneWhenIdle(std::string_view sceneName, LoadingType loadingType);
     /// Begins the start-up anew.
     static void ReturnToTitle() { ChangeSceneWhenIdle("Title", LoadingType::FadeEffect); }
-    /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style.
+    /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style. It
+    /// comes after a failure that has stopped the request queues, or with a new language: dropped during a fade, or
+    /// refused under the arena's ready popup, it would leave the game with no way on.
     void ForceChangeScene(std::string_view sceneName, LoadingType loadingType = LoadingType::Normal);
     /// The loading scene has done its work. Ignored unless `sceneName` is still the destination.
     static void EndLoading(std::string_view sceneName);
