@@ -50,7 +50,5 @@ void PopupCharacterEnchantItem::Message(Button& button) {
     if (button.Name() != "Enchant") return;
     if (!_selectCharacter) return ToastTop(kTextChooseHero);
     const std::int64_t idx = _selectCharacter->_idx;
-    MsgBox::Ask(kTextAskEnchant, WhileAlive([this, idx] {
-                    if (ClaimTarget(idx)) Close();
-                }));
+    MsgBox::Ask(kTextAskEnchant, WhileAlive([this, idx] { ClaimTarget(idx); }));
 }

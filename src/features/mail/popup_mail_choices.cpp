@@ -40,7 +40,6 @@ constexpr int kTextExploringGains = 103015;
 constexpr int kTextManagingGains = 103016;
 constexpr int kTextChooseHero = 53650;
 constexpr int kTextAskPromotion = 53665;
-constexpr int kTextOpenMailbox = 9151002;
 constexpr int kTextNoTitle = 106602;
 constexpr int kTextEnchantLevel = 103007;
 constexpr int kTextCost = 103110;
@@ -101,24 +100,14 @@ void MailChoice::Keep(const Shared<Storage>& storage, Button* button) {
     _designItem = Tables().GetDesignItem(storage->_itemId);
 }
 
-bool MailChoice::ClaimDesign(int chooseId) {
-    auto* mail = Popups().GetPopupScript<PopupMail>();
-    if (!mail) {
-        ToastTop(kTextOpenMailbox);
-        return false;
-    }
-    mail->checkRequestChoose(_storage, chooseId, _btn.Get());
-    return true;
+void MailChoice::ClaimDesign(int chooseId) {
+    if (auto* mail = Popups().GetPopupScript<PopupMail>()) mail->checkRequestChoose(_storage, chooseId, _btn.Get());
+    Close();
 }
 
-bool MailChoice::ClaimTarget(std::int64_t chooseIdx) {
-    auto* mail = Popups().GetPopupScript<PopupMail>();
-    if (!mail) {
-        ToastTop(kTextOpenMailbox);
-        return false;
-    }
-    mail->checkRequestChoose(_storage, chooseIdx, _btn.Get());
-    return true;
+void MailChoice::ClaimTarget(std::int64_t chooseIdx) {
+    if (auto* mail = Popups().GetPopupScript<PopupMail>()) mail->checkRequestChoose(_storage, chooseIdx, _btn.Get());
+    Close();
 }
 
 CharacterList& MailChoice::AddHeroList() {
@@ -177,9 +166,7 @@ void PopupUsePromotionItem::Message(Button& button) {
     if (button.Name() != "Promotion") return;
     if (!_selectCharacter) return ToastTop(kTextChooseHero);
     const std::int64_t idx = _selectCharacter->_idx;
-    MsgBox::Ask(kTextAskPromotion, WhileAlive([this, idx] {
-                    if (ClaimTarget(idx)) Close();
-                }));
+    MsgBox::Ask(kTextAskPromotion, WhileAlive([this, idx] { ClaimTarget(idx); }));
 }
 
 void PopupMailBoxHonorUp::InitPopup(const Shared<Storage>& storage, Button* button) {
@@ -263,7 +250,7 @@ void PopupMailBoxHonorUp::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "Promotion" || !_infoCharacter) return;
     if (_infoCharacter->_idx == 0) return ToastTop(kTextChooseHero);
-    if (ClaimTarget(_infoCharacter->_idx)) Close();
+    ClaimTarget(_infoCharacter->_idx);
 }
 
 List<Shared<Monster>> PopupMailBoxMonsterUpgrade::SortAndFilter(const List<Shared<Monster>>& monsters, int fightType,
@@ -373,7 +360,7 @@ void PopupMailBoxMonsterUpgrade::Message(Button& button) {
     if (name == "Close") return Close();
     if (name == "upgrade") {
         if (_curSelectIndex < 1) return;
-        if (ClaimTarget(_curSelectIndex)) Close();
+        ClaimTarget(_curSelectIndex);
         return;
     }
     if (name == "Grade") {

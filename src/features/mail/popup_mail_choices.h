@@ -23,9 +23,9 @@ struct PopupArgument<Shared<Storage>> {
 class MailChoice : public PopupBase {
 protected:
     void Keep(const Shared<Storage>& storage, Button* button);
-    /// Sends the receive request through the open mailbox, or tells the player to open it; false then.
-    bool ClaimDesign(int chooseId);
-    bool ClaimTarget(std::int64_t chooseIdx);
+    /// Sends the receive request through the mailbox when it is open, and closes this popup either way.
+    void ClaimDesign(int chooseId);
+    void ClaimTarget(std::int64_t chooseIdx);
     /// A hero list in "PositionList" that is drawn over the popup and chooses one hero.
     CharacterList& AddHeroList();
 

@@ -67,5 +67,5 @@ void TicketChoice::Message(Button& button) {
     if (name != ClaimName()) return OnOtherButton(button);
     if (_isPreview) return Close();
     if (_selectedId == 0) return ToastTop(NothingChosenText());
-    if (ClaimDesign(_selectedId)) Close();
+    ClaimDesign(_selectedId);
 }

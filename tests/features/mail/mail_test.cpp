@@ -12,6 +12,7 @@
 #include "foundation/util.h"
 #include "support/game/screens.h"
 #include "ui/cards/cards.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -123,6 +124,26 @@ TEST_F(MailRules, MonsterTicketsSortByGradeThenLevelAndKeepTheirGroup) {
         group.Append(PopupMonsterChooseGet::Offered(Ticket(Use::chooseMonsterNew, 2), type, true));
     group.SortBy([](int id) { return id; });
     EXPECT_EQ(group, (List<int>{109, 110, 111, 112, 113, 114, 115, 116}));
+}
+
+// The claim goes through the mailbox; with the mailbox gone the box asks for nothing and closes all the same.
+TEST_F(MailRules, AClaimWithTheMailboxClosedClosesTheBox) {
+    const auto claim = [](PopupBase& box, PopupType type, std::string_view buttonName) {
+        Settle();
+        const auto buttons = box.GetNode().GetAllInChildren<Button>();
+        Button* button = buttons.Find([&](Button* each) { return each->Name() == buttonName; });
+        ASSERT_NE(button, nullptr) << buttonName;
+        box.Message(*button);
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(type)) << buttonName;
+        EXPECT_EQ(ToastText(), "") << buttonName;
+    };
+    Popups().Show<PopupCharacterChooseGet>().InitPopup(Entry(6014), nullptr);
+    claim(*Popups().GetPopupScript<PopupCharacterChooseGet>(), PopupType::CharacterChooseGet, "Choose");
+    Popups().Show<PopupMonsterChooseGet>().InitPopup(Entry(6015), nullptr);
+    claim(*Popups().GetPopupScript<PopupMonsterChooseGet>(), PopupType::MonsterChooseGet, "Choose");
+    Popups().Show<PopupItemChooseGet>().InitPopup(Entry(6016), nullptr);
+    claim(*Popups().GetPopupScript<PopupItemChooseGet>(), PopupType::ItemChooseGet, "ItemGet");
 }
 
 TEST_F(MailRules, EquipmentTicketsFilterByKindAndGrade) {
