@@ -109,14 +109,14 @@ void WWWEnchantCharacter::OnSuccess() {
     // The effect has its own copy of the material to show; the roster loses it now, whatever ends the effect.
     if (materialIdx >= 1) Inventory::Instance().RemoveCharacter(materialIdx);
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
-    if (!hero) return;
-    const int level = hero->_enchantLevel;
-    if (Tables().GetDesignCharacter(hero->_designId))
+    const int level = hero ? hero->_enchantLevel : 0;
+    if (hero && Tables().GetDesignCharacter(hero->_designId))
         Analytics().LogRetention(Format("character_enchant_{0}", level), HeroName(hero->_designId));
     WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
     RefreshTown();
     WorldScene::SearchWorldChange(baseIdx);
     WWWMissionProgress::SendProgress(Condition::Enchant_Character);
+    if (!hero) return;
     for (const auto& [threshold, condition] : {std::pair{2, Condition::Enchant_Character_2},
                                                {5, Condition::Enchant_Character_5},
                                                {8, Condition::Enchant_Character_8},
@@ -179,7 +179,7 @@ void WWWHonorVestiture::OnSuccess() {
     const bool isKnownWorld = in._world >= 0 && in._world < AliveObject::kWorldCount;
     if (hero && isKnownWorld) hero->SetHonorVestitureLevel(static_cast<WorldID>(in._world), _outputParam._afterLevel);
     SceneDirector::Instance().UpdateCharacterInfo(in._characterIdx);
-    Popups().IfOpen(&PopupCharacterInfo::UpdateCharacterList);
+    Popups().IfOpen(&PopupCharacterInfo::ReloadRoster);
     Popups().IfOpen(&PopupHonorVestiture::UpdateInfo);
     Popups().IfOpen(&PopupHonorVestiturePromotion::SuccessHonorVestiture);
     if (hero) {

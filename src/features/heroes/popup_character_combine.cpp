@@ -264,7 +264,7 @@ void PopupCharacterCombine::ClearMaterialList() {
 }
 
 void PopupCharacterCombine::OnCombined() {
-    _listScript->UpdateViewList(false, false);
+    _listScript->UpdateViewList(false, false, DeploySkip{.isDeploySkip = true});
     _listScript->onSortAndFilter(CharacterFilter::max, true, true);
     ClearMaterialList();
 }

@@ -3,6 +3,7 @@
 #include "ui/popup/popup_base.h"
 
 class BaseObject;
+class Character;
 class CharacterCard;
 class CharacterList;
 struct GachaCombine;

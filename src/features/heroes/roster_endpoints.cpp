@@ -106,7 +106,7 @@ void WWWGetCharRecommend::OnSuccess() {
 }
 
 bool WWWGetCharRecommend::OnFailure(STATE) {
-    // A failure's empty rows would replace a good ranking: the cache keeps what it had.
-    Popups().Close(PopupType::InteractionWait, PopupAnimation::None);
+    // Whatever rows a failed answer carries are kept and shown, as a good one's are; the failure is still reported.
+    OnSuccess();
     return false;
 }

@@ -1,7 +1,9 @@
+#include "features/heroes/popup_character_combine.h"
 #include "features/heroes/popup_enchant.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/inventory.h"
+#include "state/records/world.h"
 #include "support/game/screens.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
@@ -57,6 +59,23 @@ TEST_F(EnchantTest, CopiesBelowTheGradeTheStepNeedsAreMarked) {
         EXPECT_EQ(popup.GetNode().TryGetInChildren<CharacterList>()->_needCharacterGrade, c.needed) << c.grade;
         Popups().CloseAllPopup();
     }
+}
+
+// A hero away exploring cannot be spent, before a combination and after it.
+TEST_F(EnchantTest, TheCombinationListLeavesOutBusyHeroesAfterACombination) {
+    Inventory::Instance().Clear();
+    for (std::int64_t idx = 1; idx <= 3; ++idx) Own(Character::Create(1, 1), idx);
+    auto area = MakeShared<World>();
+    area->_worldId = 1;
+    area->_charIdx = 3;
+    Inventory::Instance()._worldList.Set(1, area);
+    auto& popup = Popups().Show<PopupCharacterCombine>(PopupAnimation::None, false);
+    popup.InitPopup();
+    EXPECT_EQ(popup.getCharacterList().GetViewListCount(), 2);
+    popup.OnCombined();
+    EXPECT_EQ(popup.getCharacterList().GetViewListCount(), 2);
+    Popups().CloseAllPopup();
+    Inventory::Instance().Clear();
 }
 
 }  // namespace

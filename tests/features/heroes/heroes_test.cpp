@@ -1,4 +1,5 @@
 #include "design/core/heroes/design_character_promotion.h"
+#include "design/core/heroes/design_character_ranking.h"
 #include "features/heroes/growth_endpoints.h"
 #include "features/heroes/popup_character_filter.h"
 #include "features/heroes/popup_character_info_links.h"
@@ -9,6 +10,7 @@
 #include "features/town/popup_pub.h"
 #include "foundation/util.h"
 #include "model/character.h"
+#include "net/web/www_request.h"
 #include "platform/graphics/markup.h"
 #include "platform/runtime/clock.h"
 #include "support/game/account.h"
@@ -100,6 +102,28 @@ TEST(HeroRanking, KeepsTheRowsMostUsedFirstWithTheirTotal) {
     EXPECT_EQ(rank->_recommendList[0]._charId, 2);
     EXPECT_EQ(rank->_recommendList[1]._charId, 3);
     EXPECT_EQ(rank->_recommendList[2]._charId, 1);
+}
+
+// A failed answer still replaces the kept ranking of its content with the rows it carries; others stay.
+TEST(HeroRanking, AFailedAnswerStoresItsRowsAsAGoodOneDoes) {
+    using ContentsType = DesignCharacterRankingData::ContentsType;
+    auto& kept = GameData::Instance()._characterRanking.GetOrAdd(ContentsType::Raid);
+    kept.Clear();
+    kept.Set(301, MakeShared<CharacterRankData>());
+    kept.Get(301)->_totalCount = 50;
+    kept.Set(302, MakeShared<CharacterRankData>());
+    GetCharRecommendParamOutput answer;
+    answer._result = WWWState::STATE_NOT_SYNC;
+    answer._ranking.emplace_back()._count = 4;
+    auto& www = WebConnector::Instance().Add<WWWGetCharRecommend>();
+    www._inputParam._type = static_cast<int>(ContentsType::Raid);
+    www._inputParam._monsterId = 301;
+    EXPECT_FALSE(www.Ack(WebReply{true, JsonDocument(ToJson(answer))}));
+    www.Dispose();
+    EXPECT_EQ(kept.Get(301)->_totalCount, 4);
+    EXPECT_EQ(kept.Get(301)->_recommendList.Count(), 1);
+    EXPECT_TRUE(kept.Contains(302));
+    kept.Clear();
 }
 
 class HeroGrowth : public VeteranTest {
