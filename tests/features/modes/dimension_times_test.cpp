@@ -55,10 +55,9 @@ TEST_F(DimensionTimeTexts, SeasonsSayNothingUnderAMinuteAndEventsSayNone) {
         EXPECT_EQ(DimensionTimes::SeasonText(TimeSpan::FromSeconds(seconds), texts), season) << seconds;
         EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromSeconds(seconds), texts), event) << seconds;
     }
-    // A tower that always stands ends centuries away, which is no end to count down to.
+    // However far away the end, it is counted in days.
     EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(999.5), texts), "999 d");
-    EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(1000), texts), "");
-    EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(136439), texts), "");
+    EXPECT_EQ(DimensionTimes::EventText(TimeSpan::FromDays(136439), texts), "136439 d");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "features/modes/dimension/dimension_times.h"
 
 #include "design/table_manager.h"
-#include "foundation/time_left.h"
 
 namespace {
 
@@ -57,8 +56,6 @@ std::string SeasonText(TimeSpan left, const RemainTexts& texts) {
 }
 
 std::string EventText(TimeSpan left, const RemainTexts& texts) {
-    // The towers that always stand show no count of days.
-    if (Util::IsOpenEnded(left)) return "";
     const double seconds = left.TotalSeconds();
     if (seconds > kSecondsPerDay) return Format(Text(texts.days), static_cast<std::int64_t>(seconds / kSecondsPerDay));
     if (seconds > kSecondsPerHour)

@@ -219,8 +219,7 @@ void DimensionCard::ShowTime(bool isShown) {
 
 void DimensionCard::SetTime(const std::string& text) {
     if (!_timeLabel) return;
-    // A mode without an end has no time to show, and an empty pill would say nothing.
-    ShowTime(!text.empty());
+    ShowTime(true);
     if (_timeLabel->Text() != text) _timeLabel->SetText(text);
 }
 
@@ -230,6 +229,8 @@ void DimensionCard::Select(Button&) {
 }
 
 void DimensionCard::PlayOpen(std::function<void()> ended) {
+    // A second press while the effect plays would count its end twice and start the tutorial before the last card
+    // has opened, or start it twice.
     if (TryFind("OpenEffect")) return;
     Node& effect = Instantiate("World/Prefab_FX_LockOpen", &GetNode());
     effect.SetName("OpenEffect");
@@ -302,9 +303,8 @@ void DimensionFragmentCard::UpdateTime() {
     }
     using FragmentType = DesignFragmentEventData::EventType;
     const auto type = _designFragmentEvent->_eventType;
-    // Other kinds keep whatever the label says, which for a fragment that never ends is nothing.
-    if (type != FragmentType::Normal && type != FragmentType::Event)
-        return ShowTime(_timeLabel && !_timeLabel->Text().empty());
+    // Other kinds keep whatever the label says.
+    if (type != FragmentType::Normal && type != FragmentType::Event) return ShowTime(true);
     SetTime(DimensionTimes::EventText(_designFragmentEvent->GetEndDate() - Util::GetCurrentTime(), kEventTexts));
 }
 
