@@ -64,8 +64,12 @@ void DimensionFloor::InitFloor(const Shared<DesignDimensionData>& row, ItemCardT
     }
     _monsterGrid = Find("MonsterPosition");
     _monsterGrid->DestroyChildren();
-    Find("ItemPosition").DestroyChildren();
-    _itemToolTip = toolTip;
+    Node& reward = Find("ItemPosition");
+    reward.DestroyChildren();
+    const bool isCleared = GameData::Instance()._dimensionLastFloor >= row->_stage;
+    const int type = isCleared ? row->_rewardType : row->_firstRewardType;
+    const int value = isCleared ? row->_rewardValue : row->_firstRewardValue;
+    if (type > 0) ShowItemCard(reward, DisplayItem(type, value), CardType::Item_Normal, toolTip);
     UpdateState();
     Select(false);
 }
@@ -98,22 +102,8 @@ void DimensionFloor::MonsterRigInit() {
     ShowTowerMonsters(*_designDimension, *_monsterGrid, Find<Widget>("Background"));
 }
 
-void DimensionFloor::RewardInit() {
-    if (_isRewardInit || !_designDimension) return;
-    _isRewardInit = true;
-    const DesignDimensionData& row = *_designDimension;
-    const bool isCleared = GameData::Instance()._dimensionLastFloor >= row._stage;
-    const int type = isCleared ? row._rewardType : row._firstRewardType;
-    const int value = isCleared ? row._rewardValue : row._firstRewardValue;
-    if (type > 0)
-        ShowItemCard(Find("ItemPosition"), DisplayItem(type, value), CardType::Item_Normal, _itemToolTip.Get());
-}
-
 void DimensionFloor::FloorTrigger(bool entering) {
-    if (entering) {
-        RewardInit();
-        MonsterRigInit();
-    }
+    if (entering) MonsterRigInit();
     _monsterGrid->SetActive(entering);
 }
 

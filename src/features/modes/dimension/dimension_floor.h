@@ -6,15 +6,14 @@ class ItemCardToolTip;
 struct DesignDimensionData;
 struct DesignDimensionEventData;
 
-/// A floor of the tower: its number, whether it is cleared or locked, and its reward and monsters once it has come into
-/// view, so that a tall tower opens at once.
+/// A floor of the tower: its number, whether it is cleared or locked, its reward, and its monsters once it has come
+/// into view.
 class DimensionFloor : public ViewComponent, public ButtonHandler {
 public:
     void InitFloor(const Shared<DesignDimensionData>& row, ItemCardToolTip* toolTip);
     void UpdateState();
     void Select(bool isSelect);
     void MonsterRigInit();
-    void RewardInit();
     /// The floor has come into view, or left it.
     void FloorTrigger(bool entering);
     void OpenEffect();
@@ -32,8 +31,6 @@ private:
     Handle<Node> _noSelectObj;
     bool _isMonsterRigInit = false;
     Handle<Node> _monsterGrid;
-    bool _isRewardInit = false;
-    Handle<ItemCardToolTip> _itemToolTip;
 };
 
 /// On the tower's trigger volume: the floors that scroll into it show their monsters, those that leave hide them.
