@@ -22,6 +22,7 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/common/popup_buy_sell.h"
+#include "ui/controls/gauges.h"
 #include "ui/controls/slide_touch_input.h"
 #include "ui/hud/auto_currency.h"
 #include "ui/messages/instance_msg.h"
@@ -115,6 +116,16 @@ void FillRewards(Node& grid, const Rewards& rewards, bool withHidden, BaseCardTo
         card.GetNode().Get<Button>().onClick.Add(&card, [onHidden](Button&) { onHidden(); });
     }
     grid.Get<Grid>().Reposition();
+}
+
+/// The selection effect of the panel, drawn over the panel's "BG" by the given offset.
+void AttachChoose(Node& panel, int sortOffset) {
+    Node& choose = panel.Find("FxChoose");
+    choose.DestroyChildren();
+    Node& effect = Instantiate("DimensionCube/Prefab_DimensionCubeChoose", &choose);
+    if (auto* background = panel.TryFind<Sprite>("BG"); background && effect.TryGet<Sprite>())
+        effect.Get<Sprite>().SortAt(*background, sortOffset);
+    effect.Add<AnimationSequence>().PlaySequence("Ani_DimensionCube_Choose");
 }
 
 }  // namespace
@@ -284,13 +295,7 @@ void DimensionCubeScene::SelectCube(int dayOfWeek) {
     ShowMonster(row);
 }
 
-void DimensionCubeScene::AttachChooseEffect() {
-    Node& choose = _dimensionCubeRoot->Find("LeftInfo/SelectInfo/FxChoose");
-    choose.DestroyChildren();
-    Instantiate("DimensionCube/Prefab_DimensionCubeChoose", &choose)
-        .Add<AnimationSequence>()
-        .PlaySequence("Ani_DimensionCube_Choose");
-}
+void DimensionCubeScene::AttachChooseEffect() { AttachChoose(_dimensionCubeRoot->Find("LeftInfo/SelectInfo"), 5); }
 
 void DimensionCubeScene::ShowConditions(const DesignCubeData& row, bool isCleared) {
     const std::string condition = "RightInfo/RightTopInfo/Condition/";
@@ -514,9 +519,15 @@ void DimensionEventCubeScene::SelectCube() {
                     if (const auto cube = _selectCubeInfo.Get(_level))
                         Popups().Show<PopupDimensionCubeDropInfo>().InitPopup(cube->_randomRewardList);
                 }));
+    AttachChoose(_dimensionCubeRoot->Find(root + "LeftInfo/SelectInfo"), 3);
     const auto first = Tables().GetEventCubeLevel(1);
-    if (Node* dday = _dimensionCubeRoot->TryFind(root + "TopInfo/EventDday"))
-        dday->SetActive(first && first->IsEvent());
+    if (Node* dday = _dimensionCubeRoot->TryFind(root + "TopInfo/EventDday")) {
+        const bool isEvent = first && first->IsEvent();
+        dday->SetActive(isEvent);
+        if (isEvent)
+            UpdateRemainTimeLabel::Add(dday->Find("Image_Event/Day"), first->_endDate,
+                                       UpdateRemainTimeLabel::LanguageType::Days);
+    }
     const bool isLocked = GameData::Instance()._dimensionEventCubeLastLevel + 1 < _level;
     View(*_dimensionCubeRoot).SetText(root + "LeftInfo/SelectInfo/CubeName", Tables().String(row._name));
     View(*_dimensionCubeRoot).Show(root + "LeftInfo/Close", isLocked);
