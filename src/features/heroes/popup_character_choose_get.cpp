@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kTextFilterRefused = 53649;
 constexpr int kSkillSlots = 5;
+constexpr int kRigRenderQ = 2;
+constexpr float kFirstSelectDelay = 0.1f;
 
 struct StatLine {
     int name;
@@ -74,7 +76,7 @@ void PopupCharacterChooseGet::ChangeList(Filter filter) {
         button.Show("On", each == filter);
         button.Show("Off", each != filter);
     }
-    ShowCandidates(Offered(*_designItem, filter));
+    ShowCandidates(Offered(*_designItem, filter), kFirstSelectDelay);
 }
 
 void PopupCharacterChooseGet::ShowCard(Node& cell, int designId) {
@@ -107,8 +109,9 @@ void PopupCharacterChooseGet::ShowInfo(int designId) {
     }
     Node& rigPosition = info.GetNode().Find("RigPosition");
     rigPosition.DestroyChildren();
-    ObjectRig::Create(rigPosition)
-        .Init(design._rigFolder, design._rigData, ObjectRig::Animation::victory, Handle<Widget>(&back));
+    ObjectRig& rig = ObjectRig::Create(rigPosition);
+    rig.Init(design._rigFolder, design._rigData, ObjectRig::Animation::victory, Handle<Widget>(&back));
+    rig.SetRenderQValue(kRigRenderQ);
 
     const List<StatLine> stats = BaseStats(*hero, job->_type);
     for (int line = 0; line < stats.Count(); ++line) {

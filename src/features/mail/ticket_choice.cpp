@@ -22,14 +22,18 @@ int TicketChoice::RowCount() const {
     return std::max((_viewList.Count() + perRow - 1) / perRow, 1);
 }
 
-void TicketChoice::ShowCandidates(List<int> designIds) {
+void TicketChoice::ShowCandidates(List<int> designIds, float firstSelectDelay) {
     _viewList = std::move(designIds);
     _selectedId = 0;
     Util::SetupWrapContentItem(
         Find<ScrollView>("ScrollView"), *FindAsset<Layout>(std::string(RowLayout())), RowCount(),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
     Show(std::string(InfoName()), !_viewList.empty());
-    if (!_viewList.empty()) Select(_viewList[0]);
+    const auto selectFirst = [this] {
+        if (!_viewList.empty()) Select(_viewList[0]);
+    };
+    if (firstSelectDelay > 0) return Delay(firstSelectDelay, selectFirst);
+    selectFirst();
 }
 
 void TicketChoice::UpdateList(Node& row, int, int realIndex) {

@@ -12,8 +12,8 @@ protected:
     /// Claim mode, for a mailbox entry; preview mode, for a ticket's design alone.
     void Open(const Shared<Storage>& storage, Button* button);
     void OpenPreview(int ticketId);
-    /// Shows the candidates again, from the first row, and selects the first of them.
-    void ShowCandidates(List<int> designIds);
+    /// Shows the candidates again, from the first row, and selects the first of them, at once or after a delay.
+    void ShowCandidates(List<int> designIds, float firstSelectDelay = 0);
     void Select(int designId);
 
     virtual std::string_view RowLayout() const = 0;
