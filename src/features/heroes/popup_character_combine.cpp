@@ -219,17 +219,25 @@ void PopupCharacterCombine::Message(Button& button) {
     if (name != "Combine" || !combineCheck()) return;
     Log::Normal(name);
     if (Materials().Any([](const auto& hero) { return PopupCharacterSell::WearsEquipment(*hero); })) {
-        MsgBox::Ask(kTextCombinedWearEquipment,
-                    WhileAlive([this] { MsgBox::Ask(kTextCombineAsk, WhileAlive([this] { OnCombine(); })); }));
+        MsgBox::Ask(kTextCombinedWearEquipment, WhileAlive([this] { AskCombine(); }));
         return;
     }
-    MsgBox::Ask(kTextCombineAsk, WhileAlive([this] { OnCombine(); }));
+    AskCombine();
 }
 
-void PopupCharacterCombine::OnCombine() {
-    const List<Shared<Character>> heroes = Materials();
-    if (heroes.Any([](const auto& hero) { return IsBusyMaterial(*hero); })) return ToastCenter(kTextCombinedAtWork);
-    CheckDeleteObject::Check(heroes, nullptr, WhileAlive([this](bool result) { OnSellConfirm(result); }));
+void PopupCharacterCombine::AskCombine() {
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextCombineAsk,
+                            WhileAlive([this](Node& box, Button& button) { OnCombine(box, button); }));
+}
+
+void PopupCharacterCombine::OnCombine(Node& box, Button& button) {
+    if (button.Name() == "Yes") {
+        const List<Shared<Character>> heroes = Materials();
+        // A busy material is reported over the question, which stays for another answer.
+        if (heroes.Any([](const auto& hero) { return IsBusyMaterial(*hero); })) return ToastCenter(kTextCombinedAtWork);
+        CheckDeleteObject::Check(heroes, nullptr, WhileAlive([this](bool result) { OnSellConfirm(result); }));
+    }
+    MsgBox::Instance().Close(box);
 }
 
 void PopupCharacterCombine::OnSellConfirm(bool result) {

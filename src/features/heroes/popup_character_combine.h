@@ -36,7 +36,8 @@ private:
     void ShowSlots(int count);
     void DataEmpty();
     bool combineCheck();
-    void OnCombine();
+    void AskCombine();
+    void OnCombine(Node& box, Button& button);
     void OnSellConfirm(bool result);
 
     Handle<CharacterList> _listScript;
