@@ -354,7 +354,8 @@ void PopupDimensionCubeDropInfo::InitPopup(const List<Shared<DesignCubeRandomRew
 
 void PopupDimensionCubeDropInfo::Message(Button& button) {
     if (button.Name() != "Close") return;
-    if (SceneBase* scene = SceneDirector::GetCurScene()) scene->NextShowEffect();
+    // Only the weekday cube goes on with its effects; the event cube would start its after-battle story.
+    if (auto* scene = SceneDirector::GetCurScene<DimensionCubeScene>()) scene->NextShowEffect();
     Close();
 }
 
