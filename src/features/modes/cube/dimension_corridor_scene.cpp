@@ -12,6 +12,7 @@
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/popup/popup_guide.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -170,6 +171,9 @@ void DimensionCorridorScene::Message(Button& button) {
     if (name == "Close") return SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Fade);
     if (name == "Start" && _selectCorridor && !_isSelectGroup)
         return Popups().Show<PopupCorridorBattle>(PopupType::DimensionCubeBattle).InitPopup(_selectCorridor);
+    if (name == "InfoBtn") {
+        if (const auto* guide = button.GetNode().TryGet<AttachPopupGuide>()) Popups().Show(*guide);
+    }
 }
 
 bool DimensionCorridorScene::AndroidBackButton() {
