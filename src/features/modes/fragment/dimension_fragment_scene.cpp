@@ -82,8 +82,6 @@ void DimensionFragmentScene::OnUpdate() {
 }
 
 bool DimensionFragmentScene::AndroidBackButton() {
-    // An open sub-menu folds away first, as at home.
-    if (_globalMenu && _globalMenu->HideSubMenus()) return true;
     if (_globalMenu) {
         GameData::Instance()._otherWorldID = 0;
         LeaveForWorld();
