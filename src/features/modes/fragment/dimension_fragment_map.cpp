@@ -48,6 +48,8 @@ constexpr float kFirstScale = 1.0200001f;
 constexpr Vec3 kFirstPosition{10000, 10000, 0};
 /// The margin around the tiles, in tiles on every side.
 constexpr float kMarginTiles = 1.5f;
+/// The unlocking effect draws this far above the tile picture.
+constexpr int kOpenEffectSort = 15;
 
 bool IsRecorded(std::int16_t stage) { return GameData::Instance()._dimensionFragmentInfo.Contains(stage); }
 
@@ -317,6 +319,7 @@ void CompDimensionFragmentTile::OpenRegionEffect() {
     _itemIconPosition->SetActive(false);
     Node& effect = Instantiate("World/Prefab_FX_LockOpen", &Find("OpenEffect"));
     effect.SetName("OpenEffect");
+    if (_tileSprite && effect.TryGet<Sprite>()) effect.Get<Sprite>().SortAt(*_tileSprite, kOpenEffectSort);
     effect.Add<AnimationSequence>().PlaySequence("Ani_FX_RankingOpen", [this](Node& shown) { EndOpenEffect(shown); });
 }
 
