@@ -6,6 +6,7 @@
 #include "app/scene_director.h"
 #include "app/scenes/login_scene.h"
 #include "app/settings/popup_option.h"
+#include "battle/flow/popup_battle.h"
 #include "design/table_manager.h"
 #include "features/modes/cube/cube_party.h"
 #include "features/town/popup_town_character.h"
@@ -14,6 +15,8 @@
 #include "net/web/popup_check_net.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/new_essence.h"
 #include "support/game/online.h"
 #include "support/game/providers.h"
 #include "support/game/screens.h"
@@ -222,6 +225,23 @@ TEST_F(Shell, AChangedHeroReopensThePartyAndHeroScreensThatShowHim) {
     reopens(PopupType::DimensionCubeBattle, [] { Popups().Show<PopupCorridorBattle>().InitPopup(nullptr); });
     reopens(PopupType::DimensionCubeBattle,
             [] { Popups().Show<PopupDimensionCubeBattle>().InitPopup(1, 1, 0, false, nullptr); });
+}
+
+TEST_F(Shell, AChangedHeroDoesNotReopenTheBattleOfAnEventEssenceThatHasGone) {
+    LogIn();
+    auto essence = MakeShared<NewEssenceData>();
+    essence->_idx = 77;
+    Inventory::Instance().SetEventEssence(essence);
+    for (const bool isGone : {false, true}) {
+        Popups().Show<PopupBattle>().InitPopupEventEssence(77, {}, {});
+        Run(1);
+        if (isGone) Inventory::Instance().RemoveEventEssence(77);
+        SceneDirector::Instance().UpdateCharacterInfo(0);
+        Run(1);
+        EXPECT_EQ(Popups().IsOpenPopup(PopupType::Battle), !isGone);
+        Popups().CloseAllPopup();
+        Run(1);
+    }
 }
 
 TEST_F(Shell, TheSystemLocaleIsTheLanguageCodeOfTheDevice) {
