@@ -4,10 +4,25 @@
 #include "battle/engine/setup/rebuild_battle.h"
 #include "battle/flow/requests/battle_endpoint.h"
 #include "battle/flow/requests/check_battle.h"
+#include "foundation/log.h"
 
 namespace {
 
 constexpr int kAllowedReplayGap = 100;
+
+/// Logging is off while the battles are fought, and back on afterwards if it was on.
+class LoggingPaused {
+public:
+    LoggingPaused() { Log::LogEnable(false); }
+    ~LoggingPaused() {
+        if (_wasOn) Log::LogEnable(true);
+    }
+    LoggingPaused(const LoggingPaused&) = delete;
+    LoggingPaused& operator=(const LoggingPaused&) = delete;
+
+private:
+    bool _wasOn = Log::GetEnable();
+};
 
 void FightTrialRuns(const BattleSimulationParamOutput& serverData, BattleTally& tally) {
     tally = {._isBattleN = tally._isBattleN};
@@ -68,20 +83,26 @@ void WWWBattleLoader::AddData() {
 void WWWBattleLoader::SetServerData() {
     Global& global = Global::Instance();
     if (!global._battleData) return;
-    BattleSimulationParamOutput& serverData = *global._battleData;
+    if (!Simulate(*global._battleData)) Retry(ClassName(), WebOutcome::ContentError);
+}
+
+bool WWWBattleLoader::Simulate(BattleSimulationParamOutput& serverData) {
+    const LoggingPaused quiet;
     BattleTally& tally = BattleTally::Instance();
     FightTrialRuns(serverData, tally);
 
-    const auto battle = global._battleSimulationData = RebuildBattle(serverData);
-    if (!battle) return Retry(ClassName(), WebOutcome::ContentError);
+    const auto battle = Global::Instance()._battleSimulationData = RebuildBattle(serverData);
+    if (!battle) return false;
     if (battle->IsLive()) {
         battle->_listData.clear();
-        return PublishSides(serverData, *battle);
+        PublishSides(serverData, *battle);
+        return true;
     }
     battle->PlayToEnd();
     tally.Count(battle->_player1->_win);
     PublishSides(serverData, *battle);
     if (tally._isBattleN <= 1) CompareResults(serverData, *battle);
+    return true;
 }
 
 void WWWBattleLoader::CompareResults(BattleSimulationParamOutput& serverData, Battle& battle) {

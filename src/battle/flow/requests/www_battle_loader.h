@@ -32,6 +32,8 @@ private:
     void CompletedLoad2() override { SetServerBattleListData(); }
 
     void SetServerData();
+    /// False when the battle cannot be rebuilt from the record.
+    bool Simulate(BattleSimulationParamOutput& serverData);
     void CompareResults(BattleSimulationParamOutput& serverData, Battle& battle);
     void RequestValidation();
     void SetServerBattleListData();
