@@ -37,11 +37,13 @@ double SteadySeconds() {
 }
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
-    static const OrderedMap<SDL_Keycode, Key> kPlain{
-        {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},      {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-        {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},      {SDLK_BACKQUOTE, Key::Console}};
+    static const OrderedMap<SDL_Keycode, Key> kPlain{{SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
+                                                     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+                                                     {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
+                                                     {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+                                                     {SDLK_RIGHT, Key::Right},   {SDLK_HOME, Key::Home},
+                                                     {SDLK_END, Key::End},       {SDLK_BACKQUOTE, Key::Console},
+                                                     {SDLK_w, Key::W},           {SDLK_e, Key::E}};
     static const OrderedMap<SDL_Keycode, Key> kWithControl{
         {SDLK_a, Key::SelectAll}, {SDLK_c, Key::Copy}, {SDLK_v, Key::Paste}};
     const Key* found = (key.mod & KMOD_CTRL ? kWithControl : kPlain).Find(key.sym);

@@ -3,8 +3,9 @@
 #include "platform/engine/geometry.h"
 #include "platform/runtime/runtime.h"
 
-/// `Console` opens the developer's console, in a developer run.
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Paste, Console };
+/// `Console` opens the developer's console, in a developer run. The letters that the game reads as keys are `W` and
+/// `E`; a text field takes them, as all letters, from the typed text.
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Paste, Console, W, E };
 
 /// What the host reports. Positions are in the picture's units, and the left mouse button is pointer 0.
 struct InputEvent {

@@ -74,7 +74,9 @@ void Input::PressKey(Key key) {
     case Key::Home: _caret = 0; break;
     case Key::End:
     case Key::SelectAll: _caret = Length(); break;
-    case Key::Console: return;
+    case Key::Console:
+    case Key::W:
+    case Key::E: return;
     }
     _isAllSelected = key == Key::SelectAll;
 }

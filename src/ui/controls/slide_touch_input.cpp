@@ -5,20 +5,41 @@
 REGISTER_COMPONENT(SlideTouchInput);
 
 void SlideTouchInput::Move(bool isLeft) {
-    _touchBeganX.reset();
+    _isTouch = true;
     if (_callback) _callback(isLeft ? Direction::Left : Direction::Right);
 }
 
 void SlideTouchInput::OnUpdate() {
-    constexpr float kSwipeDistance = 0.2f * kScreenWidth;
-    if (Popups().CheckOpenPopup()) return _touchBeganX.reset();
+    if (Popups().CheckOpenPopup()) return;
 
     const InputState& input = InputState::Instance();
-    if (input.Wheel() != 0) Move(input.Wheel() > 0);
-    if (input.Touches().empty()) return;
+    if (input.Wheel() > 0 || input.WasPressed(Key::W)) Move(true);
+    if (input.Wheel() < 0 || input.WasPressed(Key::E)) Move(false);
+    for (const Touch& touch : input.Touches()) {
+        if (touch.pointer == 0) FollowTouch(touch);
+    }
+}
 
-    const Touch& touch = input.Touches().front();
-    if (touch.phase == Touch::Phase::Began) _touchBeganX = touch.position.x;
-    if (!_touchBeganX) return;
-    if (const float travel = touch.position.x - *_touchBeganX; std::abs(travel) > kSwipeDistance) Move(travel < 0);
+void SlideTouchInput::FollowTouch(const Touch& touch) {
+    constexpr float kSwipeDistance = 0.2f * kScreenWidth;
+    switch (touch.phase) {
+    case Touch::Phase::Began:
+        _touchBegan = touch.position;
+        _touchMove = {};
+        _isTouch = false;
+        break;
+    case Touch::Phase::Moved:
+        if (_isTouch) break;
+        _touchMove = touch.position;
+        if (_touchMove.x < _touchBegan.x - kSwipeDistance)
+            Move(true);
+        else if (_touchMove.x > _touchBegan.x + kSwipeDistance)
+            Move(false);
+        break;
+    case Touch::Phase::Ended:
+        _touchBegan = _touchMove = {};
+        _isTouch = false;
+        break;
+    case Touch::Phase::Stationary: break;
+    }
 }

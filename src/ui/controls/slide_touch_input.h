@@ -2,7 +2,8 @@
 
 #include "platform/widgets/widgets.h"
 
-/// Reports a sideways swipe anywhere on the screen, once for each touch, or a turn of the wheel. Any popup silences it.
+/// Reports a sideways swipe anywhere on the screen, once for each touch, or a turn of the wheel or the keys W and E.
+/// Any popup silences it.
 class SlideTouchInput : public Component {
 public:
     enum class Direction { Left, Right };
@@ -13,8 +14,11 @@ public:
 
 private:
     void OnUpdate() override;
+    void FollowTouch(const Touch& touch);
 
     SlideTouchInputDelegate _callback;
-    /// Where the touch began, until it has made its swipe.
-    std::optional<float> _touchBeganX;
+    /// This touch has made its swipe.
+    bool _isTouch = false;
+    Vec2 _touchBegan;
+    Vec2 _touchMove;
 };
