@@ -28,9 +28,10 @@ void SimpleComboBox::AddItem(int index, const Wording& name) {
 
 void SimpleComboBox::SetItem(int index) {
     ShowList(false);
-    // A list that was filled anew keeps its index, and has to show that entry's new text.
+    if (index == _curIndex) return;
+    _curIndex = index;
     ShowChoice(index);
-    if (std::exchange(_curIndex, index) != index && _delegate) _delegate(index);
+    if (_delegate) _delegate(index);
 }
 
 void SimpleComboBox::SetItem(std::string_view name) {

@@ -117,14 +117,40 @@ TEST_F(Controls, AComboBoxReportsChangesAndClosesOnATapElsewhere) {
     EXPECT_TRUE(node.Find("ComboList").IsActive());
     TapAt({500, 0});
     EXPECT_FALSE(node.Find("ComboList").IsActive());
+
+    // Choosing the current entry again leaves the button as it is; a text that no entry has reports 0.
+    View(node).SetText("Current", "-");
+    node.Get<SimpleComboBox>().SetItem(1);
+    EXPECT_EQ(View(node).LabelAt("Current").Text(), "-");
+    node.Get<SimpleComboBox>().SetItem("Rank");
+    EXPECT_THAT(chosen, testing::ElementsAre(0, 1, 0));
 }
 
-TEST_F(Controls, ALongSwipeReportsOnce) {
+TEST_F(Controls, ASwipeReportsOnceAndTheWheelAndWAndETurnToo) {
+    using enum SlideTouchInput::Direction;
     List<SlideTouchInput::Direction> swipes;
     Node::Create("Cube").Add<SlideTouchInput>().SetDelegate([&](auto direction) { swipes.Add(direction); });
-    DragBy({0, 0}, {250, 0});
-    DragBy({400, 0}, {-900, 0});
-    EXPECT_THAT(swipes, testing::ElementsAre(SlideTouchInput::Direction::Left));
+    const auto press = [](Key key) { SendInput({.kind = InputEvent::Kind::KeyDown, .key = key}); };
+    const auto turn = [](float notches) { SendInput({.kind = InputEvent::Kind::Wheel, .wheel = notches}); };
+    const struct {
+        std::function<void()> act;
+        List<SlideTouchInput::Direction> swipes;
+    } cases[] = {
+        // A fifth of the width is 256.
+        {[] { DragBy({0, 0}, {250, 0}); }, {}},
+        {[] { DragBy({400, 0}, {-900, 0}); }, {Left}},
+        {[] { DragBy({-400, 0}, {260, 0}); }, {Right}},
+        {[&] { turn(1); }, {Left}},
+        {[&] { turn(-1); }, {Right}},
+        {[&] { press(Key::W); }, {Left}},
+        {[&] { press(Key::E); }, {Right}},
+        {[&] { press(Key::Left); }, {}},
+    };
+    for (int index = 0; const auto& [act, expected] : cases) {
+        swipes.clear();
+        act();
+        EXPECT_EQ(swipes, expected) << "case " << index++;
+    }
 }
 
 TEST_F(Controls, ALabelOpensOnlyWebLinks) {
