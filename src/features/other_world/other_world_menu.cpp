@@ -64,7 +64,7 @@ void OtherWorldGlobalTop::OnCreate() {
     addCounter("Background/TicketPosition", AutoCurrency::eAnchors::AnchorsOff, kTicketItemId);
     _honorInfo = Find("Background/Mark").Add<HonorInfo>();
     _scheduleTimer = GetNode().Add<ScheduleTimer>();
-    _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Dial"));
+    _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Mark"));
     Node& chat = Find("Background/TransparencyButton");
     chat.SetActive(Global::Instance().GetConnectConfig("SOCKET_IO_CHAT_FLAG") == "1");
     Node& line = chat.Find("Chatting");

@@ -21,7 +21,7 @@ void GlobalTop::OnCreate() {
     addCounter("Background/TicketPosition", AutoCurrency::eAnchors::AnchorsOff, CurrencyId::kActionPoint);
     _honorInfo = Find("Background/Mark").Add<HonorInfo>();
     _scheduleTimer = GetNode().Add<ScheduleTimer>();
-    _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Dial"));
+    _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Mark"));
     InitTop();
     UpdateTop();
 }

@@ -156,7 +156,8 @@ void ScheduleTimer::InitScheduleTimer(Widget& anchor) {
     Node& timer = Instantiate("World/Prefab_Timer", &GetNode());
     timer.SetName("TimerRig");
     _timerRig = timer.Get<Skeleton>();
-    _timerRig->SortAt(anchor, 1);
+    // Just below the honour mark, which sits in the middle of the dial.
+    _timerRig->SortAt(anchor, -2);
     _timerRig->SetSkin(Tables().GameConfigInt("DESCENT") == 1 ? "fallen" : "normal");
     _timerRig->ClearTrack(kIdleTrack);
     _timerRig->SetAnimation(kIdleTrack, "idle", true);
