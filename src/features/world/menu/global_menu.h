@@ -104,6 +104,7 @@ private:
     void PressQuickExpedition(Button& button);
     bool CheckExpeditionQuick() const;
     void ShowFxExpeditionChange(bool isQuick);
+    void ShowFxExpeditionChangeSpark(Widget& bar, Vec3 position);
     void StartFxExpedition();
     void NextFxExpedition(FxExpeditionState state);
 
@@ -117,6 +118,7 @@ private:
     bool isDungeonStateNoGood = false;
 
     bool _showFxExpeditionChange = false;
+    Handle<Node> _fxExpeditionChange1Root;
     int _expeditionQuickAddTurn = 0;
     Handle<Skeleton> _fxExpedition;
     bool _isQuickExpeditionSound = false;

@@ -8,6 +8,7 @@
 #include "platform/animation/skeleton.h"
 #include "state/game_data.h"
 #include "ui/common/popup_interaction_wait.h"
+#include "ui/controls/one_shot_effect.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
@@ -37,11 +38,15 @@ void GlobalMenu::ChangeExpeditionMode() {
 }
 
 void GlobalMenu::ShowFxExpeditionChange(bool isQuick) {
+    constexpr int kAboveTheBar = 2;
     _showFxExpeditionChange = true;
     ShowExpeditionMode();
+    auto& bar = Find<Widget>("Background/Background");
     Node& effect = Instantiate("World/FX_QuickExpedition_Change", &Find("Background"));
     effect.SetPosition(Find("Background/Expedition").Position());
     auto& skeleton = effect.Get<Skeleton>();
+    skeleton.SortAt(bar, kAboveTheBar);
+    ShowFxExpeditionChangeSpark(bar, effect.Position());
     skeleton.SetAnimation(0, isQuick ? "In" : "Out", false);
     skeleton.OnComplete(*this, [this, isQuick, &effect](const std::string&) {
         effect.Destroy();
@@ -49,6 +54,17 @@ void GlobalMenu::ShowFxExpeditionChange(bool isQuick) {
         _showFxExpeditionChange = false;
         ShowExpeditionMode();
     });
+}
+
+/// The flash that goes with the change, above the change itself. It goes away by itself.
+void GlobalMenu::ShowFxExpeditionChangeSpark(Widget& bar, Vec3 position) {
+    constexpr int kAboveTheChange = 3;
+    if (!_fxExpeditionChange1Root)
+        _fxExpeditionChange1Root = Find("Background").AddChild("Root_FX_QuickExpedition_Change1");
+    Node& spark = PlayOneShotEffect(*FindAsset<Layout>("World/FX_QuickExpedition_Change1"), *_fxExpeditionChange1Root);
+    spark.SetName("FX_QuickExpedition_Change1");
+    spark.SetPosition(position);
+    for (Drawable* drawable : spark.GetAllInChildren<Drawable>()) drawable->SortAt(bar, kAboveTheChange);
 }
 
 void GlobalMenu::PressQuickExpedition(Button& button) {
