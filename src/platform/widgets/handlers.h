@@ -31,6 +31,12 @@ public:
     }
     void Clear() { _entries.clear(); }
     bool IsEmpty() const { return !_entries.Any(&IsAlive); }
+    /// Whether a live handler belongs to an owner that is not one of these.
+    bool HasOwnerBesides(std::initializer_list<const Component*> owners) const {
+        return _entries.Any([&](const Entry& entry) {
+            return entry.owner && std::find(owners.begin(), owners.end(), entry.owner.Get()) == owners.end();
+        });
+    }
 
     void Run(Arguments... arguments) const {
         for (const Entry& entry : List<Entry>(_entries)) Call(entry, arguments...);

@@ -23,15 +23,24 @@ void PopupBase::GuideMessage(Button& button) {
 void PopupBase::SetupInteraction() {
     for (Button* button : GetNode().GetAllInChildren<Button>()) {
         Node& node = button->GetNode();
+        // A button of a part of the popup reports to that part first, as it did before it had handlers.
+        if (button->onClick.IsEmpty() && node.TryGetInParents<ButtonHandler>() != this)
+            button->onClick.Add(this, &PopupBase::ReportToPart);
         if (auto* attach = node.TryGet<AttachPopupGuide>()) {
             button->onClick.Add(this, &PopupBase::GuideMessage);
             attach->AdvertiseReward();
-        } else if (button->onClick.IsEmpty() && node.TryGetInParents<ButtonHandler>() == this) {
+        } else {
             button->onClick.Add(this, &PopupBase::Message);
         }
-        // A button that has no handler belongs to a part of the popup, and a first one would end that route.
-        if (!button->onClick.IsEmpty()) button->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
+        button->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
     }
+}
+
+void PopupBase::ReportToPart(Button& button) {
+    // Once the part hands the button a handler of its own, that handler is the part's say.
+    if (button.onClick.HasOwnerBesides({this, &SceneDirector::Instance()})) return;
+    ButtonHandler* part = button.GetNode().TryGetInParents<ButtonHandler>();
+    if (part && part != this) part->Message(button);
 }
 
 void PopupBase::OpenAnimation(PopupAnimation animation) {

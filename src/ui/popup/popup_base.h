@@ -29,6 +29,7 @@ private:
     friend class PopupManager;
 
     void SetupInteraction();
+    void ReportToPart(Button& button);
     void OpenAnimation(PopupAnimation animation);
 };
 

@@ -19,6 +19,14 @@ public:
     int timesOpened = 0;
 };
 
+/// A part of a popup's layout that handles its own buttons.
+class RecordingPart : public Component, public ButtonHandler {
+public:
+    void Message(Button& button) override { presses.Add(button.Name()); }
+
+    List<std::string> presses;
+};
+
 class PopupFramework : public ScreenTest {
 protected:
     static RecordingPopup& Open(PopupType type, std::string_view content = "<Button name='Ok'/>",
@@ -91,6 +99,19 @@ TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
     EXPECT_FALSE(Popups().CloseTopPopup());
 }
 
+TEST_F(PopupFramework, EveryButtonOfTheLayoutReachesThePopupAfterItsPart) {
+    RecordingPopup& popup =
+        Open(PopupType::ItemEnchant_MsgBox,
+             "<Button name='Ok' size='60,60' x='-120'/><Node name='Part' component='RecordingPart'>"
+             "<Button name='Inner' size='60,60'/><Button name='Taken' size='60,60' x='120'/></Node>");
+    auto& part = popup.GetNode().Find("Part").Get<RecordingPart>();
+    // A part that takes a button over once the popup is open is heard once, by that handler.
+    Button::RouteAll(popup.GetNode().Find("Part/Taken"), &part, &RecordingPart::Message);
+    for (const char* path : {"Ok", "Part/Inner", "Part/Taken"}) Tap(popup.GetNode().Find(path));
+    EXPECT_THAT(popup.presses, testing::ElementsAre("Ok", "Inner", "Taken"));
+    EXPECT_THAT(part.presses, testing::ElementsAre("Inner", "Taken"));
+}
+
 TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
     RecordingPopup& opener = Open(PopupType::ItemEnchant_MsgBox);
     opener.onPress = [] { Popups().Show<RecordingPopup>(PopupType::Max); };
@@ -137,3 +158,5 @@ TEST_F(PopupFramework, AGuideButtonAdvertisesItsRewardUntilItIsRead) {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(RecordingPart);
