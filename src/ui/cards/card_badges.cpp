@@ -121,6 +121,8 @@ bool NeedsLongTouch(CardType type) {
                           Character_Town_SelectItem, Character_Combine_SelectItem, Character_Enchant_SelectItem,
                           Character_Registration_SelectItem, Character_Registration_BattleSelectItem,
                           Character_Sacntum_SelectItem, Character_Sacntum_Search_SelectItem,
+                          // The guild hall's list hands its cards a tool tip that opens over them; at the first
+                          // frame of a press it would take the release, and no hero could be chosen.
                           Character_AgitFacility_SelectItem}) ||
            IsOneOf(type, {Monster_Battle_EnemyMonster, Monster_BattleScene, Monster_Battle_Ready,
                           Monster_Dungeon_SelectItem, Monster_SearchDrop, Monster_Battle_HpMonster}) ||

@@ -113,6 +113,31 @@ TEST_F(CardTest, LongPressFiresOnceUnlessThePointerMoves) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(CardTest, ALongPressWaitsAsLongAsTheCardTypeSays) {
+    using enum CardType;
+    const std::pair<CardType, std::optional<float>> cases[] = {
+        {Card_None, std::nullopt},
+        {Character_Normal, std::nullopt},
+        {Character_FastSearch_SelectItem, 0.8f},
+        {Item_GeneralStore, 0.325f},
+        {Character_Battle_Selected, 0.65f},
+        {Character_AgitFacility_SelectItem, 0.65f},
+        {Monster_Battle_HpMonster, 0.65f},
+        {Item_Character_Inventory_Other_ToolTip_Earring, 0.65f},
+        {Item_Reward, 0.65f},
+        {Item_Dungeon, std::nullopt},
+        {Item_Character_Dimension, 0.65f},
+        {Item_Normal_Simple, std::nullopt},
+        {Item_BattlePass_Reward, 0.65f},
+    };
+    for (const auto& [type, time] : cases) EXPECT_EQ(LongPressTime(type), time) << EnumName(type);
+
+    // A card that is set anew with a type of no time of its own keeps the one it had.
+    auto& card = ShowRewardCard(NewStand(), 2001, 1, Item_Reward);
+    card.setCard(card._data, Item_Dungeon);
+    EXPECT_FLOAT_EQ(card._validToolTipTime, 0.65f);
+}
+
 TEST_F(CardTest, ToolTipOutlastsThePressAndTheLongPressIsNoClick) {
     Node& stand = NewStand();
     auto& toolTip = stand.Add<ItemCardToolTip>();
