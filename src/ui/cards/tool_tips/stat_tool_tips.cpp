@@ -70,9 +70,10 @@ List<StatLine> StatLines(const AliveObject& unit, Decimal hpBalance) {
     };
 }
 
+/// A value of 0 reads "-" and keeps the colour that the label has.
 void ShowSigned(Label& label, int value, const std::string& text) {
     label.SetText(value == 0 ? "-" : text);
-    label.SetColor(value == 0 ? ParseColor("muted") : value > 0 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
+    if (value != 0) label.SetColor(value > 0 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1});
 }
 
 void SetAttribute(View panel, const AliveObject& unit) {

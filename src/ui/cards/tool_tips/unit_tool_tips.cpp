@@ -266,7 +266,12 @@ bool LordCardToolTip::Fill(View panel) {
 
 void LordCardToolTip::setSkillSlot(const Character& lord) {
     const auto record = LordRecord();
-    if (!record) return;
+    if (!record) {
+        // The cards keep what they showed, and none of them is chosen.
+        for (SkillCard* card : SkillCards()) card->Select(false);
+        Panel().SetText("Info/Skill/SkillDesc", "");
+        return;
+    }
     for (int slot = 1; SkillCard * card : SkillCards()) {
         const auto skill = lord.getDesignSkill(slot, false);
         card->setCard(skill, CardType::Skill_Lord);
