@@ -15,7 +15,7 @@ namespace {
 constexpr float kDragThreshold = 0.15f;
 /// Long enough for the drop zone to notice the copy.
 constexpr float kDropSeconds = 0.1f;
-constexpr float kLiftedAlpha = 0.5f;
+constexpr Color kLiftedTint{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
@@ -24,13 +24,13 @@ void ItemSellDuplicate::Copy(float endScale) {
     if (_child || !card._ownerList) return;
     _card = card;
     _endScale = endScale;
-    _initPos = Pointer::Instance().LastPoint();
+    _initPos.reset();
 
     _child = Instantiate("Prefab/Object/Prefab_ItemSellCopy", &card._ownerList->Find("../PositionDuplicate"));
     _child->SetName(Name());
     _child->SetWorldPosition(GetNode().WorldPosition());
     ShowItemCard(_child->Find("Card"), card.GetItem()).GetNode().Get<TouchBox>().SetEnabled(false);
-    SetAlphaOf(Find("On"), kLiftedAlpha);
+    Util::setChildColor(Find("On"), kLiftedTint);
 
     if (ScrollView& view = card._ownerList->getScrollView(); view.IsEnabled()) {
         _heldView = view;
@@ -49,8 +49,10 @@ void ItemSellDuplicate::OnUpdate() {
 }
 
 void ItemSellDuplicate::updatePosition(Vec2 point) {
+    // The way is measured from where the copy stood, not from where the press began.
+    if (!_initPos) _initPos = _child->WorldPosition().Flat();
     if (_isFullSize && !_isAni) Lift();
-    const bool isDragged = HasMoved(_initPos, point, kDragThreshold);
+    const bool isDragged = HasMoved(*_initPos, point, kDragThreshold);
     if (isDragged && !_isFullSize) return onClose();
     if (isDragged || _endAni) _child->SetWorldPosition(point);
     if (isDragged && _card->_toolTipScript) _card->_toolTipScript->forceBlock();
@@ -78,7 +80,7 @@ void ItemSellDuplicate::onClose() {
     _isFullSize = _isAni = _endAni = _isDropped = false;
     if (!_card) return;
     if (_card->_toolTipScript) _card->_toolTipScript->forceBlock();
-    if (Node* face = TryFind("On")) SetAlphaOf(*face, 1);
+    if (Node* face = TryFind("On")) Util::setChildColor(*face, Color{1, 1, 1, 1});
 }
 
 void ItemSellTrigger::OnCreate() {

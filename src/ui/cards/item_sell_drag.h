@@ -23,7 +23,7 @@ private:
     Handle<ItemCardBase> _card;
     /// The list's view, while it is kept from following the pointer.
     Handle<ScrollView> _heldView;
-    Vec2 _initPos;
+    std::optional<Vec2> _initPos;
     float _endScale = 1;
     bool _isFullSize = false;
     bool _isAni = false;
