@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kSecondProductionType = 11;
+constexpr int kCubeId = 0;
 constexpr int kEventCubeId = 1;
 
 struct SourceLink {
@@ -107,6 +108,8 @@ void EnterCube(bool isEventCube) {
     FadeTo(isEventCube ? "DimensionEventCube" : "DimensionCube");
 }
 
+bool IsCube(int id) { return id == kCubeId || id == kEventCubeId; }
+
 }  // namespace
 
 void FollowSourceLink(const std::string& url, int itemId) {
@@ -116,7 +119,9 @@ void FollowSourceLink(const std::string& url, int itemId) {
     switch (link.kind) {
     case SourceKind::Town: return FadeTo("Town");
     case SourceKind::Corridor: return FadeTo("DimensionCorridor");
-    case SourceKind::Cube: return EnterCube(link.id == kEventCubeId);
+    case SourceKind::Cube:
+        if (IsCube(link.id)) return EnterCube(link.id == kEventCubeId);
+        break;
     case SourceKind::Shop:
         account._initShopTab = static_cast<ShopTab>(link.id);
         return SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
@@ -124,8 +129,7 @@ void FollowSourceLink(const std::string& url, int itemId) {
         account._lastDimensionFloor = 0;
         account._curDimensionEventID = Tables().GetDimension(link.id)->_eventID;
         return FadeTo("DimensionTower");
-    default:
-        OpenInPlace(link, itemId);
-        if (auto* auction = Popups().GetPopupScript<PopupAuction>()) auction->UpdateInformation();
+    default: OpenInPlace(link, itemId);
     }
+    if (auto* auction = Popups().GetPopupScript<PopupAuction>()) auction->UpdateInformation();
 }
