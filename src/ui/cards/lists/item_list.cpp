@@ -63,7 +63,8 @@ void ItemList::initSort() {
                                                              : "Prefab/Object/Prefab_ItemSortSet");
     _SortScript->_needsSalePrice = IsGuildSellMode();
     _SortScript->Show("Sort", _IsGearFilter);
-    ShowSubType(_filterType);
+    // Until the gear filter answers, its caption names no sub-type, whatever the owner has set.
+    _SortScript->SetText("Sort/Label", Tables().String(kTextAllSubTypes));
     const bool isOnlyEquipment = _designAgitFacility || IsGuildSellMode();
     _SortScript->filter(IsEquipmentMode() ? ItemFilter::Battle : isOnlyEquipment ? ItemFilter::Equip : ItemFilter::All);
     Show("TopButton/ListCount/Extend",

@@ -180,6 +180,6 @@ void ObjectList::OfferExtension() {
         // The confirmation shows the event cash as its currency, though either kind of cash pays.
         Popups().Show<PopupBuySell>().InitPopup(capacity.confirmation, *price, CurrencyId::kEventCash);
     } else {
-        MsgBox::Ask(kTextNotEnoughCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kCash); });
+        MsgBox::Ask(kTextNotEnoughCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
     }
 }

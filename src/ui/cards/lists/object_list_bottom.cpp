@@ -194,13 +194,15 @@ const StartConditions* ObjectListBottom::Conditions() const {
     return _designMultiWorldStage ? &_designMultiWorldStage->_startCondition : nullptr;
 }
 
-void ObjectListBottom::SetUpCard(BaseCard& card, const Shared<BaseObject>& object) const {
+void ObjectListBottom::SetUpCard(BaseCard& card, const Shared<BaseObject>& object, bool isFlyIn) const {
     card.setCard(object, _cardType, false, _toolTipScript.Get());
     if (const StartConditions* conditions = Conditions()) card.setChildProhibitionCondition(*conditions);
     auto* heroCard = dynamic_cast<CharacterCard*>(&card);
     if (!heroCard) return;
     if (_designMultiWorldGroupId > 0) heroCard->setMultiWorldHP(_designMultiWorldGroupId);
-    if (heroCard->HasAdventBonus()) heroCard->Bonus(true);
+    // The cards that fly in show a bonus only in a period event, and not beside the health of a multi-world hero.
+    const bool showsBonus = !isFlyIn || (_designMultiWorldGroupId <= 0 && GameData::Instance()._designPeriodEvent);
+    if (showsBonus && heroCard->HasAdventBonus()) heroCard->Bonus(true);
 }
 
 void ObjectListBottom::StartCardAnimation() {
@@ -216,7 +218,7 @@ void ObjectListBottom::StartCardAnimation() {
             card = &Instantiate(CardLayout(), &slot);
             card->Get<TouchBox>().SetEnabled(false);
         }
-        SetUpCard(card->Get<BaseCard>(), _viewList[place]);
+        SetUpCard(card->Get<BaseCard>(), _viewList[place], true);
     }
     _flyInLayout = CardLayout();
     if (auto* running = stage.TryGet<AnimationSequence>()) running->DestroySelf();

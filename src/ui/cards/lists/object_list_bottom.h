@@ -59,7 +59,7 @@ private:
     bool IsRegistrationList() const;
     std::string_view CardLayout() const;
     const StartConditions* Conditions() const;
-    void SetUpCard(BaseCard& card, const Shared<BaseObject>& object) const;
+    void SetUpCard(BaseCard& card, const Shared<BaseObject>& object, bool isFlyIn = false) const;
     void UpdateList(Node& row, int realIndex);
     /// The card that a fly-in slot holds from the last fly-in, if it shows this list's kind of card.
     Node* FlyInCard(Node& slot) const;
