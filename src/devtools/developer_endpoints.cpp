@@ -208,7 +208,15 @@ void WWWTestResetFragment::OnSuccess() {
 
 void WWWTestResetLibrary::OnSuccess() {
     LibraryManager& library = LibraryManager::Instance();
+    library._focusLibraryStage = 1;
     library._libraryAfterScenario = 0;
+    if (!_inputParam._isClear) {
+        if (_inputParam._stage == 0) {
+            library._libraryInfo.Clear();
+        } else {
+            library._libraryInfo.Remove(_inputParam._stage);
+        }
+    }
     SendRequest<WWWGetLibraryStatus>();
 }
 

@@ -2,6 +2,7 @@
 #include "design/core/missions/design_mission.h"
 #include "design/table_manager.h"
 #include "features/heroes/roster_endpoints.h"
+#include "features/modes/library_manager.h"
 #include "features/world/map/world_endpoints.h"
 #include "platform/network/http.h"
 #include "state/currency.h"
@@ -103,6 +104,7 @@ namespace {
 constexpr int kDailyMissions = 1;
 constexpr int kFirstHero = 1;
 constexpr int kFragmentEvent = 11;
+constexpr int kLibrary = 1;
 
 /// The same requests with the developer mode on, and a second of time between two of one kind.
 class DeveloperChanges : public DeveloperRequests {
@@ -213,8 +215,9 @@ TEST_F(DeveloperChanges, AStabilityRowReachesOnlyHeldAreasAndTheirSuppressors) {
     EXPECT_NO_THROW(DeveloperReplies::TakeSuppressorRow(row));
 }
 
-TEST_F(DeveloperChanges, AFragmentResetKeepsClearedStagesAndForgetsTheOnesAsked) {
+TEST_F(DeveloperChanges, AFragmentOrLibraryResetKeepsClearedStagesAndForgetsTheOnesAsked) {
     GameData& account = GameData::Instance();
+    LibraryManager& library = LibraryManager::Instance();
     const auto hold = [&](List<std::int16_t> stages) {
         account._dimensionFragmentInfo.Clear();
         for (const std::int16_t stage : stages)
@@ -237,6 +240,19 @@ TEST_F(DeveloperChanges, AFragmentResetKeepsClearedStagesAndForgetsTheOnesAsked)
         EXPECT_EQ(account._dimensionFragmentInfo.Keys(), each.left) << each.isClear << " " << each.stage;
         EXPECT_EQ(account._focusDimensionFragmentStage, 1);
         EXPECT_EQ(account._dimensionFragmentAfterScenario, 0);
+
+        library._libraryInfo.Clear();
+        for (const std::int16_t stage : {1, 2}) library._libraryInfo.Set(stage, {});
+        library._focusLibraryStage = 3;
+        library._libraryAfterScenario = 9;
+        SendAndSettle<WWWTestResetLibrary>([&](auto& input) {
+            input._libraryID = kLibrary;
+            input._stage = each.stage;
+            input._isClear = each.isClear;
+        });
+        EXPECT_EQ(library._libraryInfo.Keys(), each.left) << "library " << each.isClear << " " << each.stage;
+        EXPECT_EQ(library._focusLibraryStage, 1);
+        EXPECT_EQ(library._libraryAfterScenario, 0);
     }
 }
 
