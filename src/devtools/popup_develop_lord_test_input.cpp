@@ -46,7 +46,6 @@ void PopupDevelopLordTestInput::UpdateInfo() {
     const List<int> active = {_lordData._activeSkillId1, _lordData._activeSkillId2, _lordData._activeSkillId3,
                               _lordData._activeSkillId4, _lordData._activeSkillId5};
     for (int position = 1; position <= skills.Count(); ++position) {
-        if (skills[position - 1] == 0) continue;  // an empty slot of the design
         Node& card = Instantiate(SkillCard::kLayout, &_skillGrid->GetNode());
         card.SetName(std::to_string(position));
         const int level = position <= kSkillCount ? SkillLevel(position) : 0;

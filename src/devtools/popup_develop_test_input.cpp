@@ -63,11 +63,11 @@ public:
     T ReadOr(int box, T empty) const {
         return Text(box).empty() ? empty : Read<T>(box);
     }
-    /// An added skill typed as "id, level".
-    std::pair<int, std::uint8_t> ReadAttachSkill(int box) const {
+    /// An added skill typed as "id, level"; none when the box does not hold two parts, which ends the action.
+    std::optional<std::pair<int, std::uint8_t>> ReadAttachSkill(int box) const {
         const List<std::string> parts = Split(Text(box), ',', EmptyPieces::Drop);
-        if (parts.Count() != 2) throw Unreadable{};
-        return {Parse<int>(parts[0]), Parse<std::uint8_t>(parts[1])};
+        if (parts.Count() != 2) return std::nullopt;
+        return std::pair{Parse<int>(parts[0]), Parse<std::uint8_t>(parts[1])};
     }
 
 private:
@@ -113,7 +113,9 @@ After AddCharacter(const Boxes& boxes) {
     if (!boxes.FilledRange(1, 17)) return After::Close;
     TestAddCharacterParamInput input;
     ReadUnit(boxes, input);
-    std::tie(input._attachSkillId, input._attachSkillLevel) = boxes.ReadAttachSkill(17);
+    const auto attachSkill = boxes.ReadAttachSkill(17);
+    if (!attachSkill) return After::Close;
+    std::tie(input._attachSkillId, input._attachSkillLevel) = *attachSkill;
     std::uint8_t* const titles[] = {&input._honorVestiture0, &input._honorVestiture1, &input._honorVestiture2,
                                     &input._honorVestiture3, &input._honorVestiture4, &input._honorVestiture5};
     for (int title = 0; title < 6; ++title) *titles[title] = boxes.Read<std::uint8_t>(10 + title);
@@ -128,7 +130,9 @@ After AddAllCharacter(const Boxes& boxes) {
     if (!boxes.FilledRange(1, 10) || !boxes.Filled({17})) return After::Close;
     TestCharParamInput input;
     ReadUnit(boxes, input);
-    std::tie(input._attachSkillId, input._attachSkillLevel) = boxes.ReadAttachSkill(17);
+    const auto attachSkill = boxes.ReadAttachSkill(17);
+    if (!attachSkill) return After::Close;
+    std::tie(input._attachSkillId, input._attachSkillLevel) = *attachSkill;
     input._honor = boxes.Read<std::uint8_t>(10);
     if (IsUnitValid(input) && input._attachSkillId >= 0) {
         SendRequest<WWWTestChar>([&](auto& in) { static_cast<TestCharParamInput&>(in) = input; });

@@ -26,6 +26,12 @@ protected:
 };
 
 TEST_F(DevelopTestInputForm, UnreadableNumbersAndMissingDesignsKeepItOpenWhileFailedChecksCloseIt) {
+    // The boxes of a hero of every design, with the added skill as typed.
+    const auto everyHero = [](const char* skill) {
+        OrderedMap<std::string, std::string> typed{{"InputSet/Input17", skill}};
+        for (int box = 1; box <= 10; ++box) typed.Set(Format("InputSet/Input{0}", box), box <= 3 ? "1" : "0");
+        return typed;
+    };
     const struct {
         InputType mode;
         OrderedMap<std::string, std::string> typed;
@@ -43,6 +49,9 @@ TEST_F(DevelopTestInputForm, UnreadableNumbersAndMissingDesignsKeepItOpenWhileFa
          false,
          "Input Failed"},
         {InputType::AddCharacter, {{"InputSet/Input1", "1"}}, false, ""},
+        // An added skill without its level is a failed check, not an unreadable number.
+        {InputType::AddAllCharacter, everyHero("1001"), false, ""},
+        {InputType::AddAllCharacter, everyHero("1001,x"), true, ""},
         {InputType::RaidHp10, {}, false, ""},
         {InputType::None, {}, false, ""},
     };

@@ -63,6 +63,7 @@ Routine SimulatorScene::LoadTables() {
 
 void SimulatorScene::TableLoadEnd() {
     SimulatorTableManager::Instance().TableLoadEnd();
+    // The scene is entered from a running game, whose account a fresh start of the root state would wipe.
     _tableLoad = true;
     Log("Complete Simulator Initialize !!");
     ShowState();
