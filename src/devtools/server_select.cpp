@@ -73,8 +73,10 @@ void ServerSelect::init() {
     if (current.empty()) {
         current = WebConfigManager::GetConfigString();
         Option::SetOption(Option::OptionType::SelectedConfig, current);
+    } else if (!_comboList.Contains(current) && !_comboList.empty()) {
+        // A stored choice that is not offered gives way to the first one offered, which the picker then reports.
+        current = _comboList.front();
     }
-    // A configuration that cannot be chosen here, the live one say, stays the current one until another is chosen.
     View(GetNode()).SetText("URL/Background/Label", AddressOf(text, current, version));
     const int position = _comboList.IndexOf(current);
     SimpleComboBox& picker = GetNode().Find<SimpleComboBox>("Picker");
