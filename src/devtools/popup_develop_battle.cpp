@@ -149,10 +149,10 @@ void DevelopBattleSetUp::UpdateCharacterList() {
         const Shared<BaseObject>& object = player._selectList[slot];
         total += AvgStatA(*object);
         if (const auto monster = object.As<Monster>()) {
-            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene, _monsterToolTip.Get());
+            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
             SceneDirector::BuildButtonMessage(holder, this, &DevelopBattleSetUp::UnSelectMonsterCard);
         } else {
-            ShowHeroCard(holder, object.As<Character>(), CardType::Character_Battle_Selected, _characterToolTip.Get());
+            ShowHeroCard(holder, object.As<Character>(), CardType::Character_Battle_Selected);
             SceneDirector::BuildButtonMessage(holder, this, &DevelopBattleSetUp::UnSelectCard);
         }
     }
