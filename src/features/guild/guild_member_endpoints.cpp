@@ -182,10 +182,7 @@ void WWWGetGuildInfo::OnSuccess() {
     _outputParam._voteData._proposerTime = Util::gettimeof64bit(_outputParam._voteData._proposerTimeDouble);
     Popups().IfOpen(&PopupGuildDetail::UpdateInformation, _outputParam);
     if (PopupGuild* hub = Popups().GetPopupScript<PopupGuild>()) {
-        // A position beyond the known ones is refused before it becomes one.
-        const std::uint8_t position = _outputParam._position;
-        hub->UpdateInformation(_outputParam._data, position <= ToInt(GuildPosition::senior) ? GuildPosition(position)
-                                                                                            : GuildPosition::None);
+        hub->UpdateInformation(_outputParam._data, static_cast<GuildPosition>(_outputParam._position));
         hub->UpdateVote(_outputParam._voteData, _outputParam._isVote);
         hub->UpdateAgitInfo(_outputParam._dataAgit);
         if (_inputParam._isOpenVote) hub->OnUpdateVote();

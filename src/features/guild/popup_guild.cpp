@@ -87,7 +87,7 @@ std::string PopupGuild::ChatTime(DateTime added, DateTime now) {
 std::string PopupGuild::AttendLeft(DateTime now) {
     const TimeSpan left = now.Date().AddDays(1) - now;
     const std::string inner = left.TotalHours() > 0
-                                  ? Format(Tables().String(kTextHoursLeft), Format("{0:0.#}", left.TotalHours()))
+                                  ? Format(Tables().String(kTextHoursLeft), left.TotalHours())
                                   : Format(Tables().String(kTextMinutesLeft), std::max(0, int(left.TotalMinutes())));
     return Format(Tables().String(kTextNextAttendance), inner);
 }
@@ -144,8 +144,6 @@ void PopupGuild::UpdateInformation(const GetGuildPramOutPutData& guild, GuildPos
     SetText("Chatting/Notice/Label", guild._notice);
     Show("Chatting/Notice", !guild._notice.empty());
     FillText("Medal/Count", guild._accumMedal);
-    Show("Buttons/NoticeBtn", _tab == Tab::chat && _position == GuildPosition::owner);
-    _attendShown = {};
     UpdateAttendUI();
 }
 
@@ -214,7 +212,6 @@ void PopupGuild::UpdateListChat(const List<GetGuildTabChatPramOutPutData>& rows,
     }
     List<GetGuildTabChatPramOutPutData> merged = rows;
     merged.Append(_dataListChat);
-    if (merged.Count() > kKeptLines) merged.erase(merged.begin() + kKeptLines, merged.end());
     _dataListChat = std::move(merged);
     List<float> ys;
     const float height = LayOutBoard(_dataListChat, ys);
@@ -233,8 +230,6 @@ void PopupGuild::UpdateListChat(const List<GetGuildTabChatPramOutPutData>& rows,
     ScrollView& scroll = Find<ScrollView>("Chatting/ScrollView");
     scroll.SetEnabled(true);
     scroll.ResetPosition();
-    // The newest line stands lowest, where the board opens.
-    scroll.SetScrollAmount({0, 1});
     scroll.SetEnabled(height - 10 >= kBoardViewHeight);
 }
 
@@ -301,13 +296,8 @@ void PopupGuild::OnSubmitChat() {
 }
 
 void PopupGuild::SendGuildChange(const std::string& notice, Button* button) {
-    // A copy goes out and the reply redraws the header, so that a refusal leaves the shown notice as it was.
-    SendRequest<WWWChangeGuild>(
-        [&](auto& input) {
-            input._data.Copy(*_guildInfo);
-            input._data._notice = notice;
-        },
-        button);
+    _guildInfo->_notice = notice;
+    SendRequest<WWWChangeGuild>([&](auto& input) { input._data.Copy(*_guildInfo); }, button);
 }
 
 void PopupGuild::OnSubmitNotice() {
@@ -335,13 +325,7 @@ void PopupGuild::UpdateAttendUI() {
     const DateTime now = Util::GetCurrentTime();
     ForgetPastAttendance(*_guildInfo, now);
     const bool isCollected = IsSameDay(GameData::Instance()._userGameInfo->_guildAttendRewardDate, now);
-    // The texts change with the count, the face and the tenth of an hour left; only then are they written again.
-    const TimeSpan left = now.Date().AddDays(1) - now;
-    const AttendShown shown{_guildInfo->_guildAttendCount, _guildInfo->_member, isCollected,
-                            isCollected ? static_cast<int>(std::lround(left.TotalHours() * 10)) : -1};
-    if (shown == _attendShown) return;
-    _attendShown = shown;
-    _attendLabel->SetText(Format("{0} / {1}", shown.count, shown.member));
+    _attendLabel->SetText(Format("{0} / {1}", _guildInfo->_guildAttendCount, _guildInfo->_member));
     _attendLeftLabel->SetText(
         isCollected ? AttendLeft(now)
                     : Format(Tables().String(kTextNextAttendance), Format(Tables().String(kTextMinutesLeft), 0)));
@@ -360,10 +344,10 @@ void PopupGuild::OnUpdate() {
     } else if (_tab == Tab::boss) {
         _refreshTime -= Time().delta;
         if (_refreshTime <= 0) {
-            UpdateAttendUI();
             UpdateTime();
             UpdateBossAP();
             UpdateEventBossUI();
+            UpdateAttendUI();
             _refreshTime += 1;
         }
     }
@@ -377,9 +361,11 @@ void PopupGuild::Message(Button& button) {
         return;
     }
     if (name == "No" || name == "Close") {
+        if (_raidRigPosition) {
+            _raidRigPosition->SetActive(false);
+            _isPopupClose = true;
+        }
         PopupRaidBossRanking::ClearGetRankTime();
-        _isPopupClose = true;
-        if (_raidRigPosition) _raidRigPosition->SetActive(false);
         return Close();
     }
     if (name == "DetailBtn") {

@@ -42,8 +42,6 @@ public:
 
     /// The longest chat line and notice, in UTF-16 units.
     static constexpr int kLineLength = 80;
-    /// The board keeps the newest lines only, so that a long chat costs no more than a screenful of pages.
-    static constexpr int kKeptLines = 100;
     /// From this height on the board scrolls.
     static constexpr float kBoardViewHeight = 560;
 
@@ -62,7 +60,7 @@ public:
     void UpdateTime();
     void UpdateBossAP();
     void UpdateEventBossUI();
-    void callBackStartGuildNewBossBattle(bool isYes);
+    void callBackStartGuildNewBossBattle(Node& box, Button& button);
     void RequestTab(Tab tab);
     void UpdateTab(Tab tab);
     void UpdateTab() { UpdateTab(_tab); }
@@ -143,14 +141,6 @@ private:
     int _prevSeconds = -1;
     Handle<Button> _noticeBtn;
     Handle<Node> _curEmblem;
-    // What the once-a-second refresh last wrote, so that it rewrites nothing while nothing changes.
-    struct AttendShown {
-        int count = -1, member = -1;
-        bool isCollected = false;
-        int tenthsLeft = -2;
-        bool operator==(const AttendShown&) const = default;
-    };
-    AttendShown _attendShown;
     Handle<Label> _attendLabel;
     Handle<Label> _attendLeftLabel;
     Handle<Node> _attendBtn;
