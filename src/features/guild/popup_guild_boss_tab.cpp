@@ -168,7 +168,7 @@ void PopupGuild::DrawRage(const GetGuildTabNewBossPramOutPutData& boss, const De
     const int need = schedule._minSummonRage;
     rage.SetText("MyPoint", Format(BossText(kTextMyRage), _newBossUserMyRage,
                                    RageShare(_newBossUserMyRage, _newBossScheduleRage, need)));
-    const bool isReached = need > 0 && _newBossScheduleRage >= need;
+    const bool isReached = _newBossScheduleRage >= need;
     rage.SetText("SumPoint",
                  Format(BossText(isReached ? kTextRageReached : kTextRageGathering), _newBossScheduleRage, need));
     // A schedule that needs no rage has no gauge to fill.
@@ -219,8 +219,8 @@ void PopupGuild::UpdateBossAP() {
     const int points = account._newBossAP();
     _ap->SetText(ToString(points));
     if (points < Tables().GameConfigInt("tryPointLimit")) {
-        const std::int64_t seconds = ToInt64(account._newBossAPRemainTime().TotalSeconds());
-        _apTime->SetText(Format(BossText(kTextHoursMinutes), seconds / 60, seconds % 60));
+        const TimeSpan left = account._newBossAPRemainTime();
+        _apTime->SetText(Format(BossText(kTextHoursMinutes), left.Minutes(), left.Seconds()));
     } else {
         _apTime->SetText(BossText(kTextApFull));
     }
@@ -252,8 +252,9 @@ void PopupGuild::UpdateEventBossUI() {
     SetText("Boss/TimeLabal", Format(BossText(text), amount));
 }
 
-void PopupGuild::callBackStartGuildNewBossBattle(bool isYes) {
-    if (isYes) SendRequest<WWWStartGuildNewBossBattle>();
+void PopupGuild::callBackStartGuildNewBossBattle(Node& box, Button& button) {
+    if (button.Name() == "Yes") SendRequest<WWWStartGuildNewBossBattle>(&button);
+    MsgBox::Instance().Close(box);
 }
 
 void PopupGuild::BossMessage(Button& button) {
@@ -261,7 +262,9 @@ void PopupGuild::BossMessage(Button& button) {
     const State state = Boss()._state;
     if (name == "TryBtn" && state == State::Explore) {
         if (IsOfficer(_position) && _newBossScheduleRage >= Boss()._rageMin) {
-            MsgBox::Ask(kTextStartAsk, WhileAlive([this] { callBackStartGuildNewBossBattle(true); }));
+            MsgBox::Instance().Show(
+                MsgBox::MSGBOXTYPE::MsgBox_Two, kTextStartAsk,
+                WhileAlive([this](Node& box, Button& yes) { callBackStartGuildNewBossBattle(box, yes); }));
             return;
         }
         MsgBox::Tell(kTextNotOfficerOrRage);

@@ -93,7 +93,7 @@ std::optional<std::pair<WeaponState, std::string>> PopupGuild::RaidWeaponState(c
 }
 
 void PopupGuild::UpdateRaidBossTab() {
-    if (_tab == Tab::raid || _tab == Tab::none) OpenRaidBoss();
+    if (_tab == Tab::raid) OpenRaidBoss();
 }
 
 void PopupGuild::OpenRaidBoss() {
@@ -287,8 +287,6 @@ void PopupGuild::PressWeapon(int subGroupId) {
     }
     if (isActive(WeaponState::Fire)) {
         if (!IsOfficer(_position)) return ToastTop(kTextNotOfficer);
-        // A weapon without a maximum never shows as complete; one that does is refused here all the same.
-        if (weapon->_maxConstructPoint < 1) return;
         _fireWeapon = {weapon->_raidScheduleIdx, weapon->_raidSubGroupId};
         const auto row = weapon->GetDesignRaid();
         MsgBox::Ask(Format(RaidText(kTextFireAsk), row ? RaidText(row->_name) : std::string(),
