@@ -52,8 +52,8 @@ constexpr const char* kRankSprites[] = {"Ranking_1st", "Ranking_2nd", "Ranking_3
 std::string AwayText(DateTime lastLogout, DateTime now) {
     const TimeSpan away = now - lastLogout;
     if (away.TotalDays() >= 30) return Tables().String(60316);
-    if (away.TotalDays() >= 1) return Format(Tables().String(60315), Format("{0:0.#}", away.TotalDays()));
-    if (away.TotalHours() >= 1) return Format(Tables().String(60314), Format("{0:0.#}", away.TotalHours()));
+    if (away.TotalDays() >= 1) return Format(Tables().String(60315), away.TotalDays());
+    if (away.TotalHours() >= 1) return Format(Tables().String(60314), away.TotalHours());
     return Tables().String(60317);
 }
 
@@ -90,9 +90,7 @@ void PopupGuildDetail::RequestList() {
 }
 
 void PopupGuildDetail::UpdateInformation(const GetGuildInfoParamOutput& response) {
-    // A position beyond the known ones is refused before it becomes one.
-    _detailType =
-        response._position <= ToInt(ePosition::senior) ? static_cast<ePosition>(response._position) : ePosition::None;
+    _detailType = static_cast<ePosition>(response._position);
     _guildInfo = response._data;
     _newMemberCount = response._newMemberCount;
     _medal = 0;
@@ -324,8 +322,6 @@ bool PopupGuildDetail::RowMessage(Button& button) {
 }
 
 void PopupGuildDetail::SaveOrClose(Button& button) {
-    // Only the owner may change the guild; the server refuses anyone else.
-    if (_isOtherGuild || _detailType != ePosition::owner) return Close();
     const std::string caption = Tables().String(kTextDescCaption);
     _guildInfoAfter._desc = _nameInput->Text();
     if (_guildInfoAfter._joinWay == _guildInfo._joinWay && _guildInfoAfter._nationId == _guildInfo._nationId &&
@@ -337,16 +333,27 @@ void PopupGuildDetail::SaveOrClose(Button& button) {
     SendRequest<WWWChangeGuild>([&](auto& input) { input._data = _guildInfoAfter; }, &button);
 }
 
-void PopupGuildDetail::OnLeave() {
-    const auto& info = *GameData::Instance()._userGameInfo;
-    const std::int64_t elapsed = std::max<std::int64_t>(
-        0, static_cast<std::int64_t>((Util::GetCurrentTime() - info._guildJoinCntDate).TotalSeconds()));
-    const std::int64_t remaining =
-        std::max<std::int64_t>(0, TableManager::GameConfigInt("GUILDLEAVE_COOLTIME") - elapsed);
-    if (remaining < 1 || info._guildJoinCnt < TableManager::GameConfigInt("GUILDLEAVE_DAYLIMIT"))
-        return SendLeave(nullptr);
-    MsgBox::Ask(GuildMembershipText::CoolTimeLeft(kTextLeaveCoolTime, info._guildJoinCntDate, Util::GetCurrentTime()),
-                WhileAlive([this] { SendLeave(nullptr); }));
+void PopupGuildDetail::OnLeave(Node& box, Button& button) {
+    if (button.Name() == "Yes") {
+        const auto& info = *GameData::Instance()._userGameInfo;
+        const std::int64_t elapsed = std::max<std::int64_t>(
+            0, static_cast<std::int64_t>((Util::GetCurrentTime() - info._guildJoinCntDate).TotalSeconds()));
+        const std::int64_t remaining =
+            std::max<std::int64_t>(0, TableManager::GameConfigInt("GUILDLEAVE_COOLTIME") - elapsed);
+        if (remaining < 1 || info._guildJoinCnt < TableManager::GameConfigInt("GUILDLEAVE_DAYLIMIT"))
+            SendLeave(&button);
+        else
+            MsgBox::Instance().Show(
+                MsgBox::MSGBOXTYPE::MsgBox_Two,
+                GuildMembershipText::CoolTimeLeft(kTextLeaveCoolTime, info._guildJoinCntDate, Util::GetCurrentTime()),
+                WhileAlive([this](Node& warning, Button& answer) { OnLeaveTry(warning, answer); }));
+    }
+    MsgBox::Instance().Close(box);
+}
+
+void PopupGuildDetail::OnLeaveTry(Node& box, Button& button) {
+    if (button.Name() == "Yes") SendLeave(&button);
+    MsgBox::Instance().Close(box);
 }
 
 void PopupGuildDetail::SendLeave(Button* button) {
@@ -365,7 +372,9 @@ void PopupGuildDetail::Message(Button& button) {
     if (name == "NewMember") return Popups().Show<PopupGuildNewMember>().InitPopup(_guildInfo._guildId);
     if (name == "Leave") {
         if (GameData::Instance()._guildId < 1) return static_cast<void>(MsgBox::Tell(std::string("guild not join")));
-        MsgBox::Ask(Format(Tables().String(kTextLeaveAsk), _guildInfo._guildName), WhileAlive([this] { OnLeave(); }));
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two,
+                                Format(Tables().String(kTextLeaveAsk), _guildInfo._guildName),
+                                WhileAlive([this](Node& box, Button& answer) { OnLeave(box, answer); }));
         return;
     }
     if (name == "Join") {

@@ -38,7 +38,8 @@ private:
     void UpdateDetailType();
     void OnChange();
     void SaveOrClose(Button& button);
-    void OnLeave();
+    void OnLeave(Node& box, Button& button);
+    void OnLeaveTry(Node& box, Button& button);
     void SendLeave(Button* button);
     bool RowMessage(Button& button);
     const GetGuildMemberPramOutPutData* FindMember(int userId) const;

@@ -1,6 +1,7 @@
 #include "features/guild/popup_guild_new_member.h"
 
-#include "features/friends/leader_card.h"
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
@@ -29,7 +30,8 @@ void PopupGuildNewMember::UpdateList(const GetGuildNewMemberListParamOutput& res
         rowNode.SetName(ToString(applicant._userId));
         View view(rowNode);
         view.SetText("Name", applicant._userName);
-        view.SetText("Honor", LeaderCard::HonorName(applicant._honor));
+        const auto honor = Tables().GetDesignHonorByPoint(applicant._honor);
+        view.SetText("Honor", honor ? Tables().String(honor->_name) : std::string());
     }
     if (_dataList.Count() > 1) grid.Get<Grid>().Reposition();
     ScrollView& scroll = Find<ScrollView>("ScrollView");

@@ -6,6 +6,7 @@
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild_create.h"
 #include "features/guild/popup_guild_detail.h"
+#include "features/guild/popup_guild_ranking.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/input.h"
@@ -88,5 +89,5 @@ void PopupGuildSearch::Message(Button& button) {
         Popups().Show<PopupGuildDetail>().InitPopup(guildId, false);
         return;
     }
-    if (name == "RankingBtn") Popups().Show(PopupType::GuildRanking);
+    if (name == "RankingBtn") Popups().Show<PopupGuildRanking>().InitPopup(0);
 }

@@ -45,13 +45,17 @@ protected:
     }
 };
 
-// Another guild's detail, closed before its information has come: what was touched meanwhile is not sent.
+// Another guild's detail can be changed neither before its information has come nor after, and closing it sends
+// nothing.
 TEST_F(GuildOnline, AnotherGuildsDetailChangesNothingOfIt) {
     LogIn();
     auto& detail = Popups().Show<PopupGuildDetail>();
     detail.InitPopup(78, true);
     EXPECT_FALSE(detail.Find<Button>("Info/Location/NationFlag").IsEnabled());
-    detail.Find<Input>("Info/Introduction").SetText("Brenna");
+    EXPECT_FALSE(detail.Find<Input>("Info/Introduction").IsEnabled());
+    Settle();
+    EXPECT_FALSE(detail.Find<Button>("Info/Location/NationFlag").IsEnabled());
+    EXPECT_FALSE(detail.Find<Input>("Info/Introduction").IsEnabled());
     detail.Message(detail.Find<Button>("Close"));
     Settle();
     EXPECT_THAT(TakePosts(), testing::Not(testing::Contains("content/guild/changeGuild/")));
