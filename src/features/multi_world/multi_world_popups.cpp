@@ -120,8 +120,11 @@ void PopupMultiWorldHeal::Message(Button& button) {
 
 void PopupMultiWorldBuff::InitPopup(const Shared<DesignMultiWorldGroupData>& group) {
     _designMultiWorldGroup = group;
-    const auto first = group ? Tables().GetLevel1Skill(group->_buffSkillType) : nullptr;
-    const int itemId = first && !first->_needItemTypeList.empty() ? first->_needItemTypeList[0] : 0;
+    // The price item is the current level's; before the first purchase there is none, and level 1 stands in.
+    const auto data = group ? MultiWorldManager::Instance().GetMultiWorld(group->_id) : nullptr;
+    auto current = data ? data->GetBuffSkill() : nullptr;
+    if (!current && group) current = Tables().GetLevel1Skill(group->_buffSkillType);
+    const int itemId = current && !current->_needItemTypeList.empty() ? current->_needItemTypeList[0] : 0;
     ShowItemIcon(GetNode(), "Coin", itemId);
     ShowItemIcon(GetNode(), "Info/Next/CostCount/CostCoin", itemId);
     UpdateState();
