@@ -69,7 +69,10 @@ void LibraryScene::ExitScene() {
 }
 
 bool LibraryScene::AndroidBackButton() {
-    if (_globalMenu) LeaveForWorld();
+    if (!_globalMenu) return true;
+    GameData::Instance()._otherWorldID = 0;
+    // The menu's "Close", which waits like every menu button until the arrival's effects have played.
+    if (_effectList.empty()) LeaveForWorld();
     return true;
 }
 
