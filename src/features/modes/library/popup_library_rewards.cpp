@@ -3,6 +3,9 @@
 #include "app/scene_director.h"
 #include "design/feature/modes/design_library.h"
 #include "design/table_manager.h"
+#include "features/modes/dimension/dimension_tower_scene.h"
+#include "features/modes/fragment/dimension_fragment_scene.h"
+#include "features/modes/library/library_scene.h"
 #include "features/modes/library_manager.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/cards/cards.h"
@@ -47,7 +50,10 @@ void PopupLibraryRewardGet::InitPopup(bool isFirst) {
 
 void PopupLibraryRewardGet::Message(Button& button) {
     if (button.Name() != "No" && button.Name() != "Close") return;
-    // Only a mode scene has a queue of effects to go on with.
-    if (SceneBase* scene = SceneDirector::GetCurScene()) scene->NextShowEffect();
+    // Only the tower, the fragment world and the library go on with their queues; the world map, where the
+    // entrance takes a treasure, keeps its own.
+    if (auto* tower = SceneDirector::GetCurScene<DimensionTowerScene>()) tower->NextShowEffect();
+    if (auto* fragment = SceneDirector::GetCurScene<DimensionFragmentScene>()) fragment->NextShowEffect();
+    if (auto* library = SceneDirector::GetCurScene<LibraryScene>()) library->NextShowEffect();
     Close();
 }
