@@ -147,9 +147,8 @@ void PopupLibraryEntrance_Stage::MoveOpen() {
     if (_designLibraryStageClear) {
         Node* slot = FindSlot(cleared);
         if (!slot) return;
+        // The pages wait to be drawn until the clear has played.
         Util::MoveScrollView(*_scrollView, *slot, cleared > 1, true);
-        // The page just won shows what it was until its clear has played; the others wait for the test.
-        if (LibraryStage* page = FormOf(slot, "on")) page->StageTrigger(true);
         return;
     }
     if (!_designLibraryStage) return;
