@@ -20,6 +20,7 @@ using OptionType = Option::OptionType;
 /// The popup, with the saving that its start does and the arena's popups call.
 class PartyPopup : public PopupBattle {
 public:
+    using PopupBattle::OnPartySlotModify;
     using PopupBattle::SaveParty;
     List<std::int64_t> Party() const {
         return _selectList.Map([](const auto& unit) { return unit->_idx; });
@@ -96,7 +97,8 @@ TEST_F(PartyPopupTest, SwitchingSlotsKeepsAnEditAndForgetsTheFriendsWhoJoinedIt)
 
     JoinFriend(9001, 1);
     EXPECT_EQ(popup.Party(), (List<std::int64_t>{1, 0})) << "a friend's unit has index 0";
-    EXPECT_TRUE(popup.IsPartySlotModify());
+    EXPECT_FALSE(popup.IsPartySlotModify()) << "a friend who joins is no edit of the slot";
+    popup.OnPartySlotModify();  // As a card taken out of the party marks it.
     popup.SaveParty();
     EXPECT_EQ(Setting("BattleBaseCharList_0"), "1") << "the friend is not stored";
 
@@ -108,6 +110,7 @@ TEST_F(PartyPopupTest, SwitchingSlotsKeepsAnEditAndForgetsTheFriendsWhoJoinedIt)
 
     Press(popup, "PartySave/1/Off");
     JoinFriend(9002, 1);
+    popup.OnPartySlotModify();  // As a card taken out of the party marks it.
     Press(popup, "PartySave/2/Off");
     EXPECT_EQ(FriendsManager::Instance().GetFriendsBattleCount(), 0);
     EXPECT_TRUE(popup.IsPartySlotModify()) << "the edit before the switch is still to be saved";

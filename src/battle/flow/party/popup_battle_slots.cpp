@@ -180,7 +180,6 @@ void PopupBattle::SaveBattleSkip() {
 void PopupBattle::AddFriendsObject(const Shared<LeaderObject>& leader) {
     if (const auto unit = leader ? leader->_data() : nullptr) _selectList.Add(unit);
     UpdateCharacterList();
-    OnPartySlotModify();
 }
 
 bool PopupBattle::isFriendsJoin(BattleType battleType, int dungeonId, int monsterId) {
