@@ -119,7 +119,7 @@ void WWWAgitFacilityBuildSupport::Send(const AgitFacilityPramOutPutData& facilit
 }
 
 void WWWAgitFacilityBuildSupport::OnSuccess() {
-    GuildAgitScene::Hall()._data->_point = _outputParam._agitPoint;
+    StorePoints();
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     for (const PopupType open :
          {PopupType::GuildAgitFacilityCharacter, PopupType::ItemInfo, PopupType::GuildFacilityMaterialSupport})
@@ -132,11 +132,13 @@ void WWWAgitFacilityBuildSupport::OnSuccess() {
 }
 
 bool WWWAgitFacilityBuildSupport::OnFailure(STATE result) {
-    // A refused support leaves the hall's points alone: the answer's would be 0.
+    StorePoints();
     const bool isChanged =
         result == STATE::STATE_AGIT_FACILITY_UPDATE || result == STATE::STATE_AGIT_FACILITY_LIST_UPDATE;
     return isChanged && ShowHallChanged();
 }
+
+void WWWAgitFacilityBuildSupport::StorePoints() { GuildAgitScene::Hall()._data->_point = _outputParam._agitPoint; }
 
 void WWWAgitFacilityDestroy::Send(const AgitFacilityPramOutPutData& facility) {
     SendRequest<WWWAgitFacilityDestroy>([&](auto& input) {

@@ -40,6 +40,8 @@ public:
                      const std::function<void(AgitFacilityBuildSupportParamInput&)>& support);
 
 private:
+    /// The hall's points come with any result.
+    void StorePoints();
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
 };

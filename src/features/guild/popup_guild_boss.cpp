@@ -188,7 +188,7 @@ void PopupGuildBossCurrentReward::InitPopup(int schedule, int lv, int rage, int 
     const auto rewards = RewardRowOf(schedule);
     if (!rewards) return Close();
     ItemCardToolTip& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
-    FillText("GuideRoot/MyPoint", attack);
+    SetText("GuideRoot/MyPoint", Format(Text(kTextMyDamage), attack));
     const DesignGuildBossRewardData::PoolByItem kNoRows;
     const DesignGuildBossRewardData::PoolByItem* pools[] = {&rewards->_guildRewards,
                                                             &rewards->_battleBonuss,
