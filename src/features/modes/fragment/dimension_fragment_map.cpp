@@ -18,6 +18,7 @@
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
+#include "platform/widgets/layout.h"
 #include "state/artifact_production.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -186,8 +187,10 @@ void CompDimensionFragmentTile::MakeRewardItemIcon(int itemId) {
 
 Node& CompDimensionFragmentTile::ArtifactCard() {
     if (!_artifactCard) {
-        Log::Normal(Format("CompDimensionFragmentTile.UpdateArtifact - {0}, {1}", _stage, true));
-        Node& card = Instantiate("Prefab/Object/Prefab_ArtifactCard", &GetNode());
+        constexpr std::string_view kCardTemplate = "Prefab/Object/Prefab_ArtifactCard";
+        const bool isMissing = !FindAsset<Layout>(kCardTemplate);
+        Log::Normal(Format("CompDimensionFragmentTile.UpdateArtifact - {0}, {1}", _stage, isMissing));
+        Node& card = Instantiate(kCardTemplate, &GetNode());
         card.SetName("ArtifactCardObj");
         Button::RouteAll(card, this, &CompDimensionFragmentTile::Message);
         _artifactCard = card;
