@@ -118,14 +118,7 @@ void WWWCreateCity::OnSuccess() {
         inventory.SetRegistration(registration);
     }
     registration->_registrationData->_characterList = out._registrationData->_characterList;
-    Popups().Close(PopupType::Lock, PopupAnimation::None);
     SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
-}
-
-bool WWWCreateCity::OnFailure(STATE) {
-    // The chooser stays locked while the city is founded, so that a second press cannot found it twice.
-    Popups().Close(PopupType::Lock, PopupAnimation::None);
-    return false;
 }
 
 void WWWGetTile::Req() {

@@ -72,7 +72,6 @@ public:
 
 private:
     void OnSuccess() override;
-    bool OnFailure(STATE result) override;
 };
 
 /// The tiles of the city being entered.

@@ -90,8 +90,7 @@ void CompOtherWorld::GoOtherWorld() {
         input._cityId = _designOtherWorld->_cityID;
         input._worldId = static_cast<int>(_designOtherWorld->_id);
     });
-    // Until the answer or its failure, so that a second press cannot found the city twice.
-    Popups().Show<PopupLock>().InitPopup(0);
+    Popups().Show<PopupLock>().InitPopup(0.2f);
 }
 
 void CompOtherWorld::Message(Button& button) {
