@@ -100,10 +100,14 @@ void CaughtMonsters::OfferSale() const {
     Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::monsterSell, price, kMonsterSaleCurrency);
 }
 
-void CaughtMonsters::Sell(std::function<void()> then) const {
-    CheckDeleteObject::Check(_monsterDatas, {}, [indexes = _monsterIdxs, then = std::move(then)](bool isConfirmed) {
-        if (!isConfirmed) return;
-        SendRequest<WWWSellMonster>([&](auto& input) { input._listData = indexes; });
-        then();
-    });
+void CaughtMonsters::Sell(std::function<void()> then, std::function<void()> afterEither) const {
+    CheckDeleteObject::Check(
+        _monsterDatas, {},
+        [indexes = _monsterIdxs, then = std::move(then), afterEither = std::move(afterEither)](bool isConfirmed) {
+            if (isConfirmed) {
+                SendRequest<WWWSellMonster>([&](auto& input) { input._listData = indexes; });
+                then();
+            }
+            if (afterEither) afterEither();
+        });
 }

@@ -31,6 +31,6 @@ struct CaughtMonsters {
     void Show(Grid& grid);
     /// The buy-sell popup with the price of the held ones; a toast when none is held.
     void OfferSale() const;
-    /// The give-up check; once confirmed the monsters are sold, and `then` runs.
-    void Sell(std::function<void()> then) const;
+    /// The give-up check; once confirmed the monsters are sold, and `then` runs. `afterEither` runs on either answer.
+    void Sell(std::function<void()> then, std::function<void()> afterEither = {}) const;
 };

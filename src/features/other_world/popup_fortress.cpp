@@ -144,22 +144,29 @@ void PopupFortress::Fight() {
 }
 
 void PopupFortress::AskAbandon() {
-    MsgBox::Ask(kTextAbandon, WhileAlive([this] { Abandon(); }));
+    MsgBox::Instance().Show(
+        MsgBox::MSGBOXTYPE::MsgBox_Two, kTextAbandon,
+        [yes = WhileAlive([this](Button& button) { Abandon(button); })](Node& box, Button& button) mutable {
+            if (button.Name() == "Yes") yes(button);
+            MsgBox::Instance().Close(box);
+        });
 }
 
-void PopupFortress::Abandon() {
-    if (!Inventory::Instance().GetFortress(_fortIdx)) return;
+void PopupFortress::Abandon(Button& yes) {
+    // The popup stays open: the reply closes it, and a fortress whose time ran out simply leaves the holdings.
     const auto fortress = LiveFortress();
-    if (!fortress) return Close();
+    if (!fortress) return;
     _fortId = fortress->_fortId;
-    SendRequest<WWWCancelFortress>([&](auto& input) {
-        input._worldId = fortress->_worldId;
-        input._cityId = fortress->_cityId;
-        input._tileIdx = fortress->_tileIdx;
-        input._tileId = fortress->_tileId;
-        input._fortressIdx = fortress->_fortIdx;
-        input._fortressId = fortress->_fortId;
-    });
+    SendRequest<WWWCancelFortress>(
+        [&](auto& input) {
+            input._worldId = fortress->_worldId;
+            input._cityId = fortress->_cityId;
+            input._tileIdx = fortress->_tileIdx;
+            input._tileId = fortress->_tileId;
+            input._fortressIdx = fortress->_fortIdx;
+            input._fortressId = fortress->_fortId;
+        },
+        &yes);
 }
 
 void PopupFortress::OfferSiege() {

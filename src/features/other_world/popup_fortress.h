@@ -25,7 +25,7 @@ private:
     int SiegeBuff() const;
     void Fight();
     void AskAbandon();
-    void Abandon();
+    void Abandon(Button& yes);
     void OfferSiege();
     void BuySiege(Button& ok, std::int64_t price);
     /// The held record, or none once it has gone or its time is up; an expired one is dropped.

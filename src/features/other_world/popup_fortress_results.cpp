@@ -110,8 +110,8 @@ void PopupOtherFortAllSkipReward::Message(Button& button) {
 
 void PopupOtherFortAllSkipReward::OnSell() {
     _caught.Sell(WhileAlive([this] {
-        GameData::Instance()._fortressGetMonsterList.clear();
-        OtherWorldScene::IfCurrent(&OtherWorldScene::NextShowEffect);
-        CloseNow();
-    }));
+                     OtherWorldScene::IfCurrent(&OtherWorldScene::NextShowEffect);
+                     CloseNow();
+                 }),
+                 [] { GameData::Instance()._fortressGetMonsterList.clear(); });
 }

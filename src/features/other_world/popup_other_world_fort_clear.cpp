@@ -175,7 +175,12 @@ void PopupOtherWorldFortClear::Dissipate() {
     if (!row || !_getOtherTownParam) return;
     const int need = row->_clearItemValue;
     if (Inventory::Instance().GetSweepTicketCount() < need) return OfferTickets(need);
-    MsgBox::Ask(Format(Tables().String(kTextSpendTickets), need), WhileAlive([this] { Send(true, nullptr); }));
+    MsgBox::Instance().Show(
+        MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(kTextSpendTickets), need),
+        [yes = WhileAlive([this](Button& pressed) { Send(true, &pressed); })](Node& box, Button& pressed) mutable {
+            if (pressed.Name() == "Yes") yes(pressed);
+            MsgBox::Instance().Close(box);
+        });
 }
 
 void PopupOtherWorldFortClear::Send(bool useTicket, Button* button) {
@@ -343,7 +348,15 @@ void PopupOtherFortAbandon::Abandon() {
         _reqFortList.Add(fortress->_fortIdx);
         hasNew = hasNew || GameData::Instance().GetFortressNew(fortress->_fortIdx);
     }
-    if (hasNew) return void(MsgBox::Ask(kTextNewAmongThem, WhileAlive([this] { RequestAbandon(nullptr); })));
+    if (hasNew) {
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextNewAmongThem,
+                                [yes = WhileAlive([this](Button& pressed) { RequestAbandon(&pressed); })](
+                                    Node& box, Button& pressed) mutable {
+                                    if (pressed.Name() == "Yes") yes(pressed);
+                                    MsgBox::Instance().Close(box);
+                                });
+        return;
+    }
     RequestAbandon(&Find<Button>("OK"));
 }
 
