@@ -210,7 +210,7 @@ void PopupCharacterInfo::UpdateCharacterInfo(std::int64_t deleteIdx) {
 
     ShowSellIcon(*hero);
     FillText("Info/TopLabel/Name", hero->_level, Tables().String(design->_name));
-    SetText("Info/TopLabel/Grade", Format("{0}{1}[-]", grade->_nameLabel, Tables().String(grade->_name)));
+    SetText("Info/TopLabel/Grade", Tables().String(grade->_name));
     SetText("Info/TopLabel/Job", Tables().String(job->_name));
     SetText("Info/TopLabel/Enchant2Label", Format(Tables().String(kTextEnchantLevel), hero->_enchantLevel));
     ShowStats(*hero);
