@@ -76,7 +76,8 @@ List<std::int64_t> TownHeroesWithout(const TownState& town, std::int64_t leaving
 
 bool IsInTown(const TownState& town, std::int64_t idx) { return idx > 0 && TownHeroesWithout(town, 0).Contains(idx); }
 
-/// A request that tells the player, once it has succeeded, that the hero has come back from a place.
+/// A request that tells the player, once it has succeeded, that the hero has come back from a place. Told before the
+/// answer, a recall that fails would be reported as done.
 template <class T, class Fill>
 void SendAndToastOnSuccess(Fill fill, Button* button, std::string placeName) {
     T& www = WebConnector::Instance().Add<T>(button);
@@ -202,7 +203,8 @@ void PopupCharacterInfo::Recall(Button& button) {
     if (const auto essence = inventory.getCharacterEssence(idx); essence && essence->_idx != 0)
         return RecallFromEssence(*hero, button);
     if (const auto camp = inventory.getCharacterCamp(idx); camp && camp->_campIdx != 0) {
-        // The camp's own list changes only with the answer.
+        // The camp's own list changes only with the answer: a failed request would otherwise leave it without a hero
+        // the server still counts there.
         List<std::int64_t> heroes = camp->_characterIdxs;
         heroes.RemoveIf([&](std::int64_t each) { return each == idx; });
         const auto area = inventory.GetWorld(camp->_worldId);
@@ -298,7 +300,7 @@ void PopupCharacterInfo::moveUrl(std::string_view url) {
         if (facility->_type == 8) return Popups().Show<PopupAlchemy>().InitPopup(id);
         return Popups().Show<PopupFacility>().InitPopup(id, 0, 0);
     }
-    case 7: return SendRequest<WWWGetPvpMyRank>([](auto& input) {}, nullptr);
+    case 7: return RequestArenaPopup();
     case 8: {
         _isEssenceChange = false;
         WWWGetEssence& www = WebConnector::Instance().Add<WWWGetEssence>();

@@ -94,7 +94,7 @@ void PopupCharacterPromotion::UpdateCharacterInfo() {
     const auto write = [&](int nameId, std::int64_t gain, int detailId, std::int64_t d1, std::int64_t d2,
                            std::int64_t d3) {
         info.SetText("StatLabel", Tables().String(nameId));
-        info.SetText("StatLabel/Stat", Format(Tables().String(kTextStatGain), Format("{0:N0}", gain)));
+        info.SetText("StatLabel/Stat", Format(Tables().String(kTextStatGain), gain));
         info.SetText("StatDetail/Label", Format(Tables().String(detailId), d1, d2, d3));
     };
     switch (b.getDesignCharacterJob()->_type) {
