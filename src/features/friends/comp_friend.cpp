@@ -111,8 +111,14 @@ void CompFriend::Message(Button& button) {
         if (!friends.CheckDailyDeletedCount()) {
             return ToastCenter(Format(Tables().String(kTextNoMorePartings), Tables().GameConfig("FRIEND_MAXDELETE")));
         }
-        return void(MsgBox::Ask(Format(Tables().String(kTextAskParting), _leaderInfo._userName),
-                                WhileAlive([this] { callBackDelete(); })));
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two,
+                                Format(Tables().String(kTextAskParting), _leaderInfo._userName),
+                                [yes = WhileAlive([this](Button& pressed) { callBackDelete(pressed); })](
+                                    Node& box, Button& pressed) mutable {
+                                    if (pressed.Name() == "Yes") yes(pressed);
+                                    MsgBox::Instance().Close(box);
+                                });
+        return;
     }
     if (name == "Accept") {
         if (friends.GetFriendsList(FriendsType::normal).Count() >= FriendsManager::GetFriendCapacity()) {
@@ -155,7 +161,7 @@ void CompFriend::SelectBattle(Button& button) {
         &button);
 }
 
-void CompFriend::callBackDelete() {
+void CompFriend::callBackDelete(Button& yes) {
     const int userId = _leaderInfo._userId;
-    SendRequest<WWWDeleteFriends>([&](auto& input) { input._otherUserId = userId; });
+    SendRequest<WWWDeleteFriends>([&](auto& input) { input._otherUserId = userId; }, &yes);
 }

@@ -16,7 +16,7 @@ public:
     const LeaderInfo& Leader() const { return _leaderInfo; }
 
 private:
-    void callBackDelete();
+    void callBackDelete(Button& yes);
     void SelectBattle(Button& button);
     void ShowSummary(View part, const std::string& name, int titleId, int honorPoint, DateTime changeTime,
                      int rankPoint, std::int64_t income);
