@@ -59,7 +59,7 @@ void PopupGuildAgitEquipItemSupport::UpdateItemInfo(std::int64_t deleteIdx) {
     if (deleteIdx != 0 && _shown && _shown->_idx == deleteIdx) _shown = nullptr;
     ShowItemCard(Find("Info/PositionCard"), _shown, CardType::Item_Inventory_Selected,
                  &GetNode().GetOrAdd<ItemCardDropToolTip>());
-    ShowItemDetails(Find("Info"), _shown);
+    ShowItemDetails(Find("Info"), _shown, false);
 }
 
 void PopupGuildAgitEquipItemSupport::Confirm() {

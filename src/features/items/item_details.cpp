@@ -46,7 +46,7 @@ bool RefuseMagicForAccessory(const Item& item) {
     return true;
 }
 
-void ShowItemDetails(View info, const Shared<Item>& item) {
+void ShowItemDetails(View info, const Shared<Item>& item, bool withPreview) {
     info.Hide("TopLabel/SellInfo");
     info.Hide("TopLabel/AuctionInfo");
     Label& abilities = info.SetText("ItemDescInfo/Equip/Scrollview/Label", "");
@@ -63,10 +63,11 @@ void ShowItemDetails(View info, const Shared<Item>& item) {
     info.SetText("TopLabel/Grade/Label", Tables().String(grade->_name));
     info.SetText("TopLabel/MainType/Label", Tables().String(type->_mainLanguageId));
     info.SetText("TopLabel/SubType/Label", Tables().String(type->_subLanguageId));
-    abilities.SetText(ItemAbilityText(item));
+    abilities.SetText(withPreview ? ItemAbilityText(item) : Tables().GetEquipAbilityLanguage(item, false));
     info.GetNode().Find<ScrollView>("ItemDescInfo/Equip/Scrollview").ResetPosition();
     info.Show("TopLabel/SellInfo", design->_salePrice == 0);
+    // A ban of a kind without a note of its own keeps the note the label has.
+    info.Show("TopLabel/AuctionInfo", design->_banAuction != 0);
     const std::string restriction = AuctionRestriction(*item);
-    info.Show("TopLabel/AuctionInfo", !restriction.empty());
     if (!restriction.empty()) info.SetText("TopLabel/AuctionInfo/Label", restriction);
 }

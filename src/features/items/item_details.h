@@ -6,9 +6,9 @@
 /// The design type of equipment.
 constexpr int kEquipmentItemType = 1;
 
-/// Fills the detail pane of the item screens ("Items/Details"): names, kinds, abilities and the sale and auction
-/// notes. Empty for no item.
-void ShowItemDetails(View info, const Shared<Item>& item);
+/// Fills the detail pane of the item screens ("Items/Details"): names, kinds, abilities (with what the next enchant
+/// levels would add, unless `withPreview` is false) and the sale and auction notes. Empty for no item.
+void ShowItemDetails(View info, const Shared<Item>& item, bool withPreview = true);
 
 /// The abilities of an item, and what its next enchant levels would add.
 std::string ItemAbilityText(const Shared<Item>& item);
