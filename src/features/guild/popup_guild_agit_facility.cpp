@@ -203,9 +203,9 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
         SetText("LimitTime/LimitTimeLabel",
                 SpanText(_data->_timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextEndsWithinAMinute));
     }
-    if (now >= _dataSupport->_timeSupport) RefreshOnceTheWaitEnds();
     if (now > _dataSupport->_timeSupport.AddMinutes(kWaitOverAfterMinutes)) {
-        return void(SetText("CharacterSupport/Label", Tables().String(kTextWaitOver)));
+        SetText("CharacterSupport/Label", Tables().String(kTextWaitOver));
+        return RefreshOnceTheWaitIsOver();
     }
     const std::string wait =
         SpanText(_dataSupport->_timeSupport - now, kTextLeftHours, kTextLeftMinutes, kTextWaitUnderAMinute);
@@ -213,7 +213,7 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
     for (const auto& [section, kind] : kSections) SetText(Format("{0}Support/{0}Waiting/TimeLabel", section), wait);
 }
 
-void PopupGuildAgitFacility::RefreshOnceTheWaitEnds() {
+void PopupGuildAgitFacility::RefreshOnceTheWaitIsOver() {
     // A hero who still works keeps the waiting panels up after the wait, so asking every second would never stop.
     const bool isShowingWait = std::ranges::any_of(kSections, [&](const auto& section) {
         const Node* label = TryFind(Format("{0}Support/{0}Waiting/TimeLabel", section.first));

@@ -37,7 +37,7 @@ private:
     void UpdateSupportInfo();
     void UpdateSupportTime();
     bool IsWaiting() const;
-    void RefreshOnceTheWaitEnds();
+    void RefreshOnceTheWaitIsOver();
     void GoSupport(const std::string& section);
 
     Shared<DesignAgitFacilityData> _designAgitFacility;

@@ -96,10 +96,7 @@ void PopupGuildAgitFacilityShop::InitPopup(std::int16_t slot) {
     UpdateList();
 }
 
-void PopupGuildAgitFacilityShop::UpdateMoneyInfo() {
-    ShowMedals(_guildMedal);
-    if (_selectedId != 0) UpdateInformation();
-}
+void PopupGuildAgitFacilityShop::UpdateMoneyInfo() { ShowMedals(_guildMedal); }
 
 void PopupGuildAgitFacilityShop::UpdateList() {
     Node& grid = Find("NormalList/ScrollView/Grid");
@@ -235,12 +232,10 @@ void PopupGuildAgitLevelUp::Message(Button& button) {
     if (GuildAgitScene::Hall()._data->_point < _designNextTown->_needUpgradePoint) return ToastTop(kTextPointsShort);
     const int guildId = GuildAgitScene::Hall()._data->_guildId;
     const int townId = _designNextTown->_index;
-    SendRequest<WWWAgitExtend>(
-        [&](auto& input) {
-            input._guildId = guildId;
-            input._townId = townId;
-        },
-        &button);
+    SendRequest<WWWAgitExtend>([&](auto& input) {
+        input._guildId = guildId;
+        input._townId = townId;
+    });
 }
 
 // The office.

@@ -60,6 +60,7 @@ void PopupGuildFacilitySupportRanking::Request() {
     SupportRankingCache& cache = SupportCache();
     const int tab = TabAt(_curTab);
     if (cache._isUpdate[tab]) return UpdateList();
+    cache._isUpdate[tab] = true;
     _isUpdateBlock = true;
     const int week = _curTab == Tab::TabLastWeekRanking ? Util::getprevweekofyear() : Util::getweekofyear();
     SendRequest<WWWGetAgitFacilityBuildSupportRanking>([&](auto& input) { input._weekofyear = week; });
@@ -69,8 +70,6 @@ void PopupGuildFacilitySupportRanking::UpdateList(const HelperRows& ranking) {
     auto& held = SupportCache()._ranking[TabAt(_curTab)];
     if (!held) held = MakeShared<HelperRows>();
     *held = ranking;
-    // Marked only once its rows are kept, so that a week whose answer found no popup is asked for again.
-    SupportCache()._isUpdate[TabAt(_curTab)] = true;
     UpdateList();
     _isUpdateBlock = false;
 }
