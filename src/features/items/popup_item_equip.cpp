@@ -257,22 +257,9 @@ void PopupItemEquip::updateToServer() {
 
 void PopupItemEquip::RefeshItemEquip() {
     const auto owned = Inventory::Instance().GetCharacterDataOnlyOwner(_beforeCharacter->_idx);
-    if (!owned) return Close();
-    // Slots that the player left alone follow the hero as it is now; the player's own changes are kept and sent.
-    for (int slot = 0; slot < Character::kEquipmentSlotCount; ++slot) {
-        if (SameSlot(*_beforeCharacter->EquipmentSlot(slot), *_afterCharacter->EquipmentSlot(slot)))
-            _afterCharacter->EquipmentSlot(slot) = owned->EquipmentSlot(slot)->Copy();
-    }
-    const auto request = SendItemEquip(*owned, *_afterCharacter);
+    // What the player changed here is dropped: the popup opens anew over the hero as it is now.
     CloseNow();
-    if (!request) return Popups().Show<PopupItemEquip>().InitPopup(owned, 0);
-    auto& www = WebConnector::Instance().Add<WWWEquipCharacterItem>();
-    www._inputParam = *request;
-    www._callBack = [heroIdx = owned->_idx](WWWData&) {
-        if (const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(heroIdx))
-            Popups().Show<PopupItemEquip>().InitPopup(hero, 0);
-    };
-    www.Req();
+    Popups().Show<PopupItemEquip>().InitPopup(owned, 0);
 }
 
 void PopupItemEquip::MoveSetItem(const std::string& value) {

@@ -14,7 +14,7 @@ public:
     /// `accessorySlot` is 0 for the numbered slots, or 1 to 3 for the ring, the necklace and the earring.
     void InitPopup(const Shared<Character>& character, int accessorySlot);
     void Message(Button& button) override;
-    /// Opens anew over the hero as it is now; what the player changed is sent first.
+    /// Opens anew over the hero as it is now, without sending what the player changed here.
     void RefeshItemEquip();
     ItemList& getItemList() const { return *_listScript; }
 
