@@ -22,8 +22,7 @@ void WWWGetChatBlock::OnSuccess() { ChatManager::Instance().AddBlockUserList(_ou
 
 void WWWAddChatBlock::OnSuccess() {
     constexpr int kTextBlocked = 68116;
-    // An answer that names nobody has blocked nobody.
-    if (_outputParam._data._userId <= 0) return;
+    // An answer that names nobody blocks nobody, though the screens are refreshed and the toast shown all the same.
     ChatManager::Instance().AddBlockUser(_outputParam._data);
     RefreshBlocks();
     ToastTop(kTextBlocked);

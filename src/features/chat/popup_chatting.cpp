@@ -159,11 +159,11 @@ bool PopupChatting::IsOverChat(const LimitedSizeList<DateTime>& sends, DateTime 
 void PopupChatting::InputSubmit() {
     if (!_input || !_inputLabel) return;
     const std::string text = _input->Text();
+    _input->SetText("");
     if (text.empty()) return;
     const DateTime now = Util::GetCurrentTime();
-    // What was typed stays, to be sent a moment later.
+    // A line refused for coming too fast is gone: the player types it again.
     if (IsOverChat(_checkOverChat, now)) return ToastTop(kTextSendingTooFast);
-    _input->SetText("");
     for (const std::string& json : ChatFunc::Chat(text, _tab != ChatManager::kWorldTab)) {
         ChatManager::Instance().SendChat(json);
     }
