@@ -7,8 +7,10 @@
 #include "design/table_manager.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/common/popup_gear_filter.h"
+#include "ui/controls/label_widgets.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupItemChooseGet);
@@ -86,7 +88,8 @@ void PopupItemChooseGet::ShowInfo(int designId) {
     info.SetText("TopLabel/Grade/Label", grade ? Tables().String(grade->_name) : std::string());
     info.SetText("ItemDescInfo/MainType/Label", type ? Tables().String(type->_mainLanguageId) : std::string());
     info.SetText("ItemDescInfo/SubType/Label", type ? Tables().String(type->_subLanguageId) : std::string());
-    info.SetText("ItemDescInfo/Equip/Label", Tables().GetEquipAbilityLanguage(shown, false));
+    Label& abilities = info.SetText("ItemDescInfo/Equip/Label", Tables().GetEquipAbilityLanguage(shown, false));
+    TextLink::Add(abilities, &ItemCard::MoveSetItem);
     info.Show("ItemDescInfo/SellInfo", item->_salePrice == 0);
     const OrderedMap<int, int> auctionTexts{{1, 52555}, {2, 52607}, {3, 52608}};
     info.Show("ItemDescInfo/AuctionInfo", auctionTexts.Contains(item->_banAuction));

@@ -272,10 +272,11 @@ void PopupMonster::moveUrl(const std::string& url) {
     }
     if (kind == kEssenceLink) {
         _isEssenceChange = false;
-        return SendRequest<WWWGetEssence>([&](auto& input) {
-            input._idxList = {value};
-            input._openPopup = true;
-        });
+        WWWGetEssence& www = WebConnector::Instance().Add<WWWGetEssence>();
+        www._inputParam._idxList = {value};
+        www._inputParam._openPopup = true;
+        www.isCreateIndicator = true;
+        return www.Req();
     }
     if (kind == kCampLink) {
         const auto camp = inventory.GetWorldCamp(ToInt32(value));
@@ -308,7 +309,7 @@ void PopupMonster::Withdraw(Button& button) {
     if (const auto dungeon = inventory.getMonsterDungeon(monster->_idx)) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
         if (event && event->isEventTime(false)) return ToastCenter(kTextDungeonEvent);
-        // Told when the server has agreed, not when asked.
+        // Told when the server has agreed, not when asked: a refused withdrawal would otherwise read as done.
         return SendAndTellWithdrawn<WWWDeployDungeon>(
             [&](auto& input) {
                 input._dungeonIdx = dungeon->_idx;

@@ -68,8 +68,8 @@ void PopupMonsterChooseGet::ShowInfo(int designId) {
     }
     Node& anchor = Find("MonsterInfo/RigPosition");
     anchor.DestroyChildren();
-    ObjectRig::Create(anchor).Init(design._rigFolder, design._rigData, ObjectRig::Animation::victory,
-                                   Handle<Widget>(&Find<Widget>("MonsterInfo/Back")));
+    ObjectRig::Create(anchor).Init(design._rigFolder, design._rigData, design.GetRigSkinName(),
+                                   ObjectRig::Animation::victory, Handle<Widget>(&Find<Widget>("MonsterInfo/Back")));
     auto& toolTip = GetNode().GetOrAdd<SkillCardToolTip>();
     const auto holders = info.GetNode().Find("Skill/Grid").Children();
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
