@@ -339,7 +339,6 @@ void PopupEnchantSkill::SendAttachSpeicalSkill(Button& button) {
     www._inputParam._attackSkillIdPrev = Hero()->_specialSkillId;
     www._inputParam._fixSkillId = _selectSpecialSkillFix;
     _isSpecialSkillAttach = true;
-    // Any answer ends the wait, a refusal too, so that the popup never stays frozen.
     // A refusal ends the wait at once, so that the popup never stays frozen; a new skill ends it with its effect.
     www._callBack = WhileAlive([this](WWWData& answer) {
         if (answer.GetOutput()._result != WWWState::STATE_SUCCESS) _isSpecialSkillAttach = false;

@@ -138,7 +138,7 @@ void ShowTitleStats(View stat, const Character& hero) {
 /// a hero to give up, with five.
 void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* figure, bool isChooser) {
     const auto& design = *hero.getDesignData();
-    info.SetText("TopLabel/Name", Format("LV.{0} {1}", hero._level, Tables().String(design._name)));
+    info.SetText("TopLabel/Name", Format("LV.{0}. {1}", hero._level, Tables().String(design._name)));
     const auto job = hero.getDesignCharacterJob();
     info.SetText("TopLabel/Job", job ? Tables().String(job->_name) : "");
     Sprite& back = ShowHeroBackdrop(info, hero);
