@@ -109,11 +109,8 @@ bool RefusePromotion(const DesignItemData& item) {
     if (inventory.getCharacterCountGradeFilter(grade, jobType, 0) > 0) return false;
     if (inventory.GetCharacterCount() >= 1 && inventory.getNextGradeCharacterCount() > 0 && grade >= 1) {
         const auto row = Tables().GetDesignCharacterGrade(grade - 1);
-        std::string text = Format(Tables().String(kTextNoPromotableGrade), row ? Tables().String(row->_name) : "",
-                                  jobType >= 1 ? Tables().String(kTextJobType + jobType) : "");
-        // Without a job type the text has an empty word.
-        for (auto at = text.find("  "); at != std::string::npos; at = text.find("  ")) text.erase(at, 1);
-        ToastCenter(text);
+        ToastCenter(Format(Tables().String(kTextNoPromotableGrade), row ? Tables().String(row->_name) : "",
+                           jobType >= 1 ? Tables().String(kTextJobType + jobType) : ""));
     } else {
         ToastCenter(kTextNoPromotable);
     }
@@ -129,26 +126,6 @@ bool RefuseEnchant(const DesignItemData& item) {
                        row ? Tables().String(row->_name) : Tables().String(kTextAnyKind),
                        JobTypeText(jobType, kTextAnyKind)));
     return true;
-}
-
-/// The places in the bag that the plain items of a receipt take: each piece of equipment, and each other kind that the
-/// bag does not hold yet.
-int BagRoomFor(const List<Shared<Storage>>& list) {
-    constexpr int kEquipment = 1;
-    constexpr int kCurrencies = 99;
-    int room = 0;
-    List<int> newKinds;
-    for (const auto& entry : list) {
-        const auto design = Tables().GetDesignItem(entry->_itemId);
-        if (!design || design->isActive() || design->_type == kCurrencies) continue;
-        if (design->_type == kEquipment) {
-            room += entry->_count;
-        } else if (!newKinds.Contains(entry->_itemId) && Inventory::Instance().GetItemCount(entry->_itemId) == 0) {
-            newKinds.Add(entry->_itemId);
-            ++room;
-        }
-    }
-    return room;
 }
 
 }  // namespace
@@ -427,36 +404,22 @@ void PopupMail::UseEntry(const Shared<Storage>& entry, Button& button) {
 
 void PopupMail::checkRequest(const List<Shared<Storage>>& list, Button* button) {
     const GameData& account = GameData::Instance();
-    if (const int room = BagRoomFor(list); room > 0 && account.isItemFull(room)) return ToastCenter(kTextBagFull);
+    // The first entry that is used on receipt decides which holdings are looked at.
     for (const auto& entry : list) {
         const auto design = Tables().GetDesignItem(entry->_itemId);
         if (!design || !design->isActive()) continue;
-        // Room for what the whole list brings of the kind, not for the first entry alone.
-        const auto countOf = [&](std::initializer_list<Use> uses) {
-            int total = 0;
-            for (const auto& each : list) {
-                const auto row = Tables().GetDesignItem(each->_itemId);
-                if (row && std::find(uses.begin(), uses.end(), row->_useFunctionType) != uses.end())
-                    total += each->_count;
-            }
-            return total;
-        };
         switch (design->_useFunctionType) {
         case Use::character:
         case Use::gachaCharacter:
-            if (account.isCharacterFull(countOf({Use::character, Use::gachaCharacter})))
-                return ToastCenter(kTextRosterFull);
+            if (account.isCharacterFull(0)) return ToastCenter(kTextRosterFull);
             break;
         case Use::monster:
         case Use::gachaMonster:
-            if (account.isMonsterFull(countOf({Use::monster, Use::gachaMonster})))
-                return ToastCenter(kTextMonstersFull);
+            if (account.isMonsterFull(entry->_count)) return ToastCenter(kTextMonstersFull);
             break;
         case Use::randomItemSingleMail:
         case Use::randomItemSingleOpen:
-            if (account.isItemFull(countOf({Use::randomItemSingleMail, Use::randomItemSingleOpen}))) {
-                return ToastCenter(kTextBagFull);
-            }
+            if (account.isItemFull(entry->_count)) return ToastCenter(kTextBagFull);
             break;
         case Use::characterSkin:
             if (SkinManager::Instance().IsBuy(design->_useFunctionValue)) return;
