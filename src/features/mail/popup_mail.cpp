@@ -37,7 +37,6 @@ constexpr int kTextDays = 55508;
 constexpr int kTextHours = 55509;
 constexpr int kTextMinutes = 55510;
 constexpr int kTextNoExpiry = 55556;
-constexpr int kTextExpired = 9151001;
 constexpr int kTextReceive = 55511;
 constexpr int kTextWelcome = 55515;
 constexpr int kTextUse = 55516;
@@ -302,7 +301,6 @@ int PopupMail::ChangeGetMailButtonMsg(const DesignItemData* item) {
 std::string PopupMail::PeriodText(const Storage& entry, DateTime now) {
     if (entry._remainHour == 0) return Tables().String(kTextNoExpiry);
     const TimeSpan left = entry._createTime.AddHours(entry._remainHour) - now;
-    if (left.TotalMilliseconds() <= 0) return Tables().String(kTextExpired);
     const auto days = ToInt64(left.TotalDays());
     const int hours = left.Hours();
     const int minutes = left.Minutes();

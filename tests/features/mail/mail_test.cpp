@@ -36,14 +36,14 @@ DesignItemData Ticket(Use use, int value, List<int> conditions = {}) {
 
 using MailRules = ScreenTest;
 
-TEST_F(MailRules, TimeLeftCountsDownToAnExpiredText) {
+TEST_F(MailRules, TimeLeftCountsDownToOneMinuteAndStaysThere) {
     const DateTime now = Util::GetCurrentTime();
     Storage entry;
     entry._createTime = now;
     EXPECT_EQ(PopupMail::PeriodText(entry, now), "No expiry");
     entry._remainHour = 1;
     const List<std::pair<int, std::string>> cases{
-        {-30, "1 min"}, {-(59 * 60 + 30), "59 min"}, {-(55 * 60), "55 min"}, {0, "Expired"}, {3600 * 5, "Expired"}};
+        {-30, "1 min"}, {-(59 * 60 + 30), "59 min"}, {-(55 * 60), "55 min"}, {0, "1 min"}, {3600 * 5, "1 min"}};
     for (const auto& [shift, text] : cases) EXPECT_EQ(PopupMail::PeriodText(entry, now.AddSeconds(3600 + shift)), text);
     entry._remainHour = 24 * 3 + 7;
     EXPECT_EQ(PopupMail::PeriodText(entry, now.AddMinutes(1)), "3 d 6 h");
