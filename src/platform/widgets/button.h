@@ -43,6 +43,9 @@ public:
     /// These multiply the sprite's own colour.
     void SetStateColors(Color hover, Color pressed, Color disabled);
 
+    /// Shows the normal look while the press goes on, until the pointer leaves or presses it again.
+    void ShowNormal() { _isPressed = _isHovered = false; }
+
     /// "Click" at first; empty for none.
     const std::string& Sound() const { return _sound; }
     void SetSound(std::string_view sound) { _sound = sound; }

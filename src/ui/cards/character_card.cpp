@@ -210,12 +210,17 @@ void CharacterCard::OnUpdate() {
 
 void CharacterCard::FollowQuickExploreDrag() {
     auto* popup = Popups().GetPopupScript<PopupFastSearch>();
-    if (!popup || popup->IsDraggingHero()) return;
+    if (popup && popup->IsDraggingHero()) return;
     const Vec2 point = Pointer::Instance().LastPoint();
     if (!_prevPrevPos) _prevPrevPos = point;
     const Vec2 way = point - *_prevPrevPos;
     if (way.Length() <= kQuickDragDistance) return;
-    _prevPrevPos = point;
     // A mostly sideways move scrolls the list.
-    if (std::abs(way.y) > std::abs(way.x) / 2) popup->SetupFastSearchData(GetCharacter(), *this);
+    if (std::abs(way.y) <= std::abs(way.x) / 2) {
+        _prevPrevPos = point;
+        return;
+    }
+    if (_btn) _btn->ShowNormal();
+    if (popup) popup->SetupFastSearchData(GetCharacter(), *this);
+    _prevPrevPos.reset();
 }
