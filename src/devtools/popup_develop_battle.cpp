@@ -16,6 +16,7 @@
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/instance_msg.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/util_nodes.h"
 
@@ -103,6 +104,10 @@ void DevelopBattleSetUp::SetUpSide(int side) {
     const std::string strips = Format("ObjectListPlayer{0}", side + 1);
     Show(strips + "/Button/Character", false);
     Show(strips + "/Button/Monster", true);
+    // Each call also raises the strip's tool tip, which both sides share, by the same depth.
+    const int depth = Modal::DepthOf(GetNode()) + 1;
+    player._characterList->ChangeDepth(depth);
+    player._monsterList->ChangeDepth(depth);
     player._character = Find(SideName(side));
     if (side == 1) Hide(strips);
     UpdateCharacterList();

@@ -8,6 +8,10 @@
 #include "platform/services/host.h"
 #include "state/inventory.h"
 #include "support/game/account.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -97,6 +101,22 @@ TEST_F(BattleTestRun, TheSetUpRestoresOnlyFightersStillOwnedHeroesFirstAndStrong
     EXPECT_FALSE(DevelopBattleSetUp::SortByAvgStatA(side1[1], side1[0]));
     EXPECT_EQ(setUp.Side(1)._selectList.Count(), 1);
     EXPECT_EQ(BattleTestParties::Read(0).heroes.Count(), 2) << "what is shown is what is kept";
+}
+
+TEST_F(BattleTestRun, TheSetUpsStripsDrawAboveItAndRaiseTheirSharedToolTipsOncePerStrip) {
+    auto& setUp = Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false);
+    setUp.InitPopup();
+    Settle();
+    const int depth = Modal::DepthOf(setUp.GetNode()) + 1;
+    for (const int side : {0, 1}) {
+        for (const auto& strip : {setUp.Side(side)._characterList, setUp.Side(side)._monsterList})
+            EXPECT_EQ(strip->GetNode().Find<Panel>("ScrollView").Depth(), depth) << side;
+    }
+    for (const int toolTipDepth : {setUp.GetNode().Get<CharacterCardToolTip>()._panelDepth,
+                                   setUp.GetNode().Get<MonsterCardToolTip>()._panelDepth}) {
+        EXPECT_EQ(toolTipDepth, 10 + 2 * depth);
+        EXPECT_LT(toolTipDepth, MsgBox::BaseDepth) << "a message box still draws above the tool tip";
+    }
 }
 
 TEST_F(BattleTestRun, ClosingTheFiveSlotSetUpEndsASeriesAndTheEightSlotOneLeavesIt) {
