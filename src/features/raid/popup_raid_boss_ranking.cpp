@@ -63,7 +63,7 @@ void PopupRaidBossRanking::InitPopup(int raidScheduleIdx) {
     UpdateTab(Tab::currentScheduleRank);
 }
 
-void PopupRaidBossRanking::UpdateTab(eTab tab, Button* button) {
+void PopupRaidBossRanking::UpdateTab(eTab tab) {
     _curTab = tab;
     for (const TabParts& parts : kTabs) {
         const bool isOn = std::string_view(parts.button) == kTabs[ToInt(tab)].button;
@@ -78,10 +78,10 @@ void PopupRaidBossRanking::UpdateTab(eTab tab, Button* button) {
         SetText("Change/Label", Tables().String(isBattle ? kTextShowBattlePoints : kTextShowConstructPoints));
     }
     if (!RaidManager::Instance().GetRaidSchedule(_raidScheduleIdx)) return Close();
-    if (!SendIfStale(tab, button)) UpdateData(tab);
+    if (!SendIfStale(tab)) UpdateData(tab);
 }
 
-bool PopupRaidBossRanking::SendIfStale(eTab tab, Button* button) {
+bool PopupRaidBossRanking::SendIfStale(eTab tab) {
     DateTime& asked = GetRankTime(tab);
     const DateTime now = Util::GetCurrentTime();
     if ((now - asked).TotalSeconds() <= kStaleSeconds) return false;
@@ -90,33 +90,27 @@ bool PopupRaidBossRanking::SendIfStale(eTab tab, Button* button) {
         const auto previous = RaidManager::Instance().GetPrevRaidSchedule();
         if (!previous) return false;
         asked = now;
-        SendRequest<WWWGetRaidBossRanking>(
-            [&](auto& input) {
-                input._raidScheduleIdx = previous->_idx;
-                input._guildId = guildId;
-                input._isPrevSchedule = true;
-            },
-            button);
+        SendRequest<WWWGetRaidBossRanking>([&](auto& input) {
+            input._raidScheduleIdx = previous->_idx;
+            input._guildId = guildId;
+            input._isPrevSchedule = true;
+        });
         return true;
     }
     asked = now;
     if (tab == Tab::currentScheduleRank) {
-        SendRequest<WWWGetRaidBossRanking>(
-            [&](auto& input) {
-                input._raidScheduleIdx = _raidScheduleIdx;
-                input._guildId = guildId;
-            },
-            button);
-        return true;
-    }
-    SendRequest<WWWGetRaidBossGuildRanking>(
-        [&](auto& input) {
-            input._rankType = tab == Tab::currentGuildBattlePointRank ? RaidManager::RankType::battlePoint
-                                                                      : RaidManager::RankType::constructPoint;
+        SendRequest<WWWGetRaidBossRanking>([&](auto& input) {
             input._raidScheduleIdx = _raidScheduleIdx;
             input._guildId = guildId;
-        },
-        button);
+        });
+        return true;
+    }
+    SendRequest<WWWGetRaidBossGuildRanking>([&](auto& input) {
+        input._rankType = tab == Tab::currentGuildBattlePointRank ? RaidManager::RankType::battlePoint
+                                                                  : RaidManager::RankType::constructPoint;
+        input._raidScheduleIdx = _raidScheduleIdx;
+        input._guildId = guildId;
+    });
     return true;
 }
 
@@ -177,14 +171,13 @@ void PopupRaidBossRanking::Message(Button& button) {
     if (name == "OK" || name == "Close") return PopupClose();
     const Node* parent = button.GetNode().Parent();
     if (name == "Off" && parent) {
-        if (parent->Name() == "TabRanking") return UpdateTab(Tab::currentScheduleRank, &button);
-        if (parent->Name() == "TabBeforeRanking") return UpdateTab(Tab::prevScheduleRank, &button);
-        if (parent->Name() == "TabConsociateRanking") return UpdateTab(Tab::currentGuildConstructPointRank, &button);
+        if (parent->Name() == "TabRanking") return UpdateTab(Tab::currentScheduleRank);
+        if (parent->Name() == "TabBeforeRanking") return UpdateTab(Tab::prevScheduleRank);
+        if (parent->Name() == "TabConsociateRanking") return UpdateTab(Tab::currentGuildConstructPointRank);
     }
     if (name == "Change")
         return UpdateTab(_curTab == Tab::currentGuildConstructPointRank ? Tab::currentGuildBattlePointRank
-                                                                        : Tab::currentGuildConstructPointRank,
-                         &button);
+                                                                        : Tab::currentGuildConstructPointRank);
 }
 
 void PopupRaidBossReward::UpdateTab(eTab tab) {

@@ -23,14 +23,14 @@ public:
 
     void InitPopup(int raidScheduleIdx);
     /// `button` is the press that asked for the tab: a request that it sends is never taken for a double tap.
-    void UpdateTab(eTab tab, Button* button = nullptr);
+    void UpdateTab(eTab tab);
     void UpdateData(eTab tab);
     void PopupClose() { Close(); }
     void Message(Button& button) override;
     eTab CurrentTab() const { return _curTab; }
 
 private:
-    bool SendIfStale(eTab tab, Button* button);
+    bool SendIfStale(eTab tab);
 
     int _raidScheduleIdx = 0;
     eTab _curTab = eTab::size;

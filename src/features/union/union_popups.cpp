@@ -140,7 +140,7 @@ void UnionList::UpdateUnionList() {
         card.SetName(std::to_string(data->_unionId));
         const View view(card);
         SetIcon(*design, card.Find<Sprite>("UnionMark"));
-        SetIcon(*design, card.Find<Sprite>("Tab"));
+        card.Find<Sprite>("Tab").SetSprite(design->_folder2 + design->_atlas2, design->_image2);
         view.Show("Tab");
         view.SetText("Name", Tables().String(design->_name));
         view.SetText("LV", Format("{0}/{1}", data->_level, LevelCount(*levels)));
