@@ -305,8 +305,11 @@ void PopupBattleResult::ShowRaidBossReward() {
         Node& block = Find("RaidBossReward");
         Util::ActiveChild(block, false);
         if (!raid->_rewardList.empty()) ShowRaidItem(block, *raid->_rewardList.front());
-        if (RaidManager::Instance().GetRaidSchedule(WWWBattleRaidBoss::_afterRaidScheduleIdx))
+        if (RaidManager::Instance().GetRaidSchedule(WWWBattleRaidBoss::_afterRaidScheduleIdx)) {
+            View(block).Show("Contribution");
+            View(block).Show("GuildRank");
             ShowRaidGuildRank(block, *raid);
+        }
     }
     // The raid's screens ask for the ranking again, and find this battle's rank meanwhile.
     if (WWWBattleRaidBoss::_afterRaidRankData && WWWBattleRaidBoss::_afterRaidScheduleIdx > 0) {
@@ -335,13 +338,13 @@ void PopupBattleResult::ShowRaidGuildRank(Node& block, const BattleRaidBossParam
         const std::string rate = Tables().GameConfig("raidBossLastHitBonusRate");
         const auto share = ContributionOf(raid._guildRank._battlePoint, raid._getBattlePoint, raid._IsLastAttack,
                                           Tables().GameConfig<double>("raidBossLastHitBonusRate"));
-        View(View(block).Show("Contribution"))
+        View(block.Find("Contribution"))
             .SetText("RewardCount",
                      raid._IsLastAttack
                          ? Format(Tables().String(kTextContributionLastHit), share.before, share.lastHitBonus, rate)
                          : Format(Tables().String(kTextContribution), share.before, share.gained));
     }
-    const View rank(View(block).Show("GuildRank"));
+    const View rank(block.Find("GuildRank"));
     rank.SetText("RewardCount", Format(Tables().String(kTextGuildRank), newRank));
     rank.Show("Plus_Icon", prevRank - newRank > 0);
     rank.Show("Minus_icon", prevRank - newRank < 0);

@@ -169,6 +169,18 @@ TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseWithoutDividingByAZeroRate) {
     });
     EXPECT_TRUE(IsShown(again, "BattleEndFx"));
     EXPECT_FALSE(IsShown(again, "RaidBossReward/Contribution")) << "no schedule was named this time";
+    EXPECT_FALSE(IsShown(again, "RaidBossReward/GuildRank"));
+
+    // A schedule in which the guild holds no rank yet still shows both places, with nothing to fill them.
+    schedule._idx = 6;
+    RaidManager::Instance().SetRaidSchedule(schedule);
+    WWWBattleRaidBoss::_afterRaidScheduleIdx = 6;
+    auto& unranked = Open<BattleRaidBossParamOutput>(
+        staged, BattlePlayer::kWin, [](BattleRaidBossParamOutput& answer) { answer._getBattlePoint = 100; });
+    EXPECT_TRUE(IsShown(unranked, "RaidBossReward/Contribution"));
+    EXPECT_TRUE(IsShown(unranked, "RaidBossReward/GuildRank"));
+    EXPECT_EQ(Text(unranked, "RaidBossReward/Contribution/RewardCount"), "");
+    EXPECT_EQ(Text(unranked, "RaidBossReward/GuildRank/RewardCount"), "");
     RaidManager::Instance().Init();
 }
 
