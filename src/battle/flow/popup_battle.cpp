@@ -308,8 +308,9 @@ void PopupBattle::SetUpSideMode(int id) {
     // The library has no win-reward bonus; the others refresh it when the stage gives none of its own.
     if (conditions && _battleType != Battle_Library && winRewardType < 1)
         GameData::Instance().UpdatePeriodEvent(Util::GetCurrentTime(), static_cast<int>(_battleType));
-    // Without its condition icons the tower's party would not know what the floor asks.
-    InitDimensionCondition();
+    // Without its condition icons the tower's party would not know what the floor asks; a floor that asks nothing
+    // shows no box for them.
+    if (_battleType != Battle_DimensionTower || (conditions && !conditions->empty())) InitDimensionCondition();
 }
 
 void PopupBattle::ReadSideModeConditions(const StartConditions& conditions, bool hidesFriendsWithout) {
@@ -511,7 +512,6 @@ void PopupBattle::InitDimensionCondition() {
     if (!conditions) return;
     Show("FragmentCondition", true);
     SetConditionIcon(*conditions, Find("FragmentCondition/Grid"));
-    Show("FragmentCondition/NoCondition", conditions->empty());
 }
 
 void PopupBattle::UpdateDimensionCondition() {

@@ -102,12 +102,12 @@ void PopupPvpPartyChange::updateCharacter() {
         if (const auto monster = member.As<Monster>()) {
             grid.Child(kFullParty - 1).DestroyNow();
             Node& holder = grid.AddChild(Format("{0}", place));
-            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene, _monsterToolTip.Get());
+            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
             SceneDirector::BuildButtonMessage(holder, this, &PopupPvpPartyChange::UnSelectMonsterCard);
             continue;
         }
         Node& holder = grid.Child(place);
-        ShowHeroCard(holder, member.As<Character>(), CardType::Character_Battle_Selected, _characterToolTip.Get());
+        ShowHeroCard(holder, member.As<Character>(), CardType::Character_Battle_Selected);
         SceneDirector::BuildButtonMessage(holder, this, &PopupPvpPartyChange::UnSelectCard);
     }
     _grid->Reposition();

@@ -93,11 +93,6 @@ void PopupPvpReady::InitPopup(eMatchType matchType, const MatchInfo& info) {
         Show("Close", true);
     }
 
-    // A monster may take only the last place of the attack.
-    for (int n = 1; n <= kSlotCount; ++n) {
-        if (Node* mark = _myForm->TryFind(Format("Select/MonsterSlot{0}", n)))
-            mark->SetActive(n <= _battleMonsterCount);
-    }
     AddEnemies();
     LoadBattleOption();
     UpdateEnemyList();

@@ -136,13 +136,9 @@ void PopupPvpRecord::ShowEntry(View info, pvpRecord& entry) {
     info.SetText("Name", entry._otherName);
     info.SetText("BattleWay", Tables().String(entry._playType == 0 ? kTextAttacked : kTextDefended));
     info.SetText("RankPoint", Format("{0:N0} ( {1} )", entry._rankPoint, ChangeText(entry._getRankPoint)));
-    const OrderedMap<int, std::pair<int, std::string_view>> results{{BattlePlayer::kWin, {kTextWin, "gold"}},
-                                                                    {BattlePlayer::kLoss, {kTextLoss, "red"}},
-                                                                    {BattlePlayer::kDraw, {kTextDraw, "muted"}}};
-    if (!results.Contains(entry._result)) return;
-    const auto [text, colour] = results.Get(entry._result);
-    info.SetText("Result", Tables().String(text));
-    info.SetColor("Result", colour);
+    const OrderedMap<int, int> results{
+        {BattlePlayer::kWin, kTextWin}, {BattlePlayer::kLoss, kTextLoss}, {BattlePlayer::kDraw, kTextDraw}};
+    if (results.Contains(entry._result)) info.SetText("Result", Tables().String(results.Get(entry._result)));
 }
 
 void PopupPvpRecord::Message(Button& button) {
