@@ -13,6 +13,7 @@
 #include "features/world/menu/global_sub_menu.h"
 #include "features/world/menu/honor_info.h"
 #include "features/world/world_links.h"
+#include "platform/animation/clip.h"
 #include "platform/services/host.h"
 #include "state/agit.h"
 #include "state/currency.h"
@@ -65,6 +66,7 @@ void OtherWorldGlobalTop::OnCreate() {
     _honorInfo = Find("Background/Mark").Add<HonorInfo>();
     _scheduleTimer = GetNode().Add<ScheduleTimer>();
     _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Mark"));
+    _markBackAnimation = Find("Background/MarkBack_axis").GetOrAdd<ClipPlayer>();
     Node& chat = Find("Background/TransparencyButton");
     chat.SetActive(Global::Instance().GetConnectConfig("SOCKET_IO_CHAT_FLAG") == "1");
     Node& line = chat.Find("Chatting");
@@ -79,6 +81,8 @@ void OtherWorldGlobalTop::InitTop() {
     if (const auto world = Tables().getOtherWorld(GameData::Instance()._otherWorldID)) {
         SetText("Background/CountryName/CountryName", Tables().String(world->_nationName));
         SetText("Background/CountryName/CityName", Tables().String(world->_name));
+        // A row that names a clip the ring lacks leaves it still rather than stopping the screen.
+        if (_markBackAnimation->GetClip(world->_turnAnimation)) _markBackAnimation->Play(world->_turnAnimation);
     }
     Find("Background/AllBtn").GetOrAdd<ShowCloseAnimation>();
 }

@@ -2,6 +2,7 @@
 
 #include "features/world/menu/side_global_menu.h"
 
+class ClipPlayer;
 class HonorInfo;
 class ScheduleTimer;
 
@@ -37,4 +38,6 @@ private:
 
     Handle<HonorInfo> _honorInfo;
     Handle<ScheduleTimer> _scheduleTimer;
+    /// The ring behind the honour mark, which turns as the world's row says.
+    Handle<ClipPlayer> _markBackAnimation;
 };
