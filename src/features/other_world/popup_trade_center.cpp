@@ -106,6 +106,7 @@ void PopupOtherWorldTradeCenter::InitPopup(int cityId, int) {
     _tradeCenterIdx = city ? city->_tradeCenterIdx : Trade()._idx;
     SetText("Infomation/On/MakeItemBtn/Label", Tables().String(kTextBuy));
     if (const auto facility = Tables().GetFacility(_facilityId)) {
+        SetText("Title", Tables().String(facility->_name));  // the frame's title label
         SetText("TopInfo/FacilityIcon/Label", Tables().String(facility->_name));
         if (const auto image = Tables().GetFacilityImageDefault(_facilityId)) {
             SetSprite("TopInfo/FacilityIcon", image->_folder + image->_atlas, image->_image);
