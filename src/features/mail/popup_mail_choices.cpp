@@ -44,6 +44,7 @@ constexpr int kTextNoTitle = 106602;
 constexpr int kTextEnchantLevel = 103007;
 constexpr int kTextCost = 103110;
 constexpr int kGoldCost = 1;
+constexpr const char* kSortLit = "subbt01-yellow";
 
 struct StatTriple {
     std::int64_t first, second, third;
@@ -286,7 +287,17 @@ void PopupMailBoxMonsterUpgrade::onSortAndFilter() {
     Util::SetupWrapContentItem(
         Find<ScrollView>("ScrollView"), *FindAsset<Layout>("Prefab/Object/Prefab_MailMonsterRow"), rows,
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
-    Select(_viewList.empty() ? 0 : _viewList[0]->_idx);
+    if (_viewList.empty()) return Select(0);
+    // The first row, and the first cell in it.
+    const Node* row = Find("ScrollView").TryFindDeep("0");
+    const Node* cell = row ? row->TryFind("Grid/0") : nullptr;
+    if (!cell) return Select(_viewList[0]->_idx);
+    SelectObject(_viewList[0]->_idx, *cell);
+}
+
+void PopupMailBoxMonsterUpgrade::SelectObject(std::int64_t monsterIdx, const Node& card) {
+    Select(monsterIdx);
+    Util::MoveScrollView(Find<ScrollView>("ScrollView"), card);
 }
 
 void PopupMailBoxMonsterUpgrade::UpdateList(Node& row, int, int realIndex) {
@@ -302,18 +313,19 @@ void PopupMailBoxMonsterUpgrade::UpdateList(Node& row, int, int realIndex) {
         const auto monster = _viewList[position];
         MonsterCard& card = ShowMonsterCard(cell, monster, CardType::Monster_Inventory_SelectItem);
         card.Select(monster->_idx == _curSelectIndex);
-        card._btn->onClick.Set(this, [this, idx = monster->_idx](Button&) { Select(idx); });
+        card._btn->onClick.Set(this,
+                               [this, idx = monster->_idx](Button& pressed) { SelectObject(idx, pressed.GetNode()); });
     }
 }
 
 void PopupMailBoxMonsterUpgrade::Select(std::int64_t monsterIdx) {
     _curSelectIndex = monsterIdx;
     const auto monster = _viewList.Find([&](const auto& each) { return each->_idx == monsterIdx; });
-    Show("MonsterEnchant", monster != nullptr);
     Util::UpdateWrapContentItem(
         Find<ScrollView>("ScrollView"), std::max((_viewList.Count() + kRowCount - 1) / kRowCount, 1),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
     if (!monster) return;
+    Show("MonsterEnchant", true);
     ShowMonsterCard(Find("MonsterEnchant/PositionCharacterCard"), monster, CardType::Monster_Normal);
     _afterObject = monster->getNextEnchantMonster(1);
     setEnchantResult(*monster);
@@ -321,7 +333,7 @@ void PopupMailBoxMonsterUpgrade::Select(std::int64_t monsterIdx) {
 }
 
 void PopupMailBoxMonsterUpgrade::setEnchantResult(const Monster& monster) {
-    FillText("MonsterEnchant/EnchantGrade", monster._enchantLevel + 1);
+    SetText("MonsterEnchant/EnchantGrade", Format(Tables().String(kTextEnchantLevel), monster._enchantLevel + 1));
     if (_afterObject) ShowStatGain(Find("MonsterEnchant/MiddleInfo"), monster, *_afterObject);
 }
 
@@ -353,6 +365,10 @@ void PopupMailBoxMonsterUpgrade::setRequireList(const Monster& monster) {
 void PopupMailBoxMonsterUpgrade::changeUI() {
     const View grade = Find("Grade");
     grade.SetSprite("Arrow", _gradeAscending ? "tri-up" : "tri");
+    // The grade is the only order offered, so its button is always the lit one.
+    Button& button = grade.GetNode().Get<Button>();
+    button.SetNormalSprite(kSortLit);
+    button.SetStateSprites(kSortLit, kSortLit);
 }
 
 void PopupMailBoxMonsterUpgrade::Message(Button& button) {

@@ -79,6 +79,8 @@ private:
     void onSortAndFilter();
     void UpdateList(Node& row, int wrapIndex, int realIndex);
     void Select(std::int64_t monsterIdx);
+    /// A card pressed: chooses its monster and brings the card into view.
+    void SelectObject(std::int64_t monsterIdx, const Node& card);
     void setEnchantResult(const Monster& monster);
     void setRequireList(const Monster& monster);
     void changeUI();
