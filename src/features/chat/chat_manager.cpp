@@ -160,8 +160,8 @@ void ChatManager::SubscribeChannelAck(const std::string& payload) {
     std::optional<int> channel;
     try {
         channel = ChannelIn(FromJson<SocketIOEngine::Packet::MoveChannel>(payload).afterChannel);
-    } catch (const Error& error) {
-        Log::Warning(Format("ChatManager - a damaged channel answer: {0}", error.what()));
+    } catch (const std::exception&) {
+        return;  // A damaged answer is ignored without a word.
     }
     if (!channel) return;
     InitNormalTab(*channel, std::exchange(_chatChannel, *channel));
@@ -172,8 +172,8 @@ void ChatManager::SubscribeGuildChannelAck(const std::string& payload) {
     std::optional<int> channel;
     try {
         channel = ChannelIn(FromJson<SocketIOEngine::Packet::MoveChannel>(payload).afterGuildChannel);
-    } catch (const Error& error) {
-        Log::Warning(Format("ChatManager - a damaged channel answer: {0}", error.what()));
+    } catch (const std::exception&) {
+        return;  // A damaged answer is ignored without a word.
     }
     if (!channel) return;
     InitGuildTab(*channel, std::exchange(_chatGuildChannel, *channel));
@@ -198,10 +198,13 @@ void ChatManager::InitNormalTab(int channel, int oldChannel) {
 
 void ChatManager::InitGuildTab(int guildChannel, int oldGuildChannel) {
     if (!IsConnect()) return;
-    if (oldGuildChannel < 1) AddNotice(Tables().String(kTextWelcome), kGuildTab, 1, guildChannel);
+    if (oldGuildChannel < 1) {
+        AddNotice(Tables().String(kTextWelcome), kGuildTab, guildChannel, GameData::Instance()._guildId);
+    }
     Popups().IfOpen(&PopupChatting::InitPopup, kGuildTab);
     const std::string& notice = WWWGetGuildNotice::LastGuildNotice();
     if (guildChannel != oldGuildChannel && !notice.empty()) {
+        // The notice is what a guild master typed, so its brackets stay text in this marked-up line.
         AddNotice(Format(Tables().String(kTextGuildNotice), EscapeMarkup(notice)), kGuildTab, 1, guildChannel);
     }
 }
