@@ -47,9 +47,11 @@ void AccountLinker::LinkApple() {
 }
 
 LoginManager::LoginDelegate AccountLinker::BeginSignIn() {
-    Popups().Show<PopupBase>(PopupType::PlatformLogin, PopupAnimation::None);
-    return [self = Handle<AccountLinker>(this)](LoginType type, LoginManager::LOGIN_STATE state) {
-        Popups().Close(PopupType::PlatformLogin, PopupAnimation::None);
+    // The friends screen signs in without the waiting popup.
+    const bool waits = _origin != Origin::Friends;
+    if (waits) Popups().Show<PopupBase>(PopupType::PlatformLogin, PopupAnimation::None);
+    return [self = Handle<AccountLinker>(this), waits](LoginType type, LoginManager::LOGIN_STATE state) {
+        if (waits) Popups().Close(PopupType::PlatformLogin, PopupAnimation::None);
         if (self) self->callBackIntegration(type, state);
     };
 }
@@ -58,6 +60,8 @@ void AccountLinker::callBackIntegration(LoginType loginType, LoginManager::LOGIN
     if (state == LoginManager::LOGIN_STATE::LOGIN_SUCCESS) {
         Global::Instance()._intergrationID = ProviderUserId(loginType);
         Global::Instance()._intergrationType = loginType;
+        // The friends screen asks at once; the others a moment after the sign-in.
+        if (_origin == Origin::Friends) return SendIntergration();
         Delay(kLinkStepSeconds, &AccountLinker::SendIntergration);
     } else if (state == LoginManager::LOGIN_STATE::LOGIN_FAIL) {
         if (loginType == LoginType::Facebook) FacebookManager::Instance().Logout(true);
@@ -85,6 +89,7 @@ void AccountLinker::Linked() {
     GameData::Instance()._isGuest = false;
     GameData::Instance()._isAppleSign |= global._intergrationType == LoginType::AppleSign;
     MsgBox::Tell(kTextLinked);
+    if (_origin == Origin::Friends) return _onChange();  // the friends tab is rebuilt at once
     RedrawSoon();
 }
 

@@ -22,6 +22,7 @@
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/util_lists.h"
 
 namespace {
 
@@ -271,14 +272,19 @@ void PopupFriends::UpdateFacebookFriendList() {
 
 void PopupFriends::SetupFacebookList() {
     Hide("RefreshFriends");
-    Node& grid = Find("FacebookRoot/ScrollView/Grid");
-    grid.DestroyChildren();
-    for (const auto& appFriend : FacebookManager::Instance().GetAppFriendList()) {
-        Node& row = Instantiate(*_rowPrototype, &grid);
-        row.SetName(appFriend->_userKey);
-        row.GetOrAdd<CompFriend>().InitData(*appFriend);
-    }
-    grid.Get<Grid>().Reposition();
+    // The list can be long, so its rows are recycled as it scrolls.
+    Util::SetupWrapContentItem(
+        Find<ScrollView>("FacebookRoot/ScrollView"), *_rowPrototype, FacebookManager::Instance().GetAppFriendCount(),
+        [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
+}
+
+void PopupFriends::UpdateList(Node& row, int, int realIndex) {
+    CompFriend& entry = row.GetOrAdd<CompFriend>();
+    const auto appFriend = FacebookManager::Instance().GetAppFriendFromIndex(std::abs(realIndex));
+    row.SetActive(appFriend != nullptr);
+    if (!appFriend) return entry.Reset();
+    row.SetName(appFriend->_userKey);
+    entry.InitData(*appFriend);
 }
 
 void PopupFriends::callbackRefreshFriendList(bool) {

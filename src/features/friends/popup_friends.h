@@ -43,6 +43,7 @@ private:
     void AddRows(Node& grid, FriendsManager::eFriendsType type, bool isBattle, bool registers);
     void UpdateFacebookFriendList();
     void SetupFacebookList();
+    void UpdateList(Node& row, int wrapIndex, int realIndex);
     void callbackRefreshFriendList(bool isSuccess);
     /// Asks the game server about the next friends whose game data has not come.
     void NextRequestFrindsInfo();
