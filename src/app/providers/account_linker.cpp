@@ -60,8 +60,8 @@ void AccountLinker::callBackIntegration(LoginType loginType, LoginManager::LOGIN
     if (state == LoginManager::LOGIN_STATE::LOGIN_SUCCESS) {
         Global::Instance()._intergrationID = ProviderUserId(loginType);
         Global::Instance()._intergrationType = loginType;
-        // The friends screen asks at once; the others a moment after the sign-in.
-        if (_origin == Origin::Friends) return SendIntergration();
+        // The settings ask a moment after the sign-in; the friends screen and the world menu's panel at once.
+        if (_origin != Origin::Settings) return SendIntergration();
         Delay(kLinkStepSeconds, &AccountLinker::SendIntergration);
     } else if (state == LoginManager::LOGIN_STATE::LOGIN_FAIL) {
         if (loginType == LoginType::Facebook) FacebookManager::Instance().Logout(true);
