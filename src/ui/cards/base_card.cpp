@@ -118,6 +118,10 @@ void BaseCard::EndPress() {
 }
 
 void BaseCard::OnUpdate() {
+    if (_toolTipScript) {
+        _toolTipScript->_pressState = _isPressed;
+        if (_isPressed) _toolTipScript->_time = _toolTipScript->_durationTime;
+    }
     if (!_isPressed) return;
     _pressTime += Time().delta;
     if (HasMoved(_initVec, Pointer::Instance().LastPoint(), kPressTolerance)) {

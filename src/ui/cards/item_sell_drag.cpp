@@ -55,7 +55,7 @@ void ItemSellDuplicate::updatePosition(Vec2 point) {
     const bool isDragged = HasMoved(*_initPos, point, kDragThreshold);
     if (isDragged && !_isFullSize) return onClose();
     if (isDragged || _endAni) _child->SetWorldPosition(point);
-    if (isDragged && _card->_toolTipScript) _card->_toolTipScript->forceBlock();
+    if (isDragged && _card->_toolTipScript) _card->_toolTipScript->forceBlock(true);
 }
 
 void ItemSellDuplicate::Lift() {
@@ -79,7 +79,7 @@ void ItemSellDuplicate::onClose() {
     _heldView = nullptr;
     _isFullSize = _isAni = _endAni = _isDropped = false;
     if (!_card) return;
-    if (_card->_toolTipScript) _card->_toolTipScript->forceBlock();
+    if (_card->_toolTipScript) _card->_toolTipScript->forceBlock(false);
     if (Node* face = TryFind("On")) Util::setChildColor(*face, Color{1, 1, 1, 1});
 }
 

@@ -146,13 +146,49 @@ TEST_F(CardTest, ToolTipOutlastsThePressAndTheLongPressIsNoClick) {
     card._btn->onClick.Set(&card, [](Button&) { ADD_FAILURE() << "clicked"; });
     Hold(card.GetNode(), 1);
     Release();
-    EXPECT_TRUE(toolTip._isActive);
+    RunSeconds(1);
+    EXPECT_TRUE(toolTip._isActive) << "nothing counts its time down";
+    const Node& panel = stand.Find("Prefab_ItemToolTip");
+    EXPECT_TRUE(panel.IsActiveInHierarchy());
+    EXPECT_EQ(panel.WorldPosition().Flat(), Vec2{}) << "it opens at the centre, not at the finger";
+    EXPECT_TRUE(panel.Find("Close").IsActiveInHierarchy());
     TapAt({500, 0});
-    EXPECT_FALSE(toolTip._isActive);
+    EXPECT_FALSE(toolTip._isActive) << "a press beside it closes it";
+    EXPECT_FALSE(panel.IsActiveInHierarchy());
+}
+
+TEST_F(CardTest, ASlidingFingerClosesAToolTipOverNothingOrItsBackdropAndItRestsThen) {
+    Node& stand = NewStand();
+    auto& toolTip = stand.Add<ItemCardToolTip>();
+    auto& card = ShowRewardCard(stand, 1001, 1, CardType::Item_Reward, &toolTip);
+    card.GetNode().SetX(-500);
+    auto& other = ShowRewardCard(stand.AddChild("Other"), 1002, 1, CardType::Item_Reward, &toolTip);
+    other.GetNode().SetPosition(Vec2{-500, -260});
 
     Hold(card.GetNode(), 1);
-    MoveTo({-500, 200});
-    EXPECT_FALSE(toolTip._isActive) << "sliding off closes it";
+    MoveTo(card.GetNode().WorldPosition().Flat() + Vec2{0, 1});
+    EXPECT_FALSE(toolTip._isActive) << "onto its backdrop";
+    Release();
+
+    // A card that opens it at a touch keeps the backdrop away until the release.
+    card._validToolTipTime = 0.001f;
+    Hold(card.GetNode(), 1);
+    MoveTo(other.GetNode().WorldPosition().Flat());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(toolTip._isActive) << "onto another card";
+    MoveTo({-500, 300});
+    EXPECT_FALSE(toolTip._isActive) << "onto nothing";
+    RunSeconds(1);
+    EXPECT_FALSE(toolTip._isActive) << "it rests until the next opening, though the held card keeps its time";
+    Release();
+
+    Hold(card.GetNode(), 1);
+    Release();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(toolTip._isActive) << "the next opening";
+    toolTip._time = 0;
+    RunFrames();
+    EXPECT_FALSE(toolTip._isActive) << "an owner closes it through its time";
 }
 
 TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {

@@ -10,37 +10,59 @@ constexpr int kLayersAboveScreen = 30;
 /// Above everything of a scene, and below the first popup.
 constexpr int kSceneToolTipDepth = PopupManager::BaseDepth - 100;
 constexpr float kCloseDistance = 0.016f;
+constexpr float kDurationTime = 0.1f;
+constexpr float kUnmeasured = 50;
 constexpr Vec2 kHalfScreen{640, 360};
 
 bool IsLink(const Node* node) { return node && (node->Tag() == "DropToolTip" || node->Tag() == "EquipLabel"); }
 
 float PulledBack(float position, float halfSize, float edge) {
-    return std::abs(position) + halfSize > edge ? position - std::copysign(halfSize, position) : position;
+    if (position < 0 && position - halfSize < -edge) return position + halfSize;
+    if (position > 0 && position + halfSize > edge) return position - halfSize;
+    return position;
 }
 
 }  // namespace
 
-void BaseCardToolTip::Open(BaseCard& card) { show(&card, card._data); }
+void BaseCardToolTip::Open(BaseCard& card) {
+    _isMove = true;
+    _isActive = false;
+    show(&card, card._data);
+    _time = _durationTime;
+    // A card that opens it at a touch must still get the click, so the backdrop waits for the release. Otherwise it
+    // is there at once, and takes the release of the long press, which is no click.
+    _isOpeningHeld = Pointer::Instance().Pressed() && card._validToolTipTime < card._validDuplicateTime;
+    Panel().Show("Close", !_isOpeningHeld);
+}
 
-void BaseCardToolTip::Open(Shared<BaseObject> data) { show(nullptr, std::move(data)); }
+void BaseCardToolTip::Open(Shared<BaseObject> data) {
+    _isMove = true;
+    _isActive = false;
+    _pressState = true;
+    show(nullptr, std::move(data));
+    _time = _durationTime;
+    _isOpeningHeld = false;
+    Panel().Show("Close");
+    updateInfo();
+    updatePosition(Pointer::Instance().LastPoint());
+}
 
 void BaseCardToolTip::show(BaseCard* card, Shared<BaseObject> data) {
-    if (!_toolTipObj) Build();
+    // Every kind holds itself open this long after each frame of a press.
+    _durationTime = kDurationTime;
+    if (!_toolTipObj) {
+        Build();
+        UpdateDepth();
+    }
     onClose();
+    _forceBlock = false;
     _data = std::move(data);
     TakeCard(card);
-    updateInfo();
-    if (!_isActive) return;
-    _toolTipObj->SetWorldPosition({});
-    UpdateDepth();
-    _initVec = Pointer::Instance().Pressed() ? std::optional(Pointer::Instance().LastPoint()) : std::nullopt;
-    // A card that opens it at a touch must still get the click, so the backdrop waits for the release.
-    const bool awaitsClick = _initVec && card && card->_validToolTipTime < card->_validDuplicateTime;
-    Panel().Show("Close", !awaitsClick);
 }
 
 void BaseCardToolTip::Build() {
     _toolTipObj = Instantiate(LayoutPath(), &GetNode());
+    _toolTipObj->SetActive(false);
     for (Button* button : _toolTipObj->GetAllInChildren<Button>()) {
         if (auto* guide = button->GetNode().TryGet<AttachPopupGuide>()) {
             button->onClick.Set(this, &BaseCardToolTip::GuideMessage);
@@ -49,54 +71,88 @@ void BaseCardToolTip::Build() {
             button->onClick.Set(this, &BaseCardToolTip::Message);
         }
     }
-    _toolTipObj->Find<Button>("Close").onClick.Set(this, [this](Button&) { forceBlock(); });
+    // A press on the backdrop closes it through the finger's move, not through a click.
+    _toolTipObj->Find<Button>("Close").ClearHandlers();
 }
 
 void BaseCardToolTip::updateInfo() {
     if (!_toolTipObj || !Fill(Panel())) return;
-    _toolTipObj->SetActive(true);
     _isActive = true;
+    if (_isPlaced) _toolTipObj->SetActive(true);
+    if (_backgroundSize.x <= kUnmeasured || _backgroundSize.y <= kUnmeasured) {
+        if (const auto* background = _toolTipObj->TryFind<Widget>("Background")) _backgroundSize = background->Size();
+    }
 }
 
 void BaseCardToolTip::OnUpdate() {
-    if (!_isActive || !_initVec) return;
-    if (Pointer::Instance().Pressed()) return updatePosition(Pointer::Instance().LastPoint());
-    _initVec.reset();
-    Panel().Show("Close");
+    if (_forceBlock) return;
+    if (_isOpeningHeld && !Pointer::Instance().Pressed()) {
+        _isOpeningHeld = false;
+        Panel().Show("Close");
+    }
+    if (_time <= 0) {
+        if (std::exchange(_isActive, false)) onClose();
+        return;
+    }
+    if (!_isActive && _data) updateInfo();
+    UpdateMove();
+}
+
+void BaseCardToolTip::UpdateMove() {
+    const List<Touch>& touches = InputState::Instance().Touches();
+    if (_isActive && _toolTipObj && !touches.empty()) updatePosition(touches.front().position);
 }
 
 void BaseCardToolTip::updatePosition(Vec2 point) {
-    if (!HasMoved(*_initVec, point, kCloseDistance)) return;
+    if (!_initVec) _initVec = point;
+    if (_isMove && GetNode().IsActiveInHierarchy()) {
+        _isPlaced = true;
+        _toolTipObj->SetActive(_isActive);
+        _toolTipObj->SetWorldPosition({});
+    }
+    if (_isMoveOnce) _isMove = false;
+    const Vec2 way = point - *_initVec;
+    if (!_isEndVector || (std::abs(way.x) < kCloseDistance && std::abs(way.y) < kCloseDistance)) return;
     const Node* hit = Pointer::HitTest(point);
-    if (!hit || (hit->Name() == "Close" && !hit->TryGetInParents<PopupGuide>())) forceBlock();
+    if (!hit || (hit->Name() == "Close" && !hit->TryGetInParents<PopupGuide>())) forceBlock(true);
 }
 
-void BaseCardToolTip::forceBlock() {
-    if (!IsLink(Pointer::Instance().LastHit()) && !IsHeldOpen()) onClose();
+void BaseCardToolTip::forceBlock(bool isForce) {
+    if (IsLink(Pointer::Instance().LastHit()) || IsHeldOpen()) return;
+    _isActive = false;
+    _forceBlock = isForce;
+    _time = -1;
+    _initVec.reset();
+    onClose();
 }
 
 void BaseCardToolTip::Hide() {
     const Node* hit = Pointer::Instance().LastHit();
-    if (hit && _toolTipObj && !hit->IsWithin(*_toolTipObj)) forceBlock();
+    if (!hit || IsLink(hit)) return;
+    if (hit->Parent() && hit->Parent()->Name() == GetNode().Name()) return;
+    forceBlock(true);
 }
 
 void BaseCardToolTip::onClose() {
-    _isActive = false;
+    _isPlaced = false;
     if (_toolTipObj) _toolTipObj->SetActive(false);
 }
 
 void BaseCardToolTip::UpdateDepth() {
     if (!_toolTipObj) return;
+    // Its screen's depth counts too: at its own depth alone a tool tip would draw under the popup that it belongs to.
     const auto* screen = GetNode().TryGetInParents<::Panel>();
     int depth = std::max({_panelDepth, kSceneToolTipDepth, screen ? screen->Depth() + kLayersAboveScreen : 0});
-    if (_opener) depth = _opener->_toolTipObj->Get<::Panel>().Depth();
-    _toolTipObj->GetOrAdd<::Panel>().SetDepth(depth + 1);
+    if (_opener && _opener->_toolTipObj) depth = ::Panel::TopDepth(*_opener->_toolTipObj);
+    _toolTipObj->GetOrAdd<::Panel>().SetDepth(depth);
+    int next = depth + 1;
+    for (::Panel* panel : _toolTipObj->GetAllInChildren<::Panel>()) panel->SetDepth(next++);
 }
 
 void BaseCardToolTip::correctPosition() {
     if (!_toolTipObj) return;
-    const Vec2 half = _toolTipObj->Find<Widget>("Background").Size() / 2;
     const Vec3 at = _toolTipObj->Position();
+    const Vec2 half = _backgroundSize / 2;
     _toolTipObj->SetPosition(Vec2{PulledBack(at.x, half.x, kHalfScreen.x), PulledBack(at.y, half.y, kHalfScreen.y)});
 }
 

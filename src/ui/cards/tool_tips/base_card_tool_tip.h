@@ -6,12 +6,12 @@
 /// hands them to its cards: `ShowItemCard(holder, item, type, &GetNode().GetOrAdd<ItemCardToolTip>())`.
 class BaseCardToolTip : public Component {
 public:
-    /// Opens it for what a card shows.
+    /// Opens it for what a card shows; it is filled and placed on the next frames, while the card is held.
     void Open(BaseCard& card);
-    /// Opens it for an object that has no card.
+    /// Opens it at once, where the pointer is, for an object that has no card.
     void Open(Shared<BaseObject> data);
-    /// Closes it, unless the pointer is on one of its links.
-    void forceBlock();
+    /// Closes it, unless the pointer is on one of its links; a forced close also rests it until the next opening.
+    void forceBlock(bool isForce);
     /// Closes it when the last press landed outside it.
     void Hide();
     /// Applies `_panelDepth` to a panel that exists already.
@@ -21,7 +21,16 @@ public:
     /// Fills the panel and shows it, if there is something of its kind to show.
     void updateInfo();
 
+    /// Above 0 it stays open, and at 0 or less it closes. Openers and a held card write `_durationTime` into it.
+    float _time = 0;
+    float _durationTime = 1;
+    /// Place the panel only on the first positioning after an opening.
+    bool _isMoveOnce = true;
+    /// The next positioning places the panel.
+    bool _isMove = true;
     bool _isActive = false;
+    /// Whether the press that opened it is still held, as its openers and cards report it.
+    bool _pressState = false;
     /// It draws above its screen, or at this depth if that is higher.
     int _panelDepth = 10;
 
@@ -49,17 +58,29 @@ protected:
     }
 
     Shared<BaseObject> _data;
+    /// Allows the close by a moving finger.
+    bool _isEndVector = true;
+    /// Of the panel's "Background", measured once it is shown.
+    Vec2 _backgroundSize{50, 50};
 
 private:
     void OnUpdate() override;
     void show(BaseCard* card, Shared<BaseObject> data);
     void Build();
     void GuideMessage(Button& button);
+    void UpdateMove();
     void updatePosition(Vec2 point);
     void onClose();
 
     Handle<Node> _toolTipObj;
     Handle<BaseCardToolTip> _opener;
-    /// Where the press that opened it was, while that lasts.
+    /// While set, the per-frame step rests.
+    bool _forceBlock = false;
+    /// Where the pointer was when the present opening was first placed. Unset until then, so that a press at the
+    /// centre of the screen is a point like any other.
     std::optional<Vec2> _initVec;
+    /// Parked, it is hidden; placed, it shows once it is filled.
+    bool _isPlaced = false;
+    /// The press that opened it from a card goes on.
+    bool _isOpeningHeld = false;
 };

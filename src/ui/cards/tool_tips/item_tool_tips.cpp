@@ -100,7 +100,7 @@ void ItemToolTipBase::AskAuctionPrice(Button& button) {
         MsgBox::Tell(kTextAuctionRefused);
     } else if (design.GetItemType()) {
         RequestAuctionBuyPrice(design, button);
-        forceBlock();
+        forceBlock(true);
     }
 }
 
@@ -169,6 +169,6 @@ void ItemCardDropToolTip::Message(Button& button) {
     if (button.Name() == "AuctionBuy") AskAuctionPrice(button);
     if (button.Name() == "ShopBuy") {
         PopupQuickShopList::QuickShop(_data->_designId);
-        forceBlock();
+        forceBlock(true);
     }
 }
