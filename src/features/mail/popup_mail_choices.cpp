@@ -187,9 +187,7 @@ void PopupMailBoxHonorUp::InitPopup(const Shared<Storage>& storage, Button* butt
             if (_infoCharacter) UpdateCharacterInfo(_infoCharacter->_idx, static_cast<int>(world));
         },
         world, limit);
-    Delay(0.21F, [this] {
-        if (_listScript) _listScript->FirstCardSelect();
-    });
+    list.FirstCardSelect();
 }
 
 void PopupMailBoxHonorUp::UpdateCharacterInfo(std::int64_t characterIdx, int worldId) {
