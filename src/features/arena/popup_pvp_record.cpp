@@ -212,6 +212,8 @@ void PopupPvpRecordParty::ShowSide(Node& slots, List<Shared<BaseObject>> side) c
         if (slot < heroes) {
             unit = side[slot];
         } else if (slot == kSlots - 1 && heroes < side.Count()) {
+            // The monster takes the last slot alone: an empty hero card laid there as well would cover it on a side
+            // of fewer than four heroes.
             unit = side[heroes];
         }
         if (const auto monster = unit.As<Monster>()) {
