@@ -10,7 +10,6 @@
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
-#include "foundation/time_left.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -238,10 +237,9 @@ void PopupGuild::UpdateEventBossUI() {
     int raise = EventBuffs().GetBuffValue(EventBuff::type::up_boss_rage_explore, query);
     if (raise < 1) raise = EventBuffs().GetBuffValue(EventBuff::type::up_boss_rage_catch, query);
     Show("Boss/IsBoss/RageInfo/HotTime", raise > 0);
-    const TimeSpan left = isEvent ? _bossEvent->_endTime - Util::GetCurrentTime() : TimeSpan{};
-    // An event that always runs has no end to count down to.
-    Show("Boss/TimeLabal", isEvent && !Util::IsOpenEnded(left));
-    if (!isEvent || Util::IsOpenEnded(left)) return;
+    Show("Boss/TimeLabal", isEvent);
+    if (!isEvent) return;
+    const TimeSpan left = _bossEvent->_endTime - Util::GetCurrentTime();
     const int text = left.TotalHours() > 24     ? kTextEventDays
                      : left.TotalMinutes() > 60 ? kTextEventHours
                      : left.TotalSeconds() > 60 ? kTextEventMinutes
