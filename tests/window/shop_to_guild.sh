@@ -88,8 +88,8 @@ back_to Menus/Guild
 menu Guild GuildMenu
 wait_for Guild/Buttons/ChattingBoss/Boss/Off
 look guild
-tap Guild/Buttons/ChattingBoss/Boss/Off
-wait_for Guild/Buttons/ChattingBoss/Chatting/Off
+# The guild's requests as it opens raise the busy sign, which may take the first press.
+press_until Guild/Buttons/ChattingBoss/Boss/Off Guild/Buttons/ChattingBoss/Chatting/Off
 look guild_boss
 back_to Menus/Guild
 menu Guild Agit
