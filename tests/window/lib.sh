@@ -17,6 +17,7 @@
 #   menu MENU ENTRY                    an entry of a menu of the world's bar, open or not ("menu Control Item")
 #   open_menu MENU ENTRY               the same menu opened until ENTRY shows, without pressing it
 #   press_until PATH SIGN              presses PATH, a few seconds apart, until SIGN shows
+#   press_while PATH EFFECT            presses PATH while it shows, a few seconds apart, until EFFECT holds
 #   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes (`patience SECONDS`)
 #   shot NAME                          with $KEEP, a picture of the window (or the screen) there as NAME.png
 #   look NAME                          the same, once the screen has had a second to settle, with its report
@@ -206,6 +207,13 @@ wait_for() { until_seen : "seen '$1'"; }
 press_until() {
     local button=$1 sign=$2
     until_seen 'tap "$button"; for _ in $(seq 10); do seen "$sign" && break; sleep 0.3; done' 'seen "$sign"'
+}
+# Presses PATH while it is there, a few seconds apart, until EFFECT holds: a press can be taken by the busy sign of a
+# request that a scene's clock or an answer sent meanwhile. Unlike press_until it waits for nothing that may be gone.
+press_while() {
+    local button=$1 effect=$2
+    until_seen 'click_settled report_line "$button" && for _ in $(seq 10); do eval "$effect" && break; sleep 0.3; done' \
+        "$effect"
 }
 open_menu() {
     for _ in $(seq 5); do

@@ -12,7 +12,8 @@ client_start 1 1280 720
 enter_world
 look world
 
-tap World/Town
+# The world's requests as it opens raise the busy sign, which may take the press.
+press_while World/Town "[[ \$(scene) == Town ]]"
 wait_scene Town
 wait_for FacilityPosition/7/Empty/Base/Select
 look town
