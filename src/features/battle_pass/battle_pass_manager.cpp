@@ -54,11 +54,12 @@ void BattlePassManager::ReqMissionProgress(DesignMissionListData::Condition cond
         if (held->_val >= target || (checkConditionValue > 0 && checkConditionValue < target)) continue;
 
         const std::int64_t reached = isFixValue ? std::max(held->_val, curValue) : std::int64_t{held->_val} + curValue;
-        if (reached < 1) continue;
+        const int capped = ToInt32(std::min<std::int64_t>(reached, target));
+        if (capped < 1) continue;
         const auto record = MakeShared<BattlePassMissionData>();
         record->_groupId = held->_groupId;
         record->_missionId = missionId;
-        record->_val = ToInt32(std::min<std::int64_t>(reached, target));
+        record->_val = capped;
         advanced.Add(record);
     }
     if (advanced.empty()) return;

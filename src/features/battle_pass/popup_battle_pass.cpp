@@ -70,7 +70,7 @@ void BattlePassMission::UpdateState() {
     Hide("GetReward");
     Hide("RewardClear");
     Hide("Ing");
-    if (value < target || target <= 0) {
+    if (value < target) {
         _state = State::Ing;
         Show("Ing");
     } else if (held && held->_isReward) {
@@ -107,21 +107,20 @@ void BattlePassProgress::SetTotalPoint(int totalPoint) {
         SetText("Label_After", next->_rewardLevel);
         SetValue("Progress", left < 1 ? 0.0f : Ratio(left, next->_needPoint));
         SetText("ProgressLabel", Format(Tables().String(kTextPoints), left, next->_needPoint));
-        Show("ItemIconPosition", false);
         return;
     }
     const int need = reached ? reached->_needPoint : 0;
-    SetValue("Progress", need > 0 && bonus >= need ? 1.0f : Ratio(bonus, need));
+    SetValue("Progress", bonus >= need ? 1.0f : Ratio(bonus, need));
     SetText("ProgressLabel", Format(Tables().String(kTextPoints), bonus, need));
-    const auto reward = RepeatReward();
-    Show("ItemIconPosition", reward.has_value());
-    if (!reward) return;
     if (!_bonusItemCard) {
+        // A bonus that does not read as an item and a count has no card to show.
+        const auto reward = RepeatReward();
+        if (!reward) return;
         Node& holder = Find<Node>("ItemIconPosition");
         _bonusItemCard = &ShowRewardCard(holder, reward->first, reward->second, CardType::Item_Reward);
         SetSprite("Progress/Foreground", "mini_life_my");
     }
-    _bonusItemCard->setProhibition(need <= 0 || bonus < need);
+    _bonusItemCard->setProhibition(bonus < need);
 }
 
 void BattlePassProgress::Message(Button& button) { GetBonusReward(button); }

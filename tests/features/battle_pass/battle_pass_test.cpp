@@ -82,10 +82,9 @@ TEST_F(BattlePassScreens, TheBarShowsTheWayToTheNextLevelOrPastTheLastToTheBonus
         EXPECT_FLOAT_EQ(bar.GetNode().Find<Slider>("Progress").Value(), each.progress) << each.total;
         EXPECT_EQ(bar.GetNode().Find("MaxLevelRewardLabel").IsActive(), each.atTop) << each.total;
         EXPECT_EQ(bar.GetNode().Find("Label_After").IsActive(), !each.atTop) << each.total;
-        EXPECT_EQ(bar.GetNode().Find("ItemIconPosition").IsActive(), each.atTop) << each.total;
-        if (each.atTop) {
-            const auto* card = bar.GetNode().Find("ItemIconPosition").TryGetInChildren<ItemCard>();
-            ASSERT_NE(card, nullptr);
+        const auto* card = bar.GetNode().Find("ItemIconPosition").TryGetInChildren<ItemCard>();
+        EXPECT_EQ(card != nullptr, each.atTop) << each.total;
+        if (each.atTop && card) {
             EXPECT_EQ(card->GetNode().Find("On/Prohibition").IsActive(), !each.bonusReady) << each.bonus;
         }
         pass.CloseNow();
@@ -99,7 +98,7 @@ TEST_F(BattlePassScreens, ABonusThatIsNotAnItemAndACountShowsNoCard) {
         StartSeason(kSampleTotal);
         auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
         pass.InitPopup();
-        EXPECT_FALSE(pass.Find("LevelProgress/ItemIconPosition").IsActive()) << config;
+        EXPECT_EQ(pass.Find("LevelProgress/ItemIconPosition").TryGetInChildren<ItemCard>(), nullptr) << config;
         pass.CloseNow();
         Settle();
     }
