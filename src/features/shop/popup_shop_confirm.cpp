@@ -89,12 +89,9 @@ void PopupShopConfirm::AttachLongDescForNeedHonor(const DesignShopData& shop, La
 }
 
 void PopupShopConfirm::callbackCashShop() {
-    // The confirmation that asked is the one on top; whichever it is, it goes.
-    for (const PopupType type :
-         {PopupType::ShopConfirm, PopupType::ShopPackageConfirm, PopupType::ShopMonthlyConfirm}) {
-        if (auto* confirm = Popups().GetPopupScript<ShopConfirmBase>(type)) confirm->setIsAds(false);
-        Popups().Close(type);
-    }
+    // Only the single-item confirmation goes; the others stay open over the shop's cash tab.
+    if (auto* confirm = Popups().GetPopupScript<PopupShopConfirm>()) confirm->setIsAds(false);
+    Popups().Close(PopupType::ShopConfirm);
     if (auto* shop = Popups().GetPopupScript<PopupShop>()) return shop->ChangeTab(PopupShop::Tab::TabCash);
     PopupQuickShopList::QuickShop(CurrencyId::kEventCash);
 }
@@ -108,7 +105,6 @@ void ShopConfirmBase::ShowRow(const Shared<DesignShopData>& shop, Node& cell) {
     copy.SetActive(true);
     copy.SetPosition({});
     copy.Get<Button>().SetEnabled(false);
-    View(copy).Hide("Prohibition");
     _card = copy;
     SetText("WarningLabel", _designShop->_refundNotice ? Tables().String(_designShop->_refundNotice) : "");
 }

@@ -445,6 +445,6 @@ void PopupShopNPC::Message(Button& button) {
     if (name != "Buy" || !_designShop) return;
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1)) return Log::Normal("PopupShopNPC() - 1");
     if (PopupShopConfirm::LimitedCheck(*_designShop, 1)) return Log::Normal("PopupShopNPC() - 2");
-    // Locked until the answer, which closes the popup.
+    // Locked until the answer, which closes the popup: a second press before it would hire, and pay, twice.
     SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
 }

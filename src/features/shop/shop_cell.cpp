@@ -167,7 +167,8 @@ void PopupShop::UpdateShopInfo(Node& cell, const DesignShopData& shop) {
         PutItemCard(cell, shop._itemType, std::int64_t{shop._itemValue} + shop._itemBonusValue,
                     CardType::Item_Shop_ETC);
     } else {
-        view.Show("Image");
+        // A special row or a package of the item tabs keeps the picture as it is unless its picture type sets it.
+        if (!isItemTab) view.Show("Image");
         ShowPicture(cell, shop);
     }
     ShowName(view, shop);
