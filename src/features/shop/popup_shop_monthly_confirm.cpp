@@ -59,9 +59,8 @@ void PopupShopMonthlyConfirm::UpdateMonthlyInfo() {
     const int today = Inventory::Instance().GetMonthlyToday(_designShop->_id);
     const int days = Tables().GetShopMonthlyCount(_designShop->_id);
     SetText("AfterBuy/DayCount", Format(Tables().String(kTextDayOfPass), today, days));
-    SetText("AfterBuy/Repurchase", Format(Tables().String(kTextRepurchase), std::max(0, days - today + 1)));
-    // Once a pass has ended there are no days left to show.
-    if (limit) limit->SetText(days - today >= 0 ? Format(Tables().String(kTextPassDaysLeft), days - today) : "");
+    SetText("AfterBuy/Repurchase", Format(Tables().String(kTextRepurchase), days - today + 1));
+    if (limit) limit->SetText(Format(Tables().String(kTextPassDaysLeft), days - today));
 }
 
 void PopupShopMonthlyConfirm::InitMonthlyRewardList() {

@@ -236,7 +236,7 @@ void PopupShopTownThemaConfirm::Message(Button& button) {
     }
     if (!_designShop || !PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1))
         return;
-    // The button stays locked until the answer, so that one press buys once.
+    // The button stays locked until the answer, which closes the popup: a second press before it would pay twice.
     SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
 }
 
@@ -355,6 +355,7 @@ void PopupShopFacilityThemaConfirm::Message(Button& button) {
     if (name == "GoShop") return GoToShop(_shopCategory);
     if (name != "Buy" || !_designShop) return;
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1)) return;
+    // The button stays locked until the answer, which closes the popup: a second press before it would pay twice.
     SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
 }
 

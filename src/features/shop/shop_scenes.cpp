@@ -16,9 +16,6 @@
 
 namespace {
 
-/// A chain that failed and stays to offer a retry is not waited for longer than this.
-constexpr float kLongestShopLoad = 20;
-
 /// What the shop scenes share: the notices that waited for them, and the daily refresh a moment after entry.
 class ShopSceneBase : public SceneBase {
 public:
@@ -51,15 +48,16 @@ public:
     void InitScene() override {
         if (!GameData::Instance()._isGotoGatcha) _Loader = WWWLoader::Start<WWWShopLoader>();
     }
-    void EnterScene() override { StartRoutine(ShopLoad()); }
+    void EnterScene() override {
+        // The way to the gacha shop loads nothing.
+        if (GameData::Instance()._isGotoGatcha) return ShopSceneBase::EnterScene();
+        StartRoutine(ShopLoad());
+    }
 
 private:
+    /// Waits for the banners, however long a failed chain waits for its retry.
     Routine ShopLoad() {
-        float waited = 0;
-        while (_Loader && waited < kLongestShopLoad) {
-            co_await EndOfFrame();
-            waited += Time().delta;
-        }
+        while (_Loader) co_await EndOfFrame();
         Loading::AddLoadingStep();
         ShopSceneBase::EnterScene();
     }

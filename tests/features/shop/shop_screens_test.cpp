@@ -2,8 +2,12 @@
 #include "design/table_manager.h"
 #include "features/shop/popup_shop.h"
 #include "features/shop/popup_shop_confirm.h"
+#include "features/shop/popup_shop_monthly_confirm.h"
 #include "features/shop/shop_rows.h"
+#include "foundation/util.h"
 #include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/shop.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
@@ -38,6 +42,34 @@ TEST_F(ShopScreensTest, TheQuestionOfGemsTakesOnlyThePlainConfirmationAwayAndTur
         Popups().CloseAllPopup();
         Settle();
     }
+}
+
+TEST_F(ShopScreensTest, AMonthlyPassCountsItsDaysLeftAlsoOnceItHasRunOut) {
+    // The sample pass gives seven days of rewards.
+    struct Case {
+        int daysAgo;
+        std::string dayCount, repurchase, limit;
+    };
+    const Case cases[]{{0, "Day 1 of 7", "7", "6"}, {6, "Day 7 of 7", "1", "0"}, {8, "Day 9 of 7", "-1", "-2"}};
+    for (const Case& each : cases) {
+        const auto pass = MakeShared<GetMonthlyOutputData>();
+        pass->_shopID = kPlainRow;
+        pass->_startTime = Util::GetCurrentTime().AddDays(-each.daysAgo);
+        Inventory::Instance()._monthlyDataList.Set(kPlainRow, pass);
+        const auto row = Tables().getShop(kPlainRow);
+        auto& popup = Popups().Show<PopupShopMonthlyConfirm>(PopupAnimation::None, false);
+        Node& cell = ShopScreens::MakeCell(*row, popup.GetNode());
+        popup.InitPopup(row, cell);
+        cell.Destroy();
+        EXPECT_EQ(popup.Find<Label>("AfterBuy/DayCount").Text(), each.dayCount);
+        EXPECT_NE(popup.Find<Label>("AfterBuy/Repurchase").Text().find(" " + each.repurchase + " "), std::string::npos)
+            << popup.Find<Label>("AfterBuy/Repurchase").Text();
+        const Label& limit = popup.Find("PositionCard/Card").TryFindDeep("Limit")->Find<Label>("Label");
+        EXPECT_TRUE(limit.Text().starts_with(each.limit + " ")) << limit.Text();
+        popup.CloseNow();
+        Settle();
+    }
+    Inventory::Instance()._monthlyDataList.Clear();
 }
 
 }  // namespace
