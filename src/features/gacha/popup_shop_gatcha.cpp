@@ -85,14 +85,14 @@ std::string PullsLeftText(const GachaGroup& group) {
     return left != 0 ? Format(Tables().String(kTextPullsLeft), left) : Tables().String(kTextNoPullsLeft);
 }
 
-/// The icon and name of a gacha, as its banner entry shows them.
-Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent) {
+/// The icon and name of a gacha, as its banner entry shows them. With `enabledLink`, a tap on its shown picture
+/// selects the gacha.
+Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent, bool enabledLink) {
     Node& entry = Instantiate(kBannerEntry, &parent);
     entry.SetName(EntryName(*group));
     View(entry).SetText("Img/Name", WithBreaks(GachaName(*group)));
     View(entry).Hide("Free");
-    // The entry selects its gacha by itself, whether or not its picture has come.
-    entry.Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitButton(group, false);
+    entry.Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitButton(group, enabledLink);
     return entry;
 }
 
@@ -175,12 +175,11 @@ void PopupShopGatcha::UpdateBannerList(bool) {
     for (const auto& group : groups) _dicGachaDataList.GetOrAdd(group->_bannerGroupId).Add(group);
 
     for (const auto& candidate : BannerCandidates(groups, catalogue.GetStepUpGachaList(true))) {
-        Node& entry = AddBannerEntry(candidate, grid);
+        Node& entry = AddBannerEntry(candidate, grid, true);
         const List<Shared<GachaGroup>>& shared = _dicGachaDataList.Get(candidate->_bannerGroupId);
         View(entry).Show("Free", shared.Any([](const auto& group) {
             return Inventory::Instance().isFreeGacha(group->_idx, IsItemMode());
         }));
-        entry.Find<Button>("Img").onClick.Add(this, [this, candidate](Button&) { SelectButton(candidate); });
     }
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("ScrollView").ResetPosition();
@@ -302,7 +301,7 @@ void CompCharacterGatchaButton::Clear() {
 void CompCharacterGatchaButton::InitData(const Shared<GachaGroup>& data) {
     _data = data;
     data->GetCurrentNeedItem(_needItemId, _needItemCount);
-    SetText("Label", GachaName(*data));
+    SetText("Label", WithBreaks(GachaName(*data)));
     FillText("Cost/Label", _needItemCount);
     SetItemIcon(Find<Sprite>("Cost/Icon"), _needItemId);
     Hide("Free");
@@ -363,8 +362,8 @@ void PopupShopGatchaConfirm::InitPopup(const Shared<GachaGroup>& gachaGroup) {
     gachaGroup->GetCurrentNeedItem(_needItemId, _needItemCount);
     Node& icon = Find("ItemIcon");
     icon.DestroyChildren();
-    AddBannerEntry(gachaGroup, icon);
-    SetText("Name", GachaName(*gachaGroup));
+    AddBannerEntry(gachaGroup, icon, false);
+    SetText("Name", WithBreaks(GachaName(*gachaGroup)));
     SetText("LongDesc", WithBreaks(GachaDescription(*gachaGroup)));
     FillText("Cost", _needItemCount);
     SetItemIcon(Find<Sprite>("Cost/Icon"), _needItemId);

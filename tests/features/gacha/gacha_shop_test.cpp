@@ -1,0 +1,54 @@
+#include "features/gacha/comp_shop_gatcha_promotion.h"
+#include "features/gacha/gacha_manager.h"
+#include "features/gacha/popup_shop_gatcha.h"
+#include "net/content/data_container.h"
+#include "state/game_data.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+using GachaShopScreens = ScreenTest;
+
+Shared<GachaGroup> Gacha(int idx, int order) {
+    auto group = MakeShared<GachaGroup>();
+    group->_idx = idx;
+    group->_order = order;
+    group->_bannerGroupId = idx;
+    group->_name = Format("Gacha {0}", idx);
+    group->_buttonUrl = Format("https://pictures.test/button{0}.png", idx);
+    group->_neededItemIds = {1};
+    group->_neededPrices = {100};
+    group->_strStartTime = "2020-01-01 00:00:00";
+    group->_strEndTime = "2099-01-01 00:00:00";
+    return group;
+}
+
+TEST_F(GachaShopScreens, ABannerSelectsItsGachaOnlyOnceItsPictureIsShownAndNamesBreakTheirLines) {
+    // The first banner's picture is still on its way; the second one's is in memory already.
+    const auto waiting = Gacha(1, 2), shown = Gacha(2, 1);
+    waiting->_name = "Rising\\nBanners";
+    DataContainer::Instance().AddWebImage(shown->_buttonUrl, MakeShared<Image>(1, 1, "RGBA"));
+    GachaManager::Instance().SetGachaGroupList({waiting, shown}, true);
+    GameData::Instance()._isItemGacha = false;
+    GameData::Instance()._gachaId = 0;
+
+    auto& shop = Popups().Show<PopupShopGatcha>(PopupAnimation::None, false);
+    shop.InitPopup();
+    Settle();
+    const Node& grid = shop.GetNode().Find("ScrollView/Grid");
+    ASSERT_EQ(shop.Selected(), waiting);
+    // A name's backslash and "n" break its line on the pull button too.
+    EXPECT_EQ(shop.GetNode().Find<Label>("Buy1Btn/Buy/Label").Text(), "Rising\nBanners");
+    EXPECT_EQ(grid.Find("group_1/Img").Get<CompShopGatchaPromotion>().GetState(),
+              CompShopGatchaPromotion::State::Start);
+
+    TapSettled(grid.Find("group_2/Img"));
+    EXPECT_EQ(shop.Selected(), shown);
+    TapSettled(grid.Find("group_1/Img"));
+    EXPECT_EQ(shop.Selected(), shown);
+    shop.CloseNow();
+    Settle();
+}
+
+}  // namespace
