@@ -74,6 +74,8 @@ const std::string* InServiceLanguage(const std::string& korean, const std::strin
     return nullptr;
 }
 
+std::string WithLineBreaks(std::string_view text) { return Replace(text, "\\n", "\n"); }
+
 const std::string& GachaName(const GachaGroup& group) {
     const std::string* name =
         InServiceLanguage(group._name, group._nameJpn, group._nameEng, group._nameChn, group._nameChnSimple);

@@ -64,6 +64,8 @@ GachaCatalogue& CurrentGachaCatalogue(bool isItemGacha);
 /// service language; null for a language that is none of them.
 const std::string* InServiceLanguage(const std::string& korean, const std::string& japanese, const std::string& english,
                                      const std::string& chinese, const std::string& chineseSimple);
+/// A server text as it is shown: each backslash followed by "n" becomes a line break.
+std::string WithLineBreaks(std::string_view text);
 /// The name and the long description of a gacha in the service language, Korean for any other.
 const std::string& GachaName(const GachaGroup& group);
 const std::string& GachaDescription(const GachaGroup& group);

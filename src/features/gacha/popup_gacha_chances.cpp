@@ -75,7 +75,7 @@ std::string PopupShopGatchaProbability::ChanceText(int format, std::int64_t weig
 }
 
 void PopupShopGatchaProbability::InitPopup(const GachaGroup& data) {
-    SetText("ProductName", Format(Tables().String(kTextTitle), GachaName(data)));
+    SetText("ProductName", Format(Tables().String(kTextTitle), WithLineBreaks(GachaName(data))));
     const Weights weights = Sum(data);
     for (int jobGrade = 1; jobGrade <= static_cast<int>(kGradeNames.size()); ++jobGrade) {
         const std::string_view grade = kGradeNames[jobGrade - 1];

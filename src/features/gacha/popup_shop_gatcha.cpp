@@ -72,8 +72,6 @@ std::string EntryName(const GachaGroup& group) {
     return group._bannerGroupId >= 1 ? Format("group_{0}", group._bannerGroupId) : Format("{0}", group._idx);
 }
 
-std::string WithBreaks(const std::string& text) { return Replace(text, "\\n", "\n"); }
-
 void SetItemIcon(Sprite& sprite, int itemId) {
     if (const auto item = Tables().GetDesignItem(itemId)) ResManager::SetAtlasAuto(sprite, *item);
 }
@@ -90,7 +88,7 @@ std::string PullsLeftText(const GachaGroup& group) {
 Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent, bool enabledLink) {
     Node& entry = Instantiate(kBannerEntry, &parent);
     entry.SetName(EntryName(*group));
-    View(entry).SetText("Img/Name", WithBreaks(GachaName(*group)));
+    View(entry).SetText("Img/Name", WithLineBreaks(GachaName(*group)));
     View(entry).Hide("Free");
     entry.Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitButton(group, enabledLink);
     return entry;
@@ -197,8 +195,8 @@ void PopupShopGatcha::SelectButton(const Shared<GachaGroup>& gachaGroup) {
     UpdateSelectLine(EntryName(*gachaGroup));
     _selectGatcha = gachaGroup;
     if (!_dicGachaDataList.Contains(gachaGroup->_bannerGroupId)) return;
-    SetText("Img/Name", WithBreaks(GachaName(*gachaGroup)));
-    SetText("Img/Description", WithBreaks(GachaDescription(*gachaGroup)));
+    SetText("Img/Name", WithLineBreaks(GachaName(*gachaGroup)));
+    SetText("Img/Description", WithLineBreaks(GachaDescription(*gachaGroup)));
     Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitBanner(gachaGroup);
     Hide("Buy1Btn");
     Hide("Buy2Btn");
@@ -301,7 +299,7 @@ void CompCharacterGatchaButton::Clear() {
 void CompCharacterGatchaButton::InitData(const Shared<GachaGroup>& data) {
     _data = data;
     data->GetCurrentNeedItem(_needItemId, _needItemCount);
-    SetText("Label", WithBreaks(GachaName(*data)));
+    SetText("Label", WithLineBreaks(GachaName(*data)));
     FillText("Cost/Label", _needItemCount);
     SetItemIcon(Find<Sprite>("Cost/Icon"), _needItemId);
     Hide("Free");
@@ -363,8 +361,8 @@ void PopupShopGatchaConfirm::InitPopup(const Shared<GachaGroup>& gachaGroup) {
     Node& icon = Find("ItemIcon");
     icon.DestroyChildren();
     AddBannerEntry(gachaGroup, icon, false);
-    SetText("Name", WithBreaks(GachaName(*gachaGroup)));
-    SetText("LongDesc", WithBreaks(GachaDescription(*gachaGroup)));
+    SetText("Name", WithLineBreaks(GachaName(*gachaGroup)));
+    SetText("LongDesc", WithLineBreaks(GachaDescription(*gachaGroup)));
     FillText("Cost", _needItemCount);
     SetItemIcon(Find<Sprite>("Cost/Icon"), _needItemId);
     const bool hasLimit = gachaGroup->_limitCount >= 1 && gachaGroup->_stepGroup < 1;

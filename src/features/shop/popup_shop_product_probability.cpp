@@ -8,15 +8,14 @@
 #include "design/core/items/design_item_grade.h"
 #include "design/core/items/design_item_reward_group.h"
 #include "design/core/items/design_monster_gacha_group.h"
-#include "design/core/language/design_service_language.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/core/monsters/design_monster_grade.h"
 #include "design/core/shop/design_shop.h"
 #include "design/core/shop/design_shop_reward.h"
 #include "design/table_manager.h"
+#include "features/gacha/gacha_manager.h"
 #include "features/gacha/gacha_records.h"
 #include "features/shop/shop_rows.h"
-#include "foundation/option.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP_WITH(PopupShopProductProbability, [](PopupShopProductProbability& popup, const auto& words) {
@@ -102,11 +101,6 @@ List<Row> MonsterRows(int groupId) {
         });
 }
 
-std::string OfficialLanguage() {
-    const auto row = TableManager::Get<DesignServiceLanguage>().Get(Option::GetLanguage());
-    return row ? row->strTypeOfficial() : "";
-}
-
 }  // namespace
 
 double Odds::Chance(std::int64_t weight, std::int64_t total) {
@@ -148,12 +142,7 @@ void Odds::InitPopup(Shared<DesignShopData> shop) { UpdateList(BoxesOf(*shop)); 
 void Odds::InitPopup(int itemId) { UpdateList({itemId}); }
 
 void Odds::InitPopupItemGacha(const GachaGroup& data) {
-    const std::string language = OfficialLanguage();
-    const std::string& name = language == "Japanese"         ? data._nameJpn
-                              : language == "English"        ? data._nameEng
-                              : language == "Chinese"        ? data._nameChn
-                              : language == "Chinese_Simple" ? data._nameChnSimple
-                                                             : data._name;
+    const std::string name = WithLineBreaks(GachaName(data));
     std::int64_t total = 0;
     for (const GachaData& each : data._gachaDataList) total += each._characterSeed;
     List<Row> rows;
