@@ -206,15 +206,13 @@ void GatchaScene::NextStep() {
 void GatchaScene::ShowResultPopup() {
     HideSkip();
     HideTouch();
-    if (GameData::Instance()._isItemGacha && !_resultListForItem.empty()) {
-        Popups().Show<PopupItemGachaResult>(PopupAnimation::None, false).InitPopup(_resultListForItem);
-        if (PopupClass::IsBuilt(PopupType::ItemGachaResult)) return;
-    } else if (_resultList.Count() == 1) {
+    if (GameData::Instance()._isItemGacha)
+        return Popups().Show<PopupItemGachaResult>(PopupAnimation::None, false).InitPopup(_resultListForItem);
+    if (_resultList.Count() == 1)
         return Popups().Show<PopupCharacterGachaResult>(PopupAnimation::None, false).InitPopup(_resultList.front());
-    } else if (_resultList.Count() > 1) {
+    if (_resultList.Count() > 1)
         return Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false).InitPopup(_resultList);
-    }
-    // Nothing to reveal, or no reveal for it: back to the gacha that was pulled.
+    // A hero pull with no hero to reveal would leave the player here: back to the gacha that was pulled.
     GameData::Instance()._isGotoGatcha = true;
     SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
 }
