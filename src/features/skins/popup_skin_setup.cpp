@@ -118,9 +118,6 @@ void PopupSkinSetup::UpdateEquipMark() {
 }
 
 void PopupSkinSetup::CheckChangeSkin(eCloseType closeType) {
-    // The change goes once: a second press waits for the answer to the first.
-    if (_isClosing) return;
-    _isClosing = true;
     _closeType = closeType;
     if (_character->_skinId == _copy->_skinId) return ClosePopup();
     auto& www = WebConnector::Instance().Add<WWWChangeSkin>();

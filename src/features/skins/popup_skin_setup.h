@@ -32,6 +32,4 @@ private:
     Handle<ObjectRig> _figure;
     int _selectSkin = 0;
     eCloseType _closeType = eCloseType::ClosePopup;
-    /// Set once the change has been asked for: what follows is the answer's.
-    bool _isClosing = false;
 };

@@ -329,9 +329,9 @@ bool PopupSkinShop::CheckShowFilter(int characterId) const {
     const auto hero = Tables().GetDesignCharacter(characterId);
     const auto job = hero ? Tables().GetDesignCharacterJob(hero->_job) : nullptr;
     if (!job) return false;
-    // A grade or a fighting style outside the filter's choices is never filtered out.
+    // A grade or a fighting style outside the filter's choices has no bit set, and goes as soon as it narrows.
     const auto isCleared = [&](ShowFilter filter, int bit) {
-        return bit >= 0 && bit < _showFilterCount.Get(filter) && ((_showFilter.Get(filter) >> bit) & 1) == 0;
+        return !(bit >= 0 && bit < _showFilterCount.Get(filter) && ((_showFilter.Get(filter) >> bit) & 1) != 0);
     };
     if (!IsAllShowFilter(ShowFilter::JobGrade) && isCleared(ShowFilter::JobGrade, 5 - job->_jobGrade)) return true;
     return !IsAllShowFilter(ShowFilter::Battle) &&
@@ -379,7 +379,7 @@ void PopupSkinShopConfirm::UpdateMoneyInfo() {
 
 void PopupSkinShopConfirm::UpdateTime() {
     if (!_designShop || !_isTimeShown) return;
-    if (_designShop->_endTime.Year() >= kOpenEndedYear) {
+    if (_designShop->_endTime.Year() > kOpenEndedYear) {
         _isTimeShown = false;
         SetText("TimeLabel", "");
         return;
