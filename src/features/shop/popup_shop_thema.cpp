@@ -61,6 +61,8 @@ constexpr int kTextRenewFor = 52348;
 constexpr int kTextNoGems = 60010;
 constexpr int kTextAdviserGone = 68449;
 constexpr int kFirstAdviser = 1;
+/// The adviser's figure sorts this far above the panel that it stands on.
+constexpr int kAdviserRenderQ = 5;
 
 /// Whether now lies within the row's sale window.
 bool IsOnSale(const DesignShopData& shop) {
@@ -167,7 +169,7 @@ void PopupShopTownThema::UpdateInfo(int townThemaId) {
     view.SetText("Desc", isOwned ? inventory.GetTownThemaDesc(townThemaId) : thema->GetFunctionDesc());
     const char* state = townThemaId == _curThemaId ? "Now" : isOwned ? "Setting" : "Purchase";
     view.ShowOnly("State", state);
-    // Only a bought theme has a period to renew: the standard one has no record.
+    // Only a bought theme has a period to renew: the standard one has no record, which the renewal sends.
     view.Show("BuffReset", isOwned && inventory.GetTownThema(townThemaId) && thema->_buffPeriod > 0);
 }
 
@@ -420,8 +422,10 @@ void PopupShopNPC::InitPopup(int npcId, bool isNextWorldSceneShowEffect) {
     _designShop = _designNpc->GetDesignShop();
     Node& position = Find("EffectDesc/AnimPosition");
     position.DestroyChildren();
-    ObjectRig::Create(position).Init(_designNpc->_rigFolder, _designNpc->_rigData, ObjectRig::Animation::idle,
-                                     Handle<Widget>(&Find<Widget>("EffectDesc")));
+    ObjectRig& rig = ObjectRig::Create(position);
+    rig.Init(_designNpc->_rigFolder, _designNpc->_rigData, ObjectRig::Animation::idle,
+             Handle<Widget>(&Find<Widget>("EffectDesc")));
+    rig.SetRenderQValue(kAdviserRenderQ);
     if (_designShop) ShowPrice(*this, _designShop->_sellType, _designShop->_price);
     SetText("EffectDesc/EmblemBack/Name", Tables().String(_designNpc->_name));
     SetText("EffectDesc/Effect", _designNpc->GetFunctionDesc());
