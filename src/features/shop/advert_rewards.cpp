@@ -52,7 +52,8 @@ namespace {
 constexpr int kTextAdvertThanks = 62005;
 constexpr int kTextNoBonusNow = 53583;
 
-/// Every advert answer releases the shop confirmations that wait for it, whatever it says.
+/// Releases the shop confirmations that wait for an advert: the bonus was paid, or the server refuses it today. The
+/// package and cash theme confirmations are released with the plain one, or their Close button would stay dead.
 void ReleaseShopConfirmations() {
     for (const PopupType type :
          {PopupType::ShopConfirm, PopupType::ShopPackageConfirm, PopupType::ShopTownThemaCashConfirm}) {
@@ -207,8 +208,9 @@ void WWWPlayAds::TakeAdvertNegotiation() {
 bool WWWPlayAds::OnFailure(STATE result) {
     ForgetMonsterEvent(_outputParam._monsterEventIdx);
     FailAdvertScreens();
-    ReleaseShopConfirmations();
+    // Any other refusal leaves the confirmation as it is, for the request layer's failure handling.
     if (result != STATE::STATE_ADS_SHOP_COUNTPERDAY && result != STATE::STATE_SHOP_BUYLIMIT) return false;
     ToastTop(kTextNoBonusNow);
+    ReleaseShopConfirmations();
     return true;
 }
