@@ -188,10 +188,11 @@ private:
         _out._reqlistData.Add(mail);
     }
 
-    /// What a box gives is listed as given, for its reveal; the new totals go with the other changes.
+    /// What a box gives is listed as given, for its reveal, beside what goes to the mailbox; the new totals go with the
+    /// other changes, since new totals of their own would be shown in place of the reveal.
     void GiveFromBox(int itemId, int count) {
         _account.Give(itemId, count);
-        auto& row = *_out._itemList.emplace_back(MakeShared<GachaItemParamOutputData>());
+        auto& row = *_out._toMailList.emplace_back(MakeShared<GachaItemParamOutputData>());
         row._itemId = itemId;
         row._itemCount = count;
     }

@@ -167,18 +167,6 @@ List<Shared<GachaItemParamOutputData>> BoxRewards(const RecvStorageParamOutput& 
     return rewards;
 }
 
-bool HasOwnReveal(const DesignItemData& item) {
-    switch (item._useFunctionType) {
-    case Use::randomItemAllMail:
-    case Use::randomItemAllOpen:
-    case Use::randomItemSlideMail:
-    case Use::randomItemSlideOpen:
-    case Use::itemAllMail:
-    case Use::itemAllOpen: return true;
-    default: return false;
-    }
-}
-
 void ResetMailbox() { Popups().IfOpen(&PopupMail::reset); }
 
 }  // namespace
@@ -226,6 +214,7 @@ void WWWRecvStorage::OnSuccess() {
     Inventory::Instance().changeItemListData(answer._listData);
     if (auto* mail = Popups().GetPopupScript<PopupMail>()) {
         if (answer._reqlistData.Count() > 1) {
+            // Master mail is listed on the normal tab; its storage number would name no tab.
             mail->updateMail(answer._reqlistData[0]->_type == Storage::eType::eAuction ? MailTab::eAuction
                                                                                        : MailTab::eNormal);
         } else {
@@ -234,12 +223,7 @@ void WWWRecvStorage::OnSuccess() {
     }
     if (someRefused) MsgBox::Tell(kTextEntriesRefused);
     if (!dedicatedResult) ShowPlainResult(received);
-    // A box shows what it gave in its own reveal; the new totals came with the other changes.
-    if (singleItem && HasOwnReveal(*singleItem)) {
-        ApplyUsedItem(*singleItem);
-    } else if (!ApplyCreatedObjects() && singleItem) {
-        ApplyUsedItem(*singleItem);
-    }
+    if (!ApplyCreatedObjects() && singleItem) ApplyUsedItem(*singleItem);
     if (WorldScene::Current()) {
         WorldScene::Current()->UpdateTopInfo();
         WorldScene::IfMenu(&GlobalMenu::UpdateSearchReport);
