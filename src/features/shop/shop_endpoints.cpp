@@ -175,16 +175,20 @@ void WWWGetShopBanner::OnSuccess() {
     banners.SortByDescending([](const Shared<ShopBanner>& banner) { return banner->_orderNumber; });
 }
 
-void WWWGetFirstBuyReward::OnSuccess() {
+void WWWGetFirstBuyReward::OnSuccess() { Settle(); }
+
+bool WWWGetFirstBuyReward::OnFailure(STATE) {
+    // The goods granted say whether the claim went through, whatever the result; the result is left to the request
+    // layer all the same.
+    Settle();
+    return false;
+}
+
+void WWWGetFirstBuyReward::Settle() {
     if (!_outputParam._rewardList.empty()) Claimed();
     WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
     WorldScene::IfTop(&GlobalTop::UpdateFirstPay);
     Popups().Close(PopupType::FirstpayReward);
-}
-
-bool WWWGetFirstBuyReward::OnFailure(STATE) {
-    Popups().Close(PopupType::FirstpayReward);
-    return false;
 }
 
 void WWWGetFirstBuyReward::Claimed() {

@@ -31,6 +31,8 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    /// Records the claim when goods were granted, and closes the popup either way.
+    void Settle();
     void Claimed();
 };
 

@@ -1,0 +1,20 @@
+#include "features/shop/shop_endpoints.h"
+#include "state/game_data.h"
+#include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+class FirstBuyReward : public VeteranTest {};
+
+// The goods granted say whether the claim went through, whatever the result. The failed result still goes on to the
+// request layer, which stops the queues before the saves could be read back.
+TEST_F(FirstBuyReward, GoodsGrantedUnderAFailedResultRecordTheClaim) {
+    _standIn.Tell({"fail-once", "content/item/getFirstBuyReward/", "json",
+                   R"({"_result":2,"_rewardList":[{"_designId":9,"_count":300}]})"});
+    Exchange<WWWGetFirstBuyReward>([](auto&) {});
+    EXPECT_EQ(GameData::Instance().GetClientSave(ClientSave::eType::FirstBuyReward), "1");
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
+}
+
+}  // namespace
