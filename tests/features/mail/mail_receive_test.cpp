@@ -4,6 +4,7 @@
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -64,6 +65,23 @@ TEST_F(MailReceipt, KeepsRefusedEntriesAndForgetsOnesTheServerNoLongerHas) {
                    Format(R"({{"_result":72,"_reqlistData":[{{"_idx":{0}}}]}})", mail[0]->_idx)});
     Receive({mail[0]});
     EXPECT_FALSE(Holds(mail[0]));
+}
+
+TEST_F(MailReceipt, NewTotalsOfABoxAreShownInPlaceOfItsReveal) {
+    Receive(Post({}));
+    const auto mail = Post({{"6013", "1"}});
+    ASSERT_EQ(mail.Count(), 1);
+    constexpr std::int64_t kNewStack = 987654;
+    _standIn.Tell({"fail-once", "recvStorage", "json",
+                   Format(R"({{"_result":1,"_reqlistData":[{{"_idx":{0},"_itemId":6013,"_count":1}}],)"
+                          R"("_itemList":[{{"_idx":{1},"_itemId":3001,"_itemCount":4}}]}})",
+                          mail[0]->_idx, kNewStack)});
+    Receive(mail);
+    const auto stack = Inventory::Instance().GetItemData(kNewStack);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->_count, 4);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::MailGet));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemGachaReward));
 }
 
 }  // namespace
