@@ -96,7 +96,7 @@ void WWWPlayAds::OnSuccess() {
         if (_outputParam._dataShopBuyCountForStep)
             Inventory::Instance().SetShopBuyCountForStep(_outputParam._dataShopBuyCountForStep);
     }
-    RefreshShopLists();
+    RefreshShopAndQuickLists();
     SendRequest<WWWGetStorageCount>();
 }
 

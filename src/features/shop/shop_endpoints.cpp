@@ -63,12 +63,17 @@ void StoreCounts(const DesignShopData& shop, const Shared<GetShopBuyCountData>& 
     if (step) Inventory::Instance().SetShopBuyCountForStep(step);
 }
 
+}  // namespace
+
 void RefreshMainShops() {
     Popups().IfOpen(&PopupShop::UpdateList, false);
     Popups().IfOpen(&PopupShopSpecial::UpdateList, false);
 }
 
-}  // namespace
+void RefreshShopAndQuickLists() {
+    RefreshMainShops();
+    Popups().IfOpen(&PopupQuickShopList::UpdateList);
+}
 
 void RefreshShopLists() {
     RefreshMainShops();

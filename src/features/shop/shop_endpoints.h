@@ -36,5 +36,9 @@ private:
     void Claimed();
 };
 
-/// Redraws every open list of shop rows after a purchase or an advert.
+/// Redraws every open list of shop rows after a purchase.
 void RefreshShopLists();
+/// Redraws the open shop and special shop, keeping their places.
+void RefreshMainShops();
+/// The same, and the open quick shop list.
+void RefreshShopAndQuickLists();

@@ -12,7 +12,7 @@ void WWWGetMonthly::OnSuccess() {
     Inventory::Instance().SetMonthly(_outputParam);
     if (_inputParam._isReqChangeScene) SendRequest<WWWGetStorageCount>();
     Popups().IfOpen(&PopupShopMonthlyConfirm::UpdateMonthlyInfo);
-    RefreshShopLists();
+    RefreshShopAndQuickLists();
 }
 
 void WWWGetPremiumService::OnSuccess() {
