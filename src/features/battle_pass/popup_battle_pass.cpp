@@ -144,9 +144,9 @@ void PopupBattlePass::Reward::Init(Shared<DesignBattlePassData> data,
     _battlePassGroup = &battlePassGroup;
     SetText("Level", _data->_rewardLevel);
     ShowRewardCard(Find<Node>("ItemL/ItemCardPosition"), _data->_rewardType, _data->_rewardValue,
-                   CardType::Item_BattlePass_Reward);
+                   CardType::Item_Reward);
     ShowRewardCard(Find<Node>("ItemR/ItemCardPosition"), _data->_payedRewardType, _data->_payedRewardValue,
-                   CardType::Item_BattlePass_Reward);
+                   CardType::Item_Reward);
     UpdateState();
 }
 
@@ -258,6 +258,7 @@ void PopupBattlePass::BindMissions() {
         const auto record = BattlePassManager::Instance().GetMissionDataFormIdx(i);
         const auto design =
             record ? TableManager::Get<DesignBattlePassMissionList>().GetData(record->_missionId) : nullptr;
+        // After a reset with fewer missions a slot left as it was would show a mission that is gone.
         slot.SetActive(design != nullptr && i < missions.Count());
         if (design) slot.GetOrAdd<BattlePassMission>().Init(design);
     }
@@ -328,31 +329,34 @@ void PopupBattlePass::Message(Button& button) {
 
 void PopupBattlePass::AskPaidReset() {
     const int price = _battlePassMissionResetPrice;
-    Popups()
-        .Show<PopupBuySell>()
-        .InitPopup(PopupBuySell::eType::Reset_BattlePassMission, price, CurrencyId::kEventCash)
-        .OnConfirm([price] {
-            const GameData& account = GameData::Instance();
-            if (std::int64_t{account._cash()} + account._eventCash() < price) {
-                MsgBox::Ask(kTextShortOfGems, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
-                return;
-            }
-            SendRequest<WWWResetBattlePassMission>([](auto& input) { input._useCash = true; });
-        });
+    PopupBuySell& purchase = Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::Reset_BattlePassMission,
+                                                                     price, CurrencyId::kEventCash);
+    purchase._callBackScript = [price](Button& button, PopupBuySell&) {
+        if (button.Name() != "Ok") return;
+        const GameData& account = GameData::Instance();
+        if (std::int64_t{account._cash()} + account._eventCash() < price) {
+            MsgBox::Ask(kTextShortOfGems, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+            return;
+        }
+        SendRequest<WWWResetBattlePassMission>([](auto& input) { input._useCash = true; }, &button);
+    };
 }
 
 void PopupBattlePass::Refresh() {
     if (FreeResetTime() > Util::GetCurrentTime()) return AskPaidReset();
-    MsgBox::Ask(kTextAskFreeReset, WhileAlive([this] {
-                    if (FreeResetTime() <= Util::GetCurrentTime())
-                        SendRequest<WWWResetBattlePassMission>([](auto& input) { input._useCash = false; });
-                    else
-                        AskPaidReset();
-                }));
+    // A "Yes" that comes after the free reset has ceased to be due opens the purchase, and leaves the question open.
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextAskFreeReset,
+                            WhileAlive([this](Node& box, Button& button) {
+                                if (button.Name() == "Yes" && FreeResetTime() > Util::GetCurrentTime())
+                                    return AskPaidReset();
+                                if (button.Name() == "Yes")
+                                    SendRequest<WWWResetBattlePassMission>([](auto& input) { input._useCash = false; });
+                                MsgBox::Instance().Close(box);
+                            }));
 }
 
 void PopupBattlePass_BuyPoint::InitPopup() {
-    FillText("CountSlider/Label", 0);
+    ShowCountText(0);
     const int itemId = Tables().GameConfigInt("battlePassPointItem");
     if (itemId < 1) return;
     const std::int64_t held = Inventory::Instance().GetItemCount(itemId);
@@ -373,8 +377,12 @@ void PopupBattlePass_BuyPoint::InitPopup() {
     Find<Slider>("CountSlider/Slider").onChange.Set(this, &PopupBattlePass_BuyPoint::OnSlider);
 }
 
+void PopupBattlePass_BuyPoint::ShowCountText(std::int64_t count) {
+    SetText("CountSlider/Label", Format(Tables().String(kTextCount), count));
+}
+
 void PopupBattlePass_BuyPoint::ShowCount() {
-    FillText("CountSlider/Label", _curVal);
+    ShowCountText(_curVal);
     Find<Slider>("CountSlider/Slider").SetValueSilently(Ratio(_curVal, _maxCount));
 }
 
@@ -386,7 +394,7 @@ void PopupBattlePass_BuyPoint::ChangeCount(std::int64_t step) {
 void PopupBattlePass_BuyPoint::OnSlider(Slider& slider) {
     _curVal = std::clamp<std::int64_t>(static_cast<std::int64_t>(slider.Value() * _maxCount), 1,
                                        std::max<std::int64_t>(_maxCount, 1));
-    FillText("CountSlider/Label", _curVal);
+    ShowCountText(_curVal);
 }
 
 void PopupBattlePass_BuyPoint::Message(Button& button) {

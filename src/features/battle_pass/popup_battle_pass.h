@@ -100,6 +100,7 @@ private:
     void ChangeCount(std::int64_t step);
     void OnSlider(Slider& slider);
     void ShowCount();
+    void ShowCountText(std::int64_t count);
 
     std::int64_t _maxCount = 0;
     std::int64_t _curVal = 0;
