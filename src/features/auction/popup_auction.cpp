@@ -273,9 +273,10 @@ void PopupAuction::UpdateInformation(std::int64_t itemIdx, Node* selectedItem, s
     Hide("NoSellect");
     const auto item = ItemOf(*row);
     ShowItemCard(Find<Node>("Info/PositionCard"), item, CardType::Item_Normal, _itemDropToolTip.Get());
-    ShowItemDetails(View(Find<Node>("Info")), item);
+    ShowItemDetails(View(Find<Node>("Info")), item, false);
     View info(Find<Node>("Info"));
-    info.FillText("InvenItem/Label", Inventory::Instance().GetItemCount(row->_itemId));
+    info.SetText("InvenItem/Label",
+                 Format(Tables().String(kTextHeld), Inventory::Instance().GetItemCount(row->_itemId)));
     info.FillText("Price/Label", ShownPrice(*row));
     info.Show("Buy", _tab == eTab::buy);
     info.Show("Sell", _tab == eTab::sell);
@@ -355,14 +356,12 @@ void PopupAuction::Message(Button& button) {
 
 void PopupAuction::SelectTab(Button& button) {
     _selectedItem = nullptr;
-    Input& input = Find<Input>("SortSet_Buy/NameInput");
+    // Every tab starts without a search typed.
+    Find<Input>("SortSet_Buy/NameInput").SetText("");
     const std::string tab = button.GetNode().Parent() ? button.GetNode().Parent()->Name() : "";
     eTab next = eTab::sell;
     if (tab == "TabBuy") next = eTab::buy;
-    if (tab == "TabSell") {
-        next = eTab::state;
-        input.SetText("");
-    }
+    if (tab == "TabSell") next = eTab::state;
     _tab = next;
     UpdateSort(eSort::price_eachcount, true);
     UpdateTab(next);
@@ -408,8 +407,7 @@ void PopupAuction::OnBuy() {
     const bool isFill = _tab == eTab::sell;
     const auto row = Selected(isFill ? GetAuctionPramOutPutData::kRequest : GetAuctionPramOutPutData::kListing);
     const auto design = row ? Tables().GetDesignItem(row->_itemId) : nullptr;
-    if (!design || _isDealing) return;
-    _isDealing = true;
+    if (!design) return;
     SendRequest<WWWBuyAuction>([&](BuyAuctionParamInput& input) {
         input._BUY = isFill;
         input._auctionIdx = row->_idx;
@@ -418,7 +416,6 @@ void PopupAuction::OnBuy() {
 }
 
 void PopupAuction::OnCompleteBuy() {
-    _isDealing = false;
     MsgBox::Tell(_tab == eTab::sell ? kTextFilled : kTextBought);
     RequestUpdateList(-1);
 }
@@ -427,8 +424,7 @@ void PopupAuction::Cancel() {
     MsgBox::Ask(kTextCancelAsk, WhileAlive([this] {
                     const auto row = Selected(_lastSelectedType);
                     const auto design = row ? Tables().GetDesignItem(row->_itemId) : nullptr;
-                    if (!design || _isDealing) return;
-                    _isDealing = true;
+                    if (!design) return;
                     SendRequest<WWWCancelAuction>([&](CancelAuctionParamInput& input) {
                         input._BUY = row->_type == GetAuctionPramOutPutData::kRequest;
                         input._auctionIdx = row->_idx;
@@ -438,7 +434,6 @@ void PopupAuction::Cancel() {
 }
 
 void PopupAuction::OnCompleteCancel() {
-    _isDealing = false;
     MsgBox::Tell(kTextCancelled);
     RequestUpdateList(-1);
 }

@@ -43,15 +43,9 @@ public:
     void SellItem(std::int64_t itemIdx, Button* button, bool BUY);
     void OnBuy();
     void OnCompleteBuy();
-    void OnFailBuy() {
-        _isDealing = false;
-        RequestUpdateList(-1);
-    }
+    void OnFailBuy() { RequestUpdateList(-1); }
     void OnCompleteCancel();
-    void OnFailCancel() {
-        _isDealing = false;
-        RequestUpdateList(-1);
-    }
+    void OnFailCancel() { RequestUpdateList(-1); }
 
     /// The price that a row shows: a purchase request's less the commission, outside the state tab.
     std::int64_t ShownPrice(const GetAuctionPramOutPutData& row) const;
@@ -98,6 +92,4 @@ private:
     std::int64_t _itemIdx = 0;
     Handle<ItemCardDropToolTip> _itemDropToolTip;
     std::uint8_t _lastSelectedType = 1;
-    // A purchase, fill or withdrawal under way: the next waits for its answer.
-    bool _isDealing = false;
 };

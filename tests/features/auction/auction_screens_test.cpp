@@ -81,6 +81,17 @@ TEST_F(AuctionScreens, EachTabKeepsItsSortAndAPressTurnsOnlyThePressedKey) {
     EXPECT_TRUE(auction.IsAscending(Sort::price_eachcount));
 }
 
+TEST_F(AuctionScreens, EveryTabPressForgetsTheTypedSearch) {
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::sell);
+    Input& search = auction.Find<Input>("SortSet_Buy/NameInput");
+    for (const char* tab : {"TabBuy/Off", "TabSellList/Off", "TabSell/Off"}) {
+        search.SetText("Essence");
+        Press(auction, tab);
+        EXPECT_EQ(search.Text(), "") << tab;
+    }
+}
+
 TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking) {
     auto& grades = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
     std::array<bool, 8> all;
