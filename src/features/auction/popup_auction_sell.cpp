@@ -22,6 +22,7 @@ REGISTER_POPUP(PopupAuctionSell);
 
 namespace {
 
+constexpr int kTextCount = 54409;
 constexpr int kTextPrice = 54411;
 constexpr int kTextFreeLeft = 54413;
 constexpr int kTextFreeADay = 54412;
@@ -75,7 +76,6 @@ void PopupAuctionSell::InitPopup(std::int64_t itemIdx, std::int64_t marketPrice,
     FillText("ItemInfo/Grade", grade ? Tables().String(grade->_name) : "");
     FillText("ItemInfo/Sort", type ? Tables().String(type->_mainLanguageId) : "");
     FillText("ItemInfo/SortDetail", type ? Tables().String(type->_subLanguageId) : "");
-    FillText("ItemInfo/Name", _item->getName());
 
     SetText("ItemInfo/Desc", Tables().String(BUY ? 54451 : 54401));
     SetText("Count/StaticLabel", Tables().String(BUY ? 54452 : 54403));
@@ -98,8 +98,9 @@ void PopupAuctionSell::InitPopup(std::int64_t itemIdx, std::int64_t marketPrice,
     slider.SetEnabled(MostCount() >= 2);
     slider.SetValueSilently(MostCount() >= 2 ? 0.0f : 1.0f);
     OnSliderChange(slider);
-    FillText("ChargeFreeLabel", UnionManager::CalcUnionValue(Tables().GameConfigInt("AUCTION_DEFAULTTICKET"),
-                                                             UnionManager::FunctionType::Auction_Free_Charge));
+    SetText("ChargeFreeLabel", Format(Tables().String(kTextFreeADay),
+                                      UnionManager::CalcUnionValue(Tables().GameConfigInt("AUCTION_DEFAULTTICKET"),
+                                                                   UnionManager::FunctionType::Auction_Free_Charge)));
 }
 
 int PopupAuctionSell::MostCount() const {
@@ -108,7 +109,7 @@ int PopupAuctionSell::MostCount() const {
 
 void PopupAuctionSell::ShowCount() {
     const int most = MostCount();
-    FillText("Count/Label", _sellCountValue);
+    SetText("Count/Label", Format(Tables().String(kTextCount), _sellCountValue));
     if (most >= 1) Find<Slider>("Count/Slider").SetValueSilently(static_cast<float>(_sellCountValue) / most);
     UpdateInformation();
 }
@@ -147,6 +148,7 @@ void PopupAuctionSell::UpdateInformation() {
         FillText("Tex/Label", 0);
         FillText("Profit/Label", 0);
         FillText("Charge/Label", 0);
+        // A total left standing would be the total of a price no longer typed.
         FillText("PriceSum/Label", 0);
         return;
     }
@@ -183,11 +185,11 @@ void PopupAuctionSell::Message(Button& button) {
 
 void PopupAuctionSell::Confirm() {
     if (_isSending) return;
-    if (_itemPrice < 1 || _itemPriceSum < 1 || (!_BUY && _itemProfit < 1)) return ToastCenter(kTextBadPrice);
+    if (_itemPrice < 1 || _itemPriceSum < 1 || _itemProfit < 1) return ToastCenter(kTextBadPrice);
     const GameData& account = GameData::Instance();
     const bool isFree = GameData::Instance()._auctionActionPoint() >= 1;
     if (!isFree && std::int64_t{account._cash()} + account._eventCash() < _itemCharge) {
-        Node& box = MsgBox::Ask(kTextNoCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kCash); });
+        Node& box = MsgBox::Ask(kTextNoCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         MsgBox::ChangeLabelButton(box, kTextToShop, kTextNo);
         return;
     }
@@ -195,7 +197,8 @@ void PopupAuctionSell::Confirm() {
     if (_itemPrice < _minPrice) return void(MsgBox::Tell(kTextBelowBound));
     if (_itemPrice > _maxPrice) return void(MsgBox::Tell(kTextAboveBound));
     Popups().Show<PopupBuySell>().InitPopup(
-        _BUY ? PopupBuySell::eType::auctionSellBUY : PopupBuySell::eType::auctionSell, _itemCharge, CurrencyId::kCash);
+        _BUY ? PopupBuySell::eType::auctionSellBUY : PopupBuySell::eType::auctionSell, _itemCharge,
+        CurrencyId::kEventCash);
 }
 
 void PopupAuctionSell::OnSell() {
