@@ -196,7 +196,8 @@ void PopupAuctionEquipFilter::OnSubmit(Input& input, bool isPrice, bool isMin) {
         (isMin ? _changeFilter._minUpgrade : _changeFilter._maxUpgrade) = static_cast<std::uint8_t>(value);
         if (parsed) _changeFilter._enableUpgrade = true;
     }
-    UpdateEnableButton();
+    if (!parsed) return UpdateEnableButton();
+    isMin ? UpdateFilterInfoMin() : UpdateFilterInfoMax();
 }
 
 void PopupAuctionEquipFilter::Message(Button& button) {
