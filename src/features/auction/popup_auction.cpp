@@ -142,7 +142,8 @@ void PopupAuction::RequestUpdateList(int requestPage, Button* reqBtn) {
     const AuctionFilter& filter = *GameData::Instance()._auctionFilter;
     const bool isState = _tab == eTab::state;
     const eSort sort = isState ? _sortSell : _sortBuy;
-    // An abnormal first page asks for nothing below it.
+    // An abnormal first page asks for nothing below it: pages below 1 could only be refused again, until the
+    // failure handling took the player back to the title.
     const int page = requestPage == -1 ? std::max(_curPage, 1) : requestPage;
     if (page < 1) return UpdateList(nullptr);
     SendRequest<WWWGetAuction>(

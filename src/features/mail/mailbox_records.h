@@ -10,6 +10,7 @@ struct GetStorageCountParamOutput : WWWParamOutput {
     int _normalStorageCount = 0;
     int _auctionStorageCount = 0;
     int _masterStorageCount = 0;
+    // Mail indexes are 64-bit; a newest index cut to 32 bits would break the new-mail mark past 2^31 mails.
     std::int64_t _normalStorageLastIdx = 0;
     std::int64_t _auctionStorageLastIdx = 0;
     std::int64_t _masterStorageLastIdx = 0;
