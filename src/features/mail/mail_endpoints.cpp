@@ -19,6 +19,8 @@
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/fragment/dimension_fragment_scene.h"
 #include "features/modes/library_manager.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/skins/popup_skin_shop.h"
 #include "features/skins/skin_manager.h"
 #include "features/titles/title_manager.h"
@@ -151,6 +153,7 @@ void ChangeName(const RecvStorageParamOutput& answer) {
     Popups().Close(PopupType::NameInput);
     GameData::Instance()._userName = answer._userName;
     WorldScene::IfTop(&GlobalTop::InitTop);
+    if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetTop()) scene->GetTop()->InitTop();
     MsgBox::Tell(kTextNameChanged);
 }
 
@@ -227,6 +230,8 @@ void WWWRecvStorage::OnSuccess() {
     if (WorldScene::Current()) {
         WorldScene::Current()->UpdateTopInfo();
         WorldScene::IfMenu(&GlobalMenu::UpdateSearchReport);
+    } else if (OtherWorldScene* scene = OtherWorldScene::Current()) {
+        scene->UpdateTopInfo();
     }
 }
 
