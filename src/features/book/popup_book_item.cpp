@@ -211,7 +211,8 @@ void PopupBookItem::Select(int id) {
     const auto design = Tables().GetDesignItem(id);
     const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
     const auto type = design ? Tables().GetDesignItemType(design->_type, design->_detailType) : nullptr;
-    if (!card.getState() || !grade || !type) {
+    if (card.getState() && (!grade || !type)) return;
+    if (!card.getState()) {
         for (const char* label : {"Info/TopLabel/Name", "Info/TopLabel/Grade/Label", "Info/TopLabel/MainType/Label",
                                   "Info/TopLabel/SubType/Label"}) {
             SetText(label, "");
@@ -230,9 +231,9 @@ void PopupBookItem::Select(int id) {
     description.SetText(text);
     Find<ScrollView>("Info/ItemDescInfo/Equip/Scrollview").ResetPosition();
     Show("Info/TopLabel/SellInfo", design->_salePrice == 0);
-    const bool isBanned = design->_banAuction > 0 && design->_banAuction < static_cast<int>(kAuctionTexts.size());
-    Show("Info/TopLabel/AuctionInfo", isBanned);
-    if (isBanned) SetText("Info/TopLabel/AuctionInfo/Label", Tables().String(kAuctionTexts[design->_banAuction]));
+    Show("Info/TopLabel/AuctionInfo", design->_banAuction != 0);
+    if (design->_banAuction > 0 && design->_banAuction < static_cast<int>(kAuctionTexts.size()))
+        SetText("Info/TopLabel/AuctionInfo/Label", Tables().String(kAuctionTexts[design->_banAuction]));
     if (isEquip) Show("Info/TopLabel/Arrow_Disable", !CanEnchant(id));
 }
 

@@ -212,6 +212,30 @@ TEST_F(ItemBook, EquipmentFiltersKeepTheirKindAndAnItemNotYetOutIsLeftOut) {
     EXPECT_EQ(listed(51).Count(), rings.Count());
 }
 
+TEST_F(ItemBook, ThePanelSaysWhatCannotBeSoldOrAuctioned) {
+    auto& book = Popups().Show<PopupBookItem>();
+    book.InitPopup();
+    Settle();
+    ASSERT_FALSE(book.Listed().empty());
+    const Node& top = book.GetNode().Find("Info/TopLabel");
+    struct Case {
+        int banAuction, salePrice;
+        bool isAuctionShown;
+        int text;
+    };
+    const Case cases[]{{0, 5, false, 0}, {2, 0, true, 52607}, {3, 5, true, 52608}, {4, 5, true, 0}};
+    for (const Case& test : cases) {
+        for (const auto& item : book.Listed()) {
+            item->_banAuction = test.banAuction;
+            item->_salePrice = test.salePrice;
+        }
+        book.ResultEquipFilter(0);
+        EXPECT_EQ(top.Find("SellInfo").IsActive(), test.salePrice == 0) << test.banAuction;
+        EXPECT_EQ(top.Find("AuctionInfo").IsActive(), test.isAuctionShown) << test.banAuction;
+        if (test.text) EXPECT_EQ(top.Find<Label>("AuctionInfo/Label").Text(), Tables().String(test.text));
+    }
+}
+
 }  // namespace
 
 namespace {
