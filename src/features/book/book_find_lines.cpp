@@ -36,7 +36,8 @@ BookFindLines BookFindLines::FromAreas(const OrderedMap<int, Shared<DesignWorldD
     const bool isEverywhere = areas.Count() == Tables().GetWorldCount();
     for (const auto& [worldId, indexed] : areas) {
         const auto design = Tables().GetWorld(worldId);
-        if (!design && !(worldId == 0 && isEverywhere)) continue;
+        // World id 0 is kept without a world row of its own; it reads the row the index holds, when there is one.
+        if (!design && (worldId != 0 || !indexed)) continue;
         const DesignWorldData& area = design ? *design : *indexed;
         const bool byOrdinary = isFound(area, false), byStability = isFound(area, true);
         if (isEverywhere) {

@@ -197,7 +197,7 @@ void PopupBookMonsterDetail::InitPopup(int monsterId) {
     Node& anchor = Find("RigPosition");
     Util::RemoveChild(anchor);
     ObjectRig::Create(anchor).Init(design->_rigFolder, design->_rigData, design->GetRigSkinName(),
-                                   ObjectRig::Animation::victory, {});
+                                   ObjectRig::Animation::victory, Find<Widget>("Info/Name"));
     SetText("Info/TopLabel/Grade", MonsterBookName(Tables().GetMonsterGrade(design->_grade)));
     if (const auto attribute = Tables().GetAttribute(design->_attribute)) {
         SetSprite("Info/TopLabel/Attr/Icon", attribute->_image);
