@@ -7,6 +7,7 @@
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
 #include "foundation/util.h"
+#include "net/content/res_manager.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
@@ -69,6 +70,7 @@ void PopupEventList::ChangeTab(Button& button) {
     if (_currentTab) _currentTab->SetTabState(false);
     _currentTab = button.GetNode().TryGet<CompEventTab>();
     if (_currentTab) _currentTab->SetTabState(true);
+    ResManager::ClearResourceOnLowMemory();
     UpdateTimeLabel();
 }
 
@@ -121,4 +123,5 @@ void PopupEventList::Message(Button& button) {
     events.RemoveEventLogin();
     WorldScene::IfTop(&GlobalTop::UpdateNewEvent, false);
     Close();
+    ResManager::ClearResourceOnLowMemory();
 }

@@ -48,6 +48,10 @@ public:
 
     /// Empties the cache and unloads every package. An asset that is still in use stays valid.
     void ClearData();
+    /// Forgets the cached assets that nothing else holds; they are loaded again when asked for.
+    void ReleaseUnreferenced() {
+        _dataContainer.RemoveIf([](const Shared<Asset>& asset) { return asset.OwnerCount() <= 1; });
+    }
     void ClearData(std::string_view name) {
         _assetBundleContainer.Remove(name);
         NoteAssetsChanged();

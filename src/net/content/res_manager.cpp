@@ -85,6 +85,10 @@ bool ResManager::IsLowMemoryDevice() {
     return device.IsMobile() && device.memoryMegabytes < kLowMemoryMegabytes;
 }
 
+void ResManager::ClearResourceOnLowMemory() {
+    if (IsLowMemoryDevice()) DataContainer::Instance().ReleaseUnreferenced();
+}
+
 Shared<Asset> ResManager::GetResource(std::string_view path, std::string_view name) {
     const std::string key = std::string(path).append(name);
     DataContainer& container = DataContainer::Instance();

@@ -46,6 +46,8 @@ public:
     /// Frees the package of a path. A path without "/" is the package's own name.
     static void ClearAssetBundle(std::string_view path);
     static bool IsLowMemoryDevice();
+    /// On a low-memory device, lets go of every loaded asset that no object uses any more.
+    static void ClearResourceOnLowMemory();
 
     Shared<Asset> GetResource(std::string_view path, std::string_view name);
 

@@ -143,6 +143,8 @@ public:
 
     /// Null when empty.
     T* Get() const { return _object; }
+    /// How many hold the object, this one included; 0 when empty.
+    int OwnerCount() const { return _count ? _count->owners : 0; }
 
     /// The same object as a derived class, or empty when it is not one.
     template <class Derived>

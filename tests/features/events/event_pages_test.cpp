@@ -5,6 +5,9 @@
 #include "features/events/popup_event_list.h"
 #include "features/events/popup_event_scheduler.h"
 #include "foundation/util.h"
+#include "net/content/data_container.h"
+#include "platform/packages/asset.h"
+#include "platform/services/host.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
@@ -149,6 +152,31 @@ TEST_F(EventPages, AClosedListDropsWhatIsFullyClaimedAndAGoneEventClosesIt) {
     again.ChangeTabFromIdx(5);
     Settle();
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::EventList));
+}
+
+TEST_F(EventPages, ALowMemoryDeviceLetsUnusedAssetsGoAtEveryTabChangeAndOnClosing) {
+    Running<EventBanner>(4, R"("_eventType":1001)");
+    DeviceFacts& facts = Host::Instance().Facts();
+    const DeviceFacts saved = facts;
+    DataContainer& cache = DataContainer::Instance();
+    const auto cacheUnused = [&] { cache.AddData("Test/Unused", MakeShared<TextAsset>("")); };
+    const Shared<Asset> held = MakeShared<TextAsset>("");
+    cache.AddData("Test/Held", held);
+    cacheUnused();
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    EXPECT_NE(cache.GetData("Test/Unused"), nullptr);  // Not on a desktop.
+
+    facts.platform = HostPlatform::Android;
+    facts.memoryMegabytes = 1024;
+    popup.ChangeTabFromIdx(4);
+    EXPECT_EQ(cache.GetData("Test/Unused"), nullptr);
+    EXPECT_EQ(cache.GetData("Test/Held"), held);
+    cacheUnused();
+    TapSettled(popup.GetNode().Find("Close"));
+    EXPECT_EQ(cache.GetData("Test/Unused"), nullptr);
+    facts = saved;
 }
 
 TEST_F(EventPages, TheListChangesEntriesInPlaceAndGivesEveryOneItsRecord) {
