@@ -108,13 +108,11 @@ void PopupEventBox::InitPopup(DateTime checkTime) {
     }
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("BoxScrollView").ResetPosition();
-    GetNode().GetOrAdd<ItemCardToolTip>();
+    GetNode().GetOrAdd<ItemCardToolTip>()._panelDepth += 5;
     if (Node* dday = TryFind("EventDday"); dday && event) {
         dday->SetActive(true);
-        constexpr int kTextDays = 100504, kTextHours = 100505, kTextMinutes = 100506;
         UpdateRemainTimeLabel::Add(dday->Find("Image_Event/Day"), event->_endDate,
-                                   UpdateRemainTimeLabel::LanguageType::Days)
-            .ChangeLanguageSet(kTextDays, kTextHours, kTextMinutes);
+                                   UpdateRemainTimeLabel::LanguageType::Days);
     }
     Show("BoxOpen", false);
     Show("NoResource", false);
