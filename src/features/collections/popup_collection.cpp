@@ -91,6 +91,7 @@ void PopupCollection::InitPopup(eType tab) {
     }
     tabs.Reposition();
     _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    _itemToolTip->_panelDepth += 5;
     UpdateTab(StartingTab(tab, &CountOfFirstGroup));
 }
 
@@ -253,7 +254,9 @@ void PopupCollection::OnCompleteReward(Button& button) {
 void PopupCollection::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "No" || name == "Close") {
-        if (SceneBase* scene = SceneDirector::GetCurScene()) scene->UpdateCollection();
+        // The world, the other world and the dimension fragment redraw their menu's mark; the library does not.
+        SceneBase* scene = SceneDirector::GetCurScene();
+        if (scene && !SceneDirector::IsScene("Library")) scene->UpdateCollection();
         return Close();
     }
     for (const TabInfo& info : kTabs) {
