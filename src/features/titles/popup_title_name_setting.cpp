@@ -8,6 +8,8 @@
 #include "design/feature/dungeon/design_dungeon_grade.h"
 #include "design/feature/guild/design_union.h"
 #include "design/table_manager.h"
+#include "features/other_world/other_world_menu.h"
+#include "features/other_world/other_world_scene.h"
 #include "features/titles/title_endpoints.h"
 #include "features/titles/title_manager.h"
 #include "foundation/util.h"
@@ -80,9 +82,7 @@ void PopupTitleNameSetting::InitPopup() {
     _titleList.Clear();
     for (int count = 0; count < titles.Count(); ++count) _titleList.GetOrAdd(count / _rowCount).Add(titles[count]);
     _curPage = 0;
-    // The worn title is the choice to begin with; without one there is nothing to send until the player picks.
-    const int worn = GameData::Instance()._titleId;
-    _selectTitleID = worn != 0 && titles.Any([&](const auto& title) { return title->_id == worn; }) ? worn : -1;
+    _selectTitleID = titles.empty() ? -1 : titles[0]->_id;
     UpdateInfo();
 }
 
@@ -146,9 +146,13 @@ void PopupTitleNameSetting::Message(Button& button) {
     if (name == "Close") {
         GameData::Instance()._newTitleList.clear();
         if (SceneBase* scene = SceneDirector::GetCurScene()) scene->UpdateTitleNew();
+        if (OtherWorldScene* otherWorld = OtherWorldScene::Current(); otherWorld && otherWorld->GetTop()) {
+            otherWorld->GetTop()->UpdateTitleNew();
+        }
         return Close();
     }
     if (name == "OK") {
+        // An empty title table leaves nothing chosen, and nothing to send.
         if (_selectTitleID < 1 || _selectTitleID == GameData::Instance()._titleId) return;
         return SendRequest<WWWTitleChange>([&](auto& input) { input._titleId = _selectTitleID; });
     }
@@ -185,7 +189,6 @@ void PopupTitleNameGetInfo::InitPopup(int titleId) {
     const auto title = Tables().GetTitle(titleId);
     if (!title) return Close();
     const int curValue = TitleManager::Instance().GetCount(title->_getType, title->_condition);
-    SetText("Name/Label", Tables().String(title->_name));
     SetText("Name/Condition", ConditionText(*title, curValue));
     auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
     const bool hasReward = title->_rewardItemType >= 1;

@@ -26,7 +26,7 @@ TEST(TitleRules, PagesGoRoundBothEnds) {
     }
 }
 
-TEST_F(TitleWindows, NewThenHeldTitlesComeFirstAndTheWornOneIsTheChoice) {
+TEST_F(TitleWindows, NewThenHeldTitlesComeFirstAndTheFirstListedIsTheChoice) {
     std::string rows;
     for (int id = 1; id <= 15; ++id) {
         rows += Format(R"(<Row id="{0}" name="9050081" order="{1}" getType="{2}" getValue="1,{3}"
@@ -34,6 +34,7 @@ TEST_F(TitleWindows, NewThenHeldTitlesComeFirstAndTheWornOneIsTheChoice) {
                        id, 100 - id, id == 9 ? 1 : 5, id);
     }
     LoadTable("DesignTitle", rows);
+    WebConnector::init();  // A fresh account, and requests that stay queued where the test can see them.
     GameData& account = GameData::Instance();
     account._newTitleList = {4};
     account._titleId = 9;
@@ -49,23 +50,31 @@ TEST_F(TitleWindows, NewThenHeldTitlesComeFirstAndTheWornOneIsTheChoice) {
     EXPECT_EQ(grid.Child(1).Name(), "9");
     EXPECT_EQ(grid.Child(2).Name(), "15");
     EXPECT_TRUE(grid.Child(0).Find("New").IsActive());
-    EXPECT_EQ(window.SelectedTitle(), 9);
-    EXPECT_TRUE(grid.Child(1).Find("Select").IsActive());
+    // The first title listed is the choice to begin with.
+    EXPECT_EQ(window.SelectedTitle(), 4);
+    EXPECT_TRUE(grid.Child(0).Find("Select").IsActive());
     EXPECT_EQ(window.GetNode().Find<Label>("Page/Page_Number").Text(), "1 / 3");
 
     // Nothing is sent for the title already worn, and a title not held is refused and the choice kept.
+    Tap(grid.Child(1));
+    EXPECT_EQ(window.SelectedTitle(), 9);
     Tap(window.GetNode().Find("OK"));
     EXPECT_FALSE(IsChangeSent());
     Tap(grid.Child(2));
     EXPECT_EQ(ToastText(), "You have not earned that title yet.");
     EXPECT_EQ(window.SelectedTitle(), 9);
 
-    // Without a title worn nothing is chosen, and "OK" sends nothing.
-    account._titleId = 0;
+    // With the worn title listed first, "OK" sends nothing until another is chosen; with none worn it sends that one.
+    account._newTitleList.clear();
     window.InitPopup();
-    EXPECT_EQ(window.SelectedTitle(), -1);
+    EXPECT_EQ(window.SelectedTitle(), 9);
     Tap(window.GetNode().Find("OK"));
     EXPECT_FALSE(IsChangeSent());
+    account._titleId = 0;
+    window.InitPopup();
+    Tap(window.GetNode().Find("OK"));
+    EXPECT_TRUE(IsChangeSent());
+    WebConnector::Stop();
 }
 
 }  // namespace
