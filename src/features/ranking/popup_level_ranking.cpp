@@ -32,7 +32,7 @@ void ShowEntry(View info, const GetHonorRankingPramOutPutData& entry, std::strin
     info.SetText("Ranking", Format(Tables().String(kTextRankPlace), entry._rank));
     info.SetText("TitleName", TitleNameOf(entry._titleId));
     info.SetText("Name", entry._userName).SetMarkup(false);
-    info.SetText("Guild", entry._guildName.empty() ? std::string("-") : entry._guildName).SetMarkup(false);
+    info.SetText("Guild", entry._guildName).SetMarkup(false);
     info.SetText(honorLabel, HonorNameOf(entry._honorPoint));
 }
 
@@ -82,7 +82,6 @@ void PopupLevelRanking::ShowRow(Node& row, int index) {
     view.Show("On");
     view.Hide("Off");
     ShowEntry(View(row.Find("On/Info")), _listed[index], "Level");
-    view.Show("On/Mine", _listed[index]._userId == GameData::Instance()._userId);
 }
 
 void PopupLevelRanking::ShowMyRecord(const GetHonorRankingPramOutPutData* mine) {
