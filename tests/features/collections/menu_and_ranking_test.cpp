@@ -23,7 +23,8 @@ TEST(MainMenuEntries, PagesNeedAnAddressAndTheFortressBookItsHonour) {
     }
     for (const auto& [address, isWeb] : {std::pair("https://example.org/notice", true),
                                          {"http://x", true},
-                                         {"httpx://x", false},
+                                         {"httpx://x", true},
+                                         {"ftp://x", false},
                                          {"board", false},
                                          {"", false}}) {
         EXPECT_EQ(PopupMenu::IsWebAddress(address), isWeb) << address;

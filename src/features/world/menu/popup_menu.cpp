@@ -27,9 +27,7 @@ bool PopupMenu::IsFortressBookOpen(int gradeIndex, std::string_view gate) {
     return needed && gradeIndex >= *needed;
 }
 
-bool PopupMenu::IsWebAddress(std::string_view address) {
-    return address.starts_with("http://") || address.starts_with("https://");
-}
+bool PopupMenu::IsWebAddress(std::string_view address) { return address.starts_with("http"); }
 
 void PopupMenu::InitPopup() {
     Show("Grid_Top/Help", IsPageConfigured(Tables().GameConfig("LINK_HELP")));
