@@ -162,8 +162,10 @@ void PopupBattlePass::Reward::UpdateState() {
     const auto claims = BattlePassManager::Instance().GetBattlePassReward(level);
     const bool hasPass = BattlePassManager::HasPassItem();
     const bool isLocked = reached < level;
-    Show("Lock", isLocked && _battlePassGroup->GetNextLevel(level) != nullptr);
-    Show("ItemR/Hide", !hasPass);
+    const bool isLast = _battlePassGroup->GetNextLevel(level) == nullptr;
+    Show("Lock", isLocked && !isLast);
+    // A level not reached before the last shows its lock alone.
+    if (!isLocked || isLast) Show("ItemR/Hide", !hasPass);
     const bool freeTaken = claims && claims->_isNormalReward;
     const bool paidTaken = claims && claims->_isPayedReward;
     Show("ItemL/GetReady_Fx", !isLocked && !freeTaken);
