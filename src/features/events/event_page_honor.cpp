@@ -60,8 +60,6 @@ void CompEventHonor::init() {
     Node& grid = _eventObj->Find("ScrollView/Grid");
     for (int slot = 1; slot <= event->_honorRewardList.Count(); ++slot) {
         const auto& step = event->_honorRewardList[slot - 1];
-        // A step of an honour level that the tables do not know has no row.
-        if (!Tables().GetDesignHonor(step._rewardHonor)) continue;
         Node& row = Instantiate("Prefab/Object/Prefab_HonorEventStep", &grid);
         row.SetName(ToString(slot));
         row.Add<CompHonorSet>().InitData(step, slot, _eventIdx, _itemCardToolTip.Get());
@@ -119,11 +117,9 @@ void CompHonorSet::SetReward() {
 
 void CompHonorSet::Message(Button& button) {
     if (button.Name() != "GetRewardBtn" || !EventManager::Instance().GetEvent(_eventIdx)) return;
-    // With the button, so that a second tap waits for the answer.
-    SendRequest<WWWEventHonorReward>(
-        [&](auto& input) {
-            input._eventIdx = _eventIdx;
-            input._rewardHonor = _rewardData._rewardHonor;
-        },
-        &button);
+    // The step's button stays pressable while the claim is on its way.
+    SendRequest<WWWEventHonorReward>([&](auto& input) {
+        input._eventIdx = _eventIdx;
+        input._rewardHonor = _rewardData._rewardHonor;
+    });
 }

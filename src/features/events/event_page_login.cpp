@@ -162,13 +162,11 @@ void CompEventLogin::SetLoginEventDataReward(std::uint8_t day) {
 void CompEventLogin::Message(Button& button) {
     if (CloseIfGone()) return;
     if (button.Name() != "GetRewardBtn") return;
-    // With the button, so that a second tap waits for the answer.
-    SendRequest<WWWEventLoginReward>(
-        [&](auto& input) {
-            input._eventIdx = _eventIdx;
-            input._day = 0;
-        },
-        &button);
+    // The final reward's button stays pressable while the claim is on its way.
+    SendRequest<WWWEventLoginReward>([&](auto& input) {
+        input._eventIdx = _eventIdx;
+        input._day = 0;
+    });
 }
 
 void CompLoginEventNew::InitData(const EventLogin::LoginEventDataNew& loginEventData, std::uint8_t toDay, int eventIdx,

@@ -200,6 +200,20 @@ TEST_F(EventPages, TheListChangesEntriesInPlaceAndGivesEveryOneItsRecord) {
     EXPECT_EQ(events.GetEventList().Count(), 2);
 }
 
+TEST_F(EventPages, EveryHonourStepHasItsRowAndOnlyAReachedOneOffersItsClaim) {
+    // The second step names an honour level that the tables lack: it is listed all the same, out of reach.
+    const auto honor = Running<EventHonor>(5, R"("_eventType":31,
+        "_honorRewardList":[{"_rewardHonor":0,"_rewardType":1,"_rewardValue":5},{"_rewardHonor":999}])");
+    honor->_userData = FromJson<Shared<EventHonorUserData>>(R"({"_eventIdx":5})");
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    const Node& grid = popup.GetNode().Find("EventPosition/5/Prefab_EventHonor/ScrollView/Grid");
+    ASSERT_NE(grid.TryFind("2"), nullptr);
+    EXPECT_TRUE(grid.Find("1/GetRewardBtn").IsActive());
+    EXPECT_FALSE(grid.Find("2/GetRewardBtn").IsActive());
+}
+
 TEST_F(EventPages, TheListTellsTimesInTheZoneOfTheLanguage) {
     const DateTime start(2026, 6, 1, 9), end(2026, 6, 30, 9);
     EXPECT_EQ(PopupEventList::OffsetText(0), "");
