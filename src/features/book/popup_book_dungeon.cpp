@@ -16,6 +16,7 @@
 #include "features/world/expedition/popup_expedition_quick_setting.h"
 #include "foundation/log.h"
 #include "foundation/util.h"
+#include "platform/widgets/sprite_frames.h"
 #include "state/game_data.h"
 #include "state/records/expedition.h"
 #include "ui/cards/cards.h"
@@ -179,7 +180,7 @@ void BookOfDungeons::FirstSelect(int dungeonId) {
     const auto found = std::ranges::find(_viewList, dungeonId, &DesignDungeonData::_index);
     const std::string wanted = ToString(static_cast<int>(found - _viewList.begin()));
     for (Node* row : rows.Children()) {
-        if (Node* card = row->Find("Cards").TryFind(wanted); card && card->IsActive()) {
+        if (Node* card = row->Find("Cards").TryFind(wanted)) {
             return SelectObject(card->Get<Button>());
         }
     }
@@ -271,7 +272,11 @@ void BookOfDungeons::ShowVisitors(const DesignDungeonData& dungeon) {
         view.SetText("Count/Label", Format("{0}", count));
         if (const auto adventurer = Tables().GetAdventurer(adventurerId)) {
             view.SetText("Name/Label", Tables().String(adventurer->_name));
-            view.SetSprite("Icon", adventurer->_folder + adventurer->_atlas, adventurer->_image);
+            const std::string atlas = adventurer->_folder + adventurer->_atlas;
+            view.SetSprite("Icon", atlas, adventurer->_image);
+            auto& frames = entry.Find("Icon").GetOrAdd<SpriteFrameAnimation>();
+            frames.Play(atlas, adventurer->_image);
+            frames.Restart();
         }
     }
     grid.Get<Grid>().Reposition();
@@ -360,8 +365,9 @@ void BookOfDungeons::FindInfo() {
     if (!design) return;
     if (IsFoundSomewhere(design->_index)) return Popups().Show<PopupBookDungeonDrop>().InitPopup(design->_index);
     if (FoundPredecessor(*design) > 0) {
-        MsgBox::Ask(kTextFoundAfterRemodel,
-                    WhileAlive([this] { Popups().Show<PopupDungeonRemodel>().InitPopup(_selectedDungeonId); }));
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_One, kTextFoundAfterRemodel,
+                                MsgBox::Answers(WhileAlive(
+                                    [this] { Popups().Show<PopupDungeonRemodel>().InitPopup(_selectedDungeonId); })));
         return;
     }
     ToastCenter(kTextFoundNowhere);

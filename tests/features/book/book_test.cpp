@@ -7,6 +7,7 @@
 #include "features/book/popup_book_item.h"
 #include "features/book/popup_book_monster.h"
 #include "features/book/popup_book_scenario.h"
+#include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/world/explore/popup_search.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
@@ -279,7 +280,8 @@ protected:
             <Row id="2" techtreePosition="2" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"
                  isAlbum="1"/>
             <Row id="3" techtreePosition="3" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"
-                 isAlbum="1"/>)");
+                 isAlbum="1"/>
+            <Row id="4" techtreePosition="4" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"/>)");
         LoadTable("DesignExploreDungeon", R"(<Row type="2" eventType="1" dungeonId="1" isExplore="1"/>)");
         LoadTable("DesignWorld", R"(<Row id="1"/><Row id="2" name="9140001" randomExploreType="2"/>
             <Row id="3" name="9140001" randomExploreType="3"/>)");
@@ -309,8 +311,21 @@ TEST_F(DungeonPanel, ADesignFoundNowhereSaysSoAndOneFoundBeforeItsRemodellingOff
     Popups().CloseAllPopup();
     RunSeconds(0.5f);
     // Dungeon 2 is had by remodelling dungeon 1, which exploration finds.
+    // A notice with one button, which opens the tree.
     FindFor(2);
-    EXPECT_NE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two"), nullptr);
+    Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One");
+    ASSERT_NE(box, nullptr);
+    Tap(*box->TryFindDeep("Yes"));
+    RunSeconds(0.5f);
+    EXPECT_NE(Popups().GetPopupScript<PopupDungeonRemodel>(), nullptr);
+}
+
+TEST_F(DungeonPanel, ADesignThatTheListLacksIsNotSelected) {
+    // Dungeon 4 is not in the book: the card of the place past the list's end stays unused.
+    auto& book = Popups().Show<PopupBookDungeon>();
+    book.InitPopup(4, false, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(book.SelectedDungeon(), 0);
 }
 
 }  // namespace
