@@ -130,13 +130,10 @@ void DialoguePlayer::ShowPortrait(const DialogueStep& step, Sprite& slot) {
 }
 
 void DialoguePlayer::ShowSpeaker(const DialogueStep& step, const Node* stepTemplate) {
-    // A template that only points at something has no figure of its own, and leaves the speaker to the overlay.
+    // A template with a figure of its own speaks through it and leaves the anchor's speaker as it is. One that only
+    // points at something has no figure, and leaves the speaker to the overlay.
     Skeleton* speaker = stepTemplate ? stepTemplate->TryGetInChildren<Skeleton>() : nullptr;
-    if (speaker) {
-        ClearSpeaker();
-    } else if (_curRigData == step._rigData) {
-        speaker = _overlay->Find("RigRoot").TryGetInChildren<Skeleton>();
-    }
+    if (!speaker && _curRigData == step._rigData) speaker = _overlay->Find("RigRoot").TryGetInChildren<Skeleton>();
     if (!speaker) speaker = &BuildSpeaker(step);
 
     const bool isNew = speaker != _curRig.Get();

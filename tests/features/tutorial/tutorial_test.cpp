@@ -4,7 +4,9 @@
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "support/game/online.h"
+#include "support/game/screens.h"
 #include "support/layouts.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -74,6 +76,30 @@ TEST_F(Dialogues, AStoryDisplacesATutorialAndIsReportedAsItStarts) {
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Scenario::CheckScenario(1, 6));
     EXPECT_EQ(Reports(), 0);
+}
+
+using DialogueSteps = ScreenTest;
+
+TEST_F(DialogueSteps, ATemplatesOwnFigureSpeaksAndTheAnchorKeepsItsSpeakerForTheNextStep) {
+    AddAsset("Tutorial/Figure.layout",
+             "<Node><Node name='Figure'><Component class='Skeleton' rig='Rig/Tamsin'/></Node></Node>");
+    LoadTable("DesignTutorial", R"(
+        <Row tutorialGroup="9" step="1" descLocation="3" languageID="9250034" name="9250010" descCharacterLocation="1"
+             spineFolder="Rig/" spineData="Aldric"/>
+        <Row tutorialGroup="9" step="2" descLocation="3" languageID="9250034" name="9250010" descCharacterLocation="1"
+             spineFolder="Rig/" spineData="Aldric" prefab="Figure"/>
+        <Row tutorialGroup="9" step="3" descLocation="3" languageID="9250034" name="9250010" descCharacterLocation="1"
+             spineFolder="Rig/" spineData="Aldric"/>)");
+    Tutorial::Instance().StartTutorial(9, {}, true);
+    const Node& anchor = *Tutorial::Instance().GetNode().TryFindDeep("RigRoot");
+    ASSERT_EQ(anchor.ChildCount(), 1);
+    const Node* speaker = anchor.Children()[0];
+    for (int step = 2; step <= 3; ++step) {
+        Tutorial::NextTutorial();
+        ASSERT_EQ(anchor.ChildCount(), 1) << step;
+        EXPECT_EQ(anchor.Children()[0], speaker) << step;
+    }
+    Tutorial::RemoveTutorial();
 }
 
 }  // namespace
