@@ -6,6 +6,3 @@
 inline int LowerByBuff(int price, int buff) {
     return std::max(0, price - std::max(0, ToInt32(static_cast<float>(buff) / 10000.0f * static_cast<float>(price))));
 }
-
-/// True when the server has refused a price because its buffs differ. Tells the player, and fetches them again.
-bool RepriceIfOutOfStep(WWWState result);

@@ -6,7 +6,7 @@
 #include "design/table_manager.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/events/event_buff_manager.h"
-#include "features/events/event_prices.h"
+#include "features/events/event_repricing.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/expedition/popup_expedition_dungeon.h"

@@ -3,7 +3,7 @@
 #include "app/analytics/analytics_integration.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
-#include "features/events/event_prices.h"
+#include "features/events/event_repricing.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/world/merchant/popup_general_store.h"

@@ -1,4 +1,4 @@
-#include "features/events/event_prices.h"
+#include "features/events/event_repricing.h"
 
 #include "features/events/event_buff_manager.h"
 #include "ui/messages/instance_msg.h"
