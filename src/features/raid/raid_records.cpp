@@ -3,17 +3,13 @@
 #include "design/core/items/design_item.h"
 #include "design/feature/guild/design_raid.h"
 #include "design/table_manager.h"
-#include "features/raid/raid_manager.h"
 #include "foundation/util.h"
 #include "model/monster.h"
-#include "state/game_data.h"
 #include "state/records/server_time.h"
 
 namespace {
 
 const DateTime kNoTimeBefore(2000, 1, 1);
-
-RaidManager& Raids() { return RaidManager::Instance(); }
 
 }  // namespace
 
@@ -37,40 +33,11 @@ double RaidSchedule::GetSpawnPointRatio() const {
     return _maxSpawnPoint < 1 ? 0 : static_cast<double>(_curSpawnPoint) / static_cast<double>(_maxSpawnPoint);
 }
 
-Shared<RaidUserReward> RaidSchedule::GetRaidUserReward() const {
-    return _idx < 1 ? nullptr : Raids().GetRaidUserReward(_idx);
-}
-
-bool RaidSchedule::IsUserReward() const {
-    const auto reward = GetRaidUserReward();
-    return reward && _isRankProcess() && !reward->_isProcess;
-}
-
-List<Shared<GetRaidBossRankingParamOutputData>> RaidSchedule::GetRaidRank() const { return Raids().GetRaidRank(_idx); }
-
-Shared<GetRaidBossRankingParamOutputData> RaidSchedule::GetRaidMyRank() const {
-    return Raids().GetRaidRank(_idx, GameData::Instance()._guildId);
-}
-
-const List<GetRaidBossGuildRankingParamOutputData>& RaidSchedule::GetRaidGuildPointRank(int rankType) const {
-    return Raids().GetRaidGuildPointRank(static_cast<RaidManager::RankType>(rankType), _idx,
-                                         GameData::Instance()._guildId);
-}
-
 Shared<DesignRaidData> RaidGuild::GetDesignRaid() const { return Tables().GetDesignRaid(_raidSubGroupId); }
 
 Shared<DesignItemTypeData> RaidGuild::GetMaterialFilterType() const {
     const auto row = GetDesignRaid();
     return row ? Tables().GetDesignItemType(1, row->_needType) : nullptr;
-}
-
-Shared<RaidSchedule> RaidGuild::GetRaidSchedule() const {
-    return _raidScheduleIdx < 1 ? nullptr : Raids().GetRaidSchedule(_raidScheduleIdx);
-}
-
-Shared<RaidUser> RaidGuild::GetRaidUser() const {
-    if (_raidScheduleIdx < 1 || _raidGroupId < 1 || _raidSubGroupId < 1) return nullptr;
-    return Raids().GetRaidUser(_raidScheduleIdx, _raidSubGroupId);
 }
 
 RaidGuild::eGuildState RaidGuild::GetRaidState() const {
@@ -94,13 +61,6 @@ double RaidGuild::GetCurConstructPointRatio(const RaidSchedule& schedule, std::i
     if (_maxConstructPoint < 1) return 0;
     const std::int64_t points = addedPoints + GetIncreaseConstructPoint(schedule) + _curConstructPoint;
     return static_cast<double>(points) / static_cast<double>(_maxConstructPoint) * 100;
-}
-
-bool RaidGuild::IsValidBattleCount(int& tries, int& most) const {
-    most = _maxBattleCount;
-    const auto user = GetRaidUser();
-    tries = user && user->_battleRound == _battleRound ? user->_battleCount : 0;
-    return most - tries > 0;
 }
 
 int RaidGuild::GetGivePoint(int grade) const {
@@ -166,16 +126,6 @@ DateTime RaidUser::NextConstructTime() const {
 
 int RaidUser::ElapseNextConstructSeconds() const {
     return std::max(0, ToInt32((NextConstructTime() - Util::GetCurrentTime()).TotalSeconds()));
-}
-
-Shared<RaidGuild> RaidUser::GetRaidGuild() const {
-    if (_raidScheduleIdx < 1 || _raidGroupId < 1 || _raidSubGroupId < 1) return nullptr;
-    return Raids().GetRaidGuild(_raidScheduleIdx, _raidSubGroupId);
-}
-
-Shared<RaidUserReward> RaidUser::GetRaidUserReward() const {
-    if (_raidScheduleIdx < 1 || _raidGroupId < 1 || _raidSubGroupId < 1) return nullptr;
-    return Raids().GetRaidUserReward(_raidScheduleIdx);
 }
 
 List<Shared<Item>> RaidUser::GetConstructReward(std::int64_t points, bool IsDisabledList) const {

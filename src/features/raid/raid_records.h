@@ -14,6 +14,9 @@ struct RaidUserReward;
 struct GetRaidBossRankingParamOutputData;
 struct GetRaidBossGuildRankingParamOutputData;
 
+// The records' lookups into the player's raids (the schedule, weapon, part, reward and ranks that belong with one, and
+// what asks them) are the client's own: they are defined beside its raid cache, which the stand-in does not have.
+
 /// The raid records' times travel as text; an empty field is no time.
 inline DateTime RaidTimeOf(const std::string& text) { return text.empty() ? DateTime() : ParseServerTime(text); }
 
