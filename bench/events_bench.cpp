@@ -7,13 +7,13 @@
 #include "design/table_manager.h"
 #include "features/events/event_manager.h"
 #include "features/events/event_pages.h"
-#include "features/events/event_records.h"
 #include "features/events/popup_event_list.h"
 #include "features/events/popup_event_scheduler.h"
 #include "features/missions/popup_mission.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/layout.h"
+#include "protocol/events/event_records.h"
 
 namespace {
 

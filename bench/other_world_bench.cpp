@@ -4,8 +4,8 @@
 #include "design/table_loader.h"
 #include "design/table_manager.h"
 #include "features/other_world/other_world_map.h"
-#include "features/other_world/other_world_records.h"
 #include "net/content/res_manager.h"
+#include "protocol/other_world/other_world_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 

@@ -1,9 +1,9 @@
 // The packets of the chat socket after their type, as the client reads an event or an acknowledgement, and the chat
 // line that a "chat" event carries.
-#include "features/chat/chat_records.h"
 #include "fuzz/fuzz.h"
-#include "net/chat/socket_io_packets.h"
 #include "platform/network/socket_io/socket_io_client.h"
+#include "protocol/chat/chat_records.h"
+#include "protocol/chat/socket_io_packets.h"
 
 void FuzzOne(std::string_view input) {
     Tolerate([&] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "model/item.h"
+#include "protocol/account/account_records.h"
 #include "state/records/character_record.h"
 #include "state/records/monster_record.h"
 #include "state/records/world.h"

@@ -13,7 +13,7 @@
 #include "design/core/messages/design_chat.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
-#include "net/chat/socket_io_packets.h"
+#include "protocol/chat/socket_io_packets.h"
 #include "standin/handler.h"
 #include "standin/handlers/social_parts.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "foundation/util.h"
 #include "platform/engine/handle.h"
+#include "protocol/account/account_records.h"
 #include "state/records/www_param.h"
 
 class Battle;

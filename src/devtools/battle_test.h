@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/flow/requests/battle_endpoint.h"
-#include "devtools/battle_test_records.h"
+#include "protocol/devtools/battle_test_records.h"
 
 /// The server fights two parties of the account against each other, and the loader fights the answer again as many
 /// times as `BattleTally::_isBattleN` asks, counting how side 1 fared.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devtools/developer_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/devtools/developer_records.h"
 
 // The developers' requests, under "test/". Each changes the account, or the content around it, in one step. They
 // share a few shapes of answer, and each shape is a base below; a request is its class name, its path and its records.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/account/account_records.h"
+#include "protocol/account/account_records.h"
 #include "standin/account.h"
 
 /// What the player has been shown.

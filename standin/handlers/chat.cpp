@@ -1,6 +1,6 @@
-#include "features/chat/chat_records.h"
-#include "features/guild/guild_records.h"
 #include "foundation/util.h"
+#include "protocol/chat/chat_records.h"
+#include "protocol/guild/guild_records.h"
 #include "standin/handler.h"
 #include "standin/handlers/social_parts.h"
 

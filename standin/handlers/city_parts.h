@@ -3,7 +3,7 @@
 // The player's cities in the other worlds, as the stand-in keeps them: the city handlers found and run them, the
 // fortress, lord and registration handlers act on them.
 
-#include "features/events/event_buff.h"
+#include "protocol/events/event_buff.h"
 #include "standin/account.h"
 #include "state/records/other_world.h"
 

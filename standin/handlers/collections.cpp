@@ -1,7 +1,7 @@
 #include "design/core/collections/design_collection_group.h"
 #include "design/core/items/design_item_reward_group.h"
 #include "design/table_manager.h"
-#include "features/collections/collection_records.h"
+#include "protocol/collections/collection_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"

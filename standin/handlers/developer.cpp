@@ -9,7 +9,7 @@
 #include "design/feature/other_world/design_other_world_tile.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
-#include "devtools/developer_records.h"
+#include "protocol/devtools/developer_records.h"
 #include "standin/accounts.h"
 #include "standin/calendar.h"
 #include "standin/handler.h"

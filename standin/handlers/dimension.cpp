@@ -1,7 +1,6 @@
 // The dimension's towers, cubes and corridor: what each account has climbed, spent and cleared, and their battles,
 // fought by the engine against the design rows.
 
-#include "battle/flow/requests/mode_battle_records.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/modes/cube_stage.h"
@@ -11,9 +10,10 @@
 #include "design/feature/modes/design_dimension_event.h"
 #include "design/feature/modes/design_event_cube.h"
 #include "design/table_manager.h"
-#include "features/modes/mode_records.h"
 #include "foundation/util.h"
 #include "platform/runtime/random.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/modes/mode_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

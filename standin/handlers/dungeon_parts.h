@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dungeon/dungeon_records.h"
+#include "protocol/dungeon/dungeon_records.h"
 #include "standin/account.h"
 #include "state/records/dungeon.h"
 

@@ -1,6 +1,5 @@
 // The fights of the other world, its fortresses, its lords and its registration buildings. A battle fights the
 // registered heroes that are rested and the city's own lord; the fallen rest for as long as the building's level says.
-#include "battle/flow/requests/world_battle_records.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/lord/design_lord_level.h"
@@ -9,9 +8,10 @@
 #include "design/feature/other_world/design_other_world_tile.h"
 #include "design/feature/town/design_facility_level.h"
 #include "design/table_manager.h"
-#include "features/other_world/fortress_records.h"
-#include "features/other_world/lord_records.h"
 #include "foundation/util.h"
+#include "protocol/battle/world_battle_records.h"
+#include "protocol/other_world/fortress_records.h"
+#include "protocol/other_world/lord_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

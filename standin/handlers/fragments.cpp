@@ -1,16 +1,16 @@
 // The fragment world: each event's points and the stages that the account holds, and the artifacts that its battles
 // uncover, which make their item while heroes work them.
 
-#include "battle/flow/requests/mode_battle_records.h"
 #include "design/core/battle/design_artifact.h"
 #include "design/core/battle/design_artifact_type.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_fragment_event.h"
 #include "design/table_manager.h"
-#include "devtools/developer_records.h"
-#include "features/modes/fragment/fragment_records.h"
 #include "foundation/util.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/devtools/developer_records.h"
+#include "protocol/modes/fragment_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

@@ -1,7 +1,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
-#include "features/friends/friend_records.h"
 #include "foundation/util.h"
+#include "protocol/friends/friend_records.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/social_parts.h"

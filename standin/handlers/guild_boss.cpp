@@ -2,15 +2,15 @@
 // points, a kill brings the next level, an escape a rest. Guild and position are the sender's own, and the boss's
 // level, hit points and every member's action points are kept here, whatever a request says.
 #include "battle/engine/damage/battle_damage_meter.h"
-#include "battle/flow/requests/world_battle_records.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/guild/design_guild_boss_event.h"
 #include "design/feature/guild/design_guild_boss_reward.h"
 #include "design/feature/guild/design_guild_boss_schedule.h"
 #include "design/table_manager.h"
-#include "features/guild/guild_boss_records.h"
-#include "features/guild/guild_records.h"
 #include "foundation/util.h"
+#include "protocol/battle/world_battle_records.h"
+#include "protocol/guild/guild_boss_records.h"
+#include "protocol/guild/guild_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

@@ -1,10 +1,10 @@
 // What a login asks for beyond heroes, monsters and areas.
 #include "design/feature/town/design_facility.h"
 #include "design/table_manager.h"
-#include "features/items/item_records.h"
-#include "features/modes/mode_records.h"
-#include "features/town/town_records.h"
 #include "foundation/util.h"
+#include "protocol/items/item_records.h"
+#include "protocol/modes/mode_records.h"
+#include "protocol/town/town_records.h"
 #include "standin/handler.h"
 #include "standin/handlers/town_parts.h"
 #include "state/currency.h"

@@ -1,13 +1,13 @@
 // The library: the books each account has opened, their cleared pages and taken treasures, the library's points
 // with their daily refill, and the page battles, fought by the engine against the pages' design rows.
 
-#include "battle/flow/requests/mode_battle_records.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/modes/design_library.h"
 #include "design/feature/modes/design_library_stage.h"
 #include "design/table_manager.h"
-#include "features/modes/library/library_records.h"
 #include "foundation/util.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/modes/library_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

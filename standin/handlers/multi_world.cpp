@@ -2,7 +2,6 @@
 // the heal, the buff and the daily reward that raise its counters.
 
 #include "battle/engine/battle.h"
-#include "battle/flow/requests/mode_battle_records.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/multi_world/design_multi_world_group.h"
@@ -10,8 +9,9 @@
 #include "design/feature/multi_world/design_multi_world_road.h"
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
-#include "features/multi_world/multi_world_records.h"
 #include "foundation/util.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/multi_world/multi_world_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

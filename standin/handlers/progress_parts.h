@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/battle_pass/battle_pass_records.h"
-#include "features/events/event_buff.h"
-#include "features/events/event_records.h"
-#include "features/titles/title_records.h"
+#include "protocol/battle_pass/battle_pass_records.h"
+#include "protocol/events/event_buff.h"
+#include "protocol/events/event_records.h"
+#include "protocol/titles/title_records.h"
 #include "standin/account.h"
 #include "state/records/shop.h"
 #include "state/records/storage.h"

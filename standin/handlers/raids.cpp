@@ -1,16 +1,16 @@
 // The raid of the whole site: a boss that is sought, appears, is fought by the guilds' siege weapons and falls or
 // flees; each guild builds its three weapons from members' monsters and materials and fires them to open battle
 // rounds. Guild, position, points and counts are the stand-in's own, whatever a request says.
-#include "battle/flow/requests/world_battle_records.h"
 #include "design/core/items/design_item.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/guild/design_raid.h"
 #include "design/feature/guild/design_raid_reward.h"
 #include "design/table_manager.h"
-#include "features/guild/guild_records.h"
-#include "features/raid/raid_records.h"
 #include "foundation/util.h"
 #include "model/monster.h"
+#include "protocol/battle/world_battle_records.h"
+#include "protocol/guild/guild_records.h"
+#include "protocol/raid/raid_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

@@ -1,5 +1,5 @@
-#include "features/ranking/ranking_records.h"
 #include "foundation/util.h"
+#include "protocol/ranking/ranking_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"

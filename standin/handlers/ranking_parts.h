@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ranking/ranking_records.h"
+#include "protocol/ranking/ranking_records.h"
 #include "standin/account.h"
 
 /// The made-up lords of the weekly honour ranking, as the ranking, the search and a visit see them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shop/advert_records.h"
+#include "protocol/shop/advert_records.h"
 #include "standin/account.h"
 
 /// The advert kinds that pay a shop row.

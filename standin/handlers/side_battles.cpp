@@ -1,9 +1,6 @@
 // The battles away from the world map's areas: the sanctums and essences, the other world, the guild's bosses and the
 // side modes. Each is fought by the engine against the defence of its design row.
 
-#include "battle/flow/requests/mode_battle_records.h"
-#include "battle/flow/requests/occupation_battle_records.h"
-#include "battle/flow/requests/world_battle_records.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/feature/essence/design_event_essence_invite.h"
@@ -15,6 +12,9 @@
 #include "design/feature/modes/design_event_cube.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/battle/occupation_battle_records.h"
+#include "protocol/battle/world_battle_records.h"
 #include "standin/accounts.h"
 #include "standin/handler.h"
 #include "standin/handlers/battle_parts.h"

@@ -3,7 +3,7 @@
 #include "design/core/heroes/design_character_skin.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
-#include "features/skins/skin_records.h"
+#include "protocol/skins/skin_records.h"
 #include "standin/handler.h"
 #include "standin/handlers/skin_parts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/chat/chat_records.h"
-#include "features/guild/guild_records.h"
+#include "protocol/chat/chat_records.h"
+#include "protocol/guild/guild_records.h"
 #include "standin/account.h"
 
 /// The made-up players whom the friends lists, the chat and the profiles show.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shop/advert_records.h"
+#include "protocol/shop/advert_records.h"
 #include "standin/account.h"
 
 /// A new offer in the tavern after an advert, a few times a day.

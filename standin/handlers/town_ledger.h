@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shop/shop_records.h"
+#include "protocol/shop/shop_records.h"
 #include "standin/account.h"
 
 struct DesignShopData;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/town/town_records.h"
+#include "protocol/town/town_records.h"
 #include "standin/account.h"
 
 /// The account's town: its facilities and its industries.

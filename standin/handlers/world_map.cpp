@@ -1,6 +1,6 @@
 #include "design/table_manager.h"
-#include "features/world/map/world_records.h"
 #include "foundation/util.h"
+#include "protocol/world/world_records.h"
 #include "standin/handler.h"
 #include "standin/handlers/ranking_parts.h"
 

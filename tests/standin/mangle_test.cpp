@@ -1,6 +1,6 @@
 #include <set>
 
-#include "features/mail/mailbox_records.h"
+#include "protocol/mail/mailbox_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

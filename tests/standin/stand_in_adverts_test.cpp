@@ -1,5 +1,5 @@
-#include "features/dungeon/dungeon_records.h"
-#include "features/shop/advert_records.h"
+#include "protocol/dungeon/dungeon_records.h"
+#include "protocol/shop/advert_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "devtools/battle_test_records.h"
-#include "features/heroes/roster_records.h"
+#include "protocol/devtools/battle_test_records.h"
+#include "protocol/heroes/roster_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "features/collections/collection_records.h"
+#include "protocol/collections/collection_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "battle/flow/requests/mode_battle_records.h"
-#include "features/heroes/roster_records.h"
-#include "features/modes/mode_records.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/heroes/roster_records.h"
+#include "protocol/modes/mode_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

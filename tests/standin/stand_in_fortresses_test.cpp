@@ -1,8 +1,8 @@
-#include "battle/flow/requests/world_battle_records.h"
-#include "features/heroes/roster_records.h"
-#include "features/other_world/fortress_records.h"
-#include "features/other_world/lord_records.h"
-#include "features/other_world/other_world_records.h"
+#include "protocol/battle/world_battle_records.h"
+#include "protocol/heroes/roster_records.h"
+#include "protocol/other_world/fortress_records.h"
+#include "protocol/other_world/lord_records.h"
+#include "protocol/other_world/other_world_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "battle/flow/requests/mode_battle_records.h"
-#include "devtools/developer_records.h"
-#include "features/heroes/roster_records.h"
-#include "features/modes/fragment/fragment_records.h"
+#include "protocol/battle/mode_battle_records.h"
+#include "protocol/devtools/developer_records.h"
+#include "protocol/heroes/roster_records.h"
+#include "protocol/modes/fragment_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "features/guild/guild_hall_records.h"
+#include "protocol/guild/guild_hall_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "features/friends/friend_records.h"
-#include "features/guild/guild_records.h"
+#include "protocol/friends/friend_records.h"
+#include "protocol/guild/guild_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

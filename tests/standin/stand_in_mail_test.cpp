@@ -1,5 +1,5 @@
-#include "features/items/item_records.h"
-#include "features/mail/mailbox_records.h"
+#include "protocol/items/item_records.h"
+#include "protocol/mail/mailbox_records.h"
 #include "support/game/stand_in_client.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "features/shop/shop_records.h"
-#include "features/skins/skin_records.h"
+#include "protocol/shop/shop_records.h"
+#include "protocol/skins/skin_records.h"
 #include "state/records/character_record.h"
 #include "support/game/stand_in_client.h"
 

@@ -5,10 +5,10 @@
 
 #include <chrono>
 
-#include "app/account/account_records.h"
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
 #include "platform/network/trust.h"
+#include "protocol/account/account_records.h"
 #include "standin/launcher/stand_in_process.h"
 #include "support/support.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/account/account_records.h"
 
 /// Brings an account to this device by its transfer code and password.
 class WWWAccountMove : public Endpoint<AccountMoveParamInput, AccountMoveParamOutput> {

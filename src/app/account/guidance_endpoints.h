@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/account/account_records.h"
 
 /// Records a finished tutorial.
 class WWWTutorial : public Endpoint<TutorialParamInput, TutorialParamOutput> {

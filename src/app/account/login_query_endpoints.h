@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/account/account_records.h"
 
 // These only read: what the client keeps for the rest of the play.
 

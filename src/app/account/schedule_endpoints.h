@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/account/account_records.h"
 
 /// Asks for the calendar. A failure is passed over, because the turn clock asks again.
 class WWWSchedule : public Endpoint<WWWParamInput, ScheduleParamOutput> {

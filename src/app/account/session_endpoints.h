@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/account/account_records.h"
 
 /// Opens a session, and goes on to connect or to move an account. It has no body.
 class WWWGetSession : public Endpoint<> {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "app/global.h"
 #include "platform/engine/engine.h"
+#include "protocol/account/account_records.h"
 
 /// Chooses the identity with which the device logs in, falling back from provider to provider, and hands it to the
 /// server login. It belongs to its scene, so a scene change abandons a login under way.

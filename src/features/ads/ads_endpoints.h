@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/ads/ads_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/ads/ads_records.h"
 
 /// Whether the wandering merchant's goods have already been refreshed for an advert.
 class WWWGetAds : public Endpoint<WWWParamInput, GetAdsParamOutput> {

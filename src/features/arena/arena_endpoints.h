@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/flow/requests/battle_endpoint.h"
-#include "features/arena/arena_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/arena/arena_records.h"
 
 /// One request of a search for an opponent. The searching popup asks again while the answer is still waiting.
 class WWWMatching : public Endpoint<PvpMatchingInput, PvpMatchingOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/arena/arena_records.h"
 #include "platform/widgets/widgets.h"
+#include "protocol/arena/arena_records.h"
 
 class ItemCard;
 

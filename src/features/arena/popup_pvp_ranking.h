@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/arena/arena_records.h"
+#include "protocol/arena/arena_records.h"
 #include "ui/popup/popup_base.h"
 
 /// The season's ranking, twenty players a page, with the player's own record on top.

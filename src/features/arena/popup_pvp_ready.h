@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/flow/popup_battle.h"
-#include "features/arena/arena_records.h"
+#include "protocol/arena/arena_records.h"
 
 /// Sets the attacking party against the matched opponent, offers another opponent, and starts the battle. It builds
 /// on the party popup's slots, saved parties and enemy list, and handles every button itself.

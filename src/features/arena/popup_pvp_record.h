@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/arena/arena_records.h"
+#include "protocol/arena/arena_records.h"
 #include "ui/popup/popup_base.h"
 
 class BaseObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/core/ranking/ranking_reward_type.h"
-#include "features/arena/arena_records.h"
+#include "protocol/arena/arena_records.h"
 #include "ui/popup/popup_base.h"
 
 struct DesignRankingRewardData;

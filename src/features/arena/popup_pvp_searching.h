@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/arena/arena_records.h"
 #include "features/arena/popup_pvp_ready.h"
+#include "protocol/arena/arena_records.h"
 #include "ui/popup/popup_base.h"
 
 class WWWMatching;

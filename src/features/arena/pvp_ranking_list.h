@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/arena/arena_records.h"
 #include "platform/widgets/widgets.h"
+#include "protocol/arena/arena_records.h"
 
 /// The arena's players with their parties, a row each, in the order of the ranking. It numbers the places itself, so
 /// that players who stand level share one, and shows a row that asks for the next page.

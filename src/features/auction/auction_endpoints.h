@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/auction/auction_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/auction/auction_records.h"
 
 struct DesignItemData;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auction/auction_records.h"
+#include "protocol/auction/auction_records.h"
 #include "ui/popup/popup_base.h"
 
 class ItemCardDropToolTip;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/battle_pass/battle_pass_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/battle_pass/battle_pass_records.h"
 
 /// Fetches the season, its missions and the rewards taken.
 class WWWGetBattlePass : public Endpoint<WWWParamInput, GetBattlePassParamOutput> {

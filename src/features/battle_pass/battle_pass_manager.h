@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/core/missions/design_mission_list.h"
-#include "features/battle_pass/battle_pass_records.h"
+#include "protocol/battle_pass/battle_pass_records.h"
 
 /// The player's battle-pass season: points, missions and the rewards taken.
 class BattlePassManager {

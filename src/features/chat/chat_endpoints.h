@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/chat/chat_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/chat/chat_records.h"
 
 /// The players blocked in the chat.
 class WWWGetChatBlock : public Endpoint<WWWParamInput, GetChatBlockParamOutput> {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/chat/chat_records.h"
 #include "foundation/limited_size_list.h"
 #include "platform/engine/component.h"
+#include "protocol/chat/chat_records.h"
 
 class Label;
 namespace SocketIOEngine {

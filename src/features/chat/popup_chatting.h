@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "features/chat/chat_records.h"
 #include "foundation/limited_size_list.h"
+#include "protocol/chat/chat_records.h"
 #include "ui/popup/popup_base.h"
 
 class Input;

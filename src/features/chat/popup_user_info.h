@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/chat/chat_records.h"
+#include "protocol/chat/chat_records.h"
 #include "ui/popup/popup_base.h"
 
 /// Another player's profile: leader, honour, guild, and what can be done with him.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/collections/collection_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/collections/collection_records.h"
 
 /// The best that the account has ever had of each hero and monster.
 class WWWCollectionList : public Endpoint<WWWParamInput, CollectionListParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/dungeon/dungeon_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/dungeon/dungeon_records.h"
 
 /// Tells of the gold that visitors to a dungeon have left, and forgets their visits.
 void ShowCollectedVisits(std::int64_t dungeonIdx, int visits, int gold);

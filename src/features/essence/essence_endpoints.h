@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/essence/essence_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/essence/essence_records.h"
 #include "ui/popup/popup_type.h"
 
 /// Brings the essences on the player's areas up to date. Those that the answer leaves out are dropped.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/essence/sanctum_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/essence/sanctum_records.h"
 
 /// A sanctum of the other world with its participants; the answer opens it.
 class WWWGetNewEssenceDetail : public Endpoint<GetNewEssenceDetailParamInput, GetNewEssenceDetailParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/essence/sanctum_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/essence/sanctum_records.h"
 
 /// The suppressors on the player's areas.
 class WWWGetSuppressor : public Endpoint<WWWParamInput, GetSuppressorParamOutput> {

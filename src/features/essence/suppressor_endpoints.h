@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/essence/suppressor_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/essence/suppressor_records.h"
 
 /// Raises a suppressor on one of the player's areas, for the area's price in gold.
 class WWWConstructSuppressor : public Endpoint<ContructSuppressorParamInput, ContructSuppressorParamOutput> {

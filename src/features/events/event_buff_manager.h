@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/events/event_buff.h"
 #include "net/web/endpoint.h"
+#include "protocol/events/event_buff.h"
 
 /// The server's current event buffs ("hot time").
 class EventBuffManager {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/events/event_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/events/event_records.h"
 
 /// Claims a login stamp's reward, or with day 0 the reward for enough stamped days.
 class WWWEventLoginReward : public Endpoint<EventLoginRewardParamInput, EventLoginRewardParamOutput> {

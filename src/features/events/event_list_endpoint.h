@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/events/event_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/events/event_records.h"
 
 /// Replaces all the events that `EventManager` holds.
 class WWWGetEventList : public Endpoint<WWWParamInput, GetEventListParamOutput> {

@@ -1,7 +1,7 @@
 #include "features/events/event_scheduler.h"
 
-#include "features/events/event_buff.h"
 #include "features/mail/mailbox_endpoints.h"
+#include "protocol/events/event_buff.h"
 
 /// Collects the reward for staying connected, which arrives as mail.
 class WWWEventConnectReward : public Endpoint<WWWParamInput, GetConnectRewardParamOutput> {

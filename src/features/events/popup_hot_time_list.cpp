@@ -2,13 +2,13 @@
 
 #include "design/core/language/design_service_language.h"
 #include "design/table_manager.h"
-#include "features/events/event_buff.h"
 #include "features/events/event_buff_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
+#include "protocol/events/event_buff.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupHotTimeList);

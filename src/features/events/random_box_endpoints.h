@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/events/event_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/events/event_records.h"
 
 /// When each event's random box was last opened.
 class WWWEventRandomboxOpenList : public Endpoint<WWWParamInput, EventRandomboxOpenListParamOutput> {

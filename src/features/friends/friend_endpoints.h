@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/friends/friend_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/friends/friend_records.h"
 
 inline constexpr int kTextFriendListFull = 63308;
 inline constexpr int kTextCannotAskFriendship = 63312;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/friends/friend_records.h"
+#include "protocol/friends/friend_records.h"
 
 class Button;
 enum class BattleType;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "features/friends/friends_manager.h"
+#include "protocol/account/account_records.h"
 #include "ui/popup/popup_base.h"
 
 class CharacterCardToolTip;

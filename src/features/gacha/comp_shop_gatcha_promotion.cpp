@@ -1,11 +1,11 @@
 #include "features/gacha/comp_shop_gatcha_promotion.h"
 
 #include "features/gacha/gacha_manager.h"
-#include "features/gacha/gacha_records.h"
 #include "features/gacha/popup_shop_gatcha.h"
 #include "net/content/data_container.h"
 #include "net/content/down_load_texture.h"
 #include "net/content/res_manager.h"
+#include "protocol/gacha/gacha_records.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_COMPONENT(CompShopGatchaPromotion);

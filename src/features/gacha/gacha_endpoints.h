@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/gacha/gacha_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/gacha/gacha_records.h"
 
 /// The lists of the catalogue are asked for together and again at will, so the throttle against double taps spares
 /// them.

@@ -2,9 +2,9 @@
 
 #include "design/core/language/design_service_language.h"
 #include "design/table_manager.h"
-#include "features/gacha/gacha_rules.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
+#include "protocol/gacha/gacha_rules.h"
 #include "state/inventory.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gacha/gacha_records.h"
+#include "protocol/gacha/gacha_records.h"
 
 /// The gachas of one kind that are on sale, in the order in which the server first named them.
 class GachaCatalogue {

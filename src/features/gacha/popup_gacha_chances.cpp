@@ -7,10 +7,10 @@
 #include "design/core/heroes/design_character_job_grade.h"
 #include "design/table_manager.h"
 #include "features/gacha/gacha_manager.h"
-#include "features/gacha/gacha_records.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "platform/widgets/layout.h"
+#include "protocol/gacha/gacha_records.h"
 #include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
 

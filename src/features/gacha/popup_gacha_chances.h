@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/item.h"
 #include "ui/popup/popup_base.h"
 
 struct GachaGroup;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/guild_boss_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/guild/guild_boss_records.h"
 
 /// The guild's last boss, for its record popup.
 class WWWGetGuildNewBossRecord : public Endpoint<WWWParamInput, GetGuildNewBossRecordParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/guild_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/guild/guild_records.h"
 
 /// The state of the guild boss, and whether a reward waits.
 class WWWGetGuildNewBossState : public Endpoint<WWWParamInput, GetGuildNewBossStateParamOutput> {

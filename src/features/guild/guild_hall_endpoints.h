@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/guild_hall_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/guild/guild_hall_records.h"
 
 /// One facility of the hall, with the player's own support of it: opens or refreshes the facility's screen.
 class WWWAgitFacilityGet : public Endpoint<AgitFacilityGetParamInput, AgitFacilityGetParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/guild_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/guild/guild_records.h"
 
 /// One tab of the guild's hub: the chat board after the lines held, or the guild boss.
 class WWWGetGuildTabList : public Endpoint<GetGuildTabListParamInput, GetGuildTabListParamOutput> {

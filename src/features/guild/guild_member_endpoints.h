@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/guild/guild_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/guild/guild_records.h"
 
 /// Founds a guild with the name, rule, nation and emblem chosen; the price comes off the gold.
 class WWWCreateGuild : public Endpoint<CreateGuildParamInput, CreateGuildParamOutput> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/guild/guild_records.h"
+#include "protocol/guild/guild_records.h"
 #include "ui/popup/popup_base.h"
 
 class Input;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/raid/raid_records.h"
+#include "protocol/raid/raid_records.h"
 #include "ui/popup/popup_base.h"
 
 class ItemList;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/heroes/acquisition_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/heroes/acquisition_records.h"
 
 class Character;
 

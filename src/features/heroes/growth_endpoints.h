@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/heroes/growth_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/heroes/growth_records.h"
 
 /// Raises a hero by one level or several.
 class WWWUpgradeCharacter : public Endpoint<UpgradeCharacterParamInput, UpgradeCharacterParamOutput> {

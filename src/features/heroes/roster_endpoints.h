@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/heroes/roster_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/heroes/roster_records.h"
 
 /// Replaces the whole roster.
 class WWWGetCharacter : public Endpoint<WWWParamInput, GetCharacterParamOutput> {

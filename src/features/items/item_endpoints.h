@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/heroes/roster_records.h"
-#include "features/items/item_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/heroes/roster_records.h"
+#include "protocol/items/item_records.h"
 
 /// Every item that the account owns.
 class WWWGetItem : public Endpoint<WWWParamInput, GetItemParamOutput> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/items/item_records.h"
+#include "protocol/items/item_records.h"
 #include "ui/cards/item_slots.h"
 #include "ui/popup/popup_base.h"
 

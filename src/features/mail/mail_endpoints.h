@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/mail/mailbox_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/mail/mailbox_records.h"
 
 class Button;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/mail/mailbox_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/mail/mailbox_records.h"
 
 /// Asks how much mail there is. Send it after any answer that may have delivered some.
 class WWWGetStorageCount : public Endpoint<WWWParamInput, GetStorageCountParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/missions/mission_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/missions/mission_records.h"
 
 struct DesignCharacterJobData;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/modes/library/library_records.h"
+#include "protocol/modes/library_records.h"
 
 struct DesignLibraryData;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/modes/mode_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/modes/mode_records.h"
 
 /// The player's floor and action points in the current tower.
 class WWWGetDimension : public Endpoint<GetDimensionParamInput, GetDimensionParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/monsters/monster_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/monsters/monster_records.h"
 
 /// Replaces the whole roster.
 class WWWGetMonster : public Endpoint<WWWParamInput, GetMonsterParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/multi_world/multi_world_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/multi_world/multi_world_records.h"
 
 /// The state of every multi-world group and the server's time, fetched on the way into the mode.
 class WWWGetMultiWorld : public Endpoint<GetMultiWorldParamInput, GetMultiWorldParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/other_world/fortress_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/other_world/fortress_records.h"
 
 /// Gives up a fortress.
 class WWWCancelFortress : public Endpoint<CancelFortressParamInput, CancelFortressParamOutput> {

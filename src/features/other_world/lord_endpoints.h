@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/other_world/lord_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/other_world/lord_records.h"
 
 /// Raises the lord a level.
 class WWWUpgradeLordLevel : public Endpoint<UpgradeLordLevelParamInput, UpgradeLordLevelParamOutput> {

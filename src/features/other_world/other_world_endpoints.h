@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/other_world/other_world_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/other_world/other_world_records.h"
 
 /// The player's cities.
 class WWWGetCityInfo : public Endpoint<WWWParamInput, GetCityInfoParamOutput> {

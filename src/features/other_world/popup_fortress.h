@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/other_world/fortress_records.h"
+#include "protocol/other_world/fortress_records.h"
 #include "ui/popup/popup_base.h"
 
 class Label;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/other_world/fortress_records.h"
 #include "features/other_world/fortress_views.h"
+#include "protocol/other_world/fortress_records.h"
 #include "ui/popup/popup_base.h"
 
 /// What clearing several fortresses at once has won: the rewards merged by item, the caught monsters, the honour.

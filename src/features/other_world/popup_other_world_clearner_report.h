@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/essence/sanctum_records.h"
+#include "protocol/essence/sanctum_records.h"
 #include "ui/popup/popup_base.h"
 
 /// What closing several sanctums at once has yielded.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/other_world/other_world_records.h"
+#include "protocol/other_world/other_world_records.h"
 #include "ui/popup/popup_base.h"
 
 /// What a city's watch houses earned, as its report was collected.

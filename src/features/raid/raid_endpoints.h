@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/raid/raid_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/raid/raid_records.h"
 
 /// The current raid and the one before. A refusal passes in silence.
 class WWWGetRaidSchedule : public Endpoint<GetRaidScheduleParamInput, GetRaidScheduleParamOutput> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/raid/raid_records.h"
+#include "protocol/raid/raid_records.h"
 
 /// What the server has said of the guild's raids, by schedule. Only replies write here; records that name no
 /// schedule, guild or player are passed over.

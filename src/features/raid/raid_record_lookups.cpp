@@ -1,4 +1,4 @@
-#include "features/raid/raid_records.h"
+#include "protocol/raid/raid_records.h"
 
 #include "features/raid/raid_manager.h"
 #include "state/game_data.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/ranking/ranking_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/ranking/ranking_records.h"
 
 /// One week of the honour ranking.
 class WWWGetHonorRanking : public Endpoint<GetHonorRankingParamInput, GetHonorRankingParamOutput> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ranking/ranking_records.h"
+#include "protocol/ranking/ranking_records.h"
 
 /// The weekly honour ranking as last fetched: it lives for the whole run, and is fetched again only after a battle
 /// that may have moved it, or after a return to the title.

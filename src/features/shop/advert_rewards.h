@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/providers/ads_integration.h"
-#include "features/shop/advert_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/shop/advert_records.h"
 
 inline constexpr int kTextAdvertCutShort = 53603;
 inline constexpr int kTextNoAdvert = 53604;

@@ -14,8 +14,8 @@
 #include "design/core/shop/design_shop_reward.h"
 #include "design/table_manager.h"
 #include "features/gacha/gacha_manager.h"
-#include "features/gacha/gacha_records.h"
 #include "features/shop/shop_rows.h"
+#include "protocol/gacha/gacha_records.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP_WITH(PopupShopProductProbability, [](PopupShopProductProbability& popup, const auto& words) {

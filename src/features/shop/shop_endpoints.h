@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/shop/shop_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/shop/shop_records.h"
 
 /// Buys a shop row, once or several times, with a currency or an item.
 class WWWBuyItem : public Endpoint<BuyItemParamInput, BuyItemParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/shop/subscription_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/shop/subscription_records.h"
 
 /// Fetches the monthly packages that are running.
 class WWWGetMonthly : public Endpoint<GetMonthlyParamInput, GetMonthlyParamOutput> {

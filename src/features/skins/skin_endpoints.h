@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/skins/skin_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/skins/skin_records.h"
 
 /// The skins that the account owns.
 class WWWGetSkin : public Endpoint<WWWParamInput, GetSkinParamOutput> {

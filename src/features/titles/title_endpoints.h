@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/titles/title_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/titles/title_records.h"
 
 class WWWGetTitle : public Endpoint<WWWParamInput, GetTitleParamOutput> {
 public:

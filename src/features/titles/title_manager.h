@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/titles/title_records.h"
+#include "protocol/titles/title_records.h"
 
 /// The counters that lead to titles, and the titles whose reward has been taken.
 class TitleManager {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/town/town_records.h"
 
 /// Builds a facility on a free slot.
 class WWWBuildFacility : public Endpoint<BuildFacilityParamInput, BuildFacilityParamOutput> {

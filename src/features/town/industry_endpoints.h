@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/town/town_report_records.h"
 
 /// Saves which industries are learned. The server counts the free points again.
 class WWWIndustryChange : public Endpoint<IndustryChangeParamInput, IndustryChangeParamOutput> {

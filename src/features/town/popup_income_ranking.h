@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
+#include "protocol/town/town_report_records.h"
 #include "ui/popup/popup_base.h"
 
 /// The players ranked by their town's income: this week, last week and this week by the turn. Each tab is fetched

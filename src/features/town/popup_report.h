@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
+#include "protocol/town/town_report_records.h"
 #include "ui/popup/popup_base.h"
 
 /// The town report: what the town earned since the last one and where from, what the dungeons brought in, each

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "features/town/town_report_records.h"
+#include "protocol/town/town_report_records.h"
 #include "state/records/dungeon.h"
 
 class Character;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/town/town_records.h"
 
 /// The town's facilities.
 class WWWGetTown : public Endpoint<WWWParamInput, GetTownParamOutput> {

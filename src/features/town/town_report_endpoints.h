@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/town/town_report_records.h"
 
 /// Settles the town's income since the last report. Asked again within three seconds of a request that is still
 /// unanswered, it sends nothing.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/town/town_report_records.h"
 
 /// Makes one of the owned advisers the town's.
 class WWWSetNpc : public Endpoint<SetNpcParamInput, SetNpcParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/town/town_report_records.h"
 
 /// Dresses the town in an owned theme.
 class WWWChangeTownThema : public Endpoint<ChangeTownThemaParamInput, ChangeTownThemaParamOutput> {

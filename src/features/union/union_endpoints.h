@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/union/union_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/union/union_records.h"
 
 class WWWGetUnion : public Endpoint<GetUnionParamInput, GetUnionParamOutput> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/chat/socket_io_packets.h"
 #include "platform/engine/component.h"
+#include "protocol/chat/socket_io_packets.h"
 
 class SocketIoClient;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "platform/widgets/widgets.h"
+#include "protocol/account/account_records.h"
 
 /// The banner across which announcements scroll, one after another and each only once in a run.
 class NoticeMsg : public ViewComponent {

@@ -1,4 +1,4 @@
-#include "features/auction/auction_rules.h"
+#include "protocol/auction/auction_rules.h"
 
 #include <gtest/gtest.h>
 

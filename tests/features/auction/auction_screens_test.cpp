@@ -1,6 +1,6 @@
-#include "features/auction/auction_rules.h"
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_filters.h"
+#include "protocol/auction/auction_rules.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 

@@ -1,6 +1,6 @@
 #include "features/events/popup_event_rewards.h"
 
-#include "features/gacha/gacha_records.h"
+#include "protocol/gacha/gacha_records.h"
 #include "support/game/screens.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "features/gacha/gacha_records.h"
 #include "features/gacha/popup_gacha_chances.h"
 #include "model/item.h"
+#include "protocol/gacha/gacha_records.h"
 #include "support/rules/tables.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "features/gacha/gacha_rules.h"
+#include "protocol/gacha/gacha_rules.h"
 #include "features/gacha/gatcha_scene.h"
 #include "features/gacha/popup_shop_gatcha.h"
 #include "foundation/util.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/other_world/other_world_records.h"
+#include "protocol/other_world/other_world_records.h"
 #include "state/account_fixture.h"
 #include "state/records/character_record.h"
 #include "state/records/other_world.h"

@@ -1,10 +1,10 @@
 #include "support/game/online.h"
 
-#include "app/account/account_records.h"
 #include "design/table_loader.h"
 #include "net/content/res_manager.h"
 #include "platform/network/http.h"
 #include "platform/runtime/clock.h"
+#include "protocol/account/account_records.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/account/account_records.h"
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
+#include "protocol/account/account_records.h"
 #include "standin/launcher/stand_in_process.h"
 #include "support/support.h"
 

@@ -1,8 +1,8 @@
 #include "battle/flow/party/saved_parties.h"
 
-#include "features/raid/raid_records.h"
 #include "foundation/option.h"
 #include "model/monster.h"
+#include "protocol/raid/raid_records.h"
 
 namespace {
 

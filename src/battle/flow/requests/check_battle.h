@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/flow/requests/check_battle_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/battle/check_battle_records.h"
 
 /// Reports a battle on which client and server differ. It waits until the battle scene is left.
 class WWWCheckBattle : public Endpoint<CheckBattleParamInput, BattleSimulationParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/flow/requests/battle_endpoint.h"
-#include "battle/flow/requests/mode_battle_records.h"
+#include "protocol/battle/mode_battle_records.h"
 
 /// Fights on a floor of the tower.
 class WWWBattleDimension : public BattleEndpoint<BattleDimensionParamInput, BattleDimensionParamOutput> {

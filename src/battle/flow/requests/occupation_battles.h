@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/flow/requests/battle_endpoint.h"
-#include "battle/flow/requests/occupation_battle_records.h"
+#include "protocol/battle/occupation_battle_records.h"
 
 /// Takes a dungeon that was found while exploring.
 class WWWBattleOccupyDungeon : public BattleEndpoint<BattleBattleOccupyParamInput, BattleBattleOccupyParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/flow/requests/battle_endpoint.h"
-#include "battle/flow/requests/world_battle_records.h"
+#include "protocol/battle/world_battle_records.h"
 
 /// Fights a monster that was met while exploring, to catch it.
 class WWWBattleCatchMonster : public BattleEndpoint<BattleCatchMonsterParamInput, BattleCatchMonsterParamOutput> {

@@ -1,4 +1,3 @@
-#include "battle/flow/requests/mode_battle_records.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/modes/design_dimension_season.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
+#include "protocol/battle/mode_battle_records.h"
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
 #include "ui/controls/gauges.h"

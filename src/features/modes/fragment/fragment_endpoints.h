@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/modes/fragment/fragment_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/modes/fragment_records.h"
 
 /// The points, the stages held and the artifacts of the fragment event that the player entered.
 class WWWGetDimensionFragment : public Endpoint<GetDimensionFragmentParamInput, GetDimensionFragmentParamOutput> {

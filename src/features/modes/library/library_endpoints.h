@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/modes/library/library_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/modes/library_records.h"
 
 /// The cleared pages of the book being entered, and the library's action points.
 class WWWGetLibrary : public Endpoint<GetLibraryParamInput, GetLibraryParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/camp/camp_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/world/camp_records.h"
 
 /// Asks what a camp has gathered so far.
 class WWWCalcWorldCamp : public Endpoint<CalcWorldCampParamInput, CalcWorldCampParamOutput> {

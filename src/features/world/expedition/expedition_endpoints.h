@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/expedition/expedition_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/world/expedition_records.h"
 #include "state/expedition_info.h"
 
 /// Looks for a player to visit, and tries again while nobody is found.

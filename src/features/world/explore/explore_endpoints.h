@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/explore/explore_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/world/explore_records.h"
 
 /// Sends a hero to explore an area.
 class WWWExploreWorld : public Endpoint<ExploreWorldParamInput, ExploreWorldParamOutput> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/map/world_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/world/world_records.h"
 
 /// Fetches every area that the player has touched.
 class WWWGetWorld : public Endpoint<WWWParamInput, GetWorldParamOutput> {

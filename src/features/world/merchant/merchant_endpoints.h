@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/merchant/merchant_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/world/merchant_records.h"
 
 /// Asks for the wandering merchant, or sends him away.
 class WWWGetGeneralStore : public Endpoint<GetGeneralStoreParamInput, GetGeneralStoreParamOutput> {

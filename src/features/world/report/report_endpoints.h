@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/report/report_records.h"
 #include "net/web/endpoint.h"
+#include "protocol/world/report_records.h"
 
 /// Greets the monster that has been found in an area.
 class WWWGreetingExploreWorld : public Endpoint<GreetingExploreWorldParamInput, GreetingExploreWorldParamOutput> {

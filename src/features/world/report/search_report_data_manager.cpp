@@ -1,6 +1,6 @@
 #include "features/world/report/search_report_data_manager.h"
 
-#include "features/world/camp/camp_records.h"
+#include "protocol/world/camp_records.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/camp/camp_records.h"
-#include "features/world/explore/explore_records.h"
+#include "protocol/world/camp_records.h"
+#include "protocol/world/explore_records.h"
 
 /// One result of an exploration, and which of the things now in its area it found.
 struct SearchReportData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/modes/mode_records.h"
+#include "protocol/modes/mode_records.h"
 
 /// A cleared page of the book being read.
 struct GetLibraryPramOutPutData : Record {

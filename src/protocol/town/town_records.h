@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/town/town_report_records.h"
 #include "model/item.h"
+#include "protocol/town/town_report_records.h"
 #include "state/records/industry.h"
 #include "state/records/town.h"
 #include "state/records/www_param.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/raid/raid_records.h"
 #include "model/item.h"
+#include "protocol/raid/raid_records.h"
 #include "state/records/battle_simulation.h"
 #include "state/records/other_world.h"
 #include "state/records/rewards.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/guild/guild_records.h"
+#include "protocol/guild/guild_records.h"
 
 // The guild hall's facilities: ordering, supporting, taking down, the hall's level and the support ranking.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/world/map/world_records.h"
 #include "model/item.h"
+#include "protocol/world/world_records.h"
 #include "state/records/account.h"
 #include "state/records/agit.h"
 #include "state/records/www_param.h"

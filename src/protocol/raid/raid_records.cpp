@@ -1,4 +1,4 @@
-#include "features/raid/raid_records.h"
+#include "protocol/raid/raid_records.h"
 
 #include "design/core/items/design_item.h"
 #include "design/feature/guild/design_raid.h"

@@ -1,4 +1,4 @@
-#include "features/events/event_buff.h"
+#include "protocol/events/event_buff.h"
 
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_job.h"

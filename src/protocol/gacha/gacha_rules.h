@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gacha/gacha_records.h"
+#include "protocol/gacha/gacha_records.h"
 
 /// The rules of a gacha that the client and the server both apply: which step of a step-up series is on sale, and
 /// what a pull costs now. `buyCountOf(gachaId)` answers the account's buy-count record of a gacha, or none.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/battle_pass/battle_pass_records.h"
 #include "model/item.h"
+#include "protocol/battle_pass/battle_pass_records.h"
 #include "state/records/character_record.h"
 #include "state/records/monster_record.h"
 #include "state/records/new_essence.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/heroes/roster_records.h"
 #include "model/item.h"
+#include "protocol/heroes/roster_records.h"
 #include "state/records/monster_record.h"
 
 struct GetMonsterParamOutput : WWWParamOutput {
