@@ -2,6 +2,7 @@
 #include "features/gacha/gacha_manager.h"
 #include "features/gacha/popup_shop_gatcha.h"
 #include "net/content/data_container.h"
+#include "net/content/down_load_texture.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
@@ -35,6 +36,10 @@ TEST_F(GachaShopScreens, ABannerSelectsItsGachaOnlyOnceItsPictureIsShownAndNames
 
     auto& shop = Popups().Show<PopupShopGatcha>(PopupAnimation::None, false);
     shop.InitPopup();
+    // The first picture is asked for, and the downloader goes before it starts: that picture stays on its way
+    // whatever the network does.
+    RunSeconds(0.15f);
+    DownLoadTexture::Remove();
     Settle();
     const Node& grid = shop.GetNode().Find("ScrollView/Grid");
     ASSERT_EQ(shop.Selected(), waiting);
