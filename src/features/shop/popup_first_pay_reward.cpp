@@ -3,6 +3,7 @@
 #include "design/table_manager.h"
 #include "features/shop/popup_shop.h"
 #include "features/shop/shop_endpoints.h"
+#include "net/content/data_container.h"
 #include "net/content/down_load_texture.h"
 #include "net/content/res_manager.h"
 #include "state/game_data.h"
@@ -36,7 +37,10 @@ void PopupFirstpayReward::InitPopup() {
     });
     const std::string url = BannerUrl();
     Shared<Image> image = ResManager::GetDownloadTexture(url);
-    if (!image && !url.empty()) image = DownLoadTexture::Instance().LoadTexture(url);
+    if (!image && !url.empty()) {
+        image = DownLoadTexture::Instance().LoadTexture(url);
+        if (image) DataContainer::Instance().AddWebImage(url, image);
+    }
     if (image) {
         banner.SetImage(image);
         banner.GetNode().SetActive(true);
