@@ -25,17 +25,23 @@ void CopyMonsterFields(const From& from, To& to) {
     to._firstmetTimeDouble = from._firstmetTimeDouble;
 }
 
+/// The six honour titles, one for each world.
 template <class From, class To>
-void CopyHeroFields(const From& from, To& to) {
-    CopyUnitFields(from, to);
-    to._grade = from._grade;
-    to._level = from._level;
+void CopyHonourTitles(const From& from, To& to) {
     to._honorVestiture0 = from._honorVestiture0;
     to._honorVestiture1 = from._honorVestiture1;
     to._honorVestiture2 = from._honorVestiture2;
     to._honorVestiture3 = from._honorVestiture3;
     to._honorVestiture4 = from._honorVestiture4;
     to._honorVestiture5 = from._honorVestiture5;
+}
+
+template <class From, class To>
+void CopyHeroFields(const From& from, To& to) {
+    CopyUnitFields(from, to);
+    to._grade = from._grade;
+    to._level = from._level;
+    CopyHonourTitles(from, to);
     to._skinId = from._skinId;
     for (std::size_t i = 0; i < kEquipmentSlots<To>.size(); ++i) {
         to.*kEquipmentSlots<To>[i] = (from.*kEquipmentSlots<From>[i])->Copy();

@@ -3,6 +3,7 @@
 #include "model_test.h"
 #include "state/inventory.h"
 #include "state/records/character_record.h"
+#include "state/records/essence.h"
 
 namespace {
 
@@ -183,6 +184,27 @@ TEST_F(CharacterTest, ACopyAndARecordKeepTheHeroButNotItsBattle) {
     }
     EXPECT_TRUE(copy->_isLock);
     EXPECT_FALSE(received->_isLock);
+}
+
+TEST_F(CharacterTest, AnEssenceDefenderBecomesAHeroWithOrWithoutItsTitles) {
+    EssenceDefencer defender;
+    defender._charId = 1;
+    defender._charGrade = 3;
+    defender._charLv = 7;
+    defender._charEnchantLv = 2;
+    defender._honorVestiture2 = 4;
+    defender._isBlind = true;
+
+    for (const auto titles : {EssenceDefencer::Titles::Copied, EssenceDefencer::Titles::Left}) {
+        const auto hero = defender.ToHero(titles);
+        EXPECT_EQ(hero->_designId, 1);
+        EXPECT_EQ(hero->_grade, 3);
+        EXPECT_EQ(hero->_level, 7);
+        EXPECT_EQ(hero->_enchantLevel, 2);
+        EXPECT_TRUE(hero->_isCondition);
+        EXPECT_FALSE(hero->_isBlind);  // Each screen hides a defender in its own way.
+        EXPECT_EQ(hero->_honorVestiture2, titles == EssenceDefencer::Titles::Copied ? 4 : 0);
+    }
 }
 
 TEST_F(CharacterTest, TheLordsChosenSkillsBecomeSlots) {

@@ -4,6 +4,16 @@
 #include "design/feature/essence/design_essence_production_type.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "model/character.h"
+#include "model/shared_fields.h"
+
+Shared<Character> EssenceDefencer::ToHero(Titles titles) const {
+    auto hero = Character::Create(_charId, _charGrade, _charLv);
+    hero->_enchantLevel = _charEnchantLv;
+    hero->_isCondition = true;
+    if (titles == Titles::Copied) CopyHonourTitles(*this, *hero);
+    return hero;
+}
 
 bool EssenceOwner::IsDefendedBy(std::int64_t idx, bool isMon) const {
     return _defencer.Any(

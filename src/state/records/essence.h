@@ -4,6 +4,7 @@
 
 struct DesignEssenceProductionData;
 struct DesignItemData;
+class Character;
 
 /// The hero who runs an essence, with its fuel and its uncollected yield.
 struct EssenceManager : Record {
@@ -17,6 +18,13 @@ struct EssenceManager : Record {
 
 /// A hero or monster that defends an essence.
 struct EssenceDefencer : Record {
+    /// Whether a hero's honour titles come with it: the defence's own list shows the party without them.
+    enum class Titles { Copied, Left };
+
+    /// The defending hero as a new hero to show or to fight: its design, grade, level and enchantment, marked as
+    /// meeting its conditions. Only for a defender with a grade.
+    Shared<Character> ToHero(Titles titles) const;
+
     std::int64_t _defSlot = 0;
     bool _isMon = false;
     bool _isBlind = false;
