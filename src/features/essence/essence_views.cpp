@@ -7,6 +7,7 @@
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/inventory.h"
+#include "state/records/essence.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/design_icons.h"
@@ -76,15 +77,7 @@ void ShowAttackerDefence(Node& grid, const EssenceOwner& owner) {
         } else if (defender._charGrade != 0) {
             Shared<Character> hero;
             if (!defender._isBlind) {
-                hero = Character::Create(defender._charId, defender._charGrade, defender._charLv);
-                hero->_enchantLevel = defender._charEnchantLv;
-                hero->_honorVestiture0 = defender._honorVestiture0;
-                hero->_honorVestiture1 = defender._honorVestiture1;
-                hero->_honorVestiture2 = defender._honorVestiture2;
-                hero->_honorVestiture3 = defender._honorVestiture3;
-                hero->_honorVestiture4 = defender._honorVestiture4;
-                hero->_honorVestiture5 = defender._honorVestiture5;
-                hero->_isCondition = true;
+                hero = defender.ToHero(EssenceDefencer::Titles::Copied);
             }
             CharacterCard& card = ShowHeroCard(holder, hero, CardType::Character_Essence_Occupy_Selected);
             card.Hide(defender._isBlind);
