@@ -107,9 +107,7 @@ void PopupSupplierManage::UpdateInformation(std::int64_t idx) {
         if (defender._charGrade != 0 || defender._charId < 1) {
             Shared<Character> hero;
             if (defender._charId >= 1) {
-                hero = Character::Create(defender._charId, defender._charGrade, defender._charLv);
-                hero->_enchantLevel = defender._charEnchantLv;
-                hero->_isCondition = true;
+                hero = defender.ToHero(EssenceDefencer::Titles::Left);
             }
             CharacterCard& card = ShowHeroCard(holder, hero, CardType::Character_Essence_Selected);
             card.Hidden(hero && defender._isBlind);
