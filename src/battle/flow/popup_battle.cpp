@@ -25,6 +25,7 @@
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/dungeon.h"
+#include "state/records/essence.h"
 #include "state/records/world_camp.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
@@ -188,16 +189,8 @@ void PopupBattle::InitPopupOccupyEssence(const Shared<Essence>& essence) {
         for (const EssenceDefencer& defender : owner._defencer) {
             if (defender._charId < 1) continue;
             if (defender._charGrade != 0) {
-                const auto hero = Character::Create(defender._charId, defender._charGrade, defender._charLv);
-                hero->_isCondition = true;
-                hero->_enchantLevel = defender._charEnchantLv;
+                const auto hero = defender.ToHero(EssenceDefencer::Titles::Copied);
                 hero->_isBlind = defender._isBlind;
-                hero->_honorVestiture0 = defender._honorVestiture0;
-                hero->_honorVestiture1 = defender._honorVestiture1;
-                hero->_honorVestiture2 = defender._honorVestiture2;
-                hero->_honorVestiture3 = defender._honorVestiture3;
-                hero->_honorVestiture4 = defender._honorVestiture4;
-                hero->_honorVestiture5 = defender._honorVestiture5;
                 _monIdList.Add(hero);
             } else {
                 const auto monster = EnemyMonster(defender._charId, nullptr);
