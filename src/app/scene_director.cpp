@@ -14,6 +14,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "net/web/popup_check_net.h"
@@ -33,10 +34,10 @@ constexpr int kPausedFrameRate = 30;
 constexpr Color kFadeColor{32 / 255.0f, 44 / 255.0f, 50 / 255.0f};
 
 void AskToQuit() {
-    constexpr int kTextQuit = 100008, kTextYes = 100010, kTextNo = 100011;
+    constexpr int kTextQuit = 100008, kTextYes = 100010;
     constexpr int kQuitDepth = 200010;
     Node& box = MsgBox::Ask(Tables().CommonString(kTextQuit), &Util::GameQuit);
-    MsgBox::ChangeLabelButton(box, kTextYes, kTextNo);
+    MsgBox::ChangeLabelButton(box, kTextYes, Texts::kCancel);
     MsgBox::ChangeDepth(box, kQuitDepth);
 }
 

@@ -7,6 +7,7 @@
 #include "features/friends/friends_manager.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "platform/services/host.h"
@@ -25,7 +26,6 @@ REGISTER_POPUP(PopupDevelopBattle8);
 
 namespace {
 
-constexpr int kTextSideFull = 53526, kTextSideEmpty = 53515;
 constexpr float kOpenEffectDelay = 0.4f;
 
 bool IsMonster(const Shared<BaseObject>& object) { return object.As<Monster>() != nullptr; }
@@ -180,7 +180,7 @@ void DevelopBattleSetUp::OnSelect(bool isMonster, const Shared<BaseObject>& obje
     } else if (player._selectList.Count() < SlotCount()) {
         player._selectList.Add(object);
     } else {
-        ToastCenter(kTextSideFull);
+        ToastCenter(Texts::kPartyFull);
         (isMonster ? player._monsterList : player._characterList)->UnSelect(object->_idx);
     }
     UpdateCharacterList();
@@ -234,7 +234,7 @@ void DevelopBattleSetUp::ChangeSide() {
 }
 
 void DevelopBattleSetUp::Start() {
-    if (_player1._selectList.empty() || _player2._selectList.empty()) return ToastCenter(kTextSideEmpty);
+    if (_player1._selectList.empty() || _player2._selectList.empty()) return ToastCenter(Texts::kChooseAFighter);
     auto& request = WebConnector::Instance().Add<WWWBattleTest>();
     // A side restored with more members than slots fights with all of them.
     for (const auto& object : _player1._selectList)

@@ -7,6 +7,7 @@
 #include "design/feature/modes/design_corridor.h"
 #include "design/table_manager.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "state/hooks.h"
@@ -60,10 +61,9 @@ std::string GameData::GetTitleName() const {
 bool GameData::IsAlbumGlobal() const { return Contains(Hooks::Queries().GetRemoteGameConfig("IS_ALBUM"), "1"); }
 
 bool GameData::CheckExpeditionQuickTicket() const {
-    constexpr int kTextNotEnoughTickets = 62201;
     const int repeat = std::max(1, Option::GetOption(Option::OptionType::ExpeditionQuickRepeat, 1));
     if (actionPoint >= repeat * Tables().GameConfigInt("EXPLOREWORLD_NEEDTICKET")) return true;
-    Hooks::View().ShowToast(kTextNotEnoughTickets);
+    Hooks::View().ShowToast(Texts::kNoActionPoints);
     return false;
 }
 

@@ -4,17 +4,15 @@
 #include "design/feature/town/design_town_function.h"
 #include "design/feature/town/design_town_thema.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/hooks.h"
 #include "state/records/town.h"
 
 namespace {
 
-constexpr int kTextLineInForce = 52329;
 constexpr int kTextLineNotInForce = 52330;
 constexpr int kTextSetLineInForce = 52331;
-constexpr int kTextNeedsFacilities = 52332;
-constexpr int kTextNeedsOneFacility = 52333;
 constexpr int kTextPeriodOver = 52342;
 constexpr int kTextDaysLeft = 52343;
 constexpr int kTextHoursLeft = 52344;
@@ -51,14 +49,14 @@ std::string DescribeOwnedTheme(const TownFunctions& functions, DateTime buyTime,
         const bool isPeriod = group[0]->_isPeriod;
         const int needed = group[0]->_needSetFacility;
         const bool inForce = (!isPeriod || left > TimeSpan()) && worn >= needed;
-        const int lineFormat = !inForce ? kTextLineNotInForce : needed > 0 ? kTextSetLineInForce : kTextLineInForce;
+        const int lineFormat = !inForce ? kTextLineNotInForce : needed > 0 ? kTextSetLineInForce : Texts::kFunctionLine;
 
         std::string line = Format(Tables().String(lineFormat), DescribeTownFunctions(group));
         if (isPeriod) line += " " + DescribeTimeLeft(left);
         if (needed == 1 && isFacilityThema)
-            line += " " + Tables().String(kTextNeedsOneFacility);
+            line += " " + Tables().String(Texts::kNeedsMatchingTheme);
         else if (needed > 0)
-            line += " " + Format(Tables().String(kTextNeedsFacilities), needed);
+            line += " " + Format(Tables().String(Texts::kNeedsSetFacilities), needed);
         return line;
     };
     return Join(GroupTownFunctions(functions).Map(describe), "\n");

@@ -7,6 +7,7 @@
 #include "app/scene_director.h"
 #include "app/settings/popup_account_move.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
 #include "ui/account/popup_name_input.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-constexpr int kTextNameProhibited = 54863;
-constexpr int kTextNameLength = 54864;
-constexpr int kTextNameImpossible = 54865;
-constexpr int kTextNameTaken = 54866;
 constexpr int kTextPasswordSet = 55114;
-constexpr int kTextMoveFailed = 55133;
 constexpr int kTextAccountMoved = 55151;
 
 enum PushTokenType { kNoPushToken, kAndroidPhone, kAndroidTablet, kApplePhone, kAppleTablet };
@@ -48,7 +44,7 @@ void WWWAccountMove::OnSuccess() {
 }
 
 bool WWWAccountMove::OnFailure(STATE) {
-    ToastTop(kTextMoveFailed);
+    ToastTop(Texts::kBadCodeOrPassword);
     return true;
 }
 
@@ -65,10 +61,10 @@ void WWWChangeName::OnSuccess() {
 
 bool WWWChangeName::OnFailure(STATE result) {
     switch (result) {
-    case STATE::STATE_USERNAME_EXIST: MsgBox::Tell(kTextNameTaken); return true;
-    case STATE::STATE_USERNAME_PROHIBITION: MsgBox::Tell(kTextNameProhibited); return true;
-    case STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH: MsgBox::Tell(kTextNameLength); return true;
-    case STATE::STATE_USERNAME_IMPOSSIBLE: MsgBox::Tell(kTextNameImpossible); return true;
+    case STATE::STATE_USERNAME_EXIST: MsgBox::Tell(Texts::kNameTaken); return true;
+    case STATE::STATE_USERNAME_PROHIBITION: MsgBox::Tell(Texts::kNameProhibited); return true;
+    case STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH: MsgBox::Tell(Texts::kNameLength); return true;
+    case STATE::STATE_USERNAME_IMPOSSIBLE: MsgBox::Tell(Texts::kNameImpossible); return true;
     default: return false;
     }
 }

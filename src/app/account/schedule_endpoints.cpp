@@ -7,6 +7,7 @@
 #include "design/feature/guild/design_union.h"
 #include "design/table_manager.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/chains/feature_requests.h"
 #include "net/scheduler.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kNoticeIntervalSeconds = 20;
 constexpr int kAllAreas = -1;
-constexpr int kTextExpeditionNeedsPoints = 62201;
 
 void FetchNoticesWhenDue() {
     DateTime& due = GameData::Instance()._getNoticeTime;
@@ -67,7 +67,7 @@ void RepeatQuickExpedition() {
         if (account._actionPoint() >= Tables().GameConfigInt("EXPLOREWORLD_NEEDTICKET")) {
             return FeatureRequests::SendExpeditionQuick(--account._expeditionQuickRepeat);
         }
-        ToastTop(kTextExpeditionNeedsPoints);
+        ToastTop(Texts::kNoActionPoints);
     }
     account._expeditionQuickRepeat = 0;
     account._isExpeditionQuick = false;

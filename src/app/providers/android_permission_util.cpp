@@ -3,6 +3,7 @@
 #include "design/table_manager.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "platform/services/providers.h"
 #include "ui/messages/msg_box.h"
 
@@ -12,8 +13,6 @@ using Permission = AndroidPermissionUtil::Permission;
 
 constexpr int kTextWhyPermissions = 100023;
 constexpr int kTextPermissionsNeeded = 100029;
-constexpr int kTextPermissionYes = 100012;
-constexpr int kTextPermissionNo = 100011;
 
 std::string PlatformName(Permission permission) { return "android.permission." + EnumName(permission); }
 std::string RefusalSetting(Permission permission) { return "NecessaryPerMissionDenied_" + EnumName(permission); }
@@ -24,7 +23,7 @@ bool IsGranted(Permission permission) {
 void ShowPermissionBox(MsgBox::MSGBOXTYPE type, int text, const std::function<void()>& onYes,
                        const std::function<void()>& onNo) {
     Node& box = MsgBox::Instance().Show(type, Tables().CommonString(text), MsgBox::Answers(onYes, onNo));
-    MsgBox::ChangeLabelButton(box, kTextPermissionYes, kTextPermissionNo);
+    MsgBox::ChangeLabelButton(box, Texts::kOk, Texts::kCancel);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "design/table_manager.h"
 #include "foundation/log.h"
 #include "foundation/message_helper.h"
+#include "foundation/texts.h"
 #include "platform/engine/engine.h"
 #include "platform/services/host.h"
 #include "ui/messages/msg_box.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr float kFacebookStepSeconds = 0.1f;
-constexpr int kTextFacebookLoggedOut = 54814;
 constexpr int kTextInvitation = 53612;
 
 SocialNetwork& Network() { return Service<SocialNetwork>(); }
@@ -98,7 +98,7 @@ void FacebookManager::EndLogin(bool isSuccess) {
 
 void FacebookManager::Logout(bool immediate) {
     Network().LogOut();
-    if (!immediate) Delay(kFacebookStepSeconds, [] { MsgBox::Tell(kTextFacebookLoggedOut); });
+    if (!immediate) Delay(kFacebookStepSeconds, [] { MsgBox::Tell(Texts::kSignedOut); });
 }
 
 void FacebookManager::RefreshFriendList(std::function<void(bool)> del) {

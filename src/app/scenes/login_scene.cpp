@@ -13,6 +13,7 @@
 #include "devtools/login_tools.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/web_config_manager.h"
 #include "net/scheduler.h"
@@ -34,8 +35,6 @@ constexpr int kTextConnecting = 100002;
 constexpr int kTextConnected = 100003;
 constexpr int kTextCheckingVersion = 100004;
 constexpr int kTextCheckingTerms = 100006;
-constexpr int kTextDecline = 100011;
-constexpr int kTextConfirm = 100012;
 constexpr int kTextPatchQuestion = 100013;
 constexpr int kTextKilobytes = 100014;
 constexpr int kTextMegabytes = 100015;
@@ -61,7 +60,7 @@ Integer EnvironmentNumber(std::string_view key, Integer whenEmpty) {
 }
 
 void FailToTitle(const std::string& text) {
-    MsgBox::ChangeLabelYes(MsgBox::Tell(text, &SceneDirector::ReturnToTitle), kTextConfirm);
+    MsgBox::ChangeLabelYes(MsgBox::Tell(text, &SceneDirector::ReturnToTitle), Texts::kOk);
 }
 
 void FailToTitle(int textId) { FailToTitle(Tables().CommonString(textId)); }
@@ -69,7 +68,7 @@ void FailToTitle(int textId) { FailToTitle(Tables().CommonString(textId)); }
 /// A box that stays whatever is pressed, because the player cannot go on.
 Node& ShowDeadEnd(const std::string& text, void (*onPress)()) {
     Node& box = MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_One, text, [onPress](Node&, Button&) { onPress(); });
-    MsgBox::ChangeLabelYes(box, kTextConfirm);
+    MsgBox::ChangeLabelYes(box, Texts::kOk);
     return box;
 }
 
@@ -92,7 +91,7 @@ void AskToPatch() {
     Node& box = MsgBox::Ask(
         LoginScene::PatchQuestion(patch._downloadSize, patch.GetDownLoadTime()),
         [] { PatchManager::Instance().UpdatePatch(); }, &SceneDirector::ReturnToTitle);
-    MsgBox::ChangeLabelButton(box, kTextConfirm, kTextDecline);
+    MsgBox::ChangeLabelButton(box, Texts::kOk, Texts::kCancel);
     MsgBox::ChangeNotice(box, kTextPatchNotice);
 }
 

@@ -6,6 +6,7 @@
 #include "app/providers/account_linker.h"
 #include "app/scene_director.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "platform/runtime/pattern.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
@@ -31,7 +32,6 @@ constexpr int kTextTransferCopied = 55113;
 constexpr int kTextBadPassword = 55115;
 constexpr int kTextPasswordsDiffer = 55116;
 constexpr int kTextMoved = 55132;
-constexpr int kTextBadCodeOrPassword = 55133;
 constexpr int kTextStartOver = 55157;
 
 bool IsTransferWord(const std::string& text) {
@@ -115,7 +115,7 @@ void PopupAccountMoveInput::Message(Button& button) {
     if (IsDismissal(button)) return Close();
     if (button.Name() != "AccountMoveBtn") return;
     const std::string code = Find<Input>(kFirstField).Text(), password = Find<Input>(kSecondField).Text();
-    if (!IsTransferWord(code) || !IsTransferWord(password)) return ToastTop(kTextBadCodeOrPassword);
+    if (!IsTransferWord(code) || !IsTransferWord(password)) return ToastTop(Texts::kBadCodeOrPassword);
     WWWAccountMove& request = MakeMoveRequest(code, password, button);
     if (WebConnector::Session()._isSession) return request.Req();
     Global::Instance()._AccountMove = request;

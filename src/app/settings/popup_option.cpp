@@ -12,6 +12,7 @@
 #include "design/table_manager.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/qx_notice.h"
 #include "platform/services/host.h"
@@ -27,10 +28,7 @@ namespace {
 constexpr int kTextFacebookIn = 55010, kTextFacebookOut = 55019;
 constexpr int kTextGoogleIn = 55011, kTextGoogleOut = 55020;
 constexpr int kTextGameCenterIn = 55012;
-constexpr int kTextSignedOut = 54814;
-constexpr int kTextUserCodeCopied = 53722;
 constexpr int kTextResetTooEarly = 55164;
-constexpr int kTextCommunityAddress = 2010038;
 
 const std::string kCommonPage = "TabCommon/On/";
 
@@ -64,7 +62,7 @@ constexpr std::pair<const char*, bool GameData::*> kServerSwitches[] = {
 };
 
 void OpenCommunity() {
-    std::string address = Tables().String(kTextCommunityAddress);
+    std::string address = Tables().String(Texts::kCommunityAddress);
     if (address.empty()) address = Tables().GameConfig("LINK_GAMEHOME");
     if (!address.empty()) WebView::Show(address);
 }
@@ -156,7 +154,7 @@ void PopupOption::Message(Button& button) {
     if (name == "ResetAccount") return OfferAccountReset();
     if (name == "Copy") {
         Host::Instance().SetClipboard(Global::GetUserCode());
-        ToastTop(kTextUserCodeCopied);
+        ToastTop(Texts::kUserCodeCopied);
     } else if (name == "DropDown" || name == "LanguageSetting_GLB") {
         Log::Normal(name == "DropDown" ? "PopupOption.Message() - DropDown(LanguageSetting)"
                                        : "PopupOption.Message() - LanguageSetting_GLB");
@@ -184,7 +182,7 @@ bool PopupOption::PressProvider(const std::string& name) {
         _linker->LinkFacebook();
     } else if (name == "GoogleLogin" && GameServicesManager::Instance().IsAuthenticated()) {
         _linker->Delay(0.1f, &AccountLinker::GameServicesLogout);
-        MsgBox::Tell(kTextSignedOut);
+        MsgBox::Tell(Texts::kSignedOut);
     } else if (name == "GoogleLogin" || name == "AppleLogin") {
         _linker->LinkGameServices();
     } else if (name == "AppleSign") {

@@ -2,13 +2,8 @@
 
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "net/content/res_manager.h"
-
-namespace {
-
-constexpr int kTextRewardCount = 53209;
-
-}  // namespace
 
 void BattleResultBonus::InitEffect() {
     if (!_prefabBonusReward) {
@@ -35,7 +30,7 @@ void BattleResultBonus::StartEffect() {
             ResManager::SetAtlas(badge.Find<Sprite>("Icon"), item->_folder, item->_atlas, item->_image);
             ResManager::SetAtlas(badge.Find<Sprite>("Icon/Icon_bg"), item->_folder, item->_atlas, item->_image);
         }
-        View(badge).SetText("RewardCount", Format(Tables().String(kTextRewardCount), bonus._count));
+        View(badge).SetText("RewardCount", Format(Tables().String(Texts::kAmount), bonus._count));
     }
     if (const auto& finish = _dataList.front()._finish) _prefabFinish->Instantiate(finish.Get()).SetName("Finish");
 }

@@ -19,6 +19,7 @@
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
 #include "features/shop/advert_rewards.h"
+#include "foundation/texts.h"
 #include "platform/animation/skeleton.h"
 #include "state/agit.h"
 #include "state/game_data.h"
@@ -39,13 +40,8 @@ REGISTER_POPUP_WITH(PopupBattleResult, [](PopupBattleResult& popup, const auto& 
 
 namespace {
 
-constexpr int kTextHonorGained = 53201;
 constexpr int kTextIntimacyWith = 53202;
-constexpr int kTextHonorPlus = 53203;
 constexpr int kTextIntimacyChange = 53204;
-constexpr int kTextHonorLost = 53205;
-constexpr int kTextHonorMinus = 53206;
-constexpr int kTextBonusCount = 53209;
 constexpr int kTextRankPoints = 58023;
 constexpr int kTextRankPointsUp = 58561;
 constexpr int kTextRankPointsDown = 58562;
@@ -53,7 +49,6 @@ constexpr int kTextContribution = 60709;
 constexpr int kTextGuildRank = 60710;
 constexpr int kTextContributionLastHit = 60711;
 constexpr int kTextExpeditionTickets = 62254;
-constexpr int kTextHonorBonus = 100509;
 constexpr int kExpeditionTicketId = 3;
 constexpr int kNoRank = 99999999;
 constexpr int kToolTipRaise = 20000;
@@ -76,7 +71,7 @@ bool PaysHonor(BattleType type) {
 
 float ShareOfGrade(int points) { return Tables().GetDesignHonorByPoint(points)->GetExpValue(points); }
 
-std::string AmountText(std::int64_t amount) { return Format(Tables().String(kTextBonusCount), amount); }
+std::string AmountText(std::int64_t amount) { return Format(Tables().String(Texts::kAmount), amount); }
 
 /// Shrinks a team's row of cards to the panel when the team is large.
 void FitTeam(Grid& grid, float width) {
@@ -272,13 +267,13 @@ void PopupBattleResult::ShowHonor(const BattleReward& reward) {
     const int gained = reward._getHonorPoint;
     const int bonus = reward._getEventBonusHonorPoint;
     if (gained < 0) {
-        exp.SetText("ExpTxt", Tables().String(kTextHonorLost));
-        exp.SetText("ExpScore", Format(Tables().String(kTextHonorMinus), gained));
+        exp.SetText("ExpTxt", Tables().String(Texts::kHonourLost));
+        exp.SetText("ExpScore", Format(Tables().String(Texts::kLoss), gained));
     } else {
         const bool hasBonus = gained > 0 && bonus > 0;
-        exp.SetText("ExpTxt", Tables().String(kTextHonorGained));
-        exp.SetText("ExpScore", Format(Tables().String(kTextHonorPlus), hasBonus ? gained - bonus : gained));
-        if (hasBonus) View(exp.Show("BonusExpTxt")).SetText("", Format(Tables().String(kTextHonorBonus), bonus));
+        exp.SetText("ExpTxt", Tables().String(Texts::kHonourGained));
+        exp.SetText("ExpScore", Format(Tables().String(Texts::kGain), hasBonus ? gained - bonus : gained));
+        if (hasBonus) View(exp.Show("BonusExpTxt")).SetText("", Format(Tables().String(Texts::kEventBonus), bonus));
     }
 
     const GameData& account = GameData::Instance();

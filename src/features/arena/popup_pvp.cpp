@@ -13,6 +13,7 @@
 #include "features/arena/popup_pvp_reward.h"
 #include "features/arena/popup_pvp_searching.h"
 #include "features/arena/pvp_ranking_list.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -43,14 +44,12 @@ constexpr int kTextHoursLeft = 58014;
 constexpr int kTextMinutesLeft = 58015;
 constexpr int kTextRank = 58016;
 constexpr int kTextStanding = 58017;
-constexpr int kTextUnderAMinute = 58020;
 constexpr int kTextCalculating = 58021;
 constexpr int kTextFightFirst = 58022;
 constexpr int kTextToNextGrade = 58031;
 constexpr int kTextFightOnAlone = 58485;
 constexpr int kTextFewHeroes = 58510;
 constexpr int kTextNewRecord = 53553;
-constexpr int kTextStorageFull = 52540;
 /// The weekly play reward wants this many battles.
 constexpr int kWeeklyBattles = 10;
 constexpr int kPartySize = 5;
@@ -81,7 +80,7 @@ std::string SeasonTimeText(TimeSpan left) {
     if (left.Days() >= 1) return Format(Tables().String(kTextDaysLeft), left.Days());
     if (left.Hours() >= 1) return Format(Tables().String(kTextHoursLeft), left.Hours());
     if (left.Minutes() >= 1) return Format(Tables().String(kTextMinutesLeft), left.Minutes());
-    return Tables().String(left.TotalSeconds() >= 1 ? kTextUnderAMinute : kTextCalculating);
+    return Tables().String(left.TotalSeconds() >= 1 ? Texts::kUnderAMinute : kTextCalculating);
 }
 
 /// The time to a reward, by its largest whole unit; nothing under a minute.
@@ -447,8 +446,8 @@ void PopupPvp::ReceiveReward(Button& button) {
     if (!group || !kRewardGroups.Contains(group->Name())) return;
     const GameData& account = GameData::Instance();
     if (account.isItemFull(0)) {
-        return ToastCenter(
-            Format(Tables().String(kTextStorageFull), Inventory::Instance().GetItemCount(), account._itemStorageMax));
+        return ToastCenter(Format(Tables().String(Texts::kStorageCount), Inventory::Instance().GetItemCount(),
+                                  account._itemStorageMax));
     }
     WWWGetPvpReward::Send(kRewardGroups.Get(group->Name()), &button);
 }

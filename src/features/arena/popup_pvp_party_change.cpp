@@ -7,6 +7,7 @@
 #include "features/arena/arena_match.h"
 #include "features/arena/popup_pvp.h"
 #include "features/friends/friends_manager.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -24,7 +25,6 @@ using namespace ArenaMatch;
 
 constexpr int kTextDefenceRank = 58403;
 constexpr int kTextDefenceRecord = 58404;
-constexpr int kTextChooseAHero = 53618;
 
 bool IsMonster(const Shared<BaseObject>& member) { return member.As<Monster>() != nullptr; }
 
@@ -66,7 +66,7 @@ void PopupPvpPartyChange::InitPopup() {
     SetText("Information/TitleName", account.GetTitleName());
     SetText("Information/Name", account._userName);
     const PvpInfo& season = *account._curPvpInfo;
-    SetText("Information/RankingPoint", Format(Tables().String(kTextPoints), season._rankPoint));
+    SetText("Information/RankingPoint", Format(Tables().String(Texts::kPartyPoints), season._rankPoint));
     SetText("Information/Ranking", Format(Tables().String(kTextDefenceRank), season._rank));
     SetText("Information/Record",
             Format(Tables().String(kTextDefenceRecord), season._winCount, season._loseCount, season._drawCount));
@@ -123,7 +123,7 @@ void PopupPvpPartyChange::SelectMonsterCard(const Shared<BaseObject>& object, bo
 
 void PopupPvpPartyChange::OnSelect(ObjectListBottom& list, const Shared<BaseObject>& object, bool isSelect) {
     if (isSelect && _selectList.Count() >= kFullParty) {
-        ToastCenter(kTextPartyFull);
+        ToastCenter(Texts::kPartyFull);
         list.UnSelect(object->_idx);
     } else if (isSelect) {
         _selectList.Add(object);
@@ -152,11 +152,11 @@ void PopupPvpPartyChange::Message(Button& button) {
     if (name == "Character" || name == "Monster") return SwitchLists();
     if (name == "BattleStart") {
         const int count = _selectList.Count();
-        if (count == 0) return ToastCenter(kTextNobodyChosen);
+        if (count == 0) return ToastCenter(Texts::kChooseAFighter);
         // A defence is led by heroes: the server refuses a monster alone.
-        if (_selectList.All(IsMonster)) return ToastCenter(kTextChooseAHero);
+        if (_selectList.All(IsMonster)) return ToastCenter(Texts::kChooseAHero);
         if (count >= kFullParty) return Save(&button);
-        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(kTextPartyShort), count),
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(Texts::kPartyNotFull), count),
                                 WhileAlive([this](Node& box, Button& answer) { callBackMsg(box, answer); }));
         return;
     }

@@ -5,6 +5,7 @@
 #include "features/arena/arena_endpoints.h"
 #include "features/arena/arena_lists.h"
 #include "features/arena/popup_pvp.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/util_lists.h"
@@ -13,7 +14,6 @@ REGISTER_POPUP(PopupPvpRanking);
 
 namespace {
 
-constexpr int kTextRankingPlace = 58208;
 constexpr int kTextRankingRecord = 58209;
 constexpr int kTextRankingPoints = 58210;
 
@@ -54,7 +54,7 @@ void PopupPvpRanking::updateMyRecord() {
     const GameData& account = GameData::Instance();
     const PvpInfo& season = *account._curPvpInfo;
     View mine(Find("MyRecord"));
-    mine.SetText("Ranking", season._rank != 0 ? Format(Tables().String(kTextRankingPlace), season._rank)
+    mine.SetText("Ranking", season._rank != 0 ? Format(Tables().String(Texts::kRankPlace), season._rank)
                                               : ArenaLists::UnrankedText());
     mine.SetText("Name", account._userName);
     mine.SetText("Guild", GuildOrDash(account._guildName));
@@ -84,7 +84,7 @@ void PopupPvpRanking::UpdateList(Node& row, int, int realIndex) {
 }
 
 void PopupPvpRanking::ShowEntry(View info, const pvpRank& entry) {
-    info.SetText("Ranking", Format(Tables().String(kTextRankingPlace), entry._rank));
+    info.SetText("Ranking", Format(Tables().String(Texts::kRankPlace), entry._rank));
     info.SetText("Name", entry._name);
     info.SetText("Guild", GuildOrDash(entry._guildName));
     info.SetText("Grade", RankingGradeOf(entry._rankPoint));

@@ -9,6 +9,7 @@
 #include "features/arena/popup_pvp_auto.h"
 #include "features/arena/popup_pvp_searching.h"
 #include "features/friends/friends_manager.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/union_manager.h"
 #include "ui/cards/lists/object_list_bottom.h"
@@ -26,7 +27,6 @@ using Consume = PvpMatchingInput::eConsumeType;
 using namespace ArenaMatch;
 
 constexpr int kTextFreeRenewals = 58027;
-constexpr int kTextTooLittleCash = 60412;
 constexpr int kLowestShownPoints = 1000;
 constexpr int kRecentOpponents = 5;
 
@@ -104,7 +104,7 @@ void PopupPvpReady::ShowSide(std::string_view side, int titleId, const std::stri
     const std::string path(side);
     SetText(path + "/TitleName", TitleText(titleId));
     SetText(path + "/Name", name);
-    SetText(path + "/RankingPoint", Format(Tables().String(kTextPoints), points));
+    SetText(path + "/RankingPoint", Format(Tables().String(Texts::kPartyPoints), points));
 }
 
 void PopupPvpReady::AddEnemies() {
@@ -121,7 +121,7 @@ void PopupPvpReady::Message(Button& button) {
     if (name == "RenewalCash") {
         const int price = Tables().GameConfigInt("RANKING_CHANGEPRICE");
         if (CashHeld() < price) {
-            MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_One, kTextTooLittleCash, {}, PopupAnimation::Open);
+            MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_One, Texts::kCannotAfford, {}, PopupAnimation::Open);
             return;
         }
         const auto grade = Tables().getRankByPoint(GameData::Instance()._curPvpInfo->_rankPoint);
@@ -131,9 +131,9 @@ void PopupPvpReady::Message(Button& button) {
     if (name == "Character" || name == "Monster") return SwitchStrip();
     if (name == "BattleStart") {
         const int count = _selectList.Count();
-        if (count == 0) return ToastCenter(kTextNobodyChosen);
+        if (count == 0) return ToastCenter(Texts::kChooseAFighter);
         if (count >= kFullParty) return onBattle();
-        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(kTextPartyShort), count),
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(Texts::kPartyNotFull), count),
                                 WhileAlive([this](Node& box, Button& answer) { callBackMsg(box, answer); }));
         return;
     }

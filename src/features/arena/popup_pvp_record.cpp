@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/arena/arena_endpoints.h"
 #include "features/arena/arena_lists.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/records/server_time.h"
 #include "ui/cards/cards.h"
@@ -20,7 +21,6 @@ constexpr int kTextDefended = 58458;
 constexpr int kTextWin = 58459;
 constexpr int kTextLoss = 58460;
 constexpr int kTextDraw = 58463;
-constexpr int kTextPartyPoints = 58402;
 constexpr int kSlots = 5;
 
 std::string ChangeText(int change) {
@@ -165,9 +165,9 @@ void PopupPvpRecordParty::InitPopup(const pvpRecord& record) {
     _info = record;
     const GameData& account = GameData::Instance();
     SetText("MyTeamInfo/Name", account._userName);
-    SetText("MyTeamInfo/RankingPoint", Format(Tables().String(kTextPartyPoints), _info._rankPoint));
+    SetText("MyTeamInfo/RankingPoint", Format(Tables().String(Texts::kPartyPoints), _info._rankPoint));
     SetText("EnemyInfo/Name", _info._otherName);
-    SetText("EnemyInfo/RankingPoint", Format(Tables().String(kTextPartyPoints), _info._otherRankPoint));
+    SetText("EnemyInfo/RankingPoint", Format(Tables().String(Texts::kPartyPoints), _info._otherRankPoint));
     LoadBattleParty();
     UpdateEnemyList();
     UpdateCharacterList();

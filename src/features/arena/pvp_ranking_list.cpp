@@ -6,6 +6,7 @@
 #include "features/arena/arena_endpoints.h"
 #include "features/arena/arena_lists.h"
 #include "features/arena/popup_pvp.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kTextRowPoints = 58033;
 /// The rows are this far apart, as the scroll to the player's own row takes it.
 constexpr float kRowPitch = 100;
 
@@ -71,7 +71,7 @@ void PvpRankingList::ShowEntry(View row, pvpRank2& entry) {
     if (title) row.SetText("On/NameGrid/TitleName", Tables().String(title->_name));
     row.SetText("On/NameGrid/Name", entry._name);
     row.GetNode().Find<Grid>("On/NameGrid").Reposition();
-    row.SetText("On/Point", Format(Tables().String(kTextRowPoints), entry._rankPoint));
+    row.SetText("On/Point", Format(Tables().String(Texts::kPoints), entry._rankPoint));
     if (ArenaLists::TakeOwnStanding(entry._name, entry._winCount, entry._loseCount, entry._drawCount, entry._rankPoint,
                                     _startRank + entry._rank)) {
         Popups().IfOpen(&PopupPvp::updatePvpInfo);

@@ -8,6 +8,7 @@
 #include "features/auction/popup_auction_sell.h"
 #include "features/essence/popup_sanctum_pickers.h"
 #include "features/missions/mission_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -19,10 +20,8 @@
 namespace {
 
 constexpr int kTextMaintenance = 53588;
-constexpr int kTextNoGold = 54503;
 constexpr int kTextTakenFirst = 54504;
 constexpr int kTextTooLate = 54505;
-constexpr int kTextLimit = 54508;
 constexpr int kMostAbnormalPages = 11;
 
 /// Money changed under an open sanctum join popup: its count starts again from one.
@@ -111,7 +110,7 @@ void WWWBuyAuction::OnSuccess() {
 bool WWWBuyAuction::OnFailure(STATE result) {
     Popups().IfOpen(&PopupAuction::OnFailBuy);
     if (result == STATE::STATE_AUCTION_GOLD_NOT_ENOUGH) {
-        ToastCenter(kTextNoGold);
+        ToastCenter(Texts::kNotEnoughGold);
         return true;
     }
     return DealRefused(result);
@@ -138,7 +137,7 @@ void WWWSellAuction::OnSuccess() {
 bool WWWSellAuction::OnFailure(STATE result) {
     Popups().IfOpen(&PopupAuctionSell::OnFailSell);
     if (result == STATE::STATE_AUCTION_SELL_COUNT_FULL) {
-        ToastTop(kTextLimit);
+        ToastTop(Texts::kLotLimit);
         return true;
     }
     return result == STATE::STATE_AUCTION_MAINTERNANCE && Maintenance();

@@ -10,6 +10,7 @@
 #include "features/items/popup_item_info.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "protocol/auction/auction_rules.h"
 #include "state/auction_filter.h"
@@ -27,14 +28,10 @@ REGISTER_POPUP(PopupAuction);
 
 namespace {
 
-constexpr int kTextAllCategories = 54201;
 constexpr int kTextFirstMainType = 10200;
 constexpr int kTextEmptySearch = 54104;
-constexpr int kTextHeld = 52605;
 constexpr int kTextOwnLot = 54514;
-constexpr int kTextShortOfGold = 54503;
 constexpr int kTextTooFewItems = 54458;
-constexpr int kTextRegistrationLimit = 54508;
 constexpr int kTextSearchTooLong = 54515;
 constexpr int kTextNotTraded = 53619;
 constexpr int kTextNoPage = 53587;
@@ -86,7 +83,7 @@ void PopupAuction::InitPopup(eTab initTab) {
 }
 
 void PopupAuction::ShowCategory() {
-    std::string text = Tables().String(kTextAllCategories);
+    std::string text = Tables().String(Texts::kAllKinds);
     if (_mainType != 0 || _subType != 0) {
         const auto type = _type > 0 && _subType > 0 ? Tables().GetDesignItemType(_type, _subType) : nullptr;
         text = type ? Tables().String(type->_subLanguageId) : Tables().String(kTextFirstMainType + _mainType);
@@ -277,7 +274,7 @@ void PopupAuction::UpdateInformation(std::int64_t itemIdx, Node* selectedItem, s
     ShowItemDetails(View(Find<Node>("Info")), item, false);
     View info(Find<Node>("Info"));
     info.SetText("InvenItem/Label",
-                 Format(Tables().String(kTextHeld), Inventory::Instance().GetItemCount(row->_itemId)));
+                 Format(Tables().String(Texts::kHeldInBag), Inventory::Instance().GetItemCount(row->_itemId)));
     info.FillText("Price/Label", ShownPrice(*row));
     info.Show("Buy", _tab == eTab::buy);
     info.Show("Sell", _tab == eTab::sell);
@@ -338,7 +335,7 @@ void PopupAuction::Message(Button& button) {
         if (_sellCount < Tables().GameConfigInt("AUCTION_RESTRICTSALE"))
             Popups().Show<PopupItemInfo>().InitPopup(true);
         else
-            ToastTop(kTextRegistrationLimit);
+            ToastTop(Texts::kLotLimit);
     } else if (name == "Cancel") {
         Cancel();
     } else if (parentName == "Before" || parentName == "Minus5" || parentName == "Next" || parentName == "Puls5") {
@@ -395,7 +392,7 @@ void PopupAuction::Buy() {
     const auto row = Selected(isFill ? GetAuctionPramOutPutData::kRequest : GetAuctionPramOutPutData::kListing);
     if (!row) return;
     if (row->_userId == GameData::Instance()._userId) return ToastCenter(kTextOwnLot);
-    if (!isFill && GameData::Instance()._gold() < row->_itemPrice) return ToastCenter(kTextShortOfGold);
+    if (!isFill && GameData::Instance()._gold() < row->_itemPrice) return ToastCenter(Texts::kNotEnoughGold);
     if (isFill && Inventory::Instance().GetItemCount(row->_itemId) < row->_itemCount)
         return ToastCenter(kTextTooFewItems);
     Popups().Show<PopupBuySell>().InitPopup(

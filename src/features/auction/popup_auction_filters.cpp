@@ -3,6 +3,7 @@
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
 #include "features/auction/popup_auction.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 
@@ -12,7 +13,6 @@ REGISTER_POPUP(PopupAuctionEquipFilter);
 
 namespace {
 
-constexpr int kTextEveryKind = 54201;
 constexpr int kTextLowestPrice = 54335;
 constexpr int kTextHighestPrice = 54336;
 constexpr int kTextLowestLevel = 54338;
@@ -41,7 +41,7 @@ void PopupAuctionFilter::CreateMainType(int mainType) {
         View(row).SetText("Button/Label", text);
         return &row;
     };
-    add("0,0", Tables().String(kTextEveryKind));
+    add("0,0", Tables().String(Texts::kAllKinds));
     if (mainType > 0) {
         const auto& byType = Tables().GetItemTypeByType();
         for (const auto& [type, subTypes] : byType) {

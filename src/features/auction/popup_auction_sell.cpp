@@ -7,6 +7,7 @@
 #include "features/auction/auction_endpoints.h"
 #include "features/auction/popup_auction.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "protocol/auction/auction_rules.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -22,13 +23,9 @@ REGISTER_POPUP(PopupAuctionSell);
 
 namespace {
 
-constexpr int kTextCount = 54409;
-constexpr int kTextPrice = 54411;
-constexpr int kTextFreeLeft = 54413;
 constexpr int kTextFreeADay = 54412;
 constexpr int kTextBadPrice = 54513;
 constexpr int kTextNoCash = 54509;
-constexpr int kTextGoldShortForOrder = 53503;
 constexpr int kTextBelowBound = 54414;
 constexpr int kTextAboveBound = 54415;
 constexpr int kTextRegistered = 54507;
@@ -109,7 +106,7 @@ int PopupAuctionSell::MostCount() const {
 
 void PopupAuctionSell::ShowCount() {
     const int most = MostCount();
-    SetText("Count/Label", Format(Tables().String(kTextCount), _sellCountValue));
+    SetText("Count/Label", Format(Tables().String(Texts::kNumberN0), _sellCountValue));
     if (most >= 1) Find<Slider>("Count/Slider").SetValueSilently(static_cast<float>(_sellCountValue) / most);
     UpdateInformation();
 }
@@ -128,7 +125,7 @@ void PopupAuctionSell::ChangeCount(int count) {
 void PopupAuctionSell::SetPrice(std::int64_t price) {
     _itemPrice = price;
     _isSettingPrice = true;
-    Find<Input>("Price/Input").SetText(Format(Tables().String(kTextPrice), price));
+    Find<Input>("Price/Input").SetText(Format(Tables().String(Texts::kPrice), price));
     _isSettingPrice = false;
     UpdateInformation();
 }
@@ -167,7 +164,7 @@ void PopupAuctionSell::UpdateUseCash() {
         _itemCharge = Tables().GameConfigInt("AUCTION_REGISTERPRICE");
         FillText("Charge/Label", _itemCharge);
     } else {
-        SetText("Charge/Label", Format(Tables().String(kTextFreeLeft), free));
+        SetText("Charge/Label", Format(Tables().String(Texts::kFreeLeft), free));
     }
 }
 
@@ -193,7 +190,7 @@ void PopupAuctionSell::Confirm() {
         MsgBox::ChangeLabelButton(box, kTextToShop, kTextNo);
         return;
     }
-    if (_BUY && account._gold() < _itemPriceSum) return ToastCenter(kTextGoldShortForOrder);
+    if (_BUY && account._gold() < _itemPriceSum) return ToastCenter(Texts::kCannotPay);
     if (_itemPrice < _minPrice) return void(MsgBox::Tell(kTextBelowBound));
     if (_itemPrice > _maxPrice) return void(MsgBox::Tell(kTextAboveBound));
     Popups().Show<PopupBuySell>().InitPopup(

@@ -6,6 +6,7 @@
 #include "features/battle_pass/battle_pass_endpoints.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -30,8 +31,6 @@ constexpr int kTextSeasonEnd = 60953;
 constexpr int kTextFreeReset = 60955;
 constexpr int kTextNeedPass = 7000824;
 constexpr int kTextAskFreeReset = 7000843;
-constexpr int kTextShortOfGems = 60010;
-constexpr int kTextCount = 54409;
 constexpr int kTextHours = 53798;
 constexpr int kTextMinutes = 53799;
 
@@ -337,7 +336,7 @@ void PopupBattlePass::AskPaidReset() {
         if (button.Name() != "Ok") return;
         const GameData& account = GameData::Instance();
         if (std::int64_t{account._cash()} + account._eventCash() < price) {
-            MsgBox::Ask(kTextShortOfGems, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+            MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
             return;
         }
         SendRequest<WWWResetBattlePassMission>([](auto& input) { input._useCash = true; }, &button);
@@ -380,7 +379,7 @@ void PopupBattlePass_BuyPoint::InitPopup() {
 }
 
 void PopupBattlePass_BuyPoint::ShowCountText(std::int64_t count) {
-    SetText("CountSlider/Label", Format(Tables().String(kTextCount), count));
+    SetText("CountSlider/Label", Format(Tables().String(Texts::kNumberN0), count));
 }
 
 void PopupBattlePass_BuyPoint::ShowCount() {

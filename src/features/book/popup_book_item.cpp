@@ -8,6 +8,7 @@
 #include "design/lookup/ability_lookups.h"
 #include "design/table_manager.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "state/inventory.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kTextAllKinds = 52853, kTextDescription = 63803, kTextAbilities = 52802, kTextNoEnchant = 68414;
+constexpr int kTextDescription = 63803, kTextAbilities = 52802, kTextNoEnchant = 68414;
 constexpr int kRingFilter = 51, kNecklaceFilter = 52, kEarringFilter = 53, kLastAccessoryFilter = 73;
 constexpr std::array kAuctionTexts{0, 52555, 52607, 52608};
 
@@ -73,7 +74,7 @@ bool PopupBookItem::IsEquipCategory() const {
 }
 
 void PopupBookItem::InitPopup() {
-    SetText("PositionSortSet/Filter/Label", Tables().String(kTextAllKinds));
+    SetText("PositionSortSet/Filter/Label", Tables().String(Texts::kAll));
     Node& tabs = Find("PositionSortSet/ScrollView/Grid");
     Util::RemoveChild(tabs);
     for (const auto& category : Categories()._rows) {
@@ -110,7 +111,7 @@ void PopupBookItem::UpdateUI() {
         View(*tab).Show("Off", !isShown);
     }
     const auto type = _filterType == 0 ? nullptr : Tables().GetDesignItemType(1, _filterType);
-    SetText("PositionSortSet/Filter/Label", Tables().String(type ? type->_subLanguageId : kTextAllKinds));
+    SetText("PositionSortSet/Filter/Label", Tables().String(type ? type->_subLanguageId : Texts::kAll));
 }
 
 void PopupBookItem::UpdateList(bool initPos) {

@@ -15,6 +15,7 @@
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
 #include "features/missions/mission_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/monster.h"
 #include "platform/graphics/markup.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kTextHp = 25004, kTextPhysical = 25005, kTextMagic = 25006, kTextDefence = 25007;
 constexpr int kTextFortress = 62535;
 
 const DesignMonster& Monsters() { return TableManager::Get<DesignMonster>(); }
@@ -246,11 +246,11 @@ void PopupBookMonsterDetail::ShowPreferences(std::string_view group, std::string
 void PopupBookMonsterDetail::UpdateStat() {
     const Monster& monster = *_newMon;
     const auto& design = monster.getDesignData();
-    SetText("Info/Stat/StatName1", Tables().String(kTextHp));
+    SetText("Info/Stat/StatName1", Tables().String(Texts::kStatHp));
     SetText("Info/Stat/StatName1/Stat1", Format("{0:N0}", monster.getHp(true, true)));
-    SetText("Info/Stat/StatName2", Tables().String(design->_attackType == 1 ? kTextPhysical : kTextMagic));
+    SetText("Info/Stat/StatName2", Tables().String(design->_attackType == 1 ? Texts::kStatAttack : Texts::kStatMagic));
     SetText("Info/Stat/StatName2/Stat2", Format("{0:N0}", monster.getAttack(true, true)));
-    SetText("Info/Stat/StatName3", Tables().String(kTextDefence));
+    SetText("Info/Stat/StatName3", Tables().String(Texts::kStatDefence));
     SetText("Info/Stat/StatName3/Stat3", Format("{0:N0}", monster.getDefense(true, true)));
     SetText("Info/Feature/Stat1/LeftLabel", MonsterBookName(Tables().GetMonsterNature(design->_nature)));
     SetText("Info/Feature/Stat1/RightLabel", MonsterBookName(Tables().GetMonsterSize(design->_size)));

@@ -8,6 +8,7 @@
 #include "features/collections/collection_func.h"
 #include "features/collections/popup_collection_rewards.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -26,7 +27,6 @@ using CollectType = DesignCollectionData::eCollectType;
 
 constexpr int kTextCount = 108007, kTextTaken = 108006, kTextMet = 108009;
 constexpr int kTextDaysLeft = 108012, kTextHoursLeft = 108016, kTextMinutesLeft = 108017, kTextEndsNow = 108018;
-constexpr int kTextNotAvailable = 60089;
 constexpr float kGaugeWidth = 600;
 
 struct TabInfo {
@@ -271,7 +271,7 @@ void PopupCollection::Claim(Button& button) {
     const auto id = row ? TryParseInt(row->Name()) : std::nullopt;
     if (!id) return;
     if (!BookGroups().GetCollectionWithTime(*id)) {
-        MsgBox::Tell(kTextNotAvailable, WhileAlive([this] { UpdateList(true); }));
+        MsgBox::Tell(Texts::kEventChanged, WhileAlive([this] { UpdateList(true); }));
         return;
     }
     SendRequest<WWWCollectionReward>([&](auto& input) { input._collectionId = *id; }, &button);

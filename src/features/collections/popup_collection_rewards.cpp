@@ -3,6 +3,7 @@
 #include "design/core/items/design_item_reward_group.h"
 #include "design/table_manager.h"
 #include "features/collections/collection_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kTextThingsInside = 60026, kTextNeeds = 68406;
+constexpr int kTextNeeds = 68406;
 
 const DesignCollectionGroup& CollectionGroups() { return TableManager::Get<DesignCollectionGroup>(); }
 
@@ -50,7 +51,7 @@ void PopupCollectionCompleteReward::InitPopup(int groupId, DesignCollectionGroup
     for (const auto& row : package) {
         if (!kinds.Contains(row->_itemId)) kinds.Add(row->_itemId);
     }
-    SetText("Count", Format(Tables().String(kTextThingsInside), kinds.Count()));
+    SetText("Count", Format(Tables().String(Texts::kThingsInside), kinds.Count()));
     SetText("LongDesc", Format(Tables().String(kTextNeeds), step._condition));
     Node& grid = Find("ScrollView/Grid");
     Util::RemoveChild(grid);

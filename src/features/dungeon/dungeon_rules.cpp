@@ -9,6 +9,7 @@
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -49,8 +50,7 @@ void SendCharge(std::int64_t dungeonIdx) {
     if (!design) return;
     const GameData& account = GameData::Instance();
     if (static_cast<std::int64_t>(account._cash()) + account._eventCash() < design->_reservesChargePrice) {
-        constexpr int kTextShortOfGems = 60010;
-        MsgBox::Ask(kTextShortOfGems, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     SendRequest<WWWReservesChargeDungeon>([&](auto& input) {
@@ -113,11 +113,10 @@ int ReservesPercent(const Dungeon& dungeon) {
 }
 
 void AskReservesCharge(std::int64_t dungeonIdx) {
-    constexpr int kTextVisiting = 60484;
     constexpr int kTextNoRechargeLeft = 52214;
     constexpr int kTextEnoughLeft = 52216;
     constexpr int kTextRemaining = 52213;
-    if (GameData::Instance().IsExpedition()) return ToastTop(kTextVisiting);
+    if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kNotWhileVisiting);
     const auto dungeon = Inventory::Instance().GetDungeonOnlyOwner(dungeonIdx);
     const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
     if (!design) return;

@@ -18,6 +18,7 @@
 #include "features/dungeon/popup_dungeon_visitor_info.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -34,7 +35,6 @@
 namespace {
 
 constexpr int kSlots = 3;
-constexpr int kTextVisiting = 60484;
 
 std::string_view TabName(DungeonDetails::Tab tab) {
     switch (tab) {
@@ -105,13 +105,12 @@ void DungeonDetails::UpdateDungeonInfo(std::int64_t dungeonIdx) {
 }
 
 void DungeonDetails::UpdateDungeonInfo() {
-    constexpr int kTextNoExtend = 52093;
     const bool canExtend = _designDungeon->_needExtendItemType >= 1;
     if (canExtend) {
         SetText("Header/Level/Label",
                 Format("{0} / {1}", _dungeon->_extend, _designDungeonGrade ? _designDungeonGrade->_maxExtend : 0));
     } else {
-        SetText("Header/Level/Label", Tables().String(kTextNoExtend));
+        SetText("Header/Level/Label", Tables().String(Texts::kNotPossible));
     }
     Show("Header/Level/LevelUp", canExtend);
     Show("Header/Level/Evolution", !_designDungeon->_canRemodelingDungeonIdList.empty());
@@ -274,7 +273,7 @@ void DungeonDetails::PlayResetEffect() {
 
 bool DungeonDetails::RefuseWhileVisiting() const {
     if (!GameData::Instance().IsExpedition()) return false;
-    ToastTop(kTextVisiting);
+    ToastTop(Texts::kNotWhileVisiting);
     return true;
 }
 

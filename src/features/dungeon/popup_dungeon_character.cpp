@@ -12,6 +12,7 @@
 #include "features/dungeon/dungeon_views.h"
 #include "features/items/popup_item_equip.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -109,14 +110,13 @@ void PopupDungeonCharacter::Message(Button& button) {
 }
 
 void PopupDungeonCharacter::Setting(Button& button) {
-    constexpr int kTextEventRuns = 53545;
     const auto dungeon = Held();
     if (!dungeon) return Close();
     const std::int64_t idx = _infoCharacter ? _infoCharacter->_idx : 0;
     if (idx == dungeon->_charSlot1) return Close();
     if (const auto event = Inventory::Instance().Realm::GetDungeonEvent(dungeon->_idx);
         event && event->isEventTime(true))
-        return ToastCenter(kTextEventRuns);
+        return ToastCenter(Texts::kDungeonUnderAttack);
     SendRequest<WWWDeployDungeon>(
         [&](auto& input) {
             input._dungeonIdx = dungeon->_idx;
@@ -132,7 +132,6 @@ void PopupDungeonCharacter::Setting(Button& button) {
 }
 
 void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
-    constexpr int kTextNoExtend = 52093;
     _dungeon = Inventory::Instance().GetDungeon(dungeonIdx);
     const auto design = _dungeon ? _dungeon->GetDesignDungeon() : nullptr;
     const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
@@ -140,7 +139,7 @@ void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
     auto& toolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
     ShowDungeonHeader(GetNode(), *design);
     SetText("Header/Info/Level", design->_needExtendItemType < 1
-                                     ? Tables().String(kTextNoExtend)
+                                     ? Tables().String(Texts::kNotPossible)
                                      : Format("{0} / {1}", _dungeon->_extend, grade->_maxExtend));
     ShowDungeonStars(Find("Gauges"), *design, _dungeon->_extend);
     int k = 0;
@@ -154,15 +153,13 @@ void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
 }
 
 void PopupDungeonDelete::Message(Button& button) {
-    constexpr int kTextBagFull = 55702;
-    constexpr int kTextNoArea = 51009;
     if (button.Name() != "Delete") return Close();
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextBagFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
     const auto area = Inventory::Instance().GetWorldByDungeonIdx(_dungeon->_idx);
     // A dungeon that no area holds cannot be closed on the server: nothing is sent.
     if (!area) {
         Log::Warning(Format("No area holds the dungeon {0}", _dungeon->_idx));
-        return ToastCenter(kTextNoArea);
+        return ToastCenter(Texts::kAreaNotHeld);
     }
     SendRequest<WWWCloseDungeon>([&](auto& input) {
         input._dungeonIdx = _dungeon->_idx;

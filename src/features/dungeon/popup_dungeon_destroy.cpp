@@ -9,6 +9,7 @@
 #include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/shop/advert_rewards.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -30,9 +31,6 @@ REGISTER_POPUP_WITH(PopupDungeonDestroyReward, [](PopupDungeonDestroyReward& pop
 namespace {
 
 constexpr int kTextStorageFull = 53647;
-constexpr int kTextGoldShort = 53503;
-constexpr int kTextAdvertCutShortHere = 53603;
-constexpr int kTextNoAdvertHere = 53604;
 
 void ShowRewardCards(Node& slots, const List<std::pair<int, std::int64_t>>& rewards, BaseCardToolTip* toolTip) {
     Grid& grid = slots.Get<Grid>();
@@ -89,7 +87,7 @@ void PopupDungeonDestroy::Message(Button& button) {
                                                       _designDungeon->_index, 0, {}, {});
     }
     if (name == "Nagotiate") {
-        if (GameData::Instance()._gold() < _designDungeon->_needCloseGold) return ToastCenter(kTextGoldShort);
+        if (GameData::Instance()._gold() < _designDungeon->_needCloseGold) return ToastCenter(Texts::kCannotPay);
         if (RefuseWhenFull()) return;
         Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::negotiationCancelOccupyDungeon,
                                                 _designDungeon->_needCloseGold, CurrencyId::kGold, "");
@@ -104,9 +102,9 @@ void PopupDungeonDestroy::Message(Button& button) {
 
 void PopupDungeonDestroy::OnAds(AdsIntegration::Outcome outcome) {
     if (outcome == AdsIntegration::Outcome::NoAdvert) {
-        MsgBox::Tell(kTextNoAdvertHere, WhileAlive([this] { OnAdsNotShow(); }));
+        MsgBox::Tell(Texts::kNoAdvert, WhileAlive([this] { OnAdsNotShow(); }));
     } else if (outcome == AdsIntegration::Outcome::NotEarned) {
-        MsgBox::Tell(kTextAdvertCutShortHere);
+        MsgBox::Tell(Texts::kAdvertCutShort);
     } else {
         SendAdsReward();
     }

@@ -9,6 +9,7 @@
 #include "features/dungeon/popup_dungeon.h"
 #include "features/shop/advert_rewards.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -22,14 +23,6 @@
 REGISTER_POPUP(PopupDungeonEventAttacked);
 REGISTER_POPUP(PopupDungeonEventCollapse);
 REGISTER_POPUP(PopupDungeonEventStrike);
-
-namespace {
-
-constexpr int kTextCannotPay = 53503;
-constexpr int kTextEventCutShort = 53603;
-constexpr int kTextEventNoAdvert = 53604;
-
-}  // namespace
 
 void PopupDungeonEventBase::Open(const DungeonEvent& event, const Shared<Dungeon>& dungeon) {
     switch (event.GetEventType()) {
@@ -88,11 +81,11 @@ void PopupDungeonEventBase::ShowOver() {
 void PopupDungeonEventBase::OnAds(AdsIntegration::Outcome outcome) {
     if (outcome == AdsIntegration::Outcome::Earned) return SendAdsReward();
     if (outcome == AdsIntegration::Outcome::NoAdvert) {
-        MsgBox::Tell(kTextEventNoAdvert, WhileAlive([this] { OnAdsNotShow(); }));
+        MsgBox::Tell(Texts::kNoAdvert, WhileAlive([this] { OnAdsNotShow(); }));
         return;
     }
     isAds = false;
-    MsgBox::Tell(kTextEventCutShort);
+    MsgBox::Tell(Texts::kAdvertCutShort);
 }
 
 void PopupDungeonEventBase::OnAdsNotShow() { SendAdsReward(); }
@@ -178,7 +171,7 @@ void PopupDungeonEventCollapse::ShowContent() {
 }
 
 void PopupDungeonEventCollapse::Act(Button& button) {
-    if (GameData::Instance()._gold() < Cost()) return ToastTop(kTextCannotPay);
+    if (GameData::Instance()._gold() < Cost()) return ToastTop(Texts::kCannotPay);
     SendRequest<WWWCompleteDungeonEvent>(
         [&](auto& input) {
             input._type = DungeonEvent::eEventType::collapse;
@@ -211,7 +204,7 @@ void PopupDungeonEventStrike::updateMonster() {
 }
 
 void PopupDungeonEventStrike::Act(Button& button) {
-    if (!Find("Cost").Get<CheckConsumeDungeonEventStrike>().CanPay()) return ToastTop(kTextCannotPay);
+    if (!Find("Cost").Get<CheckConsumeDungeonEventStrike>().CanPay()) return ToastTop(Texts::kCannotPay);
     SendRequest<WWWCompleteDungeonEvent>(
         [&](auto& input) {
             input._type = DungeonEvent::eEventType::strike;

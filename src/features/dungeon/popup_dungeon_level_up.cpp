@@ -8,6 +8,7 @@
 #include "features/book/popup_book_dungeon.h"
 #include "features/dungeon/dungeon_endpoints.h"
 #include "features/dungeon/dungeon_views.h"
+#include "foundation/texts.h"
 #include "state/inventory.h"
 #include "ui/costs/check_consume_lists.h"
 #include "ui/design_icons.h"
@@ -18,8 +19,6 @@ REGISTER_POPUP(PopupDungeonLevelUp);
 
 namespace {
 
-constexpr int kTextShort = 53503;
-constexpr int kTextFullyExtended = 53514;
 constexpr int kTextItemShort = 52240;
 
 struct Stat {
@@ -100,12 +99,13 @@ void PopupDungeonLevelUp::Extend(Button& button, bool isUseItem) {
     const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
     const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
     if (!grade) return;
-    if (dungeon->_extend >= grade->_maxExtend) return ToastCenter(kTextFullyExtended);
+    if (dungeon->_extend >= grade->_maxExtend) return ToastCenter(Texts::kCannotExtend);
     const auto next = design->GetDesignDungeonExtend(dungeon->_extend + 1);
     if (!next) return ToastCenter("Abnormal Extend!!!");
     if (isUseItem && Inventory::Instance().GetItemCount(next->_needItemType2) < next->_needItemValue2)
         return ToastTop(kTextItemShort);
-    if (!isUseItem && !Find("Next/Cost").Get<CheckConsumeDungeonLevelUp>().CanPay()) return ToastCenter(kTextShort);
+    if (!isUseItem && !Find("Next/Cost").Get<CheckConsumeDungeonLevelUp>().CanPay())
+        return ToastCenter(Texts::kCannotPay);
     const auto fill = [&](ExtendDungeonParamInput& input) {
         input._dungeonIdx = dungeon->_idx;
         input._dungeonId = dungeon->_dungeonId;

@@ -12,6 +12,7 @@
 #include "features/dungeon/popup_dungeon_character.h"
 #include "features/dungeon/popup_dungeon_event.h"
 #include "features/dungeon/popup_dungeon_monster.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -113,7 +114,6 @@ void PopupDungeonManage::InitDungeonList() {
 }
 
 void PopupDungeonManage::FillRow(Node& node, Dungeon& dungeon) {
-    constexpr int kTextNoExtend = 52093;
     View row(node);
     const DesignDungeonData& design = *dungeon.GetDesignDungeon();
     node.SetName(std::to_string(dungeon._idx));
@@ -128,7 +128,7 @@ void PopupDungeonManage::FillRow(Node& node, Dungeon& dungeon) {
     if (design._needExtendItemType >= 1) {
         row.FillText("Extend", dungeon._extend, design.GetDesignDungeonGrade()->_maxExtend);
     } else {
-        row.SetText("Extend", Tables().String(kTextNoExtend));
+        row.SetText("Extend", Tables().String(Texts::kNotPossible));
     }
     Label& demand = row.LabelAt("Demand/Label");
     if (_formatDemand.empty()) _formatDemand = demand.LayoutText();

@@ -15,6 +15,7 @@
 #include "features/dungeon/dungeon_rules.h"
 #include "features/dungeon/popup_dungeon_visitor_info.h"
 #include "features/town/town_economy.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -29,7 +30,6 @@ REGISTER_POPUP(PopupDungeonMonster);
 namespace {
 
 constexpr int kPickerSlots = DungeonRules::kMonsterSlots;
-constexpr int kTextEventRunning = 53545;
 
 std::string_view TabNode(PopupDungeonMonster::eTab tab) {
     switch (tab) {
@@ -235,7 +235,6 @@ void PopupDungeonMonster::UpdateState() {
 }
 
 void PopupDungeonMonster::UpdateIncome() {
-    constexpr int kTextGuests = 52652;
     if (!isInit) return;
     TownEconomy::Calculation();
     const auto town = TownEconomy::GetTown();
@@ -243,7 +242,7 @@ void PopupDungeonMonster::UpdateIncome() {
     _incomeLabel->SetText(Format(_incomeFormat, town->ShownIncome()));
     std::int64_t visitors = 0;
     for (const auto& [kind, entry] : town->_adventurer) visitors += entry._demand;
-    _visitorLabel->SetText(Format(Tables().String(kTextGuests), visitors));
+    _visitorLabel->SetText(Format(Tables().String(Texts::kGuests), visitors));
 }
 
 void PopupDungeonMonster::UpdateTab(eTab tab) {
@@ -399,7 +398,7 @@ void PopupDungeonMonster::Confirm(Button* button) {
         candidates[2] == _prevMonIdx[2])
         return Close();
     const auto event = Inventory::Instance()._dicDungeonEvent.Get(_dungeonIdx);
-    if (event && event->isEventTime(true)) return ToastCenter(kTextEventRunning);
+    if (event && event->isEventTime(true)) return ToastCenter(Texts::kDungeonUnderAttack);
     SendRequest<WWWDeployDungeon>(
         [&](auto& input) {
             input._dungeonIdx = dungeon->_idx;

@@ -3,6 +3,7 @@
 #include "design/core/heroes/domain/design_adventurer.h"
 #include "design/table_manager.h"
 #include "features/dungeon/popup_dungeon_monster.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "ui/cards/lists/object_list_bottom.h"
@@ -94,9 +95,8 @@ void PopupDungeonMonsterFilter::InitPopup() {
 }
 
 void PopupDungeonMonsterFilter::UpdateList() {
-    constexpr int kTextAllKinds = 54201;
     Grid& grid = Find<Grid>("Adventurers/ScrollView/Grid");
-    List<std::pair<int, std::string>> items{{0, Tables().String(kTextAllKinds)}};
+    List<std::pair<int, std::string>> items{{0, Tables().String(Texts::kAllKinds)}};
     for (const auto& row : TableManager::Get<DesignAdventurer>()._rows)
         items.Add({row->_index, Tables().String(row->_name)});
     grid.Show(items.Count(), Find("Prefab_Adventurer"), [&](Node& item, int index) {

@@ -14,6 +14,7 @@
 #include "features/dungeon/dungeon_views.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "state/inventory.h"
 #include "state/records/industry.h"
 #include "state/records/world.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int kTextConditionsUnmet = 53516;
 constexpr int kTextSameDungeon = 53518;
 constexpr int kTextNotDirect = 53517;
-constexpr int kTextRemodelShort = 53503;
 constexpr int kTextRemodelItemShort = 52233;
 constexpr int kTextExtendedAsk = 52264;
 
@@ -120,8 +120,6 @@ void PopupDungeonRemodel::DungeonSelect(int dungeonId) {
 
 void PopupDungeonRemodel::ShowConditions(const DesignDungeonData& design) {
     constexpr int kTextIndustryLine = 52079;
-    constexpr int kTextHonour = 50302;
-    constexpr int kTextAllMet = 50305;
     constexpr int kTextNotAllMet = 50306;
     const int total = (design._needHonor >= 1 ? 1 : 0) + (design._needIndustryType >= 1 ? 1 : 0);
     _checkCondition = total;
@@ -147,14 +145,15 @@ void PopupDungeonRemodel::ShowConditions(const DesignDungeonData& design) {
     Label& count = LabelAt("SelectForm/Conditions/Count");
     if (_formatConditionCount.empty()) _formatConditionCount = count.Text();
     const bool allMet = _checkCondition == 0;
-    const std::string counted = Format(_formatConditionCount, Tables().String(allMet ? kTextAllMet : kTextNotAllMet),
-                                       total - _checkCondition, total);
+    const std::string counted =
+        Format(_formatConditionCount, Tables().String(allMet ? Texts::kConditionMet : kTextNotAllMet),
+               total - _checkCondition, total);
     count.SetText(Format(allMet ? "[00C42F]{0}[-]" : "[FF0000]{0}[-]", counted));
 
     Label& list = LabelAt("SelectForm/Conditions/List");
     if (_formatCondition.empty()) _formatCondition = list.Text();
     std::string lines;
-    if (design._needHonor >= 1) lines = Format(_formatCondition, Tables().String(kTextHonour), honourLine);
+    if (design._needHonor >= 1) lines = Format(_formatCondition, Tables().String(Texts::kHonour), honourLine);
     if (design._needIndustryType >= 1) lines = lines.empty() ? industryLine : lines + "\n" + industryLine;
     list.SetText(lines);
 }
@@ -272,7 +271,7 @@ void PopupDungeonRemodel::Change(Button& button, bool isUseItem) {
         if (Inventory::Instance().GetItemCount(target->_needRemodelingItemType2) < target->_needRemodelingItemValue2)
             return ToastTop(kTextRemodelItemShort);
     } else if (!Find("SelectForm/Conditions/Cost").Get<CheckConsumeDungeonRemodel>().CanPay()) {
-        MsgBox::Tell(kTextRemodelShort);
+        MsgBox::Tell(Texts::kCannotPay);
         return;
     }
     if (_dungeon->_extend == 0) return isUseItem ? GotoChangeUseItem(&button) : GotoChange(&button);

@@ -16,6 +16,7 @@
 #include "features/world/menu/global_menu.h"
 #include "features/world/report/popup_search_report.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/essence_production.h"
 #include "state/game_data.h"
@@ -47,7 +48,7 @@ bool IsChangedHands(WWWData::STATE result) {
 
 /// The box of a collection: it closes only itself, and the area is read again when the player still holds it.
 void TellCollectionRefused(std::int64_t essenceIdx) {
-    MsgBox::Tell(EssenceTexts::kChanged);
+    MsgBox::Tell(Texts::kEssenceChanged);
     if (const auto area = Inventory::Instance().GetWorldByEssenceIdx(essenceIdx))
         RequestUpdateEssence(area->_idx, area->_worldId);
 }
@@ -103,7 +104,7 @@ void TellEssenceChanged(std::int64_t worldIdx, int worldId, const List<PopupType
 }
 
 void TellEssenceGone(const List<PopupType>& closing) {
-    MsgBox::Tell(EssenceTexts::kChanged, [closing] {
+    MsgBox::Tell(Texts::kEssenceChanged, [closing] {
         for (const PopupType type : closing) Popups().Close(type);
     });
 }
@@ -420,7 +421,7 @@ void WWWGetEssence::OnOpen() {
         Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Supplier, essence, before, area);
         break;
     case Screen::Refused:
-        MsgBox::Tell(EssenceTexts::kChanged);
+        MsgBox::Tell(Texts::kEssenceChanged);
         RequestUpdateEssence(area->_idx, area->_worldId);
         hasAskedForArea = true;
         break;

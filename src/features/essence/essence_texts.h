@@ -5,11 +5,9 @@
 // The texts that several essence screens show.
 namespace EssenceTexts {
 
-inline constexpr int kLevel = 102113;
 inline constexpr int kPeriod = 102507;
 inline constexpr int kAmount = 102508;
 inline constexpr int kAskGiveUp = 102656;
-inline constexpr int kChanged = 102307;
 inline constexpr int kShieldHours = 102515;
 inline constexpr int kShieldMinutes = 102516;
 inline constexpr int kShieldSeconds = 102517;

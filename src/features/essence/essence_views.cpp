@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/essence/essence_texts.h"
 #include "features/essence/popup_supplier.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/inventory.h"
@@ -11,8 +12,6 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/design_icons.h"
-
-namespace {}  // namespace
 
 std::string EssenceTexts::Of(int id) { return Tables().String(id); }
 
@@ -58,7 +57,7 @@ void ShowEssenceHeading(const View& view, const Essence& essence) {
     const auto design = essence.GetDesignEssenceProduction();
     if (!design) return;
     UpdateIcon(*design, view.GetNode().Find("IconPosition"));
-    view.SetText("Level", Format(EssenceTexts::Of(EssenceTexts::kLevel), design->_level));
+    view.SetText("Level", Format(EssenceTexts::Of(Texts::kLevelShort), design->_level));
     view.SetText("Name", EssenceTexts::Of(design->_name));
     const std::int64_t left = essence._maxEssence - essence._essence;
     const float share = essence._maxEssence > 0 ? static_cast<float>(left) / essence._maxEssence : 0.0f;

@@ -8,6 +8,7 @@
 #include "features/other_world/other_world_map.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/other_world/popup_other_world_clearner_report.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int kTextOtherSanctumChanged = 106505;
-constexpr int kTextOtherWorldLockClosed = 106419;
-constexpr int kTextOtherWorldLockFull = 106418;
 constexpr int kTextOtherSanctumClosed = 106507;
 
 void RefreshTile(std::int64_t sanctumIdx) {
@@ -89,7 +87,7 @@ void WWWAttendNewEssence::OnSuccess() {
 
 bool WWWAttendNewEssence::OnFailure(STATE result) {
     if (result != STATE::STATE_ESSENCE_UPDATE) return false;
-    ToastTop(kTextOtherSanctumChanged);
+    ToastTop(Texts::kSanctumChanged);
     if (_outputParam._essenceData) Inventory::Instance().SetNewEssence(_outputParam._essenceData);
     UpdateOpenSanctum(_inputParam._newEssenceIdx, _outputParam._userList);
     if (auto* join = Popups().GetPopupScript<PopupSanctumJoin>()) join->UpdateSlider();
@@ -118,9 +116,9 @@ void WWWLockNewEssence::OnSuccess() {
 }
 
 bool WWWLockNewEssence::OnFailure(STATE result) {
-    if (result == STATE::STATE_NEW_ESSENCE_ALREADY_CLOSED) return ToastTop(kTextOtherWorldLockClosed), true;
+    if (result == STATE::STATE_NEW_ESSENCE_ALREADY_CLOSED) return ToastTop(Texts::kOtherWorldLockClosed), true;
     const bool isFull = result == STATE::STATE_NEW_ESSENCE_IS_FULL || result == STATE::STATE_NEW_ESSENCE_DETERMINE;
-    if (isFull) ToastTop(kTextOtherWorldLockFull);
+    if (isFull) ToastTop(Texts::kPlacesTaken);
     return isFull;
 }
 

@@ -10,6 +10,7 @@
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/tutorial/scenario.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "state/currency.h"
@@ -28,17 +29,8 @@
 
 namespace {
 
-constexpr int kTextProductionsLeft = 106403;
-constexpr int kTextNextProduction = 106404;
-constexpr int kTextSanctumAmount = 106405;
-constexpr int kTextNoHeroPlaced = 53692;
-constexpr int kTextNoRoom = 53693;
-constexpr int kTextCashShort = 60010;
-constexpr int kTextPlacesTaken = 106418;
 constexpr int kTextAskCloseOwn = 106509;
 constexpr int kTextAskCloseOtherWorld = 106506;
-constexpr int kTextEventLockClosed = 106421;
-constexpr int kTextOtherLockClosed = 106419;
 constexpr int kTextOtherWorldTitle = 106401;
 
 std::int64_t CashAndEventCash() {
@@ -83,12 +75,12 @@ void SanctumPopupBase::ShowMaterial(bool hasToolTip) {
 
 void SanctumPopupBase::DrawHeading(const SanctumData& design, int makeCount, int step, std::int64_t amount) {
     const NewEssenceData& sanctum = *_newEssenceData;
-    SetText("Info/Count", Format(Tables().String(kTextProductionsLeft), makeCount - sanctum._makeCount, makeCount));
+    SetText("Info/Count", Format(Tables().String(Texts::kProductionsLeft), makeCount - sanctum._makeCount, makeCount));
     const DateTime now = Util::GetCurrentTime();
     const DateTime next = sanctum._lastProduceTime().AddMinutes(step);
     const int minutes = ToInt32((next - now).TotalMinutes());
-    SetText("Info/Time", Format(Tables().String(kTextNextProduction), std::max(minutes, 0)));
-    SetText("Info/Amount", Format(Tables().String(kTextSanctumAmount), amount));
+    SetText("Info/Time", Format(Tables().String(Texts::kNextProduction), std::max(minutes, 0)));
+    SetText("Info/Amount", Format(Tables().String(Texts::kHeroYield), amount));
     const float elapsed = static_cast<float>((now - sanctum._lastProduceTime()).TotalMinutes());
     SetValue("Info/Progress", step > 0 ? elapsed / static_cast<float>(step) : 1.0f);
     (void)design;
@@ -140,10 +132,10 @@ void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int
 void SanctumPopupBase::RequestAttend() {
     const auto player = Player();
     if (!player) return;
-    if (player->_charIdx == 0) return ToastTop(kTextNoHeroPlaced);
+    if (player->_charIdx == 0) return ToastTop(Texts::kPlaceAHeroFirst);
     const SanctumData* design = Design();
     if (design && design->_makeCount - _newEssenceData->_makeCount - player->_remainCount > 0) return OpenJoin();
-    ToastTop(kTextNoRoom);
+    ToastTop(Texts::kProductionsBooked);
 }
 
 void SanctumPopupBase::AskLock() {
@@ -158,12 +150,12 @@ void SanctumPopupBase::AskLock() {
 void SanctumPopupBase::LockCallBack(Button& button, PopupBuySell& confirmation) {
     if (button.Name() != "Ok") return;
     if (CashAndEventCash() < confirmation.getPrice()) {
-        MsgBox::Ask(kTextCashShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     const SanctumData* design = Design();
     if (!design || !_newEssenceData) return;
-    if (Taken(*_newEssenceData) >= design->_maxCurrentShare) return ToastTop(kTextPlacesTaken);
+    if (Taken(*_newEssenceData) >= design->_maxCurrentShare) return ToastTop(Texts::kPlacesTaken);
     if (_newEssenceData->_isClosed) return ToastTop(LockClosedText());
     SendLock(button);
 }
@@ -242,12 +234,11 @@ void PopupEventSanctum::SendLock(Button& button) {
 }
 
 void PopupEventSanctum::SendClose(Button& button) {
-    constexpr int kTextNotHeld = 53779;
-    if (!LeaveEventEssence(*_newEssenceData, &button)) ToastTop(kTextNotHeld);
+    if (!LeaveEventEssence(*_newEssenceData, &button)) ToastTop(Texts::kSanctumGone);
 }
 
 int PopupEventSanctum::LockPriceType() const { return ToInt(PopupBuySell::eType::Lock_EventEssence); }
-int PopupEventSanctum::LockClosedText() const { return kTextEventLockClosed; }
+int PopupEventSanctum::LockClosedText() const { return Texts::kEventLockClosed; }
 int PopupEventSanctum::CloseQuestion() const { return kTextAskCloseOwn; }
 
 // ---- The other world's sanctum.
@@ -311,5 +302,5 @@ void PopupSanctum::SendLock(Button& button) {
 void PopupSanctum::SendClose(Button& button) { CloseNewEssence(*_newEssenceData, &button); }
 
 int PopupSanctum::LockPriceType() const { return ToInt(PopupBuySell::eType::Lock_NewEssence); }
-int PopupSanctum::LockClosedText() const { return kTextOtherLockClosed; }
+int PopupSanctum::LockClosedText() const { return Texts::kOtherWorldLockClosed; }
 int PopupSanctum::CloseQuestion() const { return kTextAskCloseOtherWorld; }

@@ -9,6 +9,7 @@
 #include "features/essence/sanctum_shares.h"
 #include "features/friends/popup_friends.h"
 #include "features/tutorial/scenario.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "state/game_data.h"
@@ -24,14 +25,7 @@
 
 namespace {
 
-constexpr int kTextInviteProductionsLeft = 106403;
-constexpr int kTextInviteNext = 106404;
-constexpr int kTextInviteAmount = 106405;
 constexpr int kTextAskLeave = 106515;
-constexpr int kTextTimeIsOver = 68549;
-constexpr int kTextInviteFull = 53769;
-constexpr int kTextInviteGone = 53779;
-constexpr int kTextInviteLockClosed = 106421;
 constexpr int kTextInvitedBy = 110025;
 constexpr int kTextFreeAgainIn = 110024;
 constexpr int kTextAskReject = 53786;
@@ -76,7 +70,7 @@ void ShowResources(PopupBase& popup, const NewEssenceData& sanctum) {
 
 /// Invitations go out only while a place is free; the friends popup sends them.
 void OpenInvitations(const NewEssenceData& sanctum, const SanctumData& design) {
-    if (PlacesTaken(sanctum) >= design._maxCurrentShare) return ToastTop(kTextInviteFull);
+    if (PlacesTaken(sanctum) >= design._maxCurrentShare) return ToastTop(Texts::kSanctumFull);
     Popups().Show<PopupFriends>().InitPopup(PopupFriends::Tab::TabJoinEventEssence);
 }
 
@@ -133,17 +127,17 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     Show("Cancel", player != nullptr);
     Show("JoinBtn", player != nullptr);
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), gain);
-    SetText("Info/Amount", Format(Tables().String(kTextInviteAmount), gain));
+    SetText("Info/Amount", Format(Tables().String(Texts::kHeroYield), gain));
     DrawPlaces(design->_maxCurrentShare, std::nullopt, Undetailed::Blank, false);
-    (void)kTextInviteProductionsLeft;
-    (void)kTextInviteNext;
+    (void)Texts::kProductionsLeft;
+    (void)Texts::kNextProduction;
 }
 
 bool PopupInviteSanctum::CheckBanTime() {
     if (_isBan) return true;
     if (!_newEssenceData || !_leaveTime.IsDue(Util::GetCurrentTime())) return false;
     _isBan = true;
-    MsgBox::Tell(kTextTimeIsOver, WhileAlive([this] { AutoBanSanctum(); }));
+    MsgBox::Tell(Texts::kSanctumTimeOver, WhileAlive([this] { AutoBanSanctum(); }));
     return true;
 }
 
@@ -186,11 +180,11 @@ void PopupInviteSanctum::SendLock(Button& button) {
 }
 
 void PopupInviteSanctum::SendClose(Button& button) {
-    if (!LeaveEventEssence(*_newEssenceData, &button)) ToastTop(kTextInviteGone);
+    if (!LeaveEventEssence(*_newEssenceData, &button)) ToastTop(Texts::kSanctumGone);
 }
 
 int PopupInviteSanctum::LockPriceType() const { return ToInt(PopupBuySell::eType::Lock_EventEssence); }
-int PopupInviteSanctum::LockClosedText() const { return kTextInviteLockClosed; }
+int PopupInviteSanctum::LockClosedText() const { return Texts::kEventLockClosed; }
 int PopupInviteSanctum::CloseQuestion() const { return kTextAskLeave; }
 
 // ---- The invitation sanctum before it is taken.
@@ -242,7 +236,7 @@ void PopupInviteSanctumOccupy::Message(Button& button) {
     }
     if (name != "Occupy" && name != "Invite") return;
     if (!IsOpen()) {
-        ToastTop(kTextInviteGone);
+        ToastTop(Texts::kSanctumGone);
         return Leave(&button);
     }
     if (name == "Occupy" && design)
@@ -467,7 +461,7 @@ void PopupInviteSanctumList::EventEssenceMessage(Button& button, std::int64_t re
     if (name == "NoReward") {
         const int ban = Tables().GameConfigInt("eventEssenceInviteBanTime");
         if (SanctumLeaveTime::Of(*sanctum, account._userId, ban).IsDue(Util::GetCurrentTime()))
-            MsgBox::Tell(kTextTimeIsOver);
+            MsgBox::Tell(Texts::kSanctumTimeOver);
         SendRequest<WWWCloseInviteEventEssence>([&](auto& input) { input._eventEssenceIdx = sanctum->_idx; }, &button);
     }
 }
@@ -492,7 +486,7 @@ std::pair<Shared<NewEssenceData>, const SanctumData*> SharedSanctum() {
 void SanctumInvitation::InviteFriend(int userId, Button& button) {
     const auto [sanctum, design] = SharedSanctum();
     if (!sanctum || !design) return;
-    if (PlacesTaken(*sanctum) >= design->_maxCurrentShare) return ToastTop(kTextInviteFull);
+    if (PlacesTaken(*sanctum) >= design->_maxCurrentShare) return ToastTop(Texts::kSanctumFull);
     SendRequest<WWWRequestEventEssence>(
         [&](auto& input) {
             input._eventEssenceIdx = sanctum->_idx;
@@ -505,7 +499,7 @@ void SanctumInvitation::InviteFriend(int userId, Button& button) {
 void SanctumInvitation::InviteAll(Button& button) {
     const auto [sanctum, design] = SharedSanctum();
     if (!sanctum || !design) return;
-    if (PlacesTaken(*sanctum) >= design->_maxCurrentShare) return ToastTop(kTextInviteFull);
+    if (PlacesTaken(*sanctum) >= design->_maxCurrentShare) return ToastTop(Texts::kSanctumFull);
     SendRequest<WWWRequestEventEssenceAll>(
         [&](auto& input) {
             input._eventEssenceIdx = sanctum->_idx;

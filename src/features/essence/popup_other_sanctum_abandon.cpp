@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/essence/new_essence_endpoints.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int kAllLevels = 0;
 constexpr int kEveryBit = 4095;
 constexpr int kEveryLevel = 2046;  // Bits 1 to 10.
-constexpr int kTextStorageFull = 55702;
-constexpr int kTextNoneChosen = 106295;
 constexpr int kTextAskNewOnes = 106287;
 
 int TownWorld() {
@@ -114,9 +113,9 @@ void PopupOtherSanctumAbandon::SaveOption() {
 
 void PopupOtherSanctumAbandon::Confirm(Button& button) {
     SaveOption();
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
     _reqSanctumIdxList = Choose(_newEssenceDataList, _currentSanctumOption._option, GameData::Instance()._userId);
-    if (_reqSanctumIdxList.empty()) return ToastTop(kTextNoneChosen);
+    if (_reqSanctumIdxList.empty()) return ToastTop(Texts::kNoSanctum);
     const GameData& account = GameData::Instance();
     if (!_reqSanctumIdxList.Any([&](std::int64_t idx) { return account.GetSanctumNew(idx); }))
         return CloseChosen(&button);

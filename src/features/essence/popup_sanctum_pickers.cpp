@@ -12,6 +12,7 @@
 #include "features/heroes/popup_character_promotion.h"
 #include "features/heroes/popup_character_upgrade.h"
 #include "features/items/popup_item_equip.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "state/game_data.h"
@@ -34,14 +35,8 @@ constexpr int kTextShortOfNeed = 106464;
 constexpr int kTextPreviewAmount = 106454;
 constexpr int kTextShare = 106455;
 constexpr int kTextGain = 106456;
-constexpr int kTextBelowNeed = 53628;
 constexpr int kTextEssenceLimit = 53759;
-constexpr int kTextAskWithdraw = 53692;
-constexpr int kTextNoNextGrade = 53533;
-constexpr int kTextNoNextLevel = 53532;
-constexpr int kTextJoinCount = 54409;
 constexpr int kTextJoinAll = 68611;
-constexpr int kTextShortOfMaterial = 53503;
 constexpr int kJobExplore = 2;
 constexpr int kJobManage = 3;
 
@@ -148,10 +143,10 @@ void SanctumCharacterBase::AskWithdraw(bool canWithdraw) {
     const auto player = Player();
     if (!player || player->_charIdx <= 0) return;
     if (!canWithdraw) {
-        MsgBox::Tell(kTextAskWithdraw);
+        MsgBox::Tell(Texts::kPlaceAHeroFirst);
         return;
     }
-    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextAskWithdraw,
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Texts::kPlaceAHeroFirst,
                             WhileAlive([this](Node& box, Button& button) {
                                 if (button.Name() == "Yes") Deploy(nullptr, &button);
                                 MsgBox::Instance().Close(box);
@@ -219,7 +214,7 @@ void PopupEventSanctumCharacter::Setting(Button& button) {
     if (!_infoCharacter) return AskWithdraw(!_isInviteSanctum);
     const std::int16_t state = _newEssenceData->_essenceState;
     const bool hasNeed = state == NewEssenceData::kStateOwn || state == NewEssenceData::kStateInvitedOccupied;
-    if (hasNeed && NeededStat() < Design()->_needStat) return ToastTop(kTextBelowNeed);
+    if (hasNeed && NeededStat() < Design()->_needStat) return ToastTop(Texts::kStatsTooLow);
     const bool isInvited = state == NewEssenceData::kStateInvitedOccupied &&
                            GameData::Instance().FindEventEssenceInviteRequestData(_newEssenceData->_idx);
     if (!isInvited) {
@@ -292,7 +287,7 @@ void PopupSacntumCharacter::DrawPreview(int stat) {
 
 void PopupSacntumCharacter::Setting(Button& button) {
     if (!_infoCharacter) return AskWithdraw(true);
-    if (NeededStat() + StatBonus() < Design()->_needStat) return ToastTop(kTextBelowNeed);
+    if (NeededStat() + StatBonus() < Design()->_needStat) return ToastTop(Texts::kStatsTooLow);
     Deploy(_infoCharacter, &button);
 }
 
@@ -313,11 +308,11 @@ void PopupSacntumCharacter::Message(Button& button) {
     const Shared<Character> hero = _infoCharacter;
     if (name == "ItemEquipt" && hero) return Popups().Show<PopupItemEquip>().InitPopup(hero, 0);
     if (name == "Promotion" && hero) {
-        if (!hero->isNextGrade()) return void(MsgBox::Tell(kTextNoNextGrade));
+        if (!hero->isNextGrade()) return void(MsgBox::Tell(Texts::kAtTopGrade));
         return Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
     }
     if (name == "Upgrade" && hero) {
-        if (!hero->isNextLevel()) return void(MsgBox::Tell(kTextNoNextLevel));
+        if (!hero->isNextLevel()) return void(MsgBox::Tell(Texts::kAtTopLevel));
         return Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
     }
     SanctumCharacterBase::Message(button);
@@ -356,7 +351,7 @@ int SanctumJoinBase::Room() const {
     return player ? TotalCount() - _newEssenceData->_makeCount - player->_remainCount : 0;
 }
 
-void SanctumJoinBase::ShowCount() { SetText("CountGroup/Count", Format(Tables().String(kTextJoinCount), _curCount)); }
+void SanctumJoinBase::ShowCount() { SetText("CountGroup/Count", Format(Tables().String(Texts::kNumberN0), _curCount)); }
 
 void SanctumJoinBase::ChangeCountSlider(float value) {
     if (_sliderChangeLock || _maxPlayCount < 1) return;
@@ -403,7 +398,7 @@ void SanctumJoinBase::UpdateSlider() {
 
 void SanctumJoinBase::Confirm() {
     if (_sent || !_newEssenceData) return;
-    if (!_checkConsumeSanctumAttend->CanPay(_curCount)) return ToastCenter(kTextShortOfMaterial);
+    if (!_checkConsumeSanctumAttend->CanPay(_curCount)) return ToastCenter(Texts::kCannotPay);
     _sent = Send(_curCount);
 }
 

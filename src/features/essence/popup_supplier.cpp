@@ -10,6 +10,7 @@
 #include "features/essence/popup_supplier_defense_party.h"
 #include "features/essence/popup_supplier_fuel.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/essence_production.h"
@@ -67,7 +68,7 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
     if (!design) return;
     GetNode().GetOrAdd<SkillCardToolTip>();
     UpdateIcon(*design, Find("IconPosition"));
-    SetText("Level", Format(EssenceTexts::Of(EssenceTexts::kLevel), design->_level));
+    SetText("Level", Format(EssenceTexts::Of(Texts::kLevelShort), design->_level));
     SetText("Name", EssenceTexts::Of(design->_name));
     SetText("Desc", EssenceTexts::Of(design->_shareDescription));
     UpdateInformation();
@@ -122,7 +123,7 @@ bool PopupSupplier::Reload() {
 }
 
 void PopupSupplier::TellChanged() {
-    MsgBox::Tell(EssenceTexts::kChanged, [] {
+    MsgBox::Tell(Texts::kEssenceChanged, [] {
         for (const PopupType type :
              {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierBuff, PopupType::SupplierFuel})
             Popups().Close(type);

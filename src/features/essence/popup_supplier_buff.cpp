@@ -6,6 +6,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/essence_texts.h"
 #include "features/essence/essence_views.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/runtime/text.h"
 #include "platform/widgets/grid.h"
@@ -21,11 +22,9 @@
 
 namespace {
 
-constexpr int kTextOfferTime = 55510;
 constexpr int kTextShopHours = 102532;
 constexpr int kTextShopMinutes = 102533;
 constexpr int kTextShopEnding = 102534;
-constexpr int kTextGemsShort = 53625;
 constexpr int kTextPastTheEnd = 102518;
 constexpr int kMostOffers = 5;
 /// A shield may not reach within this margin of the essence's end.
@@ -117,7 +116,7 @@ void PopupSupplierShieldShop::InitPopup(Shared<Essence> essence) {
         cell.SetName(Format("{0}", index));
         const View offer(cell);
         offer.SetText("Price", _strCostList[index]);
-        offer.SetText("Time", Format(Tables().String(kTextOfferTime), _strTimeList[index]));
+        offer.SetText("Time", Format(Tables().String(Texts::kMinutesShort), _strTimeList[index]));
     });
     UpdateInformation(_essence);
 }
@@ -143,7 +142,8 @@ void PopupSupplierShieldShop::PressOffer(int slot) {
     _slot = slot;
     const int price = ParseInt(_strCostList[slot]);
     const GameData& account = GameData::Instance();
-    if (static_cast<std::int64_t>(account._cash()) + account._eventCash() < price) return ToastTop(kTextGemsShort);
+    if (static_cast<std::int64_t>(account._cash()) + account._eventCash() < price)
+        return ToastTop(Texts::kCannotPayThat);
     const int minutes = ParseInt(_strTimeList[slot]);
     if (_essence->_protectionTime + TimeSpan::FromMinutes(minutes + kShieldEndMarginMinutes) >= _essence->_limitTime)
         return ToastTop(kTextPastTheEnd);

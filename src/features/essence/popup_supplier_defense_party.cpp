@@ -8,6 +8,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/friends/friends_manager.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "platform/widgets/grid.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kTextTitle = 102303;
 constexpr int kTextDesc = 102304;
 constexpr int kTextAskShortParty = 102306;
-constexpr int kTextPartyFull = 53526;
 constexpr int kPartySize = EssenceOwner::kDefencerCount;
 /// With this many or more, the party is saved without asking.
 constexpr int kFullEnough = 4;
@@ -142,7 +142,7 @@ void PopupSupplierDefenseParty::updateCharacter() {
 
 void PopupSupplierDefenseParty::SelectCard(const Shared<BaseObject>& object, bool isSelect, ObjectListBottom& list) {
     if (isSelect && _selectList.Count() >= kPartySize) {
-        ToastCenter(kTextPartyFull);
+        ToastCenter(Texts::kPartyFull);
         list.UnSelect(object->_idx);
     } else if (isSelect) {
         _selectList.Add(object);

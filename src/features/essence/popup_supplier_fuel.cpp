@@ -8,6 +8,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/items/popup_item_divide.h"
 #include "features/town/popup_alchemy_fuel.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "state/inventory.h"
 #include "state/records/essence.h"
@@ -22,14 +23,6 @@
 
 REGISTER_POPUP_WITH(PopupSupplierFuel,
                     [](PopupSupplierFuel& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
-
-namespace {
-
-constexpr int kTextNoFuelValue = 53781;
-constexpr int kTextFuelSlotsFull = 53738;
-constexpr int kTextFuelFull = 53607;
-
-}  // namespace
 
 std::int64_t PopupSupplierFuel::UnitValue(std::int64_t materialExchange, double fuelPenalty) {
     if (fuelPenalty == 0) return 0;
@@ -79,16 +72,16 @@ void PopupSupplierFuel::SelectItem(const Shared<Item>& item, bool isDropped) {
     if (!item || !item->getDesignData()) return;
     if (!isDropped && !_listScript->GetSelectedDictionary().Contains(item->_idx)) return;
     _listScript->releaseSeletedCard();
-    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(kTextNoFuelValue));
+    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(Texts::kNoFuelValue));
     const std::int64_t unit = UnitOf(*item);
-    if (!isDropped && _isMaxCount) return ToastTop(kTextFuelSlotsFull);
+    if (!isDropped && _isMaxCount) return ToastTop(Texts::kSlotsFull);
     if (item->_count < 1) return;
     if (item->_count == 1) {
-        if (isOverFuel(0)) return ToastTop(kTextFuelFull);
+        if (isOverFuel(0)) return ToastTop(Texts::kFuelFull);
         return addSelectedItem(item->Copy());
     }
     if (_dividePopup) return;
-    if (isOverFuel(0)) return ToastTop(kTextFuelFull);
+    if (isOverFuel(0)) return ToastTop(Texts::kFuelFull);
     if (isOverFuel(unit)) {
         auto one = item->Copy();
         one->_count = 1;

@@ -7,6 +7,7 @@
 #include "features/essence/popup_supplier.h"
 #include "features/essence/popup_supplier_buff.h"
 #include "features/essence/popup_supplier_defense_party.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kTextHeldCount = 50206;
 constexpr int kTextHeldAll = 50207;
-constexpr int kTextEssenceLevel = 102113;
-constexpr int kTextListChanged = 102307;
 constexpr int kRowsInView = 10;
 
 /// What a defender slot shows: the record's own, or for an essence that nobody holds the defence of its design.
@@ -73,7 +72,7 @@ void PopupSupplierManage::UpdateList() {
         if (!design || !row) continue;
         const View view(*row);
         view.SetText("Name", Tables().String(design->_name));
-        view.SetText("Level", Format(Tables().String(kTextEssenceLevel), design->_level));
+        view.SetText("Level", Format(Tables().String(Texts::kLevelShort), design->_level));
         view.SetText("Amount", EssenceDepositText(*essence));
         view.SetText("Time", EssenceLifeText(essence->_limitTime - now));
     }
@@ -131,7 +130,7 @@ void PopupSupplierManage::UpdateInformation(std::int64_t idx) {
 Shared<Essence> PopupSupplierManage::OwnSelection() {
     auto essence = Inventory::Instance().GetEssence(_curIdx);
     if (essence && essence->_owner._userId == GameData::Instance()._userId) return essence;
-    MsgBox::Tell(kTextListChanged, WhileAlive([this] { OnUpdateEssence(); }));
+    MsgBox::Tell(Texts::kEssenceChanged, WhileAlive([this] { OnUpdateEssence(); }));
     return nullptr;
 }
 

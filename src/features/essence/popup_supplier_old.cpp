@@ -12,6 +12,7 @@
 #include "features/essence/popup_supplier_fuel.h"
 #include "features/heroes/hero_stat_rows.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/essence_production.h"
@@ -109,7 +110,7 @@ void PopupSupplierOld::UpdateFuel() {
     const auto area = inventory.GetWorldByEssenceIdx(_essence->_idx);
     if (const auto held = inventory.GetEssence(_essence->_idx)) _essence = held;
     if (!area || _essence->_owner._userId != GameData::Instance()._userId) {
-        MsgBox::Tell(EssenceTexts::kChanged, [] {
+        MsgBox::Tell(Texts::kEssenceChanged, [] {
             for (const PopupType type :
                  {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierBuff, PopupType::SupplierFuel})
                 Popups().Close(type);

@@ -8,6 +8,7 @@
 #include "features/essence/suppressor_endpoints.h"
 #include "features/heroes/hero_stat_rows.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "platform/runtime/decimal.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kSuppressorTextSuppressorName = 106521;
 constexpr int kSuppressorTextCycle = 106522;
 constexpr int kSuppressorTextMaterial = 106523;
 constexpr int kSuppressorTextCyclesStored = 106524;
@@ -35,11 +35,8 @@ constexpr int kSuppressorTextStabilityLevel = 106530;
 constexpr int kSuppressorTextBoostAsk = 106534;
 constexpr int kSuppressorTextDemolishAsk = 53713;
 constexpr int kSuppressorTextDemolishWithFuelAsk = 53714;
-constexpr int kSuppressorTextNoHero = 53692;
 constexpr int kSuppressorTextTopLevel = 53715;
 constexpr int kSuppressorTextStoreCovers = 53716;
-constexpr int kSuppressorTextGemsShort = 60010;
-constexpr int kSuppressorTextTooLittleExcavate = 53628;
 constexpr int kSuppressorTextReplaceHero = 53712;
 constexpr int kSuppressorTextArea = 106541;
 constexpr int kSuppressorTextMeets = 106542;
@@ -88,7 +85,7 @@ void PopupSuppressor::InitPopup(int worldId) {
     _designWorld = Tables().GetWorld(worldId);
     _suppressorData = inventory.GetWorldSuppressor(worldId);
     if (!_world || !_designWorld || !_suppressorData) return CloseNow();
-    SetText("Icon/Name", SuppressorText(kSuppressorTextSuppressorName));
+    SetText("Icon/Name", SuppressorText(Texts::kSuppressor));
     SetText("Icon/Level", "");
     SetText("Icon/AreaName", SuppressorText(_designWorld->_name));
     Node& card = Find("Work/Card");
@@ -180,7 +177,7 @@ void PopupSuppressor::OnUpdate() {
 
 void PopupSuppressor::Ready() {
     const SuppressorData& suppressor = *_suppressorData;
-    if (suppressor._characterIdx < 1) return ToastTop(kSuppressorTextNoHero);
+    if (suppressor._characterIdx < 1) return ToastTop(Texts::kPlaceAHeroFirst);
     if (suppressor._stabilityPointLimit == 0) return ToastTop(kSuppressorTextTopLevel);
     const int need = Inventory::Instance().GetSuppressorOneTimeNeedMaterial(_worldId, suppressor._characterIdx);
     if (static_cast<std::int64_t>(need) * LeftCycles(suppressor, need) <= 0)
@@ -200,7 +197,7 @@ void PopupSuppressor::SpeedUp() {
 void PopupSuppressor::OnBoost(Button& button, std::int64_t price) {
     const GameData& account = GameData::Instance();
     if (static_cast<std::int64_t>(account._cash()) + account._eventCash() < price) {
-        MsgBox::Ask(kSuppressorTextGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     const SuppressorData& suppressor = *_suppressorData;
@@ -313,8 +310,7 @@ void PopupSuppressorCharacter::CloseAndShowGauge() {
 void PopupSuppressorCharacter::Setting(Button& button) {
     const std::int64_t placed = _suppressor->_characterIdx;
     if (_infoCharacter && _infoCharacter->_idx != placed) {
-        if (_infoCharacter->getExcavate(true, true) < _designWorld->_needExcavate)
-            return ToastTop(kSuppressorTextTooLittleExcavate);
+        if (_infoCharacter->getExcavate(true, true) < _designWorld->_needExcavate) return ToastTop(Texts::kStatsTooLow);
         const std::int64_t chosen = _infoCharacter->_idx;
         if (placed < 1) return SendPlacement(&button, chosen);
         MsgBox::Ask(kSuppressorTextReplaceHero, WhileAlive([this, chosen] { SendPlacement(nullptr, chosen); }));

@@ -16,6 +16,7 @@
 #include "features/world/menu/global_menu.h"
 #include "features/world/report/popup_search_report.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "state/game_data.h"
@@ -113,23 +114,18 @@ namespace {
 constexpr int kTextInvited = 53768;
 constexpr int kTextInvitedAll = 68613;
 constexpr int kTextInvitationsFull = 53770;
-constexpr int kTextSanctumFull = 53769;
-constexpr int kTextSanctumGone = 53779;
 constexpr int kTextAlreadyInvited = 53773;
 constexpr int kTextRejected = 53764;
 constexpr int kTextLeft = 53765;
 constexpr int kTextInvitationClosed = 53774;
 constexpr int kTextOwnSanctumClosed = 106508;
-constexpr int kTextEventSanctumChanged = 106505;
-constexpr int kTextLockAlreadyClosed = 106421;
-constexpr int kTextLockAllTaken = 106418;
 
 using STATE = WWWData::STATE;
 
 /// The request and request-all refusals; the centre toast is the sender's own.
 bool TellInvitationRefused(STATE result) {
     if (result == STATE::STATE_EVENT_ESSENCE_REQUEST_FULL) return ToastCenter(kTextInvitationsFull), true;
-    if (result == STATE::STATE_EVENT_ESSENCE_FULL) return ToastTop(kTextSanctumFull), true;
+    if (result == STATE::STATE_EVENT_ESSENCE_FULL) return ToastTop(Texts::kSanctumFull), true;
     if (result == STATE::STATE_EVENT_ESSENCE_ALREADY_REQUEST) return ToastTop(kTextAlreadyInvited), true;
     return false;
 }
@@ -202,13 +198,13 @@ void WWWAcceptEventEssence::OnSuccess() {
 
 bool WWWAcceptEventEssence::OnFailure(STATE result) {
     if (result == STATE::STATE_EVENT_ESSENCE_DELETED) {
-        ToastTop(kTextSanctumGone);
+        ToastTop(Texts::kSanctumGone);
         OnSuccess();
         return true;
     }
     if (result != STATE::STATE_EVENT_ESSENCE_FULL) return false;
     ReplaceFirstInvitation(_outputParam._requestList);
-    ToastTop(kTextSanctumFull);
+    ToastTop(Texts::kSanctumFull);
     Popups().Close(PopupType::InteractionWait);
     return true;
 }
@@ -267,9 +263,9 @@ void WWWLockEventEssence::OnSuccess() {
 }
 
 bool WWWLockEventEssence::OnFailure(STATE result) {
-    if (result == STATE::STATE_NEW_ESSENCE_ALREADY_CLOSED) return ToastTop(kTextLockAlreadyClosed), true;
+    if (result == STATE::STATE_NEW_ESSENCE_ALREADY_CLOSED) return ToastTop(Texts::kEventLockClosed), true;
     const bool isFull = result == STATE::STATE_NEW_ESSENCE_IS_FULL || result == STATE::STATE_NEW_ESSENCE_DETERMINE;
-    if (isFull) ToastTop(kTextLockAllTaken);
+    if (isFull) ToastTop(Texts::kPlacesTaken);
     return isFull;
 }
 
@@ -288,7 +284,7 @@ void WWWAttendEventEssence::OnSuccess() {
 
 bool WWWAttendEventEssence::OnFailure(STATE result) {
     if (result != STATE::STATE_ESSENCE_UPDATE) return false;
-    ToastTop(kTextEventSanctumChanged);
+    ToastTop(Texts::kSanctumChanged);
     if (_outputParam._essenceData) Inventory::Instance().SetEventEssence(_outputParam._essenceData);
     CacheNames(_outputParam._userList, _inputParam._skipUserIdList);
     UpdateOpenSanctums(_inputParam._eventEssenceIdx, _outputParam._userList);

@@ -5,6 +5,7 @@
 #include "features/events/popup_event_list.h"
 #include "features/missions/popup_mission.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/down_load_texture.h"
 #include "ui/cards/cards.h"
@@ -44,12 +45,10 @@ void ShowBackground(Node& page, const std::string& url) {
 }
 
 std::string EventTimeLeftText(TimeSpan left) {
-    constexpr int kTextNoTime = 100941, kTextDays = 100942, kTextHours = 100943, kTextMinutes = 100944;
-    constexpr int kTextMoment = 100945;
-    if (left.TotalDays() >= 1) return Format(Tables().String(kTextDays), ToInt64(left.TotalDays()));
-    if (left.Hours() >= 1) return Format(Tables().String(kTextHours), left.Hours());
-    if (left.Minutes() >= 1) return Format(Tables().String(kTextMinutes), left.Minutes());
-    return Format(Tables().String(left.Milliseconds() == 0 ? kTextNoTime : kTextMoment), 0);
+    if (left.TotalDays() >= 1) return Format(Tables().String(Texts::kDaysLeftFraction), ToInt64(left.TotalDays()));
+    if (left.Hours() >= 1) return Format(Tables().String(Texts::kHoursLeftFraction), left.Hours());
+    if (left.Minutes() >= 1) return Format(Tables().String(Texts::kMinutesLeftWhole), left.Minutes());
+    return Format(Tables().String(left.Milliseconds() == 0 ? Texts::kTimeLeft : Texts::kEndsAnyMoment), 0);
 }
 
 void CompEvent::AttachPrefab(int eventIdx, ItemCardToolTip* toolTip) {

@@ -9,12 +9,12 @@
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
 
-constexpr int kTextEventChanged = 60089;
 constexpr int kTextRewardMailed = 100933;
 
 void ReportClaim(std::string_view kind, int eventIdx, int subIdx) {
@@ -26,7 +26,7 @@ void ReportClaim(std::string_view kind, int eventIdx, int subIdx) {
 bool DropIfOutOfStep(WWWState result, int eventIdx) {
     if (result != WWWState::STATE_EVENT_NOT_SYNC) return false;
     EventManager::Instance().RemoveEventList(eventIdx);
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     Popups().Close(PopupType::EventList);
     return true;
 }
@@ -69,7 +69,7 @@ void WWWEventLoginRefresh::OnSuccess() {
 
 bool WWWEventLoginRefresh::OnFailure(STATE result) {
     if (result != STATE::STATE_EVENT_NOT_SYNC) return false;
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     Popups().Close(PopupType::EventList);
     return true;
 }

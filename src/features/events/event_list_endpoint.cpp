@@ -1,6 +1,7 @@
 #include "features/events/event_list_endpoint.h"
 
 #include "features/events/event_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/chains/feature_requests.h"
 #include "ui/messages/instance_msg.h"
@@ -17,10 +18,9 @@ void WWWGetEventList::OnSuccess() {
 }
 
 bool WWWGetEventList::OnFailure(STATE result) {
-    constexpr int kTextEventChanged = 60089;
     FeatureRequests::LastGetTimes::Instance().eventList = Util::GetCurrentTime();
     if (result != STATE::STATE_EVENT_NOT_SYNC) return false;
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     Popups().Close(PopupType::EventList);
     return true;
 }

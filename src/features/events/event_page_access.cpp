@@ -1,6 +1,7 @@
 #include "design/table_manager.h"
 #include "features/events/event_endpoints.h"
 #include "features/events/event_pages.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "ui/util_lists.h"
 
@@ -11,8 +12,6 @@ namespace {
 using Kind = EventList::eventType;
 constexpr int kTextWindowsTitle = 100951;
 constexpr int kTextWindow = 100954;
-constexpr int kTextTimeLeft = 100941;
-constexpr int kTextDays = 100942, kTextHours = 100943, kTextMinutes = 100944, kTextMoment = 100945;
 constexpr int kTextChainTitle = 100971;
 constexpr int kTextChainPeriod = 100972;
 constexpr int kTextChainResetHours = 100981, kTextChainResetMinutes = 100982, kTextChainResetMoment = 100983;
@@ -38,11 +37,12 @@ void SendClaim(int eventIdx, int rowId, Button& button) {
 CompEventAccess::CompEventAccess() : _curTime(Util::GetCurrentTime()) {}
 
 std::string CompEventAccess::RemainText(TimeSpan left) {
-    const std::string amount = left.TotalMinutes() < 1 ? Tables().String(kTextMoment)
-                               : left.TotalHours() < 1 ? Format(Tables().String(kTextMinutes), left.TotalMinutes())
-                               : left.TotalDays() < 1  ? Format(Tables().String(kTextHours), left.TotalHours())
-                                                       : Format(Tables().String(kTextDays), left.TotalDays());
-    return Format("{0}: {1}", Tables().String(kTextTimeLeft), amount);
+    const std::string amount =
+        left.TotalMinutes() < 1 ? Tables().String(Texts::kEndsAnyMoment)
+        : left.TotalHours() < 1 ? Format(Tables().String(Texts::kMinutesLeftWhole), left.TotalMinutes())
+        : left.TotalDays() < 1  ? Format(Tables().String(Texts::kHoursLeftFraction), left.TotalHours())
+                                : Format(Tables().String(Texts::kDaysLeftFraction), left.TotalDays());
+    return Format("{0}: {1}", Tables().String(Texts::kTimeLeft), amount);
 }
 
 std::string CompEventAccess::ResetText(TimeSpan left) {

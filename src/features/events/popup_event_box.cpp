@@ -8,6 +8,7 @@
 #include "features/mail/mailbox_endpoints.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -30,10 +31,7 @@ constexpr int kTextOpened = 100309;
 constexpr int kTextCooling = 100310;
 constexpr int kTextResetHours = 68435;
 constexpr int kTextResetMinutes = 68436;
-constexpr int kTextCannotOpen = 53676;
 constexpr int kTextAlreadyOpened = 53675;
-constexpr int kTextTooLittle = 53503;
-constexpr int kTextChance = 60603;
 
 bool IsSameDay(DateTime a, DateTime b) { return a.Year() == b.Year() && a.DayOfYear() == b.DayOfYear(); }
 
@@ -140,7 +138,7 @@ void PopupEventBox::SelectBox(int id) {
         ShowItemCard(cell.Find("Card"), DisplayItem(item._itemId, item._itemCount), CardType::Item_Normal, toolTip);
         View(cell).Show("BossRewardLabel", showsChances);
         if (showsChances)
-            View(cell).SetText("BossRewardLabel/StaticLabel", Format(Tables().String(kTextChance), chances[i]));
+            View(cell).SetText("BossRewardLabel/StaticLabel", Format(Tables().String(Texts::kChance), chances[i]));
     }
     preview.Get<Grid>().Reposition();
     Find<ScrollView>("RewardScrollView").ResetPosition();
@@ -188,14 +186,14 @@ void PopupEventBox::OnUpdate() {
 
 int PopupEventBox::RefusalOf(bool withCost) const {
     const auto box = Tables().getBox(_lastId);
-    if (!box) return kTextCannotOpen;
-    if (_distTime.TotalMinutes() < box->_coolTime) return kTextCannotOpen;
+    if (!box) return Texts::kCannotOpen;
+    if (_distTime.TotalMinutes() < box->_coolTime) return Texts::kCannotOpen;
     const auto event = Tables().getBoxEvent(box->_groupId);
-    if (!event) return kTextCannotOpen;
+    if (!event) return Texts::kCannotOpen;
     if ((event->_resetType != kOnce && event->_resetType != kDaily) || IsOpened(*box, _checkTime)) {
         return kTextAlreadyOpened;
     }
-    if (withCost && !Find<CheckConsumeRandomboxEvent>("Condition/ConsumeCondition").CanPay()) return kTextTooLittle;
+    if (withCost && !Find<CheckConsumeRandomboxEvent>("Condition/ConsumeCondition").CanPay()) return Texts::kCannotPay;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "features/events/event_pages.h"
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
@@ -15,8 +16,6 @@ REGISTER_POPUP(PopupEventList);
 
 namespace {
 
-constexpr int kTextNow = 68419;
-constexpr int kTextEventWindow = 68416;
 constexpr int kServerOffset = 9;
 constexpr int kYearWithoutEnd = 2400;
 
@@ -31,7 +30,7 @@ std::string PopupEventList::EventWindowText(DateTime start, DateTime end, int of
     const TimeSpan shift = TimeSpan::FromHours(offset - kServerOffset);
     const DateTime localEnd = end + shift;
     if (localEnd.Year() >= kYearWithoutEnd) return "";
-    return Format(Tables().String(kTextEventWindow), (start + shift).ToString("yyyy-MM-dd HH:mm"),
+    return Format(Tables().String(Texts::kPeriodUtc), (start + shift).ToString("yyyy-MM-dd HH:mm"),
                   localEnd.ToString("yyyy-MM-dd HH:mm"), OffsetText(offset));
 }
 
@@ -103,7 +102,7 @@ void PopupEventList::UpdateTimeLabel() {
     if (!timeLabel) return;
     const int offset = Global::GetUtc();
     const DateTime local = Util::GetCurrentTime() + TimeSpan::FromHours(offset - kServerOffset);
-    timeLabel->SetText(Format(Tables().String(kTextNow), local.ToString("yyyy-MM-dd HH:mm"), OffsetText(offset)));
+    timeLabel->SetText(Format(Tables().String(Texts::kNowUtc), local.ToString("yyyy-MM-dd HH:mm"), OffsetText(offset)));
     if (!_currentTab || !_currentTab->GetEventData()) return;
     const auto& event = *_currentTab->GetEventData();
     SetText("EventDayLabel", EventWindowText(event._eventStartTime(), event._eventEndTime(), offset));

@@ -3,6 +3,7 @@
 #include "app/analytics/analytics_integration.h"
 #include "app/scene_director.h"
 #include "features/events/popup_event_box.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -48,9 +49,8 @@ void WWWEventRandomboxOpen::OnSuccess() {
 }
 
 bool WWWEventRandomboxOpen::OnFailure(STATE result) {
-    constexpr int kTextCannotOpen = 53676;
     if (result != STATE::STATE_RANDOMBOXEVENT_ABNORMALDAY) return false;
     Popups().Close(PopupType::EventBox);
-    ToastTop(kTextCannotOpen);
+    ToastTop(Texts::kCannotOpen);
     return true;
 }

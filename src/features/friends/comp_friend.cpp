@@ -6,6 +6,7 @@
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/leader_card.h"
 #include "features/world/expedition/expedition_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/services/host.h"
 #include "platform/widgets/grid.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kTextResting = 63335;
 constexpr int kTextAskParting = 63301;
 constexpr int kTextNoMorePartings = 63302;
-constexpr int kTextNoLeader = 53763;
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void CompFriend::Message(Button& button) {
     }
     if (name == "Ask") return friends.AskFriendship(userId, &button);
     if (name == "LeaderView") {
-        if (_leaderInfo._monsterIdx < 1 && _leaderInfo._characterIdx < 1) return ToastTop(kTextNoLeader);
+        if (_leaderInfo._monsterIdx < 1 && _leaderInfo._characterIdx < 1) return ToastTop(Texts::kNoLeader);
         if (const auto cached = friends.getLeaderObjectByGettingTime(userId)) {
             return Popups().IfOpen(&PopupFriends::CharacterToolTip, cached);
         }
@@ -149,7 +149,7 @@ void CompFriend::SelectBattle(Button& button) {
     const int userId = _leaderInfo._userId;
     if (_tab == Tab::TabJoinEventEssence) return SanctumInvitation::InviteFriend(userId, button);
     if (_tab != Tab::TabJoinBattle) return;
-    if (_leaderInfo._characterId < 1 && _leaderInfo._monsterId < 1) return ToastTop(kTextNoLeader);
+    if (_leaderInfo._characterId < 1 && _leaderInfo._monsterId < 1) return ToastTop(Texts::kNoLeader);
     FriendsManager& friends = FriendsManager::Instance();
     if (friends.GetBattleRemainMinutes(userId) > 0 || friends.isFriendsBattleFull()) return;
     if (const auto cached = friends.GetLeaderObject(userId)) return friends.AddFriendsBattleList(_leaderInfo, cached);

@@ -5,6 +5,7 @@
 #include "features/friends/popup_friends.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
@@ -94,14 +95,13 @@ void WWWSearchFriends::OnSuccess() {
 void WWWGetFriendsBattleTime::OnSuccess() { FriendsManager::Instance().SetBattleTimeList(_outputParam._list); }
 
 void WWWGetLeaderObject::OnSuccess() {
-    constexpr int kTextNoLeader = 53763;
     FriendsManager& friends = FriendsManager::Instance();
     const LeaderInfo& info = _outputParam._leaderInfo;
     const Shared<LeaderObject>& leader = _outputParam._leaderObject;
     if (!leader || !leader->_data()) {
         friends.HaventLeader(info._userId);
         if (info._userId > 0) Popups().IfOpen(&PopupFriends::UpdateCompFriendsInfo, info);
-        return ToastTop(kTextNoLeader);
+        return ToastTop(Texts::kNoLeader);
     }
     friends.setLeaderObject(info, leader);
     if (_inputParam._isLeaderView) Popups().IfOpen(&PopupFriends::CharacterToolTip, leader);

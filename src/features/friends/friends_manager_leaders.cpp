@@ -77,12 +77,12 @@ void FriendsManager::SetBattleTimeList(const List<FriendsBattleTime>& list) {
 }
 
 bool FriendsManager::isFriendsBattleFull() const {
-    constexpr int kTextNoMoreFriends = 53761, kTextPartyFull = 53762;
+    constexpr int kTextNoMoreFriends = 53761, kTextNoRoomForFriend = 53762;
     const auto [party, size] = FindOpenParty();
     if (!party) return true;
     const bool isPartyFull = party->GetSelectedCount() >= size;
     if (!isPartyFull && GetFriendsBattleCount() < party->GetBattleFriendCount()) return false;
-    ToastTop(isPartyFull ? kTextPartyFull : kTextNoMoreFriends);
+    ToastTop(isPartyFull ? kTextNoRoomForFriend : kTextNoMoreFriends);
     return true;
 }
 

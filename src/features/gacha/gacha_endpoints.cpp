@@ -4,6 +4,7 @@
 #include "app/scene_director.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/gacha/popup_shop_gatcha.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/messages/msg_box.h"
@@ -26,16 +27,14 @@ void WWWGetGachaCharacterFreeTime::OnSuccess() {
 void WWWGetGachaItemFreeTime::OnSuccess() { Inventory::Instance().AddItemGachaFreeTime(_outputParam._listData); }
 
 bool WWWGachaItem::OnFailure(STATE result) {
-    constexpr int kTextFreePullNotDue = 53605;
-    constexpr int kTextOutOfStepWithServer = 60089;
     if (result == STATE::STATE_SHOP_FREEGACHA_NOT_YET) {
         Log::Normal("response content error - STATE_SHOP_FREEGACHA_NOT_YET");
-        MsgBox::Tell(kTextFreePullNotDue);
+        MsgBox::Tell(Texts::kFreePullNotDue);
         Popups().Close(PopupType::ShopGatchaConfirm);
         return true;
     }
     if (result == STATE::STATE_NOT_SYNC) {
-        MsgBox::Tell(kTextOutOfStepWithServer,
+        MsgBox::Tell(Texts::kEventChanged,
                      [] { SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade); });
         return true;
     }

@@ -17,6 +17,7 @@
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/shop/popup_shop.h"
 #include "features/shop/popup_shop_product_probability.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "platform/runtime/clock.h"
@@ -42,16 +43,8 @@ namespace {
 constexpr std::string_view kBannerEntry = "Prefab/Object/Prefab_ShopGatchaBanner";
 constexpr int kTextItemGachaTitle = 60948;
 constexpr int kTextHeroGachaTitle = 60004;
-constexpr int kTextNow = 68419;
-constexpr int kTextOnSale = 68416;
 constexpr int kTextPullsLeft = 60943;
 constexpr int kTextNoPullsLeft = 60944;
-constexpr int kTextGachaSoldOut = 60945;
-constexpr int kTextFree = 60018;
-constexpr int kTextHoursLeft = 62007;
-constexpr int kTextMinutesLeft = 62008;
-constexpr int kTextGachaShortOfCash = 60010;
-constexpr int kTextGachaShortOfCost = 53503;
 constexpr float kLabelRefresh = 10;
 constexpr int kOpenEndedYear = 2400;
 constexpr int kServerOffsetHours = 9;
@@ -95,7 +88,7 @@ Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent, bool enabled
 }
 
 void OfferQuickShopForCash() {
-    MsgBox::Ask(kTextGachaShortOfCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+    MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
 }
 
 }  // namespace
@@ -141,8 +134,8 @@ int SecondsUntilFreePull(const GachaGroup& group, bool isItemGacha) {
 
 std::pair<int, int> FreeTimeWording(float secondsLeft) {
     const int seconds = static_cast<int>(secondsLeft);
-    if (seconds > 3600) return {kTextHoursLeft, seconds / 3600};
-    return {kTextMinutesLeft, seconds / 60};
+    if (seconds > 3600) return {Texts::kHoursShortAlt, seconds / 3600};
+    return {Texts::kMinutesShortAlt, seconds / 60};
 }
 
 // The shop.
@@ -254,7 +247,7 @@ void PopupShopGatcha::UpdateTimeLabel() {
     const int offset = Global::GetUtc();
     const std::string offsetText = Global::GetUtcText();
     const DateTime here = Clock::Instance().UtcNow().AddHours(offset);
-    now->SetText(Format(Tables().String(kTextNow), here.ToString("yyyy-MM-dd HH:mm"), offsetText));
+    now->SetText(Format(Tables().String(Texts::kNowUtc), here.ToString("yyyy-MM-dd HH:mm"), offsetText));
     Label& window = Find<Label>("Background/EventDayLabel");
     window.SetText("");
     if (!_selectGatcha) return;
@@ -263,7 +256,7 @@ void PopupShopGatcha::UpdateTimeLabel() {
     if (!start || !end) return;
     const DateTime from = start->AddHours(offset - kServerOffsetHours), to = end->AddHours(offset - kServerOffsetHours);
     if (to.Year() >= kOpenEndedYear) return;
-    window.SetText(Format(Tables().String(kTextOnSale), from.ToString("yyyy-MM-dd HH:mm"),
+    window.SetText(Format(Tables().String(Texts::kPeriodUtc), from.ToString("yyyy-MM-dd HH:mm"),
                           to.ToString("yyyy-MM-dd HH:mm"), offsetText));
 }
 
@@ -320,7 +313,7 @@ void CompCharacterGatchaButton::RefreshFreeTime() {
 void CompCharacterGatchaButton::UpdateState() {
     if (!_data || _data->_freeSaleCoolTime == 0 || !TryFind<Label>("Cost/Label")) return;
     if (_freeGachaCoolTime <= 0) {
-        SetText("Cost/Label", Tables().String(kTextFree));
+        SetText("Cost/Label", Tables().String(Texts::kFree));
         Show("Free");
         return;
     }
@@ -334,9 +327,9 @@ bool CompCharacterGatchaButton::GachaCheck() {
     if (_data->_freeSaleCoolTime > 0 && SecondsUntilFreePull(*_data, IsItemMode()) == 0) return true;
     if (Held(_needItemId) >= _needItemCount) return true;
     if (_needItemId == CurrencyId::kEventCash) {
-        MsgBox::Ask(kTextGachaShortOfCash, [] { Popups().Show<PopupShop>().InitPopup(ShopTab::TabCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { Popups().Show<PopupShop>().InitPopup(ShopTab::TabCash); });
     } else {
-        MsgBox::Tell(kTextGachaShortOfCost);
+        MsgBox::Tell(Texts::kCannotPay);
     }
     return false;
 }
@@ -389,7 +382,7 @@ void PopupShopGatchaConfirm::UpdateState() {
     if (!_gachaGroup || _gachaGroup->_freeSaleCoolTime == 0 || !TryFind("FreeTime")) return;
     if (_freeGachaCoolTime <= 0) {
         Hide("FreeTime");
-        SetText("Cost", Tables().String(kTextFree));
+        SetText("Cost", Tables().String(Texts::kFree));
         _isFree = true;
         return;
     }
@@ -407,13 +400,13 @@ bool PopupShopGatchaConfirm::GachaCheck(const GachaGroup& gachaGroup, bool isFre
                                         int needItemCount) {
     const GachaCatalogue& catalogue = Catalogue();
     if (GachaRules::IsLimitReached(gachaGroup, catalogue.GetBuyCount(gachaGroup._idx))) {
-        ToastTop(kTextGachaSoldOut);
+        ToastTop(Texts::kGachaSoldOut);
         return false;
     }
     if (gachaGroup._stepGroup >= 1) {
         const auto current = catalogue.GetGachaByStepGroup(gachaGroup._stepGroup);
         if (!current || current->_idx != gachaGroup._idx) {
-            ToastTop(kTextGachaSoldOut);
+            ToastTop(Texts::kGachaSoldOut);
             return false;
         }
     }
@@ -423,7 +416,7 @@ bool PopupShopGatchaConfirm::GachaCheck(const GachaGroup& gachaGroup, bool isFre
     if (needItemId == CurrencyId::kEventCash) {
         OfferQuickShopForCash();
     } else {
-        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_One, kTextGachaShortOfCost, {}, PopupAnimation::Open);
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_One, Texts::kCannotPay, {}, PopupAnimation::Open);
     }
     return false;
 }

@@ -15,6 +15,7 @@
 #include "features/town/guild_agit_scene.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kTextBossAwake = 60268;
-constexpr int kTextBattleCancelled = 60595;
 
 void ShowRanking(const List<GetGuildMedalRankingPramOutPutData>& ranking) {
     if (PopupGuildRanking* popup = Popups().GetPopupScript<PopupGuildRanking>()) popup->UpdateList(ranking);
@@ -65,7 +65,7 @@ void WWWGetGuildTabList::OnSuccess() {
             hub->UpdateListChat(_outputParam._chatList, _outputParam._lastChatIdx);
     }
     if (Popups().IsOpenPopup(PopupType::Battle)) {
-        MsgBox::Tell(kTextBattleCancelled);
+        MsgBox::Tell(Texts::kBossHasChanged);
         Popups().Close(PopupType::Battle);
     }
 }
@@ -79,13 +79,11 @@ void WWWAddGuildChat::OnSuccess() { Popups().IfOpen(&PopupGuild::AddChat); }
 
 bool WWWAddGuildChat::OnFailure(STATE result) {
     if (result == STATE::STATE_GUILD_REFRESH) {
-        constexpr int kTextGuildChanged = 60230;
-        GuildPopups::CloseAll(kTextGuildChanged);
+        GuildPopups::CloseAll(Texts::kAlreadyInGuild);
         return true;
     }
     if (result != STATE::STATE_USERNAME_PROHIBITION) return false;
-    constexpr int kTextProhibitedWord = 54863;
-    MsgBox::Tell(kTextProhibitedWord);
+    MsgBox::Tell(Texts::kNameProhibited);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "features/missions/mission_endpoints.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-constexpr int kTextAlreadyInGuild = 60230;
 constexpr int kTextNameTaken = 60403;
-constexpr int kTextNameLength = 60404;
-constexpr int kTextNameRefused = 60405;
 constexpr int kTextGuildFull = 60409;
 constexpr int kTextGuildEmpty = 60321;
 
@@ -40,7 +38,7 @@ void EnterGuild() {
     WorldScene::IfMenu(&GlobalMenu::UpdateRaidBoss);
 }
 
-void AlreadyInGuild() { GuildPopups::CloseAll(kTextAlreadyInGuild); }
+void AlreadyInGuild() { GuildPopups::CloseAll(Texts::kAlreadyInGuild); }
 
 bool TellIf(WWWData::STATE result, WWWData::STATE expected, int textId) {
     if (result != expected) return false;
@@ -87,9 +85,9 @@ bool WWWCreateGuild::OnFailure(STATE result) {
         return true;
     }
     return TellIf(result, STATE::STATE_GUILD_NAME_EXIST, kTextNameTaken) ||
-           TellIf(result, STATE::STATE_USERNAME_PROHIBITION, kTextNameRefused) ||
-           TellIf(result, STATE::STATE_USERNAME_IMPOSSIBLE, kTextNameRefused) ||
-           TellIf(result, STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH, kTextNameLength);
+           TellIf(result, STATE::STATE_USERNAME_PROHIBITION, Texts::kNameHasBadWord) ||
+           TellIf(result, STATE::STATE_USERNAME_IMPOSSIBLE, Texts::kNameHasBadWord) ||
+           TellIf(result, STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH, Texts::kGuildNameLength);
 }
 
 void WWWGetGuild::OnSuccess() { Popups().IfOpen(&PopupGuildSearch::UpdateList, _outputParam); }
@@ -201,6 +199,5 @@ void WWWChangeGuild::OnSuccess() {
 }
 
 bool WWWChangeGuild::OnFailure(STATE result) {
-    constexpr int kTextProhibitedWord = 54863;
-    return TellIf(result, STATE::STATE_USERNAME_PROHIBITION, kTextProhibitedWord);
+    return TellIf(result, STATE::STATE_USERNAME_PROHIBITION, Texts::kNameProhibited);
 }

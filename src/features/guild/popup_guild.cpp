@@ -15,6 +15,7 @@
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/raid/raid_manager.h"
+#include "foundation/texts.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input.h"
@@ -32,14 +33,11 @@ REGISTER_POPUP(PopupGuild);
 
 namespace {
 
-constexpr int kTextHubJoinAlways = 60106;
-constexpr int kTextHubJoinRecognition = 60107;
 constexpr int kTextNoticeDeleteAsk = 60407;
 constexpr int kTextNoVote = 53661;
 constexpr int kTextVoteAsk = 60555;
 constexpr int kTextVoteCount = 60556;
 constexpr int kTextHoursLeft = 51302;
-constexpr int kTextMinutesLeft = 51303;
 constexpr int kTextNextAttendance = 106947;
 
 constexpr const char* kTabNames[] = {"", "Chatting", "Boss", "RaidBoss"};
@@ -88,7 +86,7 @@ std::string PopupGuild::AttendLeft(DateTime now) {
     const TimeSpan left = now.Date().AddDays(1) - now;
     const std::string inner = left.TotalHours() > 0
                                   ? Format(Tables().String(kTextHoursLeft), left.TotalHours())
-                                  : Format(Tables().String(kTextMinutesLeft), std::max(0, int(left.TotalMinutes())));
+                                  : Format(Tables().String(Texts::kMinutesLeft), std::max(0, int(left.TotalMinutes())));
     return Format(Tables().String(kTextNextAttendance), inner);
 }
 
@@ -136,7 +134,7 @@ void PopupGuild::UpdateInformation(const GetGuildPramOutPutData& guild, GuildPos
     SetText("Info/Introduction/Label", guild._desc);
     FillText("Info/Member/Label", guild._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
     SetText("Info/JoinWay/Label",
-            Tables().String(guild._joinWay == ToInt(eJoinWay::always) ? kTextHubJoinAlways : kTextHubJoinRecognition));
+            Tables().String(guild._joinWay == ToInt(eJoinWay::always) ? Texts::kJoinAlways : Texts::kJoinRecognition));
     const auto nation = TableManager::getNation(guild._nationId);
     Show("Info/Location/NationFlag", nation != nullptr);
     if (nation) SetSprite("Info/Location/NationFlag", nation->_image);
@@ -328,7 +326,7 @@ void PopupGuild::UpdateAttendUI() {
     _attendLabel->SetText(Format("{0} / {1}", _guildInfo->_guildAttendCount, _guildInfo->_member));
     _attendLeftLabel->SetText(
         isCollected ? AttendLeft(now)
-                    : Format(Tables().String(kTextNextAttendance), Format(Tables().String(kTextMinutesLeft), 0)));
+                    : Format(Tables().String(kTextNextAttendance), Format(Tables().String(Texts::kMinutesLeft), 0)));
     _attendBtn->SetActive(!isCollected);
     _attendBtnDisable->SetActive(isCollected);
 }

@@ -12,6 +12,7 @@
 #include "features/guild/popup_guild_agit_fuel.h"
 #include "features/items/popup_item_equip.h"
 #include "features/town/guild_agit_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "platform/widgets/grid.h"
@@ -55,12 +56,8 @@ constexpr int kTextNeededStat = 106963;
 constexpr int kTextHeroQuestion = 106981;
 constexpr int kTextEquipQuestion = 106982;
 constexpr int kTextDeliveryLimits = 107053;
-constexpr int kTextDeleteQuestion = 53555;
-constexpr int kTextFacilityNotOwner = 53733;
 constexpr int kTextSupportClosed = 53729;
 constexpr int kTextWorkFull = 53744;
-constexpr int kTextStatShort = 53628;
-constexpr int kTextMaterialComplete = 53693;
 constexpr std::array kStatNames = {25011, 25012, 25013};
 // So long after the player's wait has ended, the hero section says he may help again.
 constexpr int kWaitOverAfterMinutes = 5;
@@ -254,8 +251,8 @@ void PopupGuildAgitFacility::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "Delete") {
-        if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextFacilityNotOwner);
-        return void(MsgBox::Ask(kTextDeleteQuestion, WhileAlive([this] { WWWAgitFacilityDestroy::Send(*_data); })));
+        if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(Texts::kOwnerOnly);
+        return void(MsgBox::Ask(Texts::kAskDemolish, WhileAlive([this] { WWWAgitFacilityDestroy::Send(*_data); })));
     }
     const Node* parent = button.GetNode().Parent();
     if (name == "GoSupportBtn" && parent) GoSupport(parent->Name());
@@ -359,7 +356,7 @@ void PopupGuildAgitFacilityCharacter::Message(Button& button) {
         if (!_infoCharacter) return Close();
         if (_designAgitFacility &&
             PopupGuildAgitFacility::WorkStat(*_infoCharacter) < _designAgitFacility->_needJobStat)
-            return ToastCenter(kTextStatShort);
+            return ToastCenter(Texts::kStatsTooLow);
         return Popups().Show<PopupGuildAgitFacilityConfirm>().InitPopup(
             PopupGuildAgitFacilityConfirm::SupporterType::Character, _dataSupport->_supportCnt);
     }
@@ -449,6 +446,6 @@ void PopupGuildFacilityMaterialSupport::Message(Button& button) {
     const int itemId = _designAgitFacility->_needBuildItem.Keys()[index];
     const int count = _data->_matCnt.HasIndex(index) ? _data->_matCnt[index] : 0;
     const int most = _data->_matMax.HasIndex(index) ? _data->_matMax[index] : 0;
-    if (count >= most) return ToastTop(kTextMaterialComplete);
+    if (count >= most) return ToastTop(Texts::kProductionsBooked);
     Popups().Show<PopupGuildAgitFuel>().InitPopup(*_data, *_dataSupport, itemId, index);
 }

@@ -7,6 +7,7 @@
 #include "features/guild/guild_hall_endpoints.h"
 #include "features/guild/popup_guild_agit_emblem_change.h"
 #include "features/town/guild_agit_scene.h"
+#include "foundation/texts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/layout.h"
@@ -28,16 +29,10 @@ REGISTER_POPUP(PopupGuildAgitOffice);
 
 namespace {
 
-constexpr int kTextCount = 65513;
-constexpr int kTextCountCaption = 65507;
-constexpr int kTextCountValue = 65508;
 constexpr int kTextGradeCaption = 106897;
-constexpr int kTextOfficeNotOwner = 53733;
 constexpr int kTextNoRoom = 53732;
 constexpr int kTextNothingChosen = 53552;
-constexpr int kTextTooMany = 53548;
 constexpr int kTextGradeShort = 53735;
-constexpr int kTextCostShort = 53503;
 constexpr int kTextPoints = 106805;
 constexpr int kTextPointsReached = 106806;
 constexpr int kTextHighestLevel = 106807;
@@ -111,7 +106,7 @@ void PopupGuildAgitFacilityShop::UpdateList() {
         _list.Set(row->_id, card);
         const int count = GuildAgitScene::Hall().GetFacilityCount(row->_id);
         const View view(card);
-        const std::string counted = Format(Tables().String(kTextCount), count, row->_canMaxBuild);
+        const std::string counted = Format(Tables().String(Texts::kCountOf), count, row->_canMaxBuild);
         view.SetText("Count", Format(count < row->_canMaxBuild ? "[13AE06FF]{0}[-]" : "[FF0000FF]{0}[-]", counted));
         view.SetText("Cost", Format("{0:N0}", row->_needItemValue));
         Node& icon = Instantiate("Prefab/Object/Prefab_GuildAgitFacilityCard", &card.Find("IconPosition"));
@@ -140,9 +135,9 @@ void PopupGuildAgitFacilityShop::OnSelect(int facilityId) {
 
 std::string PopupGuildAgitFacilityShop::ConditionText(const DesignAgitFacilityData& facility) {
     const int count = GuildAgitScene::Hall().GetFacilityCount(facility._id);
-    const std::string value = Format(Tables().String(kTextCountValue), count, facility._canMaxBuild);
+    const std::string value = Format(Tables().String(Texts::kBuiltOf), count, facility._canMaxBuild);
     std::string text = Format(count < facility._canMaxBuild ? "{0}{1}: {2}" : "{0}{1}: [FF0000FF]{2}[-]", "",
-                              Tables().String(kTextCountCaption), value);
+                              Tables().String(Texts::kAlreadyBuilt), value);
     if (facility._needTownGrade <= 0) return text;
     const auto needed = TownLookups::GetTown(facility._needTownGrade);
     if (!text.empty()) text = Format("{0}\n", text);
@@ -162,14 +157,14 @@ void PopupGuildAgitFacilityShop::UpdateInformation() {
 }
 
 int PopupGuildAgitFacilityShop::Refusal(int facilityId) {
-    if (!IsHallOwner()) return kTextOfficeNotOwner;
+    if (!IsHallOwner()) return Texts::kOwnerOnly;
     const auto hall = GuildHallLevels::Current();
     if (!hall || GuildAgitScene::Hall().GetFacilityCount() >= hall->_maxFacility) return kTextNoRoom;
     const auto row = TownLookups::GetAgitFacility(facilityId);
     if (!row) return kTextNothingChosen;
-    if (GuildAgitScene::Hall().GetFacilityCount(facilityId) >= row->_canMaxBuild) return kTextTooMany;
+    if (GuildAgitScene::Hall().GetFacilityCount(facilityId) >= row->_canMaxBuild) return Texts::kAsManyAsAllowed;
     if (GuildHallLevels::LacksGrade(*row)) return kTextGradeShort;
-    if (GuildMedals() < row->_needItemValue) return kTextCostShort;
+    if (GuildMedals() < row->_needItemValue) return Texts::kCannotPay;
     return 0;
 }
 
@@ -228,7 +223,7 @@ void PopupGuildAgitLevelUp::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "LevelUP") return;
     if (!_designNextTown) return ToastTop(kTextNoNextLevel);
-    if (!_consumeGuildAgitLevelUp || !_consumeGuildAgitLevelUp->CanPay()) return ToastTop(kTextCostShort);
+    if (!_consumeGuildAgitLevelUp || !_consumeGuildAgitLevelUp->CanPay()) return ToastTop(Texts::kCannotPay);
     if (GuildAgitScene::Hall()._data->_point < _designNextTown->_needUpgradePoint) return ToastTop(kTextPointsShort);
     const int guildId = GuildAgitScene::Hall()._data->_guildId;
     const int townId = _designNextTown->_index;
@@ -268,12 +263,12 @@ void PopupGuildAgitOffice::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "LevelUP") {
-        if (!IsHallOwner()) return ToastTop(kTextOfficeNotOwner);
+        if (!IsHallOwner()) return ToastTop(Texts::kOwnerOnly);
         if (!GuildHallLevels::Next()) return ToastTop(kTextNoNextLevel);
         return Popups().Show<PopupGuildAgitLevelUp>().InitPopup();
     }
     if (name == "EmblemChange") {
-        if (!IsHallOwner()) return ToastTop(kTextOfficeNotOwner);
+        if (!IsHallOwner()) return ToastTop(Texts::kOwnerOnly);
         Popups().Show<PopupGuildAgitEmblemChange>().InitPopup();
     }
 }

@@ -7,6 +7,7 @@
 #include "design/feature/guild/design_guild_boss_schedule.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_boss_endpoints.h"
+#include "foundation/texts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -34,12 +35,7 @@ REGISTER_POPUP(PopupGuildRagePoint);
 namespace {
 
 constexpr int kTextPlain = 54118;
-constexpr int kTextNumber = 103207;
-constexpr int kTextPlace = 60254;
-constexpr int kTextRankingPlace = 107087;
 constexpr int kTextMyDamage = 60601;
-constexpr int kTextNeedsDamage = 60602;
-constexpr int kTextChance = 60603;
 constexpr int kTextRageLine = 60265;
 constexpr int kGuildMedalItem = 206;
 constexpr int kRigRenderOrder = 3;
@@ -214,12 +210,12 @@ void PopupGuildBossCurrentReward::InitPopup(int schedule, int lv, int rage, int 
             View face(card.GetNode());
             std::string label;
             if (!row) {
-                label = Format(Text(kTextChance), Chance(0, 0, false));
+                label = Format(Text(Texts::kChance), Chance(0, 0, false));
             } else if (attack < row->_attack) {
-                label = Format(Text(kTextNeedsDamage), row->_attack);
+                label = Format(Text(Texts::kNeedsPoints), row->_attack);
                 card.setProhibition(true);
             } else {
-                label = Format(Text(kTextChance), Chance(row->_seed, reached, true));
+                label = Format(Text(Texts::kChance), Chance(row->_seed, reached, true));
             }
             face.Show("On/BossRewardLabel", true);
             face.SetText("On/BossRewardLabel/StaticLabel", label);
@@ -361,15 +357,15 @@ void PopupGuildBossHistory::InitPopup(const GetGuildNewBossRecordPramOutPutData&
     const auto boss = TableManager::Get<DesignMonster>().GetMonster(record._bossId);
     SetText("IsInfo/BossInfo/BossName", Format(Text(kTextPlain), boss ? Text(boss->_name) : std::string()));
     SetText("IsInfo/BossInfo/Label", ToString(record._lv));
-    SetText("IsInfo/MedalInfo/Label", Format(Text(kTextNumber), record._medal));
+    SetText("IsInfo/MedalInfo/Label", Format(Text(Texts::kEssenceAmount), record._medal));
     const std::pair<const std::string*, int> places[] = {{&record._rank1Name, record._rank1Atk},
                                                          {&record._rank2Name, record._rank2Atk},
                                                          {&record._rank3Name, record._rank3Atk}};
     for (int p = 1; p <= 3; ++p) {
         View row(Find("IsInfo/RankingInfo/" + ToString(p)));
-        row.SetText("Rank", Format(Text(kTextPlace), p));
+        row.SetText("Rank", Format(Text(Texts::kBossRankPlace), p));
         row.SetText("Name", Format(Text(kTextPlain), *places[p - 1].first));
-        row.SetText("Deal", Format(Text(kTextNumber), places[p - 1].second));
+        row.SetText("Deal", Format(Text(Texts::kEssenceAmount), places[p - 1].second));
     }
 }
 
@@ -377,10 +373,10 @@ namespace {
 
 void FillRankRow(View view, const GetGuildNewBossRankingPramOutPutData& row) {
     const auto title = Tables().GetTitle(row._titleId);
-    view.SetText("Rank", Format(Text(kTextRankingPlace), row._rank));
+    view.SetText("Rank", Format(Text(Texts::kHelperPlace), row._rank));
     view.SetText("TitleName", title ? Text(title->_name) : "-");
     view.SetText("Name", Format(Text(kTextPlain), row._userName));
-    view.SetText("Deal", Format(Text(kTextNumber), row._attack));
+    view.SetText("Deal", Format(Text(Texts::kEssenceAmount), row._attack));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
+#include "foundation/texts.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -33,7 +34,6 @@ constexpr int kTextHpPercent = 60594;
 constexpr int kTextBattleEnds = 60593;
 constexpr int kTextSummonsItself = 60286;
 constexpr int kTextMyRage = 60282;
-constexpr int kTextRageReached = 60237;
 constexpr int kTextRageGathering = 60236;
 constexpr int kTextDaysHours = 60283;
 constexpr int kTextHoursMinutes = 60566;
@@ -169,7 +169,7 @@ void PopupGuild::DrawRage(const GetGuildTabNewBossPramOutPutData& boss, const De
                                    RageShare(_newBossUserMyRage, _newBossScheduleRage, need)));
     const bool isReached = _newBossScheduleRage >= need;
     rage.SetText("SumPoint",
-                 Format(BossText(isReached ? kTextRageReached : kTextRageGathering), _newBossScheduleRage, need));
+                 Format(BossText(isReached ? Texts::kMax : kTextRageGathering), _newBossScheduleRage, need));
     // A schedule that needs no rage has no gauge to fill.
     const float filled =
         need <= 0 || _newBossScheduleRage == 0 ? 0.0f : float(std::min(_newBossScheduleRage, need)) / float(need);

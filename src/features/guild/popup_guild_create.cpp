@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/guild/popup_guild_agit_emblem_change.h"
 #include "features/guild/popup_guild_detail.h"
+#include "foundation/texts.h"
 #include "foundation/user_name.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/input.h"
@@ -21,10 +22,6 @@ REGISTER_POPUP(PopupGuildNation);
 namespace {
 
 constexpr int kTextNameCaption = 60156;
-constexpr int kTextNoName = 60402;
-constexpr int kTextShortOfGold = 53503;
-constexpr int kTextBadName = 60405;
-constexpr int kTextBadLength = 60404;
 
 std::int64_t MakePrice() { return ParseIntegerIn(TableManager::GameConfig("GUILD_MAKEPRICE"), 0, INT64_MAX); }
 
@@ -60,12 +57,12 @@ void PopupGuildCreate::SetNationId(int nationId) {
 
 int PopupGuildCreate::CheckName(const std::string& name, std::int64_t gold, bool& isToast) {
     isToast = true;
-    if (name.empty() || name == Tables().String(kTextNameCaption)) return kTextNoName;
-    if (gold < MakePrice()) return kTextShortOfGold;
+    if (name.empty() || name == Tables().String(kTextNameCaption)) return Texts::kEnterGuildName;
+    if (gold < MakePrice()) return Texts::kCannotPay;
     isToast = false;
-    if (UserName::HasProhibitedWord(name)) return kTextBadName;
-    if (const int length = UserName::Utf16Length(name); length < 2 || length > 12) return kTextBadLength;
-    if (UserName::HasForbiddenCharacters(name)) return kTextBadName;
+    if (UserName::HasProhibitedWord(name)) return Texts::kNameHasBadWord;
+    if (const int length = UserName::Utf16Length(name); length < 2 || length > 12) return Texts::kGuildNameLength;
+    if (UserName::HasForbiddenCharacters(name)) return Texts::kNameHasBadWord;
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "features/guild/popup_guild_create.h"
 #include "features/guild/popup_guild_new_member.h"
 #include "features/world/expedition/expedition_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/user_name.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
@@ -31,8 +32,6 @@ REGISTER_POPUP(PopupGuildDetail);
 
 namespace {
 
-constexpr int kTextDetailJoinAlways = 60106;
-constexpr int kTextDetailJoinRecognition = 60107;
 constexpr int kTextDescCaption = 60310;
 constexpr int kTextLeaveAsk = 60414;
 constexpr int kTextLeaveCoolTime = 60231;
@@ -123,7 +122,7 @@ void PopupGuildDetail::UpdateDetailType() {
     const bool isAlways = _guildInfo._joinWay == 1;
     Show("Info/JoinWay/JoinCheck1/Check", isAlways);
     Show("Info/JoinWay/JoinCheck2/Check", !isAlways);
-    SetText("Info/JoinWay/Label", Tables().String(isAlways ? kTextDetailJoinAlways : kTextDetailJoinRecognition));
+    SetText("Info/JoinWay/Label", Tables().String(isAlways ? Texts::kJoinAlways : Texts::kJoinRecognition));
     if (ToInt(_detailType) > ToInt(ePosition::senior)) return;
     const bool hasGuild = GameData::Instance()._guildId > 0;
     const bool isOwner = !_isOtherGuild && _detailType == ePosition::owner;

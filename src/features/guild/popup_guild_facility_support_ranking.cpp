@@ -3,6 +3,7 @@
 #include "design/core/heroes/lord/design_title.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_hall_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
@@ -13,9 +14,7 @@ REGISTER_POPUP(PopupGuildFacilitySupportRanking);
 
 namespace {
 
-constexpr int kTextHelperPlace = 107087;
 constexpr int kTextContribution = 107088;
-constexpr int kTextHelpersFailed = 63510;
 
 using HelperRows = List<GetAgitFacilityBuildSupportRankingPramOutPutData>;
 
@@ -84,7 +83,7 @@ void PopupGuildFacilitySupportRanking::UpdateList() {
             row.SetName(ToString(entry._userId));
             row.SetActive(true);
             const View view(row);
-            view.SetText("Ranking", Format(Tables().String(kTextHelperPlace), entry._rank));
+            view.SetText("Ranking", Format(Tables().String(Texts::kHelperPlace), entry._rank));
             const auto title = Tables().GetTitle(entry._titleId);
             view.SetText("TitleName", title ? Tables().String(title->_name) : std::string("-"));
             view.SetText("Name", entry._userName).SetMarkup(false);
@@ -98,7 +97,7 @@ void PopupGuildFacilitySupportRanking::UpdateList() {
 
 void PopupGuildFacilitySupportRanking::ResetBlock() {
     _isUpdateBlock = false;
-    ToastTop(kTextHelpersFailed);
+    ToastTop(Texts::kRankingFailed);
 }
 
 void PopupGuildFacilitySupportRanking::Message(Button& button) {

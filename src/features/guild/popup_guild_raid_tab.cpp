@@ -10,6 +10,7 @@
 #include "features/raid/raid_endpoints.h"
 #include "features/raid/raid_manager.h"
 #include "features/tutorial/scenario.h"
+#include "foundation/texts.h"
 #include "platform/animation/skeleton.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -34,7 +35,7 @@ constexpr int kTextHpBillions = 60390, kTextHpMillions = 60389, kTextHpThousands
 constexpr int kTextBossReels = 60694, kTextRaidHoursMinutes = 60712;
 constexpr int kTextChallenge = 60645, kTextFire = 60667, kTextChallenging = 60646, kTextWait = 60644,
               kTextBuild = 60624;
-constexpr int kTextNotOfficer = 60668, kTextFireAsk = 60669, kTextNoBattleLeft = 60700;
+constexpr int kTextFireAsk = 60669;
 constexpr double kRankingAskSeconds = 60;
 constexpr float kSpawnCap = 0.99f;
 constexpr float kRaidMixSeconds = 0.3f;
@@ -286,7 +287,7 @@ void PopupGuild::PressWeapon(int subGroupId) {
         return Popups().Show<PopupGuildSiegeWeapon>().InitPopup(weapon->_raidScheduleIdx, weapon->_raidSubGroupId);
     }
     if (isActive(WeaponState::Fire)) {
-        if (!IsOfficer(_position)) return ToastTop(kTextNotOfficer);
+        if (!IsOfficer(_position)) return ToastTop(Texts::kNotOfficer);
         _fireWeapon = {weapon->_raidScheduleIdx, weapon->_raidSubGroupId};
         const auto row = weapon->GetDesignRaid();
         MsgBox::Ask(Format(RaidText(kTextFireAsk), row ? RaidText(row->_name) : std::string(),
@@ -296,7 +297,7 @@ void PopupGuild::PressWeapon(int subGroupId) {
     }
     if (isActive(WeaponState::Challenge)) {
         int tries = 0, most = 0;
-        if (!weapon->IsValidBattleCount(tries, most)) return ToastTop(kTextNoBattleLeft);
+        if (!weapon->IsValidBattleCount(tries, most)) return ToastTop(Texts::kNoRaidBattleLeft);
         _preRaidSubGroup = subGroupId;
         DateTime& asked = PopupRaidBossRanking::GetRankTime(PopupRaidBossRanking::eTab::currentScheduleRank);
         const DateTime now = Util::GetCurrentTime();

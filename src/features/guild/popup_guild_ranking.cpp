@@ -7,6 +7,7 @@
 #include "design/lookup/hero_lookups.h"
 #include "design/table_manager.h"
 #include "features/guild/guild_hub_endpoints.h"
+#include "foundation/texts.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout.h"
@@ -23,8 +24,6 @@ REGISTER_POPUP(PopupGuildVote);
 
 namespace {
 
-constexpr int kTextRankingFailed = 63510;
-constexpr int kTextMyRank = 63509;
 constexpr int kTextRank = 60358;
 constexpr int kTextVisitHall = 53734;
 
@@ -148,14 +147,14 @@ void PopupGuildRanking::ShowRow(Node& row, int index) {
 
 void PopupGuildRanking::ShowMyRecord(const GetGuildMedalRankingPramOutPutData* mine) {
     View record(Find("MyRecord"));
-    if (mine) return ShowEntry(record, *mine, Format(Tables().String(kTextMyRank), mine->_rank));
+    if (mine) return ShowEntry(record, *mine, Format(Tables().String(Texts::kRankingPlace), mine->_rank));
     for (const char* path : {"Ranking", "Name", "MemberCount", "Record"}) record.SetText(path, "-");
     record.Show("Nation", false);
 }
 
 void PopupGuildRanking::ResetBlock() {
     if (_tab != eTab::max) _isUpdateBlock[At(_tab)] = false;
-    ToastTop(kTextRankingFailed);
+    ToastTop(Texts::kRankingFailed);
 }
 
 void PopupGuildRanking::Select(Button& button) {
@@ -176,9 +175,10 @@ void PopupGuildRanking::Message(Button& button) {
 }
 
 std::string PopupGuildVote::RemainingText(TimeSpan remaining) {
-    constexpr int kTextHours = 62007, kTextMinutes = 62008;
-    if (remaining.TotalMinutes() >= 60) return Format(Tables().String(kTextHours), int(remaining.TotalHours()));
-    return Format(Tables().String(kTextMinutes), remaining.TotalSeconds() >= 60 ? int(remaining.TotalMinutes()) : 1);
+    if (remaining.TotalMinutes() >= 60)
+        return Format(Tables().String(Texts::kHoursShortAlt), int(remaining.TotalHours()));
+    return Format(Tables().String(Texts::kMinutesShortAlt),
+                  remaining.TotalSeconds() >= 60 ? int(remaining.TotalMinutes()) : 1);
 }
 
 void PopupGuildVote::InitPopup(const GetGuildVotePramOutPutData& voteData, bool isVote) {

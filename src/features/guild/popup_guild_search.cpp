@@ -7,6 +7,7 @@
 #include "features/guild/popup_guild_create.h"
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_ranking.h"
+#include "foundation/texts.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/input.h"
@@ -20,9 +21,6 @@ REGISTER_POPUP(PopupGuildSearch);
 namespace {
 
 constexpr int kTextSearchCaption = 60104;
-constexpr int kTextJoinAlways = 60106;
-constexpr int kTextJoinRecognition = 60107;
-constexpr int kTextEnterName = 60402;
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void PopupGuildSearch::UpdateList(const GetGuildParamOutput& response) {
         view.Show("NationFlag", nation != nullptr);
         if (nation) view.SetSprite("NationFlag", nation->_image);
         view.FillText("Name", guild._guildName);
-        view.SetText("JoinWay", Tables().String(guild._joinWay == 1 ? kTextJoinAlways : kTextJoinRecognition));
+        view.SetText("JoinWay", Tables().String(guild._joinWay == 1 ? Texts::kJoinAlways : Texts::kJoinRecognition));
         view.FillText("MemberNumber", guild._member, maxMember);
         view.FillText("Score", guild._accumMedal);
     }
@@ -80,7 +78,8 @@ void PopupGuildSearch::Message(Button& button) {
     }
     if (name == "Search") {
         _search = _nameInput->Text();
-        if (_search.empty() || _search == Tables().String(kTextSearchCaption)) return ToastCenter(kTextEnterName);
+        if (_search.empty() || _search == Tables().String(kTextSearchCaption))
+            return ToastCenter(Texts::kEnterGuildName);
         return RequestUpdateList(_search);
     }
     const Node* parent = button.GetNode().Parent();

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/raid/raid_manager.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "model/monster.h"
 #include "net/content/res_manager.h"
@@ -29,7 +30,6 @@ REGISTER_POPUP(PopupGuildBuildConfirm);
 namespace {
 
 constexpr int kTextNeeds = 60631, kTextRatio = 60635, kTextTotal = 60637, kTextChooseFirst = 60643;
-constexpr int kTextWeaponFull = 60661, kTextNeedsPoints = 60602, kTextUnsellable = 52817;
 constexpr int kTextGradeSort = 68412;
 constexpr int kGroupSize = 16;
 
@@ -220,7 +220,7 @@ void PopupGuildSiegeWeapon::Start() {
     if (!_selectMonster || _selectMaterialList.empty() || _addTotalPoint < 1) return ToastTop(kTextChooseFirst);
     if (weapon->GetCurConstructPointRatio(*schedule) >= 100) {
         CloseAll(true);
-        ToastCenter(kTextWeaponFull);
+        ToastCenter(Texts::kWeaponFull);
         return SendRequest<WWWGetRaidSchedule>();
     }
     List<Shared<BaseObject>> given{_selectMonster};
@@ -290,7 +290,7 @@ void PopupGuildSiegeWeaponItem::InitPopup(int filterType, const List<Shared<Item
 void PopupGuildSiegeWeaponItem::OnSelect(Button* button, const Shared<BaseObject>& object) {
     const auto item = object.As<Item>();
     if (!button || !item) return;
-    if (item->getDesignData() && item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(kTextUnsellable));
+    if (item->getDesignData() && item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(Texts::kUnsellable));
     // A stack of several stays chosen in the list, but reaches the weapon only with the next update.
     if (item->_count == 1) Update();
 }
@@ -340,7 +340,8 @@ void PopupGuildBuildConfirm::InitPopup(int raidScheduleIdx, int raidSubGroupId, 
             card.setProhibition(true);
             View face(card.GetNode());
             face.Show("On/BossRewardLabel", true);
-            face.SetText("On/BossRewardLabel/StaticLabel", Format(SiegeText(kTextNeedsPoints), tier->_magicClientId));
+            face.SetText("On/BossRewardLabel/StaticLabel",
+                         Format(SiegeText(Texts::kNeedsPoints), tier->_magicClientId));
         }
     }
     rewards.Reposition();
@@ -351,7 +352,7 @@ void PopupGuildBuildConfirm::Send() {
     const auto schedule = weapon ? weapon->GetRaidSchedule() : nullptr;
     if (!weapon || !schedule) return;
     if (weapon->GetCurConstructPointRatio(*schedule) >= 100) {
-        ToastTop(kTextWeaponFull);
+        ToastTop(Texts::kWeaponFull);
         Close();
         CloseAll(true);
         return SendRequest<WWWGetRaidSchedule>();

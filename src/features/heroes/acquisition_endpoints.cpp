@@ -22,6 +22,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -40,8 +41,6 @@ namespace {
 using Condition = WWWMissionProgress::Condition;
 using JobTally = OrderedMap<int, List<Shared<DesignCharacterJobData>>>;
 
-constexpr int kTextFreePullNotYet = 53605;
-constexpr int kTextOutOfStep = 60089;
 constexpr int kAchievementPub = 9;  // The achievement kind of the tavern; 7 is the expeditions'.
 
 /// Adds a hero who has just arrived, counts it in its collection and in the tally of its job grade.
@@ -94,12 +93,13 @@ Shared<Character> MakeArrivedHero(const GachaCharacterParamOutputData& row) {
 bool WWWGachaCharacter::OnFailure(STATE result) {
     if (result == STATE::STATE_SHOP_FREEGACHA_NOT_YET) {
         Log::Normal("response content error - STATE_SHOP_FREEGACHA_NOT_YET");
-        MsgBox::Tell(kTextFreePullNotYet);
+        MsgBox::Tell(Texts::kFreePullNotDue);
         Popups().Close(PopupType::ShopGatchaConfirm);
         return true;
     }
     if (result == STATE::STATE_NOT_SYNC) {
-        MsgBox::Tell(kTextOutOfStep, [] { SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade); });
+        MsgBox::Tell(Texts::kEventChanged,
+                     [] { SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade); });
         return true;
     }
     Popups().Close(PopupType::ShopGatchaConfirm);
@@ -164,7 +164,7 @@ void WWWGachaPubCharacterAll::OnSuccess() {
 
 bool WWWCombineCharacter::OnFailure(STATE result) {
     if (result != STATE::STATE_NOT_SYNC) return false;
-    MsgBox::Tell(kTextOutOfStep, [] {
+    MsgBox::Tell(Texts::kEventChanged, [] {
         Popups().Close(PopupType::CharacterCombine);
         SendRequest<WWWGetCombineList>();
     });

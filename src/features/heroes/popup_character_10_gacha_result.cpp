@@ -14,6 +14,7 @@
 #include "features/heroes/popup_character_get.h"
 #include "features/mail/mail_endpoints.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "net/content/res_manager.h"
 #include "platform/animation/clip.h"
@@ -34,9 +35,6 @@ REGISTER_POPUP(PopupCharacter10GachaResultPub);
 
 namespace {
 
-constexpr int kTextSoldOut = 60945;
-constexpr int kTextShortOfCash = 60010;
-constexpr int kTextShortOfCost = 53503;
 constexpr int kSingleRenderQ = 3;
 constexpr int kCardRenderQ = 1;
 constexpr int kPubRenderQ = 8;
@@ -135,13 +133,13 @@ void GachaRevealBase::ShowEndButtons() {
 
 bool GachaRevealBase::gachaCheck(const GachaGroup& group, int needItemId, int needItemCount) {
     if (GachaRules::IsLimitReached(group, Inventory::Instance().GetGatchaBuyCount(group._idx))) {
-        ToastTop(kTextSoldOut);
+        ToastTop(Texts::kGachaSoldOut);
         return false;
     }
     if (group._stepGroup >= 1) {
         const auto current = GachaManager::Instance().GetGachaByStepGroup(group._stepGroup);
         if (!current || current->_idx != group._idx) {
-            ToastTop(kTextSoldOut);
+            ToastTop(Texts::kGachaSoldOut);
             return false;
         }
     }
@@ -151,9 +149,9 @@ bool GachaRevealBase::gachaCheck(const GachaGroup& group, int needItemId, int ne
                                                                      : Inventory::Instance().GetItemCount(needItemId);
     if (held >= needItemCount) return true;
     if (needItemId == CurrencyId::kEventCash) {
-        MsgBox::Ask(kTextShortOfCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
     } else {
-        MsgBox::Tell(kTextShortOfCost);
+        MsgBox::Tell(Texts::kCannotPay);
     }
     return false;
 }

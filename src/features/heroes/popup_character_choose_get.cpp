@@ -7,6 +7,7 @@
 #include "design/core/items/design_item.h"
 #include "design/lookup/ticket_choices.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
@@ -18,7 +19,6 @@ REGISTER_POPUP(PopupCharacterChooseGet);
 
 namespace {
 
-constexpr int kTextFilterRefused = 53649;
 constexpr int kSkillSlots = 5;
 constexpr int kRigRenderQ = 2;
 constexpr float kFirstSelectDelay = 0.1f;
@@ -131,6 +131,6 @@ void PopupCharacterChooseGet::ShowInfo(int designId) {
 void PopupCharacterChooseGet::OnOtherButton(Button& button) {
     const auto filter = TryParseEnum<Filter>(button.Name());
     if (!filter || button.GetNode().Parent() == nullptr || button.GetNode().Parent()->Name() != "Filter") return;
-    if (!Allows(*_designItem, *filter)) return ToastTop(kTextFilterRefused);
+    if (!Allows(*_designItem, *filter)) return ToastTop(Texts::kWrongCalling);
     ChangeList(*filter);
 }

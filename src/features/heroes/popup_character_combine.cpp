@@ -9,6 +9,7 @@
 #include "features/heroes/acquisition_endpoints.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/heroes/popup_character_sell.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "state/inventory.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kTextOtherJobGrade = 53598;
 constexpr int kTextWrongCount = 53600;
-constexpr int kTextCombinedWearEquipment = 53540;
 constexpr int kTextCombineAsk = 53510;
 constexpr int kTextCombinedAtWork = 53527;
 constexpr int kTextOneJobGrade = 103353;
@@ -219,7 +219,7 @@ void PopupCharacterCombine::Message(Button& button) {
     if (name != "Combine" || !combineCheck()) return;
     Log::Normal(name);
     if (Materials().Any([](const auto& hero) { return PopupCharacterSell::WearsEquipment(*hero); })) {
-        MsgBox::Ask(kTextCombinedWearEquipment, WhileAlive([this] { AskCombine(); }));
+        MsgBox::Ask(Texts::kWearsEquipment, WhileAlive([this] { AskCombine(); }));
         return;
     }
     AskCombine();

@@ -3,6 +3,7 @@
 #include "design/core/heroes/design_character.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/character_list.h"
@@ -14,7 +15,6 @@ REGISTER_POPUP(PopupCharacterEnchantItem);
 
 namespace {
 
-constexpr int kTextChooseHero = 53650;
 constexpr int kTextAskEnchant = 53707;
 
 }  // namespace
@@ -48,7 +48,7 @@ void PopupCharacterEnchantItem::UpdateCharacterInfo() {
 void PopupCharacterEnchantItem::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "Enchant") return;
-    if (!_selectCharacter) return ToastTop(kTextChooseHero);
+    if (!_selectCharacter) return ToastTop(Texts::kChooseHero);
     const std::int64_t idx = _selectCharacter->_idx;
     MsgBox::Ask(kTextAskEnchant, WhileAlive([this, idx] { ClaimTarget(idx); }));
 }

@@ -23,6 +23,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/skins/popup_skin_setup.h"
 #include "features/skins/skin_manager.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "net/content/res_manager.h"
 #include "state/game_data.h"
@@ -42,11 +43,6 @@ REGISTER_POPUP(PopupCharacterInfo);
 namespace {
 
 constexpr int kTextLeaderTitle = 63251;
-constexpr int kTextEnchantLevel = 52695;
-constexpr int kTextAtMaxLevel = 53532;
-constexpr int kTextNoNextGrade = 53533;
-constexpr int kTextCannotEnchant = 53567;
-constexpr int kTextAskUnlock = 52796;
 constexpr int kTranscendGrade = 9;
 constexpr int kGreenPromotionGrade = 8;
 constexpr int kFigureRenderQ = 6;
@@ -212,7 +208,7 @@ void PopupCharacterInfo::UpdateCharacterInfo(std::int64_t deleteIdx) {
     FillText("Info/TopLabel/Name", hero->_level, Tables().String(design->_name));
     SetText("Info/TopLabel/Grade", Tables().String(grade->_name));
     SetText("Info/TopLabel/Job", Tables().String(job->_name));
-    SetText("Info/TopLabel/Enchant2Label", Format(Tables().String(kTextEnchantLevel), hero->_enchantLevel));
+    SetText("Info/TopLabel/Enchant2Label", Format(Tables().String(Texts::kPlus), hero->_enchantLevel));
     ShowStats(*hero);
     ShowLocation(*hero);
     for (const char* button : {"Upgrade", "Promotion", "Sell"}) SetButtonEnabled(button, true);
@@ -351,15 +347,15 @@ void PopupCharacterInfo::Message(Button& button) {
     if (name == "On" && hero) return GetNode().Get<BattleStatToolTip>().Open(hero);
     if (!hero) return Log::Normal(name);
     if (name == "Upgrade") {
-        if (!hero->isNextLevel()) return (void)MsgBox::Tell(kTextAtMaxLevel);
+        if (!hero->isNextLevel()) return (void)MsgBox::Tell(Texts::kAtTopLevel);
         return Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
     }
     if (name == "Promotion") {
-        if (!hero->isNextGrade()) return (void)MsgBox::Tell(kTextNoNextGrade);
+        if (!hero->isNextGrade()) return (void)MsgBox::Tell(Texts::kAtTopGrade);
         return Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
     }
     if (name == "Enchant" || name == "Transcend") {
-        if (!hero->isNextEnchant()) return ToastTop(kTextCannotEnchant);
+        if (!hero->isNextEnchant()) return ToastTop(Texts::kCannotEnchant);
         const PopupType type = name == "Enchant" ? PopupType::Enchant : PopupType::Transcend;
         return Popups().Show<PopupEnchant>(type).InitPopup(hero);
     }
@@ -373,7 +369,7 @@ void PopupCharacterInfo::Message(Button& button) {
 void PopupCharacterInfo::ToggleLock() {
     const auto hero = Shown();
     if (hero->_isLock) {
-        MsgBox::Ask(kTextAskUnlock, WhileAlive([this] {
+        MsgBox::Ask(Texts::kAskUnlock, WhileAlive([this] {
                         if (const auto shown = Shown()) {
                             SendRequest<WWWLockCharacter>([&](auto& input) {
                                 input._type = LockParamInput::eType::eUnLock;

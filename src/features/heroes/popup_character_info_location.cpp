@@ -31,6 +31,7 @@
 #include "features/world/camp/popup_camp_info.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_search.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "platform/graphics/markup.h"
 #include "state/agit.h"
@@ -55,13 +56,7 @@ namespace {
 
 constexpr int kTextDeployed = 52710;
 constexpr int kTextExploring = 52742;
-constexpr int kTextInvited = 64675;
-constexpr int kTextBuildsGuildHall = 106964;
-constexpr int kTextSuppressor = 106521;
-constexpr int kTextRecalled = 52741;
-constexpr int kTextDungeonEvent = 53545;
 constexpr int kTextInvitationStays = 68610;
-constexpr int kTextEssenceLost = 102307;
 constexpr int kTextAskSuppressor = 53712;
 
 /// The heroes of the town's ten slots in their order, without the empty ones and without `leaving`.
@@ -84,7 +79,7 @@ void SendAndToastOnSuccess(Fill fill, Button* button, std::string placeName) {
     fill(www._inputParam);
     www._callBack = [placeName = std::move(placeName)](WWWData& answer) {
         if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
-            ToastCenter(Format(Tables().String(kTextRecalled), placeName));
+            ToastCenter(Format(Tables().String(Texts::kWithdrawn), placeName));
     };
     www.Req();
 }
@@ -151,15 +146,15 @@ void PopupCharacterInfo::ShowLocation(const Character& hero) {
     }
     if (const auto invite = inventory.getCharacterEventEssenceInvite(idx); invite && invite->_idx != 0) {
         const auto row = Tables().getEventEssenceInvite(invite->_essenceId);
-        return SetLocation(kTextInvited, row ? LinkMarkup(16, invite->_idx, name(row->_name)) : "");
+        return SetLocation(Texts::kGuestAtSanctum, row ? LinkMarkup(16, invite->_idx, name(row->_name)) : "");
     }
     if (const auto post = inventory.getCharacterGuardpost(idx); post && post->_idx != 0) {
         const auto row = post->GetDesignGuardPost();
         return SetLocation(kTextDeployed, EscapeMarkup(row ? name(row->_name) : ""));
     }
     if (const auto suppressor = inventory.GetCharacterSuppressor(idx))
-        return SetLocation(kTextDeployed, LinkMarkup(14, suppressor->_worldId, name(kTextSuppressor)));
-    if (GameData::Instance()._agit->isCharacterSupporter(idx)) return SetLocation(kTextBuildsGuildHall, "");
+        return SetLocation(kTextDeployed, LinkMarkup(14, suppressor->_worldId, name(Texts::kSuppressor)));
+    if (GameData::Instance()._agit->isCharacterSupporter(idx)) return SetLocation(Texts::kBuildsGuildHall, "");
     if (const auto artifact = GameData::Instance().GetCharacterArtifact(idx)) {
         const auto row = Tables().GetArtifactType(artifact->_artifactType);
         return SetLocation(kTextDeployed, EscapeMarkup(row ? name(row->_name) : ""));
@@ -184,7 +179,7 @@ void PopupCharacterInfo::Recall(Button& button) {
     }
     if (const auto dungeon = inventory.getCharacterDungeon(idx); dungeon && dungeon->_idx != 0) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
-        if (event && event->isEventTime(true)) return ToastCenter(kTextDungeonEvent);
+        if (event && event->isEventTime(true)) return ToastCenter(Texts::kDungeonUnderAttack);
         const auto row = Tables().GetDungeon(dungeon->_dungeonId);
         return SendAndToastOnSuccess<WWWDeployDungeon>(
             [&](auto& input) {
@@ -246,7 +241,7 @@ void PopupCharacterInfo::RecallFromEssence(const Character& hero, Button& button
     const auto essence = inventory.getCharacterEssence(hero._idx);
     const auto area = inventory.GetWorldByEssenceIdx(essence->_idx);
     if (!area) {
-        MsgBox::Tell(kTextEssenceLost);
+        MsgBox::Tell(Texts::kEssenceChanged);
         getCharacterList().initList(false, false);
         return UpdateCharacterInfo(0);
     }

@@ -7,6 +7,7 @@
 #include "design/table_manager.h"
 #include "features/heroes/growth_endpoints.h"
 #include "features/heroes/popup_character_info.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -22,11 +23,9 @@ REGISTER_POPUP_WITH(PopupCharacterPromotion, [](PopupCharacterPromotion& popup, 
 
 namespace {
 
-constexpr int kTextPromotionCannotPay = 53503;
 constexpr int kTextLowestTarget = 53700;
 constexpr int kTextHighestTarget = 53701;
 constexpr int kTextStepShort = 53704;
-constexpr int kTextStatGain = 52695;
 
 }  // namespace
 
@@ -94,7 +93,7 @@ void PopupCharacterPromotion::UpdateCharacterInfo() {
     const auto write = [&](int nameId, std::int64_t gain, int detailId, std::int64_t d1, std::int64_t d2,
                            std::int64_t d3) {
         info.SetText("StatLabel", Tables().String(nameId));
-        info.SetText("StatLabel/Stat", Format(Tables().String(kTextStatGain), gain));
+        info.SetText("StatLabel/Stat", Format(Tables().String(Texts::kPlus), gain));
         info.SetText("StatDetail/Label", Format(Tables().String(detailId), d1, d2, d3));
     };
     switch (b.getDesignCharacterJob()->_type) {
@@ -160,7 +159,7 @@ void PopupCharacterPromotion::Promote(Button& button) {
     Find<CheckConsumeCharacterPromotion>("Condition/ConsumeCondition").init(_after->getGradePromotion(), this, steps);
     CheckConsumeCharacterPromotion& total = GetNode().GetOrAdd<CheckConsumeCharacterPromotion>();
     total.initOnlyScript(steps);
-    if (!total.CanPay()) return ToastCenter(kTextPromotionCannotPay);
+    if (!total.CanPay()) return ToastCenter(Texts::kCannotPay);
     SendRequest<WWWPromotionCharacter>(
         [&](auto& input) {
             input._idx = _before->_idx;

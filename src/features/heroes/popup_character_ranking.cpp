@@ -6,6 +6,7 @@
 #include "design/core/heroes/design_character_job_grade.h"
 #include "design/table_manager.h"
 #include "features/heroes/roster_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "platform/runtime/clock.h"
@@ -20,8 +21,6 @@ REGISTER_POPUP(PopupCharacterRanking);
 
 namespace {
 
-constexpr int kTextRankingDate = 68419;
-constexpr int kTextRankPlace = 58208;
 constexpr float kDateInterval = 0.5f;
 constexpr float kFocusDelay = 0.3f;
 constexpr int kReuseMinutes = 4;
@@ -66,7 +65,7 @@ void PopupCharacterRanking::InitPopup() {
 void PopupCharacterRanking::UpdateDate() {
     const DateTime here = Clock::Instance().UtcNow().AddHours(Global::GetUtc());
     SetText("Title/DdayDesc",
-            Format(Tables().String(kTextRankingDate), here.ToString("yyyy-MM-dd HH:mm"), Global::GetUtcText()));
+            Format(Tables().String(Texts::kNowUtc), here.ToString("yyyy-MM-dd HH:mm"), Global::GetUtcText()));
 }
 
 void PopupCharacterRanking::MakeTabList() {
@@ -195,7 +194,7 @@ void PopupCharacterRanking::UpdateList(const Shared<CharacterRankData>& ranking)
         const auto design = Tables().GetDesignCharacter(entry._charId);
         const auto job = design ? Tables().GetDesignCharacterJob(design->_job) : nullptr;
         const auto grade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, 1) : nullptr;
-        info.SetText("Ranking", Format(Tables().String(kTextRankPlace), rank));
+        info.SetText("Ranking", Format(Tables().String(Texts::kRankPlace), rank));
         if (rank <= kMedals) {
             info.Show("Ranking/RankingBg", true);
             info.SetSprite("Ranking/RankingBg", Format("medal_{0}", rank));

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/heroes/roster_endpoints.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "state/agit.h"
@@ -26,7 +27,6 @@ constexpr int kTextSaleCount = 103053;
 constexpr int kTextSellAsk = 103055;
 constexpr int kTextNothingPicked = 106667;
 constexpr int kTextHeroAtWork = 53524;
-constexpr int kTextWearsEquipment = 53540;
 constexpr int kRedGem = 201, kGreenGem = 202, kWhiteGem = 203;
 constexpr int kCardsInARow = 3;
 
@@ -160,7 +160,7 @@ void PopupCharacterSell::SellNow() {
     const List<Shared<Character>> heroes = Counted();
     if (heroes.Any([](const auto& hero) { return IsAtWork(*hero); })) return ToastCenter(kTextHeroAtWork);
     if (heroes.Any([](const auto& hero) { return WearsEquipment(*hero); })) {
-        MsgBox::Ask(kTextWearsEquipment, WhileAlive([this] { OnReallySell(); }));
+        MsgBox::Ask(Texts::kWearsEquipment, WhileAlive([this] { OnReallySell(); }));
         return;
     }
     Confirm();

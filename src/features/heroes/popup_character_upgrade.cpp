@@ -8,6 +8,7 @@
 #include "features/heroes/hero_stat_rows.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int kTextMaxLevel = 50529;
 constexpr int kTextLevels = 50547;
-constexpr int kTextUpgradeCannotPay = 53503;
-constexpr int kTextUpgradeAtMax = 53532;
 constexpr int kMultiUpgradeLevels = 10;
 
 }  // namespace
@@ -115,11 +114,11 @@ void PopupCharacterUpgrade::Message(Button& button) {
 }
 
 void PopupCharacterUpgrade::Upgrade(Button& button, bool isMulti) {
-    if (!_character->isNextLevel()) return ToastTop(kTextUpgradeAtMax);
+    if (!_character->isNextLevel()) return ToastTop(Texts::kAtTopLevel);
     const char* costPath = isMulti ? "UpgradeMulti/ConsumeCondition" : "Upgrade/ConsumeCondition";
     const int levels = isMulti ? GetMultiUpgradeMaxValue(*_character) : 1;
     if (_afterCard && _afterCard->getState() && !Find<CheckConsumeCharacterUpgrade>(costPath).CanPay(1))
-        return (void)MsgBox::Tell(kTextUpgradeCannotPay);
+        return (void)MsgBox::Tell(Texts::kCannotPay);
     if (_lockBtn) return;
     _lockBtn = button;
     SendRequest<WWWUpgradeCharacter>(

@@ -10,6 +10,7 @@
 #include "design/table_manager.h"
 #include "features/heroes/growth_endpoints.h"
 #include "features/monsters/monster_endpoints.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "model/monster.h"
@@ -32,14 +33,9 @@ constexpr int kFirstEssence = 200;
 constexpr int kTextNoHeroMaterial = 53568;
 constexpr int kTextNoMonsterMaterial = 53579;
 constexpr int kTextShort = 53569;
-constexpr int kTextGoldShort = 53551;
 constexpr int kTextNeedsGrade = 103008;
 constexpr int kTextTranscend = 103057;
-constexpr int kTextGold = 54411;
-constexpr int kTextEssence = 103207;
 constexpr int kTextChosen = 103107;
-constexpr int kTextLevel = 103007;
-constexpr int kTextTotal = 52695;
 
 std::int64_t Held(int itemId) {
     if (itemId == kGoldId) return GameData::Instance()._gold();
@@ -238,7 +234,7 @@ void PopupEnchant::setRequireList() {
         const View view = form.GetNode().Find(Format("Result/BottomInfo/{0}", slot));
         if (const auto design = Tables().GetDesignItem(itemId)) SetIcon(*design, view.GetNode().Find<Sprite>("Icon"));
         view.Show("Label").Get<Label>().SetText(
-            Format(Tables().String(itemId == kGoldId ? kTextGold : kTextEssence), amount));
+            Format(Tables().String(itemId == kGoldId ? Texts::kPrice : Texts::kEssenceAmount), amount));
     };
     if (_type == eType::monster && !_materialObjectList.empty()) {
         const MonsterTotals totals = MonsterCosts(_materialObjectList.Count());
@@ -282,7 +278,8 @@ void PopupEnchant::setEnchantResult() {
         levels = _materialObjectList.Count();
         after = _baseObj.As<Monster>()->getNextEnchantMonster(levels);
     }
-    SetText("Info/TopInfo/EnchantGrade", Format(Tables().String(kTextLevel), _baseObj->_enchantLevel + levels));
+    SetText("Info/TopInfo/EnchantGrade",
+            Format(Tables().String(Texts::kEnchantLevel), _baseObj->_enchantLevel + levels));
     const auto* before = dynamic_cast<const AliveObject*>(_baseObj.Get());
     const auto* next = dynamic_cast<const AliveObject*>(after.Get());
     if (!before || !next) return;
@@ -315,7 +312,7 @@ void PopupEnchant::setEnchantResult() {
         }
     }
     middle.SetText("StatLabel/StatLabel", Tables().String(caption));
-    middle.SetText("StatLabel/Stat", Format(Tables().String(kTextTotal), gains[0] + gains[1] + gains[2]));
+    middle.SetText("StatLabel/Stat", Format(Tables().String(Texts::kPlus), gains[0] + gains[1] + gains[2]));
     middle.SetText("StatDetail/Label", Format(Tables().String(detail), gains[0], gains[1], gains[2]));
 }
 
@@ -384,7 +381,7 @@ void PopupEnchant::Enchant(Button& button) {
         }
     } else {
         const MonsterTotals totals = MonsterCosts(_materialObjectList.Count());
-        if (totals.gold > 0 && GameData::Instance()._gold() < totals.gold) return ToastTop(kTextGoldShort);
+        if (totals.gold > 0 && GameData::Instance()._gold() < totals.gold) return ToastTop(Texts::kGoldShort);
         if (totals.essence >= 1 && Held(totals.essenceKind) < totals.essence) return ToastTop(kTextShort);
     }
     CheckDeleteObject::Check(_materialObjectList, _baseObj, WhileAlive([this](bool yes) { OnSellConfirm(yes); }));

@@ -9,6 +9,7 @@
 #include "features/heroes/popup_character_info.h"
 #include "features/monsters/monster_endpoints.h"
 #include "features/monsters/popup_monster.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "platform/animation/clip.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-constexpr int kTextSkillTop = 53571;
-constexpr int kTextSkillShort = 53503;
-constexpr int kTextNoSkillTicket = 53787;
 constexpr int kTextUseTicket = 103412;
-constexpr int kTextSkillLevel = 103408;
-constexpr int kTextSkillAmount = 54411;
 constexpr int kTextRerollDesc = 103423;
 constexpr int kTextFinalGrantDesc = 103425;
 constexpr int kTextReroll = 103419;
@@ -195,7 +191,7 @@ void PopupEnchantSkill::updateSkillDescription() {
     const View bottom = Find("SkillEnchantInfo/BottomInfo");
     bottom.SetText("SkillName", Tables().String(_currentSkill->_name));
     bottom.SetText("SkillLevel",
-                   Format(Tables().String(kTextSkillLevel), _currentSkill->_level, _currentSkill->_maxLevel));
+                   Format(Tables().String(Texts::kSkillLevel), _currentSkill->_level, _currentSkill->_maxLevel));
     bottom.SetText("Now/SkillLabel", _currentSkill->FunctionDescription());
     bottom.Show("After", _nextSkill != nullptr);
     if (_nextSkill) bottom.SetText("After/SkillLabel", _nextSkill->FunctionDescription());
@@ -204,8 +200,8 @@ void PopupEnchantSkill::updateSkillDescription() {
 
 void PopupEnchantSkill::updateCurrency() {
     const GameData& account = GameData::Instance();
-    SetText("Money/Count", Format(Tables().String(kTextSkillAmount), account._gold()));
-    SetText("Cash/Count", Format(Tables().String(kTextSkillAmount), account._eventCash() + account._cash()));
+    SetText("Money/Count", Format(Tables().String(Texts::kPrice), account._gold()));
+    SetText("Cash/Count", Format(Tables().String(Texts::kPrice), account._eventCash() + account._cash()));
 }
 
 // The re-roll pane
@@ -271,7 +267,7 @@ void PopupEnchantSkill::LockSpecialSkill(int skillId) {
 // Requests
 
 void PopupEnchantSkill::SkillEnchant(Button& button, int ticketId) {
-    if (!_nextSkill) return ToastTop(kTextSkillTop);
+    if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
     const auto fill = [&](auto& input) {
         input._index = _baseObj->_idx;
         input._skillSlot = _currentSlot;
@@ -283,17 +279,17 @@ void PopupEnchantSkill::SkillEnchant(Button& button, int ticketId) {
 }
 
 void PopupEnchantSkill::CheckExistFacilityTicket() {
-    if (!_nextSkill) return ToastTop(kTextSkillTop);
+    if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
     const auto& tickets = Tables().GetSkillTicket(Hero() ? JobType() : kMonsterTickets);
     const int level = _currentSkill->_level;
     if (level < 1 || level > tickets.Count()) return Log::Error("Error CheckExistFacilityTicket");
     _skillTicketId = tickets[level - 1];
     const auto ticket = Tables().GetDesignItem(_skillTicketId);
     if (!ticket || !Tables().IsSkillTicket(ticket)) return;
-    if (!Inventory::Instance().GetItemFromItemId(_skillTicketId)) return void(MsgBox::Tell(kTextNoSkillTicket));
+    if (!Inventory::Instance().GetItemFromItemId(_skillTicketId)) return void(MsgBox::Tell(Texts::kNoTicket));
     // The request carries the box's own "Yes".
     auto onYes = WhileAlive([this](Button& yes) {
-        if (!_nextSkill) return ToastTop(kTextSkillTop);
+        if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
         SkillEnchant(yes, _skillTicketId);
     });
     const auto answer = [onYes](Node& box, Button& button) mutable {
@@ -305,9 +301,9 @@ void PopupEnchantSkill::CheckExistFacilityTicket() {
 
 void PopupEnchantSkill::SpecialLevelUp(Button& button) {
     if (_isSpecialSkillAttach) return;
-    if (!_nextSkill) return ToastTop(kTextSkillTop);
+    if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
     if (!Find<CheckConsumeEnchantSkill>("SpecialLVUpInfo/TopInfo/ConsumeCondition").CanPay())
-        return ToastCenter(kTextSkillShort);
+        return ToastCenter(Texts::kCannotPay);
     SendRequest<WWWEnchantSpecialSkill>(
         [&](auto& input) {
             input._index = _baseObj->_idx;
@@ -333,7 +329,7 @@ void PopupEnchantSkill::GrantOrReroll(Button& button) {
 void PopupEnchantSkill::SendAttachSpeicalSkill(Button& button) {
     if (_isSpecialSkillAttach) return;
     const auto [itemId, count] = Material();
-    if (Inventory::Instance().GetItemCount(itemId) < count) return ToastCenter(kTextSkillShort);
+    if (Inventory::Instance().GetItemCount(itemId) < count) return ToastCenter(Texts::kCannotPay);
     auto& www = WebConnector::Instance().Add<WWWAttachSpeicalSkill>(&button);
     www._inputParam._index = _baseObj->_idx;
     www._inputParam._attackSkillIdPrev = Hero()->_specialSkillId;
@@ -403,9 +399,9 @@ void PopupEnchantSkill::Message(Button& button) {
     const std::string parent = button.GetNode().Parent() ? button.GetNode().Parent()->Name() : "";
     if (name == "Close") return Close();
     if (name == "SkillEnchant") {
-        if (!_nextSkill) return ToastTop(kTextSkillTop);
+        if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
         if (!Find<CheckConsumeEnchantSkill>("NormalInfo/TopInfo/ConsumeCondition").CanPay())
-            return ToastCenter(kTextSkillShort);
+            return ToastCenter(Texts::kCannotPay);
         return SkillEnchant(button, 0);
     }
     if (name == "TicketEnchant") return CheckExistFacilityTicket();

@@ -17,6 +17,7 @@
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/items/popup_item_equip.h"
 #include "features/monsters/monster_details.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "model/monster.h"
@@ -37,15 +38,11 @@
 
 namespace {
 
-constexpr int kTextNoTitle = 106602;
 constexpr int kTitleFigureRenderQ = 6;
 constexpr float kTitleFigureWidth = 180, kTitleFigureHeight = 140;
 constexpr int kTextNoRank = 106603;
 constexpr int kTextRankLimit = 106691;
 constexpr int kTextAtTop = 53691;
-constexpr int kTextCannotPromote = 53690;
-constexpr int kTextHeroLocked = 52794;
-constexpr int kTextMonsterLocked = 52795;
 constexpr std::array kWorldNames{"Default", "Akeatalos", "Grana", "Liveruna", "EledenMora", "Mion"};
 using NeedCard = DesignHonorVestitureData::eNeedCardType;
 
@@ -214,7 +211,7 @@ REGISTER_COMPONENT(CmopHonorVestiture);
 
 std::string PopupHonorVestiture::HonorName(int level) {
     const auto rank = level > 0 ? Tables().GetDesignHonor(level) : nullptr;
-    if (!rank) return Tables().String(kTextNoTitle);
+    if (!rank) return Tables().String(Texts::kUntitled);
     return Format("{0} {1}", Tables().String(rank->_name), Tables().String(rank->_subName));
 }
 
@@ -346,7 +343,7 @@ void PopupHonorVestiturePromotion::UpdateCharacterInfo() {
     SetText("Info/Name", hero->getName());
     SetText("Info/BeforeHonor", PopupHonorVestiture::HonorName(level));
     SetText("Info/AfterHonor",
-            _designNextHonorVestiture ? PopupHonorVestiture::HonorName(level + 1) : Tables().String(kTextNoTitle));
+            _designNextHonorVestiture ? PopupHonorVestiture::HonorName(level + 1) : Tables().String(Texts::kUntitled));
     const int job = TitleJobTypeOf(*hero);
     const int attackType = hero->getDesignData()->_attackType;
     const int now = _designHonorVestiture ? _designHonorVestiture->GetSumPlus(job, attackType) : 0;
@@ -451,7 +448,7 @@ void PopupHonorVestiturePromotion::Promote() {
         return;
     }
     if (!_selectMaterial || !Find<CheckConsumeHonorVestiturePromotion>("Condition/ConsumeCondition").CanPay())
-        return ToastTop(kTextCannotPromote);
+        return ToastTop(Texts::kSpecialCostShort);
     CheckDeleteObject::Check(_selectMaterial, TitleHero(_characterIdx),
                              WhileAlive([this](bool yes) { OnConfirm(yes); }));
 }
@@ -517,7 +514,7 @@ void PopupHonorVestitureStuffCharacter::UpdateCharacterInfo() {
 void PopupHonorVestitureStuffCharacter::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "OK" || !_select) return;
-    if (_select->_isLock) return ToastCenter(kTextHeroLocked);
+    if (_select->_isLock) return ToastCenter(Texts::kHeroLocked);
     if (auto* promotion = Popups().GetPopupScript<PopupHonorVestiturePromotion>()) {
         promotion->_selectMaterial = _select;
         promotion->UpdateSelectCard();
@@ -577,7 +574,7 @@ void PopupHonorVestitureStuffMonster::Message(Button& button) {
     }
     const auto monster = _select.As<Monster>();
     if (button.Name() != "OK" || !monster) return;
-    if (monster->_isLock) return ToastCenter(kTextMonsterLocked);
+    if (monster->_isLock) return ToastCenter(Texts::kMonsterLocked);
     if (auto* promotion = Popups().GetPopupScript<PopupHonorVestiturePromotion>()) {
         promotion->_selectMaterial = monster;
         promotion->UpdateSelectCard();

@@ -4,15 +4,14 @@
 #include "design/core/items/design_item_grade.h"
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "ui/cards/item_card.h"
 #include "ui/controls/label_widgets.h"
 #include "ui/messages/instance_msg.h"
 
 namespace {
 
-constexpr int kTextBound = 52555;
 constexpr int kTextOnlyBought = 52608;
-constexpr int kTextNotAuctioned = 52607;
 constexpr int kNeverTraded = 1;
 constexpr int kNotAuctioned = 2;
 constexpr int kOnlyBought = 3;
@@ -28,9 +27,9 @@ std::string ItemAbilityText(const Shared<Item>& item) {
 std::string AuctionRestriction(const Item& item) {
     const int ban = item.getDesignData()->_banAuction;
     if (ban == 0) return "";
-    if (ban == kNeverTraded || item._isAttribution) return Tables().String(kTextBound);
+    if (ban == kNeverTraded || item._isAttribution) return Tables().String(Texts::kBound);
     if (ban == kOnlyBought) return Tables().String(kTextOnlyBought);
-    return ban == kNotAuctioned ? Tables().String(kTextNotAuctioned) : "";
+    return ban == kNotAuctioned ? Tables().String(Texts::kNotForAuction) : "";
 }
 
 std::string ItemSubTypeName(const Item& item) {

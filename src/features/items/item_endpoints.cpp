@@ -25,6 +25,7 @@
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -39,12 +40,6 @@
 #include "ui/popup/popup_manager.h"
 
 namespace {
-
-constexpr int kTextNameChanged = 54867;
-constexpr int kTextNameTaken = 54866;
-constexpr int kTextNameProhibited = 54863;
-constexpr int kTextNameLength = 54864;
-constexpr int kTextNameImpossible = 54865;
 
 using MissionCondition = WWWMissionProgress::Condition;
 
@@ -108,10 +103,10 @@ void WWWUseItem::OnSuccess() {
 bool WWWUseItem::OnFailure(STATE result) {
     int textId = 0;
     switch (result) {
-    case STATE::STATE_USERNAME_EXIST: textId = kTextNameTaken; break;
-    case STATE::STATE_USERNAME_PROHIBITION: textId = kTextNameProhibited; break;
-    case STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH: textId = kTextNameLength; break;
-    case STATE::STATE_USERNAME_IMPOSSIBLE: textId = kTextNameImpossible; break;
+    case STATE::STATE_USERNAME_EXIST: textId = Texts::kNameTaken; break;
+    case STATE::STATE_USERNAME_PROHIBITION: textId = Texts::kNameProhibited; break;
+    case STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH: textId = Texts::kNameLength; break;
+    case STATE::STATE_USERNAME_IMPOSSIBLE: textId = Texts::kNameImpossible; break;
     default: return false;
     }
     MsgBox::Tell(textId);
@@ -123,7 +118,7 @@ void WWWUseItem::ShowNewName() const {
     GameData::Instance()._userName = _outputParam._userName;
     WorldScene::IfTop(&GlobalTop::InitTop);
     if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetTop()) scene->GetTop()->InitTop();
-    MsgBox::Tell(kTextNameChanged);
+    MsgBox::Tell(Texts::kNameChanged);
 }
 
 void WWWUseItem::WelcomeHeroes() const {

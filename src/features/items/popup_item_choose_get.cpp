@@ -5,6 +5,7 @@
 #include "design/core/items/design_item_type.h"
 #include "design/lookup/ticket_choices.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
@@ -17,7 +18,6 @@ REGISTER_POPUP(PopupItemChooseGet);
 
 namespace {
 
-constexpr int kTextAll = 52853;
 constexpr int kRing = 51;
 constexpr int kNecklace = 52;
 constexpr int kEarring = 53;
@@ -50,7 +50,7 @@ void PopupItemChooseGet::InitPopup(const Shared<Storage>& storage, Button* butto
     _itemToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
     _itemToolTip->_panelDepth += 5;
     Open(storage, button);
-    SetText("Sort/Label", Tables().String(kTextAll));
+    SetText("Sort/Label", Tables().String(Texts::kAll));
     onSortAndFilter();
 }
 
@@ -61,7 +61,7 @@ void PopupItemChooseGet::InitPreview(int ticketId) {
     if (!_designItem) return Close();
     Hide("ItemGet");
     Show("CloseBtn");
-    SetText("Sort/Label", Tables().String(kTextAll));
+    SetText("Sort/Label", Tables().String(Texts::kAll));
     onSortAndFilter();
 }
 
@@ -121,7 +121,7 @@ void PopupItemChooseGet::OnOtherButton(Button& button) {
 void PopupItemChooseGet::ResultEquipFilter(int result) {
     _filterType = result;
     const auto type = result >= 1 ? Tables().GetDesignItemType(1, result) : nullptr;
-    SetText("Sort/Label", type ? Tables().String(type->_subLanguageId) : Tables().String(kTextAll));
+    SetText("Sort/Label", type ? Tables().String(type->_subLanguageId) : Tables().String(Texts::kAll));
     _gradeAscending = false;
     onSortAndFilter();
 }

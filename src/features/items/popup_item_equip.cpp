@@ -8,6 +8,7 @@
 #include "features/items/item_details.h"
 #include "features/items/item_endpoints.h"
 #include "features/items/popup_set_item_tip.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kTextGradeLimit = 64711;
 constexpr int kTextAccessoryTaken = 52854;
-constexpr int kTextBagFull = 53562;
 constexpr int kMainSlots = 5;
 constexpr int kAccessories = 3;
 constexpr int kSetLink = 0;
@@ -215,7 +215,7 @@ void PopupItemEquip::TakeOff(Shared<Item>& worn) {
     if (worn->_designId <= 0) return updateEquipSlot();
     // What would be in the bag counts, not what is in it now: earlier take-offs fill it too.
     if (_listScript->_cloneInventory.Count() >= GameData::Instance().getItemInventoryMax()) {
-        MsgBox::Tell(kTextBagFull);
+        MsgBox::Tell(Texts::kItemsFull);
         return;
     }
     _listScript->addCloneItem(worn, 1);

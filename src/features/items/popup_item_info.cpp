@@ -7,6 +7,7 @@
 #include "features/items/item_endpoints.h"
 #include "features/items/popup_item_sell.h"
 #include "features/items/popup_item_upgrade.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/account/popup_name_input.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kTextNoHeroRoom = 100016;
 constexpr int kTextNoMonsterRoom = 100017;
-constexpr int kTextNoItemRoom = 53562;
 constexpr int kTextUseOnly = 53577;
-constexpr int kTextNoAuction = 54512;
 constexpr int kTextFailuresLost = 53708;
 
 using functionType = DesignItemData::functionType;
@@ -61,7 +60,7 @@ std::pair<std::int64_t, bool> RoomIn(Holding storage, std::int64_t count) {
 int FullText(Holding storage) {
     return storage == Holding::Heroes     ? kTextNoHeroRoom
            : storage == Holding::Monsters ? kTextNoMonsterRoom
-                                          : kTextNoItemRoom;
+                                          : Texts::kItemsFull;
 }
 
 constexpr std::array kButtonGroups{"Sell", "Sell_Upgrade", "Sell_Auction", "Sell_Use"};
@@ -199,7 +198,7 @@ void PopupItemInfo::SellAtAuction(Button& button) {
     if (!item) return;
     const int ban = item->getDesignData()->_banAuction;
     // A ban of 2 keeps an item off the auction's own lists, but it may still be put up.
-    if (ban == 1 || ban == 3 || item->_isAttribution) return void(MsgBox::Tell(kTextNoAuction));
+    if (ban == 1 || ban == 3 || item->_isAttribution) return void(MsgBox::Tell(Texts::kNoAuction));
     const auto putUp = [idx = item->_idx, button = Handle<Button>(button)] {
         Popups().IfOpen(&PopupAuction::SellItem, idx, button.Get(), false);
     };

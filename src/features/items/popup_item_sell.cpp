@@ -5,6 +5,7 @@
 #include "features/items/item_endpoints.h"
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_info.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kTextNotForSale = 52817;
-constexpr int kTextSlotsFull = 53738;
 constexpr int kSaleCurrency = 205;
 
 }  // namespace
@@ -72,9 +71,9 @@ void PopupItemSell::SelectItem(const Shared<BaseObject>& data, bool isDropped) {
     if (!item || !item->getDesignData()) return;
     if (!isDropped && !_listScript->GetSelectedDictionary().Contains(item->_idx)) return;
     _listScript->releaseSeletedCard();
-    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(kTextNotForSale));
+    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(Texts::kUnsellable));
     if (_isMaxCount) {
-        if (!isDropped) ToastTop(kTextSlotsFull);
+        if (!isDropped) ToastTop(Texts::kSlotsFull);
         return;
     }
     if (item->_count < 1) return;

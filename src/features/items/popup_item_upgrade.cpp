@@ -12,6 +12,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_info.h"
 #include "features/mail/popup_mail.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -39,7 +40,6 @@ constexpr int kTextNoMaterial = 53639;
 constexpr int kTextUpgradeCost = 53638;
 constexpr int kTextNoEnchantBase = 53644;
 constexpr int kTextEnchantCost = 53645;
-constexpr int kTextNoTicket = 53787;
 constexpr int kTextUseTicket = 56529;
 constexpr int kTextMaterialHigher = 53653;
 constexpr int kTextMaterialEnchanted = 53654;
@@ -428,7 +428,7 @@ void PopupItemUpgrade::CheckExistEnchantTicket() {
     if (!_itemGradeTicket.Contains(base->getDesignData()->_grade)) return Log::Error("Error CheckExistEnchantTicket");
     _useMagicTicketId = _itemGradeTicket.Get(base->getDesignData()->_grade);
     if (RefuseAccessory(*base)) return;
-    if (!Inventory::Instance().GetItemFromItemId(_useMagicTicketId)) return void(MsgBox::Tell(kTextNoTicket));
+    if (!Inventory::Instance().GetItemFromItemId(_useMagicTicketId)) return void(MsgBox::Tell(Texts::kNoTicket));
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextUseTicket,
                             MsgBox::Answers(WhileAlive([this] { GotoEnchant(_useMagicTicketId); })), _useMagicTicketId);
 }

@@ -29,6 +29,7 @@
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -49,12 +50,6 @@ namespace {
 using Use = DesignItemData::functionType;
 using MissionCondition = WWWMissionProgress::Condition;
 
-constexpr int kTextNameTaken = 54866;
-constexpr int kTextNameProhibited = 54863;
-constexpr int kTextNameLength = 54864;
-constexpr int kTextNameImpossible = 54865;
-constexpr int kTextNameChanged = 54867;
-constexpr int kTextEntriesRefused = 53562;
 constexpr int kDimensionPoints = 5;
 constexpr int kLibraryPoints = 10;
 
@@ -154,7 +149,7 @@ void ChangeName(const RecvStorageParamOutput& answer) {
     GameData::Instance()._userName = answer._userName;
     WorldScene::IfTop(&GlobalTop::InitTop);
     if (OtherWorldScene* scene = OtherWorldScene::Current(); scene && scene->GetTop()) scene->GetTop()->InitTop();
-    MsgBox::Tell(kTextNameChanged);
+    MsgBox::Tell(Texts::kNameChanged);
 }
 
 void WearSkin(const DesignItemData& item) {
@@ -175,10 +170,10 @@ void ResetMailbox() { Popups().IfOpen(&PopupMail::reset); }
 }  // namespace
 
 bool WWWRecvStorage::OnFailure(STATE result) {
-    const OrderedMap<STATE, int> nameFaults{{STATE::STATE_USERNAME_EXIST, kTextNameTaken},
-                                            {STATE::STATE_USERNAME_PROHIBITION, kTextNameProhibited},
-                                            {STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH, kTextNameLength},
-                                            {STATE::STATE_USERNAME_IMPOSSIBLE, kTextNameImpossible}};
+    const OrderedMap<STATE, int> nameFaults{{STATE::STATE_USERNAME_EXIST, Texts::kNameTaken},
+                                            {STATE::STATE_USERNAME_PROHIBITION, Texts::kNameProhibited},
+                                            {STATE::STATE_USERNAME_IMPOSSIBLE_LENGTH, Texts::kNameLength},
+                                            {STATE::STATE_USERNAME_IMPOSSIBLE, Texts::kNameImpossible}};
     if (nameFaults.Contains(result)) {
         MsgBox::Tell(nameFaults.Get(result));
         return true;
@@ -224,7 +219,7 @@ void WWWRecvStorage::OnSuccess() {
             mail->receiveEnd(false);
         }
     }
-    if (someRefused) MsgBox::Tell(kTextEntriesRefused);
+    if (someRefused) MsgBox::Tell(Texts::kItemsFull);
     if (!dedicatedResult) ShowPlainResult(received);
     if (!ApplyCreatedObjects() && singleItem) ApplyUsedItem(*singleItem);
     if (WorldScene::Current()) {

@@ -16,6 +16,7 @@
 #include "features/monsters/popup_monster_choose_get.h"
 #include "features/skins/skin_manager.h"
 #include "features/union/union_popups.h"
+#include "foundation/texts.h"
 #include "platform/services/settings.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -34,8 +35,6 @@ namespace {
 using Use = DesignItemData::functionType;
 
 constexpr int kTextDays = 55508;
-constexpr int kTextHours = 55509;
-constexpr int kTextMinutes = 55510;
 constexpr int kTextNoExpiry = 55556;
 constexpr int kTextReceive = 55511;
 constexpr int kTextWelcome = 55515;
@@ -45,7 +44,6 @@ constexpr int kTextHeroesFull = 53648;
 constexpr int kTextMonstersFull = 9151003;
 constexpr int kTextItemsFull = 53575;
 constexpr int kTextRosterFull = kTextHeroesFull;
-constexpr int kTextBagFull = 53562;
 constexpr int kTextNoPromotable = 53668;
 constexpr int kTextNoPromotableGrade = 53790;
 constexpr int kTextNoEnchantable = 53791;
@@ -304,10 +302,12 @@ std::string PopupMail::PeriodText(const Storage& entry, DateTime now) {
     const auto days = ToInt64(left.TotalDays());
     const int hours = left.Hours();
     const int minutes = left.Minutes();
-    if (days >= 1) return Format(Tables().String(kTextDays), days) + " " + Format(Tables().String(kTextHours), hours);
+    if (days >= 1)
+        return Format(Tables().String(kTextDays), days) + " " + Format(Tables().String(Texts::kHoursShort), hours);
     if (hours >= 1)
-        return Format(Tables().String(kTextHours), hours) + " " + Format(Tables().String(kTextMinutes), minutes);
-    return Format(Tables().String(kTextMinutes), std::max(minutes, 1));
+        return Format(Tables().String(Texts::kHoursShort), hours) + " " +
+               Format(Tables().String(Texts::kMinutesShort), minutes);
+    return Format(Tables().String(Texts::kMinutesShort), std::max(minutes, 1));
 }
 
 List<Shared<Storage>> PopupMail::PlainEntries(const List<Shared<Storage>>& entries) {
@@ -417,7 +417,7 @@ void PopupMail::checkRequest(const List<Shared<Storage>>& list, Button* button) 
             break;
         case Use::randomItemSingleMail:
         case Use::randomItemSingleOpen:
-            if (account.isItemFull(entry->_count)) return ToastCenter(kTextBagFull);
+            if (account.isItemFull(entry->_count)) return ToastCenter(Texts::kItemsFull);
             break;
         case Use::characterSkin:
             if (SkinManager::Instance().IsBuy(design->_useFunctionValue)) return;

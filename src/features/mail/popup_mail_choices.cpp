@@ -10,6 +10,7 @@
 #include "design/core/monsters/design_monster_enchant.h"
 #include "design/table_manager.h"
 #include "features/mail/popup_mail.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/currency.h"
@@ -33,15 +34,11 @@ using JobType = DesignCharacterJobData::eType;
 constexpr int kTextBattle = 52692;
 constexpr int kTextExploring = 52693;
 constexpr int kTextManaging = 52694;
-constexpr int kTextGain = 52695;
 constexpr int kTextBattleGains = 103013;
 constexpr int kTextMagicGains = 103014;
 constexpr int kTextExploringGains = 103015;
 constexpr int kTextManagingGains = 103016;
-constexpr int kTextChooseHero = 53650;
 constexpr int kTextAskPromotion = 53665;
-constexpr int kTextNoTitle = 106602;
-constexpr int kTextEnchantLevel = 103007;
 constexpr int kTextCost = 103110;
 constexpr int kGoldCost = 1;
 constexpr const char* kSortLit = "subbt01-yellow";
@@ -66,7 +63,7 @@ JobType JobOf(const AliveObject& object) {
 
 std::string HonourName(int level) {
     const auto honour = level > 0 ? Tables().GetDesignHonor(level) : nullptr;
-    if (!honour) return Tables().String(kTextNoTitle);
+    if (!honour) return Tables().String(Texts::kUntitled);
     return Format("{0} {1}", Tables().String(honour->_name), Tables().String(honour->_subName));
 }
 
@@ -82,7 +79,7 @@ void ShowStatGain(View info, const AliveObject& before, const AliveObject& after
     const StatTriple was = StatsOf(before, job), is = StatsOf(after, job);
     const StatTriple gain{is.first - was.first, is.second - was.second, is.third - was.third};
     info.SetText("StatLabel", Tables().String(texts.Get(job).first));
-    info.SetText("StatLabel/Stat", Format(Tables().String(kTextGain), gain.first + gain.second + gain.third));
+    info.SetText("StatLabel/Stat", Format(Tables().String(Texts::kPlus), gain.first + gain.second + gain.third));
     info.SetText("StatDetail/Label",
                  Format(Tables().String(texts.Get(job).second), gain.first, gain.second, gain.third));
 }
@@ -165,7 +162,7 @@ void PopupUsePromotionItem::UpdateCharacterInfo() {
 void PopupUsePromotionItem::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "Promotion") return;
-    if (!_selectCharacter) return ToastTop(kTextChooseHero);
+    if (!_selectCharacter) return ToastTop(Texts::kChooseHero);
     const std::int64_t idx = _selectCharacter->_idx;
     MsgBox::Ask(kTextAskPromotion, WhileAlive([this, idx] { ClaimTarget(idx); }));
 }
@@ -202,7 +199,7 @@ void PopupMailBoxHonorUp::UpdateCharacterInfo(std::int64_t characterIdx, int wor
     ShowHeroCard(info.GetNode().Find("PositionCharacterCard"), hero, CardType::Character_Promotion);
     info.SetText("Name", Tables().String(hero->getDesignData()->_name));
     info.SetText("PromotionInfo/Honor/Before", HonourName(level));
-    info.SetText("PromotionInfo/Honor/After", next ? HonourName(level + 1) : Tables().String(kTextNoTitle));
+    info.SetText("PromotionInfo/Honor/After", next ? HonourName(level + 1) : Tables().String(Texts::kUntitled));
 
     const JobType job = JobOf(*hero);
     const bool isPhysical = hero->getAttackType() == 1;
@@ -242,13 +239,13 @@ void PopupMailBoxHonorUp::UpdateCharacterInfo(std::int64_t characterIdx, int wor
     const int gain = next ? next->GetSumPlus(static_cast<int>(job), hero->getAttackType()) -
                                 (current ? current->GetSumPlus(static_cast<int>(job), hero->getAttackType()) : 0)
                           : 0;
-    info.SetText("PromotionInfo/StatLabel/Stat", Format(Tables().String(kTextGain), gain));
+    info.SetText("PromotionInfo/StatLabel/Stat", Format(Tables().String(Texts::kPlus), gain));
 }
 
 void PopupMailBoxHonorUp::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "Promotion" || !_infoCharacter) return;
-    if (_infoCharacter->_idx == 0) return ToastTop(kTextChooseHero);
+    if (_infoCharacter->_idx == 0) return ToastTop(Texts::kChooseHero);
     ClaimTarget(_infoCharacter->_idx);
 }
 
@@ -331,7 +328,7 @@ void PopupMailBoxMonsterUpgrade::Select(std::int64_t monsterIdx) {
 }
 
 void PopupMailBoxMonsterUpgrade::setEnchantResult(const Monster& monster) {
-    SetText("MonsterEnchant/EnchantGrade", Format(Tables().String(kTextEnchantLevel), monster._enchantLevel + 1));
+    SetText("MonsterEnchant/EnchantGrade", Format(Tables().String(Texts::kEnchantLevel), monster._enchantLevel + 1));
     if (_afterObject) ShowStatGain(Find("MonsterEnchant/MiddleInfo"), monster, *_afterObject);
 }
 

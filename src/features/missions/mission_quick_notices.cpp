@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/missions/popup_mission.h"
+#include "foundation/texts.h"
 #include "state/inventory.h"
 #include "state/records/mission.h"
 #include "ui/cards/cards.h"
@@ -42,9 +43,9 @@ void MissionQuickNoticeInfo::Message(Button& button) {
 }
 
 void SupplierQuickNoticeInfo::InitInfo(std::int64_t, int essenceId) {
-    constexpr int kTextProduces = 102659, kTextLevel = 102113;
+    constexpr int kTextProduces = 102659;
     if (const auto production = Tables().getEssenceProduction(essenceId)) {
-        const std::string name = Format("{0} {1}", Format(Tables().String(kTextLevel), production->_level),
+        const std::string name = Format("{0} {1}", Format(Tables().String(Texts::kLevelShort), production->_level),
                                         Tables().String(production->_name));
         SetText("Root/RewardLabel", Format(Tables().String(kTextProduces), name));
     }

@@ -7,6 +7,7 @@
 #include "features/missions/comp_mission.h"
 #include "features/missions/mission_endpoints.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/layout.h"
@@ -200,7 +201,7 @@ void PopupMission::RefreshMission(int missionID, bool isGroup) {
 }
 
 bool PopupMission::HasRoomFor(int rewardId, int rewardValue) {
-    constexpr int kTextHeroesFull = 100716, kTextMonstersFull = 100717, kTextItemsFull = 53562;
+    constexpr int kTextHeroesFull = 100716, kTextMonstersFull = 100717;
     using Function = DesignItemData::functionType;
     const auto design = Tables().GetDesignItem(rewardId);
     if (!design) return true;
@@ -216,7 +217,7 @@ bool PopupMission::HasRoomFor(int rewardId, int rewardValue) {
         break;
     case Function::randomItemSingleMail:
     case Function::randomItemSingleOpen:
-        if (account.isItemFull(rewardValue)) return ToastCenter(kTextItemsFull), false;
+        if (account.isItemFull(rewardValue)) return ToastCenter(Texts::kItemsFull), false;
         break;
     default: break;
     }

@@ -13,6 +13,7 @@
 #include "features/modes/library_manager.h"
 #include "features/multi_world/popup_multi_world_battle.h"
 #include "features/tutorial/scenario.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -34,7 +35,6 @@ constexpr int kTextNeeded = 60856;
 constexpr int kTextCost = 60857;
 constexpr int kTextCountryBanned = 60858;
 constexpr int kTextCountryNeeded = 60859;
-constexpr int kTextNotEnough = 53503;
 /// A party holds five, so a monster count from five on limits nothing.
 constexpr int kMostMonstersNamed = 4;
 
@@ -193,7 +193,7 @@ bool PopupDimensionFragmentCost::HoldsAll() const {
 void PopupDimensionFragmentCost::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "Ok") return;
-    if (!HoldsAll()) return ToastTop(kTextNotEnough);
+    if (!HoldsAll()) return ToastTop(Texts::kCannotPay);
     if (auto* party = Popups().GetPopupScript<PopupBattle>()) {
         switch (party->GetBattleType()) {
         case BattleType::Battle_DimensionTower: party->ContinueDimensionStartConditionCost(); break;

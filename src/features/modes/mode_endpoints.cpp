@@ -7,13 +7,12 @@
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/library_manager.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 
 namespace {
-
-constexpr int kTextSeasonEnded = 64324;
 
 /// A mode's scene is built from the state once, so new state means building it again.
 void ReloadIfShown(std::string_view scene) {
@@ -31,7 +30,7 @@ int CurrentTower() {
 bool LeaveEndedSeason(WWWData::STATE result) {
     if (result != WWWData::STATE::STATE_DIMENSION_SEASON_NOT_EXIST) return false;
     GameData::Instance()._lastDimensionFloor = 0;
-    GameData::Instance()._worldMapTopInstanceMsg = kTextSeasonEnded;
+    GameData::Instance()._worldMapTopInstanceMsg = Texts::kTowerSeasonEnded;
     SceneDirector::Instance().ForceChangeScene("World");
     return true;
 }

@@ -6,6 +6,7 @@
 #include "design/core/monsters/design_monster_type.h"
 #include "design/feature/world/design_camp.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr int kDetailSkillSlots = 5;
-constexpr int kTextDetailHp = 25004;
-constexpr int kTextDetailPhysicalAttack = 25005;
-constexpr int kTextDetailMagicAttack = 25006;
-constexpr int kTextDetailDefense = 25007;
 
 template <class Row>
 std::string NameOfRow(const Shared<Row>& row) {
@@ -38,10 +35,10 @@ void ShowMonsterDetails(View info, const Monster& monster, SkillCardToolTip* too
             .Get<Label>()
             .SetText(Format("+ {0:N0}", full - base));
     };
-    stat(1, kTextDetailHp, monster.getHpBase(), monster.getHp(true, true));
-    stat(2, design._attackType == 1 ? kTextDetailPhysicalAttack : kTextDetailMagicAttack, monster.getAttackBase(),
+    stat(1, Texts::kStatHp, monster.getHpBase(), monster.getHp(true, true));
+    stat(2, design._attackType == 1 ? Texts::kStatAttack : Texts::kStatMagic, monster.getAttackBase(),
          monster.getAttack(true, true));
-    stat(3, kTextDetailDefense, monster.getDefenseBase(), monster.getDefense(true, true));
+    stat(3, Texts::kStatDefence, monster.getDefenseBase(), monster.getDefense(true, true));
     info.Show("Feature/Stat1");
     info.Show("Feature/Stat2");
     info.SetText("Feature/Stat1/LeftLabel", NameOfRow(Tables().GetMonsterNature(design._nature)));

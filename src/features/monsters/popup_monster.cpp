@@ -23,6 +23,7 @@
 #include "features/monsters/monster_endpoints.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_info.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "state/inventory.h"
 #include "state/records/dungeon.h"
@@ -43,11 +44,6 @@
 namespace {
 
 constexpr int kTextNothingPicked = 52735;
-constexpr int kTextAskUnlock = 52796;
-constexpr int kTextWithdrawn = 52741;
-constexpr int kTextDungeonEvent = 53545;
-constexpr int kTextEssenceLost = 102307;
-constexpr int kTextLastEnchant = 53567;
 constexpr int kSalePriceItem = 204;
 constexpr int kDungeonLink = 2;
 constexpr int kEssenceLink = 8;
@@ -69,7 +65,7 @@ void SendAndTellWithdrawn(Fill fill, Button* button, std::string placeName) {
     fill(www._inputParam);
     www._callBack = [placeName = std::move(placeName)](WWWData& answer) {
         if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
-            ToastCenter(Format(Tables().String(kTextWithdrawn), placeName));
+            ToastCenter(Format(Tables().String(Texts::kWithdrawn), placeName));
     };
     www.Req();
 }
@@ -144,7 +140,7 @@ void PopupMonster::Message(Button& button) {
     if (!monster) return;
     if (name == "SkillEnchant") return Popups().Show<PopupEnchantSkill>().InitPopup(monster, 1);
     if (name == "Enchant") {
-        if (!monster->isNextEnchant()) return ToastTop(kTextLastEnchant);
+        if (!monster->isNextEnchant()) return ToastTop(Texts::kCannotEnchant);
         return Popups().Show<PopupEnchant>().InitPopup(monster);
     }
     if (name == "Clear") return Withdraw(button);
@@ -298,7 +294,7 @@ void PopupMonster::ToggleLock() {
         });
     };
     if (!monster->_isLock) return send(monster->_idx, LockParamInput::eType::eLock);
-    MsgBox::Ask(kTextAskUnlock, WhileAlive([this, send] {
+    MsgBox::Ask(Texts::kAskUnlock, WhileAlive([this, send] {
                     if (const auto shown = Shown()) send(shown->_idx, LockParamInput::eType::eUnLock);
                 }));
 }
@@ -308,7 +304,7 @@ void PopupMonster::Withdraw(Button& button) {
     const Inventory& inventory = Inventory::Instance();
     if (const auto dungeon = inventory.getMonsterDungeon(monster->_idx)) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
-        if (event && event->isEventTime(false)) return ToastCenter(kTextDungeonEvent);
+        if (event && event->isEventTime(false)) return ToastCenter(Texts::kDungeonUnderAttack);
         // Told when the server has agreed, not when asked: a refused withdrawal would otherwise read as done.
         return SendAndTellWithdrawn<WWWDeployDungeon>(
             [&](auto& input) {
@@ -346,7 +342,7 @@ void PopupMonster::WithdrawFromEssence(const Monster& monster, Button& button) {
     const auto essence = Inventory::Instance().getMonsterEssence(monster._idx);
     const auto area = Inventory::Instance().GetWorldByEssenceIdx(essence->_idx);
     if (!area) {
-        MsgBox::Tell(kTextEssenceLost);
+        MsgBox::Tell(Texts::kEssenceChanged);
         _listScript->initList(false, false);
         return UpdateSelectMonster();
     }

@@ -9,6 +9,7 @@
 #include "features/shop/advert_rewards.h"
 #include "features/world/report/get_skill_book.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int kTextStorageFull = 52069;
-constexpr int kTextNothingToSell = 51554;
-constexpr int kTextGotAway = 51262;
 constexpr int kCatchSalePriceItem = 204;
 constexpr int kAchievementCatching = 4;
 
@@ -84,7 +83,7 @@ void PopupMonsterGet::Leave() {
 }
 
 void PopupMonsterGet::OnBuySell() {
-    if (_monsterIds.empty()) return ToastTop(kTextNothingToSell);
+    if (_monsterIds.empty()) return ToastTop(Texts::kNothingToSell);
     List<Shared<Monster>> monsters;
     for (const auto& each : _monsterDatas) monsters.Add(each.As<Monster>());
     Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::monsterSell, PopupMonster::SalePrice(monsters),
@@ -110,7 +109,7 @@ void PopupMonsterGetAds::InitPopup() {
     Show("GetRoot");
     ShowMonsterCards(Find("GetRoot/Monster"), {account._missMonsterId}, Find("Slot"));
     account._missMonsterId = 0;
-    ToastBottom(kTextGotAway, 2);
+    ToastBottom(Texts::kLeftSomethingBehind, 2);
     account._missMonster = false;
     if (const auto book = std::exchange(account._presentBook, {})) {
         using enum GetSkillBook::eType;
@@ -140,10 +139,10 @@ void PopupMonsterGetAds::OnAds(int isShow) {
     switch (static_cast<AdsIntegration::Outcome>(isShow)) {
     case AdsIntegration::Outcome::Earned: return Claim();
     // With no advert to show, the monster is granted all the same once the player has read why.
-    case AdsIntegration::Outcome::NoAdvert: MsgBox::Tell(kTextNoAdvert, WhileAlive([this] { Claim(); })); return;
+    case AdsIntegration::Outcome::NoAdvert: MsgBox::Tell(Texts::kNoAdvert, WhileAlive([this] { Claim(); })); return;
     case AdsIntegration::Outcome::NotEarned:
         isAds = false;
-        MsgBox::Tell(kTextAdvertCutShort);
+        MsgBox::Tell(Texts::kAdvertCutShort);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "features/world/report/report_cards.h"
 #include "features/world/report/report_filters.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kTextOnExpedition = 60484;
 constexpr std::string_view kLineLayout = "Prefab/Object/Prefab_MonsterReportLine";
 
 List<Shared<World>> Reportable() { return WithWaitingMonster(Inventory::Instance().GetWorldList()); }
@@ -61,7 +61,7 @@ void PopupMonsterReport::Message(Button& button) {
 }
 
 void PopupMonsterReport::SelectMonsterCard(int worldId) {
-    if (GameData::Instance().IsExpedition()) return ToastTop(kTextOnExpedition);
+    if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kNotWhileVisiting);
     const auto area = Inventory::Instance().GetWorld(worldId);
     if (area && area->_findMonsterId != 0) Popups().Show<PopupFindMonster>().InitPopup(area);
 }

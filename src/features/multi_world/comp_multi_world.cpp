@@ -9,6 +9,7 @@
 #include "features/multi_world/multi_world_popups.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -23,7 +24,6 @@ REGISTER_COMPONENT(CompMultiWorldGroup);
 
 namespace {
 
-constexpr int kTextNeedsHonor = 51055;
 constexpr int kTextOutsideWindow = 68583;
 constexpr int kTextGroupClosed = 68598;
 constexpr MultiWorldLooks::RemainTextIds kNodeEndTexts{52261, 52262, 52263, 59106};
@@ -54,7 +54,7 @@ void CompMultiWorld::UpdateState() {
     const int required = Tables().GameConfigInt("MENUOPEN_MULTIWORLD");
     const bool isLocked = PlayerHonorIndex() < required;
     Show("Lock", isLocked);
-    if (isLocked) SetText("Lock/Label", HonorGate::LockTextOfParts("MENUOPEN_MULTIWORLD", kTextNeedsHonor));
+    if (isLocked) SetText("Lock/Label", HonorGate::LockTextOfParts("MENUOPEN_MULTIWORLD", Texts::kOpensAtHonour));
     Show("Open", !isLocked);
     Show("OpenReady", !isLocked && !Tutorial::IsTutorialComplete(TutorialGroup::GoMultiWorld_Open));
     Show("EventMark", TryRewardBuff({._isCondition = false}) > 0);

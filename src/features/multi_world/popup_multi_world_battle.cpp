@@ -12,6 +12,7 @@
 #include "features/multi_world/multi_world_manager.h"
 #include "features/multi_world/multi_world_popups.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -37,9 +38,6 @@ namespace {
 
 using Setting = Option::OptionType;
 
-constexpr int kTextPartyIsFull = 53526;
-constexpr int kTextNobodyChosen = 53515;
-constexpr int kTextConditionBroken = 53776;
 constexpr int kTextShortParty = 68578;
 constexpr int kMostPartySlots = 8;
 constexpr int kFewPartySlots = 5;
@@ -226,7 +224,7 @@ bool PopupMultiWorldBattle::CheckBattleDimensionCondition() const {
 
 void PopupMultiWorldBattle::SelectCard(const Shared<BaseObject>& unit, bool isSelected) {
     if (isSelected && _selectList.Count() >= _designMultiWorldStage->_characterCount) {
-        ToastCenter(kTextPartyIsFull);
+        ToastCenter(Texts::kPartyFull);
         if (_characterList) _characterList->UnSelect(unit->_idx);
     } else if (isSelected) {
         _selectList.Add(unit);
@@ -276,12 +274,12 @@ void PopupMultiWorldBattle::Message(Button& button) {
 }
 
 void PopupMultiWorldBattle::StartBattle() {
-    if (_selectList.empty()) return ToastCenter(kTextNobodyChosen);
+    if (_selectList.empty()) return ToastCenter(Texts::kChooseAFighter);
     const MultiWorldManager& manager = MultiWorldManager::Instance();
     // A fallen hero never reaches the server: the heal is offered instead.
     if (_selectList.Any([&](const auto& unit) { return manager.GetCharacterHPRatio(_groupId, unit->_idx) <= 0; }))
         return Popups().Show<PopupMultiWorldHeal>().InitPopup(_groupId);
-    if (CheckBattleDimensionCondition()) return ToastTop(kTextConditionBroken);
+    if (CheckBattleDimensionCondition()) return ToastTop(Texts::kConditionBroken);
     const StartConditions& conditions = _designMultiWorldStage->_startCondition;
     if (conditions.Contains(StartConditionType::CostItem))
         return Popups().Show<PopupDimensionFragmentCost>().InitPopup(ConditionCosts(conditions));

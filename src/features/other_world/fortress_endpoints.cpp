@@ -14,6 +14,7 @@
 #include "features/other_world/popup_fortress_get_monster.h"
 #include "features/other_world/popup_other_fort_all_skip_reward.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/mission_progress.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kTextFortressAbandoned = 106208;
 constexpr int kTextFortressesAbandoned = 106268;
-constexpr int kTextEventChanged = 60089;
 
 void StoreTile(const TilePramOutPutData& tile) {
     if (tile._idx > 0) Inventory::Instance().SetOtherWorldTile(tile);
@@ -109,7 +109,7 @@ void WWWSetFortressSiegeState::OnSuccess() {
 bool WWWSetFortressSiegeState::OnFailure(STATE result) {
     if (result != WWWState::STATE_EVENT_NOT_SYNC) return false;
     Popups().Close(PopupType::Fortress);
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     SendRequest<WWWGetEventBuff>();
     return true;
 }

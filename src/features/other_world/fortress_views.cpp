@@ -5,6 +5,7 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/table_manager.h"
 #include "features/monsters/monster_endpoints.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -43,21 +44,18 @@ void ShowRewardLines(Node& popup, const List<Shared<FortressReward>>& rewards) {
 }
 
 void ShowClearHonor(Node& exp, int curHonorPoint, int getHonorPoint, int eventBonusHonorPoint) {
-    constexpr int kTextHonorGained = 53203;
-    constexpr int kTextHonorBonus = 100509;
     const View block(exp);
     block.Hide("BonusExpTxt");
     if (Tables().IsMaxHonor(curHonorPoint)) {
         for (const char* part : {"ExpScore", "ExpTxt", "ExpGuage/Label", "ExpGuage/Guage"}) block.Hide(part);
         return;
     }
-    constexpr int kTextHonorCaption = 53201;
-    block.SetText("ExpTxt", Tables().String(kTextHonorCaption));
+    block.SetText("ExpTxt", Tables().String(Texts::kHonourGained));
     const bool hasBonus = getHonorPoint >= 1 && eventBonusHonorPoint >= 1;
-    block.SetText("ExpScore", Format(Tables().String(kTextHonorGained),
+    block.SetText("ExpScore", Format(Tables().String(Texts::kGain),
                                      hasBonus ? getHonorPoint - eventBonusHonorPoint : getHonorPoint));
     if (hasBonus) {
-        block.SetText("BonusExpTxt", Format(Tables().String(kTextHonorBonus), eventBonusHonorPoint));
+        block.SetText("BonusExpTxt", Format(Tables().String(Texts::kEventBonus), eventBonusHonorPoint));
         block.Show("BonusExpTxt");
     }
     const GameData& account = GameData::Instance();
@@ -89,9 +87,8 @@ void CaughtMonsters::Show(Grid& grid) {
 }
 
 void CaughtMonsters::OfferSale() const {
-    constexpr int kTextNothingToSell = 51554;
     constexpr int kMonsterSaleCurrency = 204;
-    if (_monsterIds.empty()) return ToastTop(kTextNothingToSell);
+    if (_monsterIds.empty()) return ToastTop(Texts::kNothingToSell);
     std::int64_t price = 0;
     for (const int id : _monsterIds) {
         if (const auto row = TableManager::Get<DesignMonster>().GetMonster(id))

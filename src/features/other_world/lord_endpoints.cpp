@@ -10,6 +10,7 @@
 #include "features/other_world/popup_other_world_battle.h"
 #include "features/other_world/popup_other_world_registration.h"
 #include "features/other_world/popup_other_world_town.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
@@ -83,10 +84,9 @@ void WWWInitWaitBattleTime::OnSuccess() {
 }
 
 bool WWWInitWaitBattleTime::OnFailure(STATE result) {
-    constexpr int kTextEventChanged = 60089;
     if (result != WWWState::STATE_EVENT_NOT_SYNC) return false;
     Popups().Close(PopupType::OtherWorldRegistration);
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     SendRequest<WWWGetEventBuff>();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "features/other_world/popup_watch_house.h"
 #include "features/other_world/popup_world_map.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
@@ -164,10 +165,9 @@ void RefreshTown(int cityId) {
 
 /// The server refuses a price that an event buff lowered and it no longer does: the trade centre closes.
 bool RepriceTradeCenter(WWWState result) {
-    constexpr int kTextEventChanged = 60089;
     if (result != WWWState::STATE_EVENT_NOT_SYNC) return false;
     Popups().Close(PopupType::OtherWorldTradeCenter);
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     SendRequest<WWWGetEventBuff>();
     return true;
 }
@@ -273,8 +273,7 @@ void WWWUpgradeGuardpost::OnSuccess() {
 }
 
 void RequestCityReport(const CityInfoData& city, Button* button) {
-    constexpr int kTextStorageFull = 53521;
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kStorageFullForReport);
     SendRequest<WWWReportOtherWorld>(
         [&](auto& input) {
             input._worldIdx = input._cityIdx = city._worldIdx;

@@ -15,6 +15,7 @@
 #include "features/other_world/other_world_scene.h"
 #include "features/other_world/popup_other_world_town.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr std::uint8_t kStateDefended = 2;
 constexpr float kBossPixels = 300;
 constexpr float kMonsterPixels = 158;
-constexpr int kTextFortressGone = 53686;
 
 void SetPicture(Sprite& sprite, std::string_view folder, std::string_view atlas, std::string_view image) {
     sprite.SetSprite(std::string(folder) + std::string(atlas), image);
@@ -252,7 +252,7 @@ void CompOtherWorldTile::DropFortress() {
           PopupType::OtherFortAbandon, PopupType::OtherWorldFortClear, PopupType::OtherWorldFortClearSetting}) {
         Popups().Close(type);
     }
-    ToastTop(kTextFortressGone, 3);
+    ToastTop(Texts::kLandChanged, 3);
 }
 
 void CompOtherWorldTile::UpdateFortTime() {
@@ -323,8 +323,7 @@ void CompOtherWorldTile::Message(Button& button) {
     if (name == "Sanctum") return OtherWorldLinks::OpenSanctum(_otherWorldTile);
     if (name == "RewardTouch") return OtherWorldLinks::CollectSanctum(_otherWorldTile);
     if (name == "NoReward") {
-        constexpr int kTextStorageFull = 55702;
-        if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
+        if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
         OtherWorldLinks::CloseSanctum(_otherWorldTile);
     }
 }

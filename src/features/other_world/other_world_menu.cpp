@@ -13,6 +13,7 @@
 #include "features/world/menu/global_sub_menu.h"
 #include "features/world/menu/honor_info.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "platform/animation/clip.h"
 #include "platform/services/host.h"
 #include "state/agit.h"
@@ -124,8 +125,6 @@ void OtherWorldGlobalTop::RollSideButtons(bool isShown) {
 }
 
 void OtherWorldGlobalTop::Message(Button& button) {
-    constexpr int kTextNoSanctum = 106295;
-    constexpr int kTextNoFortress = 106269;
     const std::string& name = button.Name();
     const int worldId = Inventory::Instance().GetOtherTownParam()->_worldId;
     if (name == "Ticket") return PopupQuickShopList::QuickShop(kQuickShopTicketId);
@@ -134,11 +133,11 @@ void OtherWorldGlobalTop::Message(Button& button) {
     if (name == "Arrow2") return RollSideButtons(true);
     if (name == "Arrow") return RollSideButtons(false);
     if (name == "BtnSanctumAbandon") {
-        if (Inventory::Instance().GetNewEssenceList(worldId).empty()) return ToastTop(kTextNoSanctum);
+        if (Inventory::Instance().GetNewEssenceList(worldId).empty()) return ToastTop(Texts::kNoSanctum);
         return SendRequest<WWWGetNewEssence>([&](auto& input) { input._selectWorld = worldId; }, &button);
     }
     if (name == "BtnFortAbandon") {
-        if (Inventory::Instance().GetFortressList(worldId).empty()) return ToastTop(kTextNoFortress);
+        if (Inventory::Instance().GetFortressList(worldId).empty()) return ToastTop(Texts::kNoFortress);
         return Popups().Show(PopupType::OtherFortAbandon);
     }
     if (name == "BtnFortClear") return Popups().Show(PopupType::OtherWorldFortClearSetting);

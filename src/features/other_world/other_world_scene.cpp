@@ -12,6 +12,7 @@
 #include "features/tutorial/scenario.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "net/web/web_connector.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -21,12 +22,6 @@
 #include "ui/popup/popup_manager.h"
 
 REGISTER_SCENE("OtherWorld", OtherWorldScene);
-
-namespace {
-
-constexpr int kTextSomethingNew = 53686;
-
-}  // namespace
 
 OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<OtherWorldScene>(); }
 
@@ -142,7 +137,7 @@ void OtherWorldScene::PlayEffect(ShowEffect effect) {
         return WorldLinks::ShowHonorChange(std::exchange(account._isFirstHonorUp, false));
     case FortressReward: _isEffectShowing = true; return Popups().Show(PopupType::FortressBattleReward);
     case GetFortressMonster: _isEffectShowing = true; return Popups().Show(PopupType::FortressGetMonster);
-    case NewEvent: ToastTop(kTextSomethingNew, 3); return ScheduleNextEffect(0.2f);
+    case NewEvent: ToastTop(Texts::kLandChanged, 3); return ScheduleNextEffect(0.2f);
     case OpenRegion: _worldManager->OpenRegionEffect(account._worldOpenRegionID); return ScheduleNextEffect(0.2f);
     case OpenFortress:
         OtherWorldLinks::OpenFortress(std::exchange(account._openfortressIdx, 0));

@@ -9,6 +9,7 @@
 #include "features/other_world/popup_other_world_fort_clear.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -28,7 +29,6 @@ constexpr int kTextMinutesLeft = 106212;
 constexpr int kTextMomentsLeft = 106213;
 constexpr int kTextAbandon = 106210;
 constexpr int kTextClearNeeds = 106224;
-constexpr int kTextCashShort = 60010;
 constexpr int kStages = 5;
 
 }  // namespace
@@ -183,7 +183,7 @@ void PopupFortress::OfferSiege() {
 void PopupFortress::BuySiege(Button& ok, std::int64_t price) {
     const GameData& account = GameData::Instance();
     if (account._cash() + account._eventCash() < price) {
-        MsgBox::Ask(kTextCashShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     SendRequest<WWWSetFortressSiegeState>(

@@ -6,20 +6,13 @@
 #include "design/table_manager.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/popup_lord_info.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/costs/check_consume_actions.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
-
-namespace {
-
-constexpr int kTextSkillAtTop = 53571;
-constexpr int kTextSkillCostNotMet = 53503;
-constexpr int kTextSkillLevel = 103408;
-
-}  // namespace
 
 REGISTER_POPUP(PopupLoadSkillEnchant);
 
@@ -83,7 +76,7 @@ void PopupLoadSkillEnchant::UpdateDescription() {
     const View bottom(Find("SkillEnchantInfo/BottomInfo"));
     bottom.SetText("SkillName", Tables().String(_currentSkill->_name));
     bottom.SetText("SkillLevel",
-                   Format(Tables().String(kTextSkillLevel), _currentSkill->_level, _currentSkill->_maxLevel));
+                   Format(Tables().String(Texts::kSkillLevel), _currentSkill->_level, _currentSkill->_maxLevel));
     bottom.SetText("Now/SkillLabel", _currentSkill->FunctionDescription());
     bottom.Show("After", static_cast<bool>(_nextSkill));
     if (_nextSkill) bottom.SetText("After/SkillLabel", _nextSkill->FunctionDescription());
@@ -102,8 +95,8 @@ void PopupLoadSkillEnchant::Message(Button& button) {
         return Close();
     }
     if (button.Name() != "SkillEnchant") return;
-    if (!_nextSkill) return ToastTop(kTextSkillAtTop);
-    if (!_checkConsume->CanPay()) return ToastCenter(kTextSkillCostNotMet);
+    if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
+    if (!_checkConsume->CanPay()) return ToastCenter(Texts::kCannotPay);
     const auto lord = LordViews::Lord();
     const auto city = Inventory::Instance().GetCityInfo(_cityId);
     if (!lord || !city) return;

@@ -8,6 +8,7 @@
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/popup_load_skill_enchant.h"
 #include "features/other_world/popup_lord_lvup.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -76,9 +77,9 @@ bool CanOfferLordLevel() {
     const auto lord = LordViews::Lord();
     if (!lord) return false;
     const auto next = Tables().getDesignLordLevel(lord->_lordId, lord->_level + 1);
-    if (!next) return ToastTop(LordViews::kTextAtTopLevel), false;
+    if (!next) return ToastTop(Texts::kAtTopLevel), false;
     if (Inventory::Instance().GetGuardPostCount(GameData::Instance()._otherWorldID) < next->_needGuardPost)
-        return ToastTop(LordViews::kTextNeedsGuardPosts), false;
+        return ToastTop(Texts::kNeedsGuardPosts), false;
     return true;
 }
 
@@ -124,10 +125,10 @@ void PopupLordInfo::UpdateStat() {
         stat.SetText(Format("Stat{0}", n), Format("{0:N0}", value));
         stat.SetText(Format("PlusStat{0}", n), Format("+{0:N0}", bonus));
     };
-    row(1, LordViews::kTextHp, hero.getHpBase(), hero.getHp() - hero.getHpBase());
-    row(2, design->_attackType == 1 ? LordViews::kTextAttack : LordViews::kTextMagicAttack, hero.getAttack(),
+    row(1, Texts::kStatHp, hero.getHpBase(), hero.getHp() - hero.getHpBase());
+    row(2, design->_attackType == 1 ? Texts::kStatAttack : Texts::kStatMagic, hero.getAttack(),
         hero.getAttack() - hero.getAttackBase());
-    row(3, LordViews::kTextDefence, hero.getDefense(), hero.getDefense() - hero.getDefenseBase());
+    row(3, Texts::kStatDefence, hero.getDefense(), hero.getDefense() - hero.getDefenseBase());
 }
 
 void PopupLordInfo::InitSkill() {

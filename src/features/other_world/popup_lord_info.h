@@ -13,12 +13,6 @@ struct DesignCharacterData;
 namespace LordViews {
 
 constexpr int kSkillCount = 10;
-constexpr int kTextHp = 25004;
-constexpr int kTextAttack = 25005;
-constexpr int kTextMagicAttack = 25006;
-constexpr int kTextDefence = 25007;
-constexpr int kTextAtTopLevel = 53532;
-constexpr int kTextNeedsGuardPosts = 104406;
 constexpr int kActiveSlots = 5;
 
 Shared<LordData> Lord();

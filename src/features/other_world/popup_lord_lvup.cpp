@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/other_world/popup_lord_info.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/controls/one_shot_effect.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kTextConditionCaption = 104402;
 constexpr int kTextConditionDesc = 104403;
-constexpr int kTextLordCostNotMet = 53625;
 
 Shared<DesignLordLevelData> NextLevel() {
     const auto lord = LordViews::Lord();
@@ -70,10 +70,9 @@ void PopupLordLVUP::UpdateStat() {
         stat.Show("Label2", static_cast<bool>(next));
         if (next) stat.SetText("Label2", Format("{0:N0}", nextValue));
     };
-    row(1, LordViews::kTextHp, now->getHp(), after->getHp());
-    row(2, design->_attackType == 1 ? LordViews::kTextAttack : LordViews::kTextMagicAttack, now->getAttack(),
-        after->getAttack());
-    row(3, LordViews::kTextDefence, now->getDefense(), after->getDefense());
+    row(1, Texts::kStatHp, now->getHp(), after->getHp());
+    row(2, design->_attackType == 1 ? Texts::kStatAttack : Texts::kStatMagic, now->getAttack(), after->getAttack());
+    row(3, Texts::kStatDefence, now->getDefense(), after->getDefense());
 
     _checkConsume->GetNode().SetActive(static_cast<bool>(next));
     if (next) _checkConsume->init(next, this);
@@ -82,10 +81,10 @@ void PopupLordLVUP::UpdateStat() {
     Show("NoLVUP", !canRise);
     Show("Condition", canRise);
     if (canRise) return;
-    SetText("NoLVUP/StaticLabel1", Tables().String(LordViews::kTextAtTopLevel));
+    SetText("NoLVUP/StaticLabel1", Tables().String(Texts::kAtTopLevel));
     Show("NoLVUP/StaticLabel1", !next);
     Show("NoLVUP/StaticLabel2", static_cast<bool>(next));
-    if (next) SetText("NoLVUP/StaticLabel2", Tables().String(LordViews::kTextNeedsGuardPosts));
+    if (next) SetText("NoLVUP/StaticLabel2", Tables().String(Texts::kNeedsGuardPosts));
 }
 
 void PopupLordLVUP::UpdateLevel() {
@@ -101,8 +100,8 @@ void PopupLordLVUP::Message(Button& button) {
     if (button.Name() != "LVUP") return;
     const auto lord = LordViews::Lord();
     if (!lord) return;
-    if (!_checkConsume->CanPay()) return ToastTop(kTextLordCostNotMet);
-    if (!NextLevel()) return ToastTop(LordViews::kTextAtTopLevel);
+    if (!_checkConsume->CanPay()) return ToastTop(Texts::kCannotPayThat);
+    if (!NextLevel()) return ToastTop(Texts::kAtTopLevel);
     if (!HasGuardPosts()) return;
     SendRequest<WWWUpgradeLordLevel>(
         [&](auto& input) {

@@ -13,6 +13,7 @@
 #include "features/friends/friends_manager.h"
 #include "features/tutorial/scenario.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -28,10 +29,6 @@
 
 namespace {
 
-constexpr int kTextNobodyChosen = 53515;
-constexpr int kTextItemsFull = 62203;
-constexpr int kTextMonstersFull = 53522;
-constexpr int kTextPartyFull = 53526;
 constexpr int kTextFewHeroes = 106299;
 constexpr int kBossRenderQ = 3;
 
@@ -170,7 +167,7 @@ void OtherWorldPartySetUp::UpdateLordCard() {
 
 void OtherWorldPartySetUp::SelectCard(const Shared<BaseObject>& data, bool isSelect) {
     if (isSelect && _selectList.Count() >= kHeroPlaces) {
-        ToastCenter(kTextPartyFull);
+        ToastCenter(Texts::kPartyFull);
         if (_characterList) _characterList->UnSelect(data->_idx);
     } else if (isSelect) {
         _selectList.Add(data);
@@ -222,9 +219,9 @@ void OtherWorldPartySetUp::PressStart() {
         GameData::Instance()._isBattleSkip = _isBattleSkip;
     }
     const int chosen = _selectList.Count();
-    if (chosen == 0) return ToastCenter(kTextNobodyChosen);
+    if (chosen == 0) return ToastCenter(Texts::kChooseAFighter);
     if (_battleType == BattleType::Battle_Other_Fortress_Boss && GameData::Instance().isItemFull(0))
-        return ToastCenter(kTextItemsFull);
+        return ToastCenter(Texts::kItemStorageFullForMode);
     if (chosen >= kHeroPlaces) return DoBattle();
     MsgBox::Ask(Format(Tables().String(kTextFewHeroes), chosen), WhileAlive([this] { DoBattle(); }));
 }
@@ -232,8 +229,8 @@ void OtherWorldPartySetUp::PressStart() {
 void OtherWorldPartySetUp::DoBattle() {
     const GameData& account = GameData::Instance();
     if (_battleType == BattleType::Battle_Other_Fortress) {
-        if (account.isItemFull(0)) return ToastCenter(kTextItemsFull);
-        if (account.isMonsterFull(0)) return ToastCenter(kTextMonstersFull);
+        if (account.isItemFull(0)) return ToastCenter(Texts::kItemStorageFullForMode);
+        if (account.isMonsterFull(0)) return ToastCenter(Texts::kMonstersFull);
     }
     const auto city = Inventory::Instance().GetCityInfo(_otherWorldTile->_cityId);
     const std::int64_t cityIdx = city ? city->_worldIdx : 0;

@@ -5,6 +5,7 @@
 #include "features/other_world/fortress_endpoints.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/messages/instance_msg.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kTextItemStorageFull = 55702;
-constexpr int kTextNoFortress = 106269;
 constexpr int kTextNewAmongThem = 106270;
 constexpr int kTextBuyTickets = 106226;
 constexpr int kTextNothingChosen = 106227;
@@ -164,12 +163,12 @@ void PopupOtherWorldFortClear::Clear(Button& button) {
     const auto row = fortress ? Tables().getFort(fortress->_fortId) : nullptr;
     if (!row || !_getOtherTownParam) return;
     if (_getOtherTownParam->_lordData->_level < row->_clearNeedLv) return void(MsgBox::Tell(kTextLordTooLow));
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextItemStorageFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
     Send(false, &button);
 }
 
 void PopupOtherWorldFortClear::Dissipate() {
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextItemStorageFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
     const auto fortress = LiveFortress();
     const auto row = fortress ? Tables().getFort(fortress->_fortId) : nullptr;
     if (!row || !_getOtherTownParam) return;
@@ -256,7 +255,7 @@ void PopupOtherWorldFortClearSetting::Message(Button& button) {
     }
     if (name == "ClearBtn" || name == "DissipationBtn") {
         StoreOption();
-        if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextItemStorageFull);
+        if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
         if (name == "ClearBtn") return ClearMany(button);
         const int total = DissipationTotal(_fortressList, _currentFortOption._sweepOption);
         if (!UpdateConsume()) return OfferTickets(total);
@@ -340,7 +339,7 @@ void PopupOtherFortAbandon::Message(Button& button) {
 }
 
 void PopupOtherFortAbandon::Abandon() {
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextItemStorageFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
     _reqFortList.clear();
     bool hasNew = false;
     for (const auto& fortress : _fortressList) {
@@ -361,7 +360,7 @@ void PopupOtherFortAbandon::Abandon() {
 }
 
 void PopupOtherFortAbandon::RequestAbandon(Button* button) {
-    if (_reqFortList.empty()) return ToastTop(kTextNoFortress);
+    if (_reqFortList.empty()) return ToastTop(Texts::kNoFortress);
     SendRequest<WWWCancelFortressMulti>(
         [&](auto& input) {
             input._fortressIdxList = _reqFortList;

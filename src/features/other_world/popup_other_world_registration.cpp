@@ -7,6 +7,7 @@
 #include "features/friends/friends_manager.h"
 #include "features/other_world/lord_endpoints.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "state/currency.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -23,13 +24,9 @@
 
 namespace {
 
-constexpr int kTextOnExpedition = 60485;
 constexpr int kTextStillResting = 53683;
 constexpr int kTextRegistrationTopLevel = 53684;
 constexpr int kTextNobodyResting = 104608;
-constexpr int kTextReviveCashShort = 60010;
-constexpr int kTextCostNotMet = 53625;
-constexpr int kTextRegistrationMaxLevel = 66105;
 constexpr int kTextPlaces = 104801;
 constexpr int kTextRestHours = 104802;
 
@@ -153,7 +150,7 @@ void PopupOtherWorldRegistration::SelectCard(const Shared<BaseObject>& data, boo
 
 void PopupOtherWorldRegistration::UnSelectCard(Button& button) {
     const auto& expedition = GameData::Instance()._expeditionInfo;
-    if (expedition && expedition->_isExpedition) return ToastTop(kTextOnExpedition);
+    if (expedition && expedition->_isExpedition) return ToastTop(Texts::kOtherLords);
     if (!_characterList || _characterList->IsCardAnimation()) return;
     const Node* holder = &button.GetNode();
     while (holder && !TryParseInt(holder->Name())) holder = holder->Parent();
@@ -206,7 +203,7 @@ void PopupOtherWorldRegistration::ReviveCallBack(Button& button, PopupBuySell& p
     if (button.Name() != "Ok") return;
     const GameData& account = GameData::Instance();
     if (account._cash() + account._eventCash() < popup.getPrice()) {
-        MsgBox::Ask(kTextReviveCashShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     if (!Inventory::Instance().ExistwWaitBattleTime()) return ToastTop(kTextNobodyResting);
@@ -233,7 +230,7 @@ void PopupOtherWorldRegistrationUpgrade::InitPopup(int cityId) {
     const auto city = Inventory::Instance().GetCityInfo(cityId);
     _registrationIdx = city ? city->_registrationIdx : 0;
     _checkConsumeFacilityUpgrade = Find<CheckConsumeFacilityUpgrade>("Normal/Resource/CheckConsume");
-    SetText("MaxLevel/Label", Tables().String(kTextRegistrationMaxLevel));
+    SetText("MaxLevel/Label", Tables().String(Texts::kCampAtTopLevel));
     UpdateInfo();
 }
 
@@ -269,7 +266,7 @@ void PopupOtherWorldRegistrationUpgrade::Message(Button& button) {
     const auto registration = TownRegistration();
     const auto city = Inventory::Instance().GetCityInfo(_cityId);
     if (!registration || !city) return;
-    if (!_checkConsumeFacilityUpgrade->CanPay()) return ToastTop(kTextCostNotMet);
+    if (!_checkConsumeFacilityUpgrade->CanPay()) return ToastTop(Texts::kCannotPayThat);
     SendRequest<WWWUpgradeRegistration>(
         [&](auto& input) {
             input._worldId = city->_worldId;

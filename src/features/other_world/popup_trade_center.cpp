@@ -11,6 +11,7 @@
 #include "features/other_world/other_world_endpoints.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/town/production_views.h"
+#include "foundation/texts.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -33,17 +34,9 @@ namespace {
 constexpr int kTextBuy = 105005;
 constexpr int kTextTradesLeft = 105002;
 constexpr int kTextRange = 105003;
-constexpr int kTextCount = 51268;
 constexpr int kTextNoneLeftOfIt = 53685;
 constexpr int kTextNoTradesLeft = 53689;
-constexpr int kTextCostShort = 53503;
-constexpr int kTextStorageFull = 53547;
-constexpr int kTextOffSale = 50560;
-constexpr int kTextTopLevel = 53554;
 constexpr int kTextCountFull = 105010;
-constexpr int kTextGemsShort = 60010;
-constexpr int kTextUpgradeShort = 53625;
-constexpr int kTextMaxLevel = 66105;
 constexpr int kTextNextCount = 105202;
 
 TradeCenterData& Trade() { return *Inventory::Instance().GetOtherTownParam()->_tradeCenterData; }
@@ -212,7 +205,7 @@ int PopupOtherWorldTradeCenter::LimitCount() const {
 }
 
 void PopupOtherWorldTradeCenter::InitSlider() {
-    _craftCountFormat = Tables().String(kTextCount);
+    _craftCountFormat = Tables().String(Texts::kTimesCount);
     _craftCountSlider = Find<Slider>("Infomation/On/CountSlider/Slider");
     _craftCountSlider->onChange.Set(this, &PopupOtherWorldTradeCenter::OnSliderChange);
     _craftCountSlider->SetValueSilently(0);
@@ -271,11 +264,11 @@ void PopupOtherWorldTradeCenter::Buy(Button& button) {
     if (Trade()._remainTradeCount == 0) return ToastTop(kTextNoTradesLeft);
     if (Trade()._level < _selectProduction->_level) return;
     if (!_checkConsumeScript || !_checkConsumeScript->CanPay(_craftCountValue)) {
-        return (void)MsgBox::Tell(kTextCostShort);
+        return (void)MsgBox::Tell(Texts::kCannotPay);
     }
-    if (GameData::Instance().isItemFull(0)) return (void)MsgBox::Tell(kTextStorageFull);
+    if (GameData::Instance().isItemFull(0)) return (void)MsgBox::Tell(Texts::kStorageFull);
     const auto category = Categories().GetData(_selectProduction->_category, _selectProduction->_productionType);
-    if (!category || !category->IsMakeTime()) return ToastTop(kTextOffSale);
+    if (!category || !category->IsMakeTime()) return ToastTop(Texts::kRecipeGone);
     SendRequest<WWWBuyTradeCenter>(
         [&](auto& input) {
             input._worldId = WorldId();
@@ -306,7 +299,7 @@ void PopupOtherWorldTradeCenter::initTradeCallBack(Button& button, PopupBuySell&
     const GameData& account = GameData::Instance();
     if (static_cast<std::int64_t>(account.cash) + account.eventCash < buySell.getPrice()) {
         buySell.Close();
-        MsgBox::Ask(kTextGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     if (Trade()._remainTradeCount == SupplyOfLevel()) {
@@ -332,7 +325,7 @@ void PopupOtherWorldTradeCenter::Message(Button& button) {
     if (name == "MakeItemBtn") return Buy(button);
     if (name == "Reset") return OfferReset();
     if (name == "Upgrade") {
-        if (Trade()._level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(kTextTopLevel);
+        if (Trade()._level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(Texts::kAsLargeAsCanBe);
         return Popups().Show<PopupOtherWorldTradeCenterUpgrade>().InitPopup(_cityId);
     }
     if (name == "Plus" || name == "Minus") {
@@ -352,7 +345,7 @@ void PopupOtherWorldTradeCenter::OnDestroy() { CheckConsume::refreshMultipleCons
 void PopupOtherWorldTradeCenterUpgrade::InitPopup(int cityId) {
     _cityId = cityId;
     _checkConsumeFacilityUpgrade = Find<CheckConsumeFacilityUpgrade>("Normal/Resource/CheckConsume");
-    SetText("MaxLevel/Label", Tables().String(kTextMaxLevel));
+    SetText("MaxLevel/Label", Tables().String(Texts::kCampAtTopLevel));
     UpdateInfo();
 }
 
@@ -388,7 +381,8 @@ void PopupOtherWorldTradeCenterUpgrade::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name != "Upgrade") return;
-    if (!_checkConsumeFacilityUpgrade || !_checkConsumeFacilityUpgrade->CanPay()) return ToastTop(kTextUpgradeShort);
+    if (!_checkConsumeFacilityUpgrade || !_checkConsumeFacilityUpgrade->CanPay())
+        return ToastTop(Texts::kCannotPayThat);
     const auto city = Inventory::Instance().GetCityInfo(_cityId);
     const TradeCenterData& trade = Trade();
     SendRequest<WWWUpgradeTradeCenter>(

@@ -13,6 +13,7 @@
 #include "features/other_world/other_world_endpoints.h"
 #include "features/other_world/other_world_scene.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -40,14 +41,8 @@ constexpr int kTextTileRate = 105404;
 constexpr int kTextGain = 105405;
 constexpr int kTextPoints = 105406;
 constexpr int kTextBonusJobs = 105411;
-constexpr int kTextPostAtTop = 53514;
-constexpr int kTextStatsShort = 53628;
-constexpr int kTextNoLevelUp = 53532;
-constexpr int kTextNoPromotion = 53533;
-constexpr int kTextNeed = 51658;
 constexpr int kTextSanctumLabel = 105604;
 constexpr int kTextLevelPoints = 105801;
-constexpr int kTextPostCostShort = 53625;
 constexpr int kStatTexts[] = {25008, 25009, 25010};
 constexpr int kWideLayoutTiles = 6;
 
@@ -210,7 +205,7 @@ void PopupWatchHouse::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "Upgrade" && _guardPost) {
-        if (_guardPost->IsMaxUpgrade()) return ToastTop(kTextPostAtTop);
+        if (_guardPost->IsMaxUpgrade()) return ToastTop(Texts::kCannotExtend);
         Popups().Show<PopupWatchHouseUpgrade>().InitPopup(_guardPost->_idx);
     }
 }
@@ -284,7 +279,8 @@ void PopupWatchHouseCharacter::UpdateCharacterInfo() {
 void PopupWatchHouseCharacter::UpdateWatchHouseInfo() {
     ShowWatchHouse(Find("WatchHouse/WatchHouseCardPosition"), *_guardPost);
     const auto design = _guardPost->GetDesignGuardPost();
-    if (design) SetText("WatchHouse/Label", Format(Tables().String(kTextNeed), design->_needExploreStat));
+    if (design)
+        SetText("WatchHouse/Label", Format(Tables().String(Texts::kExplorerStatsNeeded), design->_needExploreStat));
     const View info(Find("Info"));
     const bool hasHero = _infoCharacter != nullptr;
     for (int i = 1; i <= 4; ++i) info.Show(Format("StaticLabel{0}", i), hasHero);
@@ -316,18 +312,18 @@ void PopupWatchHouseCharacter::Message(Button& button) {
     if (name == "Setting") {
         if (!_infoCharacter) return SendDeployGuardpostEmpty(*_guardPost, nullptr);
         const auto design = _guardPost->GetDesignGuardPost();
-        if (design && StatSum(*_infoCharacter) < design->_needExploreStat) return ToastCenter(kTextStatsShort);
+        if (design && StatSum(*_infoCharacter) < design->_needExploreStat) return ToastCenter(Texts::kStatsTooLow);
         return SendDeployGuardpost(*_guardPost, _infoCharacter->_idx, _infoCharacter->_designId, nullptr);
     }
     const Shared<Character> hero = _infoCharacter;
     if (!hero) return;
     if (name == "ItemEquipt") return Popups().Show<PopupItemEquip>().InitPopup(hero, 0);
     if (name == "Upgrade") {
-        if (!hero->isNextLevel()) return (void)MsgBox::Tell(kTextNoLevelUp);
+        if (!hero->isNextLevel()) return (void)MsgBox::Tell(Texts::kAtTopLevel);
         return Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
     }
     if (name == "Promotion") {
-        if (!hero->isNextGrade()) return (void)MsgBox::Tell(kTextNoPromotion);
+        if (!hero->isNextGrade()) return (void)MsgBox::Tell(Texts::kAtTopGrade);
         return Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
     }
 }
@@ -368,7 +364,7 @@ void PopupWatchHouseUpgrade::Message(Button& button) {
     if (name == "Close") return Close();
     if (name != "Upgrade" || !_guardPost) return;
     if (!_checkConsumeWatchHouseUpgrade || !_checkConsumeWatchHouseUpgrade->CanPay())
-        return ToastTop(kTextPostCostShort);
+        return ToastTop(Texts::kCannotPayThat);
     const GuardPost& post = *_guardPost;
     SendRequest<WWWUpgradeGuardpost>(
         [&](auto& input) {

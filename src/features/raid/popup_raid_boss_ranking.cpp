@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/raid/raid_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
@@ -22,8 +23,6 @@ namespace {
 
 using Tab = PopupRaidBossRanking::eTab;
 
-constexpr int kTextRank = 60254;
-constexpr int kTextPoints = 58033;
 constexpr int kTextRefreshed = 60713;
 constexpr int kTextShowBattlePoints = 60677;
 constexpr int kTextShowConstructPoints = 60676;
@@ -129,9 +128,9 @@ void PopupRaidBossRanking::UpdateData(eTab tab) {
         row.SetActive(true);
         row.SetName(ToString(rank));
         View view(row);
-        view.SetText("Ranking", Format(Tables().String(kTextRank), rank));
+        view.SetText("Ranking", Format(Tables().String(Texts::kBossRankPlace), rank));
         view.SetText("TitleName", name);
-        view.SetText("Contribution", Format(Tables().String(kTextPoints), points));
+        view.SetText("Contribution", Format(Tables().String(Texts::kPoints), points));
         return view;
     };
     Node* own = group.TryFind("MyRankingPrefab");
@@ -153,9 +152,9 @@ void PopupRaidBossRanking::UpdateData(eTab tab) {
         const auto mine = shown ? shown->GetRaidMyRank() : nullptr;
         if (own && mine) {
             View view(*own);
-            view.SetText("Ranking", Format(Tables().String(kTextRank), mine->_rank));
+            view.SetText("Ranking", Format(Tables().String(Texts::kBossRankPlace), mine->_rank));
             view.SetText("TitleName", mine->_guildName);
-            view.SetText("Contribution", Format(Tables().String(kTextPoints), mine->_battlePoint));
+            view.SetText("Contribution", Format(Tables().String(Texts::kPoints), mine->_battlePoint));
         }
         for (const auto& row : rows) {
             if (own && mine && row->_guildId == mine->_guildId && row->_rank > kListedRanks) continue;

@@ -8,6 +8,7 @@
 #include "features/raid/raid_manager.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
@@ -19,11 +20,7 @@ namespace {
 
 using STATE = WWWState;
 
-constexpr int kTextRaidMoved = 60719;
-constexpr int kTextRaidBossDead = 60647;
-constexpr int kTextNotOfficer = 60668;
 constexpr int kTextAlreadyFired = 60670;
-constexpr int kTextWeaponFull = 60661;
 constexpr int kTextContributed = 60662;
 constexpr int kTextRewardFled = 60695;
 constexpr int kTextRewardKilled = 60696;
@@ -32,11 +29,11 @@ constexpr int kTextRewardKilled = 60696;
 int RaidRefusalText(STATE result, bool isConstruction) {
     switch (result) {
     case STATE::STATE_RAID_NOT_SYNC:
-    case STATE::STATE_RAID_BATTLE_ALREADY_FLED: return kTextRaidMoved;
-    case STATE::STATE_RAID_BATTLE_ALREADY_DAEAD: return kTextRaidBossDead;
-    case STATE::STATE_RAID_COMPLETE_CONSTRUCT_NOT_PERMISSION: return kTextNotOfficer;
+    case STATE::STATE_RAID_BATTLE_ALREADY_FLED: return Texts::kRaidMoved;
+    case STATE::STATE_RAID_BATTLE_ALREADY_DAEAD: return Texts::kRaidBossDead;
+    case STATE::STATE_RAID_COMPLETE_CONSTRUCT_NOT_PERMISSION: return Texts::kNotOfficer;
     case STATE::STATE_RAID_CONSTRUCT_ALREADY_COMPETED: return isConstruction ? kTextAlreadyFired : 0;
-    case STATE::STATE_RAID_CONSTRUCT_ALREADY_FULL_POINT: return isConstruction ? kTextWeaponFull : 0;
+    case STATE::STATE_RAID_CONSTRUCT_ALREADY_FULL_POINT: return isConstruction ? Texts::kWeaponFull : 0;
     default: return 0;
     }
 }

@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/ranking/ranking_endpoints.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
@@ -14,9 +15,6 @@
 REGISTER_POPUP(PopupLevelRanking);
 
 namespace {
-
-constexpr int kTextRankPlace = 63509;
-constexpr int kTextRankingFailed = 63510;
 
 std::string TitleNameOf(int titleId) {
     const auto title = Tables().GetTitle(titleId);
@@ -29,7 +27,7 @@ std::string HonorNameOf(int points) {
 }
 
 void ShowEntry(View info, const GetHonorRankingPramOutPutData& entry, std::string_view honorLabel) {
-    info.SetText("Ranking", Format(Tables().String(kTextRankPlace), entry._rank));
+    info.SetText("Ranking", Format(Tables().String(Texts::kRankingPlace), entry._rank));
     info.SetText("TitleName", TitleNameOf(entry._titleId));
     info.SetText("Name", entry._userName).SetMarkup(false);
     info.SetText("Guild", entry._guildName).SetMarkup(false);
@@ -92,7 +90,7 @@ void PopupLevelRanking::ShowMyRecord(const GetHonorRankingPramOutPutData* mine) 
 
 void PopupLevelRanking::ResetBlock() {
     _isUpdateBlock = false;
-    ToastTop(kTextRankingFailed);
+    ToastTop(Texts::kRankingFailed);
 }
 
 void PopupLevelRanking::Message(Button& button) {

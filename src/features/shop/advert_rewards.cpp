@@ -23,6 +23,7 @@
 #include "features/world/merchant/popup_general_store.h"
 #include "features/world/report/popup_search_report.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -39,17 +40,16 @@ void WatchAdvertFor(AdsIntegration::eType type, std::function<void()> onCutShort
     AdsIntegration::Instance().Show(type, [=](AdsIntegration::Outcome outcome) {
         if (outcome == AdsIntegration::Outcome::Earned) return claim();
         if (outcome == AdsIntegration::Outcome::NoAdvert) {
-            MsgBox::Tell(kTextNoAdvert, claim);
+            MsgBox::Tell(Texts::kNoAdvert, claim);
         } else {
             onCutShort();
-            MsgBox::Tell(kTextAdvertCutShort);
+            MsgBox::Tell(Texts::kAdvertCutShort);
         }
     });
 }
 
 namespace {
 
-constexpr int kTextAdvertThanks = 62005;
 constexpr int kTextNoBonusNow = 53583;
 
 /// Releases the shop confirmations that wait for an advert: the bonus was paid, or the server refuses it today. The
@@ -107,7 +107,7 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
     case AdsIntegration::eType::shop_cash:
     case AdsIntegration::eType::shop_ap:
     case AdsIntegration::eType::shop_gold:
-        MsgBox::Tell(kTextAdvertThanks);
+        MsgBox::Tell(Texts::kThankYou);
         if (type == AdsIntegration::eType::shop_gold) account.set_gold(_outputParam._gold);
         if (type == AdsIntegration::eType::shop_ap) account.set_actionPoint(_outputParam._actionPoint);
         if (type == AdsIntegration::eType::shop_cash) account.set_eventCash(_outputParam._eventCash);

@@ -4,9 +4,6 @@
 #include "net/web/endpoint.h"
 #include "protocol/shop/advert_records.h"
 
-inline constexpr int kTextAdvertCutShort = 53603;
-inline constexpr int kTextNoAdvert = 53604;
-
 /// Shows an advert and claims its bonus, which is also granted when there is no advert to show.
 void WatchAdvertFor(AdsIntegration::eType type, std::function<void()> onCutShort);
 

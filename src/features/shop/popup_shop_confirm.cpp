@@ -11,6 +11,7 @@
 #include "features/shop/shop_endpoints.h"
 #include "features/shop/shop_rows.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/currency.h"
 #include "state/inventory.h"
@@ -29,13 +30,8 @@ namespace {
 
 constexpr int kTextAdvertUnknown = 60014;
 constexpr int kTextNotMet = 50306;
-constexpr int kTextContentsCount = 60026;
 constexpr int kTextSaleEndsSoon = 15452;
 constexpr int kTextSaleEndCountdown = 15451;
-constexpr int kTextSaleDaysLeft = 15453;
-constexpr int kTextSaleHoursLeft = 15454;
-constexpr int kTextSaleMinutesLeft = 15455;
-constexpr int kTextSaleSecondsLeft = 15456;
 constexpr int kScrollingContents = 18;
 
 void Tell(const ShopRefusal& refusal) {
@@ -217,10 +213,12 @@ void ShopConfirmBase::Ads(AdsIntegration::eType type, int shopId) {
 void ShopConfirmBase::OnAds(AdsIntegration::Outcome outcome) {
     switch (outcome) {
     case AdsIntegration::Outcome::Earned: return OnAdsNotShow();
-    case AdsIntegration::Outcome::NoAdvert: MsgBox::Tell(kTextNoAdvert, WhileAlive([this] { OnAdsNotShow(); })); return;
+    case AdsIntegration::Outcome::NoAdvert:
+        MsgBox::Tell(Texts::kNoAdvert, WhileAlive([this] { OnAdsNotShow(); }));
+        return;
     case AdsIntegration::Outcome::NotEarned:
         _isAds = false;
-        MsgBox::Tell(kTextAdvertCutShort);
+        MsgBox::Tell(Texts::kAdvertCutShort);
         Close();
     }
 }
@@ -275,7 +273,7 @@ void PopupShopPackageConfirm::ShowContents() {
     scroll.ResetPosition();
     scroll.SetEnabled(contents.Count() > kScrollingContents);
     Show("GetWarningLabel", contents.Any([](const auto& content) { return IsChoiceBox(content._id); }));
-    SetText("Count", Format(Tables().String(kTextContentsCount), contents.Count()));
+    SetText("Count", Format(Tables().String(Texts::kThingsInside), contents.Count()));
 }
 
 void PopupShopPackageConfirm::ShowSaleEnd() {
@@ -283,10 +281,10 @@ void PopupShopPackageConfirm::ShowSaleEnd() {
     if (_designShop->_dateDescription == kTextSaleEndsSoon) text = Tables().String(kTextSaleEndsSoon);
     if (_designShop->_dateDescription == kTextSaleEndCountdown) {
         const TimeSpan left = _designShop->_endTime - Util::GetCurrentTime();
-        text = left.Days() >= 1     ? Format(Tables().String(kTextSaleDaysLeft), left.Days())
-               : left.Hours() >= 1  ? Format(Tables().String(kTextSaleHoursLeft), left.Hours())
-               : left.Minutes() < 1 ? Tables().String(kTextSaleSecondsLeft)
-                                    : Format(Tables().String(kTextSaleMinutesLeft), left.Minutes());
+        text = left.Days() >= 1     ? Format(Tables().String(Texts::kSaleEndsInDays), left.Days())
+               : left.Hours() >= 1  ? Format(Tables().String(Texts::kSaleEndsInHours), left.Hours())
+               : left.Minutes() < 1 ? Tables().String(Texts::kSaleEndsThisMinute)
+                                    : Format(Tables().String(Texts::kSaleEndsInMinutes), left.Minutes());
     }
     SetText("Desc", text);
 }

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/modes/library_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "state/agit.h"
@@ -18,10 +19,6 @@ REGISTER_POPUP(PopupShopSpecial);
 
 namespace {
 
-constexpr int kTextTabDaysLeft = 59103;
-constexpr int kTextTabHoursLeft = 59104;
-constexpr int kTextTabMinutesLeft = 59105;
-constexpr int kTextEnding = 59106;
 constexpr int kTabsWithoutHints = 4;
 constexpr float kRefreshSeconds = 1;
 /// The width of the guild-hall tab strip in its layout.
@@ -199,10 +196,10 @@ void PopupShopSpecial::UpdateTime() {
     if (!label || !_shopEventList.Get(_curTab)) return;
     const double s = (_eventEndTime - Util::GetCurrentTime()).TotalSeconds();
     const auto whole = [s](double unit) { return static_cast<std::int64_t>(s / unit); };
-    label->SetText(s > 86400  ? Format(Tables().String(kTextTabDaysLeft), whole(86400))
-                   : s > 3600 ? Format(Tables().String(kTextTabHoursLeft), whole(3600))
-                   : s > 60   ? Format(Tables().String(kTextTabMinutesLeft), whole(60))
-                              : Tables().String(kTextEnding));
+    label->SetText(s > 86400  ? Format(Tables().String(Texts::kTabDaysLeft), whole(86400))
+                   : s > 3600 ? Format(Tables().String(Texts::kTabHoursLeft), whole(3600))
+                   : s > 60   ? Format(Tables().String(Texts::kTabMinutesLeft), whole(60))
+                              : Tables().String(Texts::kTabEnding));
 }
 
 void PopupShopSpecial::OnUpdate() {

@@ -7,6 +7,7 @@
 #include "features/shop/popup_shop_product_probability.h"
 #include "features/shop/shop_endpoints.h"
 #include "features/shop/shop_rows.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kTextDayOfPass = 60094;
 constexpr int kTextRepurchase = 60095;
-constexpr int kTextPassDaysLeft = 60096;
 constexpr int kTextStillRunning = 53613;
 constexpr float kSharedCardScale = 0.62f;
 
@@ -60,7 +60,7 @@ void PopupShopMonthlyConfirm::UpdateMonthlyInfo() {
     const int days = Tables().GetShopMonthlyCount(_designShop->_id);
     SetText("AfterBuy/DayCount", Format(Tables().String(kTextDayOfPass), today, days));
     SetText("AfterBuy/Repurchase", Format(Tables().String(kTextRepurchase), days - today + 1));
-    if (limit) limit->SetText(Format(Tables().String(kTextPassDaysLeft), days - today));
+    if (limit) limit->SetText(Format(Tables().String(Texts::kDaysToGo), days - today));
 }
 
 void PopupShopMonthlyConfirm::InitMonthlyRewardList() {

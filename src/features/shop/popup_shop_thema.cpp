@@ -15,6 +15,7 @@
 #include "features/town/town_thema_endpoints.h"
 #include "features/world/world_scene.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "state/currency.h"
@@ -58,7 +59,6 @@ constexpr int kTextOwnedAlready = 52321;
 constexpr int kTextPartOwned = 52322;
 constexpr int kTextPrice = 52324;
 constexpr int kTextRenewFor = 52348;
-constexpr int kTextNoGems = 60010;
 constexpr int kTextAdviserGone = 68449;
 constexpr int kFirstAdviser = 1;
 /// The adviser's figure sorts this far above the panel that it stands on.
@@ -221,7 +221,7 @@ void PopupShopTownThemaConfirm::Message(Button& button) {
     const GameData& account = GameData::Instance();
     if (_isBuffReset) {
         if (account.cash + account.eventCash < _designTownThema->_periodBuffResetPrice) {
-            MsgBox::Ask(kTextNoGems, WhileAlive([this] {
+            MsgBox::Ask(Texts::kGemsShort, WhileAlive([this] {
                             Close();
                             PopupQuickShopList::QuickShop(CurrencyId::kEventCash);
                         }));

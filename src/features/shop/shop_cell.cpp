@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/shop/popup_shop.h"
 #include "features/shop/shop_checks.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "state/action_points.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kTextSaleBadge = 60009;
-constexpr int kTextMonthlyDaysLeft = 60096;
 constexpr int kTextSaleOver = 50306;
 constexpr int kTextSecondsLeft = 59909;
 constexpr int kTextMinutesLeft = 59908;
@@ -86,7 +85,7 @@ void ShowBadge(View cell, const Shop& shop) {
         named->SetActive(true);
     } else {
         View(badges).Show("Sale");
-        View(badges).SetText("Sale/Label", Format(Tables().String(kTextSaleBadge), shop._label));
+        View(badges).SetText("Sale/Label", Format(Tables().String(Texts::kSaleOff), shop._label));
     }
 }
 
@@ -139,7 +138,7 @@ void ShowLimit(View cell, const Shop& shop) {
         cell.Show("Limit", isHeld);
         if (isHeld) {
             const int daysLeft = Tables().GetShopMonthlyCount(shop._id) - inventory.GetMonthlyToday(shop._id);
-            cell.SetText("Limit/Label", Format(Tables().String(kTextMonthlyDaysLeft), daysLeft));
+            cell.SetText("Limit/Label", Format(Tables().String(Texts::kDaysToGo), daysLeft));
         }
         return;
     }

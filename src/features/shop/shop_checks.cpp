@@ -4,6 +4,7 @@
 #include "design/core/items/design_item.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "state/action_points.h"
@@ -14,18 +15,14 @@
 namespace {
 
 constexpr int kTextGuildOnly = 106818;
-constexpr int kTextGoldShort = 54503;
-constexpr int kTextCashShort = 60010;
 constexpr int kTextItemShort = 53670;
 constexpr int kTextStorageFull = 60012;
 constexpr int kTextHonorTooLow = 53610;
 constexpr int kTextHonorTooHigh = 53788;
-constexpr int kTextSaleEnded = 60030;
 constexpr int kTextLimitReached = 60031;
 constexpr int kTextRestartDays = 60032;
 constexpr int kTextRestartHours = 60033;
 constexpr int kTextRestartMinutes = 60034;
-constexpr int kTextRestartSoon = 60035;
 constexpr int kTextNeedHonor = 15444;
 constexpr int kTextMaxHonor = 15445;
 constexpr int kTextHonorRange = 15446;
@@ -64,10 +61,10 @@ ShopRefusal CheckPrice(const Shop& shop, int buyCount) {
     const GameData& account = GameData::Instance();
     if (price->_type != kMoneyItem) return OwnedCount(shop._sellType) < total ? Toast(kTextItemShort) : ShopRefusal{};
     switch (price->_detailType) {
-    case kGold: return account._gold() < total ? Toast(kTextGoldShort) : ShopRefusal{};
+    case kGold: return account._gold() < total ? Toast(Texts::kNotEnoughGold) : ShopRefusal{};
     case kCash:
         return std::int64_t{account._cash()} + account._eventCash() < total
-                   ? ShopRefusal{ShopRefusal::Kind::AskForCash, Tables().String(kTextCashShort)}
+                   ? ShopRefusal{ShopRefusal::Kind::AskForCash, Tables().String(Texts::kGemsShort)}
                    : ShopRefusal{};
     case kActionPointTicket:
         return account._actionPoint() < total ? ShopRefusal{ShopRefusal::Kind::ToastCenter, "ticket count not enough"}
@@ -106,7 +103,7 @@ DateTime NextDayWhere(DateTime day, bool (*isStart)(DateTime)) {
 
 std::string TimeUntil(DateTime restart, DateTime now) {
     const TimeSpan left = restart - now;
-    if (left.TotalSeconds() < 60) return Tables().String(kTextRestartSoon);
+    if (left.TotalSeconds() < 60) return Tables().String(Texts::kOfferLimit);
     if (left.TotalMinutes() < 60) return Format(Tables().String(kTextRestartMinutes), left.TotalMinutes());
     if (left.TotalHours() < 24) return Format(Tables().String(kTextRestartHours), left.TotalHours());
     return Format(Tables().String(kTextRestartDays), left.TotalDays());
@@ -140,7 +137,7 @@ ShopRefusal CheckLimit(const Shop& shop, int buyCount, DateTime now) {
     using enum Shop::LimitedType;
     if (shop._limitedType == None) return {};
     if (shop._limitedType == Time)
-        return (shop._endTime - now).TotalSeconds() < 1 ? Message(Tables().String(kTextSaleEnded)) : ShopRefusal{};
+        return (shop._endTime - now).TotalSeconds() < 1 ? Message(Tables().String(Texts::kSaleEnded)) : ShopRefusal{};
     const auto bought = Inventory::Instance().GetShopBuyCount(shop._id);
     if (std::int64_t{shop._limitedCount} >= std::int64_t{buyCount} + (bought ? bought->_count : 0)) return {};
     std::string text = Tables().String(kTextLimitReached);

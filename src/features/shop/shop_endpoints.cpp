@@ -24,6 +24,7 @@
 #include "features/world/menu/global_top.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr int kTextThankYou = 62005;
-constexpr int kTextBuyLimit = 60035;
 constexpr int kTextFirstBuyClaimed = 53594;
 
 void CloseConfirmations() {
@@ -97,7 +96,7 @@ void WWWBuyItem::OnSuccess() {
     account.set_accumRealMoney(out._accumRealMoney);
     Inventory::Instance().changeItemListData(out._itemList);
     SceneDirector::Instance().UpdateMoneyInfo();
-    MsgBox::Tell(kTextThankYou);
+    MsgBox::Tell(Texts::kThankYou);
     CloseConfirmations();
     // A row that the tables do not know is treated as one without a function: the holdings are applied, and the
     // confirmations and lists are brought up to date all the same.
@@ -165,7 +164,7 @@ void WWWBuyItem::ApplyFunction(const DesignShopData& shop) {
 
 bool WWWBuyItem::OnFailure(STATE result) {
     if (result == STATE::STATE_SHOP_BUYLIMIT) {
-        MsgBox::Tell(kTextBuyLimit);
+        MsgBox::Tell(Texts::kOfferLimit);
         return true;
     }
     // The clock mismatch has its own popup, from the common handling of answers.

@@ -19,6 +19,7 @@
 #include "features/shop/shop_endpoints.h"
 #include "features/skins/skin_looks.h"
 #include "features/skins/skin_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/down_load_texture.h"
 #include "net/content/res_manager.h"
@@ -45,15 +46,9 @@ constexpr int kShopFigureRenderQ = 6;
 constexpr float kFigureWidth = 220, kFigureHeight = 170;
 constexpr int kOpenEndedYear = 2400;
 constexpr int kServerOffsetHours = 9;
-constexpr int kTextSale = 60009;
 constexpr int kTextSaleWindow = 68524;
-constexpr int kTextDaysLeft = 15453;
-constexpr int kTextHoursLeft = 15454;
-constexpr int kTextMinutesLeft = 15455;
-constexpr int kTextMomentLeft = 15456;
 constexpr int kTextShortOfPrice = 68507;
 constexpr int kTextNoHero = 68508;
-constexpr int kTextSaleOver = 60030;
 
 Shared<DesignShopData> ShopRow(int shopId) { return Tables().getDesignShopDictionary().Get(shopId); }
 
@@ -229,7 +224,7 @@ bool PopupSkinShop::UpdateSkinShopInfo(Node& row, const DesignShopData& shop) {
         named->SetActive(true);
     } else if (!label.empty()) {
         View(badge).Show("Sale");
-        View(badge).SetText("Sale/Label", Format(Tables().String(kTextSale), label));
+        View(badge).SetText("Sale/Label", Format(Tables().String(Texts::kSaleOff), label));
     }
     return !SkinManager::Instance().IsBuy(skin->_id);
 }
@@ -386,10 +381,10 @@ void PopupSkinShopConfirm::UpdateTime() {
     }
     const TimeSpan left = _designShop->_endTime - Util::GetCurrentTime();
     const std::string text =
-        left.TotalDays() >= 1      ? Format(Tables().String(kTextDaysLeft), ToInt64(left.TotalDays()))
-        : left.TotalHours() >= 1   ? Format(Tables().String(kTextHoursLeft), ToInt64(left.TotalHours()))
-        : left.TotalMinutes() >= 1 ? Format(Tables().String(kTextMinutesLeft), ToInt64(left.TotalMinutes()))
-                                   : Tables().String(kTextMomentLeft);
+        left.TotalDays() >= 1      ? Format(Tables().String(Texts::kSaleEndsInDays), ToInt64(left.TotalDays()))
+        : left.TotalHours() >= 1   ? Format(Tables().String(Texts::kSaleEndsInHours), ToInt64(left.TotalHours()))
+        : left.TotalMinutes() >= 1 ? Format(Tables().String(Texts::kSaleEndsInMinutes), ToInt64(left.TotalMinutes()))
+                                   : Tables().String(Texts::kSaleEndsThisMinute);
     SetText("TimeLabel", text);
 }
 
@@ -404,7 +399,7 @@ void PopupSkinShopConfirm::Message(Button& button) {
         // Only asked about: the outfit can be bought before the hero.
         MsgBox::Ask(kTextNoHero, WhileAlive([this] { GotoBuy(); }));
     } else if (!_designShop->IsActiveTime(Util::GetCurrentTime())) {
-        MsgBox::Tell(kTextSaleOver);
+        MsgBox::Tell(Texts::kSaleEnded);
     } else {
         Buy();
     }

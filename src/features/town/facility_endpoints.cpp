@@ -21,6 +21,7 @@
 #include "features/town/town_scene.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -36,7 +37,6 @@ namespace {
 
 using Condition = WWWMissionProgress::Condition;
 
-constexpr int kTextNameRefused = 54863;
 constexpr int kTextCollected = 64561;
 constexpr int kAccessoryCategory = 20;
 constexpr int kEquipmentType = 1;
@@ -238,7 +238,7 @@ void WWWChangeTownName::OnSuccess() {
 
 bool WWWChangeTownName::OnFailure(STATE result) {
     if (result != STATE::STATE_USERNAME_PROHIBITION) return false;
-    MsgBox::Tell(kTextNameRefused);
+    MsgBox::Tell(Texts::kNameProhibited);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "features/town/popup_pub.h"
 #include "features/town/town_kinds.h"
 #include "features/town/town_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/animation/clip.h"
 #include "state/agit.h"
@@ -33,9 +34,6 @@ namespace {
 using namespace TownKinds;
 
 constexpr int kTextPickSlotFirst = 65514;
-constexpr int kTextOtherGuildHall = 53736;
-constexpr int kTextHallFacilityOver = 53733;
-constexpr int kTextStorageFull = 55702;
 
 bool IsTouchEnded() {
     const List<Touch>& touches = InputState::Instance().Touches();
@@ -128,8 +126,8 @@ void FacilityMenu::ChangeMenuAnimation(MenuAnimation clip) {
 }
 
 void FacilityMenu::Message(Button& button) {
-    if (_type == Type::Agit && !GuildAgitScene::Hall().CheckMyAgit()) return ToastTop(kTextOtherGuildHall);
-    if (_type == Type::Town && GameData::Instance().IsExpedition()) return ToastTop(kTextNotOwnTown);
+    if (_type == Type::Agit && !GuildAgitScene::Hall().CheckMyAgit()) return ToastTop(Texts::kOtherGuildHall);
+    if (_type == Type::Town && GameData::Instance().IsExpedition()) return ToastTop(Texts::kOtherLords);
     const std::string& name = button.Name();
     if (name == "info_circle") return OnInfo();
     if (name == "move_circle") return OnMove();
@@ -155,7 +153,7 @@ void FacilityMenu::CollectReward(Button& button) {
     if (_isReward || _type != Type::Town || !TownScene::Current()) return;
     const auto facility = Inventory::Instance().GetTownFacility(_slot);
     if (facility->_idx == 0) return;
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
     _isReward = true;
     SendRequest<WWWProfitFacility>([&](auto& input) { facility->CopyTo(input._data); }, &button);
     if (Node* effect = button.GetNode().TryFind("effect")) {
@@ -191,7 +189,7 @@ void FacilityMenu::OnHallInfo() {
     const double left =
         ((facility->_isActive ? facility->_timeActive : facility->_timeLimit) - now).TotalMilliseconds();
     if (left <= 0) {
-        if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(kTextHallFacilityOver);
+        if (GuildAgitScene::Hall()._position != GuildPosition::owner) return ToastTop(Texts::kOwnerOnly);
         return WWWAgitFacilityDestroy::Send(*facility);
     }
     WWWAgitFacilityGet::Send(*facility);
@@ -304,7 +302,7 @@ void PopupFacilitySelect::UpdateList() {
         Node& card = Instantiate("Prefab/Object/Prefab_FacilityCard", &grid.GetNode());
         card.SetName(Format("{0}", facility->_slot));
         SetTownThema(*facility, card.Find<Sprite>("Icon"));
-        const std::string level = Format(Tables().String(kTextLevel), facility->_level);
+        const std::string level = Format(Tables().String(Texts::kLevel), facility->_level);
         View(card).SetText("Name", look ? Format("{0} {1}", level, Tables().String(look->_name)) : level);
         for (Button* button : card.GetAllInChildren<Button>())
             button->onClick.Set(this, &PopupFacilitySelect::SelectFacility);

@@ -13,6 +13,7 @@
 #include "features/guild/popup_guild_facility_support_ranking.h"
 #include "features/modes/library_manager.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/agit.h"
 #include "state/game_data.h"
@@ -25,7 +26,6 @@ REGISTER_SCENE("GuildAgit", GuildAgitScene);
 
 namespace {
 
-constexpr int kTextOtherHall = 53736;
 constexpr int kTextHallChanged = 53730;
 
 Shared<DesignTownData> HallRow() { return Tables().GetTown(GuildAgitScene::Hall()._data->_level); }
@@ -180,7 +180,7 @@ void GuildAgitScene::SelectPosition(std::int16_t slot) {
 }
 
 void GuildAgitScene::SelectEmpty(Button& button) {
-    if (!GuildAgitScene::Hall().CheckMyAgit()) return ToastTop(kTextOtherHall);
+    if (!GuildAgitScene::Hall().CheckMyAgit()) return ToastTop(Texts::kOtherGuildHall);
     if (const std::int16_t slot = SlotOfBase(button); slot > 0)
         Popups().Show<PopupGuildAgitFacilityShop>().InitPopup(slot);
 }
@@ -197,11 +197,11 @@ void GuildAgitScene::Message(Button& button) {
         return SceneDirector::ChangeScene("World", Normal);
     }
     if (name == "GuildAgitFacility") {
-        if (!isOwn) return ToastTop(kTextOtherHall);
+        if (!isOwn) return ToastTop(Texts::kOtherGuildHall);
         return Popups().Show<PopupGuildAgitOffice>().InitPopup();
     }
     if (name == "Build") {
-        if (!isOwn) return ToastTop(kTextOtherHall);
+        if (!isOwn) return ToastTop(Texts::kOtherGuildHall);
         return Popups().Show<PopupGuildAgitFacilityShop>().InitPopup(PopupGuildAgitFacilityShop::kNoSlot);
     }
     if (name == "Ranking") return Popups().Show<PopupGuildFacilitySupportRanking>().InitPopup();

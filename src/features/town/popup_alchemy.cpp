@@ -9,6 +9,7 @@
 #include "features/town/town_kinds.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "state/game_data.h"
@@ -140,7 +141,7 @@ void PopupAlchemy::Message(Button& btn) {
     if (name == "Demolish") return AskDemolish();
     const auto facility = Record();
     if (name == "Upgrade") {
-        if (facility->_level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(kTextAtTopLevel);
+        if (facility->_level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(Texts::kAsLargeAsCanBe);
         return Popups().Show<PopupAlchemyUpgrade>().InitPopup(facility->_slot);
     }
     if (name == "SellectItemBtn" || name == "ChangeItemBtn")
@@ -213,7 +214,7 @@ void PopupAlchemySelectItem::OnSelect(Button& btn) {
 void PopupAlchemySelectItem::Message(Button& btn) {
     if (btn.Name() == "Close") return Close();
     if (btn.Name() != "SellectItem") return;
-    if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastTop(kTextCostShort);
+    if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastTop(Texts::kCannotPay);
     if (Option::GetOption(Option::OptionType::AlchemyWarning, 0) == 1) return OnSelect(btn);
     Popups().Show<PopupAlchemyWarning>().InitPopup();
 }
@@ -284,7 +285,7 @@ void PopupAlchemyUpgrade::Message(Button& btn) {
     if (name == "Close") return Close();
     if (name == "TicketUpgrade") return CheckExistFacilityTicket();
     if (name != "Upgrade") return;
-    if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(kTextCostShort);
+    if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(Texts::kCannotPay);
     const auto facility = Record();
     if (facility->_idx == 0) return;
     SendRequest<WWWUpgradeFacility>([&](auto& input) { facility->CopyTo(input._data); }, &btn);

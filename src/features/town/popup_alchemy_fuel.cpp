@@ -7,6 +7,7 @@
 #include "features/essence/popup_supplier_fuel.h"
 #include "features/items/popup_item_divide.h"
 #include "features/town/facility_endpoints.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
@@ -25,10 +26,6 @@ REGISTER_POPUP_WITH(PopupSupplierFuelConfirm, [](PopupSupplierFuelConfirm& popup
 });
 
 namespace {
-
-constexpr int kTextNoFuelValue = 53781;
-constexpr int kTextFuelSlotsFull = 53738;
-constexpr int kTextFuelFull = 53607;
 
 Shared<Town> Workshop(int facilityId) { return Inventory::Instance().GetTownFacility(facilityId); }
 
@@ -79,16 +76,16 @@ void PopupAlchemyFuel::SelectItem(const Shared<Item>& item, bool isDropped) {
     if (!item || !item->getDesignData()) return;
     if (!isDropped && !_listScript->GetSelectedDictionary().Contains(item->_idx)) return;
     _listScript->releaseSeletedCard();
-    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(kTextNoFuelValue));
-    if (!isDropped && _isMaxCount) return ToastTop(kTextFuelSlotsFull);
+    if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(Texts::kNoFuelValue));
+    if (!isDropped && _isMaxCount) return ToastTop(Texts::kSlotsFull);
     if (item->_count < 1) return;
     const std::int64_t value = ValueOf(*item);
     if (item->_count == 1) {
-        if (isOverFuel(0)) return ToastTop(kTextFuelFull);
+        if (isOverFuel(0)) return ToastTop(Texts::kFuelFull);
         return addSelectedItem(item->Copy());
     }
     if (_dividePopup) return;
-    if (isOverFuel(0)) return ToastTop(kTextFuelFull);
+    if (isOverFuel(0)) return ToastTop(Texts::kFuelFull);
     if (isOverFuel(value)) {
         auto one = item->Copy();
         one->_count = 1;

@@ -9,6 +9,7 @@
 #include "features/town/popup_facility.h"
 #include "features/town/town_economy.h"
 #include "features/town/town_kinds.h"
+#include "foundation/texts.h"
 #include "model/item.h"
 #include "platform/widgets/sprite_frames.h"
 #include "state/inventory.h"
@@ -82,7 +83,7 @@ Label& Formatted(View view, std::string_view path, std::string& format) {
 // The confirmation that every facility popup asks before a facility comes down.
 
 void PopupFacilityBase::AskDemolish() {
-    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextAskDemolish,
+    MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Texts::kAskDemolish,
                             WhileAlive([this](Node& box, Button& button) { OnDemolish(box, button); }));
 }
 
@@ -153,7 +154,7 @@ void PopupFacilityInfo::OnFacilityInfoLevelUp() {
 
     const auto facility = Record();
     SetText("Iconposition/icon/Name",
-            Format("{0} {1}", Format(Tables().String(kTextLevel), facility->_level), LookName(*facility)));
+            Format("{0} {1}", Format(Tables().String(Texts::kLevel), facility->_level), LookName(*facility)));
     const View view(*this);
     const auto level = Tables().GetFacilityLevel(id, facility->_level);
     Formatted(view, "Provide", _provideFormat).SetText(Format(_provideFormat, level ? level->_supply.Get(0) : 0));
@@ -173,7 +174,7 @@ void PopupFacilityInfo::Message(Button& btn) {
     if (name == "Demolish") return AskDemolish();
     if (name == "Upgrade") {
         const auto facility = Record();
-        if (facility->_level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(kTextAtTopLevel);
+        if (facility->_level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(Texts::kAsLargeAsCanBe);
         return Popups().Show<PopupFacilityUpgrade>().InitPopup(_slot, 0, 0);
     }
     if (name == "ChangeThema") {
@@ -206,7 +207,7 @@ void PopupFacilityInfoSpecial::InitPopup(int facilityId, int slot) {
     Show("RewardItemFacility", hasReward);
     Show("RewardEffectFacility", !hasReward);
     if (hasReward) {
-        SetText("RewardItemFacility/TurnLabel", Format(Tables().String(kTextEveryTurns), design->_rewardTurn));
+        SetText("RewardItemFacility/TurnLabel", Format(Tables().String(Texts::kTurnsNeeded), design->_rewardTurn));
         const std::int64_t left = _existFacility ? design->_rewardTurn - facility->_period : design->_rewardTurn;
         SetText("RewardItemFacility/ProgressLabel", Format(Tables().String(kTextTurnsLeft), left, design->_rewardTurn));
         Node& holder = Find("RewardItemFacility/ItemCardPosition");

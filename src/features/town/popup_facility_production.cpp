@@ -14,6 +14,7 @@
 #include "features/town/production_views.h"
 #include "features/town/town_growth.h"
 #include "features/town/town_kinds.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "platform/graphics/atlas.h"
@@ -36,11 +37,8 @@ using namespace TownKinds;
 
 constexpr int kTextPeriod = 50561;
 constexpr int kTextLuckyName = 50559;
-constexpr int kTextRecipeGone = 50560;
 constexpr int kTextRecipeIndustry = 53578;
-constexpr int kTextStorageFullBox = 53547;
 constexpr int kTextNoSlotForLooks = 52349;
-constexpr int kTextCraftCount = 51268;
 constexpr int kFirstEndlessYear = 2400;
 constexpr int kFillerCards = 6;
 constexpr int kTabsSortedByOrder[] = {61, 62, 63};
@@ -246,10 +244,11 @@ void PopupFacility::MakeItem(Button& btn) {
     const auto recipe = Tables().GetProduction(_selectedId);
     if (!recipe || FirstRecord()->_level < recipe->_level) return;
     if (_checkIndustry) return ToastTop(kTextRecipeIndustry);
-    if (!_checkConsumeScript || !_checkConsumeScript->CanPay(CraftCount())) return (void)MsgBox::Tell(kTextCostShort);
-    if (GameData::Instance().isItemFull(0)) return (void)MsgBox::Tell(kTextStorageFullBox);
+    if (!_checkConsumeScript || !_checkConsumeScript->CanPay(CraftCount()))
+        return (void)MsgBox::Tell(Texts::kCannotPay);
+    if (GameData::Instance().isItemFull(0)) return (void)MsgBox::Tell(Texts::kStorageFull);
     const auto category = Categories().GetData(recipe->_category, recipe->_productionType);
-    if (!category || !category->IsMakeTime()) return ToastTop(kTextRecipeGone);
+    if (!category || !category->IsMakeTime()) return ToastTop(Texts::kRecipeGone);
     if (!IsCounted() && _checkConsumeScript->isEquipChoicePopup()) return CheckEquipMaterialItem();
     const int facilityId = _facilityId;
     const int productionId = _selectedId;
@@ -301,7 +300,7 @@ void PopupFacility::Message(Button& btn) {
     if (name == "Demolish") return AskDemolish();
     if (name == "Upgrade") {
         const auto facility = FirstRecord();
-        if (facility->_level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(kTextAtTopLevel);
+        if (facility->_level >= Tables().GetFacilityMaxLevel(_facilityId)) return ToastTop(Texts::kAsLargeAsCanBe);
         return Popups().Show<PopupFacilityUpgrade>().InitPopup(facility->_slot, facility->_facilityId, _selectedItemId);
     }
     if (name == "ChangeThema") {
@@ -331,7 +330,7 @@ void PopupFacility2::InitSlider() {
     const bool isCounted = _designFacility && _designFacility->_type == kCountedProduction;
     Show("Infomation/On/CountSlider", isCounted);
     if (!isCounted) return;
-    _craftCountFormat = Tables().String(kTextCraftCount);
+    _craftCountFormat = Tables().String(Texts::kTimesCount);
     _craftCountSlider = Find<Slider>("Infomation/On/CountSlider/Slider");
     _craftCountSlider->onChange.Set(this, &PopupFacility2::OnSliderChange);
     _craftCountSlider->SetValueSilently(0);

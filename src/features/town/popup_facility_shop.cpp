@@ -14,6 +14,7 @@
 #include "features/town/town_kinds.h"
 #include "features/town/town_scene.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/industry.h"
@@ -31,19 +32,12 @@ namespace {
 
 using namespace TownKinds;
 
-constexpr int kTextCount = 65513;
-constexpr int kTextBuiltCaption = 65507;
-constexpr int kTextBuiltValue = 65508;
 constexpr int kTextTownCaption = 65509;
 constexpr int kTextVisitorsHere = 65523;
 constexpr int kTextVisitorsLacking = 65524;
-constexpr int kTextTownFull = 53623;
 constexpr int kTextNoFacility = 53552;
-constexpr int kTextAsManyAsAllowed = 53548;
 constexpr int kTextTownTooSmall = 53549;
 constexpr int kTextNotLearned = 53550;
-constexpr int kTextGoldShort = 53551;
-constexpr int kTextSpecialCostShort = 53690;
 constexpr int kScrollingCards = 10;
 
 using BuildType = FacilityBuildType;
@@ -139,7 +133,7 @@ void PopupFacilityShop::UpdateList() {
         _list.Set(facility->_index, card);
         const View view(card);
         const int count = inventory.GetTownCount(facility->_index);
-        const std::string countText = Format(Tables().String(kTextCount), count, facility->_canMaxBuild);
+        const std::string countText = Format(Tables().String(Texts::kCountOf), count, facility->_canMaxBuild);
         view.SetText("Count",
                      Format(count < facility->_canMaxBuild ? "[13AE06FF]{0}[-]" : "[FF0000FF]{0}[-]", countText));
         Label& cost = view.LabelAt("Cost");
@@ -180,8 +174,8 @@ void PopupFacilityShop::OnSelect(int index) {
 
 std::string PopupFacilityShop::Conditions(const DesignFacilityData& facility) const {
     const int count = Inventory::Instance().GetTownCount(facility._index);
-    std::string text = ConditionLine("", Tables().String(kTextBuiltCaption),
-                                     Format(Tables().String(kTextBuiltValue), count, facility._canMaxBuild),
+    std::string text = ConditionLine("", Tables().String(Texts::kAlreadyBuilt),
+                                     Format(Tables().String(Texts::kBuiltOf), count, facility._canMaxBuild),
                                      count < facility._canMaxBuild);
     if (facility._needTownGrade > 0) {
         const auto needed = Tables().GetTown(facility._needTownGrade);
@@ -223,7 +217,8 @@ void PopupFacilityShop::UpdateInformation() {
     info.Show("RewardItemFacility", hasReward);
     info.Show("RewardEffectFacility", !hasReward);
     if (hasReward) {
-        info.SetText("RewardItemFacility/TurnLabel", Format(Tables().String(kTextEveryTurns), facility->_rewardTurn));
+        info.SetText("RewardItemFacility/TurnLabel",
+                     Format(Tables().String(Texts::kTurnsNeeded), facility->_rewardTurn));
         Node& holder = info.GetNode().Find("RewardItemFacility/ItemCardPosition");
         holder.DestroyChildren();
         auto item = DisplayItem(facility->_rewardItemType, facility->_rewardItemValue);
@@ -253,17 +248,17 @@ void PopupFacilityShop::UpdateInformation() {
 void PopupFacilityShop::Construct() {
     const Inventory& inventory = Inventory::Instance();
     const auto town = Tables().GetTown(inventory.GetTownState(false)->_townId);
-    if (!town || inventory.GetTownCount() >= town->_maxFacility) return ToastTop(kTextTownFull);
+    if (!town || inventory.GetTownCount() >= town->_maxFacility) return ToastTop(Texts::kNoRoomForMore);
     const auto facility = Tables().GetFacility(_selectedId);
     if (!facility) return ToastTop(kTextNoFacility);
-    if (inventory.GetTownCount(facility->_index) >= facility->_canMaxBuild) return ToastTop(kTextAsManyAsAllowed);
+    if (inventory.GetTownCount(facility->_index) >= facility->_canMaxBuild) return ToastTop(Texts::kAsManyAsAllowed);
     if (!IsTownGrown(*facility)) return ToastTop(kTextTownTooSmall);
     if (facility->_needIndustry >= 1 && !TownGrowth::HasIndustry(facility->_needIndustry))
         return ToastTop(kTextNotLearned);
     if (_tab == BuildType::Special) {
-        if (!_checkConsume || !_checkConsume->CanPay()) return ToastTop(kTextSpecialCostShort);
+        if (!_checkConsume || !_checkConsume->CanPay()) return ToastTop(Texts::kSpecialCostShort);
     } else if (GameData::Instance()._gold() < GoldPrice(*facility)) {
-        return ToastTop(kTextGoldShort);
+        return ToastTop(Texts::kGoldShort);
     }
     if (_slot == -1) {
         TownScene::IfCurrent(&TownScene::SetSelectMode, TownScene::SelectMode::BuildSelect, _selectedId);

@@ -10,6 +10,7 @@
 #include "features/town/town_economy.h"
 #include "features/town/town_kinds.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -36,7 +37,6 @@ constexpr int kTextNoChange = 66104;
 constexpr int kTextEnough = 66108;
 constexpr int kTextTooFew = 66109;
 constexpr int kTextAskFacilityTicket = 66111;
-constexpr int kTextNoFacilityTicket = 53787;
 constexpr int kSkillPerProduce = 100;
 constexpr int kSkillPerProduceForOne = 20;
 
@@ -54,7 +54,7 @@ double Above1(const Shared<DesignSkillFunctionData>& function) {
 
 std::string LevelName(const Town& facility, int level) {
     const auto look = Tables().GetFacilityImage(facility.GetThemaId());
-    return Format("{0} {1}", Format(Tables().String(kTextLevel), level), look ? Tables().String(look->_name) : "");
+    return Format("{0} {1}", Format(Tables().String(Texts::kLevel), level), look ? Tables().String(look->_name) : "");
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void AskFacilityTicket(Component& owner, std::function<void(int ticketId, Button
     if (!ticketId) return Log::Error("Error CheckExistFacilityTicket");
     const auto ticket = Tables().GetDesignItem(*ticketId);
     if (!ticket || !Tables().IsFacilityTicket(ticket)) return;
-    if (!Inventory::Instance().GetItemFromItemId(*ticketId)) return (void)MsgBox::Tell(kTextNoFacilityTicket);
+    if (!Inventory::Instance().GetItemFromItemId(*ticketId)) return (void)MsgBox::Tell(Texts::kNoTicket);
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextAskFacilityTicket,
                             owner.WhileAlive([id = *ticketId, onYes = std::move(onYes)](Node& box, Button& button) {
                                 if (button.Name() == "Yes") onYes(id, button);
@@ -213,7 +213,7 @@ void PopupFacilityUpgrade::Message(Button& btn) {
         return Close();
     }
     if (name == "Upgrade") {
-        if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(kTextCostShort);
+        if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(Texts::kCannotPay);
         const auto facility = Record();
         if (facility->_idx == 0) return;
         SendRequest<WWWUpgradeFacility>([&](auto& input) { facility->CopyTo(input._data); }, &btn);

@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/arena/popup_pvp_reward.h"
 #include "features/town/town_report_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
@@ -14,8 +15,6 @@ REGISTER_POPUP(PopupIncomeRanking);
 
 namespace {
 
-constexpr int kTextIncomePlace = 63509;
-constexpr int kTextIncomeRankingFailed = 63510;
 constexpr int kWeekTabs = 3;
 constexpr const char* kWeekTabNames[kWeekTabs] = {"TabThisWeek", "TabLastWeek", "TabTurnIncomeThisWeek"};
 
@@ -35,7 +34,7 @@ std::string IncomeTitleOf(int titleId) {
 }
 
 void ShowIncomeEntry(View info, const GetIncomeRankingPramOutPutData& entry, std::string_view incomeLabel) {
-    info.SetText("Ranking", Format(Tables().String(kTextIncomePlace), entry._rank));
+    info.SetText("Ranking", Format(Tables().String(Texts::kRankingPlace), entry._rank));
     info.SetText("TitleName", IncomeTitleOf(entry._titleId));
     // Other players' names are theirs to choose: never read as markup.
     info.SetText("Name", entry._userName).SetMarkup(false);
@@ -125,7 +124,7 @@ void PopupIncomeRanking::ShowRow(Node& row, int index) {
 
 void PopupIncomeRanking::ResetBlock() {
     _isUpdateBlock = false;
-    ToastTop(kTextIncomeRankingFailed);
+    ToastTop(Texts::kRankingFailed);
 }
 
 void PopupIncomeRanking::OnDestroy() {

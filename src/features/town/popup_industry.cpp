@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/town/industry_endpoints.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
@@ -35,8 +36,6 @@ constexpr int kTextWholeReset = 61075;
 constexpr int kTextResetNumber = 61078;
 constexpr int kTextResetsAfter = 61079;
 constexpr int kTextPartReset = 61080;
-constexpr int kTextMaterialsShort = 53503;
-constexpr int kTextResetGoldShort = 53551;
 constexpr int kTabs = 5;
 constexpr Color kLearnedColor = Color::Rgb(0x2F8141);
 constexpr Color kUnlearnedColor = Color::Rgb(0x3D3D3D);
@@ -273,7 +272,7 @@ void PopupIndustryDetail::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "LevelUp") {
-        if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(kTextMaterialsShort);
+        if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(Texts::kCannotPay);
         return SendRequest<WWWIndustryLevelUp>([&](auto& input) { input._industryIdx = _industryID; }, &button);
     }
     PopupIndustry* tree = OpenIndustry();
@@ -308,7 +307,7 @@ void PopupIndustryReset::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "No" || name == "Close") return Close();
     if (name != "Ok") return;
-    if (GameData::Instance().gold < _price) return void(MsgBox::Tell(kTextResetGoldShort));
+    if (GameData::Instance().gold < _price) return void(MsgBox::Tell(Texts::kGoldShort));
     if (PopupIndustry* tree = OpenIndustry()) {
         if (_resetType == ResetType::PartResetSave) tree->OnPartResetSave();
         if (_resetType == ResetType::PartResetClose) tree->OnPartResetClose();

@@ -15,6 +15,7 @@
 #include "features/shop/popup_shop_thema.h"
 #include "features/town/popup_facility.h"
 #include "features/town/town_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "state/currency.h"
@@ -40,14 +41,9 @@ constexpr int kTextRefreshNow = 52602;
 constexpr int kTextRefreshMinutes = 52601;
 constexpr int kTextRefreshHours = 52531;
 constexpr int kTextNoHeroChosen = 53528;
-constexpr int kTextRosterFull = 52740;
-constexpr int kTextPubCannotPay = 53503;
 constexpr int kTextAskRecruit = 53508;
 constexpr int kTextAskRecruitAll = 52915;
-constexpr int kTextTavernAtTop = 53554;
 constexpr int kTextFreeRefreshDue = 53560;
-constexpr int kTextCashShort = 60010;
-constexpr int kTextNoTicket = 53787;
 constexpr int kTextAskTicket = 66113;
 constexpr int kFullPrice = 10000;
 constexpr int kPubSkillSlots = 5;
@@ -227,7 +223,8 @@ void PopupPub::Message(Button& button) {
     if (name == "Upgrade") {
         const auto facility = Tables().GetFacilityPub();
         const auto town = facility ? Inventory::Instance().GetTownFacility(facility->_index) : nullptr;
-        if (town && town->_level >= Tables().GetFacilityMaxLevel(facility->_index)) return ToastTop(kTextTavernAtTop);
+        if (town && town->_level >= Tables().GetFacilityMaxLevel(facility->_index))
+            return ToastTop(Texts::kAsLargeAsCanBe);
         return Popups().Show<PopupFacilityUpgrade>().InitPopup(_slot, 0, 0);
     }
     if (name == "Refrash") {
@@ -250,9 +247,9 @@ void PopupPub::Message(Button& button) {
 
 void PopupPub::Recruit() {
     if (_selectedSlot == 0) return ToastCenter(kTextNoHeroChosen);
-    if (GameData::Instance().isCharacterFull(0)) return ToastCenter(kTextRosterFull);
+    if (GameData::Instance().isCharacterFull(0)) return ToastCenter(Texts::kRosterFull);
     if (!Find<CheckConsumePub>("Infomation/On/Resource/ConsumeCondition").CanPay())
-        return (void)MsgBox::Tell(kTextPubCannotPay);
+        return (void)MsgBox::Tell(Texts::kCannotPay);
     const int slot = _selectedSlot;
     MsgBox::Ask(kTextAskRecruit, [slot] {
         SendRequest<WWWGachaPubCharacter>([&](auto& input) { input._slot = static_cast<std::uint8_t>(slot); });
@@ -263,7 +260,7 @@ void PopupPub::OnUseCash() {
     UpdateMoneyInfo();
     if (Inventory::Instance().isPubUpdate()) return ToastCenter(kTextFreeRefreshDue);
     if (Cash() < Tables().GameConfigInt("PUB_RESETPRICE")) {
-        MsgBox::Ask(kTextCashShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     SetText("TopInfo/RefrashLabel", Tables().String(kTextRefreshNow));
@@ -276,7 +273,7 @@ void PopupPub::CheckExistChangePubTicket() {
     _changePubTicketId = *ticketId;
     const auto ticket = Tables().GetDesignItem(_changePubTicketId);
     if (!Tables().IsChangePubTicket(ticket)) return;
-    if (!Inventory::Instance().GetItemFromItemId(_changePubTicketId)) return (void)MsgBox::Tell(kTextNoTicket);
+    if (!Inventory::Instance().GetItemFromItemId(_changePubTicketId)) return (void)MsgBox::Tell(Texts::kNoTicket);
     const int id = _changePubTicketId;
     MsgBox::Instance().Show(
         MsgBox::MSGBOXTYPE::MsgBox_Two_Item, kTextAskTicket,
@@ -300,12 +297,12 @@ void PopupPub::OnAds(int result) {
             [](auto& input) { input._type = static_cast<int>(AdsIntegration::eType::pub_refresh_1hour); });
     };
     if (result == static_cast<int>(AdsIntegration::Outcome::NoAdvert)) {
-        MsgBox::Tell(kTextNoAdvert, claim);
+        MsgBox::Tell(Texts::kNoAdvert, claim);
         return;
     }
     if (result == static_cast<int>(AdsIntegration::Outcome::NotEarned)) {
         isAds = false;
-        MsgBox::Tell(kTextAdvertCutShort);
+        MsgBox::Tell(Texts::kAdvertCutShort);
         return;
     }
     claim();
@@ -364,8 +361,8 @@ void PopupPubAllGet::Message(Button& button) {
     }
     if (name != "OK") return;
     if (_pubViewList.empty()) return ToastCenter(kTextNoHeroChosen);
-    if (GameData::Instance().isCharacterFull(0)) return ToastCenter(kTextRosterFull);
-    if (!Check()) return (void)MsgBox::Tell(kTextPubCannotPay);
+    if (GameData::Instance().isCharacterFull(0)) return ToastCenter(Texts::kRosterFull);
+    if (!Check()) return (void)MsgBox::Tell(Texts::kCannotPay);
     MsgBox::Ask(Format(Tables().String(kTextAskRecruitAll), _pubViewList.Count()), WhileAlive([this] { OnGet(); }));
 }
 

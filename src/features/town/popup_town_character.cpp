@@ -6,6 +6,7 @@
 #include "design/feature/town/design_town.h"
 #include "design/table_manager.h"
 #include "features/town/town_staff_endpoints.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -19,8 +20,6 @@
 REGISTER_POPUP(PopupTownCharacter);
 
 namespace {
-
-constexpr int kTextNotYourTown = 60485;
 
 List<int> TownFacilityIds() {
     List<int> ids;
@@ -159,7 +158,7 @@ void PopupTownCharacter::SelectCard(const Shared<BaseObject>& data, bool isSelec
 }
 
 void PopupTownCharacter::UnSelectCard(int position) {
-    if (GameData::Instance().IsExpedition()) return ToastTop(kTextNotYourTown);
+    if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kOtherLords);
     if (_characterList && _characterList->IsCardAnimation()) return;
     if (position >= _selectList.Count()) return;
     const auto hero = _selectList[position];

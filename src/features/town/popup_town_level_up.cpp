@@ -9,6 +9,7 @@
 #include "features/town/facility_endpoints.h"
 #include "features/town/town_growth.h"
 #include "features/town/town_kinds.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
@@ -23,7 +24,6 @@ namespace {
 
 using namespace TownKinds;
 
-constexpr int kTextHonorCaption = 50302;
 constexpr int kTextHonorShort = 53556;
 constexpr int kTextIndustryMissing = 53557;
 
@@ -36,9 +36,8 @@ std::string PopupTownLevelUp::ConditionText(const DesignTownData& next) {
     if (next._needHonor >= 1) {
         const auto honor = Tables().GetDesignHonor(next._needHonor);
         const bool isMet = TownGrowth::HonorIndex() >= next._needHonor;
-        text =
-            Format(isMet ? "{0}{1}: {2} {3}" : "{0}{1}: [FF0000FF]{2} {3}[-]", text, Tables().String(kTextHonorCaption),
-                   honor ? Tables().String(honor->_name) : "", honor ? Tables().String(honor->_subName) : "");
+        text = Format(isMet ? "{0}{1}: {2} {3}" : "{0}{1}: [FF0000FF]{2} {3}[-]", text, Tables().String(Texts::kHonour),
+                      honor ? Tables().String(honor->_name) : "", honor ? Tables().String(honor->_subName) : "");
     }
     if (next._needIndustry > 0) {
         if (!text.empty()) text += "\n";
@@ -99,8 +98,8 @@ void PopupTownLevelUp::UpdateInformation() {
 
 void PopupTownLevelUp::LevelUp(Button& button) {
     const auto next = TownGrowth::NextLevel();
-    if (!next) return ToastCenter(kTextLastLevel);
-    if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(kTextCostShort);
+    if (!next) return ToastCenter(Texts::kCannotExtend);
+    if (!_checkConsumeScript || !_checkConsumeScript->CanPay()) return ToastCenter(Texts::kCannotPay);
     if (next->_needHonor > 0 && TownGrowth::HonorIndex() < next->_needHonor) return ToastCenter(kTextHonorShort);
     if (next->_needIndustry > 0 && !TownGrowth::HasIndustry(next->_needIndustry))
         return ToastCenter(kTextIndustryMissing);

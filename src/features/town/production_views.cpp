@@ -5,13 +5,13 @@
 #include "design/core/items/design_item_type.h"
 #include "design/feature/town/design_production_category.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "platform/graphics/atlas.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 
 namespace {
 
-constexpr int kTextHeld = 52605;
 const int kActionTexts[] = {52555, 52607, 52608};
 
 bool AtlasExists(const std::string& path) { return FindAsset<Atlas>(path) != nullptr; }
@@ -70,7 +70,7 @@ void ProductionViews::ShowProduct(const View& panel, const DesignItemData& item,
     panel.SetText("ItemInfo/Info1", type ? Tables().String(type->_mainLanguageId) : "");
     panel.SetText("ItemInfo/Info2", type ? Tables().String(type->_subLanguageId) : "");
     panel.SetText("ItemInfo/Info3",
-                  Format(Tables().String(kTextHeld), Inventory::Instance().GetItemCount(item._index)));
+                  Format(Tables().String(Texts::kHeldInBag), Inventory::Instance().GetItemCount(item._index)));
     panel.Show("ItemInfo/SellInfo", item._salePrice == 0);
     const bool isBanned = item._banAuction >= 1 && item._banAuction <= 3;
     panel.Show("ItemInfo/ActionInfo", isBanned);

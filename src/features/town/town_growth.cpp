@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/town/facility_endpoints.h"
 #include "features/town/town_scene.h"
+#include "foundation/texts.h"
 #include "foundation/user_name.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -13,13 +14,6 @@
 #include "state/records/town.h"
 #include "ui/messages/instance_input.h"
 #include "ui/messages/msg_box.h"
-
-namespace {
-
-constexpr int kTextProhibitedWord = 60405;
-constexpr int kTextNameCharacters = 54863;
-
-}  // namespace
 
 int TownGrowth::HonorIndex() {
     const auto honor = Tables().GetDesignHonorByPoint(GameData::Instance().honorPoint);
@@ -62,7 +56,7 @@ bool TownScene::ExtendAble() {
 void TownScene::OnSubmitTownName() {
     const std::string name = UserName::Cut(InstanceInput::Instance().GetString(), TownGrowth::kNameLength);
     if (name.empty()) return;
-    if (UserName::HasProhibitedWord(name)) return void(MsgBox::Tell(kTextProhibitedWord));
-    if (UserName::HasForbiddenCharacters(name)) return void(MsgBox::Tell(kTextNameCharacters));
+    if (UserName::HasProhibitedWord(name)) return void(MsgBox::Tell(Texts::kNameHasBadWord));
+    if (UserName::HasForbiddenCharacters(name)) return void(MsgBox::Tell(Texts::kNameProhibited));
     SendRequest<WWWChangeTownName>([&](auto& input) { input._townName = name; }, _changeTownNameBtn.Get());
 }

@@ -14,6 +14,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "net/scheduler.h"
 #include "platform/engine/engine.h"
 #include "state/game_data.h"
@@ -57,11 +58,10 @@ List<Shared<DungeonEvent>> EventsOf(const ReportTownParamOutput& answer) {
 WWWReportTown::WWWReportTown() : Endpoint("content/world/reportTown/") {}
 
 void WWWReportTown::Req() {
-    constexpr int kTextStillWaiting = 53563;
     auto& prevSeconds = Service<ReportThrottle>().prevSeconds;
     const int now = RunningSeconds();
     if (prevSeconds && now - *prevSeconds < kReportPatienceSeconds) {
-        ToastTop(kTextStillWaiting);
+        ToastTop(Texts::kStillWaiting);
         return Dispose();
     }
     const Handle<WWWData> self(this);

@@ -19,6 +19,7 @@
 #include "features/town/town_kinds.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "state/expedition_info.h"
@@ -141,7 +142,7 @@ void TownScene::AddFacilityCard(Node& position, std::int16_t slot) {
     SetTownThema(*facility, icon);
     icon.SetFlip(facility->_direction != 0);
     const auto look = Tables().GetFacilityImage(facility->GetThemaId());
-    const std::string level = Format(Tables().String(kTextLevel), facility->_level);
+    const std::string level = Format(Tables().String(Texts::kLevel), facility->_level);
     view.SetText("Name/Label", look ? Format("{0} {1}", level, Tables().String(look->_name)) : level);
 
     const auto pub = Tables().GetFacilityPub();
@@ -320,14 +321,14 @@ void TownScene::Message(Button& button) {
     static const List<std::string> kOwnTownOnly{"Infomation", "Character", "Extend", "NameChage",
                                                 "Build",      "Thema",     "Ranking"};
     if (!kOwnTownOnly.Contains(name)) return;
-    if (isVisit) return ToastTop(kTextNotOwnTown);
+    if (isVisit) return ToastTop(Texts::kOtherLords);
     if (name == "Infomation") Popups().Show(PopupType::TownStatInfo);
     if (name == "Character") Popups().Show(PopupType::TownCharacter);
     if (name == "Extend") {
         if (Inventory::Instance().GetTownState(false)->_townId < Tables().GetLastTownId())
             Popups().Show<PopupTownLevelUp>().InitPopup();
         else
-            ToastCenter(kTextLastLevel);
+            ToastCenter(Texts::kCannotExtend);
     }
     if (name == "NameChage") {
         InstanceInput& input = InstanceInput::Instance();

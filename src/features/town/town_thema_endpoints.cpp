@@ -8,18 +8,13 @@
 #include "features/town/popup_town_stat_info.h"
 #include "features/town/town_economy.h"
 #include "features/town/town_scene.h"
+#include "foundation/texts.h"
 #include "net/content/res_manager.h"
 #include "state/inventory.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/render_queue.h"
-
-namespace {
-
-constexpr int kTextPeriodBought = 62005;
-
-}  // namespace
 
 void WWWChangeTownThema::OnSuccess() {
     constexpr int kTextTownDressed = 52306;
@@ -47,7 +42,7 @@ void WWWBuyPeriodTownThema::OnSuccess() {
     SceneDirector::Instance().UpdateMoneyInfo();
     inventory.SetTownThema(_outputParam._data);
     Popups().Close(PopupType::ShopTownThemaConfirm);
-    MsgBox::Tell(kTextPeriodBought);
+    MsgBox::Tell(Texts::kThankYou);
     TownEconomy::Calculation();
     TownScene::IfCurrent(&TownScene::UpdateThema);
     if (auto* picker = Popups().GetPopupScript<PopupShopTownThema>())
@@ -61,7 +56,7 @@ void WWWBuyPeriodFacilityThema::OnSuccess() {
     SceneDirector::Instance().UpdateMoneyInfo();
     inventory.SetFacilityThema(_outputParam._data);
     Popups().Close(PopupType::ShopFacilityThemaConfirm);
-    MsgBox::Tell(kTextPeriodBought);
+    MsgBox::Tell(Texts::kThankYou);
     TownEconomy::Calculation();
     TownScene::IfCurrent(&TownScene::UpdateFacilityList);
     if (auto* picker = Popups().GetPopupScript<PopupShopFacilityThema>()) {

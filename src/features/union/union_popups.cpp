@@ -8,6 +8,7 @@
 #include "design/table_manager.h"
 #include "features/mail/popup_mail.h"
 #include "features/union/union_endpoints.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/hooks.h"
 #include "state/inventory.h"
@@ -36,7 +37,6 @@ constexpr int kTextNoUnion = 90205, kTextMakeTitle = 90207, kTextHeadName = 9020
 constexpr int kTextHeadCount = 90210, kTextNoMakeUnion = 90211, kTextInfo = 90212, kTextEstablish = 90213;
 constexpr int kTextDetailTitle = 90301, kTextLevel = 90302, kTextBenefit = 90303, kTextDetailCost = 90304;
 constexpr int kTextLevelUp = 90305, kTextRequirement = 90306, kTextMaxLevel = 90307;
-constexpr int kTextCannotPay = 53503;
 constexpr float kToastSeconds = 1;
 
 std::string NameText(int textId) { return textId ? Tables().String(textId) : std::string(); }
@@ -204,7 +204,7 @@ void UnionList::UpdateUnionDetail(const UnionDataParam& data) {
 }
 
 void UnionList::InvestSelected(Button& button) {
-    if (!_checkConsume || !_checkConsume->CanPay()) return ToastCenter(kTextCannotPay, kToastSeconds);
+    if (!_checkConsume || !_checkConsume->CanPay()) return ToastCenter(Texts::kCannotPay, kToastSeconds);
     if (UnionManager::Instance().GetUnion(_selectUnionId)) WWWUnionInvest::ReqInvest(_selectUnionId, &button);
 }
 
@@ -358,6 +358,6 @@ void PopupUnionDetail::UpdateUnionDetail(const Shared<UnionDataParam>& data) {
 void PopupUnionDetail::Message(Button& button) {
     if (button.Name() == "Close") return Close();
     if (button.Name() != "LevelUp") return;
-    if (!_checkConsume->CanPay()) return ToastCenter(kTextCannotPay, kToastSeconds);
+    if (!_checkConsume->CanPay()) return ToastCenter(Texts::kCannotPay, kToastSeconds);
     if (_union) WWWUnionInvest::ReqInvest(_union->_unionId, &button);
 }

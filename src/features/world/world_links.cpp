@@ -28,6 +28,7 @@
 #include "features/world/report/popup_search_report_greeting.h"
 #include "features/world/report/report_endpoints.h"
 #include "features/world/report/search_report_data_manager.h"
+#include "foundation/texts.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "ui/messages/instance_msg.h"
@@ -177,8 +178,7 @@ bool IsSanctumPopupOpen(const NewEssenceData& sanctum) {
 void OpenSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceDetail(sanctum._idx, &button); }
 void CollectSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceProduction(sanctum, &button); }
 void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) {
-    constexpr int kTextNotHeld = 53779;
-    if (!LeaveEventEssence(sanctum, &button)) ToastTop(kTextNotHeld);
+    if (!LeaveEventEssence(sanctum, &button)) ToastTop(Texts::kSanctumGone);
 }
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {

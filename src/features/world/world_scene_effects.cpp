@@ -12,6 +12,7 @@
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/records/rewards.h"
@@ -186,14 +187,13 @@ void WorldScene::PlayEffectTutorial(TutorialGroup group) {
 }
 
 void WorldScene::PlayMissMonster() {
-    constexpr int kTextGotAway = 51262;
     GameData& account = GameData::Instance();
     const bool offersAdvert = PopupClass::IsBuilt(PopupType::MonsterGet_Ads);
     if (offersAdvert && account._missMonsterId > 0 &&
         TableManager::Get<DesignMonster>().GetMonster(account._missMonsterId)) {
         return Popups().Show(PopupType::MonsterGet_Ads);
     }
-    ToastBottom(kTextGotAway);
+    ToastBottom(Texts::kLeftSomethingBehind);
     account._missMonster = false;
     account._missMonsterId = 0;
     if (const auto book = std::exchange(account._presentBook, {})) {

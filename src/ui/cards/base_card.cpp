@@ -2,12 +2,12 @@
 
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "ui/cards/tool_tips/base_card_tool_tip.h"
 #include "ui/messages/instance_msg.h"
 
 namespace {
 
-constexpr int kTextEnchantLevel = 52695;
 constexpr int kFirstIntimacy = 101;
 /// A press that moves this far is no long press.
 constexpr float kPressTolerance = 0.05f;
@@ -82,8 +82,7 @@ void BaseCard::ShowHeadMark(const std::string& atlasPath, const std::string& ima
 }
 
 void BaseCard::ShowEnchantAndLock(int enchantLevel, bool isLock) {
-    View(Show("On/Enchant", enchantLevel > 0))
-        .SetText("Label", Format(Tables().String(kTextEnchantLevel), enchantLevel));
+    View(Show("On/Enchant", enchantLevel > 0)).SetText("Label", Format(Tables().String(Texts::kPlus), enchantLevel));
     Show("On/Lock/On", isLock);
 }
 

@@ -12,6 +12,7 @@
 #include "features/multi_world/multi_world_manager.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "features/world/explore/popup_search_character.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -26,10 +27,6 @@ REGISTER_COMPONENT(CharacterCard);
 
 namespace {
 
-constexpr int kTextWaitHours = 55509;
-constexpr int kTextWaitMinutes = 55510;
-constexpr int kTextWaitMoment = 58020;
-constexpr int kTextTooSlow = 51266;
 constexpr int kTextExploreTurns = 51307;
 constexpr int kTextAdventBonus = 53008;
 constexpr int kTextResetDays = 68588;
@@ -52,9 +49,9 @@ bool HasMaterials(const DesignCharacterPromotionData& row) {
 std::optional<std::string> WaitText(const Character& hero) {
     const TimeSpan left = hero._waitBattleTime - Util::GetCurrentTime();
     if (left <= TimeSpan()) return std::nullopt;
-    if (left.Hours() >= 1) return Format(Tables().String(kTextWaitHours), left.Hours());
-    if (left.Minutes() >= 1) return Format(Tables().String(kTextWaitMinutes), left.Minutes());
-    return Tables().String(kTextWaitMoment);
+    if (left.Hours() >= 1) return Format(Tables().String(Texts::kHoursShort), left.Hours());
+    if (left.Minutes() >= 1) return Format(Tables().String(Texts::kMinutesShort), left.Minutes());
+    return Tables().String(Texts::kUnderAMinute);
 }
 
 std::uint8_t ExploreTypeOf(int worldId) {
@@ -69,7 +66,7 @@ std::optional<std::string> ExploreTurnsText(const Shared<Character>& hero, int w
     const auto area = Tables().GetWorld(worldId);
     const int needed =
         exploreType == World::eExploreType::detailed ? area->_needMobilityStat2 : area->_needMobilityStat;
-    if (hero->getMobility() < needed) return Tables().String(kTextTooSlow);
+    if (hero->getMobility() < needed) return Tables().String(Texts::kTooSlow);
     const int turns = Inventory::Instance().GetExploreTurn(worldId, hero->_idx, exploreType);
     return turns > 0 ? std::optional(Format(Tables().String(kTextExploreTurns), turns)) : std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "design/core/monsters/design_monster_event_group.h"
 #include "design/core/monsters/design_monster_grade.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/whereabouts.h"
@@ -17,7 +18,6 @@ REGISTER_COMPONENT(MonsterCard);
 namespace {
 
 constexpr int kTextSkipBattle = 51517;
-constexpr int kTextNeedsSearch = 51061;
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void MonsterCard::SetFallenEvent() {
 void MonsterCard::SetNeedExploreSearch() {
     if (!_designMonster) return;
     const int needed = _designMonster->_needExploreSearch;
-    View(Show("On/DropIntimacy", needed >= 1)).SetText("Label", Format(Tables().String(kTextNeedsSearch), needed));
+    View(Show("On/DropIntimacy", needed >= 1)).SetText("Label", Format(Tables().String(Texts::kNeedsSearch), needed));
 }
 
 void MonsterCard::SetMultiWorldHP() {

@@ -2,15 +2,10 @@
 
 #include "design/core/battle/design_skill.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "ui/design_icons.h"
 
 REGISTER_COMPONENT(SkillCard);
-
-namespace {
-
-constexpr int kTextMaxLevel = 60237;
-
-}  // namespace
 
 void SkillCard::setCard(Shared<DesignSkillData> designData, CardType type, bool isDetail,
                         BaseCardToolTip* toolTipScript) {
@@ -30,7 +25,7 @@ void SkillCard::setCardMainInfo() {
 
 void SkillCard::ChangeLevel() {
     const int level = _designSkill->_level;
-    SetText("On/Level", level < _designSkill->_maxLevel ? std::to_string(level) : Tables().String(kTextMaxLevel));
+    SetText("On/Level", level < _designSkill->_maxLevel ? std::to_string(level) : Tables().String(Texts::kMax));
 }
 
 void SkillCard::setProhibition(bool isProhibition, std::int64_t) {

@@ -12,6 +12,7 @@
 #include "design/table_manager.h"
 #include "features/modes/fragment/popup_artifact.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/agit.h"
@@ -32,10 +33,7 @@ namespace {
 constexpr int kTextInParty = 53004;
 constexpr int kTextRegistered = 53007;
 constexpr int kTextInSanctum = 106413;
-constexpr int kTextAtSuppressor = 106521;
-constexpr int kTextBuildsGuildHall = 106964;
 constexpr int kTextInEventEssence = 64673;
-constexpr int kTextInvitedToEventEssence = 64675;
 constexpr int kTextUnfitForArtifact = 102813;
 constexpr int kTextArtifactBonus = 102814;
 constexpr int kTextHasEnchantedSkill = 103106;
@@ -62,10 +60,10 @@ TextId PostOfHero(std::int64_t idx) {
         const auto production = Tables().getNewEssenceProduction(sanctum->_essenceId);
         return production ? production->_name : kTextInSanctum;
     }
-    if (inventory.getCharacterSuppressor(idx)) return kTextAtSuppressor;
-    if (GameData::Instance()._agit->isCharacterSupporter(idx)) return kTextBuildsGuildHall;
+    if (inventory.getCharacterSuppressor(idx)) return Texts::kSuppressor;
+    if (GameData::Instance()._agit->isCharacterSupporter(idx)) return Texts::kBuildsGuildHall;
     if (inventory.getCharacterEventEssence(idx)) return kTextInEventEssence;
-    if (inventory.getCharacterEventEssenceInvite(idx)) return kTextInvitedToEventEssence;
+    if (inventory.getCharacterEventEssenceInvite(idx)) return Texts::kGuestAtSanctum;
     return std::nullopt;
 }
 

@@ -21,6 +21,7 @@
 #include "features/world/explore/popup_find_monster.h"
 #include "features/world/explore/popup_search_info.h"
 #include "features/world/report/popup_search_report_skip_result.h"
+#include "foundation/texts.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
@@ -29,11 +30,7 @@
 namespace {
 
 constexpr int kTextStorageLevel = 52212;
-constexpr int kTextTooFewMedals = 53503;
-constexpr int kTextFreeListings = 54413;
 constexpr int kTextTooLittleGold = 58508;
-constexpr int kTextFree = 60018;
-constexpr int kTextCannotAfford = 60412;
 
 /// By currency id. An empty name keeps the layout's own sprite.
 const OrderedMap<int, std::string> kPriceSprites{{1, "resourceicon-gold"},
@@ -94,9 +91,9 @@ bool PopupBuySell::ShowCurrency() {
 std::string PopupBuySell::PriceText() const {
     if (_buySellType == eType::auctionSellBUY || _buySellType == eType::auctionSell) {
         const int freeListings = GameData::Instance()._auctionActionPoint();
-        if (freeListings >= 1) return Format(Tables().String(kTextFreeListings), freeListings);
+        if (freeListings >= 1) return Format(Tables().String(Texts::kFreeLeft), freeListings);
     }
-    if (_buySellType == eType::GuildAgitEmblemChange && _price < 1) return Tables().String(kTextFree);
+    if (_buySellType == eType::GuildAgitEmblemChange && _price < 1) return Tables().String(Texts::kFree);
     return Format("{0:N0}", _price);
 }
 
@@ -138,10 +135,10 @@ void PopupBuySell::Confirm() const {
     case eType::auctionSell: return popups.IfOpen(&PopupAuctionSell::OnSell);
     case eType::useCashExplore: return popups.IfOpen(&PopupSearchInfo::OnUseCash);
     case eType::calmdownWorldBoss:
-        if (CanPay(account._gold(), kTextCannotAfford)) popups.IfOpen(&PopupFindMonster::OnGiveUp);
+        if (CanPay(account._gold(), Texts::kCannotAfford)) popups.IfOpen(&PopupFindMonster::OnGiveUp);
         return;
     case eType::OpenEventBoxCash:
-        if (CanPay(ToInt64(account._cash()) + account._eventCash(), kTextCannotAfford)) {
+        if (CanPay(ToInt64(account._cash()) + account._eventCash(), Texts::kCannotAfford)) {
             popups.IfOpen(&PopupEventBox::OpenCash);
         }
         return;
@@ -152,7 +149,7 @@ void PopupBuySell::Confirm() const {
         if (CanPay(account._gold(), kTextTooLittleGold)) popups.IfOpen(&PopupSupplier::SendExtendHide);
         return;
     case eType::GuildAgitEmblemChange:
-        if (CanPay(account._agit->_dataGuild->_accumMedal, kTextTooFewMedals)) {
+        if (CanPay(account._agit->_dataGuild->_accumMedal, Texts::kCannotPay)) {
             popups.IfOpen(&PopupGuildAgitEmblemChange::OnChange);
         }
         return;

@@ -3,12 +3,12 @@
 #include "app/scene_director.h"
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
 
 constexpr int kAllGear = 0;
-constexpr int kTextAllGear = 52853;
 
 /// The three families of accessories share the keys of the first.
 int FilterKeyOf(const DesignItemTypeData& type) {
@@ -20,7 +20,7 @@ int FilterKeyOf(const DesignItemTypeData& type) {
 
 /// The text id of each key on offer.
 OrderedMap<int, int> GearChoices(int gearType) {
-    OrderedMap<int, int> choices{{kAllGear, kTextAllGear}};
+    OrderedMap<int, int> choices{{kAllGear, Texts::kAll}};
     for (const auto& [subType, type] : Tables().GetItemTypeByType().GetOrEmpty(ToInt(ItemMainType::equip))) {
         const int key = FilterKeyOf(*type);
         if (gearType > 0 ? type->_gearType == gearType : key == subType) choices.TryAdd(key, type->_subLanguageId);

@@ -2,6 +2,7 @@
 
 #include "design/table_manager.h"
 #include "features/world/map/world_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/user_name.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kUserCodeLength = 8;
-constexpr int kTextNoSuchPlayer = 53659;
-constexpr int kTextOwnName = 53660;
 constexpr int kTextEnterName = 63512;
 constexpr int kTextEnterCode = 63514;
 
@@ -34,12 +33,12 @@ void PopupInput::Message(Button& button) {
 }
 
 void PopupInput::SearchByCode(const std::string& code, Button& button) const {
-    if (CharacterCount(code) != kUserCodeLength) return ToastTop(kTextNoSuchPlayer);
+    if (CharacterCount(code) != kUserCodeLength) return ToastTop(Texts::kNoSuchPlayer);
     SendRequest<WWWGetUser>([&](auto& input) { input._userName = ToUpper(code); }, &button);
 }
 
 void PopupInput::SearchByName(const std::string& name, Button& button) const {
-    if (ToLower(name) == ToLower(GameData::Instance()._userName)) return ToastTop(kTextOwnName);
-    if (UserName::Check(name) != UserName::Fault::None) return ToastTop(kTextNoSuchPlayer);
+    if (ToLower(name) == ToLower(GameData::Instance()._userName)) return ToastTop(Texts::kThatIsYou);
+    if (UserName::Check(name) != UserName::Fault::None) return ToastTop(Texts::kNoSuchPlayer);
     SendRequest<WWWGetUser>([&](auto& input) { input._userName = name; }, &button);
 }

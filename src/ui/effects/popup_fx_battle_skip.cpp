@@ -7,6 +7,7 @@
 #include "features/monsters/popup_monster_get.h"
 #include "features/world/report/get_skill_book.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -20,8 +21,6 @@
 REGISTER_POPUP_WITH(PopupFxBattleSkip01, [](auto& popup, const auto& words) { popup.InitPopup(words[0], words[1]); });
 
 namespace {
-
-constexpr int kTextBookLeftBehind = 51262;
 
 /// What is no index reads as 0, which nobody has.
 List<std::int64_t> SavedIndexes(const std::string& list) {
@@ -85,7 +84,7 @@ void PopupFxBattleSkip01::EndAni() {
     Popups().Close(PopupType::FindMonster);
     GameData& account = GameData::Instance();
     if (const auto book = std::exchange(account._presentBook, nullptr)) {
-        ToastBottom(kTextBookLeftBehind);
+        ToastBottom(Texts::kLeftSomethingBehind);
         using enum GetSkillBook::eType;
         GetSkillBook::Attach(InstanceMsg::Instance().getLastPanel()->GetNode(),
                              book->_isResult ? missCatch : missCatch_failed, book->_rewardItem);

@@ -9,6 +9,7 @@
 #include "features/items/popup_item_upgrade.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_pub.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/item.h"
 #include "platform/animation/clip.h"
@@ -22,26 +23,21 @@
 
 namespace {
 
-constexpr int kTextFacilityBuilt = 66001;
-constexpr int kTextFacilityUpgraded = 66002;
-constexpr int kTextFacilityDemolished = 66003;
-constexpr int kTextFacilityLevel = 66301;
 constexpr int kTextTradeCenterUpgraded = 105204;
 constexpr int kTextWatchHouseUpgraded = 105802;
 constexpr int kTextRegistrationUpgraded = 104804;
 constexpr int kTextEnchantSucceeded = 56513;
 constexpr int kTextEnchantFailed = 56514;
-constexpr int kTextNoHonorTitle = 106602;
 constexpr int kTextUnionFounded = 90214;
 constexpr int kTextUnionInvested = 90215;
 
 std::string FacilityPhrase(const GetTownPramOutPutData& data) {
-    return Format("{0} {1}", Format(Tables().String(kTextFacilityLevel), data._level),
+    return Format("{0} {1}", Format(Tables().String(Texts::kLevel), data._level),
                   Tables().String(Tables().GetFacility(data._facilityId)->_name));
 }
 
 std::string HonorTitle(int level) {
-    if (level < 1) return Tables().String(kTextNoHonorTitle);
+    if (level < 1) return Tables().String(Texts::kUntitled);
     const auto row = Tables().GetDesignHonor(level);
     return row->GetFullName();
 }
@@ -74,7 +70,7 @@ REGISTER_POPUP(PopupFxUnionInvestComplete);
 
 void PopupFXFacilityBuildComplete::InitPopup(const GetTownPramOutPutData& data) {
     _slot = data._slot;
-    Announce("Label", kTextFacilityBuilt, FacilityPhrase(data));
+    Announce("Label", Texts::kBuilt, FacilityPhrase(data));
     Play("Ani_Industry_Complete");
 }
 
@@ -95,12 +91,12 @@ void PopupFXFacilityBuildComplete::AnimationEnd() {
 }
 
 void PopupFXFacilityDemolish::InitPopup(const GetTownPramOutPutData& data) {
-    Announce("Label", kTextFacilityDemolished, FacilityPhrase(data));
+    Announce("Label", Texts::kDemolished, FacilityPhrase(data));
     Play("Ani_Quick_Notice");
 }
 
 void PopupFXFacilityUpgrade::InitPopup(const GetTownPramOutPutData& data) {
-    Begin(kTextFacilityUpgraded, FacilityPhrase(data));
+    Begin(Texts::kUpgraded, FacilityPhrase(data));
 }
 void PopupFXFacilityUpgrade::InitPopupTradeCenter(int level) { Begin(kTextTradeCenterUpgraded, ToString(level)); }
 void PopupFXFacilityUpgrade::InitPopupWatchHouse(int level) { Begin(kTextWatchHouseUpgraded, ToString(level)); }

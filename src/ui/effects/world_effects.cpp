@@ -12,6 +12,7 @@
 #include "features/tutorial/scenario.h"
 #include "features/world/camp/popup_camp_info.h"
 #include "features/world/report/popup_search_result.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/dungeon.h"
@@ -56,10 +57,6 @@ namespace {
 constexpr std::string_view kEffectIcon = "back/IconPosition";
 constexpr int kOrdinaryCamp = 1, kGreatCamp = 2;
 
-constexpr int kTextCampBuilt = 66001;
-constexpr int kTextCampUpgraded = 66002;
-constexpr int kTextCampDemolished = 66003;
-constexpr int kTextVisiting = 60471;
 constexpr int kTextCloserInArea = 53502;
 constexpr int kTextIntimacyChange = 53561;
 constexpr int kTextDefencesWon = 102657;
@@ -72,7 +69,7 @@ constexpr int kTextFortressFell = 106209;
 void PopupFXCampConstruct::InitPopup(const Shared<WorldCamp>& worldCamp) {
     _worldCamp = worldCamp;
     const auto row = Tables().GetDesignWorldCamp(worldCamp->_campId);
-    AnnounceInMiddle(kTextCampBuilt, TextOf(row->_name));
+    AnnounceInMiddle(Texts::kBuilt, TextOf(row->_name));
     SetIcon(*row, Find<Sprite>(kEffectIcon));
     Play("Ani_CampBuild");
 }
@@ -84,14 +81,14 @@ void PopupFXCampConstruct::AnimationEnd() {
 
 void PopupFXCampDemolish::InitPopup(int campId) {
     const auto row = Tables().GetDesignWorldCamp(campId);
-    AnnounceInMiddle(kTextCampDemolished, TextOf(row->_name));
+    AnnounceInMiddle(Texts::kDemolished, TextOf(row->_name));
     SetIcon(*row, Find<Sprite>(kEffectIcon));
     if (row->_campGrade == kGreatCamp) Play("Ani_CampDestroy_Highrank");
     if (row->_campGrade == kOrdinaryCamp) Play("Ani_CampDestroy");
 }
 
 void PopupFXCampUpgrade::InitPopup(int campId) {
-    Announce("Label", kTextCampUpgraded, TextOf(Tables().GetDesignWorldCamp(campId)->_name));
+    Announce("Label", Texts::kUpgraded, TextOf(Tables().GetDesignWorldCamp(campId)->_name));
     Play("Ani_Quick_Notice");
 }
 
@@ -154,7 +151,7 @@ void DungeonFoundEffect::Begin(int dungeonID, std::string_view clip) {
 
 void PopupFxExpeditionNametag::InitPopup(const std::string& name, int titleId) {
     const auto title = Tables().GetTitle(titleId);
-    SetText("Msg", Format(TextOf(kTextVisiting), name));
+    SetText("Msg", Format(TextOf(Texts::kRealmOf), name));
     SetText("TitleName", title ? TextOf(title->_name) : "");
     Play("Ani_Expedition_Nametag");
 }

@@ -32,6 +32,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/item.h"
 #include "state/currency.h"
 #include "state/expedition_info.h"
@@ -50,18 +51,7 @@
 
 namespace {
 
-constexpr int kTextCannotPay = 53503;
-constexpr int kTextEmptyParty = 53515;
-constexpr int kTextMonsterBoxFull = 53522;
-constexpr int kTextItemBoxFullForBoss = 55702;
-constexpr int kTextItemBoxFullForMode = 62203;
-constexpr int kTextDungeonEventOver = 60708;
-constexpr int kTextEssenceOnNoArea = 102307;
-constexpr int kTextNoRaidBattleLeft = 60700;
-constexpr int kTextConditionBroken = 53776;
-constexpr int kTextPartyNotFull = 58504;
 constexpr int kTextAskBossBattle = 60270;
-constexpr int kTextBuyTicket = 64331;
 constexpr int kTextPointRefill = 64311;
 constexpr int kTextLibraryNoPoint = 92011, kTextLibraryRefillMinutes = 92013, kTextLibraryRefillHours = 92012;
 constexpr int kFullSideModeParty = 5;
@@ -120,9 +110,9 @@ void PopupBattle::Message(Button& button) {
 
 void PopupBattle::Start() {
     SaveBattleSkip();
-    if (_selectList.empty()) return ToastCenter(kTextEmptyParty);
+    if (_selectList.empty()) return ToastCenter(Texts::kChooseAFighter);
     if (_checkConsumeScript && _checkConsumeScript->check() != CheckConsume::eResult::result_Completed) {
-        MsgBox::Tell(kTextCannotPay);
+        MsgBox::Tell(Texts::kCannotPay);
         return;
     }
     if (!Tutorial::IsTutorialComplete(TutorialGroup::BattleMonster) &&
@@ -170,7 +160,7 @@ bool PopupBattle::StartOccupyEssence() {
     if (std::exchange(_isBattleStart, true)) return false;
     const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
     if (!area) {
-        MsgBox::Tell(kTextEssenceOnNoArea, [] {
+        MsgBox::Tell(Texts::kEssenceChanged, [] {
             using enum PopupType;
             for (const PopupType type : {Battle, SupplierOccupy, SupplierOld}) Popups().Close(type);
         });
@@ -188,7 +178,7 @@ bool PopupBattle::StartCatch() {
     const auto row = Tables().Get<DesignMonster>().GetMonster().Get(_monsterId);
     if (!row || row->_isBoss == MonsterBossType::None) {
         if (GameData::Instance().isMonsterFull(0)) {
-            ToastCenter(kTextMonsterBoxFull);
+            ToastCenter(Texts::kMonstersFull);
             return false;
         }
         OnBattleFieldBoss();
@@ -246,7 +236,7 @@ bool PopupBattle::StartDungeonEvent() {
     const auto event = Inventory::Instance().GetDungeonEvent(_dungeonIdx);
     if (event && !event->isEventTime(true)) {
         CloseNow();
-        ToastTop(kTextDungeonEventOver);
+        ToastTop(Texts::kAttackersLeft);
         const auto dungeon = Inventory::Instance().GetDungeon(_dungeonIdx);
         const auto row = dungeon ? dungeon->GetDesignDungeon() : nullptr;
         const DungeonKind kind = row ? row->_type : DungeonKind{};
@@ -300,7 +290,7 @@ bool PopupBattle::StartCampBase() {
 bool PopupBattle::StartNewBoss() {
     if (_isBattleStart) return false;
     if (GameData::Instance().isItemFull(0)) {
-        ToastCenter(kTextItemBoxFullForBoss);
+        ToastCenter(Texts::kItemBoxFull);
         return false;
     }
     const std::string question = Format(Tables().String(kTextAskBossBattle), GameData::Instance()._newBossAP());
@@ -326,13 +316,13 @@ void PopupBattle::OnBattleBossMonster() {
 bool PopupBattle::StartRaidBoss() {
     if (_isBattleStart) return false;
     if (GameData::Instance().isItemFull(0)) {
-        ToastCenter(kTextItemBoxFullForBoss);
+        ToastCenter(Texts::kItemBoxFull);
         return false;
     }
     const auto raid = Raid();
     const auto [used, most] = raid ? RaidTries(*raid) : std::pair{0, 0};
     if (!raid || most - used <= 0) {
-        ToastTop(kTextNoRaidBattleLeft);
+        ToastTop(Texts::kNoRaidBattleLeft);
         return false;
     }
     MsgBox::Ask(Format(Tables().String(kTextAskBossBattle), most - used), WhileAlive([this] { OnBattleRaidBoss(); }));
@@ -405,13 +395,13 @@ bool PopupBattle::StartSideMode() {
         return false;
     if (_isBattleStart) return false;
     if (GameData::Instance().isItemFull(0)) {
-        MsgBox::Tell(kTextItemBoxFullForMode);
+        MsgBox::Tell(Texts::kItemStorageFullForMode);
         return false;
     }
     const SideMode mode = SideModeOf(_battleType, _designFragment, _designLibraryStage);
     if (mode.actionPoints < 1) {
         if (mode.ticket && PopupQuickShopList::isQuickShop(mode.ticket->_index)) {
-            MsgBox::Ask(kTextBuyTicket, WhileAlive([this] { OnBuyTicket(); }));
+            MsgBox::Ask(Texts::kBuyTicket, WhileAlive([this] { OnBuyTicket(); }));
         } else if (_battleType == Battle_Library) {
             const std::string refill =
                 mode.refill.TotalHours() < 1
@@ -429,7 +419,7 @@ bool PopupBattle::StartSideMode() {
         return false;
     }
     if (CheckBattleDimensionCondition()) {
-        ToastTop(kTextConditionBroken);
+        ToastTop(Texts::kConditionBroken);
         return false;
     }
     if (const StartConditions* conditions = SideModeConditions(); conditions && conditions->Find(Condition::CostItem)) {
@@ -444,7 +434,7 @@ bool PopupBattle::StartSideMode() {
 
 bool PopupBattle::AsksForFullParty() {
     if (_selectList.Count() >= _battleMaxCount) return false;
-    const std::string question = Format(Tables().String(kTextPartyNotFull), _selectList.Count());
+    const std::string question = Format(Tables().String(Texts::kPartyNotFull), _selectList.Count());
     MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, question, WhileAlive([this](Node& box, Button& button) {
                                 if (button.Name() == "Yes" && _isBattleStart) return;
                                 MsgBox::Instance().Close(box);

@@ -5,6 +5,7 @@
 #include "design/core/monsters/design_monster_event_group.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/agit.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kTextPartyFull = 53526;
 constexpr int kBossRenderQ = 3, kRaidBossRenderQ = -1;
 constexpr int kBossSkillCount = 5, kRaidBossSkillCount = 10;
 
@@ -221,7 +221,7 @@ void PopupBattle::SelectMonsterCard(const Shared<BaseObject>& data, bool isSelec
 
 void PopupBattle::OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& data, bool isSelect) {
     if (isSelect && _selectList.Count() >= _battleMaxCount) {
-        ToastCenter(kTextPartyFull);
+        ToastCenter(Texts::kPartyFull);
         strip.UnSelect(data->_idx);
         return UpdateCharacterList();
     }

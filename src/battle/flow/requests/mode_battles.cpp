@@ -22,6 +22,7 @@
 #include "features/multi_world/multi_world_scene.h"
 #include "features/titles/title_manager.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "ui/effects/popup_fx_battle_skip.h"
 #include "ui/popup/popup_manager.h"
@@ -32,7 +33,6 @@ namespace {
 
 using Setting = Option::OptionType;
 
-constexpr int kTextSeasonIsOver = 64324;
 constexpr int kCubeApItem = 206;
 constexpr std::array kCubeDayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
@@ -98,7 +98,7 @@ void NoteOpenedFragments(int eventId, int clearedStage) {
 bool LeaveEndedSeason(WWWState result) {
     if (result != WWWState::STATE_DIMENSION_SEASON_NEXT) return false;
     GameData::Instance()._lastDimensionFloor = 0;
-    GameData::Instance()._worldMapTopInstanceMsg = kTextSeasonIsOver;
+    GameData::Instance()._worldMapTopInstanceMsg = Texts::kTowerSeasonEnded;
     SceneDirector::Instance().ForceChangeScene("World");
     return true;
 }

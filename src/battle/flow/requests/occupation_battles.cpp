@@ -12,6 +12,7 @@
 #include "features/titles/title_manager.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/messages/instance_msg.h"
@@ -23,10 +24,6 @@ using namespace BattleAnswers;
 namespace {
 
 constexpr int kTextSanctumTaken = 53771;
-constexpr int kTextSanctumGone = 53779;
-constexpr int kTextAttackIsOver = 60708;
-constexpr int kTextEssenceLevel = 102113;
-constexpr int kTextEssenceHasChanged = 102307;
 
 Shared<DesignDungeonData> FoundDungeonOf(int worldId) {
     const auto area = Inventory::Instance().GetWorld(worldId);
@@ -61,7 +58,7 @@ void ReportOccupation(const DesignDungeonData& dungeon) {
 void ReportEssenceBattle(int essenceId, bool isWon, bool isNew) {
     const auto row = Tables().getEssenceProduction(essenceId);
     if (!row) return;
-    const std::string level = Format(Tables().String(kTextEssenceLevel), row->_level);
+    const std::string level = Format(Tables().String(Texts::kLevelShort), row->_level);
     Analytics().LogRetention(Format("battle_occupyessence_{0}{1}", isWon ? "win" : "lose", isNew ? "_new" : ""),
                              Format("{0} {1}", level, Tables().String(row->_name)));
 }
@@ -116,7 +113,7 @@ void WWWBattleDungeonEventAttacked::OnSuccess() {
     WorldScene::IfCurrent(&WorldScene::CheckDungeonEvent);
     if (answer._notExists || !IsLost()) Inventory::Instance()._dicDungeonEvent.Remove(answer._dungeonIdx);
     if (answer._notExists) {
-        account._worldMapTopInstanceMsg = kTextAttackIsOver;
+        account._worldMapTopInstanceMsg = Texts::kAttackersLeft;
         SceneDirector::Instance().ForceChangeScene("World");
     } else if (!IsLost()) {
         account._dungeonEventAttackedIdx = answer._dungeonIdx;
@@ -162,7 +159,7 @@ void WWWBattleOccupyEssence::OnSuccess() {
 bool WWWBattleOccupyEssence::OnFailure(STATE result) {
     if (!List<WWWState>{STATE::STATE_ESSENCE_UPDATE, STATE::STATE_ESSENCE_DEFENCE_NOT_YET}.Contains(result))
         return false;
-    TellAndClose(kTextEssenceHasChanged, {PopupType::Battle, PopupType::SupplierOccupy, PopupType::SupplierOld});
+    TellAndClose(Texts::kEssenceChanged, {PopupType::Battle, PopupType::SupplierOccupy, PopupType::SupplierOld});
     BattleLinks::RefreshEssence(_outputParam._worldIdx, _outputParam._worldId);
     return true;
 }
@@ -182,7 +179,7 @@ void WWWBattleOccupyEventEssence::OnSuccess() {
 bool WWWBattleOccupyEventEssence::OnFailure(STATE result) {
     if (result == STATE::STATE_EVENT_ESSENCE_DELETED) {
         GameData::Instance().RemoveEventEssenceInviteRequestByEssenceIdx(_inputParam._eventEssenceIdx);
-        ToastTop(kTextSanctumGone);
+        ToastTop(Texts::kSanctumGone);
         return true;
     }
     if (result != STATE::STATE_EVENT_ALREADY_OCCUPY) return false;

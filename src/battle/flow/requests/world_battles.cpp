@@ -16,6 +16,7 @@
 #include "features/titles/title_manager.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -31,10 +32,6 @@
 using namespace BattleAnswers;
 
 namespace {
-
-constexpr int kTextBossHasChanged = 60595;
-constexpr int kTextRaidHasMoved = 60719;
-constexpr int kTextRaidBossIsDead = 60647;
 
 Shared<DesignMonsterData> MonsterRowOf(int id) { return TableManager::Get<DesignMonster>().GetMonster(id); }
 
@@ -258,7 +255,7 @@ bool WWWBattleNewBossMonster::OnFailure(STATE result) {
         Popups().IfOpen(&PopupBattle::UnlockStart);
         return false;
     }
-    MsgBox::Tell(kTextBossHasChanged, &callBackUpdate);
+    MsgBox::Tell(Texts::kBossHasChanged, &callBackUpdate);
     return true;
 }
 
@@ -287,10 +284,10 @@ void WWWBattleRaidBoss::OnSuccess() {
 bool WWWBattleRaidBoss::OnFailure(STATE result) {
     using enum WWWState;
     const int textId =
-        result == STATE_RAID_BATTLE_ALREADY_DAEAD ? kTextRaidBossIsDead
+        result == STATE_RAID_BATTLE_ALREADY_DAEAD ? Texts::kRaidBossDead
         : List<WWWState>{STATE_RAID_NOT_SYNC, STATE_RAID_BATTLE_UNKNOWN, STATE_RAID_BATTLE_ALREADY_FLED}.Contains(
               result)
-            ? kTextRaidHasMoved
+            ? Texts::kRaidMoved
             : 0;
     if (textId == 0) return false;
     ToastCenter(textId);

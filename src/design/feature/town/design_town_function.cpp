@@ -3,15 +3,13 @@
 #include "design/core/heroes/domain/design_adventurer.h"
 #include "design/feature/town/design_facility.h"
 #include "design/table_manager.h"
+#include "foundation/texts.h"
 
 REGISTER_TABLE(DesignTownFunction);
 REGISTER_TABLE(DesignFacilityFunction);
 
 namespace {
 
-constexpr int kTextFunctionLine = 52329;
-constexpr int kTextNeedsSet = 52332;
-constexpr int kTextNeedsMatchingTown = 52333;
 constexpr int kTextLastsDays = 52341;
 
 /// The names of the rows that the conditions of `group` stand for.
@@ -92,10 +90,10 @@ std::string DescribeTheme(ThemeKind kind, const TownFunctions& functions, int bu
         std::string text = DescribeTownFunctions(group);
         if (head._isPeriod) text += " " + Format(Tables().String(kTextLastsDays), buffPeriod);
         if (kind == ThemeKind::Facility && head._needSetFacility == 1)
-            text += " " + Tables().String(kTextNeedsMatchingTown);
+            text += " " + Tables().String(Texts::kNeedsMatchingTheme);
         else if (head._needSetFacility > 0)
-            text += " " + Format(Tables().String(kTextNeedsSet), head._needSetFacility);
-        return Format(Tables().String(kTextFunctionLine), text);
+            text += " " + Format(Tables().String(Texts::kNeedsSetFacilities), head._needSetFacility);
+        return Format(Tables().String(Texts::kFunctionLine), text);
     };
     return Join(GroupTownFunctions(functions).Map(line), "\n");
 }

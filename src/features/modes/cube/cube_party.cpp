@@ -16,6 +16,7 @@
 #include "features/modes/mode_endpoints.h"
 #include "features/tutorial/scenario.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/agit.h"
@@ -45,10 +46,7 @@ REGISTER_POPUP_WITH(PopupDimensionCubeDropInfo, [](PopupDimensionCubeDropInfo& p
 namespace {
 
 constexpr int kTextNewDay = 64518;
-constexpr int kTextStorageFull = 55702;
-constexpr int kTextNobody = 53618;
 constexpr int kTextNotFull = 53617;
-constexpr int kTextPartyFull = 53526;
 constexpr int kBossSkills = 5;
 constexpr int kReviveRenderQ = 30;
 
@@ -142,7 +140,7 @@ void CubeParty::InitList() {
 
 void CubeParty::SelectCard(const Shared<BaseObject>& data, bool isSelect) {
     if (isSelect && _selectList.Count() >= kMostHeroes) {
-        ToastCenter(kTextPartyFull);
+        ToastCenter(Texts::kPartyFull);
         if (_characterList) _characterList->UnSelect(data->_idx);
         return UpdateCharacterList();
     }
@@ -202,8 +200,8 @@ void CubeParty::Message(Button& button) {
 void CubeParty::Start() {
     GameData::Instance()._isBattleSkip = false;
     if (!CanStart()) return;
-    if (GameData::Instance().isItemFull(0)) return ToastCenter(kTextStorageFull);
-    if (_selectList.empty()) return ToastTop(kTextNobody);
+    if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
+    if (_selectList.empty()) return ToastTop(Texts::kChooseAHero);
     if (_selectList.Count() < kMostHeroes) {
         MsgBox::Ask(Format(Tables().String(kTextNotFull), _selectList.Count()), WhileAlive([this] { OnBattle(); }));
         return;

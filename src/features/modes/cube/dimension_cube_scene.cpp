@@ -15,6 +15,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "platform/animation/skeleton.h"
 #include "platform/animation/tween.h"
 #include "state/currency.h"
@@ -54,9 +55,7 @@ constexpr int kTextLowHonour = 53794;
 constexpr int kTextNoTicket = 64565;
 constexpr int kTextRevive = 64527;
 constexpr int kTextTooLate = 64528;
-constexpr int kTextNoCash = 60010;
 constexpr int kTextEventLowHonour = 53615;
-constexpr int kTextBuyTicket = 64331;
 constexpr int kTextNoEventTicket = 53757;
 constexpr int kTextNoHonourNeeded = 64631;
 constexpr int kTextLocked = 64672;
@@ -441,7 +440,7 @@ void DimensionCubeScene::OnDimensionCubeRevive() {
     const GameData& account = GameData::Instance();
     const int price = account.GetDimensionRevivePrice(_dayOfWeek);
     if (account._cash() + account._eventCash() < price) {
-        MsgBox::Ask(kTextNoCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     const int day = _dayOfWeek;
@@ -588,7 +587,7 @@ void DimensionEventCubeScene::BattleStart() {
     if (!points || points->_apCount < 1) {
         const int ticket = row->_needItemType;
         if (PopupQuickShopList::isQuickShop(ticket)) {
-            MsgBox::Ask(kTextBuyTicket, [ticket] { PopupQuickShopList::QuickShop(ticket); });
+            MsgBox::Ask(Texts::kBuyTicket, [ticket] { PopupQuickShopList::QuickShop(ticket); });
         } else {
             ToastTop(kTextNoEventTicket);
         }

@@ -5,6 +5,7 @@
 #include "features/modes/dimension/dimension_tower_scene.h"
 #include "features/modes/dimension/popup_dimension_tower_season_info.h"
 #include "features/modes/dimension/popup_dimension_tower_skip_reward.h"
+#include "foundation/texts.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
@@ -30,9 +31,6 @@ REGISTER_POPUP_WITH(PopupDimensionTowerSkipReward, [](PopupDimensionTowerSkipRew
 
 namespace {
 
-constexpr int kTextGain = 53203;
-constexpr int kTextEventBonus = 100509;
-constexpr int kTextAmount = 53209;
 constexpr Color kOtherSeason = Color::Rgb(0x4B4B4B);
 constexpr float kFocusDelay = 0.2f;
 
@@ -53,10 +51,10 @@ void PopupDimensionTowerSkipReward::InitPopup(const Shared<BattleDimensionSkipPa
     if (!isTop) {
         const bool hasBonus = answer._getHonorPoint >= 1 && answer._getEventBonusHonorPoint >= 1;
         const int shown = hasBonus ? answer._getHonorPoint - answer._getEventBonusHonorPoint : answer._getHonorPoint;
-        SetText("Exp/ExpScore", Format(Tables().String(kTextGain), shown));
+        SetText("Exp/ExpScore", Format(Tables().String(Texts::kGain), shown));
         if (hasBonus) {
             Show("Exp/BonusExpTxt");
-            SetText("Exp/BonusExpTxt", Format(Tables().String(kTextEventBonus), answer._getEventBonusHonorPoint));
+            SetText("Exp/BonusExpTxt", Format(Tables().String(Texts::kEventBonus), answer._getEventBonusHonorPoint));
         }
     }
     Show("Exp/ExpGuage/Label", !isTop);
@@ -78,7 +76,7 @@ void PopupDimensionTowerSkipReward::InitPopup(const Shared<BattleDimensionSkipPa
     const auto bonusItem = Tables().GetDesignItem(answer._bonusType);
     const auto showBonus = [&](std::string_view path, std::int64_t amount) {
         const View bonus = Show(path);
-        bonus.SetText("RewardCount", Format(Tables().String(kTextAmount), amount));
+        bonus.SetText("RewardCount", Format(Tables().String(Texts::kAmount), amount));
         if (bonusItem) SetIcon(*bonusItem, bonus.GetNode().Find<Sprite>("Icon"));
     };
     if (answer._bonusValue > 0) showBonus("ItemReward/Bonus", answer._bonusValue);

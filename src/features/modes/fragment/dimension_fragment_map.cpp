@@ -16,6 +16,7 @@
 #include "features/modes/fragment/popup_dimension_fragment_info.h"
 #include "features/tutorial/scenario.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/layout.h"
@@ -42,8 +43,6 @@ using StageType = DesignFragmentData::StageType;
 
 constexpr float kBossPixels = 300;
 constexpr float kMonsterPixels = 158;
-constexpr int kTextTileMinutesLeft = 102801;
-constexpr int kTextTileNoTimeLeft = 102840;
 // Where the map first stands, before it is brought to the remembered stage.
 constexpr float kFirstScale = 1.0200001f;
 constexpr Vec3 kFirstPosition{10000, 10000, 0};
@@ -259,7 +258,7 @@ void CompDimensionFragmentTile::UpdateArtifactTime() {
     }
     const double minutes = (_artifact->_limitTime - now).TotalMinutes();
     const std::string text =
-        minutes > 0 ? Format(Tables().String(kTextTileMinutesLeft), minutes) : Tables().String(kTextTileNoTimeLeft);
+        minutes > 0 ? Format(Tables().String(Texts::kTileMinutesLeft), minutes) : Tables().String(Texts::kFadingNow);
     if (_artifactTimeLabel->Text() != text) _artifactTimeLabel->SetText(text);
 }
 

@@ -11,6 +11,7 @@
 #include "features/modes/fragment/dimension_fragment_menu.h"
 #include "features/modes/fragment/fragment_endpoints.h"
 #include "features/tutorial/scenario.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -26,7 +27,6 @@ Rect DimensionFragmentScene::_worldTriggerBounds = Rect::Screen();
 
 namespace {
 
-constexpr int kTextEventOver = 102709;
 constexpr float kCheckEffectDelay = 0.3f;
 constexpr float kNextEffectDelay = 0.2f;
 constexpr float kShowNextDelay = 0.1f;
@@ -133,7 +133,7 @@ void DimensionFragmentScene::ShowResult() {
 bool DimensionFragmentScene::CheckEndEventTower() {
     // The end instant itself still counts as running.
     if (_designFragmentEvent && Util::GetCurrentTime() <= _designFragmentEvent->GetEndDate()) return false;
-    MsgBox::Tell(kTextEventOver, WhileAlive([this] { OnEndEventTower(); }));
+    MsgBox::Tell(Texts::kEventOverBackToWorld, WhileAlive([this] { OnEndEventTower(); }));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
 #include "features/modes/fragment/fragment_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -23,21 +24,15 @@ REGISTER_POPUP(PopupArtifactCharacter);
 
 namespace {
 
-constexpr int kTextMinutesLeft = 102801;
-constexpr int kTextNoTimeLeft = 102840;
 constexpr int kTextAmount = 102805;
 constexpr int kTextAmountValue = 102806;
 constexpr int kTextMaximum = 102807;
 constexpr int kTextSeconds = 102804;
 constexpr int kTextHours = 102838;
 constexpr int kTextMinutesSeconds = 102839;
-constexpr int kTextEmptyCrew = 53692;
 constexpr int kTextSpendPoint = 102829;
 constexpr int kTextNotAllowed = 102815;
 constexpr int kTextNoPoint = 102830;
-constexpr int kTextProduce = 25011;
-constexpr int kTextExcavate = 25012;
-constexpr int kTextTransport = 25013;
 
 std::string AmountText(int label, std::int64_t amount) {
     return Tables().String(label) + Format(Tables().String(kTextAmountValue), amount);
@@ -160,12 +155,12 @@ void PopupArtifact::UpdateTime() {
     Sprite& gauge = Find<Sprite>("Time/Gauge");
     std::string text;
     if (now > _artifact->_limitTime) {
-        text = Format(Tables().String(kTextMinutesLeft), 0, 0);
+        text = Format(Tables().String(Texts::kTileMinutesLeft), 0, 0);
         gauge.SetFillAmount(0);
     } else {
         const TimeSpan left = _artifact->_limitTime - now;
-        text = left.TotalMinutes() > 0 ? Format(Tables().String(kTextMinutesLeft), left.TotalMinutes())
-                                       : Tables().String(kTextNoTimeLeft);
+        text = left.TotalMinutes() > 0 ? Format(Tables().String(Texts::kTileMinutesLeft), left.TotalMinutes())
+                                       : Tables().String(Texts::kFadingNow);
         // A life of no length has no share left to show.
         const int life = _designArtifact->_lifeTime;
         gauge.SetFillAmount(life > 0 ? static_cast<float>(left.TotalSeconds() / life) : 0);
@@ -251,7 +246,7 @@ void PopupArtifactCharacter::ShowSlot(int slot, const Shared<Character>& hero) {
     const bool isDeployJob = job && job->_type == static_cast<int>(DesignCharacterJobData::eType::Deploy);
     const int stats[] = {hero ? hero->getProduce(true, true) : 0, hero ? hero->getExcavate(true, true) : 0,
                          hero ? hero->getTransport(true, true) : 0};
-    const int labels[] = {kTextProduce, kTextExcavate, kTextTransport};
+    const int labels[] = {Texts::kStatProduction, Texts::kStatExcavation, Texts::kStatTransport};
     for (int line = 1; line <= 3; ++line) {
         const std::string value = Format("Character/Stat{0}-{1}", line, slot);
         Show(value, hero != nullptr);
@@ -301,7 +296,7 @@ void PopupArtifactCharacter::Message(Button& button) {
     if (name == "Close") return Close();
     if (name != "Setting" || !_artifact) return;
     const auto send = WhileAlive([this, &button] { SendDeploy(button); });
-    if (!_infoCharacter1 && !_infoCharacter2) return void(MsgBox::Ask(kTextEmptyCrew, send));
+    if (!_infoCharacter1 && !_infoCharacter2) return void(MsgBox::Ask(Texts::kPlaceAHeroFirst, send));
     if (_artifact->_useAP) return SendDeploy(button);
     MsgBox::Ask(kTextSpendPoint, send);
 }

@@ -10,6 +10,7 @@
 #include "design/table_manager.h"
 #include "features/modes/dimension/dimension_times.h"
 #include "features/modes/library_manager.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "state/game_data.h"
@@ -36,7 +37,6 @@ REGISTER_POPUP_WITH(PopupDimensionFragmentBuffBuy, [](PopupDimensionFragmentBuff
 
 namespace {
 
-constexpr int kTextNotEnough = 53503;
 constexpr RemainTexts kTimeTexts{59906, 59907, 59908, 59908};
 
 }  // namespace
@@ -234,7 +234,7 @@ void PopupDimensionFragmentBuffBuy::Message(Button& button) {
     if (name != "Ok") return;
     const Inventory& inventory = Inventory::Instance();
     for (const auto& [itemId, price] : _prices) {
-        if (inventory.GetItemCount(itemId) < price) return ToastTop(kTextNotEnough);
+        if (inventory.GetItemCount(itemId) < price) return ToastTop(Texts::kCannotPay);
     }
     if (_designFragment) StartStoryStageBattle(*_designFragment, BattleType::Battle_DimensionFragment);
     if (_designLibraryStage) StartStoryStageBattle(*_designLibraryStage, BattleType::Battle_Library);

@@ -10,6 +10,7 @@
 #include "features/modes/library/popup_library_stage.h"
 #include "features/modes/library_manager.h"
 #include "features/tutorial/scenario.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -24,7 +25,6 @@ Rect LibraryScene::_worldTriggerBounds = Rect::Screen();
 
 namespace {
 
-constexpr int kTextBookOver = 102709;
 constexpr float kCheckEffectDelay = 0.3f;
 constexpr float kNextEffectDelay = 0.2f;
 constexpr float kShowNextDelay = 0.1f;
@@ -123,7 +123,7 @@ void LibraryScene::ShowResult() {
 bool LibraryScene::CheckEndEventTower() {
     // The end instant itself still counts as running.
     if (_designLibrary && Util::GetCurrentTime() <= _designLibrary->_endDate) return false;
-    MsgBox::Tell(kTextBookOver, &LibraryScene::LeaveForWorld);
+    MsgBox::Tell(Texts::kEventOverBackToWorld, &LibraryScene::LeaveForWorld);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "design/table_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "features/world/camp/camp_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/currency.h"
 #include "state/inventory.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kTextCannotPayForBuff = 4570;
 constexpr int kTextTooLateForBuffs = 4600;
-constexpr int kTextOfferCash = 60010;
 constexpr int kMinutesLeftForBuffs = 10;
 
 }  // namespace
@@ -79,7 +79,7 @@ void PopupCampBuffBuy::SelectBuff(Button& button) {
     const DesignWorldCampBuffData& buff = *Tables().GetCampBuff(ParseInt(button.GetNode().Parent()->Name()));
     if (const int price = PriceOf(buff); price > 0 && Inventory::Instance().GetItemCount(buff._needItemType) < price) {
         if (buff._needItemType != CurrencyId::kEventCash) return ToastTop(kTextCannotPayForBuff);
-        MsgBox::Ask(kTextOfferCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     SendRequest<WWWBuyCampBaseBattleSkill>(

@@ -5,6 +5,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/camp_views.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -12,16 +13,6 @@
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
-
-namespace {
-
-constexpr int kTextMobility = 25008;
-constexpr int kTextLuck = 25009;
-constexpr int kTextSearch = 25010;
-constexpr int kTextStatsNeeded = 51658;
-constexpr int kTextStatsTooLow = 53628;
-
-}  // namespace
 
 REGISTER_POPUP_WITH(PopupCampCharacter, [](PopupCampCharacter& popup, const auto& words) {
     popup.InitPopup(Inventory::Instance().GetWorldCamp(ParseInt(words[0])), 0);
@@ -51,7 +42,7 @@ void PopupCampCharacter::InitPopup(const Shared<WorldCamp>& camp, std::int64_t p
 void PopupCampCharacter::UpdateCampInfo() {
     const DesignWorldCampData& design = *_worldCamp->getDesignData();
     ShowCampIcon(Find("Camp/CampPosition"), design, _worldCamp->_level);
-    SetText("Camp/Label", Format(Tables().String(kTextStatsNeeded), design._needExploreStat));
+    SetText("Camp/Label", Format(Tables().String(Texts::kExplorerStatsNeeded), design._needExploreStat));
 }
 
 void PopupCampCharacter::UpdateCharacterInfo(const Shared<Character>& hero) {
@@ -64,9 +55,9 @@ void PopupCampCharacter::UpdateCharacterInfo(const Shared<Character>& hero) {
         }
         return;
     }
-    ShowStat(1, kTextMobility, hero->getMobility(false, false), hero->getMobility());
-    ShowStat(2, kTextLuck, hero->getLucky(false, false), hero->getLucky());
-    ShowStat(3, kTextSearch, hero->getSearch(false, false), hero->getSearch());
+    ShowStat(1, Texts::kStatMobility, hero->getMobility(false, false), hero->getMobility());
+    ShowStat(2, Texts::kStatLuck, hero->getLucky(false, false), hero->getLucky());
+    ShowStat(3, Texts::kStatSearch, hero->getSearch(false, false), hero->getSearch());
     const int total = hero->getSumStatB();
     SetText("Character/StaticLabel4/Stat3",
             Format(total < _worldCamp->getDesignData()->_needExploreStat ? "[FF0000]{0:N0}" : "{0:N0}", total));
@@ -114,7 +105,7 @@ void PopupCampCharacter::Commit(Button& button) {
     const std::int64_t chosenIdx = _chosen ? _chosen->_idx : 0;
     if (chosenIdx == _prevIdx) return Close();
     if (_chosen && _chosen->getSumStatB() < _worldCamp->getDesignData()->_needExploreStat)
-        return ToastCenter(kTextStatsTooLow);
+        return ToastCenter(Texts::kStatsTooLow);
 
     // The held camp changes only with the answer, so that a request that is lost leaves it as the server has it.
     List<std::int64_t> heroes = _worldCamp->_characterIdxs;

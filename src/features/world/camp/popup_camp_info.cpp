@@ -9,6 +9,7 @@
 #include "features/world/camp/popup_camp_buff_buy.h"
 #include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_defense.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "model/monster.h"
@@ -31,7 +32,6 @@ constexpr int kTextCampCapacity = 51654;
 constexpr int kTextAboutUpgrades = 51681;
 constexpr int kTextAskDemolish = 53631;
 constexpr int kTextAskDemolishWithItems = 53632;
-constexpr int kTextTopCampLevel = 66105;
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void PopupCampUpgrade::InitPopup(const Shared<WorldCamp>& camp) {
     Show("MaxLevel", !next);
     if (!next) {
         ShowCampIcon(Find("MaxLevel/IconPosition"), design, camp->_level);
-        SetText("MaxLevel/Label", Tables().String(kTextTopCampLevel));
+        SetText("MaxLevel/Label", Tables().String(Texts::kCampAtTopLevel));
         return SetCampInfo("MaxLevel/UpgradeBenefit", *level);
     }
     ShowCampIcon(Find("UpgradeInfo/IconPosition1"), design, camp->_level);

@@ -9,6 +9,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/camp_views.h"
+#include "foundation/texts.h"
 #include "state/action_points.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int kTextStability = 4573;
 constexpr int kTextStabilityLevel = 4574;
 constexpr int kTextNeedsStability = 4575;
-constexpr int kTextHonor = 50302;
-constexpr int kTextAreaNotHeld = 51009;
 constexpr int kTextCamps = 51602;
 constexpr int kTextCampCount = 51603;
 constexpr int kTextIntimacy = 51604;
@@ -39,15 +38,12 @@ constexpr int kTextSearches = 51612;
 constexpr int kTextTooManySearches = 51613;
 constexpr int kTextNeedsHonor = 53552;
 constexpr int kTextAlreadyCamped = 53622;
-constexpr int kTextTooManyCamps = 53623;
 constexpr int kTextNeedsIntimacy = 53624;
-constexpr int kTextCannotPayForBuilding = 53625;
 constexpr int kTextStillExploring = 53626;
 constexpr int kTextMonsterInTheWay = 53627;
 constexpr int kTextWrongRegion = 53651;
 constexpr int kTextAlreadySuppressed = 53710;
 constexpr int kTextAlreadyStable = 53719;
-constexpr int kTextSuppressorName = 106521;
 constexpr int kTextAboutSuppressors = 106529;
 
 constexpr int kTopIntimacy = 5;
@@ -116,7 +112,7 @@ void PopupCampShop::AddSuppressorCard() {
     card.SetName("SuppressorCard");
     const View icon = Instantiate("Prefab/Object/Prefab_CampItem", &card.Find("CampPosition")).Find("CampIcon");
     icon.SetSprite("Icon", "Explore/Atlas", "Suppressor");
-    icon.SetText("Name", Tables().String(kTextSuppressorName));
+    icon.SetText("Name", Tables().String(Texts::kSuppressor));
     icon.Hide("Lv");
     ShowCost(card, "Icon", "Cost", CurrencyId::kGold, _designWorld->_suppressorBuildPrice);
     card.Get<Button>().onClick.Add(this, [this](Button& button) { SelectEtcCard(button.GetNode()); });
@@ -165,7 +161,7 @@ void PopupCampShop::SelectCampCard(Node& card, int campId) {
 void PopupCampShop::SelectEtcCard(Node& card) {
     Mark(card);
     const View info = Find("FacilityInfo");
-    info.SetText("Name", Tables().String(kTextSuppressorName));
+    info.SetText("Name", Tables().String(Texts::kSuppressor));
     info.SetText("CampDesc", Tables().String(kTextAboutSuppressors));
     info.SetText("Condition/Condition", SuppressorConditions());
     ShowCost(info, "Cost/Icon", "Cost/Cost", CurrencyId::kGold, _designWorld->_suppressorBuildPrice);
@@ -191,7 +187,7 @@ std::string PopupCampShop::CampConditions(const DesignWorldCampData& camp) const
 
 std::string PopupCampShop::SuppressorConditions() const {
     const auto honor = Tables().GetDesignHonor(SuppressorHonor());
-    std::string text = Format("{0}: {1}", Line(kTextHonor),
+    std::string text = Format("{0}: {1}", Line(Texts::kHonour),
                               RedIf(!CheckHonor(), Format("{0} {1}", Line(honor->_name), Line(honor->_subName))));
     if (!_world || !Inventory::Instance().PossibleSearchWorld(_worldId)) return text;
     const int intimacy = IntimacyLevel();
@@ -233,14 +229,14 @@ void PopupCampShop::Construct(Button& button) {
 }
 
 int PopupCampShop::CheckGround() const {
-    if (!_world) return kTextAreaNotHeld;
+    if (!_world) return Texts::kAreaNotHeld;
     if (_world->_campIdx > 0 || _world->_campBaseIdx > 0) return kTextAlreadyCamped;
     return _world->_suppressorIdx > 0 ? kTextAlreadySuppressed : 0;
 }
 
 int PopupCampShop::CheckReadiness(int currencyId, std::int64_t price) const {
     if (IntimacyLevel() < kTopIntimacy) return kTextNeedsIntimacy;
-    if (Inventory::Instance().GetItemCount(currencyId) < price) return kTextCannotPayForBuilding;
+    if (Inventory::Instance().GetItemCount(currencyId) < price) return Texts::kCannotPayThat;
     if (_world->_charIdx > 0) return kTextStillExploring;
     return _world->_findMonsterId > 0 ? kTextMonsterInTheWay : 0;
 }
@@ -248,7 +244,7 @@ int PopupCampShop::CheckReadiness(int currencyId, std::int64_t price) const {
 int PopupCampShop::CheckConfirm(int campId) const {
     const DesignWorldCampData& camp = *Tables().GetDesignWorldCamp(campId);
     if (const int refusal = CheckGround()) return refusal;
-    if (!CheckMaxCount()) return kTextTooManyCamps;
+    if (!CheckMaxCount()) return Texts::kNoRoomForMore;
     if (!camp.CheckWorldGroup(_designWorld->_group)) return kTextWrongRegion;
     if (const int refusal = CheckReadiness(camp._buildPriceType, GetCampBuildPrice(campId))) return refusal;
     if (!HasSearchToSpare()) return kTextTooManySearches;

@@ -7,6 +7,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/expedition_views.h"
+#include "foundation/texts.h"
 #include "protocol/events/event_prices.h"
 #include "state/game_data.h"
 #include "state/union_manager.h"
@@ -15,10 +16,6 @@
 #include "ui/popup/popup_manager.h"
 
 namespace {
-
-constexpr int kTextNoPointsToSetOut = 62201;
-constexpr int kTextNoGoldToSetOut = 62202;
-constexpr int kTextNoRoomToSetOut = 62203;
 
 int PriceBeforeEvents() {
     const auto honor = Tables().GetDesignHonorByPoint(GameData::Instance()._honorPoint());
@@ -53,9 +50,9 @@ void PopupExpedition::Message(Button& button) {
 
 void PopupExpedition::Search(Button& button) {
     const GameData& account = GameData::Instance();
-    const int refusal = account.isItemFull()                    ? kTextNoRoomToSetOut
-                        : !HasExpeditionTicket()                ? kTextNoPointsToSetOut
-                        : account._gold() < PriceBeforeEvents() ? kTextNoGoldToSetOut
+    const int refusal = account.isItemFull()                    ? Texts::kItemStorageFullForMode
+                        : !HasExpeditionTicket()                ? Texts::kNoActionPoints
+                        : account._gold() < PriceBeforeEvents() ? Texts::kNoGoldToSetOut
                                                                 : 0;
     if (refusal != 0) {
         MsgBox::Tell(refusal);

@@ -7,6 +7,7 @@
 #include "features/world/expedition/expedition_views.h"
 #include "features/world/honor_gate.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -18,7 +19,6 @@
 REGISTER_POPUP(PopupExpeditionBattleResult);
 
 void PopupExpeditionBattleResult::InitPopup(int addTurn) {
-    constexpr int kTextTurnsPassed = 62251;
     const auto rewards = std::exchange(Inventory::Instance()._expeditionRewardList, {});
     _isWin = !rewards.empty();
     AddRewardCards(Find<Grid>("Reward/Grid"), rewards);
@@ -26,7 +26,7 @@ void PopupExpeditionBattleResult::InitPopup(int addTurn) {
         std::ranges::all_of(rewards, [](const auto& reward) { return reward->_itemId == CurrencyId::kGold; })) {
         UnionManager::Instance().SendProgress(UnionManager::Condition::Get_Expendition_Gold, 0, 1, false);
     }
-    SetText("TurnLabel", Format(Tables().String(kTextTurnsPassed), addTurn));
+    SetText("TurnLabel", Format(Tables().String(Texts::kTurnsPassed), addTurn));
     Show("Reward", _isWin);
     Show("WinLabel", _isWin);
     Show("LoseLabel", !_isWin);
@@ -55,10 +55,8 @@ void PopupExpeditionBattleResult::PressAgain(Button& button) {
 }
 
 void PopupExpeditionBattleResult::OnExpeditionAgain(Button* button) {
-    constexpr int kTextNoPoints = 62201;
-    constexpr int kTextNoRoom = 53562;
-    if (!HasExpeditionTicket()) return ToastTop(kTextNoPoints);
-    if (GameData::Instance().isItemFull()) return ToastTop(kTextNoRoom);
+    if (!HasExpeditionTicket()) return ToastTop(Texts::kNoActionPoints);
+    if (GameData::Instance().isItemFull()) return ToastTop(Texts::kItemsFull);
     Popups().Show<PopupFXQuickExpedition>(PopupAnimation::None).InitPopup();
     SendRequest<WWWExpeditionAgain>(button);
 }

@@ -7,6 +7,7 @@
 #include "design/table_manager.h"
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/expedition_views.h"
+#include "foundation/texts.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "ui/cards/cards.h"
@@ -40,9 +41,8 @@ void PopupExpeditionDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDunge
 }
 
 void PopupExpeditionDungeon::UpdateDungeonInfo(const DesignDungeonData& design) {
-    constexpr int kTextCannotBeExtended = 52093;
     const int maxExtend = design.GetDesignDungeonGrade()->_maxExtend;
-    SetText("Level", design._needExtendItemType < 1 ? Tables().String(kTextCannotBeExtended)
+    SetText("Level", design._needExtendItemType < 1 ? Tables().String(Texts::kNotPossible)
                                                     : Format("{0} / {1}", _dungeon->_extend, maxExtend));
     const auto rate = [&](std::string_view path, DungeonStatType type, int base, int growth) {
         Find(path).GetOrAdd<StarGauge>().SetGauge(type, _dungeon->_extend, maxExtend, base, growth);

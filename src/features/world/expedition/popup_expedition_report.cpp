@@ -6,21 +6,20 @@
 #include "features/world/explore/site_cards.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupExpeditionReport);
 
 void PopupExpeditionReport::InitPopup(int addTurn) {
-    constexpr int kTextTurnsPassed = 62251;
     Show("Warning", GameData::Instance().isItemFull());
-    SetText("Info/TurnLabel", Format(Tables().String(kTextTurnsPassed), addTurn));
+    SetText("Info/TurnLabel", Format(Tables().String(Texts::kTurnsPassed), addTurn));
     UpdateExpeditionInfo(0);
     GameData::Instance()._rewardList.clear();
 }
 
 void PopupExpeditionReport::UpdateExpeditionInfo(int step) {
-    constexpr int kTextRealmOf = 60471;
     const auto& pages = GameData::Instance()._expeditionQuickList;
     if (pages.empty()) return;
     _expeditionIndex = (_expeditionIndex + step + pages.Count()) % pages.Count();
@@ -32,7 +31,7 @@ void PopupExpeditionReport::UpdateExpeditionInfo(int step) {
     Node& holder = Find("Info/VisitDungeon/CardPosition");
     holder.DestroyChildren();
     if (const auto dungeon = Tables().GetDungeon(page._dungeonId)) AddDungeonCardWithoutFortressGrade(holder, *dungeon);
-    SetText("Info/VisitDungeon/Name/Label", Format(Tables().String(kTextRealmOf), page._userName));
+    SetText("Info/VisitDungeon/Name/Label", Format(Tables().String(Texts::kRealmOf), page._userName));
     SetText("Info/VisitDungeon/Level/Label", HonorGradeName(page._honorPoint));
 }
 

@@ -13,6 +13,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -110,15 +111,13 @@ bool CompFastSearch::IsFastEnough(const DesignWorldData& design) const {
 }
 
 void CompFastSearch::DescribeArea(const DesignWorldData& design) {
-    constexpr int kTextTurnsNeeded = 51105;
-    constexpr int kTextCannotReach = 51266;
     const View tip = Find("ToolTip");
     const int turns = Inventory::Instance().GetExploreTurn(design._index, _character->_idx, _exploreType);
     const int needed = Exploration::NeededMobility(design, _exploreType);
     const bool isFastEnough = IsFastEnough(design);
     tip.SetText("Desc", Tables().String(design._name));
     tip.SetText("SearchTurn",
-                isFastEnough ? Format(Tables().String(kTextTurnsNeeded), turns) : Tables().String(kTextCannotReach));
+                isFastEnough ? Format(Tables().String(Texts::kTurnsNeeded), turns) : Tables().String(Texts::kTooSlow));
     tip.SetText("SearchStat", needed);
     tip.SetColor("SearchStat", isFastEnough ? "white" : "red");
     Exploration::ShowTerrain(tip, design);

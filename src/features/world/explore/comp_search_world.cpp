@@ -8,6 +8,7 @@
 #include "design/feature/world/design_world_camp.h"
 #include "design/table_manager.h"
 #include "features/world/explore/exploration.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/essence.h"
@@ -77,7 +78,7 @@ void CompSearchWorld::ShowOccupant(const World& area) {
     } else if (camp && (area._campIdx > 0 || area._campBaseIdx > 0)) {
         View(Show("AreaState/Camp")).SetText("Name", Tables().String(camp->getDesignData()->_name));
     } else if (area._suppressorIdx > 0) {
-        View(Show("AreaState/Camp")).SetText("Name", Tables().String(Exploration::kTextSuppressor));
+        View(Show("AreaState/Camp")).SetText("Name", Tables().String(Texts::kSuppressor));
     }
 }
 
@@ -98,7 +99,7 @@ void CompSearchWorld::UpdateStateTurn() {
     if (!area || area->_charIdx < 1) return;
     const int left = Exploration::TurnsLeft(*area);
     SetText("AreaState/SearchCharacter/Turn",
-            left < 1 ? Tables().String(kTextDone) : Format(Tables().String(Exploration::kTextTurns), left));
+            left < 1 ? Tables().String(kTextDone) : Format(Tables().String(Texts::kTurnsLeft), left));
 }
 
 void CompSearchWorld::UpdateEssence() {

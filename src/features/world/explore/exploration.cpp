@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/world/explore/popup_search_character.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
@@ -53,19 +54,18 @@ List<Shared<DesignExploreBaseData>> ListedItems(const DesignWorldData& area, boo
 
 bool RefuseIfStorageFull() {
     if (!GameData::Instance().isItemFull()) return false;
-    ToastCenter(kTextNoRoomForFinds);
+    ToastCenter(Texts::kItemStorageFull);
     return true;
 }
 
 OpeningConditions::OpeningConditions(const DesignWorldData& area) {
-    constexpr int kTextHonor = 50302;
     constexpr int kTextIntimacy = 50307;
     const auto add = [&](int nameId, const std::string& demand, bool isMet) {
         Count(isMet);
         lines.Add({Tables().String(nameId), isMet ? demand : Format("[ff0000]{0}[-]", demand)});
     };
     if (area._needHonor > 0)
-        add(kTextHonor, HonorGate::NameOf(*Tables().GetDesignHonor(area._needHonor)),
+        add(Texts::kHonour, HonorGate::NameOf(*Tables().GetDesignHonor(area._needHonor)),
             HonorGate::PlayerGrade()->_index >= area._needHonor);
     if (const int other = area._needIntimacyType; other > 0) {
         add(kTextIntimacy, AreaName(other) + " " + Tables().GetIntimacyString(area._needIntimacyValue),

@@ -7,12 +7,8 @@
 /// What the exploration screens ask about the player's areas, and the refusals that they share.
 namespace Exploration {
 
-constexpr int kTextCount = 51268;
-constexpr int kTextTurns = 51301;
-constexpr int kTextSuppressor = 106521;
 constexpr int kTextConditionsUnmet = 53504;
 constexpr int kTextBeingExplored = 53506;
-constexpr int kTextNoRoomForFinds = 53520;
 constexpr int kTextNoRoomToStart = 53535;
 constexpr int kTextTooManyExplorations = 53541;
 constexpr int kTextTooSlow = 53542;

@@ -24,6 +24,7 @@
 #include "features/world/report/search_outcome.h"
 #include "features/world/report/search_report_data_manager.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
 #include "net/web/endpoint.h"
@@ -70,8 +71,7 @@ void CountAchievement(AchievementType achievement) {
 }
 
 std::string LevelAndName(int level, int nameId) {
-    constexpr int kTextLevel = 102113;
-    return Format(Tables().String(kTextLevel), level) + " " + Tables().String(nameId);
+    return Format(Tables().String(Texts::kLevelShort), level) + " " + Tables().String(nameId);
 }
 
 int UnlessExpired(int findId, DateTime limit) { return findId > 0 && !HasExpired(limit) ? findId : 0; }
@@ -249,11 +249,10 @@ Handle<WWWData> WWWResultExploreWorld::Send(const World& area, Button* button, b
 
 void WWWResultExploreWorld::Req() {
     constexpr int kPatienceSeconds = 3;
-    constexpr int kTextResultUnanswered = 53563;
     auto& prevSeconds = Service<PendingResult>().prevSeconds;
     const int now = ToInt32(Time().sinceStart);
     if (prevSeconds && now - *prevSeconds < kPatienceSeconds) {
-        ToastTop(kTextResultUnanswered);
+        ToastTop(Texts::kStillWaiting);
         return Dispose();
     }
     _inputParam._turnBuffValue = Hooks::Queries().GetExploreTurnBuff(GameData::Instance()._honorPoint(),
@@ -294,11 +293,10 @@ void WWWResultExploreWorld::OnSuccess() {
 }
 
 bool WWWResultExploreWorld::OnFailure(STATE result) {
-    constexpr int kTextEventChanged = 60089;
     Service<PendingResult>().prevSeconds.reset();
     Popups().IfOpen(&PopupSearchReport::EndReportAfter, 0.2f);
     if (result != STATE::STATE_EVENT_NOT_SYNC) return false;
-    ToastTop(kTextEventChanged);
+    ToastTop(Texts::kEventChanged);
     RedrawWorldAfterResult();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/world/explore/exploration.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
@@ -38,10 +39,9 @@ void ShowIntimacy(View view, int worldId) {
 }
 
 void ShowConditions(View view, const OpeningConditions& conditions, const std::string& lastLine) {
-    constexpr int kTextMet = 50305;
     constexpr int kTextUnmet = 50306;
     const bool isMet = conditions.unmet == 0;
-    Label& count = view.FillText("ConditionCount", Tables().String(isMet ? kTextMet : kTextUnmet),
+    Label& count = view.FillText("ConditionCount", Tables().String(isMet ? Texts::kConditionMet : kTextUnmet),
                                  conditions.total - conditions.unmet, conditions.total);
     count.SetText(Format(isMet ? "[00C42F]{0}[-]" : "[FF0000]{0}[-]", count.Text()));
 
@@ -75,8 +75,8 @@ void ShowProgress(View view, const Shared<World>& area) {
 void ShowForecast(View view, int worldId, std::int64_t heroIdx, std::uint8_t exploreType,
                   const Shared<World>& prevWorld) {
     const Inventory& inventory = Inventory::Instance();
-    view.SetText("SearchItem",
-                 Format(Tables().String(kTextCount), inventory.GetExploreSuccessCount(worldId, heroIdx, exploreType)));
+    view.SetText("SearchItem", Format(Tables().String(Texts::kTimesCount),
+                                      inventory.GetExploreSuccessCount(worldId, heroIdx, exploreType)));
     view.FillText("SearchChance", inventory.GetExploreMonsterRate(worldId, heroIdx, exploreType, prevWorld) / 100.0);
     view.FillText("SearchDangerous", inventory.GetExploreDungeonRate(worldId, heroIdx, exploreType, prevWorld) / 100.0);
 }

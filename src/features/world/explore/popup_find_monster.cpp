@@ -11,6 +11,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -78,10 +79,9 @@ void PopupFindMonster::ShowChoices() {
 }
 
 void PopupFindMonster::ShowBoss() {
-    constexpr int kTextMinutesLeft = 51303;
     const double minutes = _world->_findMonsterRemain().TotalMinutes();
     const std::int64_t fullHp = ToInt64(Round(Decimal(_designMonster->_hp) * _designMonster->GetBattleHPBalance()));
-    SetText("Boss/Time/Label", Format(Tables().String(kTextMinutesLeft), minutes < 1 ? 0 : minutes));
+    SetText("Boss/Time/Label", Format(Tables().String(Texts::kMinutesLeft), minutes < 1 ? 0 : minutes));
     FillText("Boss/BattlePoint/Label", DisplayMonster(_designMonster->_index)->getAvgStatA());
     SetValue("Boss/Hp/Slider", static_cast<float>(_world->_findMonsterHp) / static_cast<float>(fullHp));
     FillText("Boss/Hp/Label", _world->_findMonsterHp, fullHp);
@@ -89,14 +89,13 @@ void PopupFindMonster::ShowBoss() {
 
 void PopupFindMonster::Message(Button& button) {
     constexpr int kTextCannotGreet = 52908;
-    constexpr int kTextStorageFull = 53522;
     const std::string& name = button.Name();
     if (name == "Close") return Leave();
     if (!_designMonster) return;
     if (name == "Catch" || name == "Fight") return Fight();
     if (name == "GiveUp") return OfferGiveUp();
     if (name == "SkipBattle") {
-        return GameData::Instance().isMonsterFull() ? ToastTop(kTextStorageFull)
+        return GameData::Instance().isMonsterFull() ? ToastTop(Texts::kMonstersFull)
                                                     : WorldLinks::QuickCatch(_world, button);
     }
     if (name == "Greeting") {

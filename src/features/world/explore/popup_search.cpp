@@ -16,6 +16,7 @@
 #include "features/world/honor_gate.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/mission_progress.h"
@@ -91,14 +92,13 @@ void PopupSearch::SelectArea() {
 }
 
 void PopupSearch::CheckCampLevel() {
-    constexpr int kTextCampNeedsHonor = 51055;
     constexpr int kTextBuildCamp = 65501;
     if (GameData::Instance().IsExpedition()) return;
     const bool isReachable = _selectWorld && Inventory::Instance().PossibleSearchWorld(_selectWorld->_worldID);
     const bool isUnlocked = HonorGate::IsOpen("MENUOPEN_CAMP");
     Show("CampLock", isReachable && !isUnlocked);
     Show("Camp", isReachable && isUnlocked);
-    SetText("CampLock", HonorGate::LockTextOfParts("MENUOPEN_CAMP", kTextCampNeedsHonor));
+    SetText("CampLock", HonorGate::LockTextOfParts("MENUOPEN_CAMP", Texts::kOpensAtHonour));
     SetText("Camp", Tables().String(kTextBuildCamp));
 }
 
@@ -185,7 +185,7 @@ void PopupSearch::UpdateSuppressor(std::int64_t suppressorIdx) {
     if (!Inventory::Instance().GetSuppressor(suppressorIdx)) return;
     const View view = ShowOccupant();
     view.SetSprite("Icon", "Explore/Atlas", "Suppressor");
-    view.SetText("Name", Tables().String(Exploration::kTextSuppressor));
+    view.SetText("Name", Tables().String(Texts::kSuppressor));
     view.SetText("Lv", "");
 }
 

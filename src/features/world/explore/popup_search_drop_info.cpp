@@ -12,6 +12,7 @@
 #include "features/world/explore/explore_views.h"
 #include "features/world/explore/site_cards.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
@@ -30,7 +31,6 @@ namespace {
 using DropTab = PopupSearchDropInfo::Tab;
 
 constexpr std::array kDropTabs = {DropTab::Item, DropTab::Dungeon, DropTab::Monster, DropTab::Fortress};
-constexpr int kTextNeedsSearchStat = 51061;
 
 std::string Stars(int count) {
     std::string stars;
@@ -113,7 +113,7 @@ void PopupSearchDropInfo::ListDungeons(Node& grid) {
         if (row->_exploreIntimacyID == 0 || !dungeon || dungeon->_type != DungeonKind::Normal) continue;
         std::string demand;
         if (dungeon->_needExploreSearch > 0) {
-            demand = Format(Tables().String(kTextNeedsSearchStat), dungeon->_needExploreSearch);
+            demand = Format(Tables().String(Texts::kNeedsSearch), dungeon->_needExploreSearch);
         } else if (!_isDetailSearch && NeedsMoreIntimacy(*row)) {
             demand = row->_exploreIntimacyID <= kTopIntimacyLevel ? Tables().GetIntimacyString(row->_exploreIntimacyID)
                                                                   : Tables().String(kTextNeedsStability);

@@ -6,6 +6,7 @@
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/explore_views.h"
 #include "features/world/explore/popup_search_speed_up.h"
+#include "foundation/texts.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -59,10 +60,9 @@ bool PopupSearchInfo::CanFinish() {
 }
 
 void PopupSearchInfo::OnUseCash() {
-    constexpr int kTextOfferCashShop = 60010;
     if (!CanFinish()) return;
     if (GameData::Instance()._cash() + GameData::Instance()._eventCash() < _price) {
-        MsgBox::Ask(kTextOfferCashShop, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
     } else {
         WWWResultExploreWorld::Send(*_world, nullptr, true);
     }

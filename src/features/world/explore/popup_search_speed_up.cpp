@@ -5,6 +5,7 @@
 #include "features/world/explore/exploration.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_search_info.h"
+#include "foundation/texts.h"
 #include "net/web/web_connector.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -66,8 +67,8 @@ void PopupSearchSpeedUp::SetCount(int count) {
     _sellCountValue = _selectedItemCount < 1 ? 0 : std::max(1, std::min(most, count));
     Find<Slider>("Count/Slider")
         .SetValueSilently(static_cast<float>(_sellCountValue) / static_cast<float>(std::max(1, most)));
-    SetText("Count/Label", Format(Tables().String(Exploration::kTextCount), _sellCountValue));
-    const std::string turns = Tables().String(Exploration::kTextTurns);
+    SetText("Count/Label", Format(Tables().String(Texts::kTimesCount), _sellCountValue));
+    const std::string turns = Tables().String(Texts::kTurnsLeft);
     SetText("TurnLeft/Before", Format(turns, left));
     SetText("TurnLeft/After", Format(turns, std::max(0, left - _sellCountValue * _selectedShortenExplore)));
 }
@@ -93,9 +94,8 @@ void PopupSearchSpeedUp::Message(Button& button) {
 }
 
 void PopupSearchSpeedUp::SpeedUp() {
-    constexpr int kTextNoItem = 53503;
     constexpr int kTextNoTurnsLeft = 53585;
-    if (_sellCountValue < 1) return ToastTop(kTextNoItem);
+    if (_sellCountValue < 1) return ToastTop(Texts::kCannotPay);
     const bool isFinished = Exploration::TurnsLeft(*Area()) < 1;
     if (isFinished) ToastTop(kTextNoTurnsLeft);
     if (Exploration::RefuseIfStorageFull()) return;

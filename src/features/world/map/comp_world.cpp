@@ -12,6 +12,7 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/scheduler.h"
@@ -47,12 +48,11 @@ float RemainingShare(int leftTurns, int maxTurns) {
 }
 
 void ShowVisitors(const View& icon, int visitors) {
-    constexpr int kTextFull = 60237;
     constexpr int kDefaultLimit = 3000;
     const int configured = Tables().GameConfigInt("visitGoldLimit");
     const int limit = configured < 1 ? kDefaultLimit : configured;
     icon.Show("Visitor");
-    icon.SetText("Visitor/Label", visitors < limit ? Format("{0}", visitors) : Tables().String(kTextFull));
+    icon.SetText("Visitor/Label", visitors < limit ? Format("{0}", visitors) : Tables().String(Texts::kMax));
     icon.SetColor("Visitor/Label", Color{Clamp01(static_cast<float>(visitors) / static_cast<float>(limit)), 0, 0});
     if (!Popups().CheckOpenPopup() && !MsgBox::Instance().IsMsgBoxOpen() && !GameData::Instance().IsExpedition()) {
         Tutorial::CheckTutorial(TutorialGroup::ExpeditionReward);
@@ -218,7 +218,6 @@ void CompWorld::UpdateFindedMonsterState() {
 }
 
 void CompWorld::ShowExplorer() {
-    constexpr int kTextTurnsLeft = 51301;
     View(*_etcRoot).Show("SearchCharacter", HasExplorer());
     if (!HasExplorer()) {
         if (_searchRigObject) _searchRigObject->GetNode().DestroyNow();
@@ -229,7 +228,7 @@ void CompWorld::ShowExplorer() {
     explorer.Show("Complete", left < 1);
     explorer.Show("Progress", left > 0);
     explorer.Show("Turn", left > 0);
-    explorer.SetText("Turn", Format(Tables().String(kTextTurnsLeft), left));
+    explorer.SetText("Turn", Format(Tables().String(Texts::kTurnsLeft), left));
     explorer.SetValue("Progress", RemainingShare(left, GetMaxTurn()));
     ShowExplorerFigure(explorer.GetNode().Find("Figure"), left < 1);
 }

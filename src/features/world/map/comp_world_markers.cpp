@@ -11,6 +11,7 @@
 #include "features/world/map/area_text.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/action_points.h"
 #include "state/game_data.h"
@@ -55,10 +56,8 @@ void SetMaterialIcon(const DesignEssenceProductionData& design, Sprite& sprite) 
 }
 
 std::string ShieldText(TimeSpan left) {
-    constexpr int kTextHours = 55509;
-    constexpr int kTextMinutes = 55510;
-    return left.TotalHours() >= 1 ? Format(Tables().String(kTextHours), ToInt32(left.TotalHours()))
-                                  : Format(Tables().String(kTextMinutes), left.Minutes());
+    return left.TotalHours() >= 1 ? Format(Tables().String(Texts::kHoursShort), ToInt32(left.TotalHours()))
+                                  : Format(Tables().String(Texts::kMinutesShort), left.Minutes());
 }
 
 Shared<EventSanctumData> DesignOf(const NewEssenceData& sanctum) {

@@ -8,6 +8,7 @@
 #include "features/world/explore/popup_find_monster.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -63,11 +64,10 @@ void CompWorld::TouchDefence() {
 }
 
 void CompWorld::TouchDungeon(Button& button) {
-    constexpr int kTextNobodysDungeon = 60484;
     const ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
     const auto dungeon = Inventory::Instance().GetDungeon(_world->_dungeonIdx);
     if (!dungeon) {
-        if (visit._isExpedition) return ToastTop(kTextNobodysDungeon);
+        if (visit._isExpedition) return ToastTop(Texts::kNotWhileVisiting);
         const auto found = Tables().GetDungeon(_world->_findDungeonId);
         if (found) WorldLinks::OpenDungeonOccupy(_worldID, found->_index, found->_type == DungeonKind::Fortress);
         return;
@@ -86,9 +86,8 @@ void CompWorld::TouchDungeon(Button& button) {
 }
 
 void CompWorld::TouchExplorer(Button& button) {
-    constexpr int kTextStorageFull = 53520;
     if (GetLeftTurn() > 0) return WorldLinks::OpenSearchInfo(_worldID);
-    if (GameData::Instance().isItemFull()) return ToastCenter(kTextStorageFull);
+    if (GameData::Instance().isItemFull()) return ToastCenter(Texts::kItemStorageFull);
     WorldLinks::CollectExploration(*_world, button);
 }
 
@@ -102,21 +101,19 @@ void CompWorld::TouchEssence(Button& button) {
 }
 
 void CompWorld::TouchCamp(Button& button) {
-    constexpr int kTextStorageFull = 55702;
     const auto camp = GetCamp();
     if (!camp) return;
     if (button.Name() == "CampIcon" && camp->_endTime > Util::GetCurrentTime()) return WorldLinks::OpenCampInfo(*camp);
     const bool hasItems = camp->_itemCount + camp->_itemCountBonus > 0;
-    if (hasItems && GameData::Instance().isItemFull()) return ToastCenter(kTextStorageFull);
+    if (hasItems && GameData::Instance().isItemFull()) return ToastCenter(Texts::kItemBoxFull);
     WorldLinks::CollectCamp(*camp, button);
 }
 
 void CompWorld::EventEssenceMessage(Button& button) {
-    constexpr int kTextTimeIsOver = 68549;
     const auto sanctum = Inventory::Instance().GetEventEssence(_world->_eventEssenceIdx);
     if (!sanctum) return;
     if (button.Name() == "NoReward") {
-        if (IsBannedFrom(*sanctum)) MsgBox::Tell(kTextTimeIsOver);
+        if (IsBannedFrom(*sanctum)) MsgBox::Tell(Texts::kSanctumTimeOver);
         WorldLinks::CloseSanctum(*_world, *sanctum, button);
     } else if (button.Name() == "RewardTouch" && sanctum->_essenceState != NewEssenceData::kStateInvited) {
         WorldLinks::CollectSanctum(*sanctum, button);

@@ -10,6 +10,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/records/other_world.h"
@@ -64,14 +65,13 @@ void CompTown::UpdateTownNew() {
 }
 
 void CompTown::UpdateIncome() {
-    constexpr int kTextVisitors = 52652;
     Show("NoVisitor", Inventory::Instance().CheckFacilitySpecialVisitor());
     const auto figures = WorldLinks::CalculateTown();
     Show("Income", figures.has_value());
     if (!figures) return;
     const PremiumServiceData& premium = *GameData::Instance()._premiumService;
     FillText("Income/Income/label", figures->income + (premium.IsOpen() ? premium._turnGoldAdd : 0));
-    SetText("Income/Visitor/Label", Format(Tables().String(kTextVisitors), figures->visitors));
+    SetText("Income/Visitor/Label", Format(Tables().String(Texts::kGuests), figures->visitors));
 }
 
 GatedEntrance::State GatedEntrance::ShowState(const std::string& button, std::string_view gradeKey, bool awaitsUnlock) {

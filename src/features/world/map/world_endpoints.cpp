@@ -5,6 +5,7 @@
 #include "features/world/map/popup_rumor.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -42,19 +43,17 @@ void WWWGetRumor::OnSuccess() {
 }
 
 void WWWGetUser::OnSuccess() {
-    constexpr int kTextNoSuchName = 53659;
-    constexpr int kTextYourself = 53660;
     constexpr int kTextNoSuchCode = 63515;
     constexpr int kByName = 1;
     constexpr int kByCode = 2;
     const int userId = _outputParam._OtherUserId;
-    if (userId == GetUserParamOutput::kSelf) return ToastTop(kTextYourself);
+    if (userId == GetUserParamOutput::kSelf) return ToastTop(Texts::kThatIsYou);
     if (userId > 0) {
         Popups().Show<PopupInteractionWait>(PopupAnimation::None, false);
         return WorldLinks::VisitUser(userId, Popups().IsOpenPopup(PopupType::IncomeRanking));
     }
     const int searchType = Tables().GameConfigInt("USER_SEARCHTYPE");
-    if (searchType == kByName) ToastTop(kTextNoSuchName);
+    if (searchType == kByName) ToastTop(Texts::kNoSuchPlayer);
     if (searchType == kByCode) ToastTop(kTextNoSuchCode);
 }
 

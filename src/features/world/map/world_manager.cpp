@@ -9,6 +9,7 @@
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "net/scheduler.h"
 #include "state/game_data.h"
 #include "state/records/dungeon.h"
@@ -252,10 +253,8 @@ void WorldManager::Message(Button& button) {
 }
 
 void WorldManager::RequestTownReport(Button& button) {
-    constexpr int kTextNotYours = 60485;
-    constexpr int kTextNoRoom = 53521;
-    if (GameData::Instance().IsExpedition()) return ToastTop(kTextNotYours);
-    if (GameData::Instance().isItemFull()) return ToastCenter(kTextNoRoom);
+    if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kOtherLords);
+    if (GameData::Instance().isItemFull()) return ToastCenter(Texts::kStorageFullForReport);
     if (Scheduler::Instance()._data._incomeReportWeekOfYear > 0) return WorldLinks::RequestIncomeRankingReport(button);
     WorldLinks::RequestTownReport(button);
 }

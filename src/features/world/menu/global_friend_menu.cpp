@@ -8,6 +8,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "protocol/events/event_prices.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -45,9 +46,8 @@ void GlobalFriendMenu::UpdateInfo() {
 }
 
 void GlobalFriendMenu::UpdateHost() {
-    constexpr int kTextRealmOf = 60471;
     const auto title = Tables().GetTitle(Visit()._titleId);
-    SetText("Background/Name", Format(Tables().String(kTextRealmOf), Visit()._userName));
+    SetText("Background/Name", Format(Tables().String(Texts::kRealmOf), Visit()._userName));
     SetText("Background/TitleName", title ? Tables().String(title->_name) : "");
     HonorGate::ShowGrade(Find("Background"), *Tables().GetDesignHonorByPoint(Visit()._honorPoint));
 }
@@ -80,14 +80,11 @@ void GlobalFriendMenu::GoBack() {
 }
 
 void GlobalFriendMenu::SearchAgain(Button& button) {
-    constexpr int kTextNoActionPoints = 62201;
-    constexpr int kTextNoGold = 62202;
-    constexpr int kTextStorageFull = 62203;
     const GameData& account = GameData::Instance();
-    if (account.isItemFull()) return ToastCenter(kTextStorageFull);
+    if (account.isItemFull()) return ToastCenter(Texts::kItemStorageFullForMode);
     if (account.actionPoint < Tables().GameConfigInt("EXPLOREWORLD_NEEDTICKET"))
-        return ToastCenter(kTextNoActionPoints);
-    if (account.gold < FullSearchPrice()) return ToastCenter(kTextNoGold);
+        return ToastCenter(Texts::kNoActionPoints);
+    if (account.gold < FullSearchPrice()) return ToastCenter(Texts::kNoGoldToSetOut);
     Popups().Show<PopupInteractionWait>(PopupAnimation::None, false);
     WorldLinks::RequestExpeditionMatching(_worldExplorePrice, button);
     Analytics().LogRetention("expedition_match", HonorGate::NameOf(*HonorGate::PlayerGrade()));

@@ -15,6 +15,7 @@
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "platform/services/host.h"
 #include "state/agit.h"
@@ -236,12 +237,11 @@ void GlobalMenu::UpdateLockedEntry(const View& panels, std::string_view entry, s
 
 void GlobalMenu::OpenSearchReport() {
     constexpr int kTextStorageFull = 51506;
-    constexpr int kTextTooManyExplorers = 60961;
     const Inventory& inventory = Inventory::Instance();
     if (GameData::Instance().isItemFull()) return ToastTop(kTextStorageFull);
     if (StartTutorial(TutorialGroup::SearchReport, "Background/Notices/SearchReport/Tutorial")) return;
     if (GameData::Instance()._exploreActionPoint() < 1) return OfferReportTickets();
-    if (inventory.GetSearchWorldCount() > inventory.GetMaxSearchWorldCount()) return ToastTop(kTextTooManyExplorers);
+    if (inventory.GetSearchWorldCount() > inventory.GetMaxSearchWorldCount()) return ToastTop(Texts::kTooManyExplorers);
     WorldLinks::ClearSearchReports();
     Popups().Show(PopupType::SearchReport);
 }

@@ -5,6 +5,7 @@
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_links.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "platform/animation/skeleton.h"
 #include "state/game_data.h"
 #include "ui/common/popup_interaction_wait.h"
@@ -74,11 +75,10 @@ void GlobalMenu::PressQuickExpedition(Button& button) {
 }
 
 bool GlobalMenu::CheckExpeditionQuick() const {
-    constexpr int kTextStorageFull = 53562;
     const GameData& account = GameData::Instance();
     if (!account.CheckExpeditionQuickTicket()) return false;
     if (account.isItemFull()) {
-        ToastTop(kTextStorageFull);
+        ToastTop(Texts::kItemsFull);
         return false;
     }
     return !account._isExpeditionQuick && !WorldLinks::IsQuickExpeditionPending() &&

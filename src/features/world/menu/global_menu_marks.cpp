@@ -18,6 +18,7 @@
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/scheduler.h"
@@ -352,14 +353,12 @@ void GlobalMenu::checkSuddenDungeon() {
 }
 
 void GlobalMenu::checkGeneralStore() {
-    constexpr int kTextHours = 62007;
-    constexpr int kTextMinutes = 62008;
     const auto& merchant = Inventory::Instance()._generalStore;
     if (!ShowCell("Notices/Seller", merchant && merchant->isEventTime())) return;
     const TimeSpan left = merchant->getSpanTime();
     SetText("Background/Notices/Seller/Time/Label",
-            left.Hours() < 1 ? Format(Tables().String(kTextMinutes), std::max(left.Minutes(), 0))
-                             : Format(Tables().String(kTextHours), left.Hours()));
+            left.Hours() < 1 ? Format(Tables().String(Texts::kMinutesShortAlt), std::max(left.Minutes(), 0))
+                             : Format(Tables().String(Texts::kHoursShortAlt), left.Hours()));
     ShowMarks({"Notices/Seller/EventMark"}, WorldLinks::IsMerchantEvent());
 }
 

@@ -5,6 +5,7 @@
 #include "design/table_manager.h"
 #include "features/world/honor_gate.h"
 #include "features/world/menu/global_sub_menu.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/scheduler.h"
 #include "platform/services/host.h"
@@ -140,14 +141,13 @@ void HonorInfo::OnPress(bool isDown) {
 }
 
 void HonorInfo::Message(Button& button) {
-    constexpr int kTextCopied = 53722;
     if (const auto* guide = button.GetNode().TryGet<AttachPopupGuide>()) Popups().Show(*guide);
     if (button.Name() == "Ranking") Popups().Show(PopupType::LevelRanking);
     if (button.Name() == "IncomeRanking") Popups().Show(PopupType::IncomeRanking);
     if (button.Name() == "TitleNameSetting") Popups().Show(PopupType::TitleNameSetting);
     if (button.Name() == "Copy") {
         Host::Instance().SetClipboard(Global::GetUserCode());
-        ToastTop(kTextCopied);
+        ToastTop(Texts::kUserCodeCopied);
     }
     HideInfo();
 }

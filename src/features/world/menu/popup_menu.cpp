@@ -7,6 +7,7 @@
 #include "features/collections/collection_func.h"
 #include "features/collections/popup_collection.h"
 #include "features/world/honor_gate.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/content/qx_notice.h"
 #include "state/union_manager.h"
@@ -15,8 +16,6 @@
 REGISTER_POPUP(PopupMenu);
 
 namespace {
-
-constexpr int kTextNoticeAddress = 2010038;
 
 void ShowPage(std::string_view linkKey) { QXNotice::Show(Tables().GameConfig(linkKey)); }
 
@@ -48,7 +47,7 @@ void PopupMenu::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "No" || name == "Close") return Close();
     if (name == "Notice") {
-        const std::string address = Tables().String(kTextNoticeAddress);
+        const std::string address = Tables().String(Texts::kCommunityAddress);
         if (IsWebAddress(address)) {
             Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(address);
         } else {

@@ -8,6 +8,7 @@
 #include "features/missions/mission_endpoints.h"
 #include "features/world/merchant/popup_general_store.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/server_time.h"
@@ -38,7 +39,6 @@ void WWWGetGeneralStore::OnSuccess() {
 }
 
 void WWWBuyGeneralStore::OnSuccess() {
-    constexpr int kTextBought = 62005;
     LogPurchase();
     Inventory::Instance().changeItemListData(_outputParam._listData);
     GameData& account = GameData::Instance();
@@ -51,7 +51,7 @@ void WWWBuyGeneralStore::OnSuccess() {
     Popups().IfOpen(&PopupGeneralStore::recvEnd);
     WorldScene::IfCurrent(&WorldScene::CheckDungeonEvent);
     WorldScene::IfCurrent(&WorldScene::CheckGeneralStore);
-    MsgBox::Tell(kTextBought);
+    MsgBox::Tell(Texts::kThankYou);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Buy_GeneralStore, 0, 1, false);
     if (_outputParam._isStorageReward) SendRequest<WWWGetStorageCount>();
 }

@@ -6,6 +6,7 @@
 #include "features/events/event_buff_manager.h"
 #include "features/shop/advert_rewards.h"
 #include "features/world/merchant/merchant_endpoints.h"
+#include "foundation/texts.h"
 #include "protocol/events/event_prices.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kTextCannotPay = 53503;
 constexpr int kTextAskToBuy = 54501;
 constexpr int kTextStaysHours = 62002;
 constexpr int kTextStaysMinutes = 62003;
@@ -149,7 +149,7 @@ void PopupGeneralStore::SelectItem(int slot) {
     const auto goods = _dicGeneralStore.Get(slot);
     if (HeldMerchant().IsSold(slot)) return;
     if (!CanPayFor(*goods)) {
-        MsgBox::Tell(kTextCannotPay);
+        MsgBox::Tell(Texts::kCannotPay);
         return;
     }
     MsgBox::Ask(kTextAskToBuy, [slot, goods] {

@@ -19,6 +19,7 @@
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "net/web/web_connector.h"
 #include "protocol/dungeon/dungeon_records.h"
@@ -226,12 +227,10 @@ void PopupSearchReport::Message(Button& button) {
 }
 
 void PopupSearchReport::GreetAll(Button& button) {
-    constexpr int kTextNoGreetingFilter = 53672;
-    constexpr int kTextNobodyToGreet = 53678;
-    if (GradeFilter::Load(Option::OptionType::GreetingFilter).IsEmpty()) return ToastTop(kTextNoGreetingFilter);
+    if (GradeFilter::Load(Option::OptionType::GreetingFilter).IsEmpty()) return ToastTop(Texts::kNoGreetingFilter);
     if (ReportStore().Count() < 1) return;
     const auto candidates = ReportStore().GetMonsterList();
-    if (candidates.empty()) return ToastTop(kTextNobodyToGreet);
+    if (candidates.empty()) return ToastTop(Texts::kNobodyToGreet);
     const auto areas = FilterForGreeting(candidates);
     if (areas.empty()) return Popups().Show<PopupSearchReportGreeting>().InitPopup({});
     WWWGreetingAll::Send(areas, &button);

@@ -8,6 +8,7 @@
 #include "features/celebrations/popup_rank_up.h"
 #include "features/monsters/monster_endpoints.h"
 #include "features/world/report/report_cards.h"
+#include "foundation/texts.h"
 #include "model/check_delete_object.h"
 #include "net/web/endpoint.h"
 #include "protocol/world/report_records.h"
@@ -38,15 +39,10 @@ void PopupSearchReportSkipResult::InitPopup(const QuickCatchMonsterParamOutput& 
 }
 
 void PopupSearchReportSkipResult::ShowHonorGain(int gain, int eventBonus) {
-    constexpr int kTextHonorGained = 53201;
-    constexpr int kTextGain = 53203;
-    constexpr int kTextHonorLost = 53205;
-    constexpr int kTextLoss = 53206;
-    constexpr int kTextEventBonus = 100509;
     const int bonus = gain > 0 ? std::max(0, eventBonus) : 0;
-    SetText("Exp/ExpTxt", Tables().String(gain < 0 ? kTextHonorLost : kTextHonorGained));
-    SetText("Exp/ExpScore", Format(Tables().String(gain < 0 ? kTextLoss : kTextGain), gain - bonus));
-    SetText("Exp/BonusExpTxt", Format(Tables().String(kTextEventBonus), bonus));
+    SetText("Exp/ExpTxt", Tables().String(gain < 0 ? Texts::kHonourLost : Texts::kHonourGained));
+    SetText("Exp/ExpScore", Format(Tables().String(gain < 0 ? Texts::kLoss : Texts::kGain), gain - bonus));
+    SetText("Exp/BonusExpTxt", Format(Tables().String(Texts::kEventBonus), bonus));
     Show("Exp/BonusExpTxt", bonus > 0);
 }
 
@@ -88,10 +84,9 @@ void PopupSearchReportSkipResult::ShowCatches(const QuickCatchMonsterParamOutput
 }
 
 void PopupSearchReportSkipResult::ShowBonus(std::string_view path, int itemId, std::int64_t amount) {
-    constexpr int kTextAmount = 53209;
     const View bonus = Show(path);
     const Shared<DesignItemData> item = Tables().GetDesignItem(itemId);
-    bonus.SetText("RewardCount", Format(Tables().String(kTextAmount), amount));
+    bonus.SetText("RewardCount", Format(Tables().String(Texts::kAmount), amount));
     SetIcon(*item, bonus.GetNode().Find<Sprite>("Icon"));
 }
 
@@ -108,9 +103,8 @@ void PopupSearchReportSkipResult::Message(Button& button) {
 }
 
 void PopupSearchReportSkipResult::OnBuySell() {
-    constexpr int kTextNothingToSell = 51554;
     constexpr int kMonsterSaleCurrency = 204;
-    if (_monsterDatas.empty()) return ToastTop(kTextNothingToSell);
+    if (_monsterDatas.empty()) return ToastTop(Texts::kNothingToSell);
     std::int64_t price = 0;
     for (const auto& monster : _monsterDatas) {
         if (const Shared<DesignMonsterData> design = monster->getDesignData())

@@ -18,6 +18,7 @@
 #include "features/world/report/search_outcome.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -73,14 +74,13 @@ void PopupSearchResult::ShowItems() {
 }
 
 void PopupSearchResult::ShowStorageWarning() {
-    constexpr int kTextStorageCount = 52540;
     const int held = Inventory::Instance().GetItemCount();
     const int limit = GameData::Instance().getItemInventoryMax();
     const bool isFull = held >= limit;
     Show("Close", !isFull);
     Show("Retry", !isFull);
     Show("Warning", isFull);
-    SetText("Warning/Label", Format(Tables().String(kTextStorageCount), held, limit));
+    SetText("Warning/Label", Format(Tables().String(Texts::kStorageCount), held, limit));
 }
 
 void PopupSearchResult::Message(Button& button) {
@@ -133,15 +133,13 @@ void PopupSearchResult::FollowUpMonster() {
 }
 
 bool PopupSearchResult::Retry() {
-    constexpr int kTextNoRoomToRetry = 52740;
-    constexpr int kTextNoFreeExplorer = 60961;
     const auto refuse = [](int textId) {
         ToastTop(textId);
         return false;
     };
-    if (GameData::Instance().isItemFull()) return refuse(kTextNoRoomToRetry);
+    if (GameData::Instance().isItemFull()) return refuse(Texts::kRosterFull);
     if (!Exploration::HasFreeExplorer()) {
-        ToastTop(kTextNoFreeExplorer);
+        ToastTop(Texts::kTooManyExplorers);
         return true;
     }
     const std::uint8_t exploreType = _outcome.prevWorld->_exploreType;

@@ -2,16 +2,15 @@
 
 #include "features/world/report/report_endpoints.h"
 #include "features/world/report/report_filters.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
 
 void QuickCatchMonsters(const List<Shared<World>>& areas, Button& button) {
-    constexpr int kTextMonstersFull = 53522;
-    constexpr int kTextItemsFull = 53562;
     constexpr int kTextNobodyToCatch = 53696;
     constexpr int kTextNoCatchFilter = 53746;
-    if (GameData::Instance().isItemFull()) return ToastCenter(kTextItemsFull);
-    if (GameData::Instance().isMonsterFull()) return ToastCenter(kTextMonstersFull);
+    if (GameData::Instance().isItemFull()) return ToastCenter(Texts::kItemsFull);
+    if (GameData::Instance().isMonsterFull()) return ToastCenter(Texts::kMonstersFull);
     if (GradeFilter::Load(Option::OptionType::CatchMonsterFilter).IsEmpty()) return ToastTop(kTextNoCatchFilter);
     const auto caught = FilterForQuickCatch(areas);
     if (caught.empty()) return ToastTop(kTextNobodyToCatch);
@@ -19,10 +18,8 @@ void QuickCatchMonsters(const List<Shared<World>>& areas, Button& button) {
 }
 
 void GreetAllMonsters(const List<Shared<World>>& areas, Button& button) {
-    constexpr int kTextNoGreetingFilter = 53672;
-    constexpr int kTextNobodyToGreet = 53678;
-    if (GradeFilter::Load(Option::OptionType::GreetingFilter).IsEmpty()) return ToastTop(kTextNoGreetingFilter);
+    if (GradeFilter::Load(Option::OptionType::GreetingFilter).IsEmpty()) return ToastTop(Texts::kNoGreetingFilter);
     const auto greeted = FilterForGreeting(WithWaitingMonster(areas));
-    if (greeted.empty()) return ToastTop(kTextNobodyToGreet);
+    if (greeted.empty()) return ToastTop(Texts::kNobodyToGreet);
     WWWGreetingAll::Send(greeted, &button);
 }

@@ -11,6 +11,7 @@
 #include "features/world/explore/site_cards.h"
 #include "features/world/report/report_filters.h"
 #include "features/world/world_links.h"
+#include "foundation/texts.h"
 #include "model/item.h"
 #include "model/monster.h"
 #include "state/game_data.h"
@@ -28,11 +29,10 @@ namespace {
 
 /// Makes a card lead to `open`, which is given the area as it is held at the time of the press.
 Node& LeadTo(Node& card, int worldId, void (*open)(const Shared<World>& area, Button& button)) {
-    constexpr int kTextNotWhileVisiting = 60484;
     card.SetName(std::to_string(worldId));
     Button& button = card.Get<Button>();
     button.onClick.Set(&button, [worldId, open](Button& pressed) {
-        if (GameData::Instance().IsExpedition()) return ToastTop(kTextNotWhileVisiting);
+        if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kNotWhileVisiting);
         if (const auto area = Inventory::Instance().GetWorld(worldId)) open(area, pressed);
     });
     return card;

@@ -8,6 +8,7 @@
 #include "features/world/report/popup_search_report_greeting.h"
 #include "features/world/report/report_cards.h"
 #include "features/world/report/search_report_data_manager.h"
+#include "foundation/texts.h"
 #include "protocol/world/camp_records.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
@@ -179,7 +180,7 @@ void ReportCampView::AddCollection(const ReportWorldCamp2ParamOutput& collection
     const Shared<DesignWorldCampData> design = camp.getDesignData();
     const std::string place =
         Format("{0} - {1}", Exploration::AreaName(camp._worldId), Tables().String(design->_name)) +
-        Format(Tables().String(Exploration::kTextCount), collection._resultCount);
+        Format(Tables().String(Texts::kTimesCount), collection._resultCount);
     AddRow("Report/CampRow", camp._worldId, place, collection._resultItemList);
 }
 

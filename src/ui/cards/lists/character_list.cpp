@@ -5,6 +5,7 @@
 #include "design/core/heroes/lord/design_honor_vestiture.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_filter.h"
+#include "foundation/texts.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr int kTextOnlyExplorers = 53564;
 constexpr int kTextOnlyStewards = 53565;
 constexpr int kTextOnlyFighters = 63304;
-constexpr int kTextWrongJob = 53649;
 constexpr int kTextSanctumNeedsExplorer = 106472;
-constexpr int kTextHeroLocked = 52794;
 constexpr int kTranscendentGrade = 9;
 
 /// The one job that a list is for, and what it says when another is asked for.
@@ -39,7 +38,7 @@ std::optional<JobRule> JobRuleOf(CardType type) {
     case Character_Artifact_SelectItem: return JobRule{CharacterFilter::Management, kTextOnlyStewards};
     case Character_Search_SelectItem: return JobRule{CharacterFilter::Search, kTextOnlyExplorers};
     case Character_Camp_SelectItem:
-    case Character_WatchHouse_SelectItem: return JobRule{CharacterFilter::Search, kTextWrongJob};
+    case Character_WatchHouse_SelectItem: return JobRule{CharacterFilter::Search, Texts::kWrongCalling};
     case Character_Sacntum_Search_SelectItem: return JobRule{CharacterFilter::Search, kTextSanctumNeedsExplorer};
     case Character_Inventory_Leader_SelectItem: return JobRule{CharacterFilter::Battle, kTextOnlyFighters};
     default: return std::nullopt;
@@ -48,7 +47,8 @@ std::optional<JobRule> JobRuleOf(CardType type) {
 
 std::optional<JobRule> JobRuleOf(CardType type, int pinnedJobType) {
     const auto pin = static_cast<CharacterFilter>(pinnedJobType);
-    return pin > CharacterFilter::All && pin < CharacterFilter::max ? JobRule{pin, kTextWrongJob} : JobRuleOf(type);
+    return pin > CharacterFilter::All && pin < CharacterFilter::max ? JobRule{pin, Texts::kWrongCalling}
+                                                                    : JobRuleOf(type);
 }
 
 bool OffersExtension(CardType type) {
@@ -232,7 +232,7 @@ bool CharacterList::selectValidation(const BaseCard& card) const {
     const bool spendsHero = IsOneOf(_type, {Character_Sell_SelectItem, Character_Combine_SelectItem,
                                             Character_Enchant_SelectItem, Character_HonorVestiture_Stuff_SelectItem});
     if (!spendsHero || !hero || !hero->_isLock) return true;
-    ToastCenter(kTextHeroLocked);
+    ToastCenter(Texts::kHeroLocked);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
 #include "foundation/log.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTextAllSubTypes = 52853;
 constexpr int kEquipmentType = 1;
 constexpr int kConsumableType = 6;
 constexpr int kMagicTicketSubType = 22;
@@ -64,7 +64,7 @@ void ItemList::initSort() {
     _SortScript->_needsSalePrice = IsGuildSellMode();
     _SortScript->Show("Sort", _IsGearFilter);
     // Until the gear filter answers, its caption names no sub-type, whatever the owner has set.
-    _SortScript->SetText("Sort/Label", Tables().String(kTextAllSubTypes));
+    _SortScript->SetText("Sort/Label", Tables().String(Texts::kAll));
     const bool isOnlyEquipment = _designAgitFacility || IsGuildSellMode();
     _SortScript->filter(IsEquipmentMode() ? ItemFilter::Battle : isOnlyEquipment ? ItemFilter::Equip : ItemFilter::All);
     Show("TopButton/ListCount/Extend",
@@ -117,7 +117,7 @@ void ItemList::ResultEquipFilter(int result) {
 void ItemList::ShowSubType(int subType) {
     _filterType = subType;
     const auto type = subType < 1 ? nullptr : Tables().GetDesignItemType(kEquipmentType, subType);
-    _SortScript->SetText("Sort/Label", Tables().String(type ? type->_subLanguageId : kTextAllSubTypes));
+    _SortScript->SetText("Sort/Label", Tables().String(type ? type->_subLanguageId : Texts::kAll));
 }
 
 void ItemList::StartOver() {

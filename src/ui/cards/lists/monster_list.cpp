@@ -3,6 +3,7 @@
 #include "design/core/heroes/lord/design_honor_vestiture.h"
 #include "design/core/monsters/design_monster.h"
 #include "features/monsters/popup_monster.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -10,8 +11,6 @@
 #include "ui/popup/popup_manager.h"
 
 namespace {
-
-constexpr int kTextMonsterLocked = 52795;
 
 bool IsTitleMaterial(const Monster& monster, const DesignHonorVestitureData& title) {
     switch (title._needCardType) {
@@ -118,7 +117,7 @@ bool MonsterList::selectValidation(const BaseCard& card) const {
                                                Monster_GuildItemSell_SelectItem}) ||
                                (_type == Monster_Inventory_SelectItem_Condition && IsSellingMonsters());
     if (!spendsMonster || !monster || !monster->_isLock) return true;
-    ToastCenter(kTextMonsterLocked);
+    ToastCenter(Texts::kMonsterLocked);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/table_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/storage_extension.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int kTextTooManyHeroes = 53740;
 constexpr int kTextTooManyMonsters = 53741;
 constexpr int kTextTooMuchMaterial = 53747;
-constexpr int kTextFullyExtended = 53514;
-constexpr int kTextNotEnoughCash = 60010;
 
 }  // namespace
 
@@ -175,11 +174,11 @@ void ObjectList::OfferExtension() {
     const auto price = ExtensionPrice(std::string(capacity.configKey), capacity.extensionsBought);
     const GameData& account = GameData::Instance();
     if (!price) {
-        MsgBox::Tell(kTextFullyExtended);
+        MsgBox::Tell(Texts::kCannotExtend);
     } else if (std::int64_t{account.cash} + account.eventCash >= *price) {
         // The confirmation shows the event cash as its currency, though either kind of cash pays.
         Popups().Show<PopupBuySell>().InitPopup(capacity.confirmation, *price, CurrencyId::kEventCash);
     } else {
-        MsgBox::Ask(kTextNotEnoughCash, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
+        MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
     }
 }

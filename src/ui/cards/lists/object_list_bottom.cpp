@@ -9,6 +9,7 @@
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
 #include "features/dungeon/popup_dungeon_monster_filter.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/records/other_world.h"
@@ -27,7 +28,6 @@ constexpr int kTextNoMonsters = 52732;
 constexpr int kTextNoFittingMonsters = 52752;
 constexpr int kTextTownFull = 53523;
 constexpr int kTextDungeonFull = 53525;
-constexpr int kTextPartyFull = 53526;
 constexpr int kTextRegistrationFull = 53682;
 constexpr int kTextStillWaiting = 53687;
 constexpr int kFlyInSlots = 9;
@@ -37,7 +37,7 @@ int FullText(CardType type) {
     case CardType::Character_Town_SelectItem: return kTextTownFull;
     case CardType::Monster_Dungeon_SelectItem: return kTextDungeonFull;
     case CardType::Character_Registration_SelectItem: return kTextRegistrationFull;
-    default: return kTextPartyFull;
+    default: return Texts::kPartyFull;
     }
 }
 

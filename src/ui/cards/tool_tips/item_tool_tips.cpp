@@ -9,6 +9,7 @@
 #include "features/items/popup_item_choose_get.h"
 #include "features/monsters/popup_monster_choose_get.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -20,10 +21,7 @@
 
 namespace {
 
-constexpr int kTextBound = 52555;
-constexpr int kTextNotForAuction = 52607;
 constexpr int kTextForAuction = 54461;
-constexpr int kTextAuctionRefused = 54512;
 constexpr int kTextOwnedCount = 52825;
 constexpr int kOtherItemType = 6;
 constexpr int kLinesWithoutScrolling = 7;
@@ -53,8 +51,8 @@ std::string AbilityText(const Shared<Item>& item) {
 
 std::string AuctionNote(const Item& item) {
     const int ban = item.getDesignData()->_banAuction;
-    if (item._isAttribution) return Tables().String(kTextBound);
-    if (ban == kNotAuctioned) return Tables().String(kTextNotForAuction);
+    if (item._isAttribution) return Tables().String(Texts::kBound);
+    if (ban == kNotAuctioned) return Tables().String(Texts::kNotForAuction);
     return ban == kTradable ? Tables().String(kTextForAuction) : "";
 }
 
@@ -97,7 +95,7 @@ void ItemToolTipBase::AskAuctionPrice(Button& button) {
     const auto item = ShownItem();
     const DesignItemData& design = *item->getDesignData();
     if (design._banAuction == kNeverTraded || design._banAuction == kNotAuctioned || item->_isAttribution) {
-        MsgBox::Tell(kTextAuctionRefused);
+        MsgBox::Tell(Texts::kNoAuction);
     } else if (design.GetItemType()) {
         RequestAuctionBuyPrice(design, button);
         forceBlock(true);
@@ -135,8 +133,8 @@ bool ItemCardDropToolTip::Fill(View panel) {
 
     const bool isBound = design._banAuction == kNeverTraded || item->_isAttribution;
     const bool isKeptOut = design._banAuction == kNotAuctioned && !item->_isAttribution;
-    panel.SetText("Info/Auction", Tables().String(isBound ? kTextBound : kTextForAuction));
-    panel.SetText("Info/AuctionInfo", Tables().String(kTextNotForAuction)).SetActive(isKeptOut);
+    panel.SetText("Info/Auction", Tables().String(isBound ? Texts::kBound : kTextForAuction));
+    panel.SetText("Info/AuctionInfo", Tables().String(Texts::kNotForAuction)).SetActive(isKeptOut);
     panel.Show("Info/AuctionBuy", CanBeBought(design));
     panel.Show("Info/ShopBuy", Tables().CheckShopFromItemIdToShopList(design._index));
 

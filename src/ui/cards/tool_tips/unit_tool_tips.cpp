@@ -20,6 +20,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/other_world/popup_lord_info.h"
 #include "features/other_world/popup_lord_lvup.h"
+#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
@@ -33,19 +34,6 @@
 
 namespace {
 
-constexpr int kTextHp = 25004;
-constexpr int kTextPhysicalAttack = 25005;
-constexpr int kTextMagicAttack = 25006;
-constexpr int kTextDefense = 25007;
-constexpr int kTextMobility = 25008;
-constexpr int kTextLucky = 25009;
-constexpr int kTextSearch = 25010;
-constexpr int kTextProduce = 25011;
-constexpr int kTextExcavate = 25012;
-constexpr int kTextTransport = 25013;
-constexpr int kTextAtTopLevel = 53532;
-constexpr int kTextAtTopGrade = 53533;
-constexpr int kTextNeedsGuardPosts = 104406;
 constexpr int kItemSlotCount = 5;
 constexpr int kSpecialSkillSlot = 6;
 
@@ -66,22 +54,22 @@ void ShowStats(View panel, const List<ShownStat>& stats) {
 }
 
 List<ShownStat> BattleStats(const AliveObject& unit) {
-    return {{kTextHp, unit.getHpBase(), unit.getHp()},
-            {unit.IsPhysical() ? kTextPhysicalAttack : kTextMagicAttack, unit.getAttackBase(), unit.getAttack()},
-            {kTextDefense, unit.getDefenseBase(), unit.getDefense()}};
+    return {{Texts::kStatHp, unit.getHpBase(), unit.getHp()},
+            {unit.IsPhysical() ? Texts::kStatAttack : Texts::kStatMagic, unit.getAttackBase(), unit.getAttack()},
+            {Texts::kStatDefence, unit.getDefenseBase(), unit.getDefense()}};
 }
 
 List<ShownStat> JobStats(const Character& hero, DesignCharacterJobData::eType job) {
     switch (job) {
     case DesignCharacterJobData::eType::Attack: return BattleStats(hero);
     case DesignCharacterJobData::eType::Search:
-        return {{kTextMobility, hero.getMobilityBase(), hero.getMobility()},
-                {kTextLucky, hero.getLuckyBase(), hero.getLucky()},
-                {kTextSearch, hero.getSearchBase(), hero.getSearch()}};
+        return {{Texts::kStatMobility, hero.getMobilityBase(), hero.getMobility()},
+                {Texts::kStatLuck, hero.getLuckyBase(), hero.getLucky()},
+                {Texts::kStatSearch, hero.getSearchBase(), hero.getSearch()}};
     case DesignCharacterJobData::eType::Deploy:
-        return {{kTextProduce, hero.getProduceBase(), hero.getProduce()},
-                {kTextExcavate, hero.getExcavateBase(), hero.getExcavate()},
-                {kTextTransport, hero.getTransportBase(), hero.getTransport()}};
+        return {{Texts::kStatProduction, hero.getProduceBase(), hero.getProduce()},
+                {Texts::kStatExcavation, hero.getExcavateBase(), hero.getExcavate()},
+                {Texts::kStatTransport, hero.getTransportBase(), hero.getTransport()}};
     default: return {};
     }
 }
@@ -106,10 +94,10 @@ void OfferLordLevel() {
     const auto lord = LordRecord();
     if (!lord) return;
     const auto next = Tables().getDesignLordLevel(lord->_lordId, lord->_level + 1);
-    if (!next) return ToastTop(kTextAtTopLevel);
+    if (!next) return ToastTop(Texts::kAtTopLevel);
     const GameData& account = GameData::Instance();
     if (Inventory::Instance().GetGuardPostCount(account._otherWorldID) < next->_needGuardPost) {
-        return ToastTop(kTextNeedsGuardPosts);
+        return ToastTop(Texts::kNeedsGuardPosts);
     }
     Popups().Show<PopupLordLVUP>().InitPopup(account._otherWorldCityID);
 }
@@ -120,7 +108,7 @@ void OfferPromotion(const Shared<Character>& hero) {
     if (hero->isNextGrade()) {
         Popups().Show<PopupCharacterPromotion>().InitPopup(hero, hero->getNextGradeCharacter());
     } else {
-        MsgBox::Tell(kTextAtTopGrade);
+        MsgBox::Tell(Texts::kAtTopGrade);
     }
 }
 
@@ -128,7 +116,7 @@ void OfferUpgrade(const Shared<Character>& hero) {
     if (hero->isNextLevel()) {
         Popups().Show<PopupCharacterUpgrade>().InitPopup(hero);
     } else {
-        MsgBox::Tell(kTextAtTopLevel);
+        MsgBox::Tell(Texts::kAtTopLevel);
     }
 }
 
