@@ -5,6 +5,7 @@
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/lists/monster_list.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -208,4 +209,31 @@ TEST_F(ListTest, StripFiltersAndLimitsTheParty) {
     Tap(strip.Find("JobButton/5/Off"));
     EXPECT_TRUE(Shows(strip, "NoCharacter"));
     EXPECT_FALSE(strip.IsCardAnimation());
+}
+
+TEST_F(ListTest, PartyPickLimitsTheWholePartyAndGivesUnitsBack) {
+    for (int id = 1; id <= 3; ++id) OwnHero(id, id);
+    List<Shared<BaseObject>> party;
+    auto& strip = ObjectListBottom::AddTo(NewStand());
+    strip.init(CardType::Character_Battle_SelectItem, 3,
+               [&](Shared<BaseObject> unit, bool isSelect) { PartyPick::OnStrip(party, 2, strip, unit, isSelect); });
+    RunSeconds(1);
+    for (const char* card : {"ScrollView/Grid/0", "ScrollView/Grid/1", "ScrollView/Grid/2"}) Tap(strip.Find(card));
+    EXPECT_EQ(party.Count(), 2) << "the strip allows three, the party two";
+    EXPECT_EQ(strip._selectList.Count(), 2) << "the refused card shows unpicked again";
+    EXPECT_EQ(ToastText(), Tables().String(53526));
+
+    Node& cards = NewStand();
+    Node& second = cards.AddChild("1").AddChild("Button");
+    EXPECT_EQ(PartyPick::UnitAt(party, second), party[1]);
+    EXPECT_FALSE(PartyPick::UnitAt(party, cards.AddChild("2").AddChild("Button")));
+
+    const Shared<BaseObject> first = party[0];
+    strip.StartCardAnimation();
+    EXPECT_FALSE(PartyPick::GiveBack(party, strip, first)) << "not while the cards fly in";
+    EXPECT_EQ(party.Count(), 2);
+    RunSeconds(1);
+    EXPECT_TRUE(PartyPick::GiveBack(party, strip, first));
+    EXPECT_FALSE(party.Contains(first));
+    EXPECT_FALSE(strip._selectList.Contains(first->_idx));
 }
