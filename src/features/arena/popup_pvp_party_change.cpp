@@ -12,6 +12,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
@@ -27,14 +28,6 @@ constexpr int kTextDefenceRank = 58403;
 constexpr int kTextDefenceRecord = 58404;
 
 bool IsMonster(const Shared<BaseObject>& member) { return member.As<Monster>() != nullptr; }
-
-int PlaceOf(const Node& card) {
-    // The card's holder is named after the member's place in the party.
-    for (const Node* node = &card; node; node = node->Parent()) {
-        if (const auto place = TryParseInt(node->Name())) return *place;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -121,15 +114,8 @@ void PopupPvpPartyChange::SelectMonsterCard(const Shared<BaseObject>& object, bo
     OnSelect(*_monsterList, object, isSelect);
 }
 
-void PopupPvpPartyChange::OnSelect(ObjectListBottom& list, const Shared<BaseObject>& object, bool isSelect) {
-    if (isSelect && _selectList.Count() >= kFullParty) {
-        ToastCenter(Texts::kPartyFull);
-        list.UnSelect(object->_idx);
-    } else if (isSelect) {
-        _selectList.Add(object);
-    } else {
-        _selectList.Remove(object);
-    }
+void PopupPvpPartyChange::OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& unit, bool isSelect) {
+    PartyPick::OnStrip(_selectList, kFullParty, strip, unit, isSelect);
     updateCharacter();
 }
 
@@ -137,13 +123,8 @@ void PopupPvpPartyChange::UnSelectCard(Button& button) { UnSelectAt(button, *_ch
 
 void PopupPvpPartyChange::UnSelectMonsterCard(Button& button) { UnSelectAt(button, *_monsterList); }
 
-void PopupPvpPartyChange::UnSelectAt(Button& button, ObjectListBottom& list) {
-    if (list.IsCardAnimation()) return;
-    const int place = PlaceOf(button.GetNode());
-    if (place < 0 || place >= _selectList.Count()) return;
-    const Shared<BaseObject> member = _selectList[place];
-    list.UnSelect(member->_idx);
-    OnSelect(list, member, false);
+void PopupPvpPartyChange::UnSelectAt(Button& button, ObjectListBottom& strip) {
+    if (PartyPick::GiveBack(_selectList, strip, PartyPick::UnitAt(_selectList, button.GetNode()))) updateCharacter();
 }
 
 void PopupPvpPartyChange::Message(Button& button) {

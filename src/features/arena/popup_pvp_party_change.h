@@ -33,8 +33,8 @@ public:
     const List<Shared<BaseObject>>& Party() const { return _selectList; }
 
 private:
-    void OnSelect(ObjectListBottom& list, const Shared<BaseObject>& object, bool isSelect);
-    void UnSelectAt(Button& button, ObjectListBottom& list);
+    void OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& unit, bool isSelect);
+    void UnSelectAt(Button& button, ObjectListBottom& strip);
     void SwitchLists();
     void Save(Button* button);
 
