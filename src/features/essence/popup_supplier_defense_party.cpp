@@ -8,7 +8,6 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/friends/friends_manager.h"
 #include "features/tutorial/tutorial.h"
-#include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "platform/widgets/grid.h"
@@ -18,8 +17,8 @@
 #include "state/records/world.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/tool_tips.h"
-#include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
@@ -33,13 +32,6 @@ constexpr int kPartySize = EssenceOwner::kDefencerCount;
 constexpr int kFullEnough = 4;
 
 bool IsMonster(const Shared<BaseObject>& member) { return member.As<Monster>() != nullptr; }
-
-int PlaceOf(const Node& card) {
-    for (const Node* node = &card; node; node = node->Parent()) {
-        if (const auto place = TryParseInt(node->Name())) return *place;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -141,14 +133,7 @@ void PopupSupplierDefenseParty::updateCharacter() {
 }
 
 void PopupSupplierDefenseParty::SelectCard(const Shared<BaseObject>& object, bool isSelect, ObjectListBottom& list) {
-    if (isSelect && _selectList.Count() >= kPartySize) {
-        ToastCenter(Texts::kPartyFull);
-        list.UnSelect(object->_idx);
-    } else if (isSelect) {
-        _selectList.Add(object);
-    } else {
-        _selectList.RemoveIf([&](const auto& member) { return member->_idx == object->_idx; });
-    }
+    PartyPick::OnStrip(_selectList, kPartySize, list, object, isSelect);
     updateCharacter();
 }
 
@@ -157,12 +142,7 @@ void PopupSupplierDefenseParty::UnSelectCard(Button& button) { UnSelectAt(button
 void PopupSupplierDefenseParty::UnSelectMonsterCard(Button& button) { UnSelectAt(button, *_monsterList); }
 
 void PopupSupplierDefenseParty::UnSelectAt(Button& button, ObjectListBottom& list) {
-    if (list.IsCardAnimation()) return;
-    const int place = PlaceOf(button.GetNode());
-    if (place < 0 || place >= _selectList.Count()) return;
-    const Shared<BaseObject> member = _selectList[place];
-    list.UnSelect(member->_idx);
-    SelectCard(member, false, list);
+    if (PartyPick::GiveBack(_selectList, list, PartyPick::UnitAt(_selectList, button.GetNode()))) updateCharacter();
 }
 
 void PopupSupplierDefenseParty::SwitchLists() {
