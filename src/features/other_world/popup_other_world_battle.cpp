@@ -19,6 +19,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/cards/tool_tips/stat_tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
@@ -166,26 +167,14 @@ void OtherWorldPartySetUp::UpdateLordCard() {
 }
 
 void OtherWorldPartySetUp::SelectCard(const Shared<BaseObject>& data, bool isSelect) {
-    if (isSelect && _selectList.Count() >= kHeroPlaces) {
-        ToastCenter(Texts::kPartyFull);
-        if (_characterList) _characterList->UnSelect(data->_idx);
-    } else if (isSelect) {
-        _selectList.Add(data);
-    } else {
-        _selectList.Remove(data);
-    }
+    if (_characterList) PartyPick::OnStrip(_selectList, kHeroPlaces, *_characterList, data, isSelect);
     UpdateCharacterList();
 }
 
 void OtherWorldPartySetUp::UnSelectCard(Button& button) {
-    if (!_characterList || _characterList->IsCardAnimation()) return;
-    const Node* holder = &button.GetNode();
-    while (holder && !TryParseInt(holder->Name())) holder = holder->Parent();
-    const auto k = holder ? TryParseInt(holder->Name()) : std::nullopt;
-    if (!k || *k < 0 || *k >= _selectList.Count()) return;
-    const auto hero = _selectList[*k];
-    _characterList->UnSelect(hero->_idx);
-    SelectCard(hero, false);
+    if (!_characterList) return;
+    if (PartyPick::GiveBack(_selectList, *_characterList, PartyPick::UnitAt(_selectList, button.GetNode())))
+        UpdateCharacterList();
 }
 
 void OtherWorldPartySetUp::ShowAdditionSkills() {
