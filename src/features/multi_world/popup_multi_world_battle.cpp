@@ -20,6 +20,7 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/monster_card.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/cards/tool_tips/stat_tool_tips.h"
@@ -223,26 +224,15 @@ bool PopupMultiWorldBattle::CheckBattleDimensionCondition() const {
 }
 
 void PopupMultiWorldBattle::SelectCard(const Shared<BaseObject>& unit, bool isSelected) {
-    if (isSelected && _selectList.Count() >= _designMultiWorldStage->_characterCount) {
-        ToastCenter(Texts::kPartyFull);
-        if (_characterList) _characterList->UnSelect(unit->_idx);
-    } else if (isSelected) {
-        _selectList.Add(unit);
-    } else {
-        _selectList.RemoveIf([&](const auto& chosen) { return chosen->_idx == unit->_idx; });
-    }
+    if (_characterList)
+        PartyPick::OnStrip(_selectList, _designMultiWorldStage->_characterCount, *_characterList, unit, isSelected);
     UpdateCharacterList();
 }
 
 void PopupMultiWorldBattle::UnSelectCard(Button& button) {
-    if (_characterList && _characterList->IsCardAnimation()) return;
-    const Node* card = &button.GetNode();
-    while (card && !card->TryGet<CharacterCard>()) card = card->Parent();
-    const auto slot = card ? TryParseInt(card->Name()) : std::nullopt;
-    const auto unit = slot ? _selectList.Get(*slot) : nullptr;
-    if (!unit) return;
-    if (_characterList) _characterList->UnSelect(unit->_idx);
-    SelectCard(unit, false);
+    if (!_characterList) return;
+    if (PartyPick::GiveBack(_selectList, *_characterList, PartyPick::UnitAt(_selectList, button.GetNode())))
+        UpdateCharacterList();
 }
 
 void PopupMultiWorldBattle::UpdateCharacterHP() {
