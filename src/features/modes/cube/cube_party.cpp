@@ -24,6 +24,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/cards/tool_tips/stat_tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
@@ -139,29 +140,18 @@ void CubeParty::InitList() {
 }
 
 void CubeParty::SelectCard(const Shared<BaseObject>& data, bool isSelect) {
-    if (isSelect && _selectList.Count() >= kMostHeroes) {
-        ToastCenter(Texts::kPartyFull);
-        if (_characterList) _characterList->UnSelect(data->_idx);
-        return UpdateCharacterList();
-    }
-    if (isSelect) {
-        _selectList.Add(data);
-    } else {
-        _selectList.Remove(data);
-    }
+    if (_characterList) PartyPick::OnStrip(_selectList, kMostHeroes, *_characterList, data, isSelect);
     UpdateCharacterList();
 }
 
 void CubeParty::UnSelectCard(Button& button) {
-    if (_characterList && _characterList->IsCardAnimation()) return;
-    const Node* holder = &button.GetNode();
-    while (holder && !TryParseInt(holder->Name())) holder = holder->Parent();
-    const auto unit = holder ? _selectList.Get(*TryParseInt(holder->Name())) : nullptr;
-    if (!unit) return;
+    const Shared<BaseObject> unit = PartyPick::UnitAt(_selectList, button.GetNode());
+    if (!unit || !_characterList || _characterList->IsCardAnimation()) return;
+    // A friend's leader that leaves the party gives its reservation up.
     if (const auto hero = unit.As<Character>(); hero && hero->_friendsUserId > 0)
         FriendsManager::Instance().DeleteFriendsBattleList(hero->_friendsUserId);
-    if (_characterList) _characterList->UnSelect(unit->_idx);
-    SelectCard(unit, false);
+    PartyPick::GiveBack(_selectList, *_characterList, unit);
+    UpdateCharacterList();
 }
 
 void CubeParty::AddFriendsObject(const Shared<LeaderObject>& leader) {
