@@ -157,7 +157,6 @@ private:
     void SelectMonsterCard(const Shared<BaseObject>& data, bool isSelect);
     void OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& data, bool isSelect);
     void UnSelectCard(Button& button);
-    void UnSelectUnit(const Shared<BaseObject>& unit);
     void UpdateBattleStartButton(int dungeonId, int monsterId);
     void UpdateFriendsBattleCount();
     void ShowStatDetail();

@@ -5,16 +5,15 @@
 #include "design/core/monsters/design_monster_event_group.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
-#include "foundation/texts.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/agit.h"
 #include "state/records/world.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/stat_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
-#include "ui/messages/instance_msg.h"
 #include "ui/rigs/object_rig.h"
 
 namespace {
@@ -220,38 +219,23 @@ void PopupBattle::SelectMonsterCard(const Shared<BaseObject>& data, bool isSelec
 }
 
 void PopupBattle::OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& data, bool isSelect) {
-    if (isSelect && _selectList.Count() >= _battleMaxCount) {
-        ToastCenter(Texts::kPartyFull);
-        strip.UnSelect(data->_idx);
-        return UpdateCharacterList();
-    }
-    if (isSelect) {
-        _selectList.Add(data);
-    } else {
-        _selectList.Remove(data);
-    }
+    const bool isTaken = PartyPick::OnStrip(_selectList, _battleMaxCount, strip, data, isSelect);
     UpdateCharacterList();
-    OnPartySlotModify();
+    if (isTaken) OnPartySlotModify();
 }
 
 void PopupBattle::UnSelectCard(Button& button) {
-    // The card's holder is named after the unit's place in the party.
-    const Node* holder = &button.GetNode();
-    while (holder && !TryParseInt(holder->Name())) holder = holder->Parent();
-    const auto k = holder ? TryParseInt(holder->Name()) : std::nullopt;
-    if (!k || *k < 0 || *k >= _selectList.Count()) return;
+    const Shared<BaseObject> unit = PartyPick::UnitAt(_selectList, button.GetNode());
+    if (!unit) return;
     // Only the strip of the unit's own kind holds its presses while it flies in.
-    const ObjectListBottom* strip = (IsMonsterUnit(*_selectList[*k]) ? _monsterList : _characterList).Get();
-    if (strip && strip->IsCardAnimation()) return;
-    UnSelectUnit(_selectList[*k]);
-}
-
-void PopupBattle::UnSelectUnit(const Shared<BaseObject>& unit) {
+    ObjectListBottom& strip = IsMonsterUnit(*unit) ? *_monsterList : *_characterList;
+    if (strip.IsCardAnimation()) return;
+    // A friend's leader that leaves the party gives its reservation up.
     const auto* alive = dynamic_cast<const AliveObject*>(unit.Get());
     if (alive && alive->_friendsUserId > 0) FriendsManager::Instance().DeleteFriendsBattleList(alive->_friendsUserId);
-    ObjectListBottom& strip = IsMonsterUnit(*unit) ? *_monsterList : *_characterList;
-    if (unit->_idx > 0) strip.UnSelect(unit->_idx);
-    OnSelect(strip, unit, false);
+    PartyPick::GiveBack(_selectList, strip, unit);
+    UpdateCharacterList();
+    OnPartySlotModify();
 }
 
 void PopupBattle::ShowStatDetail() {
