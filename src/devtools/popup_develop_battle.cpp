@@ -15,6 +15,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/modal.h"
@@ -38,14 +39,6 @@ std::int64_t AvgStatA(const BaseObject& object) {
 int LevelOf(const BaseObject& object) {
     const auto* alive = dynamic_cast<const AliveObject*>(&object);
     return alive ? alive->getLevel() : 0;
-}
-
-/// The slot of a card: the number that names the card or one of its holders.
-int SlotOf(const Node& card) {
-    for (const Node* node = &card; node; node = node->Parent()) {
-        if (const auto slot = TryParseInt(node->Name())) return *slot;
-    }
-    return -1;
 }
 
 std::string SideName(int side) { return side == 0 ? "Player1" : "Player2"; }
@@ -175,14 +168,8 @@ void DevelopBattleSetUp::SelectMonsterCard(const Shared<BaseObject>& object, boo
 
 void DevelopBattleSetUp::OnSelect(bool isMonster, const Shared<BaseObject>& object, bool isSelect) {
     DevelopPlayer& player = Current();
-    if (!isSelect) {
-        player._selectList.Remove(object);
-    } else if (player._selectList.Count() < SlotCount()) {
-        player._selectList.Add(object);
-    } else {
-        ToastCenter(Texts::kPartyFull);
-        (isMonster ? player._monsterList : player._characterList)->UnSelect(object->_idx);
-    }
+    ObjectListBottom& strip = *(isMonster ? player._monsterList : player._characterList);
+    PartyPick::OnStrip(player._selectList, SlotCount(), strip, object, isSelect);
     UpdateCharacterList();
 }
 
@@ -193,12 +180,8 @@ void DevelopBattleSetUp::UnSelectMonsterCard(Button& button) { UnSelectAt(true, 
 void DevelopBattleSetUp::UnSelectAt(bool isMonster, Button& button) {
     DevelopPlayer& player = Current();
     ObjectListBottom& strip = *(isMonster ? player._monsterList : player._characterList);
-    if (strip.IsCardAnimation()) return;
-    const int slot = SlotOf(button.GetNode());
-    if (slot < 0 || slot >= player._selectList.Count()) return;
-    const Shared<BaseObject> object = player._selectList[slot];
-    strip.UnSelect(object->_idx);
-    OnSelect(isMonster, object, false);
+    if (PartyPick::GiveBack(player._selectList, strip, PartyPick::UnitAt(player._selectList, button.GetNode())))
+        UpdateCharacterList();
 }
 
 void DevelopBattleSetUp::Message(Button& button) {
