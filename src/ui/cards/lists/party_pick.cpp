@@ -48,3 +48,12 @@ bool PartyPick::GiveBack(List<Shared<BaseObject>>& party, ObjectListBottom& stri
     Leave(party, unit);
     return true;
 }
+
+void PartyPick::SwitchStrips(Node& switches, ObjectListBottom& heroes, ObjectListBottom& monsters) {
+    const bool showsHeroes = monsters.GetNode().IsActive();
+    heroes.SetActive(showsHeroes);
+    monsters.SetActive(!showsHeroes);
+    View(switches).Show("Monster", showsHeroes);
+    View(switches).Show("Character", !showsHeroes);
+    (showsHeroes ? heroes : monsters).StartCardAnimation();
+}
