@@ -147,14 +147,7 @@ void PopupPvpPartyChange::Message(Button& button) {
     }
 }
 
-void PopupPvpPartyChange::SwitchLists() {
-    const bool showsHeroes = _monsterList->GetNode().IsActive();
-    _characterList->SetActive(showsHeroes);
-    _monsterList->SetActive(!showsHeroes);
-    Show("Switch/Monster", showsHeroes);
-    Show("Switch/Character", !showsHeroes);
-    (showsHeroes ? _characterList : _monsterList)->StartCardAnimation();
-}
+void PopupPvpPartyChange::SwitchLists() { PartyPick::SwitchStrips(Find("Switch"), *_characterList, *_monsterList); }
 
 void PopupPvpPartyChange::callBackMsg(Node& box, Button& button) {
     if (button.Name() == "Yes") Save(&button);
