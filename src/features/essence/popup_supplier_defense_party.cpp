@@ -146,12 +146,7 @@ void PopupSupplierDefenseParty::UnSelectAt(Button& button, ObjectListBottom& lis
 }
 
 void PopupSupplierDefenseParty::SwitchLists() {
-    const bool showsHeroes = _monsterList->GetNode().IsActive();
-    _characterList->SetActive(showsHeroes);
-    _monsterList->SetActive(!showsHeroes);
-    Show("Switch/Monster", showsHeroes);
-    Show("Switch/Character", !showsHeroes);
-    (showsHeroes ? _characterList : _monsterList)->StartCardAnimation();
+    PartyPick::SwitchStrips(Find("Switch"), *_characterList, *_monsterList);
 }
 
 void PopupSupplierDefenseParty::OnCharacterChanged(std::int64_t) {
