@@ -202,12 +202,7 @@ void PopupBattle::InitList() {
 
 void PopupBattle::SwitchStrip() {
     if (_battleMonsterCount < 1 || _battleCharacterCount < 1) return;
-    const bool showsHeroes = _monsterList->GetNode().IsActive();
-    _characterList->SetActive(showsHeroes);
-    _monsterList->SetActive(!showsHeroes);
-    Show("Switch/Monster", showsHeroes);
-    Show("Switch/Character", !showsHeroes);
-    (showsHeroes ? _characterList : _monsterList)->StartCardAnimation();
+    PartyPick::SwitchStrips(Find("Switch"), *_characterList, *_monsterList);
 }
 
 void PopupBattle::SelectCard(const Shared<BaseObject>& data, bool isSelect) {
