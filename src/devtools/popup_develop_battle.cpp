@@ -197,13 +197,8 @@ void DevelopBattleSetUp::Message(Button& button) {
 
 void DevelopBattleSetUp::SwitchStrip() {
     DevelopPlayer& player = Current();
-    const bool showsHeroes = player._monsterList->GetNode().IsActive();
-    player._characterList->SetActive(showsHeroes);
-    player._monsterList->SetActive(!showsHeroes);
-    const std::string strips = Format("ObjectListPlayer{0}", _isPlayer1 ? 1 : 2);
-    Show(strips + "/Button/Monster", showsHeroes);
-    Show(strips + "/Button/Character", !showsHeroes);
-    (showsHeroes ? player._characterList : player._monsterList)->StartCardAnimation();
+    PartyPick::SwitchStrips(Find(Format("ObjectListPlayer{0}/Button", _isPlayer1 ? 1 : 2)), *player._characterList,
+                            *player._monsterList);
 }
 
 void DevelopBattleSetUp::ChangeSide() {
