@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/runtime/numbers.h"
 
@@ -93,9 +94,110 @@ std::optional<std::uint32_t> KeepAt(double u, double v, double ground) {
     return isWindow ? kWindow : kStone;
 }
 
+/// Capitals, figures and a few signs five dots wide and seven high, a row to a byte with the left dot highest.
+struct Glyph {
+    char letter;
+    std::array<std::uint8_t, 7> rows;
+};
+
+constexpr std::array<Glyph, 42> kGlyphs{{
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}}, {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}}, {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}}, {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}}, {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}}, {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}}, {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}}, {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}}, {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}}, {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}}, {'\'', {0x0C, 0x04, 0x08, 0x00, 0x00, 0x00, 0x00}},
+    {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}}, {' ', {0, 0, 0, 0, 0, 0, 0}},
+}};
+
+constexpr int kGlyphWidth = 5;
+constexpr int kGlyphHeight = 7;
+/// Each letter takes its five dots and one of space.
+constexpr int kGlyphAdvance = kGlyphWidth + 1;
+
+const Glyph* GlyphOf(char letter) {
+    const char capital = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    for (const Glyph& glyph : kGlyphs) {
+        if (glyph.letter == capital) return &glyph;
+    }
+    return nullptr;
+}
+
+/// A title lettered in one or two lines, each centred on `centre`, in dots of `dot` pixels, from `top` down.
+struct Lettering {
+    std::vector<std::string_view> lines;
+    int dot = 1;
+    int centre = 0;
+    int top = 0;
+
+    /// Whether the pixel (`x`, `y`) is inked.
+    bool IsInked(int x, int y) const {
+        if (y < top || dot < 1) return false;
+        const int row = (y - top) / dot;
+        const auto line = static_cast<std::size_t>(row / (kGlyphHeight + 1));
+        if (line >= lines.size() || row % (kGlyphHeight + 1) >= kGlyphHeight) return false;
+        const std::string_view text = lines[line];
+        const int left = centre - static_cast<int>(text.size()) * kGlyphAdvance * dot / 2;
+        if (x < left) return false;
+        const int column = (x - left) / dot;
+        const auto index = static_cast<std::size_t>(column / kGlyphAdvance);
+        const int across = column % kGlyphAdvance;
+        if (index >= text.size() || across >= kGlyphWidth) return false;
+        const Glyph* glyph = GlyphOf(text[index]);
+        const std::uint8_t bits = glyph ? glyph->rows[static_cast<std::size_t>(row % (kGlyphHeight + 1))] : 0;
+        return ((bits >> (kGlyphWidth - 1 - across)) & 1) != 0;
+    }
+};
+
+/// `title` lettered as large as fits `room` pixels across and a share of `height` down: on one line, or broken at
+/// the blank nearest its middle where two lines letter it larger.
+Lettering LetterTitle(std::string_view title, int room, int height) {
+    const auto dotFor = [&](const std::vector<std::string_view>& lines) {
+        std::size_t longest = 1;
+        for (const auto line : lines) longest = std::max(longest, line.size());
+        const int across = room / (static_cast<int>(longest) * kGlyphAdvance);
+        const int down = height / (lines.size() == 1 ? kGlyphHeight * 5 : (kGlyphHeight + 1) * 5);
+        return std::max(1, std::min(across, down));
+    };
+    Lettering lettering;
+    lettering.lines = {title};
+    lettering.dot = dotFor(lettering.lines);
+    std::size_t split = std::string_view::npos;
+    for (std::size_t at = title.find(' '); at != std::string_view::npos; at = title.find(' ', at + 1)) {
+        const auto distance = [&](std::size_t from) {
+            return from > title.size() / 2 ? from - title.size() / 2 : title.size() / 2 - from;
+        };
+        if (split == std::string_view::npos || distance(at) < distance(split)) split = at;
+    }
+    if (split != std::string_view::npos) {
+        const std::vector<std::string_view> broken{title.substr(0, split), title.substr(split + 1)};
+        if (const int dot = dotFor(broken); dot > lettering.dot) {
+            lettering.lines = broken;
+            lettering.dot = dot;
+        }
+    }
+    return lettering;
+}
+
 }  // namespace
 
-std::string BannerPng(int width, int height, std::uint32_t tint) {
+std::string BannerPng(int width, int height, std::uint32_t tint) { return BannerPng(width, height, tint, ""); }
+
+std::string BannerPng(int width, int height, std::uint32_t tint, std::string_view title) {
     constexpr std::uint32_t kNight = 0x151D2Au;
     constexpr std::uint32_t kMoon = 0xF2E6C4u;
     constexpr std::uint32_t kGold = 0xC9A45Au;
@@ -107,8 +209,20 @@ std::string BannerPng(int width, int height, std::uint32_t tint) {
     const std::uint32_t farHills = Mix(tint, kNight, 0.55);
     const std::uint32_t nearHills = Mix(tint, kNight, 0.8);
     const int edge = std::max(1, height / 60);
+    // The title stands in the sky right of the moon, its middle a little above the far hills' and clear of the marks
+    // that the screens lay in a picture's top corners, with a shadow one dot down and right.
+    const int clearOfMoon = FloorToInt(moonX + moonRadius * 2);
+    Lettering lettering = LetterTitle(title, width - clearOfMoon - 4 * edge, height);
+    const int titleHeight = static_cast<int>(lettering.lines.size()) * (kGlyphHeight + 1) * lettering.dot;
+    lettering.centre = clearOfMoon + (width - clearOfMoon) / 2;
+    lettering.top = FloorToInt(h * 0.45) - titleHeight / 2;
+    const int dot = lettering.dot;
     return PlainPng(width, height, [=](int x, int y) {
         if (x < edge || y < edge || x >= width - edge || y >= height - edge) return kGold;
+        if (!title.empty()) {
+            if (lettering.IsInked(x, y)) return kMoon;
+            if (lettering.IsInked(x - dot, y - dot)) return kNight;
+        }
         const double u = x / w;
         const double farRidge = h * (0.6 + 0.07 * std::sin(u * 7.0 + 0.6) + 0.03 * std::sin(u * 17.0 + 2.1));
         const double nearRidge = h * (0.76 + 0.06 * std::sin(u * 5.0 + 2.4) + 0.025 * std::sin(u * 23.0));

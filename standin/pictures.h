@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// A PNG of `width` x `height` pixels whose colours, 0xRRGGBB, come from `colour`. It is stored without
 /// compression, which is plenty for the few small pictures that the stand-in serves.
@@ -12,3 +13,7 @@ std::string PlainPng(int width, int height, const std::function<std::uint32_t(in
 /// glow, two ridges of hills with a keep on the nearer, and a thin gold edge. Every picture that the stand-in hangs for
 /// a banner is one of these.
 std::string BannerPng(int width, int height, std::uint32_t tint);
+
+/// The same banner with `title` lettered across its sky in capitals, as large as the picture allows. Letters that the
+/// lettering does not know are left as gaps.
+std::string BannerPng(int width, int height, std::uint32_t tint, std::string_view title);

@@ -63,14 +63,14 @@ List<GachaData> Candidates(int fromJobGrade = 1) {
 }
 
 /// A gacha's pictures lie on this server, wherever it listens now: a button of its banner entry and a large banner,
-/// each under a sky of the gacha's own colour.
+/// each with the gacha's name lettered across a sky of its own colour.
 void HangPictures(GachaGroup& group) {
     const int idx = group._idx;
     constexpr std::array<std::uint32_t, 4> kLights{0x3F5E8Cu, 0x6A4C93u, 0x8C6A3Fu, 0x3F7C6Au};
     const std::uint32_t light = kLights[static_cast<std::size_t>(idx) % kLights.size()];
     const auto hang = [&](const std::string& path, int width, int height) {
         if (!Site::Instance()._pictures.Find(path)) {
-            Site::Instance()._pictures.Set(path, BannerPng(width, height, light));
+            Site::Instance()._pictures.Set(path, BannerPng(width, height, light, group._name));
         }
         return Site::Instance().Address() + path;
     };

@@ -76,12 +76,11 @@ std::string PullsLeftText(const GachaGroup& group) {
     return left != 0 ? Format(Tables().String(kTextPullsLeft), left) : Tables().String(kTextNoPullsLeft);
 }
 
-/// The icon and name of a gacha, as its banner entry shows them. With `enabledLink`, a tap on its shown picture
-/// selects the gacha.
+/// A gacha's banner entry, which shows its button picture. With `enabledLink`, a tap on its shown picture selects
+/// the gacha.
 Node& AddBannerEntry(const Shared<GachaGroup>& group, Node& parent, bool enabledLink) {
     Node& entry = Instantiate(kBannerEntry, &parent);
     entry.SetName(EntryName(*group));
-    View(entry).SetText("Img/Name", WithLineBreaks(GachaName(*group)));
     View(entry).Hide("Free");
     entry.Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitButton(group, enabledLink);
     return entry;
@@ -188,8 +187,6 @@ void PopupShopGatcha::SelectButton(const Shared<GachaGroup>& gachaGroup) {
     UpdateSelectLine(EntryName(*gachaGroup));
     _selectGatcha = gachaGroup;
     if (!_dicGachaDataList.Contains(gachaGroup->_bannerGroupId)) return;
-    SetText("Img/Name", WithLineBreaks(GachaName(*gachaGroup)));
-    SetText("Img/Description", WithLineBreaks(GachaDescription(*gachaGroup)));
     Find("Img").GetOrAdd<CompShopGatchaPromotion>().InitBanner(gachaGroup);
     Hide("Buy1Btn");
     Hide("Buy2Btn");
