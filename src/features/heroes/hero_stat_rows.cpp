@@ -38,7 +38,7 @@ void ShowJobStats(View stat, const Character& hero) {
     }
 }
 
-Sprite& ShowHeroBackdrop(View info, const Character& hero) {
+Sprite& ShowHeroBackground(View info, const Character& hero) {
     const auto& design = hero.getDesignData();
     const auto job = hero.getDesignCharacterJob();
     const auto jobGrade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade) : nullptr;
@@ -49,11 +49,18 @@ Sprite& ShowHeroBackdrop(View info, const Character& hero) {
         ResManager::SetAtlas(back, jobGrade->_jobGradeBackgroundFolder, jobGrade->_jobGradeBackgroundAtlas,
                              jobGrade->_jobGradeBackground);
     }
+    info.Show("CharacterBack");
+    return back;
+}
+
+Sprite& ShowHeroBackdrop(View info, const Character& hero) {
+    Sprite& back = ShowHeroBackground(info, hero);
+    const auto job = hero.getDesignCharacterJob();
+    const auto jobGrade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade) : nullptr;
     if (jobGrade && !jobGrade->_jobGradeFrame.empty()) {
         ResManager::SetAtlas(info.GetNode().Find<Sprite>("FameTag"), jobGrade->_jobGradeFrameFolder,
                              jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
     }
-    info.Show("CharacterBack");
     info.Show("FameTag");
     return back;
 }

@@ -12,5 +12,7 @@ void ShowJobStats(View stat, const Character& hero);
 /// "CharacterBack" below `info` takes the hero's own background, or else that of its job grade, and "FameTag" the
 /// frame of its job grade. Answers the background, above which the hero's figure is drawn.
 Sprite& ShowHeroBackdrop(View info, const Character& hero);
+/// The same background alone, with "FameTag" left as it is.
+Sprite& ShowHeroBackground(View info, const Character& hero);
 /// The hero's figure, in its skin, playing its victory before `back`.
 void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back);

@@ -39,7 +39,7 @@ void PopupSkinSetup::InitPopup(const Shared<Character>& character) {
     _copy = character->Copy();
     _selectSkin = _copy->_skinId;
     _skinShopCategory = SkinShopCategories();
-    ShowHeroBackdrop(Find("Info"), *_copy);
+    ShowHeroBackground(Find("Info"), *_copy);
 
     Grid& grid = Find<Grid>("List/ScrollView/Grid");
     grid.GetNode().DestroyChildren();
@@ -92,7 +92,6 @@ void PopupSkinSetup::UpdateCharacterInfo() {
     SetText("Info/Name", skin ? Tables().String(skin->_skinName) : Tables().String(hero->_name));
     if (!_figure) _figure = ObjectRig::Create(Find("Info/Figure"));
     ShowSkinFigure(*_figure, *hero, skin.Get(), Find<Sprite>("Info/CharacterBack"), kSkinFigureRenderQ);
-    ShowSkinHero(Find("Info"), *hero, _selectSkin);
     Show("Info/NoSkin_Label", !skin);
     SetText("Info/Ability/Label", skin ? skin->GetAbilityLanguage() : "");
     Find<ScrollView>("Info/Ability").ResetPosition();
