@@ -255,12 +255,13 @@ void PopupSkinShop::SelectSkinShop() {
     _figure->SetFlipX(true);
     _figure->SetScale(kFigureWidth, kFigureHeight);
     detail.SetText("Title", Tables().String(skin->_skinName));
-    const bool isPromotion = _categoryDataList[_curTabIndex]._type == Type::Promotion;
-    const bool isOpenEnded = shop->_endTime.Year() >= kOpenEndedYear;
-    detail.SetText("TimeLabel", isPromotion && !isOpenEnded
-                                    ? Format(Tables().String(kTextSaleWindow), DisplayTime(shop->_startTime),
-                                             DisplayTime(shop->_endTime), Global::GetUtcText())
-                                    : "");
+    if (_categoryDataList[_curTabIndex]._type == Type::Promotion) {
+        const bool isOpenEnded = shop->_endTime.Year() >= kOpenEndedYear;
+        detail.SetText("TimeLabel", isOpenEnded
+                                        ? ""
+                                        : Format(Tables().String(kTextSaleWindow), DisplayTime(shop->_startTime),
+                                                 DisplayTime(shop->_endTime), Global::GetUtcText()));
+    }
     detail.SetText("Stat/Label", skin->GetAbilityLanguage());
     detail.GetNode().Find<ScrollView>("Stat").ResetPosition();
 }
