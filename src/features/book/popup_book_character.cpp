@@ -177,7 +177,6 @@ void PopupBookCharacterDetail::InitPopup(int characterID) {
                              jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
     }
     SetText("Info/TopLabel/Job", Tables().String(job->_name));
-    ResManager::SetAtlas(Find<Sprite>("Info/TopLabel/fame_icon/JobIcon"), job->_folder, job->_atlas, job->_image);
     Sprite& back = Find<Sprite>("CharacterBack");
     if (!design->_backgroundImage.empty()) {
         ResManager::SetAtlas(back, design->_backgroundFolder, design->_backgroundAtlas, design->_backgroundImage);
