@@ -134,13 +134,11 @@ void CompEventAccess::updateListAccess() {
         view.Show("AfterRewardBtn", row._isComplete && row._isReward);
         shown.Find<Button>("GetRewardBtn").onClick.Set(this, &CompEventAccess::MessageAccess);
     }
-    grid.Get<Grid>().Reposition();
     auto& scroll = _eventObj->Find<ScrollView>("ScrollView");
+    if (_nearObj) Util::MoveScrollView(scroll, *_nearObj);
+    grid.Get<Grid>().Reposition();
     scroll.ResetPosition();
-    if (_nearObj) {
-        Util::MoveScrollView(scroll, *_nearObj);
-        Delay(0.2f, &CompEventAccess::OnCenter);
-    }
+    Delay(0.2f, &CompEventAccess::OnCenter);
 }
 
 void CompEventAccess::OnCenter() {

@@ -76,6 +76,27 @@ TEST_F(EventPages, TheNearWindowIsTheOneWhoseStartIsClosest) {
     EXPECT_EQ(CompEventAccess::GetNearEvent(EventAccess{}), nullptr);
 }
 
+TEST_F(EventPages, TheWindowsListShowsItsStartAndThenGlidesToTheNearWindow) {
+    // A window at nine each of twelve days, the last of them today: the near one is at the list's end.
+    std::string rows;
+    for (int day = 1; day <= 12; ++day) {
+        rows += Format(R"({0}{{"_id":{1},"_day":{1},"_startTimeDouble":32400000,"_endTimeDouble":36000000,
+            "_itemId":1,"_itemValue":5}})",
+                       day > 1 ? "," : "", day);
+    }
+    EventManager::Instance().AddEvents(List<Shared<EventAccess>>{FromJson<Shared<EventAccess>>(
+        Format(R"({{"_eventIdx":8,"_eventType":41,"_strEventStartTime":"{0}","_strEventEndTime":"{1}","_list":[{2}]}})",
+               kNoon.Date().AddDays(-11).ToString(), kNoon.AddDays(30).ToString(), rows))});
+
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    const ScrollView& scroll = popup.GetNode().Find<ScrollView>("EventPosition/8/Prefab_EventAccess/ScrollView");
+    RunSeconds(0.1f);
+    EXPECT_EQ(scroll.ScrollAmount().y, 0);
+    Settle();
+    EXPECT_GT(scroll.ScrollAmount().y, 0.5f);
+}
+
 TEST_F(EventPages, TimeLeftTexts) {
     const struct {
         double minutes;
