@@ -84,7 +84,7 @@ void WWWGetTicketWorldCamp::OnSuccess() {
     const TimeSpan left = Util::gettimeof64bit(_outputParam._endTimeDouble) - Util::GetCurrentTime();
     Inventory::Instance()._campTicketRemainSec = std::max(0.0, left.TotalSeconds());
     WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
-    RefreshShopLists();
+    RefreshShopAndQuickLists();
 }
 
 void WWWGetCampBaseBattleHistory::OnSuccess() {
