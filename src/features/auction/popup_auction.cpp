@@ -111,9 +111,6 @@ void PopupAuction::UpdateSort(eSort sort, bool isSet) {
 
 void PopupAuction::UpdateTab(eTab tab) {
     _tab = tab;
-    // Rows still to be made would be made as this tab shows them.
-    _rows.clear();
-    _rowsMade = 0;
     for (const auto& [each, name] :
          {std::pair{eTab::buy, "TabBuy"}, {eTab::sell, "TabSellList"}, {eTab::state, "TabSell"}}) {
         Show(std::string(name) + "/On", each == tab);
@@ -180,8 +177,6 @@ void PopupAuction::UpdateList(const GetAuctionParamOutput* response) {
     Find<Node>("PositionList").DestroyChildren();
     _dicItems.Clear();
     _dicItems_BUY.Clear();
-    _rows.clear();
-    _rowsMade = 0;
     _selectedItem = nullptr;
     const bool isState = _tab == eTab::state;
     const int limit = Tables().GameConfigInt("AUCTION_RESTRICTSALE");
@@ -199,8 +194,7 @@ void PopupAuction::UpdateList(const GetAuctionParamOutput* response) {
     Hide("NoList_Sell");
     for (const auto& row : response->_listData)
         (row->_type == GetAuctionPramOutPutData::kRequest ? _dicItems_BUY : _dicItems).Set(row->_idx, row);
-    _rows = response->_listData;
-    Node* first = MakeRows(kRowsMadeAFrame);
+    Node* first = MakeRows(response->_listData);
     _sellCount = response->_count;
     Show("SortSet_Sell/CountLabel", isState);
     if (isState) FillText("SortSet_Sell/CountLabel", response->_count, limit);
@@ -211,15 +205,14 @@ void PopupAuction::UpdateList(const GetAuctionParamOutput* response) {
     UpdateInformation(head->_idx, first, head->_type);
 }
 
-Node* PopupAuction::MakeRows(int count) {
-    if (_rowsMade == _rows.Count()) return nullptr;
+Node* PopupAuction::MakeRows(const List<Shared<GetAuctionPramOutPutData>>& rows) {
     Node* first = nullptr;
     Node& list = Find<Node>("PositionList");
     const bool isState = _tab == eTab::state;
     const double nowMs = Util::gettimeof64bit(Util::GetCurrentTime());
     const int period = Tables().GameConfigInt("AUCTION_SALESPERIOD");
-    for (; count > 0 && _rowsMade < _rows.Count(); --count) {
-        const GetAuctionPramOutPutData& row = *_rows[_rowsMade++];
+    for (const auto& shared : rows) {
+        const GetAuctionPramOutPutData& row = *shared;
         const bool isRequest = row._type == GetAuctionPramOutPutData::kRequest;
         Node& view = Instantiate(kRowLayouts[isState ? 1 : 0], &list);
         view.SetName(Format("{0},{1}", row._idx, row._type));

@@ -12,8 +12,6 @@ public:
     NESTED_ENUM(eSort, int, none, price_eachcount, price, grade, max);
     static constexpr int kCountPerPage = 8;
     static constexpr int kLastPage = 2000;
-    /// A page's rows come a few a frame, as each row's card is many nodes.
-    static constexpr int kRowsMadeAFrame = 3;
 
     void InitPopup(eTab initTab = eTab::sell);
     void Message(Button& button) override;
@@ -56,9 +54,8 @@ public:
     const std::array<bool, 8>& GradeToggle() const { return _gradeToggle; }
 
 private:
-    void OnUpdate() override { MakeRows(kRowsMadeAFrame); }
-    /// Makes the next rows of the shown answer, at most `count`, and gives the first of them.
-    Node* MakeRows(int count);
+    /// Makes a row object for each row of an answer, and gives the first of them.
+    Node* MakeRows(const List<Shared<GetAuctionPramOutPutData>>& rows);
     void SelectTab(Button& button);
     void Page(const std::string& step);
     void Search(Button& button);
@@ -77,9 +74,6 @@ private:
     int _sellCount = 0;
     OrderedMap<std::int64_t, Shared<GetAuctionPramOutPutData>> _dicItems;
     OrderedMap<std::int64_t, Shared<GetAuctionPramOutPutData>> _dicItems_BUY;
-    /// The rows of the shown answer, of which the first `_rowsMade` have been made.
-    List<Shared<GetAuctionPramOutPutData>> _rows;
-    int _rowsMade = 0;
     Handle<Node> _selectedItem;
     int _curPage = 1;
     int _maxPage = 1;

@@ -138,10 +138,7 @@ TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
     auction.InitPopup(PopupAuction::eTab::buy);
     auction.UpdateList(&page);
     const Node& list = auction.Find("PositionList");
-    // The answer's frame makes the first rows and chooses the first; the others come in the frames after it.
-    EXPECT_EQ(list.ChildCount(), PopupAuction::kRowsMadeAFrame);
-    EXPECT_TRUE(auction.Find("Info").IsActive());
-    RunFrames(2);
+    // The answer makes every row of the page at once and chooses the first.
     ASSERT_EQ(list.ChildCount(), 8);
     EXPECT_EQ(list.Child(0).Name(), "100,2");
     EXPECT_TRUE(list.Child(0).Find("Sellect").IsActive());
@@ -151,12 +148,6 @@ TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
     EXPECT_FALSE(list.Child(3).Find("Info/UnitPrice").IsActive());
     EXPECT_TRUE(list.Child(1).Find("Info/UnitPrice").IsActive());
     EXPECT_TRUE(auction.Find("Info").IsActive());
-
-    // Another tab makes no more rows of the page before it, which that tab would show wrongly.
-    auction.UpdateList(&page);
-    auction.UpdateTab(PopupAuction::eTab::state);
-    RunFrames(2);
-    EXPECT_EQ(list.ChildCount(), PopupAuction::kRowsMadeAFrame);
 }
 
 }  // namespace
