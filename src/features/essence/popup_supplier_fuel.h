@@ -1,11 +1,9 @@
 #pragma once
 
 #include "model/item.h"
-#include "ui/cards/item_slots.h"
+#include "ui/cards/item_picker.h"
 #include "ui/popup/popup_base.h"
 
-class ItemList;
-class PopupItemDivide;
 struct Essence;
 struct DesignEssenceProductionData;
 
@@ -23,7 +21,7 @@ public:
     void Message(Button& button) override;
     void OnSellItem();
     /// An item card dragged into the slots.
-    void SelectDragItem(const Shared<Item>& item) { SelectItem(item, true); }
+    void SelectDragItem(const Shared<Item>& item) { _picker.Pick(item, true); }
 
     /// What one piece of an item of that grade's exchange value burns for at an essence of that penalty.
     static std::int64_t UnitValue(std::int64_t materialExchange, double fuelPenalty);
@@ -34,12 +32,6 @@ public:
     bool isOverFuel(std::int64_t added) const;
 
 private:
-    void SelectItem(const Shared<Item>& item, bool isDropped);
-    void resultDevide(const Shared<Item>& item);
-    void addSelectedItem(const Shared<Item>& item);
-    void onReleaseSell(Button& button);
-    void UpdateSelectedItem();
-    void getTotalSellPrice();
     void OnSellConfirm(bool result);
     std::int64_t UnitOf(const Item& item) const;
     std::int64_t Remaining() const;
@@ -48,11 +40,7 @@ private:
     Shared<Essence> _essence;
     Shared<DesignEssenceProductionData> _designEssence;
     double _fuelPenalty = 1;
-    Handle<ItemList> _listScript;
-    ItemSlots _sellList;
-    Handle<PopupItemDivide> _dividePopup;
-    bool _isMaxCount = false;
-    std::int64_t _getFuel = 0;
+    ItemPicker _picker;
     Handle<Button> _fuelBtn;
     List<Shared<Item>> _listSell;
     /// Set while the fuel is on its way, so that a second tap does not send it again.
