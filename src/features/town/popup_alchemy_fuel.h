@@ -1,11 +1,9 @@
 #pragma once
 
 #include "model/item.h"
-#include "ui/cards/item_slots.h"
+#include "ui/cards/item_picker.h"
 #include "ui/popup/popup_base.h"
 
-class ItemList;
-class PopupItemDivide;
 struct DesignProductionData;
 
 /// Feeds items to the alchemy workshop: sixty slots filled from a working copy of the bag, within what the workshop
@@ -29,12 +27,6 @@ public:
     bool isOverFuel(std::int64_t added) const { return Remaining() - added < 1; }
 
 private:
-    void SelectItem(const Shared<Item>& item, bool isDropped);
-    void resultDevide(const Shared<Item>& item);
-    void addSelectedItem(const Shared<Item>& item);
-    void onReleaseSell(Button& btn);
-    void UpdateSelectedItem();
-    void getTotalSellPrice();
     void OnSellConfirm(bool result);
     std::int64_t ValueOf(const Item& item) const;
     std::int64_t Remaining() const;
@@ -42,11 +34,7 @@ private:
     int _facilityId = 0;
     Shared<DesignProductionData> _designProduction;
     double _fuelPenalty = 1;
-    Handle<ItemList> _listScript;
-    ItemSlots _sellList;
-    Handle<PopupItemDivide> _dividePopup;
-    bool _isMaxCount = false;
-    std::int64_t _getFuel = 0;
+    ItemPicker _picker;
     List<Shared<Item>> _listSell;
 };
 
