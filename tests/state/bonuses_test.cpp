@@ -1,4 +1,4 @@
-#include "state/account_fixture.h"
+#include "support/rules/account_fixture.h"
 
 #include "design/core/heroes/domain/design_industry.h"
 #include "state/bonus_sum.h"

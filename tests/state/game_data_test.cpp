@@ -3,11 +3,11 @@
 #include "design/feature/modes/design_dimension_event.h"
 #include "foundation/option.h"
 #include "model/item.h"
-#include "state/account_fixture.h"
 #include "state/records/dimension.h"
 #include "state/records/dungeon.h"
 #include "state/records/new_essence.h"
 #include "state/records/shop.h"
+#include "support/rules/account_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "state/account_fixture.h"
+#include "support/rules/account_fixture.h"
 
 #include "design/core/missions/design_mission.h"
 #include "state/mission_progress.h"

@@ -1,4 +1,4 @@
-#include "state/account_fixture.h"
+#include "support/rules/account_fixture.h"
 
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_state.h"

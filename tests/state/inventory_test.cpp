@@ -3,13 +3,13 @@
 #include "model/character.h"
 #include "model/item.h"
 #include "model/monster.h"
-#include "state/account_fixture.h"
 #include "state/currency.h"
 #include "state/records/character_record.h"
 #include "state/records/monster_filter.h"
 #include "state/records/monster_record.h"
 #include "state/records/other_world.h"
 #include "state/records/shop.h"
+#include "support/rules/account_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "features/dungeon/popup_dungeon_visitor_info.h"
 #include "foundation/util.h"
 #include "model/monster.h"
-#include "state/account_fixture.h"
+#include "support/rules/account_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "features/other_world/popup_other_world_fort_clear.h"
 #include "features/other_world/popup_other_world_registration.h"
 #include "model/character.h"
-#include "state/account_fixture.h"
 #include "state/records/other_world.h"
+#include "support/rules/account_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "design/table_manager.h"
 #include "features/other_world/popup_other_world_town.h"
 #include "features/other_world/popup_trade_center.h"
-#include "state/account_fixture.h"
 #include "state/records/other_world.h"
+#include "support/rules/account_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "protocol/other_world/other_world_records.h"
-#include "state/account_fixture.h"
 #include "state/records/character_record.h"
 #include "state/records/other_world.h"
+#include "support/rules/account_fixture.h"
 
 TEST(WatchHouseRules, ABonusJobThatAnEarlierNameContainsIsListedOnce) {
     EXPECT_EQ(PopupWatchHouse::BonusJobs({"Scout", "Treasure Hunter"}, "Jobs: "), "Jobs: Scout, Treasure Hunter");

@@ -1,7 +1,7 @@
 #include "features/town/industry_plan.h"
 
 #include "design/table_manager.h"
-#include "state/account_fixture.h"
+#include "support/rules/account_fixture.h"
 
 namespace {
 

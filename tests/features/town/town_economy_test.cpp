@@ -6,11 +6,11 @@
 #include "design/feature/town/design_facility.h"
 #include "design/feature/town/design_facility_state.h"
 #include "model/monster.h"
-#include "state/account_fixture.h"
 #include "state/records/industry.h"
 #include "state/records/town.h"
 #include "state/records/union_data.h"
 #include "state/union_manager.h"
+#include "support/rules/account_fixture.h"
 #include "support/rules/unit_tables.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "features/town/town_scene.h"
 #include "foundation/user_name.h"
 #include "model/character.h"
-#include "state/account_fixture.h"
 #include "state/records/town.h"
+#include "support/rules/account_fixture.h"
 #include "support/rules/unit_tables.h"
 
 namespace {
