@@ -16,5 +16,4 @@ if(CCACHE)
                                     CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
-include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
 add_compile_definitions(THORNMARCH_VERSION="${PROJECT_VERSION}")

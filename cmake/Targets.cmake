@@ -6,6 +6,7 @@ endfunction()
 function(add_precompiled_header name)
     write_if_changed(${PROJECT_BINARY_DIR}/units/${name}.cpp "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/units/${name}.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
@@ -14,7 +15,8 @@ add_precompiled_header(runtime_header <coroutine> <deque> <map> <numeric> <set> 
 
 # Replaces the sources in the list `variable` by generated sources of at most THORNMARCH_UNIT_SOURCES sources of one
 # folder each. A whole folder at once builds fastest from nothing, but an edit then rebuilds all of it (a town of
-# thirty sources took 18 s at -O0), so a folder is cut into units small enough to keep an edit's rebuild short.
+# thirty sources took 18 s at -O0), so a folder is cut into units small enough to keep an edit's rebuild short. A unit
+# names its sources by their full paths, for a layer sees only its own include folders.
 set(THORNMARCH_UNIT_SOURCES 8 CACHE STRING "The most sources of one folder compiled as one unit")
 function(unite_by_folder variable)
     set(folders)
@@ -30,7 +32,7 @@ function(unite_by_folder variable)
             string(APPEND folder _${part})
         endif()
         list(APPEND folders ${folder})
-        string(APPEND unit_${folder} "#include \"${source}\"\n")
+        string(APPEND unit_${folder} "#include \"${PROJECT_SOURCE_DIR}/${source}\"\n")
     endforeach()
     list(REMOVE_DUPLICATES folders)
     set(units)
@@ -43,8 +45,10 @@ endfunction()
 
 # An object library of every source below FOLDERS, but for main.cpp and what lies below EXCEPT.
 # Objects rather than an archive, so that the linker keeps what only registers itself.
+# It sees the include folders INCLUDES (src/ unless given) and those of the layers that it USES, and no others; within
+# one folder, scripts/check-layers holds the layers apart.
 function(add_layer name)
-    cmake_parse_arguments(ARG "" "HEADER" "FOLDERS;EXCEPT;USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "HEADER" "FOLDERS;EXCEPT;USES;INCLUDES" ${ARGN})
     list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${ARG_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -63,24 +67,39 @@ function(add_layer name)
     add_library(${name} OBJECT ${sources})
     target_precompile_headers(${name} REUSE_FROM ${ARG_HEADER})
     set(layers ${name})
+    if(NOT ARG_INCLUDES)
+        set(ARG_INCLUDES src)
+    endif()
+    list(TRANSFORM ARG_INCLUDES PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM ARG_INCLUDES REPLACE "/\\.$" "")
+    set(includes ${ARG_INCLUDES})
     foreach(used IN LISTS ARG_USES)
         get_target_property(below ${used} LAYERS)
         list(APPEND layers ${below})
+        get_target_property(seen ${used} INCLUDES)
+        list(APPEND includes ${seen})
     endforeach()
-    set_target_properties(${name} PROPERTIES LAYERS "${layers}")
+    list(REMOVE_DUPLICATES includes)
+    target_include_directories(${name} PRIVATE ${includes})
+    set_target_properties(${name} PROPERTIES LAYERS "${layers}" INCLUDES "${includes}")
 endfunction()
 
-# A program of one main source, the layers that it USES and all the layers below those.
+# A program of one main source, the layers that it USES and all the layers below those. Its main source sees the include
+# folders of those layers, and INCLUDES.
 function(add_program name main)
-    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "USES;INCLUDES" ${ARGN})
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${main})
         return()
     endif()
     add_executable(${name} ${main})
     target_precompile_headers(${name} REUSE_FROM runtime_header)
+    list(TRANSFORM ARG_INCLUDES PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM ARG_INCLUDES REPLACE "/\\.$" "")
     foreach(used IN LISTS ARG_USES)
         get_target_property(layers ${used} LAYERS)
         target_link_libraries(${name} PRIVATE ${layers} platform_libraries)
+        get_target_property(seen ${used} INCLUDES)
+        target_include_directories(${name} PRIVATE ${seen} ${ARG_INCLUDES})
     endforeach()
 endfunction()
 file(GLOB_RECURSE mains CONFIGURE_DEPENDS src/main.cpp standin/main.cpp tools/main.cpp)

@@ -5,7 +5,7 @@ add_precompiled_header(test_header <gmock/gmock.h> <gtest/gtest.h> <coroutine> s
 
 # tests/support serves every layer; its folders rules/ and game/ serve those layers and the ones above.
 add_layer(test_support FOLDERS tests/support EXCEPT tests/support/rules tests/support/game USES platform
-          HEADER test_header)
+          INCLUDES src tests HEADER test_header)
 add_layer(rules_support FOLDERS tests/support/rules USES rules test_support HEADER test_header)
 add_layer(game_support FOLDERS tests/support/game USES game launcher rules_support HEADER test_header)
 
