@@ -1,6 +1,5 @@
 #include "state/inventory.h"
 
-#include "design/core/battle/design_skill_function.h"
 #include "design/feature/world/design_world.h"
 #include "design/feature/world/design_world_camp_level.h"
 #include "design/table_manager.h"
@@ -11,6 +10,7 @@
 #include "state/records/suppressor.h"
 #include "state/records/world.h"
 #include "state/records/world_camp.h"
+#include "state/suppressor_cycle.h"
 
 namespace {
 
@@ -31,14 +31,6 @@ bool IsCampExplorationDue(const WorldCamp& camp, const Shared<World>& world) {
     const auto level = Tables().GetDesignWorldCampLevel(camp._campId, camp._level);
     return world && level && ToInt32(world->_totalTurn + level->_exploreTime - Hooks::Queries().GetTotalTurn()) <= 0 &&
            camp._endTime >= Util::GetCurrentTime();
-}
-
-/// What is left of a configured amount when a hero's stat exceeds the area's need.
-double ReducedBySurplus(const std::string& key, int stat, int need) {
-    constexpr int kMaxSurplus = 500;
-    const double amount = ParseDouble(Tables().GameConfig(key));
-    const double exponent = ParseDouble(Tables().GameConfig(key + "VALANCE"));
-    return amount - ToInt32(amount * (std::pow(std::clamp(stat - need, 0, kMaxSurplus), exponent) / 10000.0));
 }
 
 }  // namespace
@@ -110,19 +102,10 @@ Shared<SuppressorData> Inventory::GetCharacterSuppressor(std::int64_t characterI
 
 int Inventory::GetSuppressorOneTimeMinute(const Shared<SuppressorData>& suppressor, std::int64_t characterIdx) const {
     const auto hero = GetCharacterDataOnlyOwner(characterIdx);
-    if (!hero) return 0;
-    const double base = ReducedBySurplus("SUPPRESSOR_TIME", hero->getProduce(true, true),
-                                         Tables().GetWorld(suppressor->_worldId)->_needProduce) *
-                        (suppressor->_isBoost ? 0.5 : 1.0);
-    double minutes = base;
-    for (const auto& function : Character::GetSkill(hero, SkillKind::deploy_suppressor_time, 0))
-        minutes -= base * (1 - function->getValue()).ToDouble();
-    return ToInt32(minutes);
+    return hero ? SuppressorOneTimeMinute(hero, *Tables().GetWorld(suppressor->_worldId), suppressor->_isBoost) : 0;
 }
 
 int Inventory::GetSuppressorOneTimeNeedMaterial(int worldId, std::int64_t characterIdx) const {
     const auto hero = GetCharacterDataOnlyOwner(characterIdx);
-    if (!hero) return 0;
-    return ToInt32(ReducedBySurplus("SUPPRESSOR_MATERIAL", hero->getTransport(true, true),
-                                    Tables().GetWorld(worldId)->_needTransport));
+    return hero ? SuppressorOneTimeNeedMaterial(*hero, *Tables().GetWorld(worldId)) : 0;
 }
