@@ -1,7 +1,5 @@
 // The suppressors on the player's areas, kept with the account: built, staffed, fuelled, boosted, levelled and
 // demolished, with their cycles run on the stand-in's clock.
-#include <cmath>
-
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
@@ -14,6 +12,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/hero_parts.h"
 #include "state/currency.h"
+#include "state/suppressor_cycle.h"
 
 namespace {
 
@@ -40,15 +39,6 @@ int SuppressorLimitAt(const DesignWorldData& design, int level) {
     return design._needSuppressorValueList.Get(level, 0);
 }
 
-/// The same rule as the client's: the statistic above what the area asks, up to 500, shortens the base.
-int SuppressorReduced(const std::string& key, int stat, int need) {
-    constexpr int kMaxSurplus = 500;
-    const double amount = ParseDouble(Tables().GameConfig(key));
-    const double exponent = ParseDouble(Tables().GameConfig(key + "VALANCE"));
-    return static_cast<int>(
-        amount - static_cast<int>(amount * (std::pow(std::clamp(stat - need, 0, kMaxSurplus), exponent) / 10000.0)));
-}
-
 Shared<Character> SuppressorHeroOf(Account& account, std::int64_t idx) {
     if (idx < 1) return nullptr;
     const int at = account._heroes.FindIndex([&](const Account::Hero& hero) { return hero._idx == idx; });
@@ -58,16 +48,13 @@ Shared<Character> SuppressorHeroOf(Account& account, std::int64_t idx) {
 int SuppressorCycleMinutes(Account& account, const SuppressorData& suppressor) {
     const auto hero = SuppressorHeroOf(account, suppressor._characterIdx);
     if (!hero) return 0;
-    const int minutes =
-        SuppressorReduced("SUPPRESSOR_TIME", hero->getProduce(), AreaDesignOf(suppressor._worldId)._needProduce);
-    return suppressor._isBoost ? minutes / 2 : minutes;
+    return SuppressorOneTimeMinute(hero, AreaDesignOf(suppressor._worldId), suppressor._isBoost);
 }
 
 int SuppressorMaterialPerCycle(Account& account, const SuppressorData& suppressor) {
     const auto hero = SuppressorHeroOf(account, suppressor._characterIdx);
     if (!hero) return 0;
-    return SuppressorReduced("SUPPRESSOR_MATERIAL", hero->getTransport(),
-                             AreaDesignOf(suppressor._worldId)._needTransport);
+    return SuppressorOneTimeNeedMaterial(*hero, AreaDesignOf(suppressor._worldId));
 }
 
 /// Runs the cycles that have ended since the last, one point each, as long as fuel lasts and the level has room.

@@ -163,6 +163,23 @@ TEST_F(RealmTest, ASuppressorsCycleShortensWithSurplusAndBoost) {
     EXPECT_EQ(inventory.GetSuppressorOneTimeMinute(suppressor, kHero), 285);
 }
 
+TEST_F(RealmTest, ASuppressorsCycleIsShortenedByItsKeepersSuppressorTimeFunctions) {
+    SetGameConfig("SUPPRESSOR_TIME", "600");
+    SetGameConfig("SUPPRESSOR_TIMEVALANCE", "1");
+    LoadTable("DesignSkill", R"(
+        <row id='9' level='1' characterFunctionType='396' characterFunctionCondition='0' characterFunctionValue='7500'/>)");
+    LoadTable("DesignCharacterGrade", "<row grade='1' skillSlot='1'/>");
+    LoadTable("DesignCharacter",
+              "<row id='1' job='1' produce='500' skill1='9' albumDate='2020-01-01 00:00' "
+              "ticketDate='2020-01-01 00:00'/>");
+    inventory.setCharacterListData(
+        Reply<List<GetCharacterPramOutPutData>>("[{'_idx':5,'_characterId':1,'_grade':1,'_level':1}]"));
+    const auto suppressor = Reply<Shared<SuppressorData>>("{'_worldId':2}");
+    EXPECT_EQ(inventory.GetSuppressorOneTimeMinute(suppressor, kHero), 427);  // 570 less a quarter of it
+    suppressor->_isBoost = true;
+    EXPECT_EQ(inventory.GetSuppressorOneTimeMinute(suppressor, kHero), 213);  // the boost halves the base first
+}
+
 TEST_F(RealmTest, ThePubRefreshesSoonerWithAnIndustry) {
     LoadTable("DesignFacility", "<row id='4' type='2'/>");
     LoadTable("DesignPub", "<row id='1' level='1' resetTime='120'/>");
