@@ -1,7 +1,6 @@
 #include "features/ranking/popup_level_ranking.h"
 
 #include "design/core/heroes/lord/design_honor.h"
-#include "design/core/heroes/lord/design_title.h"
 #include "design/table_manager.h"
 #include "features/ranking/ranking_endpoints.h"
 #include "features/world/honor_gate.h"
@@ -10,28 +9,21 @@
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
-#include "ui/util_lists.h"
+#include "ui/ranking_list.h"
 
 REGISTER_POPUP(PopupLevelRanking);
 
 namespace {
-
-std::string TitleNameOf(int titleId) {
-    const auto title = Tables().GetTitle(titleId);
-    return title ? Tables().String(title->_name) : std::string("-");
-}
 
 std::string HonorNameOf(int points) {
     const auto honor = Tables().GetDesignHonorByPoint(points);
     return honor ? HonorGate::NameOf(*honor) : std::string("-");
 }
 
+/// A lord counts by the honour row that the points reach, shown by its name.
 void ShowEntry(View info, const GetHonorRankingPramOutPutData& entry, std::string_view honorLabel) {
-    info.SetText("Ranking", Format(Tables().String(Texts::kRankingPlace), entry._rank));
-    info.SetText("TitleName", TitleNameOf(entry._titleId));
-    info.SetText("Name", entry._userName).SetMarkup(false);
-    info.SetText("Guild", entry._guildName).SetMarkup(false);
-    info.SetText(honorLabel, HonorNameOf(entry._honorPoint));
+    RankingList::ShowLord(info, entry._rank, entry._titleId, entry._userName, entry._guildName, honorLabel,
+                          HonorNameOf(entry._honorPoint));
 }
 
 }  // namespace
@@ -42,9 +34,7 @@ void PopupLevelRanking::InitPopup() {
 }
 
 void PopupLevelRanking::Request() {
-    RankingMarks& marks = RankingMarks::Instance();
-    if (marks.IsFetched()) return UpdateList();
-    marks.MarkFetched();
+    if (!RankingMarks::Instance().TakeFetch()) return UpdateList();
     _isUpdateBlock = true;
     SendRequest<WWWGetHonorRanking>([](auto& input) { input._weekofyear = Util::getweekofyear(); });
 }
@@ -57,35 +47,20 @@ void PopupLevelRanking::UpdateList(const RankingMarks::Rows& rows) {
 void PopupLevelRanking::UpdateList() {
     _isUpdateBlock = false;
     const int me = GameData::Instance()._userId;
-    const GetHonorRankingPramOutPutData* mine = nullptr;
-    _listed.clear();
-    for (const auto& entry : RankingMarks::Instance().Ranking()) {
-        if (entry._userId == me) {
-            mine = &entry;
-            if (entry._rank > kListedRanks) continue;
-        }
-        _listed.Add(entry);
-    }
+    const auto* mine = RankingList::ListRows(
+        RankingMarks::Instance().Ranking(), [me](const auto& entry) { return entry._userId == me; }, _listed);
     ShowMyRecord(mine);
     const auto prefab = FindAsset<Layout>("Prefab/Object/Prefab_LevelRankingObject");
-    Util::SetupWrapContentItem(*_scrollView, *prefab, _listed.Count(),
-                               [this](Node& row, int, int realIndex) { ShowRow(row, std::abs(realIndex)); });
-}
-
-void PopupLevelRanking::ShowRow(Node& row, int index) {
-    row.SetName(Format("Row{0}", index));
-    if (index >= _listed.Count()) return row.SetActive(false);
-    row.SetActive(true);
-    const View view(row);
-    view.Show("On");
-    view.Hide("Off");
-    ShowEntry(View(row.Find("On/Info")), _listed[index], "Level");
+    RankingList::ShowRows(*_scrollView, *prefab, _listed.Count(), [this](Node& row, int index) {
+        ShowEntry(View(row.Find("On/Info")), _listed[index], "Level");
+    });
 }
 
 void PopupLevelRanking::ShowMyRecord(const GetHonorRankingPramOutPutData* mine) {
     View record(Find("MyRecord"));
     if (mine) return ShowEntry(record, *mine, "Record");
-    for (const auto* label : {"Ranking", "Name", "Guild", "Record"}) record.SetText(label, "-");
+    // The title label keeps the text it had.
+    RankingList::ShowNoRecord(record, {"Ranking", "Name", "Guild", "Record"});
 }
 
 void PopupLevelRanking::ResetBlock() {

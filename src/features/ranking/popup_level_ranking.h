@@ -6,9 +6,6 @@
 /// The lords with the most honour this week, and the player's own standing.
 class PopupLevelRanking : public Popup<PopupType::LevelRanking> {
 public:
-    /// Only the player's rows of at most this rank are listed; a lower one shows only in "MyRecord".
-    static constexpr int kListedRanks = 100;
-
     void InitPopup();
     /// Fetches the week, or draws it from the kept rows when it has been fetched already.
     void Request();
@@ -23,7 +20,6 @@ public:
     const RankingMarks::Rows& Listed() const { return _listed; }
 
 private:
-    void ShowRow(Node& row, int index);
     void ShowMyRecord(const GetHonorRankingPramOutPutData* mine);
 
     Handle<ScrollView> _scrollView;
