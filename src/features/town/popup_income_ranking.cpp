@@ -1,7 +1,5 @@
 #include "features/town/popup_income_ranking.h"
 
-#include "design/core/heroes/lord/design_title.h"
-#include "design/table_manager.h"
 #include "features/arena/popup_pvp_reward.h"
 #include "features/town/town_report_endpoints.h"
 #include "foundation/texts.h"
@@ -9,7 +7,7 @@
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
-#include "ui/util_lists.h"
+#include "ui/ranking_list.h"
 
 REGISTER_POPUP(PopupIncomeRanking);
 
@@ -19,36 +17,25 @@ constexpr int kWeekTabs = 3;
 constexpr const char* kWeekTabNames[kWeekTabs] = {"TabThisWeek", "TabLastWeek", "TabTurnIncomeThisWeek"};
 
 /// The rows of each tab, kept as long as the game runs.
-struct IncomeRankingCache {
-    std::array<bool, kWeekTabs> _isUpdate{};
-    std::array<PopupIncomeRanking::Rows, kWeekTabs> _ranking;
-};
+using IncomeRankingCache = RankingList::Cache<GetIncomeRankingPramOutPutData, kWeekTabs>;
 
 IncomeRankingCache& Cache() { return Service<IncomeRankingCache>(); }
 
 int At(PopupIncomeRanking::eWeek tab) { return static_cast<int>(tab); }
 
-std::string IncomeTitleOf(int titleId) {
-    const auto title = titleId != 0 ? Tables().GetTitle(titleId) : nullptr;
-    return title ? Tables().String(title->_name) : std::string("-");
-}
-
+/// A town counts by the income of the tab, in whole gold with its thousands marked.
 void ShowIncomeEntry(View info, const GetIncomeRankingPramOutPutData& entry, std::string_view incomeLabel) {
-    info.SetText("Ranking", Format(Tables().String(Texts::kRankingPlace), entry._rank));
-    info.SetText("TitleName", IncomeTitleOf(entry._titleId));
-    // Other players' names are theirs to choose: never read as markup.
-    info.SetText("Name", entry._userName).SetMarkup(false);
-    info.SetText("Guild", entry._guildName).SetMarkup(false);
-    info.SetText(incomeLabel, Format("{0:N0}", entry._profit));
+    RankingList::ShowLord(info, entry._rank, entry._titleId, entry._userName, entry._guildName, incomeLabel,
+                          Format("{0:N0}", entry._profit));
 }
 
 }  // namespace
 
-void PopupIncomeRanking::ResetUpdate() { Cache()._isUpdate.fill(false); }
+void PopupIncomeRanking::ResetUpdate() { Cache().ResetAll(); }
 
 void PopupIncomeRanking::ResetUpdateCur() {
-    Cache()._isUpdate[At(eWeek::cur)] = false;
-    Cache()._isUpdate[At(eWeek::cur_turn)] = false;
+    Cache().Reset(At(eWeek::cur));
+    Cache().Reset(At(eWeek::cur_turn));
 }
 
 void PopupIncomeRanking::InitPopup() {
@@ -67,9 +54,7 @@ void PopupIncomeRanking::UpdateTab(eWeek tab) {
 }
 
 void PopupIncomeRanking::Request() {
-    IncomeRankingCache& cache = Cache();
-    if (cache._isUpdate[At(_tab)]) return UpdateList();
-    cache._isUpdate[At(_tab)] = true;
+    if (!Cache().TakeFetch(At(_tab))) return UpdateList();
     _isUpdateBlock = true;
     switch (_tab) {
     case eWeek::cur:
@@ -84,7 +69,7 @@ void PopupIncomeRanking::Request() {
 
 void PopupIncomeRanking::TakeRows(const Rows& rows) {
     if (_tab == eWeek::max) return;
-    Cache()._ranking[At(_tab)] = rows;
+    Cache().SetRows(rows, At(_tab));
     _isUpdateBlock = false;
     UpdateList();
 }
@@ -92,34 +77,19 @@ void PopupIncomeRanking::TakeRows(const Rows& rows) {
 void PopupIncomeRanking::UpdateList() {
     if (_tab == eWeek::max) return;
     const int me = GameData::Instance()._userId;
-    const GetIncomeRankingPramOutPutData* mine = nullptr;
-    _listed.clear();
-    for (const auto& entry : Cache()._ranking[At(_tab)]) {
-        if (entry._userId == me) {
-            mine = &entry;
-            if (entry._rank > kListedRanks) continue;
-        }
-        _listed.Add(entry);
-    }
+    const auto* mine =
+        RankingList::ListRows(Cache().Rows(At(_tab)), [me](const auto& entry) { return entry._userId == me; }, _listed);
     View record(Find("MyRecord"));
     if (mine) {
         ShowIncomeEntry(record, *mine, "Record");
     } else {
-        for (const auto* label : {"Ranking", "TitleName", "Name", "Guild", "Record"}) record.SetText(label, "-");
+        // Every label reads "-", the title too.
+        RankingList::ShowNoRecord(record, {"Ranking", "TitleName", "Name", "Guild", "Record"});
     }
     const auto prefab = FindAsset<Layout>("Prefab/Object/Prefab_IncomeRankingSet");
-    Util::SetupWrapContentItem(*_scrollView, *prefab, _listed.Count(),
-                               [this](Node& row, int, int realIndex) { ShowRow(row, std::abs(realIndex)); });
-}
-
-void PopupIncomeRanking::ShowRow(Node& row, int index) {
-    row.SetName(Format("Row{0}", index));
-    if (index >= _listed.Count()) return row.SetActive(false);
-    row.SetActive(true);
-    const View view(row);
-    view.Show("On");
-    view.Hide("Off");
-    ShowIncomeEntry(View(row.Find("On/Info")), _listed[index], "Income");
+    RankingList::ShowRows(*_scrollView, *prefab, _listed.Count(), [this](Node& row, int index) {
+        ShowIncomeEntry(View(row.Find("On/Info")), _listed[index], "Income");
+    });
 }
 
 void PopupIncomeRanking::ResetBlock() {
@@ -129,7 +99,7 @@ void PopupIncomeRanking::ResetBlock() {
 
 void PopupIncomeRanking::OnDestroy() {
     // Closed before its answer came: the answer has nowhere to go, so the tab is fetched again next time.
-    if (_isUpdateBlock && _tab != eWeek::max) Cache()._isUpdate[At(_tab)] = false;
+    if (_isUpdateBlock && _tab != eWeek::max) Cache().Reset(At(_tab));
 }
 
 void PopupIncomeRanking::Message(Button& button) {

@@ -9,8 +9,6 @@ class PopupIncomeRanking : public Popup<PopupType::IncomeRanking> {
 public:
     enum class eWeek { cur, prev, cur_turn, max };
     using Rows = List<GetIncomeRankingPramOutPutData>;
-    /// The player's own row of a lower rank shows only in "MyRecord".
-    static constexpr int kListedRanks = 100;
 
     static void ResetUpdate();
     static void ResetUpdateCur();
@@ -29,8 +27,6 @@ public:
     const Rows& Listed() const { return _listed; }
 
 private:
-    void ShowRow(Node& row, int index);
-
     eWeek _tab = eWeek::max;
     bool _isUpdateBlock = false;
     Rows _listed;
