@@ -163,32 +163,29 @@ struct Lettering {
     }
 };
 
-/// `title` lettered as large as fits `room` pixels across and a share of `height` down: on one line, or broken at
-/// the blank nearest its middle where two lines letter it larger.
+/// `title` lettered as large as fits `room` pixels across, its letters at most an eighth of `height` high but never
+/// less than two pixels a dot where that fits: on one line, or broken at the blank nearest its middle where one line
+/// would be lettered in single pixels.
 Lettering LetterTitle(std::string_view title, int room, int height) {
-    const auto dotFor = [&](const std::vector<std::string_view>& lines) {
-        std::size_t longest = 1;
-        for (const auto line : lines) longest = std::max(longest, line.size());
-        const int across = room / (static_cast<int>(longest) * kGlyphAdvance);
-        const int down = height / (lines.size() == 1 ? kGlyphHeight * 5 : (kGlyphHeight + 1) * 5);
-        return std::max(1, std::min(across, down));
+    const int largest = std::max(2, height / (kGlyphHeight * 8));
+    const auto dotFor = [&](std::string_view longest) {
+        const int across = room / std::max(1, static_cast<int>(longest.size()) * kGlyphAdvance);
+        return std::max(1, std::min(across, largest));
     };
     Lettering lettering;
     lettering.lines = {title};
-    lettering.dot = dotFor(lettering.lines);
+    lettering.dot = dotFor(title);
     std::size_t split = std::string_view::npos;
+    const auto distance = [&](std::size_t from) {
+        return from > title.size() / 2 ? from - title.size() / 2 : title.size() / 2 - from;
+    };
     for (std::size_t at = title.find(' '); at != std::string_view::npos; at = title.find(' ', at + 1)) {
-        const auto distance = [&](std::size_t from) {
-            return from > title.size() / 2 ? from - title.size() / 2 : title.size() / 2 - from;
-        };
         if (split == std::string_view::npos || distance(at) < distance(split)) split = at;
     }
-    if (split != std::string_view::npos) {
-        const std::vector<std::string_view> broken{title.substr(0, split), title.substr(split + 1)};
-        if (const int dot = dotFor(broken); dot > lettering.dot) {
-            lettering.lines = broken;
-            lettering.dot = dot;
-        }
+    if (lettering.dot == 1 && split != std::string_view::npos) {
+        const std::string_view first = title.substr(0, split), second = title.substr(split + 1);
+        lettering.lines = {first, second};
+        lettering.dot = dotFor(first.size() >= second.size() ? first : second);
     }
     return lettering;
 }
