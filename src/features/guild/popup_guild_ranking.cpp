@@ -17,7 +17,7 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
-#include "ui/util_lists.h"
+#include "ui/ranking_list.h"
 
 REGISTER_POPUP(PopupGuildRanking);
 REGISTER_POPUP(PopupGuildVote);
@@ -28,10 +28,7 @@ constexpr int kTextRank = 60358;
 constexpr int kTextVisitHall = 53734;
 
 /// The rankings of both tabs, kept while the game runs and asked for again after each reset.
-struct GuildRankingCache {
-    std::array<bool, 2> _isUpdate{};
-    std::array<Shared<List<GetGuildMedalRankingPramOutPutData>>, 2> _ranking;
-};
+using GuildRankingCache = RankingList::Cache<GetGuildMedalRankingPramOutPutData, 2>;
 
 GuildRankingCache& Cache() { return Service<GuildRankingCache>(); }
 
@@ -56,7 +53,7 @@ void ShowEntry(View view, const GetGuildMedalRankingPramOutPutData& guild, const
 
 }  // namespace
 
-void PopupGuildRanking::ResetUpdate() { Cache()._isUpdate.fill(false); }
+void PopupGuildRanking::ResetUpdate() { Cache().ResetAll(); }
 
 void PopupGuildRanking::InitPopup(int guildId) {
     _guildId = guildId;
@@ -82,10 +79,8 @@ void PopupGuildRanking::UpdateTab(eTab tab) {
 }
 
 void PopupGuildRanking::Request() {
-    GuildRankingCache& cache = Cache();
     const int tab = At(_tab);
-    if (cache._isUpdate[tab]) return UpdateList();
-    cache._isUpdate[tab] = true;
+    if (!Cache().TakeFetch(tab)) return UpdateList();
     _isUpdateBlock[tab] = true;
     if (_tab == eTab::eEvent) {
         SendRequest<WWWGetGuildEventRanking>([&](auto& input) {
@@ -101,46 +96,30 @@ void PopupGuildRanking::Request() {
 }
 
 void PopupGuildRanking::UpdateList(const List<GetGuildMedalRankingPramOutPutData>& ranking) {
-    auto& held = Cache()._ranking[At(_tab)];
-    if (!held) held = MakeShared<List<GetGuildMedalRankingPramOutPutData>>();
-    *held = ranking;
+    Cache().SetRows(ranking, At(_tab));
     UpdateList();
     _isUpdateBlock[At(_tab)] = false;
 }
 
 void PopupGuildRanking::UpdateList() {
-    const auto& held = Cache()._ranking[At(_tab)];
+    const List<GetGuildMedalRankingPramOutPutData>& held = Cache().Rows(At(_tab));
     const int ownGuild = GameData::Instance()._guildId;
-    const GetGuildMedalRankingPramOutPutData* mine = nullptr;
-    _listed.clear();
-    if (held) {
-        for (const GetGuildMedalRankingPramOutPutData& guild : *held) {
-            if (guild._guildId == ownGuild) {
-                mine = &guild;
-                if (guild._rank > kListedRanks) continue;
-            }
-            _listed.Add(guild);
-        }
-    }
+    const auto* mine =
+        RankingList::ListRows(held, [ownGuild](const auto& guild) { return guild._guildId == ownGuild; }, _listed);
     ShowMyRecord(mine);
-    Show("ReadyLabel", !held || held->empty());
-    // Only the rows in view are built; they are filled again as they scroll.
-    Util::SetupWrapContentItem(Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kRowLayout), _listed.Count(),
-                               [this](Node& row, int, int realIndex) { ShowRow(row, std::abs(realIndex)); });
+    Show("ReadyLabel", held.empty());
+    // Only the rows in view are built; they are filled again as they scroll. A row is named after its guild, which
+    // a press reads back; a spare row keeps no guild's name, so that no lookup by guild finds it.
+    RankingList::ShowRows(
+        Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kRowLayout), _listed.Count(),
+        [this](Node& row, int index) { ShowRow(row, index); },
+        [this](int index) {
+            return _listed.HasIndex(index) ? ToString(_listed[index]._guildId) : Format("Spare{0}", index);
+        });
 }
 
 void PopupGuildRanking::ShowRow(Node& row, int index) {
-    if (!_listed.HasIndex(index)) {
-        // A spare row keeps no guild's name, so that no lookup by guild finds it.
-        row.SetName(Format("Spare{0}", index));
-        return row.SetActive(false);
-    }
     const GetGuildMedalRankingPramOutPutData& guild = _listed[index];
-    row.SetName(ToString(guild._guildId));
-    row.SetActive(true);
-    View view(row);
-    view.Show("On", true);
-    view.Show("Off", false);
     ShowEntry(View(row.Find("On/Info")), guild, Format(Tables().String(kTextRank), guild._rank));
     row.Get<Button>().onClick.Set(this, [this](Button& button) { Select(button); });
 }
@@ -148,7 +127,7 @@ void PopupGuildRanking::ShowRow(Node& row, int index) {
 void PopupGuildRanking::ShowMyRecord(const GetGuildMedalRankingPramOutPutData* mine) {
     View record(Find("MyRecord"));
     if (mine) return ShowEntry(record, *mine, Format(Tables().String(Texts::kRankingPlace), mine->_rank));
-    for (const char* path : {"Ranking", "Name", "MemberCount", "Record"}) record.SetText(path, "-");
+    RankingList::ShowNoRecord(record, {"Ranking", "Name", "MemberCount", "Record"});
     record.Show("Nation", false);
 }
 

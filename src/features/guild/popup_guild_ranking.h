@@ -11,8 +11,6 @@ struct DesignGuildBossEventData;
 class PopupGuildRanking : public Popup<PopupType::GuildRanking> {
 public:
     enum class eTab { eNormal, eEvent, max };
-    /// From this place on the player's guild shows in its own row only.
-    static constexpr int kListedRanks = 100;
 
     void InitPopup(int guildId);
     void UpdateTab(eTab tab);
