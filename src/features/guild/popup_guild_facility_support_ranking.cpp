@@ -9,6 +9,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/ranking_list.h"
 
 REGISTER_POPUP(PopupGuildFacilitySupportRanking);
 
@@ -19,10 +20,7 @@ constexpr int kTextContribution = 107088;
 using HelperRows = List<GetAgitFacilityBuildSupportRankingPramOutPutData>;
 
 /// Both weeks' rows, kept while the game runs and asked for again after each reset.
-struct SupportRankingCache {
-    std::array<bool, 2> _isUpdate{};
-    std::array<Shared<HelperRows>, 2> _ranking;
-};
+using SupportRankingCache = RankingList::Cache<GetAgitFacilityBuildSupportRankingPramOutPutData, 2>;
 
 SupportRankingCache& SupportCache() { return Service<SupportRankingCache>(); }
 
@@ -35,9 +33,9 @@ constexpr std::pair<const char*, PopupGuildFacilitySupportRanking::Tab> kHelperT
 
 }  // namespace
 
-void PopupGuildFacilitySupportRanking::ResetUpdate() { SupportCache()._isUpdate.fill(false); }
+void PopupGuildFacilitySupportRanking::ResetUpdate() { SupportCache().ResetAll(); }
 
-void PopupGuildFacilitySupportRanking::ResetUpdateCur() { SupportCache()._isUpdate[TabAt(Tab::TabRanking)] = false; }
+void PopupGuildFacilitySupportRanking::ResetUpdateCur() { SupportCache().Reset(TabAt(Tab::TabRanking)); }
 
 void PopupGuildFacilitySupportRanking::InitPopup() {
     _prefab = Find("SupportRankingPrefab");
@@ -56,19 +54,14 @@ void PopupGuildFacilitySupportRanking::ChangeTab(Tab tab) {
 }
 
 void PopupGuildFacilitySupportRanking::Request() {
-    SupportRankingCache& cache = SupportCache();
-    const int tab = TabAt(_curTab);
-    if (cache._isUpdate[tab]) return UpdateList();
-    cache._isUpdate[tab] = true;
+    if (!SupportCache().TakeFetch(TabAt(_curTab))) return UpdateList();
     _isUpdateBlock = true;
     const int week = _curTab == Tab::TabLastWeekRanking ? Util::getprevweekofyear() : Util::getweekofyear();
     SendRequest<WWWGetAgitFacilityBuildSupportRanking>([&](auto& input) { input._weekofyear = week; });
 }
 
 void PopupGuildFacilitySupportRanking::UpdateList(const HelperRows& ranking) {
-    auto& held = SupportCache()._ranking[TabAt(_curTab)];
-    if (!held) held = MakeShared<HelperRows>();
-    *held = ranking;
+    SupportCache().SetRows(ranking, TabAt(_curTab));
     UpdateList();
     _isUpdateBlock = false;
 }
@@ -76,21 +69,19 @@ void PopupGuildFacilitySupportRanking::UpdateList(const HelperRows& ranking) {
 void PopupGuildFacilitySupportRanking::UpdateList() {
     Node& grid = Find("ScrollView/Grid");
     grid.DestroyChildren();
-    const auto& held = SupportCache()._ranking[TabAt(_curTab)];
-    if (held) {
-        for (const GetAgitFacilityBuildSupportRankingPramOutPutData& entry : *held) {
-            Node& row = Instantiate(*_prefab, &grid);
-            row.SetName(ToString(entry._userId));
-            row.SetActive(true);
-            const View view(row);
-            view.SetText("Ranking", Format(Tables().String(Texts::kHelperPlace), entry._rank));
-            const auto title = Tables().GetTitle(entry._titleId);
-            view.SetText("TitleName", title ? Tables().String(title->_name) : std::string("-"));
-            view.SetText("Name", entry._userName).SetMarkup(false);
-            view.SetText("Contribution", Format(Tables().String(kTextContribution), entry._point));
-        }
+    const HelperRows& held = SupportCache().Rows(TabAt(_curTab));
+    for (const GetAgitFacilityBuildSupportRankingPramOutPutData& entry : held) {
+        Node& row = Instantiate(*_prefab, &grid);
+        row.SetName(ToString(entry._userId));
+        row.SetActive(true);
+        const View view(row);
+        view.SetText("Ranking", Format(Tables().String(Texts::kHelperPlace), entry._rank));
+        const auto title = Tables().GetTitle(entry._titleId);
+        view.SetText("TitleName", title ? Tables().String(title->_name) : std::string("-"));
+        view.SetText("Name", entry._userName).SetMarkup(false);
+        view.SetText("Contribution", Format(Tables().String(kTextContribution), entry._point));
     }
-    Show("Nothing", !held || held->empty());
+    Show("Nothing", held.empty());
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("ScrollView").ResetPosition();
 }
