@@ -13,6 +13,7 @@
 #include "state/records/town.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
@@ -159,11 +160,8 @@ void PopupTownCharacter::SelectCard(const Shared<BaseObject>& data, bool isSelec
 
 void PopupTownCharacter::UnSelectCard(int position) {
     if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kOtherLords);
-    if (_characterList && _characterList->IsCardAnimation()) return;
-    if (position >= _selectList.Count()) return;
-    const auto hero = _selectList[position];
-    if (_characterList) _characterList->UnSelect(hero->_idx);
-    SelectCard(hero, false);
+    if (_characterList && PartyPick::GiveBack(_selectList, *_characterList, _selectList.Get(position)))
+        UpdateCharacterList();
 }
 
 void PopupTownCharacter::OnCharacterChanged(std::int64_t) {
