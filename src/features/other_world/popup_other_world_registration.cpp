@@ -14,6 +14,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/common/popup_buy_sell.h"
 #include "ui/costs/check_consume_lists.h"
@@ -152,14 +153,11 @@ void PopupOtherWorldRegistration::UnSelectCard(Button& button) {
     const auto& expedition = GameData::Instance()._expeditionInfo;
     if (expedition && expedition->_isExpedition) return ToastTop(Texts::kOtherLords);
     if (!_characterList || _characterList->IsCardAnimation()) return;
-    const Node* holder = &button.GetNode();
-    while (holder && !TryParseInt(holder->Name())) holder = holder->Parent();
-    const auto k = holder ? TryParseInt(holder->Name()) : std::nullopt;
-    if (!k || *k < 0 || *k >= _selectList.Count()) return;
-    const auto hero = _selectList[*k].As<Character>();
+    const auto hero = PartyPick::UnitAt(_selectList, button.GetNode()).As<Character>();
+    if (!hero) return;
     if (hero->_waitBattleTime > Util::GetCurrentTime()) return ToastCenter(kTextStillResting);
-    _characterList->UnSelect(hero->_idx);
-    SelectCard(hero, false);
+    PartyPick::GiveBack(_selectList, *_characterList, hero);
+    UpdateCharacterList();
 }
 
 void PopupOtherWorldRegistration::Message(Button& button) {
