@@ -124,9 +124,12 @@ void PopupAuctionSell::ChangeCount(int count) {
 
 void PopupAuctionSell::SetPrice(std::int64_t price) {
     _itemPrice = price;
+    Input& input = Find<Input>("Price/Input");
     _isSettingPrice = true;
-    Find<Input>("Price/Input").SetText(Format(Tables().String(Texts::kPrice), price));
+    input.SetText(Format(Tables().String(Texts::kPrice), price));
     _isSettingPrice = false;
+    // Every price written into the field, typed or chosen, shows in black.
+    input.GetLabel().SetColor(Color{0, 0, 0, 1});
     UpdateInformation();
 }
 
