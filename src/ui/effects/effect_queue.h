@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+/// What a scene plays as the player arrives or comes back to it: a rank up, a reward, an opened region, a tutorial.
+/// The effects play one at a time, first in, first out. One that opens a popup waits until it closes and the scene's
+/// `NextShowEffect` calls `AfterPopup`; one without a popup lets the next `Follow` after a pause. The scene says what
+/// is due and plays each effect; the queue keeps the order and the pauses.
+template <class Effect>
+class EffectQueue {
+public:
+    /// After a popup of the queue has closed.
+    static constexpr float kAfterPopup = 0.1f;
+    /// After an effect that opened no popup.
+    static constexpr float kAfterEffect = 0.2f;
+
+    /// `play` plays one effect; `onEmpty`, when given, runs instead of it once nothing is left. The pauses run on
+    /// the owner's clock and end with it.
+    void Bind(Component& owner, std::function<void(Effect)> play, std::function<void()> onEmpty = {}) {
+        _owner = owner;
+        _play = std::move(play);
+        _onEmpty = std::move(onEmpty);
+    }
+
+    void Add(Effect effect) { _effects.Add(effect); }
+    /// Ahead of everything queued.
+    void AddFirst(Effect effect) { _effects.insert(_effects.begin(), effect); }
+    bool Contains(Effect effect) const { return _effects.Contains(effect); }
+    bool IsEmpty() const { return _effects.empty(); }
+    const List<Effect>& Effects() const { return _effects; }
+
+    /// The other world lets at most one step wait, and none while an effect's popup shows (`Showing`); elsewhere
+    /// several may wait at once, and each plays the head as it then stands.
+    void WaitForOne() { _waitsForOne = true; }
+    /// An effect has opened a popup: with `WaitForOne`, nothing plays until `AfterPopup`.
+    void Showing() { _isShowing = true; }
+
+    /// The head plays in `seconds`.
+    void PlayNextIn(float seconds) {
+        if (_waitsForOne) {
+            if (_isPending || _isShowing) return;
+            _isPending = true;
+        }
+        _owner->Delay(seconds, [this] {
+            _isPending = false;
+            PlayNext();
+        });
+    }
+    void AfterPopup() {
+        _isShowing = false;
+        PlayNextIn(kAfterPopup);
+    }
+    void Follow() { PlayNextIn(kAfterEffect); }
+
+    /// Takes the head off the queue and plays it.
+    void PlayNext() {
+        if (_isShowing) return;
+        if (_effects.empty()) {
+            if (_onEmpty) _onEmpty();
+            return;
+        }
+        const Effect effect = _effects.front();
+        _effects.RemoveAt(0);
+        _play(effect);
+    }
+
+private:
+    Handle<Component> _owner;
+    std::function<void(Effect)> _play;
+    std::function<void()> _onEmpty;
+    List<Effect> _effects;
+    bool _waitsForOne = false;
+    bool _isPending = false;
+    bool _isShowing = false;
+};
