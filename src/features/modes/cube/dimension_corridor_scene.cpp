@@ -22,7 +22,6 @@ REGISTER_COMPONENT(CompDimensionCorridor);
 namespace {
 
 constexpr float kCorridorEffectDelay = 0.2f;
-constexpr float kCorridorNextDelay = 0.1f;
 constexpr float kFocusDelay = 0.3f;
 
 }  // namespace
@@ -67,6 +66,7 @@ void CompDimensionCorridor::Select(Button&) {
 }
 
 void DimensionCorridorScene::InitScene() {
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     Node& root = Instantiate("DimensionCube/Prefab_DimensionCorridorScene", &Root());
     root.SetName("DimensionCorridorScene");
     _dimensionCorridorRoot = root;
@@ -183,17 +183,14 @@ bool DimensionCorridorScene::AndroidBackButton() {
 
 void DimensionCorridorScene::CheckEffect() {
     const GameData& account = GameData::Instance();
-    if (account._isHonorChange) _effectList.Add(ShowEffect::HonorChange);
-    if (!account._corridorRewardList.empty()) _effectList.Add(ShowEffect::ShowResult);
-    Delay(kCorridorEffectDelay, &DimensionCorridorScene::NextEffect);
+    if (account._isHonorChange) _effects.Add(ShowEffect::HonorChange);
+    if (!account._corridorRewardList.empty()) _effects.Add(ShowEffect::ShowResult);
+    _effects.PlayNextIn(kCorridorEffectDelay);
 }
 
-void DimensionCorridorScene::NextShowEffect() { Delay(kCorridorNextDelay, &DimensionCorridorScene::NextEffect); }
+void DimensionCorridorScene::NextShowEffect() { _effects.AfterPopup(); }
 
-void DimensionCorridorScene::NextEffect() {
-    if (_effectList.empty()) return;
-    const ShowEffect effect = _effectList.front();
-    _effectList.RemoveAt(0);
+void DimensionCorridorScene::PlayEffect(ShowEffect effect) {
     if (effect == ShowEffect::ShowResult) {
         Popups().Show<PopupCorridorReward>(PopupAnimation::None).InitPopup();
     } else {

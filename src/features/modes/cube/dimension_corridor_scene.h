@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "ui/effects/effect_queue.h"
 
 class ItemCardToolTip;
 class ScrollView;
@@ -44,9 +45,9 @@ private:
     void UpdateSelectInfo();
     void SetLastGroupFocus();
     void CheckEffect();
-    void NextEffect();
+    void PlayEffect(ShowEffect effect);
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<Node> _dimensionCorridorRoot;
     OrderedMap<int, OrderedMap<int, Shared<DesignCorridorData>>> _corridorList;
     OrderedMap<int, Handle<Node>> _groupObjList;
