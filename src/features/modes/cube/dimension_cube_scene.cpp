@@ -61,7 +61,6 @@ constexpr int kTextNoHonourNeeded = 64631;
 constexpr int kTextLocked = 64672;
 constexpr int kRevivesCutMinutes = 10;
 constexpr float kCheckEffectDelay = 0.2f;
-constexpr float kShowNextDelay = 0.1f;
 constexpr Vec3 kTombScale{3, 3, 1};
 constexpr Vec3 kGuardianScale{0.5f, 0.5f, 1};
 constexpr Color kConditionColour = Color::Rgb(0x64BB15);
@@ -125,6 +124,26 @@ void AttachChoose(Node& panel, int sortOffset) {
     if (auto* background = panel.TryFind<Sprite>("BG"); background && effect.TryGet<Sprite>())
         effect.Get<Sprite>().SortAt(*background, sortOffset);
     effect.Add<AnimationSequence>().PlaySequence("Ani_DimensionCube_Choose");
+}
+
+/// Both cubes, coming back from a climb: the rank up, then the climb's rewards.
+template <class Effect>
+void QueueCubeEffects(EffectQueue<Effect>& effects) {
+    GameData& account = GameData::Instance();
+    if (account._isHonorChange) effects.Add(Effect::HonorChange);
+    if (account._playDimensionCubeID > 0) {
+        effects.Add(Effect::ShowResult);
+        account._playDimensionCubeID = 0;
+    }
+}
+
+template <class Effect>
+void PlayCubeEffect(Effect effect) {
+    if (effect == Effect::ShowResult) {
+        Popups().Show<PopupDimensionCubeReward>(PopupAnimation::None).InitPopup();
+    } else {
+        PopupRankUp::ShowPendingHonorChange();
+    }
 }
 
 }  // namespace
@@ -204,6 +223,7 @@ Vec3 DimensionCubeScene::GetCubeScale(int position) {
 }
 
 void DimensionCubeScene::InitScene() {
+    _effects.Bind(*this, &PlayCubeEffect<ShowEffect>);
     Node& root = Instantiate("DimensionCube/Prefab_DimensionCubeScene", &Root());
     root.SetName("DimensionCubeScene");
     _dimensionCubeRoot = root;
@@ -459,29 +479,14 @@ bool DimensionCubeScene::AndroidBackButton() {
 }
 
 void DimensionCubeScene::CheckEffect() {
-    GameData& account = GameData::Instance();
-    if (account._isHonorChange) _effectList.Add(ShowEffect::HonorChange);
-    if (account._playDimensionCubeID > 0) {
-        _effectList.Add(ShowEffect::ShowResult);
-        account._playDimensionCubeID = 0;
-    }
-    Delay(kCheckEffectDelay, &DimensionCubeScene::NextEffect);
+    QueueCubeEffects(_effects);
+    _effects.PlayNextIn(kCheckEffectDelay);
 }
 
-void DimensionCubeScene::NextShowEffect() { Delay(kShowNextDelay, &DimensionCubeScene::NextEffect); }
-
-void DimensionCubeScene::NextEffect() {
-    if (_effectList.empty()) return;
-    const ShowEffect effect = _effectList.front();
-    _effectList.RemoveAt(0);
-    if (effect == ShowEffect::ShowResult) {
-        Popups().Show<PopupDimensionCubeReward>(PopupAnimation::None).InitPopup();
-    } else {
-        PopupRankUp::ShowPendingHonorChange();
-    }
-}
+void DimensionCubeScene::NextShowEffect() { _effects.AfterPopup(); }
 
 void DimensionEventCubeScene::InitScene() {
+    _effects.Bind(*this, &PlayCubeEffect<ShowEffect>);
     Node& root = Instantiate("DimensionCube/Prefab_DimensionEventCubeScene", &Root());
     root.SetName("DimensionCubeScene");
     _dimensionCubeRoot = root;
@@ -602,28 +607,12 @@ bool DimensionEventCubeScene::AndroidBackButton() {
 }
 
 void DimensionEventCubeScene::CheckEffect() {
-    GameData& account = GameData::Instance();
-    if (account._isHonorChange) _effectList.Add(ShowEffect::HonorChange);
-    if (account._playDimensionCubeID > 0) {
-        _effectList.Add(ShowEffect::ShowResult);
-        account._playDimensionCubeID = 0;
-    }
-    Delay(kCheckEffectDelay, &DimensionEventCubeScene::NextEffect);
+    QueueCubeEffects(_effects);
+    _effects.PlayNextIn(kCheckEffectDelay);
 }
 
 void DimensionEventCubeScene::NextShowEffect() {
-    Delay(kShowNextDelay, &DimensionEventCubeScene::NextEffect);
+    _effects.AfterPopup();
     const auto row = Tables().GetEventCubeLevel(GameData::Instance()._dimensionEventCubeLastLevel);
     if (row && row->_scenarioAfter > 0) Scenario::CheckScenario(row->_scenarioAfter, row->_monsterID);
-}
-
-void DimensionEventCubeScene::NextEffect() {
-    if (_effectList.empty()) return;
-    const ShowEffect effect = _effectList.front();
-    _effectList.RemoveAt(0);
-    if (effect == ShowEffect::ShowResult) {
-        Popups().Show<PopupDimensionCubeReward>(PopupAnimation::None).InitPopup();
-    } else {
-        PopupRankUp::ShowPendingHonorChange();
-    }
 }

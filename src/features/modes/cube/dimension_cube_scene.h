@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "ui/effects/effect_queue.h"
 
 class Skeleton;
 class Sprite;
@@ -80,10 +81,9 @@ private:
     void AskRevive();
     void OnDimensionCubeRevive();
     void CheckEffect();
-    void NextEffect();
     void SetPanelOpen(bool isOpen);
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<Node> _dimensionCubeRoot;
     std::int16_t _level = 1;
     int _dayOfWeek = 1;
@@ -121,9 +121,8 @@ private:
     void ChangeLevel(int step);
     void BattleStart();
     void CheckEffect();
-    void NextEffect();
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<Node> _dimensionCubeRoot;
     std::int16_t _level = 1;
     OrderedMap<int, Shared<DesignEventCubeData>> _selectCubeInfo;
