@@ -51,7 +51,6 @@ constexpr int kTextNextLevel = 64333;
 constexpr int kTextEventOver = 53695;
 constexpr float kCheckEffectDelay = 0.4f;
 constexpr float kNextEffectDelay = 0.2f;
-constexpr float kShowNextDelay = 0.1f;
 constexpr float kAutoBattleDelay = 2;
 constexpr int kGoldItem = 1;
 
@@ -77,6 +76,7 @@ bool HasOwnImages(EventType type) { return type == EventType::Event || type == E
 DimensionTowerScene* DimensionTowerScene::Current() { return SceneDirector::GetCurScene<DimensionTowerScene>(); }
 
 void DimensionTowerScene::InitScene() {
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, [this] { QueueDone(); });
     Node& root = Instantiate("DimensionTower/Prefab_DimensionTowerScene", &Root());
     root.SetName("DimensionTowerScene");
     _dimensionTowerRoot = root;
@@ -347,29 +347,28 @@ void DimensionTowerScene::BattleStart() {
 
 void DimensionTowerScene::CheckEffect() {
     GameData& account = GameData::Instance();
-    if (account._isHonorChange) _effectList.Add(ShowEffect::HonorChange);
+    if (account._isHonorChange) _effects.Add(ShowEffect::HonorChange);
     if (account._isDimension) {
         if (Popups().IsOpenPopup(PopupType::DimensionTowerAuto)) {
             account._dimensionRewardList.clear();
         } else {
-            _effectList.Add(ShowEffect::TowerResult);
+            _effects.Add(ShowEffect::TowerResult);
         }
         account._isDimension = false;
     }
-    if (account._openDimensionFloor > 0) _effectList.Add(ShowEffect::OpenFloor);
-    Delay(kNextEffectDelay, &DimensionTowerScene::NextEffect);
+    if (account._openDimensionFloor > 0) _effects.Add(ShowEffect::OpenFloor);
+    _effects.PlayNextIn(kNextEffectDelay);
 }
 
-void DimensionTowerScene::NextShowEffect() { Delay(kShowNextDelay, &DimensionTowerScene::NextEffect); }
+void DimensionTowerScene::NextShowEffect() { _effects.AfterPopup(); }
 
-void DimensionTowerScene::NextEffect() {
-    if (_effectList.empty()) {
-        if (auto* autoPlay = Popups().GetPopupScript<PopupDimensionTowerAuto>())
-            autoPlay->Delay(kAutoBattleDelay, &PopupDimensionTowerAuto::GotoBattle);
-        return;
-    }
-    const ShowEffect effect = _effectList.front();
-    _effectList.RemoveAt(0);
+void DimensionTowerScene::QueueDone() {
+    // Climbing on its own, the next floor's battle follows once everything has played.
+    if (auto* autoPlay = Popups().GetPopupScript<PopupDimensionTowerAuto>())
+        autoPlay->Delay(kAutoBattleDelay, &PopupDimensionTowerAuto::GotoBattle);
+}
+
+void DimensionTowerScene::PlayEffect(ShowEffect effect) {
     switch (effect) {
     case ShowEffect::HonorChange: PopupRankUp::ShowPendingHonorChange(); break;
     case ShowEffect::TowerResult: ShowResult(); break;

@@ -2,6 +2,7 @@
 
 #include "app/scene_base.h"
 #include "design/feature/modes/design_dimension_event.h"
+#include "ui/effects/effect_queue.h"
 
 class DimensionFloor;
 class ItemCardToolTip;
@@ -31,7 +32,8 @@ public:
     void SelectFloor();
     void UpdateFloorTime(const std::string& text);
     void CheckEffect();
-    void NextEffect();
+    void PlayEffect(ShowEffect effect);
+    void QueueDone();
     void BattleStart();
     /// True, with the message that leads to the season's tower, once the tower's event is over.
     bool CheckEndEventTower();
@@ -59,7 +61,7 @@ private:
     void OnEndEventTower();
     void OnSkip();
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<Node> _dimensionTowerRoot;
     Handle<Node> _topInfoObj;
     Handle<ScrollView> _scrollView;
