@@ -28,8 +28,6 @@ Rect DimensionFragmentScene::_worldTriggerBounds = Rect::Screen();
 namespace {
 
 constexpr float kCheckEffectDelay = 0.3f;
-constexpr float kNextEffectDelay = 0.2f;
-constexpr float kShowNextDelay = 0.1f;
 
 }  // namespace
 
@@ -47,6 +45,7 @@ void DimensionFragmentScene::LeaveForWorld() {
 }
 
 void DimensionFragmentScene::InitScene() {
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     GameData& account = GameData::Instance();
     if (ExpeditionInfo& visit = *account._expeditionInfo; visit._isExpeditionChange) {
         visit._isExpeditionExit = visit._isExpeditionChange = visit._isExpedition = false;
@@ -93,20 +92,16 @@ void DimensionFragmentScene::CheckEffect() {
     GameData& account = GameData::Instance();
     if (const int textId = std::exchange(account._worldMapTopInstanceMsg, 0); textId > 0) ToastTop(textId);
     using enum ShowEffect;
-    if (account._isHonorChange) _effectList.Add(HonorChange);
-    if (!account._dimensionFragmentRewardList.empty()) _effectList.Add(ShowResult);
-    if (!account._dimensionFragmentOpenRegionStage.empty()) _effectList.Add(OpenRegion);
-    if (account._dimensionFragmentAfterScenario > 0) _effectList.Add(AfterScenario);
-    Delay(kCheckEffectDelay, &DimensionFragmentScene::NextEffect);
+    if (account._isHonorChange) _effects.Add(HonorChange);
+    if (!account._dimensionFragmentRewardList.empty()) _effects.Add(ShowResult);
+    if (!account._dimensionFragmentOpenRegionStage.empty()) _effects.Add(OpenRegion);
+    if (account._dimensionFragmentAfterScenario > 0) _effects.Add(AfterScenario);
+    _effects.PlayNextIn(kCheckEffectDelay);
 }
 
-void DimensionFragmentScene::NextShowEffect() { Delay(kShowNextDelay, &DimensionFragmentScene::NextEffect); }
+void DimensionFragmentScene::NextShowEffect() { _effects.AfterPopup(); }
 
-void DimensionFragmentScene::NextEffect() {
-    // Several calls may be pending at once; each acts on the head of the queue as it then stands.
-    if (_effectList.empty()) return;
-    const ShowEffect effect = _effectList.front();
-    _effectList.RemoveAt(0);
+void DimensionFragmentScene::PlayEffect(ShowEffect effect) {
     GameData& account = GameData::Instance();
     switch (effect) {
     case ShowEffect::HonorChange: PopupRankUp::ShowPendingHonorChange(); break;
@@ -115,11 +110,11 @@ void DimensionFragmentScene::NextEffect() {
         for (const std::int16_t stage : std::exchange(account._dimensionFragmentOpenRegionStage, {})) {
             if (_dimensionFragmentManager) _dimensionFragmentManager->OpenRegionEffect(stage);
         }
-        Delay(kNextEffectDelay, &DimensionFragmentScene::NextEffect);
+        _effects.Follow();
         break;
     case ShowEffect::AfterScenario:
         Scenario::CheckScenario(std::exchange(account._dimensionFragmentAfterScenario, 0), 0);
-        Delay(kNextEffectDelay, &DimensionFragmentScene::NextEffect);
+        _effects.Follow();
         break;
     default: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/world/menu/side_menu_scene.h"
+#include "ui/effects/effect_queue.h"
 
 class DimensionFragmentGlobalMenu;
 class DimensionFragmentGlobalTop;
@@ -31,7 +32,7 @@ public:
     void NextShowEffect() override;
 
     void CheckEffect();
-    void NextEffect();
+    void PlayEffect(ShowEffect effect);
     void ShowResult();
     /// True, with the message that leads back to the world, once the event is over or has no row.
     bool CheckEndEventTower();
@@ -40,14 +41,14 @@ public:
 
     DimensionFragmentManager* GetDimensionFragmentManager() const { return _dimensionFragmentManager.Get(); }
     DimensionFragmentGlobalMenu* GetMenu() const { return _globalMenu.Get(); }
-    const List<ShowEffect>& GetEffectList() const { return _effectList; }
+    const List<ShowEffect>& GetEffectList() const { return _effects.Effects(); }
 
 private:
     SideGlobalMenu* SideMenu() const override;
     void OnUpdate() override;
     void OnEndEventTower();
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<DimensionFragmentManager> _dimensionFragmentManager;
     Handle<DimensionFragmentGlobalMenu> _globalMenu;
     Handle<DimensionFragmentGlobalTop> _globalTop;
