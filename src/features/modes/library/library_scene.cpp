@@ -26,8 +26,6 @@ Rect LibraryScene::_worldTriggerBounds = Rect::Screen();
 namespace {
 
 constexpr float kCheckEffectDelay = 0.3f;
-constexpr float kNextEffectDelay = 0.2f;
-constexpr float kShowNextDelay = 0.1f;
 
 }  // namespace
 
@@ -39,6 +37,7 @@ void LibraryScene::LeaveForWorld() {
 }
 
 void LibraryScene::InitScene() {
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     if (ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo; visit._isExpeditionChange) {
         visit._isExpeditionExit = visit._isExpeditionChange = visit._isExpedition = false;
     }
@@ -72,7 +71,7 @@ bool LibraryScene::AndroidBackButton() {
     if (!_globalMenu) return true;
     GameData::Instance()._otherWorldID = 0;
     // The menu's "Close", which waits like every menu button until the arrival's effects have played.
-    if (_effectList.empty()) LeaveForWorld();
+    if (_effects.IsEmpty()) LeaveForWorld();
     return true;
 }
 
@@ -84,30 +83,27 @@ void LibraryScene::CheckEffect() {
     GameData& account = GameData::Instance();
     const LibraryManager& library = LibraryManager::Instance();
     if (const int toast = std::exchange(account._worldMapTopInstanceMsg, 0); toast > 0) ToastTop(toast);
-    if (account._isHonorChange) _effectList.Add(ShowEffect::HonorChange);
-    if (!library._libraryRewardList.empty()) _effectList.Add(ShowEffect::ShowResult);
-    if (library._clearStage > 0) _effectList.Add(ShowEffect::OpenRegion);
-    if (library._showNextStage) _effectList.Add(ShowEffect::ShowNextStage);
-    if (library._libraryAfterScenario > 0) _effectList.Add(ShowEffect::AfterScenario);
-    Delay(kCheckEffectDelay, &LibraryScene::NextEffect);
+    if (account._isHonorChange) _effects.Add(ShowEffect::HonorChange);
+    if (!library._libraryRewardList.empty()) _effects.Add(ShowEffect::ShowResult);
+    if (library._clearStage > 0) _effects.Add(ShowEffect::OpenRegion);
+    if (library._showNextStage) _effects.Add(ShowEffect::ShowNextStage);
+    if (library._libraryAfterScenario > 0) _effects.Add(ShowEffect::AfterScenario);
+    _effects.PlayNextIn(kCheckEffectDelay);
 }
 
-void LibraryScene::NextShowEffect() { Delay(kShowNextDelay, &LibraryScene::NextEffect); }
+void LibraryScene::NextShowEffect() { _effects.AfterPopup(); }
 
-void LibraryScene::NextEffect() {
-    if (_effectList.empty()) return;
-    const ShowEffect effect = _effectList.front();
-    _effectList.erase(_effectList.begin());
+void LibraryScene::PlayEffect(ShowEffect effect) {
     LibraryManager& library = LibraryManager::Instance();
     switch (effect) {
     case ShowEffect::HonorChange: return PopupRankUp::ShowPendingHonorChange();
     case ShowEffect::ShowResult: return ShowResult();
     case ShowEffect::OpenRegion:
         if (auto* pages = Pages()) pages->ShowOpenEffect();
-        return Delay(kNextEffectDelay, &LibraryScene::NextEffect);
+        return _effects.Follow();
     case ShowEffect::AfterScenario:
         Scenario::CheckScenario(std::exchange(library._libraryAfterScenario, 0), 0);
-        return Delay(kNextEffectDelay, &LibraryScene::NextEffect);
+        return _effects.Follow();
     case ShowEffect::ShowNextStage:
         if (auto* pages = Pages()) pages->MoveOpenSlow();
         return;

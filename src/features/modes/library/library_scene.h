@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/world/menu/side_menu_scene.h"
+#include "ui/effects/effect_queue.h"
 
 class LibraryGlobalMenu;
 class LibraryGlobalTop;
@@ -30,11 +31,11 @@ public:
     void NextShowEffect() override;
 
     void CheckEffect();
-    void NextEffect();
+    void PlayEffect(ShowEffect effect);
     /// True, with the message that leads back to the world, once the book has ended or has no row.
     bool CheckEndEventTower();
 
-    const List<ShowEffect>& GetEffectList() const { return _effectList; }
+    const List<ShowEffect>& GetEffectList() const { return _effects.Effects(); }
     LibraryGlobalMenu* GetMenu() const { return _globalMenu.Get(); }
 
 private:
@@ -42,7 +43,7 @@ private:
     void ShowResult();
     PopupLibraryEntrance_Stage* Pages() const;
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<LibraryGlobalMenu> _globalMenu;
     Handle<LibraryGlobalTop> _globalTop;
     Shared<DesignLibraryData> _designLibrary;
