@@ -43,7 +43,6 @@ constexpr RemainTextIds kGroupEndTexts{52261, 52262, 52263, 59106};
 constexpr RemainTextIds kGroupResetTexts{68585, 68586, 68587, 0};
 constexpr int kToolTipRaise = 30;
 constexpr float kSceneEffectDelay = 0.2f;
-constexpr float kSceneNextEffectDelay = 0.1f;
 constexpr int kFrontRenderQ = 5;
 constexpr int kBackRenderQ = 3;
 
@@ -59,6 +58,7 @@ const DesignMultiWorldStage& StageTable() { return TableManager::Get<DesignMulti
 }  // namespace
 
 void MultiWorldScene::InitScene() {
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     Node& root = Instantiate("MultiWorld/Prefab_MultiWorldScene", &Root());
     root.SetName("MultiWorldRoot");
     _multiWorldRoot = root;
@@ -377,18 +377,16 @@ void MultiWorldScene::BackWorldScene() {
 }
 
 void MultiWorldScene::CheckEffect() {
-    if (!GameData::Instance()._multiWorldClearReward.empty()) _effectList.Add(ShowEffect::ClearReward);
-    Delay(kSceneEffectDelay, &MultiWorldScene::NextEffect);
+    if (!GameData::Instance()._multiWorldClearReward.empty()) _effects.Add(ShowEffect::ClearReward);
+    _effects.PlayNextIn(kSceneEffectDelay);
 }
 
-void MultiWorldScene::NextShowEffect() { Delay(kSceneNextEffectDelay, &MultiWorldScene::NextEffect); }
+void MultiWorldScene::NextShowEffect() { _effects.AfterPopup(); }
 
-void MultiWorldScene::NextEffect() {
-    if (_effectList.empty()) return;
-    if (_effectList[0] == ShowEffect::ClearReward) {
+void MultiWorldScene::PlayEffect(ShowEffect effect) {
+    if (effect == ShowEffect::ClearReward) {
         auto& rewards = GameData::Instance()._multiWorldClearReward;
         if (!rewards.empty()) Popups().Show<PopupMultiWorldGetClearReward>().InitPopup(rewards[0]);
         rewards.clear();
     }
-    _effectList.RemoveAt(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "ui/effects/effect_queue.h"
 
 class ItemCardToolTip;
 class ScrollView;
@@ -40,12 +41,12 @@ private:
     void DrawStageLines(const List<Handle<Node>>& stages, int roadId);
     void PressChallenge(Button& button);
     void CheckEffect();
-    void NextEffect();
+    void PlayEffect(ShowEffect effect);
     int GroupId() const;
     /// The group as the manager holds it now: every answer replaces it.
     Shared<MultiWorld> Group() const;
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<Node> _multiWorldRoot;
     Shared<DesignMultiWorldGroupData> _designMultiWorldGroup;
     Handle<Node> _wayName;
