@@ -56,6 +56,7 @@ void WorldScene::SearchWorldChange(std::int64_t charIdx) {
 }
 
 void WorldScene::InitScene() {
+    BindEffects();
     GameData& account = GameData::Instance();
     _enterTime = Util::GetCurrentTime();
     // The map's water, clouds and markers move for the eye only.

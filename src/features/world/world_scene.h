@@ -2,6 +2,7 @@
 
 #include "app/scene_base.h"
 #include "design/feature/story/tutorial_group.h"
+#include "ui/effects/effect_queue.h"
 
 class GlobalFriendMenu;
 class GlobalMenu;
@@ -109,9 +110,9 @@ public:
     // The arrival effects play one at a time, first in, first out.
     void CheckEffect();
     void NextShowEffect() override;
-    void AddEffect(ShowEffect effect) { _effectList.Add(effect); }
+    void AddEffect(ShowEffect effect) { _effects.Add(effect); }
     void AddEffectTop_GetMonster();
-    const List<ShowEffect>& GetEffectList() const { return _effectList; }
+    const List<ShowEffect>& GetEffectList() const { return _effects.Effects(); }
 
 private:
     template <class Target, class Method, class... Arguments>
@@ -131,14 +132,14 @@ private:
     void SaveWorldScale() const;
 
     void QueueUnlockedTutorials();
-    void NextEffect();
+    void BindEffects();
     void PlayEffect(ShowEffect effect);
     void PlayEffectTutorial(TutorialGroup group);
     void PlayMissMonster();
     void PlayCancelledOccupation();
     void CheckEndNotiPremiumService();
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<WorldManager> _worldManager;
     Handle<GlobalMenu> _globalMenu;
     Handle<GlobalTop> _globalTop;

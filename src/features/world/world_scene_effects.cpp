@@ -53,11 +53,15 @@ void WorldScene::CheckShowEffect() {
     if (WorldScene* scene = Current()) scene->Delay(0.1f, &WorldScene::CheckEffect);
 }
 
-void WorldScene::NextShowEffect() { Delay(0.1f, &WorldScene::NextEffect); }
+void WorldScene::BindEffects() {
+    // With nothing left to play, a region that has just opened may tell its story.
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, &TellStoryOfOpenedRegion);
+}
+
+void WorldScene::NextShowEffect() { _effects.AfterPopup(); }
 
 void WorldScene::AddEffectTop_GetMonster() {
-    if (!GameData::Instance()._getMonsterIDList.empty())
-        _effectList.insert(_effectList.begin(), ShowEffect::GetMonster);
+    if (!GameData::Instance()._getMonsterIDList.empty()) _effects.AddFirst(ShowEffect::GetMonster);
 }
 
 void WorldScene::CheckEffect() {
@@ -90,24 +94,17 @@ void WorldScene::CheckEffect() {
     for (const auto& [effect, isDue] : candidates) {
         if (isDue) AddEffect(effect);
     }
-    Delay(0.3f, &WorldScene::NextEffect);
+    _effects.PlayNextIn(0.3f);
 }
 
 void WorldScene::QueueUnlockedTutorials() {
     const auto queue = [this](std::string_view gradeKey, TutorialGroup group, ShowEffect effect) {
-        if (HonorGate::IsOpen(gradeKey) && !Tutorial::IsTutorialComplete(group) && !_effectList.Contains(effect)) {
+        if (HonorGate::IsOpen(gradeKey) && !Tutorial::IsTutorialComplete(group) && !_effects.Contains(effect)) {
             AddEffect(effect);
         }
     };
     queue("MENUOPEN_UNION", TutorialGroup::Union, ShowEffect::Union);
     queue("MENUOPEN_CAMP", TutorialGroup::Camp, ShowEffect::Camp);
-}
-
-void WorldScene::NextEffect() {
-    if (_effectList.empty()) return TellStoryOfOpenedRegion();
-    const ShowEffect effect = _effectList.front();
-    _effectList.erase(_effectList.begin());
-    PlayEffect(effect);
 }
 
 void WorldScene::PlayEffect(ShowEffect effect) {
@@ -119,7 +116,7 @@ void WorldScene::PlayEffect(ShowEffect effect) {
     case GetMonster: return Popups().Show<PopupMonsterGet>(PopupAnimation::None).InitPopup();
     case MissMonster: return PlayMissMonster();
     case OccupyDungeon:
-        account._effectAfterOccupyDungeonIdx = _effectList.Contains(HonorChange) ? account._occupyDungeonIdx : 0;
+        account._effectAfterOccupyDungeonIdx = _effects.Contains(HonorChange) ? account._occupyDungeonIdx : 0;
         return WorldLinks::ShowDungeonOccupied(take(account._occupyDungeonIdx));
     case HonorChange: account._isHonorChange = false; return WorldLinks::ShowHonorChange(take(account._isFirstHonorUp));
     case RankChange: account._isRankChange = false; return WorldLinks::ShowRankChange();
@@ -138,9 +135,7 @@ void WorldScene::PlayEffect(ShowEffect effect) {
         WorldLinks::ShowOtherCampBaseReward();
         account._otherCampBaseRewardCount = account._otherCampBaseId = 0;
         return account._otherCampBaseRewards.clear();
-    case World_OpenRegion:
-        _worldManager->OpenRegionEffect(account._worldOpenRegionID);
-        return Delay(0.2f, &WorldScene::NextEffect);
+    case World_OpenRegion: _worldManager->OpenRegionEffect(account._worldOpenRegionID); return _effects.Follow();
 
     case BattleLose_Tutorial:
         account._isBattleLoseTutorial = false;
@@ -212,7 +207,7 @@ void WorldScene::PlayCancelledOccupation() {
         return WorldLinks::ShowDungeonDestroyReward(dungeonId);
     }
     ToastTop(kTextNotCleared);
-    Delay(0.2f, &WorldScene::NextEffect);
+    _effects.Follow();
 }
 
 void WorldScene::CheckEndNotiPremiumService() {
