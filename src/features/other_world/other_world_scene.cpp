@@ -23,6 +23,13 @@
 
 REGISTER_SCENE("OtherWorld", OtherWorldScene);
 
+namespace {
+
+/// After a notice or a tutorial, which open no popup of the queue.
+constexpr float kAfterNotice = 0.1f;
+
+}  // namespace
+
 OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<OtherWorldScene>(); }
 
 void OtherWorldScene::LeaveOtherWorld() {
@@ -36,6 +43,8 @@ void OtherWorldScene::LeaveOtherWorld() {
 }
 
 void OtherWorldScene::InitScene() {
+    _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, [this] { TellStoryOfOpenedRegion(); });
+    _effects.WaitForOne();
     GameData& account = GameData::Instance();
     // The map's clouds and markers move for the eye only.
     Time().isAmbient = true;
@@ -99,32 +108,12 @@ void OtherWorldScene::CheckEffect() {
         {ShowMultiWorld, account._showMultiWorld},
     };
     for (const auto& [effect, isDue] : candidates) {
-        if (isDue) _effectList.Add(effect);
+        if (isDue) _effects.Add(effect);
     }
-    ScheduleNextEffect(0.3f);
+    _effects.PlayNextIn(0.3f);
 }
 
-void OtherWorldScene::ScheduleNextEffect(float seconds) {
-    if (_isEffectPending || _isEffectShowing) return;
-    _isEffectPending = true;
-    Delay(seconds, [this] {
-        _isEffectPending = false;
-        NextEffect();
-    });
-}
-
-void OtherWorldScene::NextShowEffect() {
-    _isEffectShowing = false;
-    ScheduleNextEffect(0.1f);
-}
-
-void OtherWorldScene::NextEffect() {
-    if (_isEffectShowing) return;
-    if (_effectList.empty()) return TellStoryOfOpenedRegion();
-    const ShowEffect effect = _effectList.front();
-    _effectList.erase(_effectList.begin());
-    PlayEffect(effect);
-}
+void OtherWorldScene::NextShowEffect() { _effects.AfterPopup(); }
 
 void OtherWorldScene::PlayEffect(ShowEffect effect) {
     GameData& account = GameData::Instance();
@@ -132,16 +121,16 @@ void OtherWorldScene::PlayEffect(ShowEffect effect) {
     switch (effect) {
         using enum ShowEffect;
     case HonorChange:
-        _isEffectShowing = true;
+        _effects.Showing();
         account._isHonorChange = false;
         return WorldLinks::ShowHonorChange(std::exchange(account._isFirstHonorUp, false));
-    case FortressReward: _isEffectShowing = true; return Popups().Show(PopupType::FortressBattleReward);
-    case GetFortressMonster: _isEffectShowing = true; return Popups().Show(PopupType::FortressGetMonster);
-    case NewEvent: ToastTop(Texts::kLandChanged, 3); return ScheduleNextEffect(0.2f);
-    case OpenRegion: _worldManager->OpenRegionEffect(account._worldOpenRegionID); return ScheduleNextEffect(0.2f);
+    case FortressReward: _effects.Showing(); return Popups().Show(PopupType::FortressBattleReward);
+    case GetFortressMonster: _effects.Showing(); return Popups().Show(PopupType::FortressGetMonster);
+    case NewEvent: ToastTop(Texts::kLandChanged, 3); return _effects.Follow();
+    case OpenRegion: _worldManager->OpenRegionEffect(account._worldOpenRegionID); return _effects.Follow();
     case OpenFortress:
         OtherWorldLinks::OpenFortress(std::exchange(account._openfortressIdx, 0));
-        return ScheduleNextEffect(0.2f);
+        return _effects.Follow();
     case UnionQuickNotice:
         for (const auto& notice : std::exchange(account._unionNotiDataList, {}))
             QuickNotice::AddUnion(notice._type, notice._unionId);
@@ -155,7 +144,7 @@ void OtherWorldScene::PlayEffect(ShowEffect effect) {
         Popups().Show(PopupType::MultiWorldMap);
         break;
     }
-    ScheduleNextEffect(0.1f);
+    _effects.PlayNextIn(kAfterNotice);
 }
 
 void OtherWorldScene::TellStoryOfOpenedRegion() {
@@ -183,7 +172,7 @@ void OtherWorldScene::EndEffectTutorial(TutorialGroup group) {
         value < static_cast<int>(TutorialGroup::OtherWorldTutorial_END)) {
         CheckTutorialTouch();
     }
-    ScheduleNextEffect(0.1f);
+    _effects.PlayNextIn(kAfterNotice);
 }
 
 void OtherWorldScene::CheckTutorialTouch() {

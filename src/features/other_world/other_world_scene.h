@@ -3,6 +3,7 @@
 #include "design/feature/story/tutorial_group.h"
 #include "features/other_world/other_world_map.h"
 #include "features/world/menu/side_menu_scene.h"
+#include "ui/effects/effect_queue.h"
 
 class OtherWorldGlobalMenu;
 class OtherWorldGlobalTop;
@@ -51,12 +52,11 @@ public:
     OtherWorldManager* GetOtherWorldManager() const { return _worldManager.Get(); }
     OtherWorldGlobalMenu* GetMenu() const { return _globalMenu.Get(); }
     OtherWorldGlobalTop* GetTop() const { return _globalTop.Get(); }
-    const List<ShowEffect>& GetEffectList() const { return _effectList; }
+    const List<ShowEffect>& GetEffectList() const { return _effects.Effects(); }
 
     void UpdateTopInfo();
     void ShowGlobalMenu(bool isShow);
     void CheckEffect();
-    void NextEffect();
     void CheckTutorial();
     void EndEffectTutorial(TutorialGroup group);
     void CheckTutorialTouch();
@@ -65,15 +65,11 @@ private:
     SideGlobalMenu* SideMenu() const override;
     void OnUpdate() override;
     void PlayEffect(ShowEffect effect);
-    void ScheduleNextEffect(float seconds);
     void TellStoryOfOpenedRegion();
 
-    List<ShowEffect> _effectList;
+    EffectQueue<ShowEffect> _effects;
     Handle<OtherWorldManager> _worldManager;
     Handle<OtherWorldGlobalMenu> _globalMenu;
     Handle<OtherWorldGlobalTop> _globalTop;
     Shared<DesignOtherWorldData> _designOtherWorld;
-    // At most one step of the queue waits, and none while an effect's popup shows.
-    bool _isEffectPending = false;
-    bool _isEffectShowing = false;
 };
