@@ -183,8 +183,13 @@ inline constexpr int kLevel = 66301;
 inline constexpr int kPeriodUtc = 68416;
 inline constexpr int kNowUtc = 68419;
 inline constexpr int kSanctumTimeOver = 68549;
+// Built in, for before the login: read through `CommonString`, as `MsgBox` labels are, since a downloaded text may
+// have the same id.
 inline constexpr int kCancel = 100011;
 inline constexpr int kOk = 100012;
+// Downloaded; the built-in texts give these ids other words.
+inline constexpr int kNoHeroRoom = 100016;
+inline constexpr int kNoMonsterRoom = 100017;
 inline constexpr int kEventBonus = 100509;
 inline constexpr int kTimeLeft = 100941;
 inline constexpr int kDaysLeftFraction = 100942;

@@ -139,8 +139,41 @@ TEST(TableDocuments, KeepLineBreaksAndRefuseARepeatedTextId) {
     Tables().LoadCommonData();
     EXPECT_EQ(Tables().CommonString(1), "\"a\" &\nb");
 
-    WriteFile(content.Path() + "/texts/b.xml", "<Texts><Text id='1'>again</Text></Texts>");
-    EXPECT_THROW(BuildTableDocuments(content.Path()), ParseError);
+    // Twice in one kind is refused, whichever file comes first.
+    for (const char* kind : {"common='true'", ""}) {
+        WriteFile(content.Path() + "/texts/0.xml", Format("<Texts {0}><Text id='2'>one</Text></Texts>", kind));
+        WriteFile(content.Path() + "/texts/b.xml", Format("<Texts {0}><Text id='2'>two</Text></Texts>", kind));
+        EXPECT_THROW(BuildTableDocuments(content.Path()), ParseError) << kind;
+    }
+}
+
+// An id of each kind keeps both wordings, whichever file comes first: the main one after the login, the common one
+// before it.
+TEST(TableDocuments, KeepAMainAndACommonTextOfOneIdApart) {
+    const TemporaryFolder content;
+    WriteFile(content.Path() + "/tables/DesignGameConfig.xml", Format("<Root>{0}</Root>", kLeastConfig));
+    WriteFile(content.Path() + "/texts/0.xml",
+              "<Texts><Text id='1'>heroes full</Text><Text id='3'>main</Text></Texts>");
+    WriteFile(content.Path() + "/texts/a.xml",
+              "<Texts common='true'><Text id='1'>notice</Text><Text id='2'>Cancel</Text>"
+              "<Text id='4'>minutes</Text></Texts>");
+    WriteFile(content.Path() + "/texts/b.xml", "<Texts><Text id='4'>monsters full</Text></Texts>");
+    const List<TableDocument> documents = BuildTableDocuments(content.Path());
+    const struct {
+        int id;
+        const char *main, *common;
+    } cases[] = {
+        {1, "heroes full", "notice"}, {2, "Cancel", "Cancel"}, {3, "main", ""}, {4, "monsters full", "minutes"}};
+    for (const std::string language : {"Unknown", "English"}) {
+        TableManager::ClearData();
+        Option::SetLanguage(language);
+        AddTableAssets(documents);
+        TableLoader::LoadAll();
+        for (const auto& [id, main, common] : cases) {
+            EXPECT_EQ(Tables().String(id), main) << language << " " << id;
+            EXPECT_EQ(Tables().CommonString(id), common) << language << " " << id;
+        }
+    }
 }
 
 TEST(SampleTables, LoadAndNameOnlyRowsThatExist) {

@@ -37,16 +37,22 @@ struct ContentTexts {
 
 ContentTexts ReadTexts(const std::string& folder) {
     ContentTexts texts;
-    OrderedMap<int, std::string> places;
+    // An id may be defined once among the main texts and once among the common ones, each with its own wording.
+    OrderedMap<int, std::string> mainPlaces, commonPlaces;
     for (const std::string& path : ListFiles(folder, ".xml")) {
         const XmlDocument document(ReadFile(path), path);
         const bool isCommon = document.Root().Bool("common");
+        OrderedMap<int, std::string>& places = isCommon ? commonPlaces : mainPlaces;
         for (const XmlElement& text : document.Root().Children()) {
             const int id = ParseInt(text.Required("id"));
             if (!places.TryAdd(id, path)) text.Fail(Format("text {0} is also defined in {1}", id, places.At(id)));
-            // Both kinds share one range of ids, and screens after the login ask for common ones too.
-            texts.main.Add(id, std::string(text.Text()));
-            if (isCommon) texts.common.Add(id, std::string(text.Text()));
+            // Screens after the login read common ids through the main table too, unless it has a text of its own.
+            if (isCommon) {
+                texts.common.Add(id, std::string(text.Text()));
+                texts.main.TryAdd(id, std::string(text.Text()));
+            } else {
+                texts.main.Set(id, std::string(text.Text()));
+            }
         }
     }
     return texts;

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kTextNoHeroRoom = 100016;
-constexpr int kTextNoMonsterRoom = 100017;
 constexpr int kTextUseOnly = 53577;
 constexpr int kTextFailuresLost = 53708;
 
@@ -58,8 +56,8 @@ std::pair<std::int64_t, bool> RoomIn(Holding storage, std::int64_t count) {
 }
 
 int FullText(Holding storage) {
-    return storage == Holding::Heroes     ? kTextNoHeroRoom
-           : storage == Holding::Monsters ? kTextNoMonsterRoom
+    return storage == Holding::Heroes     ? Texts::kNoHeroRoom
+           : storage == Holding::Monsters ? Texts::kNoMonsterRoom
                                           : Texts::kItemsFull;
 }
 

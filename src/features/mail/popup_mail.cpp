@@ -40,10 +40,7 @@ constexpr int kTextReceive = 55511;
 constexpr int kTextWelcome = 55515;
 constexpr int kTextUse = 55516;
 constexpr int kTextHeroesFull = 53648;
-// The language table gives 100016 and 100017 to the download notice; these toasts have texts of their own.
-constexpr int kTextMonstersFull = 9151003;
 constexpr int kTextItemsFull = 53575;
-constexpr int kTextRosterFull = kTextHeroesFull;
 constexpr int kTextNoPromotable = 53668;
 constexpr int kTextNoPromotableGrade = 53790;
 constexpr int kTextNoEnchantable = 53791;
@@ -374,7 +371,7 @@ void PopupMail::UseEntry(const Shared<Storage>& entry, Button& button) {
         return OpenChoice<PopupCharacterChooseGet>(entry, button);
     case Use::chooseMonster:
     case Use::chooseMonsterNew:
-        if (account.isMonsterFull(0)) return ToastCenter(kTextMonstersFull);
+        if (account.isMonsterFull(0)) return ToastCenter(Texts::kNoMonsterRoom);
         return OpenChoice<PopupMonsterChooseGet>(entry, button);
     case Use::chooseEquipItem:
     case Use::chooseEquipItemNew:
@@ -409,11 +406,11 @@ void PopupMail::checkRequest(const List<Shared<Storage>>& list, Button* button) 
         switch (design->_useFunctionType) {
         case Use::character:
         case Use::gachaCharacter:
-            if (account.isCharacterFull(0)) return ToastCenter(kTextRosterFull);
+            if (account.isCharacterFull(0)) return ToastCenter(Texts::kNoHeroRoom);
             break;
         case Use::monster:
         case Use::gachaMonster:
-            if (account.isMonsterFull(entry->_count)) return ToastCenter(kTextMonstersFull);
+            if (account.isMonsterFull(entry->_count)) return ToastCenter(Texts::kNoMonsterRoom);
             break;
         case Use::randomItemSingleMail:
         case Use::randomItemSingleOpen:

@@ -26,10 +26,8 @@ namespace {
 
 using MissionType = DesignMissionData::MissionType;
 
-// The login's common texts hold the ids that the design gives these, so they lie 700 higher.
-// The login's common texts hold the ids that the design gives these, so they lie 700 higher.
-constexpr int kTextGroupReward = 100721, kTextItemReward = 100722;
-constexpr int kTextDaysLeft = 100718, kTextHoursLeft = 100719, kTextMinutesLeft = 100720, kTextResetsIn = 100723;
+constexpr int kTextGroupReward = 100021, kTextItemReward = 100022;
+constexpr int kTextDaysLeft = 100018, kTextHoursLeft = 100019, kTextMinutesLeft = 100020, kTextResetsIn = 100023;
 
 /// For scripts: the group's id.
 constexpr auto kInitWithGroup = [](PopupMission& popup, const auto& words) { popup.InitPopup(ParseInt(words[0])); };
@@ -201,7 +199,6 @@ void PopupMission::RefreshMission(int missionID, bool isGroup) {
 }
 
 bool PopupMission::HasRoomFor(int rewardId, int rewardValue) {
-    constexpr int kTextHeroesFull = 100716, kTextMonstersFull = 100717;
     using Function = DesignItemData::functionType;
     const auto design = Tables().GetDesignItem(rewardId);
     if (!design) return true;
@@ -209,11 +206,11 @@ bool PopupMission::HasRoomFor(int rewardId, int rewardValue) {
     switch (design->_useFunctionType) {
     case Function::character:
     case Function::gachaCharacter:
-        if (account.isCharacterFull(0)) return ToastCenter(kTextHeroesFull), false;
+        if (account.isCharacterFull(0)) return ToastCenter(Texts::kNoHeroRoom), false;
         break;
     case Function::monster:
     case Function::gachaMonster:
-        if (account.isMonsterFull(rewardValue)) return ToastCenter(kTextMonstersFull), false;
+        if (account.isMonsterFull(rewardValue)) return ToastCenter(Texts::kNoMonsterRoom), false;
         break;
     case Function::randomItemSingleMail:
     case Function::randomItemSingleOpen:
@@ -238,7 +235,7 @@ void PopupMission::Message(Button& button) {
 }
 
 void PopupMissionRewardGet::InitPopup(int missionID, bool isGroup) {
-    constexpr int kTextGroupComplete = 100711;
+    constexpr int kTextGroupComplete = 100011;
     Node& holder = Find("ItemPosition");
     holder.DestroyChildren();
     ItemCard& card = AddCard<ItemCard>(holder);
