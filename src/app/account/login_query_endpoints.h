@@ -93,7 +93,7 @@ public:
 private:
     void OnSuccess() override;
     /// It is asked for again within seconds, so a failed answer is not logged.
-    bool LogsUnhandledFailure() const override { return false; }
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 class WWWGetFriendsInfo : public Endpoint<GetFriendsInfoParamInput, GetFriendsInfoParamOutput> {

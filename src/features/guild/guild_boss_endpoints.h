@@ -46,7 +46,7 @@ public:
 
 private:
     void OnSuccess() override;
-    bool LogsUnhandledFailure() const override { return false; }
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// An officer summons the guild boss before its countdown does.

@@ -68,7 +68,7 @@ public:
 
 private:
     void OnSuccess() override;
-    bool LogsUnhandledFailure() const override { return false; }
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// The guild hall being looked at: its level and emblem, its guild, and the player's place in it.

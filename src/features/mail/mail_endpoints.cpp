@@ -189,8 +189,11 @@ bool WWWRecvStorage::OnFailure(STATE result) {
         }
         return true;
     }
-    Log::Error("response content error");
     return false;
+}
+
+bool WWWRecvStorage::LogsUnhandledFailure(STATE result) const {
+    return result != STATE::STATE_TIME_INTERVAL_ABNORMAL_STORAGE_RECV;
 }
 
 void WWWRecvStorage::OnSuccess() {

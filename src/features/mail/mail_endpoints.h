@@ -18,6 +18,7 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE result) const override;
 
     /// The display items of what was granted; refused entries stay, all others leave the mailbox.
     List<Shared<Item>> TakeReceivedEntries();

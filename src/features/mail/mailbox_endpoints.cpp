@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "features/mail/popup_mail.h"
+#include "foundation/log.h"
 #include "foundation/util.h"
 #include "net/chains/feature_requests.h"
 #include "state/inventory.h"
@@ -15,18 +16,23 @@ void StoreMailCounts(const GetStorageCountParamOutput& counts) {
                                           counts._auctionStorageLastIdx, counts._masterStorageLastIdx);
 }
 
-void StampMailCountTime() { FeatureRequests::LastGetTimes::Instance().storageCount = Util::GetCurrentTime(); }
+/// A clock the server finds wrong is shown by the request layer; here it is only noted.
+void NoteClockMismatch() { Log::Normal("response content error - STATE_TIME_INTERVAL_ABNORMAL"); }
 
 }  // namespace
 
-void WWWGetStorageCount::OnSuccess() {
-    StampMailCountTime();
-    StoreMailCounts(_outputParam);
+// Any answer at all counts as asked, so that one the client cannot read is not asked for again at once.
+void WWWGetStorageCount::OnAnswer() { FeatureRequests::LastGetTimes::Instance().storageCount = Util::GetCurrentTime(); }
+
+void WWWGetStorageCount::OnSuccess() { StoreMailCounts(_outputParam); }
+
+bool WWWGetStorageCount::OnFailure(STATE result) {
+    if (result == STATE::STATE_TIME_INTERVAL_ABNORMAL_STORAGE_COUNT) NoteClockMismatch();
+    return false;
 }
 
-bool WWWGetStorageCount::OnFailure(STATE) {
-    StampMailCountTime();
-    return false;
+bool WWWGetStorageCount::LogsUnhandledFailure(STATE result) const {
+    return result != STATE::STATE_TIME_INTERVAL_ABNORMAL_STORAGE_COUNT;
 }
 
 void WWWGetStorage::Clear(MailTab mailType) { Inventory::Instance().inventoryClear(mailType); }
@@ -47,6 +53,15 @@ void WWWGetStorage::OnSuccess() {
         Popups().IfOpen(&PopupMail::nextStorageEnd, _inputParam._type, _outputParam._listData.Count());
     }
     StoreMailCounts(_outputParam);
+}
+
+bool WWWGetStorage::OnFailure(STATE result) {
+    if (result == STATE::STATE_TIME_INTERVAL_ABNORMAL_STORAGE) NoteClockMismatch();
+    return false;
+}
+
+bool WWWGetStorage::LogsUnhandledFailure(STATE result) const {
+    return result != STATE::STATE_TIME_INTERVAL_ABNORMAL_STORAGE;
 }
 
 void WWWGetStorage::NoteShortPages() const {

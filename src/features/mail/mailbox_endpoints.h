@@ -9,8 +9,10 @@ public:
     WWWGetStorageCount() : Endpoint("content/Storage/getStorageCount/") {}
 
 private:
+    void OnAnswer() override;
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE result) const override;
 };
 
 /// Fetches the next page of a mailbox tab.
@@ -25,6 +27,8 @@ public:
 
 private:
     void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE result) const override;
     void NoteShortPages() const;
 };
 

@@ -93,6 +93,7 @@ bool WWWData::Ack(const WebReply& reply) {
     ReleaseBtn();
     removeIndicator();
     bool isApplied = false;
+    if (reply.isDelivered) OnAnswer();
     if (reply.json && Read(reply.json->Root())) {
         isApplied = Contain(ClassName(), [&] { Apply(GetOutput()); });
         ApplyCommonFields(GetOutput());
@@ -118,7 +119,7 @@ void WWWData::Apply(WWWParamOutput& output) {
         OnSuccess();
     } else if (OnFailure(output._result)) {
         output._result = STATE::STATE_SUCCESS;
-    } else if (LogsUnhandledFailure()) {
+    } else if (LogsUnhandledFailure(output._result)) {
         Log::Error(Format("response content error - {0}, {1}", ClassName(), ToInt(output._result)));
     }
     if (_callBack) _callBack(*this);

@@ -69,11 +69,13 @@ public:
 protected:
     explicit WWWData(std::string path) : _baseURL(std::move(path)) {}
 
+    /// Runs first on every answer that the server sent, before it is read, whatever it holds.
+    virtual void OnAnswer() {}
     virtual void OnSuccess() {}
     /// Any other result. Answer true when it has been dealt with, so that it counts as a success.
     virtual bool OnFailure(STATE result) { return false; }
-    /// False for a request whose unhandled failures go their common way without a log line.
-    virtual bool LogsUnhandledFailure() const { return true; }
+    /// False for a result that goes its common way without the error line, having been logged, or not, by the endpoint.
+    virtual bool LogsUnhandledFailure(STATE /*result*/) const { return true; }
 
 private:
     void OnDestroy() final;

@@ -1,9 +1,12 @@
 #include "features/items/item_endpoints.h"
 #include "features/mail/mail_endpoints.h"
 #include "features/mail/mailbox_endpoints.h"
+#include "net/chains/feature_requests.h"
+#include "net/web/popup_check_net.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/account.h"
+#include "support/support.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -82,6 +85,53 @@ TEST_F(MailReceipt, NewTotalsOfABoxAreShownInPlaceOfItsReveal) {
     EXPECT_EQ(stack->_count, 4);
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::MailGet));
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemGachaReward));
+}
+
+TEST_F(MailReceipt, AClockTheServerFindsWrongIsNotedButNotLoggedAsAnError) {
+    const Shared<Storage> entry = Post({{"1", "10"}})[0];
+    const struct {
+        const char* action;
+        int result;
+        std::function<void()> send;
+    } cases[] = {
+        {"getStorage", 35, [] { SendRequest<WWWGetStorage>([](auto& input) { input._type = MailTab::eNormal; }); }},
+        {"getStorageCount", 36, [] { SendRequest<WWWGetStorageCount>(); }},
+        {"recvStorage", 37, [&] { SendRequest<WWWRecvStorage>([&](auto& input) { input._listData = {entry}; }); }},
+        {"getStorage", 2, [] { SendRequest<WWWGetStorage>([](auto& input) { input._type = MailTab::eNormal; }); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.result);
+        List<std::pair<LogLevel, std::string>> lines;
+        const LogListener listener{[&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); }};
+        _standIn.Tell({"fail-once", test.action, "result", std::to_string(test.result)});
+        test.send();
+        Settle();
+        const bool isMismatch = test.result != 2;
+        EXPECT_EQ(lines.Any([](const auto& line) {
+            return line.first == LogLevel::Normal &&
+                   Contains(line.second, "response content error - STATE_TIME_INTERVAL_ABNORMAL");
+        }),
+                  isMismatch);
+        EXPECT_EQ(lines.Any([](const auto& line) {
+            return line.first == LogLevel::Error && Contains(line.second, "response content error");
+        }),
+                  !isMismatch);
+        if (auto* popup = Popups().GetPopupScript<PopupCheckNet>()) popup->CloseNow();
+        LogIn();
+    }
+}
+
+TEST_F(MailReceipt, ACountAnswerThatCannotBeReadStillCountsAsAsked) {
+    for (const std::string json : {"<html>", R"({"_result":1,"_normalStorageCount":"many"})"}) {
+        SCOPED_TRACE(json);
+        FeatureRequests::LastGetTimes::Instance().storageCount = {};
+        _standIn.Tell({"fail-once", "getStorageCount", "json", json});
+        SendRequest<WWWGetStorageCount>();
+        Settle();
+        EXPECT_EQ(FeatureRequests::LastGetTimes::Instance().storageCount, Util::GetCurrentTime());
+        if (auto* popup = Popups().GetPopupScript<PopupCheckNet>()) popup->CloseNow();
+        LogIn();
+    }
 }
 
 }  // namespace
