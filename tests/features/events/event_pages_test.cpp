@@ -297,6 +297,34 @@ TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 11, 0, 10)), "New boxes in 1 min");
 }
 
+TEST_F(EventPages, TheCalendarsDayHeaderMarksTodayAndSundays) {
+    constexpr Color kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
+    auto& calendar = Popups().Show<PopupEventScheduler>(PopupAnimation::None);
+    calendar.InitPopup();
+    // Today is the eighth day shown; 2026-06-14 is a Sunday.
+    const struct {
+        DateTime now;
+        int day;
+        Color colour;
+        bool isLarger;
+    } cases[] = {{kNoon, 7, kGreen, true},
+                 {kNoon, 11, kRed, false},
+                 {kNoon, 8, kYellow, false},
+                 {DateTime(2026, 6, 14, 12), 7, kRed, true},
+                 {DateTime(2026, 6, 14, 12), 6, kYellow, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Format("{0} {1}", test.now.ToString(), test.day));
+        SetServerTime(test.now);
+        calendar.UpdateUI();
+        const Node& header = calendar.GetNode().Find("DayScrollView/Grid");
+        ASSERT_EQ(header.ChildCount(), 46);
+        const Label& label = header.Child(test.day).Find<Label>("Label");
+        const Label& other = header.Child(test.day == 0 ? 1 : 0).Find<Label>("Label");
+        EXPECT_EQ(label.GetColor(), test.colour);
+        EXPECT_EQ(label.FontSize() == other.FontSize() + 2, test.isLarger);
+    }
+}
+
 TEST_F(EventPages, TheCalendarsBoxesAndMarks) {
     using Type = PopupEventScheduler::EventType;
     auto& calendar = Node::Create("Calendar").Add<PopupEventScheduler>();
