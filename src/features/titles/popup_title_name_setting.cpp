@@ -71,6 +71,7 @@ bool PopupTitleNameSetting::SortList(const Shared<DesignTitleData>& a, const Sha
 }
 
 int PopupTitleNameSetting::NextPage(int page, int pageCount, bool forwards) {
+    // Without a page there is nothing to go round, and the remainder would divide by zero.
     if (pageCount < 1) return 0;
     return forwards ? (page + 1) % pageCount : (page + pageCount - 1) % pageCount;
 }
@@ -117,7 +118,7 @@ void PopupTitleNameSetting::UpdatePage(int page) {
         _objList.Set(title->_id, row);
     }
     grid.Get<Grid>().Reposition();
-    SetText("Page/Page_Number", Format(Tables().String(kTextPage), _curPage + 1, std::max(PageCount(), 1)));
+    SetText("Page/Page_Number", Format(Tables().String(kTextPage), _curPage + 1, PageCount()));
     UpdateSelect();
 }
 

@@ -77,4 +77,20 @@ TEST_F(TitleWindows, NewThenHeldTitlesComeFirstAndTheFirstListedIsTheChoice) {
     WebConnector::Stop();
 }
 
+TEST_F(TitleWindows, AnEmptyTitleTableShowsNoPagesAndSendsNothing) {
+    LoadTable("DesignTitle", "");
+    WebConnector::init();
+    GameData::Instance()._titleId = 0;
+    auto& window = Popups().Show<PopupTitleNameSetting>();
+    window.InitPopup();
+    Settle();
+    EXPECT_EQ(window.GetNode().Find("Grid").ChildCount(), 0);
+    EXPECT_EQ(window.GetNode().Find<Label>("Page/Page_Number").Text(), "1 / 0");
+    Tap(window.GetNode().Find("Page/Next/Icon"));
+    EXPECT_EQ(window.GetNode().Find<Label>("Page/Page_Number").Text(), "1 / 0");
+    Tap(window.GetNode().Find("OK"));
+    EXPECT_FALSE(IsChangeSent());
+    WebConnector::Stop();
+}
+
 }  // namespace
