@@ -93,6 +93,10 @@ void EventAccess::CalcAccess(const List<EventAccessUserData::Reward>& claims) {
     for (EventAccessData& row : _list) {
         const DateTime start = row.GetStartTime(_eventType, eventStart), end = row.GetEndTime(_eventType, eventStart);
         row._isReward = claims.Any([&](const auto& claim) { return claim.rewardId == row._id; });
+        // Achieved when the window meets the time spent in the world, from the entry to now. Taken case by case (the
+        // entry within the window, now within it, or the window within the time spent), a window whose end comes
+        // before its start, one that crosses midnight, would be offered at every hour but its own; as a meeting of
+        // the two it is offered at none.
         row._isComplete = row._isReward || (start <= now && presentSince <= end);
     }
 }

@@ -41,7 +41,10 @@ protected:
         std::int64_t GetTotalTurn() override { return totalTurn; }
         int GetExploreTurnBuff(int, int, int) override { return exploreBuff; }
         std::optional<int> GetFreeGachaCoolTime(int, bool) override { return 3600; }
+        std::optional<DateTime> GetWorldEnterTime() override { return worldEnterTime; }
         std::int64_t totalTurn = 0;
+        /// Set while the player is in the world scene.
+        std::optional<DateTime> worldEnterTime;
         int exploreBuff = 0;
     };
 
