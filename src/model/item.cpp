@@ -3,6 +3,7 @@
 #include "design/core/battle/design_skill.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_enchant.h"
+#include "design/core/items/design_item_grade.h"
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
 
@@ -34,6 +35,17 @@ std::string DescribeGains(const DesignItemEnchantData& level, const Row& below) 
 const Shared<DesignItemData>& Item::getDesignData() const {
     if (!_designData) _designData = Tables().GetDesignItem(_designId);
     return _designData;
+}
+
+std::int64_t Item::FuelValue(std::int64_t materialExchange, double fuelPenalty) {
+    if (fuelPenalty == 0) return 0;
+    return static_cast<std::int64_t>(static_cast<double>(materialExchange) / fuelPenalty);
+}
+
+std::int64_t Item::GetFuelValue(double fuelPenalty) const {
+    const auto& design = getDesignData();
+    const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
+    return grade ? FuelValue(grade->_materialExchange, fuelPenalty) : 0;
 }
 
 std::string Item::getBaseName() const { return Tables().String(getDesignData()->_name); }

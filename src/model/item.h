@@ -17,6 +17,12 @@ public:
     /// What each higher enchant level adds; empty when there is nothing to show.
     std::string GetPreviewAbility() const;
 
+    /// What one piece burns for as fuel: its grade's exchange value over the fuel's penalty, cut to whole fuel. A
+    /// penalty of nothing gives nothing.
+    static std::int64_t FuelValue(std::int64_t materialExchange, double fuelPenalty);
+    /// The same for this item, by its grade; nothing without a grade.
+    std::int64_t GetFuelValue(double fuelPenalty) const;
+
     static std::int64_t GetMaterialDBStartIndex(int userId) { return userId * 1000 + 1; }
     static std::int64_t GetMaterialDBEndIndex(int userId) { return userId * 1000 + 1000; }
 
