@@ -1,7 +1,5 @@
 #include "features/town/popup_alchemy_fuel.h"
 
-#include "design/core/items/design_item.h"
-#include "design/core/items/design_item_grade.h"
 #include "design/feature/town/design_production.h"
 #include "design/table_manager.h"
 #include "features/essence/popup_supplier_fuel.h"
@@ -24,20 +22,9 @@ Shared<Town> Workshop(int facilityId) { return Inventory::Instance().GetTownFaci
 
 }  // namespace
 
-std::int64_t PopupAlchemyFuel::FuelValue(std::int64_t materialExchange, double fuelPenalty) {
-    if (fuelPenalty == 0) return 0;
-    return static_cast<std::int64_t>(static_cast<double>(materialExchange) / fuelPenalty);
-}
-
 std::int64_t PopupAlchemyFuel::PickerMaximum(std::int64_t count, std::int64_t value, std::int64_t remaining) {
     if (value <= 0 || remaining >= value * count) return count;
     return (remaining + value - 1) / value;
-}
-
-std::int64_t PopupAlchemyFuel::ValueOf(const Item& item) const {
-    const auto& design = item.getDesignData();
-    const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
-    return grade ? FuelValue(grade->_materialExchange, _fuelPenalty) : 0;
 }
 
 std::int64_t PopupAlchemyFuel::Remaining() const {
@@ -53,7 +40,7 @@ void PopupAlchemyFuel::InitPopup(int facilityId) {
     _fuelPenalty = _designProduction->_fuelPenalty;
     ItemPicker::Rules rules;
     rules.textWorthless = Texts::kNoFuelValue;
-    rules.valueOf = [this](const Item& item) { return ValueOf(item); };
+    rules.valueOf = [this](const Item& item) { return item.GetFuelValue(_fuelPenalty); };
     rules.isFull = [this](std::int64_t added) { return isOverFuel(added); };
     rules.dividerMaximum = [this](const Item& stack, std::int64_t value, bool) {
         return PickerMaximum(stack._count, value, Remaining());

@@ -18,9 +18,6 @@ public:
     void Message(Button& btn) override;
     void OnSellItem();
 
-    /// What one item burns for: its grade's exchange value over the product's penalty, cut to whole fuel; an empty
-    /// penalty gives nothing.
-    static std::int64_t FuelValue(std::int64_t materialExchange, double fuelPenalty);
     /// The most pieces of a stack to offer: the fewest that reach what is left, or the whole stack.
     static std::int64_t PickerMaximum(std::int64_t count, std::int64_t value, std::int64_t remaining);
     /// Whether adding this much fuel leaves nothing to spare.
@@ -28,7 +25,6 @@ public:
 
 private:
     void OnSellConfirm(bool result);
-    std::int64_t ValueOf(const Item& item) const;
     std::int64_t Remaining() const;
 
     int _facilityId = 0;

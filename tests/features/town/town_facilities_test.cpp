@@ -8,6 +8,7 @@
 #include "features/town/town_scene.h"
 #include "foundation/user_name.h"
 #include "model/character.h"
+#include "model/item.h"
 #include "state/records/town.h"
 #include "support/rules/account_fixture.h"
 #include "support/rules/unit_tables.h"
@@ -143,9 +144,9 @@ TEST(Alchemy, TheGaugeReadsTheMinutesWithinTheHourCappedAtTheCycle) {
 }
 
 TEST(AlchemyFuel, ItemsBurnForTheirGradeAndThePickerStopsAtTheCapacity) {
-    EXPECT_EQ(PopupAlchemyFuel::FuelValue(250, 100), 2);
-    EXPECT_EQ(PopupAlchemyFuel::FuelValue(99, 100), 0);
-    EXPECT_EQ(PopupAlchemyFuel::FuelValue(250, 0), 0);
+    EXPECT_EQ(Item::FuelValue(250, 100), 2);
+    EXPECT_EQ(Item::FuelValue(99, 100), 0);
+    EXPECT_EQ(Item::FuelValue(250, 0), 0);
     // 100 held to 60 leaves 40: fourteen pieces of 3 are the fewest that reach it.
     EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(30, 3, 40), 14);
     EXPECT_EQ(PopupAlchemyFuel::PickerMaximum(10, 3, 40), 10);
