@@ -1,10 +1,7 @@
 #include "features/essence/popup_supplier_fuel.h"
 #include "features/essence/essence_views.h"
 
-#include "design/core/items/design_item.h"
-#include "design/core/items/design_item_grade.h"
 #include "design/feature/essence/design_essence_production.h"
-#include "design/table_manager.h"
 #include "features/essence/essence_endpoints.h"
 #include "features/items/popup_item_divide.h"
 #include "features/town/popup_alchemy_fuel.h"
@@ -18,23 +15,12 @@
 REGISTER_POPUP_WITH(PopupSupplierFuel,
                     [](PopupSupplierFuel& popup, const auto& words) { popup.InitPopup(EssenceOnArea(words)); });
 
-std::int64_t PopupSupplierFuel::UnitValue(std::int64_t materialExchange, double fuelPenalty) {
-    if (fuelPenalty == 0) return 0;
-    return static_cast<std::int64_t>(static_cast<double>(materialExchange) / fuelPenalty);
-}
-
 std::int64_t PopupSupplierFuel::PickerMaximum(std::int64_t count, std::int64_t unit, std::int64_t room,
                                               bool isDropped) {
     if (unit <= 0 || unit * count <= room) return count;
     const std::int64_t whole = room / unit;
     if (isDropped) return whole + 1;
     return room - whole * unit > 0 ? whole + 1 : whole;
-}
-
-std::int64_t PopupSupplierFuel::UnitOf(const Item& item) const {
-    const auto& design = item.getDesignData();
-    const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
-    return grade ? UnitValue(grade->_materialExchange, _fuelPenalty) : 0;
 }
 
 std::int64_t PopupSupplierFuel::Remaining() const { return _essence->_maxEssence - _essence->_essence; }
@@ -53,7 +39,7 @@ void PopupSupplierFuel::InitPopup(Shared<Essence> essence) {
     ItemPicker::Rules rules;
     rules.slots = kSlots;
     rules.textWorthless = Texts::kNoFuelValue;
-    rules.valueOf = [this](const Item& item) { return UnitOf(item); };
+    rules.valueOf = [this](const Item& item) { return item.GetFuelValue(_fuelPenalty); };
     rules.isFull = [this](std::int64_t added) { return isOverFuel(added); };
     rules.dividerMaximum = [this](const Item& stack, std::int64_t unit, bool isDropped) {
         return PickerMaximum(stack._count, unit, Remaining() - Loaded() - _picker.Total(), isDropped);

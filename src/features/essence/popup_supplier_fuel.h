@@ -23,8 +23,6 @@ public:
     /// An item card dragged into the slots.
     void SelectDragItem(const Shared<Item>& item) { _picker.Pick(item, true); }
 
-    /// What one piece of an item of that grade's exchange value burns for at an essence of that penalty.
-    static std::int64_t UnitValue(std::int64_t materialExchange, double fuelPenalty);
     /// The most pieces that the count picker offers of a stack, when the whole stack would overfill: a pick from the
     /// list reaches the remainder with the fewest pieces; a drop offers one piece beyond what fits.
     static std::int64_t PickerMaximum(std::int64_t count, std::int64_t unit, std::int64_t room, bool isDropped);
@@ -33,7 +31,6 @@ public:
 
 private:
     void OnSellConfirm(bool result);
-    std::int64_t UnitOf(const Item& item) const;
     std::int64_t Remaining() const;
     std::int64_t Loaded() const;
 

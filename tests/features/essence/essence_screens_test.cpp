@@ -7,6 +7,7 @@
 #include "features/essence/popup_supplier_fuel.h"
 #include "features/essence/popup_supplier_occupy.h"
 #include "model/character.h"
+#include "model/item.h"
 #include "model/monster.h"
 #include "state/records/essence.h"
 #include "support/game/screens.h"
@@ -63,8 +64,8 @@ TEST(EssenceFuel, ThePickerStopsWhereTheRemainderIsReached) {
     }
     // A piece worth nothing is refused before the picker opens; the rule itself does not divide by it.
     EXPECT_EQ(PopupSupplierFuel::PickerMaximum(10, 0, 700, false), 10);
-    EXPECT_EQ(PopupSupplierFuel::UnitValue(75, 2), 37);
-    EXPECT_EQ(PopupSupplierFuel::UnitValue(75, 0), 0);
+    EXPECT_EQ(Item::FuelValue(75, 2), 37);
+    EXPECT_EQ(Item::FuelValue(75, 0), 0);
 }
 
 TEST(EssenceOccupy, AVictoryTakesItsShareInSinglePrecision) {
