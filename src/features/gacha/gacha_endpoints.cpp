@@ -26,14 +26,14 @@ void WWWGetGachaCharacterFreeTime::OnSuccess() {
 
 void WWWGetGachaItemFreeTime::OnSuccess() { Inventory::Instance().AddItemGachaFreeTime(_outputParam._listData); }
 
-bool WWWGachaItem::OnFailure(STATE result) {
-    if (result == STATE::STATE_SHOP_FREEGACHA_NOT_YET) {
+bool AnswerPullRefusal(WWWData::STATE result) {
+    if (result == WWWData::STATE::STATE_SHOP_FREEGACHA_NOT_YET) {
         Log::Normal("response content error - STATE_SHOP_FREEGACHA_NOT_YET");
         MsgBox::Tell(Texts::kFreePullNotDue);
         Popups().Close(PopupType::ShopGatchaConfirm);
         return true;
     }
-    if (result == STATE::STATE_NOT_SYNC) {
+    if (result == WWWData::STATE::STATE_NOT_SYNC) {
         MsgBox::Tell(Texts::kEventChanged,
                      [] { SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade); });
         return true;
@@ -41,6 +41,8 @@ bool WWWGachaItem::OnFailure(STATE result) {
     Popups().Close(PopupType::ShopGatchaConfirm);
     return false;
 }
+
+bool WWWGachaItem::OnFailure(STATE result) { return AnswerPullRefusal(result); }
 
 void WWWGachaItem::OnSuccess() {
     const auto& in = _inputParam;

@@ -13,6 +13,11 @@ public:
     }
 };
 
+/// What a pull, of heroes or of items, does when the server refuses it: a free pull that is not due yet and a gacha
+/// that changed meanwhile are told to the player; any other refusal closes the confirmation and goes on to the common
+/// handling (false).
+bool AnswerPullRefusal(WWWData::STATE result);
+
 /// Every hero gacha on sale.
 class WWWGetGachaList : public GachaListEndpoint<WWWParamInput, GetGachaListParamOutput> {
 public:

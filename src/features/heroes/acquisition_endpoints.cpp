@@ -90,21 +90,7 @@ Shared<Character> MakeArrivedHero(const GachaCharacterParamOutputData& row) {
     return hero;
 }
 
-bool WWWGachaCharacter::OnFailure(STATE result) {
-    if (result == STATE::STATE_SHOP_FREEGACHA_NOT_YET) {
-        Log::Normal("response content error - STATE_SHOP_FREEGACHA_NOT_YET");
-        MsgBox::Tell(Texts::kFreePullNotDue);
-        Popups().Close(PopupType::ShopGatchaConfirm);
-        return true;
-    }
-    if (result == STATE::STATE_NOT_SYNC) {
-        MsgBox::Tell(Texts::kEventChanged,
-                     [] { SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade); });
-        return true;
-    }
-    Popups().Close(PopupType::ShopGatchaConfirm);
-    return false;
-}
+bool WWWGachaCharacter::OnFailure(STATE result) { return AnswerPullRefusal(result); }
 
 void WWWGachaCharacter::OnSuccess() {
     const auto& in = _inputParam;
