@@ -10,6 +10,7 @@
 #include "design/core/heroes/lord/design_honor_vestiture.h"
 #include "design/table_manager.h"
 #include "devtools/developer_endpoints.h"
+#include "features/book/book_rows.h"
 #include "features/heroes/popup_character_ranking.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/skins/skin_looks.h"
@@ -101,19 +102,9 @@ List<Shared<DesignCharacterData>> PopupBookCharacter::ChangeViewList(
 }
 
 void PopupBookCharacter::UpdateList(Node& row, int realIndex) {
-    const int rowIndex = std::abs(realIndex);
-    row.SetName(ToString(rowIndex));
-    const bool showsDates = GameData::Instance().IsAlbumGlobal();
-    for (int k = 0; k < _rowCount; ++k) {
-        Node& slot = row.Find(Format("Cards/Slot{0}", k));
-        const int i = rowIndex * _rowCount + k;
-        slot.SetActive(i < _viewList.Count());
-        if (i >= _viewList.Count()) continue;
-        const auto& design = _viewList[i];
-        CharacterCard& card = ShowHeroCard(slot, DisplayHero(design->_index), CardType::Character_Normal);
-        card.GetNode().SetName(ToString(i));
-        card.setChildAlbumDate(showsDates && !design->IsAlbum());
-    }
+    FillBookRow(row, realIndex, _rowCount, _viewList, [](Node& slot, const auto& design) -> auto& {
+        return ShowHeroCard(slot, DisplayHero(design->_index), CardType::Character_Normal);
+    });
 }
 
 void PopupBookCharacter::SelectObject(Button& button) {

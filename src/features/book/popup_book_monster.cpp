@@ -14,6 +14,7 @@
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
+#include "features/book/book_rows.h"
 #include "features/missions/mission_endpoints.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
@@ -119,19 +120,9 @@ void PopupBookMonster::InitList(bool initPos) {
 }
 
 void PopupBookMonster::UpdateList(Node& row, int realIndex) {
-    const int rowIndex = std::abs(realIndex);
-    row.SetName(ToString(rowIndex));
-    const bool showsDates = GameData::Instance().IsAlbumGlobal();
-    for (int k = 0; k < _rowCount; ++k) {
-        Node& slot = row.Find(Format("Cards/Slot{0}", k));
-        const int i = rowIndex * _rowCount + k;
-        slot.SetActive(i < _viewList.Count());
-        if (i >= _viewList.Count()) continue;
-        const auto& design = _viewList[i];
-        MonsterCard& card = ShowMonsterCard(slot, design->_index, CardType::Monster_Normal);
-        card.GetNode().SetName(ToString(i));
-        card.setChildAlbumDate(showsDates && !design->IsAlbum());
-    }
+    FillBookRow(row, realIndex, _rowCount, _viewList, [](Node& slot, const auto& design) -> auto& {
+        return ShowMonsterCard(slot, design->_index, CardType::Monster_Normal);
+    });
 }
 
 void PopupBookMonster::SelectObject(Button& button) {
