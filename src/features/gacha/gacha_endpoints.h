@@ -18,6 +18,20 @@ public:
 /// handling (false).
 bool AnswerPullRefusal(WWWData::STATE result);
 
+/// Sends a pull of a gacha at its current change, paid with the given item: `WWWGachaCharacter` and `WWWGachaItem`
+/// take the same input. The pressed button waits for the answer.
+template <class Pull>
+void SendPull(const GachaGroup& group, bool isFree, int needItemId, Button& button) {
+    SendRequest<Pull>(
+        [&](auto& input) {
+            input._gachaId = group._idx;
+            input._isFree = isFree;
+            input._gachaChangeId = group._changeId;
+            input._needItemId = needItemId;
+        },
+        &button);
+}
+
 /// Every hero gacha on sale.
 class WWWGetGachaList : public GachaListEndpoint<WWWParamInput, GetGachaListParamOutput> {
 public:

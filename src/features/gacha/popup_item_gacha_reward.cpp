@@ -146,16 +146,7 @@ void PopupItemGachaResult::Message(Button& button) {
             !PopupShopGatchaConfirm::GachaCheck(*_gachaGroup, false, _needItemId, _needItemCount))
             return;
         _isOneMore = true;
-        const GachaGroup& group = *_gachaGroup;
-        SendRequest<WWWGachaItem>(
-            [&](auto& input) {
-                input._gachaId = group._idx;
-                input._isFree = false;
-                input._gachaChangeId = group._changeId;
-                input._needItemId = _needItemId;
-            },
-            &button);
-        return;
+        return SendPull<WWWGachaItem>(*_gachaGroup, false, _needItemId, button);
     }
     if (!name.starts_with(kSlotName) || _isAllOpenIng) return;
     // Every line has slots of the same names: the pressed node tells which one it is.

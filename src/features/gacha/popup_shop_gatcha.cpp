@@ -430,13 +430,6 @@ void PopupShopGatchaConfirm::Message(Button& button) {
         return Popups().Show<PopupShopProductProbability>().InitPopup(BonusBoxOf(*_gachaGroup));
     if (name == "RewardInfo") return Popups().Show<PopupRewardInfo>().InitPopup(*_gachaGroup);
     if (name != "Buy" || _isBuy || !GachaCheck(*_gachaGroup, true, _needItemId, _needItemCount)) return;
-    const GachaGroup& group = *_gachaGroup;
-    const auto fill = [&](auto& input) {
-        input._gachaId = group._idx;
-        input._gachaChangeId = group._changeId;
-        input._isFree = _isFree;
-        input._needItemId = _needItemId;
-    };
-    if (IsItemMode()) return SendRequest<WWWGachaItem>(fill, &button);
-    SendRequest<WWWGachaCharacter>(fill, &button);
+    if (IsItemMode()) return SendPull<WWWGachaItem>(*_gachaGroup, _isFree, _needItemId, button);
+    SendPull<WWWGachaCharacter>(*_gachaGroup, _isFree, _needItemId, button);
 }

@@ -8,6 +8,7 @@
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
 #include "features/events/popup_event_rewards.h"
+#include "features/gacha/gacha_endpoints.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/gacha/gatcha_scene.h"
 #include "features/heroes/acquisition_endpoints.h"
@@ -166,15 +167,7 @@ bool GachaRevealBase::RevealMessage(Button& button, bool isGotoGatchaOnClose) {
     } else if (name == "Onemore") {
         if (_isOneMore || !_gachaGroup || !gachaCheck(*_gachaGroup, _needItemId, _needItemCount)) return true;
         _isOneMore = true;
-        const GachaGroup& group = *_gachaGroup;
-        SendRequest<WWWGachaCharacter>(
-            [&](auto& input) {
-                input._gachaId = group._idx;
-                input._isFree = false;
-                input._gachaChangeId = group._changeId;
-                input._needItemId = _needItemId;
-            },
-            &button);
+        SendPull<WWWGachaCharacter>(*_gachaGroup, false, _needItemId, button);
     } else if (name == "RewardBtn") {
         if (account._gachaToMailIdx > 0) {
             SendRequest<WWWRecvStorage>([&](auto& input) { input._mailIdx = account._gachaToMailIdx; }, &button);
