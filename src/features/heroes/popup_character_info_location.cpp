@@ -22,6 +22,7 @@
 #include "features/essence/sanctum_endpoints.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/heroes/popup_character_info_links.h"
+#include "features/heroes/withdraw_request.h"
 #include "features/modes/mode_endpoints.h"
 #include "features/other_world/other_world_endpoints.h"
 #include "features/town/popup_facility.h"
@@ -70,19 +71,6 @@ List<std::int64_t> TownHeroesWithout(const TownState& town, std::int64_t leaving
 }
 
 bool IsInTown(const TownState& town, std::int64_t idx) { return idx > 0 && TownHeroesWithout(town, 0).Contains(idx); }
-
-/// A request that tells the player, once it has succeeded, that the hero has come back from a place. Told before the
-/// answer, a recall that fails would be reported as done.
-template <class T, class Fill>
-void SendAndToastOnSuccess(Fill fill, Button* button, std::string placeName) {
-    T& www = WebConnector::Instance().Add<T>(button);
-    fill(www._inputParam);
-    www._callBack = [placeName = std::move(placeName)](WWWData& answer) {
-        if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
-            ToastCenter(Format(Tables().String(Texts::kWithdrawn), placeName));
-    };
-    www.Req();
-}
 
 }  // namespace
 
@@ -170,7 +158,7 @@ void PopupCharacterInfo::Recall(Button& button) {
     const auto town = inventory.GetTownState(false);
     if (town && IsInTown(*town, idx)) {
         const auto row = Tables().GetTown(town->_townId);
-        return SendAndToastOnSuccess<WWWDeployTown>(
+        return SendAndTellWithdrawn<WWWDeployTown>(
             [&](auto& input) {
                 input._townId = town->_townId;
                 input._charList = TownHeroesWithout(*town, idx);
@@ -181,7 +169,7 @@ void PopupCharacterInfo::Recall(Button& button) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
         if (event && event->isEventTime(true)) return ToastCenter(Texts::kDungeonUnderAttack);
         const auto row = Tables().GetDungeon(dungeon->_dungeonId);
-        return SendAndToastOnSuccess<WWWDeployDungeon>(
+        return SendAndTellWithdrawn<WWWDeployDungeon>(
             [&](auto& input) {
                 input._dungeonIdx = dungeon->_idx;
                 input._dungeonId = dungeon->_dungeonId;
@@ -249,7 +237,7 @@ void PopupCharacterInfo::RecallFromEssence(const Character& hero, Button& button
     const EssenceOwner& owner = essence->_owner;
     const bool isManager = owner._manager._mngSlot1 == hero._idx;
     const auto production = essence->GetDesignEssenceProduction();
-    SendAndToastOnSuccess<WWWDeployEssence>(
+    SendAndTellWithdrawn<WWWDeployEssence>(
         [&](auto& input) {
             input._worldIdx = area->_idx;
             input._worldId = area->_worldId;

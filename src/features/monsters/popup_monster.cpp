@@ -19,6 +19,7 @@
 #include "features/essence/essence_endpoints.h"
 #include "features/heroes/popup_enchant.h"
 #include "features/heroes/popup_enchant_skill.h"
+#include "features/heroes/withdraw_request.h"
 #include "features/monsters/monster_details.h"
 #include "features/monsters/monster_endpoints.h"
 #include "features/world/camp/camp_endpoints.h"
@@ -56,18 +57,6 @@ std::string NameOf(const Shared<Row>& row) {
 
 std::string LinkText(int kind, std::int64_t value, const std::string& name) {
     return Format("[u][url={0},{1}]{2}[/url][/u]", kind, value, name);
-}
-
-/// Sends a request whose answer, if it is a success, says where the monster was withdrawn from.
-template <class T, class Fill>
-void SendAndTellWithdrawn(Fill fill, Button* button, std::string placeName) {
-    T& www = WebConnector::Instance().Add<T>(button);
-    fill(www._inputParam);
-    www._callBack = [placeName = std::move(placeName)](WWWData& answer) {
-        if (answer.GetOutput()._result == WWWState::STATE_SUCCESS)
-            ToastCenter(Format(Tables().String(Texts::kWithdrawn), placeName));
-    };
-    www.Req();
 }
 
 /// The essence's defenders without one monster; its manager stays.
