@@ -228,6 +228,16 @@ void DimensionCard::Select(Button&) {
     Enter();
 }
 
+void DimensionCard::ClearOpenEffect() {
+    if (Node* effect = TryFind("OpenEffect")) effect->Destroy();
+    _close->SetActive(false);
+}
+
+void DimensionCard::EndOpenDimensionTower() {
+    ClearOpenEffect();
+    if (auto* entrance = OpenEntrance()) entrance->EndOpenDimensionTower();
+}
+
 void DimensionCard::PlayOpen(std::function<void()> ended) {
     // A second press while the effect plays would count its end twice and start the tutorial before the last card
     // has opened, or start it twice.
@@ -281,12 +291,6 @@ void DimensionTowerCard::Enter() {
     SceneDirector::ChangeScene("DimensionTower", Loading::Fade);
 }
 
-void DimensionTowerCard::EndOpenDimensionTower() {
-    if (Node* effect = TryFind("OpenEffect")) effect->Destroy();
-    _close->SetActive(false);
-    if (auto* entrance = OpenEntrance()) entrance->EndOpenDimensionTower();
-}
-
 void DimensionFragmentCard::InitKind() {
     _designFragmentEvent = Tables().GetFragmentEvent(_eventId);
     const auto& row = _designFragmentEvent;
@@ -318,12 +322,6 @@ void DimensionFragmentCard::Enter() {
     SceneDirector::ChangeScene("DimensionFragment", Loading::Fade);
 }
 
-void DimensionFragmentCard::EndOpenDimensionTower() {
-    if (Node* effect = TryFind("OpenEffect")) effect->Destroy();
-    _close->SetActive(false);
-    if (auto* entrance = OpenEntrance()) entrance->EndOpenDimensionTower();
-}
-
 void DimensionCubeCard::InitKind() {
     _designEventCube = _eventId >= 1 ? Tables().GetEventCube(_eventId) : nullptr;
     Show("EventMrk", _designEventCube && _designEventCube->IsEvent());
@@ -353,8 +351,7 @@ void DimensionCubeCard::Enter() {
 }
 
 void DimensionCubeCard::EndOpenDimensionCube() {
-    if (Node* effect = TryFind("OpenEffect")) effect->Destroy();
-    _close->SetActive(false);
+    ClearOpenEffect();
     Tutorial::CheckTutorial(TutorialGroup::DimensionCube, &DimensionCard::EndTutorial);
 }
 
@@ -368,7 +365,6 @@ void DimensionCorridorCard::Enter() {
 }
 
 void DimensionCorridorCard::EndOpen() {
-    if (Node* effect = TryFind("OpenEffect")) effect->Destroy();
-    _close->SetActive(false);
+    ClearOpenEffect();
     Tutorial::CheckTutorial(TutorialGroup::DimensionCorridor, &DimensionCard::EndTutorial);
 }

@@ -63,6 +63,8 @@ public:
     static void EndTutorial(TutorialGroup group) { PopupDimensionEntrance::EndTutorial(group); }
     /// The unlock effect over the card.
     void PlayOpen(std::function<void()> ended);
+    /// The end of a tower or a fragment card's unlock effect; the entrance starts the tower tutorial after the last.
+    void EndOpenDimensionTower();
 
 protected:
     virtual std::string_view LockKey() const = 0;
@@ -73,6 +75,8 @@ protected:
     bool IsUnlocked() const;
     void SetTime(const std::string& text);
     void ShowTime(bool isShown);
+    /// Takes the unlock effect and the lock's cover off the card.
+    void ClearOpenEffect();
 
     Handle<Node> _close;
     /// The pill that holds the time, and its label.
@@ -90,7 +94,6 @@ private:
 class DimensionTowerCard : public DimensionCard {
 public:
     void UpdateTime() override;
-    void EndOpenDimensionTower();
 
 private:
     std::string_view LockKey() const override { return "MENUOPEN_DIMENSION"; }
@@ -104,7 +107,6 @@ private:
 class DimensionFragmentCard : public DimensionCard {
 public:
     void UpdateTime() override;
-    void EndOpenDimensionTower();
 
 private:
     std::string_view LockKey() const override { return "MENUOPEN_DIMENSION"; }
