@@ -57,13 +57,11 @@ void OtherWorldGlobalMenu::UpdateSchedule() { GlobalMenu::ShowSchedule(Find("Bac
 // ---- The top bar.
 
 void OtherWorldGlobalTop::OnCreate() {
-    const auto addCounter = [this](std::string_view place, AutoCurrency::eAnchors anchors, int itemId) {
-        Find(place).Add<AutoCurrency>().init(anchors, AutoCurrency::eTime::TimeOff, AutoCurrency::eBuy::BuyOn,
-                                             AutoCurrency::eTicket::none, itemId);
-    };
-    addCounter("Background/MoneyPosition", AutoCurrency::eAnchors::AnchorsOn, CurrencyId::kGold);
-    addCounter("Background/CashPosition", AutoCurrency::eAnchors::AnchorsOff, CurrencyId::kEventCash);
-    addCounter("Background/TicketPosition", AutoCurrency::eAnchors::AnchorsOff, kTicketItemId);
+    AutoCurrency::AddPurse(Find("Background"));
+    Find("Background/TicketPosition")
+        .Add<AutoCurrency>()
+        .init(AutoCurrency::eAnchors::AnchorsOff, AutoCurrency::eTime::TimeOff, AutoCurrency::eBuy::BuyOn,
+              AutoCurrency::eTicket::none, kTicketItemId);
     _honorInfo = Find("Background/Mark").Add<HonorInfo>();
     _scheduleTimer = GetNode().Add<ScheduleTimer>();
     _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Mark"));

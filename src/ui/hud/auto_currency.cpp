@@ -6,6 +6,7 @@
 #include "features/shop/popup_quick_shop_list.h"
 #include "net/content/res_manager.h"
 #include "platform/engine/engine.h"
+#include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/dimension.h"
@@ -58,6 +59,15 @@ void AutoCurrency::init(eAnchors ea, eTime et, eBuy eb, eTicket etk, int itemId)
     view.SetColor("Count", item->_textColor);
     if (eb == eBuy::BuyOn) view.ShowOnly("Buy", PopupQuickShopList::isQuickShop(itemId) ? "On" : "Off");
     UpdateCurrency();
+}
+
+void AutoCurrency::AddPurse(Node& bar) {
+    bar.Find("MoneyPosition")
+        .Add<AutoCurrency>()
+        .init(eAnchors::AnchorsOn, eTime::TimeOff, eBuy::BuyOn, eTicket::none, CurrencyId::kGold);
+    bar.Find("CashPosition")
+        .Add<AutoCurrency>()
+        .init(eAnchors::AnchorsOff, eTime::TimeOff, eBuy::BuyOn, eTicket::none, CurrencyId::kEventCash);
 }
 
 void AutoCurrency::OnUpdate() {

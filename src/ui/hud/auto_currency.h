@@ -17,6 +17,9 @@ public:
 
     /// Does nothing for a timer without a buy button, and for an item that does not exist.
     void init(eAnchors ea, eTime et, eBuy eb, eTicket etk, int itemId);
+    /// The gold and gem counters of a top bar, each with its buy button and no timer: gold on `bar`'s
+    /// "MoneyPosition", filling it, and gems on its "CashPosition", at their own width.
+    static void AddPurse(Node& bar);
     void UpdateCurrency();
     void Message(Button& button) override;
 

@@ -24,10 +24,7 @@ void DimensionFragmentGlobalTop::OnCreate() {
                                    Currency::eTicket ticket, int itemId) {
         Find(place).Add<AutoCurrency>().init(anchors, time, Currency::eBuy::BuyOn, ticket, itemId);
     };
-    addCounter("Background/MoneyPosition", Currency::eAnchors::AnchorsOn, Currency::eTime::TimeOff,
-               Currency::eTicket::none, CurrencyId::kGold);
-    addCounter("Background/CashPosition", Currency::eAnchors::AnchorsOff, Currency::eTime::TimeOff,
-               Currency::eTicket::none, CurrencyId::kEventCash);
+    AutoCurrency::AddPurse(Find("Background"));
     if (event)
         addCounter("Background/TicketPosition", Currency::eAnchors::AnchorsOff, Currency::eTime::TimeOn,
                    Currency::eTicket::fragment, event->_needItemType);

@@ -32,10 +32,7 @@ void LibraryGlobalTop::OnCreate() {
                                    Currency::eTicket ticket, int itemId) {
         Find(place).Add<AutoCurrency>().init(anchors, time, Currency::eBuy::BuyOn, ticket, itemId);
     };
-    addCounter("Background/MoneyPosition", Currency::eAnchors::AnchorsOn, Currency::eTime::TimeOff,
-               Currency::eTicket::none, CurrencyId::kGold);
-    addCounter("Background/CashPosition", Currency::eAnchors::AnchorsOff, Currency::eTime::TimeOff,
-               Currency::eTicket::none, CurrencyId::kEventCash);
+    AutoCurrency::AddPurse(Find("Background"));
     // The countdown to the refill shows only when the book was entered with no points left.
     if (book) {
         addCounter("Background/TicketPosition", Currency::eAnchors::AnchorsOff,

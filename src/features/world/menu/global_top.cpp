@@ -12,13 +12,11 @@
 #include "ui/popup/popup_manager.h"
 
 void GlobalTop::OnCreate() {
-    const auto addCounter = [this](std::string_view place, AutoCurrency::eAnchors anchors, int itemId) {
-        Find(place).Add<AutoCurrency>().init(anchors, AutoCurrency::eTime::TimeOff, AutoCurrency::eBuy::BuyOn,
-                                             AutoCurrency::eTicket::none, itemId);
-    };
-    addCounter("Background/MoneyPosition", AutoCurrency::eAnchors::AnchorsOn, CurrencyId::kGold);
-    addCounter("Background/CashPosition", AutoCurrency::eAnchors::AnchorsOff, CurrencyId::kEventCash);
-    addCounter("Background/TicketPosition", AutoCurrency::eAnchors::AnchorsOff, CurrencyId::kActionPoint);
+    AutoCurrency::AddPurse(Find("Background"));
+    Find("Background/TicketPosition")
+        .Add<AutoCurrency>()
+        .init(AutoCurrency::eAnchors::AnchorsOff, AutoCurrency::eTime::TimeOff, AutoCurrency::eBuy::BuyOn,
+              AutoCurrency::eTicket::none, CurrencyId::kActionPoint);
     _honorInfo = Find("Background/Mark").Add<HonorInfo>();
     _scheduleTimer = GetNode().Add<ScheduleTimer>();
     _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Mark"));
