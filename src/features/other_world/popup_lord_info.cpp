@@ -39,6 +39,15 @@ Shared<DesignCharacterData> LordViews::LordDesign() {
     return lord ? Tables().GetDesignCharacter(lord->_lordId) : nullptr;
 }
 
+std::optional<std::int64_t> LordViews::HeldLordOf(int cityId) {
+    const auto city = Inventory::Instance().GetCityInfo(cityId);
+    if (!city || !LordDesign()) {
+        Log::Error(Format("The lord of city {0} is not held", cityId));
+        return std::nullopt;
+    }
+    return city->_lordIdx;
+}
+
 int LordViews::ActiveSlotOf(int position) {
     const int slot = position % kActiveSlots;
     return slot == 0 ? kActiveSlots : slot;
@@ -87,13 +96,10 @@ bool CanOfferLordLevel() {
 
 void PopupLordInfo::InitPopup(int cityId) {
     _cityId = cityId;
-    const auto city = Inventory::Instance().GetCityInfo(cityId);
+    const auto lordIdx = LordViews::HeldLordOf(cityId);
+    if (!lordIdx) return CloseNow();
+    _lordIdx = *lordIdx;
     const auto design = LordViews::LordDesign();
-    if (!city || !design) {
-        Log::Error(Format("The lord of city {0} is not held", cityId));
-        return CloseNow();
-    }
-    _lordIdx = city->_lordIdx;
     _battleStatToolTip = GetNode().GetOrAdd<BattleStatToolTip>();
     _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
     SetText("Name", Tables().String(design->_name));

@@ -17,6 +17,9 @@ constexpr int kActiveSlots = 5;
 
 Shared<LordData> Lord();
 Shared<DesignCharacterData> LordDesign();
+/// The lord's index in a city that the player holds, or nothing, with an error logged, when the city or the lord's
+/// design is not held: the lord screens then close at once.
+std::optional<std::int64_t> HeldLordOf(int cityId);
 /// The active slot of a skill position: positions 1 and 6 share slot 1, and so on, 5 and 10 slot 5.
 int ActiveSlotOf(int position);
 /// The other position of the same pair.

@@ -29,13 +29,10 @@ REGISTER_POPUP(PopupLordLVUP);
 
 void PopupLordLVUP::InitPopup(int cityId) {
     _cityId = cityId;
-    const auto city = Inventory::Instance().GetCityInfo(cityId);
+    const auto lordIdx = LordViews::HeldLordOf(cityId);
+    if (!lordIdx) return CloseNow();
+    _lordIdx = *lordIdx;
     const auto design = LordViews::LordDesign();
-    if (!city || !design) {
-        Log::Error(Format("The lord of city {0} is not held", cityId));
-        return CloseNow();
-    }
-    _lordIdx = city->_lordIdx;
     SetText("Info/Name", Tables().String(design->_name));
     _checkConsume = Find<CheckConsumeLordLevelUp>("Condition/ConsumeCondition");
     LordViews::ShowPortrait(Find("Info/Background/RigPosition"), Find("Info/Background/Img"));
