@@ -99,16 +99,26 @@ void AddLine(StoredGuild& guild, PopupGuildChatType type, int userId, const std:
     if (guild._chat.Count() > kKeptLines) guild._chat.erase(guild._chat.begin());
 }
 
-StoredGuild SeedGuild(int guildId, const std::string& name, std::uint8_t joinWay, int nationId, std::int64_t medals,
-                      std::string desc) {
+/// A seeded guild's medals are those its boss kills earned, so that the list, which shows the guild's total, and the
+/// detail, which adds up the kills, agree until medals are spent.
+StoredGuild SeedGuild(int guildId, const std::string& name, std::uint8_t joinWay, int nationId,
+                      std::initializer_list<int> killMedals, std::string desc) {
     StoredGuild guild;
     guild._data._guildId = guild._hall._guildId = guildId;
     guild._data._guildName = name;
     guild._data._joinWay = joinWay;
     guild._data._nationId = nationId;
-    guild._data._accumMedal = medals;
     guild._data._desc = std::move(desc);
     guild._hall._level = 101;
+    for (const int medal : killMedals) {
+        GetGuildBossKillPramOutPutData& kill = guild._kills.emplace_back();
+        kill._idx = ++Site()._lastIndex;
+        kill._guildId = guildId;
+        kill._monsterId = 1;
+        kill._medal = medal;
+        kill._killTimeDouble = HoursAgo(medal / 10.0);
+        guild._data._accumMedal += medal;
+    }
     return guild;
 }
 
@@ -117,20 +127,12 @@ StoredGuild SeedGuild(int guildId, const std::string& name, std::uint8_t joinWay
 void Seed(SiteGuilds& site) {
     StoredGuild& sample =
         site._guilds.emplace_back(SeedGuild(GuildMembership::kSampleGuildId, GuildMembership::kSampleGuildName, 1, 2,
-                                            1250, "Friendly lords of the north. Raids every weekend."));
+                                            {500, 450, 300}, "Friendly lords of the north. Raids every weekend."));
     sample._data._notice = GuildMembership::kSampleNotice;
     sample._hall._level = 102;
     sample._hall._colorsLook = 2;
     sample._hall._colorsPattern = 1;
     sample._hall._colorsCOA = 3;
-    for (const int medal : {300, 150}) {
-        GetGuildBossKillPramOutPutData& kill = sample._kills.emplace_back();
-        kill._idx = ++site._lastIndex;
-        kill._guildId = GuildMembership::kSampleGuildId;
-        kill._monsterId = 1;
-        kill._medal = medal;
-        kill._killTimeDouble = HoursAgo(medal / 10.0);
-    }
     sample._members = {NeighbourMember(kFirstNeighbour, Position::owner, 3),
                        NeighbourMember(kFirstNeighbour + 2, Position::sameOwner, 20),
                        NeighbourMember(kFirstNeighbour + 4, Position::senior, 50),
@@ -145,11 +147,11 @@ void Seed(SiteGuilds& site) {
     say(sample._members[1], "Who still needs fuel for the forge?", 5);
     say(sample._members[2], "I can bring twenty ore tonight.", 4);
     StoredGuild& silver = site._guilds.emplace_back(
-        SeedGuild(78, "Silver Hand", 2, 3, 400, "We pick our members: tell us about your town."));
+        SeedGuild(78, "Silver Hand", 2, 3, {250, 150}, "We pick our members: tell us about your town."));
     silver._eventMedal = 90;
     silver._members = {NeighbourMember(kFirstNeighbour + 1, Position::owner, 1),
                        NeighbourMember(kFirstNeighbour + 3, Position::superbMember, 30)};
-    StoredGuild& full = site._guilds.emplace_back(SeedGuild(79, "Ashen Crown", 1, 1, 5200, ""));
+    StoredGuild& full = site._guilds.emplace_back(SeedGuild(79, "Ashen Crown", 1, 1, {1800, 1500, 1200, 700}, ""));
     for (int i = 0; i < MaxMember(); ++i)
         full._members.Add(NeighbourMember(kFirstWarden + i, i == 0 ? Position::owner : Position::member, i));
     for (StoredGuild& guild : site._guilds) Recount(guild);
@@ -296,7 +298,7 @@ const Handler kCreate("content/guild/createGuild/", [](Account& account, const C
     account.Take(CurrencyId::kGold, ParseIntegerIn(TableManager::GameConfig("GUILD_MAKEPRICE"), 0, INT64_MAX));
     SiteGuilds& site = Site();
     StoredGuild& guild =
-        site._guilds.emplace_back(SeedGuild(++site._lastGuildId, in._guildName, in._joinWay, in._nationId, 0, ""));
+        site._guilds.emplace_back(SeedGuild(++site._lastGuildId, in._guildName, in._joinWay, in._nationId, {}, ""));
     guild._hall._colorsLook = in._colorsLook;
     guild._hall._colorsPattern = in._colorsPattern;
     guild._hall._colorsCOA = in._colorsCOA;
@@ -786,7 +788,7 @@ const StandInCommand kCrowd("guild-crowd", [](const StandInCommand::Words& words
     for (int i = 0; i < count; ++i) {
         const int guildId = ++site._lastGuildId;
         StoredGuild& guild = site._guilds.emplace_back(
-            SeedGuild(guildId, Format("Banner {0}", guildId), 1, 1 + i % 3, 90000 - i * 10, ""));
+            SeedGuild(guildId, Format("Banner {0}", guildId), 1, 1 + i % 3, {90000 - i * 10}, ""));
         guild._eventMedal = 9000 - i * 5;
         guild._members.Add(NeighbourMember(kFirstWarden + 100 + i, Position::owner, 1));
         Recount(guild);
