@@ -83,6 +83,18 @@ const DriveCommand kExpectGone("expect-gone PATH", [](Driver& driver, const Driv
     });
 });
 
+// A map that is moved without being held inside its panel must still fill the window: beyond its picture lies black.
+const DriveCommand kExpectCovers("expect-covers PATH", [](Driver& driver, const DriveArguments& arguments) {
+    driver.WaitUntil([&]() -> std::string {
+        const Node* node = FindOnScreen(arguments[0]).Get(0);
+        if (!node) return Format("no \"{0}\" is on the screen", arguments[0]);
+        const Rect bounds = node->Get<Widget>().WorldBounds();
+        if (bounds.Intersection(Rect::Screen()) == Rect::Screen()) return "";
+        return Format("{0} spans {1},{2} to {3},{4}", node->Path(), bounds.min.x, bounds.min.y, bounds.max.x,
+                      bounds.max.y);
+    });
+});
+
 const DriveCommand kTree("tree [PATH]", [](Driver& driver, const DriveArguments& arguments) {
     driver.Start();
     for (const Node* root : arguments.empty() ? Engine::Instance().Roots() : FindOnScreen(arguments[0])) {
