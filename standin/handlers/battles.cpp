@@ -1,9 +1,11 @@
 #include "battle/engine/setup/rebuild_battle.h"
+#include "design/core/heroes/domain/design_industry.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "model/get_industry_controller.h"
 #include "protocol/battle/check_battle_records.h"
 #include "protocol/battle/occupation_battle_records.h"
 #include "protocol/battle/world_battle_records.h"
@@ -15,6 +17,7 @@
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/neighbour.h"
 #include "standin/handlers/social_parts.h"
+#include "standin/handlers/town_parts.h"
 #include "state/currency.h"
 
 namespace {
@@ -100,6 +103,18 @@ bool FightFoundDungeon(Account& account, const Input& in, Answer& out) {
     return isWon;
 }
 
+/// Takes what fighting a found dungeon costs: the design's fight items, lowered by the town's dungeon-cost industries
+/// for the dungeon's grade, as the party popup shows them.
+void PayForDungeonFight(Account& account, int dungeonId) {
+    const auto& dungeon = RequireRow(Tables().GetDungeon(dungeonId), "dungeon");
+    const auto& industries = account.Part<Township>()._industries;
+    for (const auto& [itemId, count] : dungeon._needFightItemList) {
+        if (itemId < 1 || count < 1) continue;
+        account.Take(itemId, ToInt32(GetIndustryController::CalcIndustryValue(
+                                 industries, count, IndustryFunctionType::Dungeon_Cost, dungeon._dungeonGrade)));
+    }
+}
+
 /// Two of the account's own parties against each other, for a developer: nothing is paid, and nothing changes.
 const Handler kBattleTest("test/battleTest/", [](Account& account, const BattleTestParamInput& in,
                                                  BattleTestParamOutput& out) {
@@ -172,6 +187,7 @@ const Handler kBattleOccupyDungeon("content/battle/battleOccupyDungeon/", [](Acc
     Account::Area& area = account.GetArea(in._worldId);
     const int dungeonId = area._findDungeonId;
     account.Part<OwnedDungeons>().RequireRoom(account);
+    PayForDungeonFight(account, dungeonId);
     if (!FightFoundDungeon(account, in, out)) return;
     out._dataDungeon = account.Part<OwnedDungeons>().Add(account, in._worldId, dungeonId);
     out._data = area;
