@@ -122,6 +122,19 @@ void PayForResult(Account& account, const Account::Area& area, const ResultExplo
     account.Take(CurrencyId::kEventCash, Inventory::GetExploreFinishPrice(std::max(1, ToInt32(left))));
 }
 
+// The answer lists each item once, however many of the turns found it.
+void AddFoundLine(List<ItemReportTownPramOutPutData>& lines, int itemId, std::int64_t count) {
+    for (ItemReportTownPramOutPutData& line : lines) {
+        if (line._designId == itemId && !line._isRumor) {
+            line._count += count;
+            return;
+        }
+    }
+    ItemReportTownPramOutPutData& line = lines.emplace_back();
+    line._designId = itemId;
+    line._count = count;
+}
+
 void DrawFinds(Account& account, Account::Area& area, ResultExploreWorldParamOutput& out) {
     const Inventory& forecasts = ForecastsFor(account, area._charIdx);
     const int id = area._worldId;
@@ -137,9 +150,7 @@ void DrawFinds(Account& account, Account::Area& area, ResultExploreWorldParamOut
         const auto item = draw(Tables().GetExploreItemSameType(pool, Find::kRegularEvent, isDetailed));
         if (!item) break;
         account.Give(item->_id, item->_count);
-        ItemReportTownPramOutPutData& line = out._resultItemList.emplace_back();
-        line._designId = item->_id;
-        line._count = item->_count;
+        AddFoundLine(out._resultItemList, item->_id, item->_count);
     }
 
     const auto monster = draw(Tables().GetExploreMonsterSameType(pool, Find::kRegularEvent, isDetailed));
