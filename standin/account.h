@@ -20,6 +20,15 @@ inline void Require(bool condition, const std::string& why, WWWState result = WW
     if (!condition) throw Refusal(result, why);
 }
 
+/// A kind that a request names, such as a way to pay, is whatever number the client sent: only those that the handler
+/// serves are taken.
+template <class Kind>
+    requires std::is_enum_v<Kind>
+void RequireKind(Kind kind, std::initializer_list<Kind> served) {
+    Require(std::find(served.begin(), served.end(), kind) != served.end(),
+            Format("No such {0} as {1}", TypeName(typeid(Kind)), static_cast<std::int64_t>(kind)));
+}
+
 /// The design row that a request names, which the tables may not have.
 template <class Row>
 const Row& RequireRow(const Shared<Row>& row, std::string_view what) {

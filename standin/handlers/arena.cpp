@@ -112,7 +112,10 @@ struct Arena : Record {
     MatchInfo _match;
     /// Runs while its index is above 0.
     EventPvp _event;
-    RECORD(Record, _season, _lastSeason, _defence, _records, _match, _event)
+    /// The rivals that the player may still ask for in place of the one matched, at no cost: a search paid with a
+    /// ticket or gold grants them, and the battle ends them.
+    int _freeRenewals = 0;
+    RECORD(Record, _season, _lastSeason, _defence, _records, _match, _event, _freeRenewals)
 };
 
 void SetDefence(PvpParty& defence, const List<std::int64_t>& heroes, std::int64_t monster) {
@@ -292,8 +295,11 @@ PvpInfo SeasonOf(Account& account, bool isLast) {
     return season;
 }
 
+/// The client asks for the next page while the last was full, so the pages are those with rows and the empty one that
+/// follows a full last page.
 template <class Row>
 List<Row> PageOf(const List<Row>& rows, int page) {
+    Require(page >= 0 && page <= rows.Count() / kArenaPageSize, "No such page");
     List<Row> slice;
     for (int i = page * kArenaPageSize; i < rows.Count() && i < (page + 1) * kArenaPageSize; ++i) slice.Add(rows[i]);
     return slice;
@@ -338,29 +344,42 @@ const Rival& OpponentFor(int points, const List<std::int64_t>& lately) {
     return best ? *best : Rivals().back();
 }
 
-void PayForSearch(Account& account, const PvpMatchingInput& in) {
-    using Consume = PvpMatchingInput::eConsumeType;
+using Consume = PvpMatchingInput::eConsumeType;
+
+/// A search is paid with a ticket or gold; another rival for the one matched is free while the search's renewals last,
+/// and then costs cash.
+void PayForSearch(Account& account, Consume consumeType) {
     auto& profile = account._profile;
+    int& freeRenewals = account.Part<Arena>()._freeRenewals;
     const bool wasFull = profile._pvpActionPoint >= Tables().GameConfigInt("RANKING_MAXTICKET");
-    switch (in._consumeType) {
+    switch (consumeType) {
     case Consume::ap:
         account.Take(CurrencyId::kPvpActionPoint, 1);
         if (wasFull) profile._strPvpActionPointUpdateTime = Util::GetCurrentTime().ToString();
+        freeRenewals = Tables().GameConfigInt("RANKING_MATCHCHANGE");
         break;
     case Consume::money: {
         // The price is that of the player's grade, whatever the client names.
         const auto grade = Tables().getRankByPoint(account.Part<Arena>()._season._rankPoint);
         Require(grade && grade->_goldPlayPrice > 0, "A match for gold has a price");
         account.Take(CurrencyId::kGold, grade->_goldPlayPrice);
+        freeRenewals = Tables().GameConfigInt("RANKING_MATCHCHANGE");
         break;
     }
-    case Consume::cash: account.Take(CurrencyId::kCash, Tables().GameConfigInt("RANKING_CHANGEPRICE")); break;
-    case Consume::none: break;
+    case Consume::cash:
+        account.Take(CurrencyId::kCash, Tables().GameConfigInt("RANKING_CHANGEPRICE"));
+        freeRenewals = std::max(0, freeRenewals - 1);
+        break;
+    case Consume::none:
+        Require(freeRenewals > 0, "No free renewal is left");
+        --freeRenewals;
+        break;
     }
 }
 
 const Handler kPvpMatching("content/Pvp/pvpMatching/", [](Account& account, const PvpMatchingInput& in,
                                                           PvpMatchingOutput& out) {
+    RequireKind(in._consumeType, {Consume::none, Consume::ap, Consume::money, Consume::cash});
     MatchInfo& match = account.Part<Arena>()._match;
     if (in._isCancel) {
         match = {};
@@ -369,7 +388,7 @@ const Handler kPvpMatching("content/Pvp/pvpMatching/", [](Account& account, cons
         // The first request of a search only joins the queue.
         out._matchInfo._state = MatchInfo::eState::waiting;
     } else {
-        PayForSearch(account, in);
+        PayForSearch(account, in._consumeType);
         match = {};
         match._state = MatchInfo::eState::completed;
         FillOwnSide(account, match);
@@ -385,6 +404,7 @@ const Handler kPvpMatching("content/Pvp/pvpMatching/", [](Account& account, cons
 
 const Handler kFriendShipMatching("content/Pvp/FriendShipMatching/", [](Account& account, const PvpMatchingInput& in,
                                                                         PvpMatchingOutput& out) {
+    RequireKind(in._consumeType, {Consume::none, Consume::ap, Consume::money, Consume::cash});
     const std::optional<Rival> rival = FindRival(in._otherUserId);
     if (in._isCancel || !rival) {
         out._matchInfo._state = in._isCancel ? MatchInfo::eState::cancel_completed : MatchInfo::eState::not_found;
@@ -458,6 +478,7 @@ const Handler kBattlePvp("content/battle/battlePvp/", [](Account& account, const
     arena._records.Insert(0, record);
     season._lastRecordIdx = record._idx;
     arena._match = {};
+    arena._freeRenewals = 0;
 
     out._isRank = true;
     out._curSeasonInfo = out._totalSeasonInfo = SeasonOf(account, false);

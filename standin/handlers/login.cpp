@@ -17,6 +17,11 @@ constexpr int kTransferWordLength = 8;
 constexpr int kGuessesAllowed = 5;
 constexpr int kLockOutMinutes = 15;
 
+void RequireLoginType(LoginType type) {
+    RequireKind(type, {LoginType::Guest, LoginType::Facebook, LoginType::GooglePlay, LoginType::GameCenter,
+                       LoginType::AppleSign});
+}
+
 /// A transfer password as a salted hash.
 struct TransferWord : Record {
     std::string _salt;
@@ -98,6 +103,7 @@ const Handler kGetSession("getSession/blah", [](const WWWParamInput&, WWWParamOu
 
 const Handler kConnectPlayer("connect/", [](const ConnectParamInput& in, ConnectParamOutPut& out) {
     Require(!in._userKey.empty(), "There is no login id");
+    RequireLoginType(in._loginType);
     Accounts& accounts = Accounts::Instance();
     Account* known = accounts.FindByLogin(in._userKey);
     // The login may be that of a player whose file is damaged, who would otherwise start again from nothing.
@@ -161,6 +167,7 @@ const Handler kMoveAccount("content/account/AccountMove/",
 const Handler kLinkAccount("content/account/intergration/", [](Account& account, const IntergrationParamInput& in,
                                                                IntergrationParamOutput& out) {
     Require(!in._intergrationKey.empty(), "There is no login id");
+    RequireLoginType(in._intergrationType);
     Account* owner = Accounts::Instance().FindByLogin(in._intergrationKey);
     if (!owner) {
         Accounts::AddLogin(account, in._intergrationKey, in._intergrationType == LoginType::Facebook);

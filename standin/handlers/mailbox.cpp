@@ -46,6 +46,7 @@ void CountMail(Account& account, const WWWParamInput&, Output& out) {
 }
 
 void PageOfMail(Account& account, const GetStorageParamInput& in, GetStorageParamOutput& out) {
+    RequireKind(in._type, {MailTab::eNormal, MailTab::eAuction, MailTab::size});
     CountMail(account, in, out);
     out._type = in._type;
     out._listData = account.Part<Mailbox>()._mail.Where([&](const auto& mail) {

@@ -39,8 +39,10 @@ int PriceOfGoods(Account& account, const DesignGeneralStoreData& goods) {
 
 const Handler kGetMerchant("content/item/getGeneralStore/", [](Account& account, const GetGeneralStoreParamInput& in,
                                                                GetGeneralStoreParamOutput& out) {
+    using Kind = GetGeneralStoreParamInput::eType;
+    RequireKind(in._type, {Kind::Get, Kind::Leave});
     GeneralStore& store = account.Part<Merchant>()._store;
-    if (in._type == GetGeneralStoreParamInput::eType::Leave || store._strEndTime.empty()) {
+    if (in._type == Kind::Leave || store._strEndTime.empty()) {
         store._strStartTime = store._strEndTime = Util::GetCurrentTime().AddDays(-1).ToString();
     }
     out._generalStoreData = store;

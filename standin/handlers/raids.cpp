@@ -376,8 +376,10 @@ const Handler kRanking("content/rank/getRaidBossRanking/", [](Account&, const Ge
 const Handler kGuildRanking("content/rank/getRaidBossGuildRanking/", [](Account& account,
                                                                         const GetRaidBossGuildRankingParamInput& in,
                                                                         GetRaidBossGuildRankingParamOutput& out) {
+    using Kind = GetRaidBossGuildRankingParamOutputData::eType;
+    RequireKind(in._rankType, {Kind::battlePoint, Kind::constructPoint});
     const GuildStore::Membership membership = GuildStore::MembershipOf(account);
-    const bool isBattle = in._rankType == GetRaidBossGuildRankingParamOutputData::eType::battlePoint;
+    const bool isBattle = in._rankType == Kind::battlePoint;
     OrderedMap<int, GetRaidBossGuildRankingParamOutputData> byMember;
     for (const RaidUser& part : Site()._parts) {
         const bool isOurs = Site()._weapons.Any([&](const RaidGuild& weapon) {

@@ -20,8 +20,10 @@ void TakeNeededItems(Account& account, const Row& row) {
 }
 
 void SetRosterLock(bool& isLock, const LockParamInput& in, LockParamOutput& out) {
+    using Kind = LockParamInput::eType;
+    RequireKind(in._type, {Kind::eLock, Kind::eUnLock});
     out._Idx = in._Idx;
-    out._isLock = isLock = in._type == LockParamInput::eType::eLock;
+    out._isLock = isLock = in._type == Kind::eLock;
 }
 
 void ExtendRoster(Account& account, const std::string& configKey, std::int16_t& bought, ExtendStorageParamOutput& out) {

@@ -4,6 +4,7 @@
 #include "platform/runtime/files.h"
 #include "protocol/arena/arena_records.h"
 #include "protocol/events/event_buff.h"
+#include "protocol/heroes/roster_records.h"
 #include "protocol/titles/title_records.h"
 #include "protocol/union/union_records.h"
 #include "protocol/world/camp_records.h"
@@ -81,6 +82,61 @@ TEST_F(StandInTrust, MatchesCostWhatTheTablesSay) {
     };
     EXPECT_EQ(search(0), WWWState::STATE_SUCCESS);
     EXPECT_EQ(LogIn()._gold, profile._gold - matchPrice - searchPrice);
+}
+
+TEST_F(StandInTrust, ARankedSearchIsPaidForAndItsFreeRenewalsAreCounted) {
+    using Consume = PvpMatchingInput::eConsumeType;
+    const auto search = [&](int consumeType) {
+        return Post<PvpMatchingOutput>("content/Pvp/pvpMatching/",
+                                       Format(R"({{"_consumeType":{0},"_reqCount":2}})", consumeType));
+    };
+    const ConnectParamOutPut before = LogIn();
+    // No payment, or a payment of a kind that there is not, finds no rival.
+    for (const int kind : {ToInt(Consume::none), 4, 7, -1})
+        EXPECT_EQ(search(kind)._result, WWWState::STATE_ERROR) << kind;
+    const PvpMatchingOutput paid = search(ToInt(Consume::ap));
+    ASSERT_EQ(paid._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(paid._pvpActionPoint, before._pvpActionPoint - 1);
+    // The ticket pays for so many other rivals in place of the one found; after them another costs cash.
+    for (int i = 0; i < Tables().GameConfigInt("RANKING_MATCHCHANGE"); ++i)
+        EXPECT_EQ(search(ToInt(Consume::none))._result, WWWState::STATE_SUCCESS) << i;
+    EXPECT_EQ(search(ToInt(Consume::none))._result, WWWState::STATE_ERROR);
+    const PvpMatchingOutput bought = search(ToInt(Consume::cash));
+    ASSERT_EQ(bought._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(bought._cash + bought._eventCash,
+              before._cash + before._eventCash - Tables().GameConfigInt("RANKING_CHANGEPRICE"));
+    EXPECT_EQ(bought._pvpActionPoint, paid._pvpActionPoint);
+    EXPECT_EQ(_standIn.Tell({"errors"}), "");
+}
+
+TEST_F(StandInTrust, RequestsNamingKindsOrPagesThatAreNotThereAreRefused) {
+    constexpr int kLastPage = 2147483647;
+    _standIn.Tell({"guild-join"});
+    LogIn();
+    const std::int64_t hero =
+        Post<GetCharacterParamOutput>("content/character/getCharacter/", "{}")._listData.at(0)._idx;
+    const std::pair<std::string_view, std::string> kRequests[] = {
+        {"content/Pvp/pvpMatching/", R"({"_consumeType":7,"_reqCount":1})"},
+        {"content/Pvp/FriendShipMatching/", R"({"_consumeType":-1,"_otherUserId":7000})"},
+        {"content/character/lockCharacter/", Format(R"({{"_Idx":{0},"_type":3}})", hero)},
+        {"content/Storage/getStorage/", R"({"_type":-1})"},
+        {"content/item/getGeneralStore/", R"({"_type":2})"},
+        {"content/rank/getRaidBossGuildRanking/", R"({"_rankType":5})"},
+        {"content/account/intergration/", R"({"_intergrationKey":"gp-7","_intergrationType":9})"},
+        {"connect/", R"({"_userKey":"someone-else","_loginType":-1})"},
+        {"content/Pvp/getPvpRank/", R"({"loadedPageNumber":-1})"},
+        {"content/Pvp/getPvpRank/", Format(R"({{"loadedPageNumber":{0}}})", kLastPage)},
+        {"content/Pvp/getPvpRank2/", R"({"_loadedPageNumber":-1})"},
+        {"content/Pvp/getPvpRank2/", Format(R"({{"_loadedPageNumber":{0}}})", kLastPage)},
+        {"content/Pvp/getPvpRank2/", R"({"_loadedPageNumber":1000})"},
+        {"content/Pvp/getPvpRecord/", R"({"loadedPageNumber":-1})"},
+        {"content/Pvp/getPvpRecord/", Format(R"({{"loadedPageNumber":{0}}})", kLastPage)},
+    };
+    for (const auto& [path, input] : kRequests)
+        EXPECT_EQ(Post<WWWParamOutput>(path, input)._result, WWWState::STATE_ERROR) << path << " " << input;
+    // Each was refused as such, and none met a fault of the stand-in's own; the first page is still there.
+    EXPECT_EQ(_standIn.Tell({"errors"}), "");
+    EXPECT_FALSE(Post<GetPvpRank2ParamOutput>("content/Pvp/getPvpRank2/", "{}")._listData.empty());
 }
 
 TEST_F(StandInTrust, RequestsNamingRowsThatAreNotThereAreRefused) {

@@ -47,12 +47,15 @@ TEST_F(ArenaRequests, ASearchPaysOnlyWhenItFindsAndCountsItsRenewals) {
     EXPECT_EQ(_account._pvpActionPoint(), tickets - 1);
     EXPECT_EQ(_account._pvpRefreshCount, renewals);
 
-    for (int left = renewals - 1; left >= 0; --left) {
+    // The free renewals, then those paid for with cash, each take one, down to none.
+    for (int left = renewals - 1; left >= 1; --left) {
         Search(Consume::none, 2);
         EXPECT_EQ(_account._pvpRefreshCount, left);
     }
-    Search(Consume::none, 2);
-    EXPECT_EQ(_account._pvpRefreshCount, 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Search(Consume::cash, 2)._state, MatchInfo::eState::completed);
+        EXPECT_EQ(_account._pvpRefreshCount, 0);
+    }
     EXPECT_EQ(_account._pvpActionPoint(), tickets - 1);
 }
 
@@ -111,10 +114,10 @@ TEST_F(ArenaRequests, EachSeasonOfTheStandingIsTakenOnlyWhenAskedFor) {
 }
 
 TEST_F(ArenaRequests, RecordPagesAdvanceTheirCounterAndMarkTheRecordsSeen) {
-    Global::Instance()._loadedPageNumberPvpRecord = 1;
+    Global::Instance()._loadedPageNumberPvpRecord = 0;
     EXPECT_LT(_account._curPvpInfo->_updateRecordIdx, _account._curPvpInfo->_lastRecordIdx);
     Exchange<WWWGetPvpRecord>([](auto&) {});
-    EXPECT_EQ(Global::Instance()._loadedPageNumberPvpRecord, 2);
+    EXPECT_EQ(Global::Instance()._loadedPageNumberPvpRecord, 1);
     EXPECT_EQ(_account._curPvpInfo->_updateRecordIdx, _account._curPvpInfo->_lastRecordIdx);
 }
 
