@@ -25,7 +25,8 @@ using Shop = DesignShopData;
 
 /// What the shop keeps of an account besides its counts.
 struct ShopLedger : Record {
-    /// What the account has paid in real money, as the store reports it.
+    /// What the account has paid in real money, as the store reports it. The stand-in sells nothing for money, so
+    /// what is paid in gems counts instead: "buy anything in the shop once" earns the first-purchase bonus.
     int _accumRealMoney = 0;
     bool _isFirstBuyRewarded = false;
     RECORD(Record, _accumRealMoney, _isFirstBuyRewarded)
@@ -185,6 +186,8 @@ const Handler kBuyItem("content/item/buyItem/",
                            RequireOnSale(account, *shop);
                            CountPurchase(account, *shop, in._buyCount, WWWState::STATE_SHOP_BUYLIMIT);
                            account.Take(shop->_sellType, std::int64_t{shop->_price} * in._buyCount);
+                           if (shop->_sellType == CurrencyId::kEventCash || shop->_sellType == CurrencyId::kCash)
+                               account.Part<ShopLedger>()._accumRealMoney += shop->_price * in._buyCount;
                            Deliver(account, *shop, in._buyCount, out);
                            out._shopId = in._shopId;
                            out._buyCount = in._buyCount;
