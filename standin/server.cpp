@@ -1,6 +1,7 @@
 #include "standin/server.h"
 
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <deque>
@@ -26,20 +27,22 @@ constexpr int kHttpBadRequest = 400;
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
 constexpr std::size_t kCompressAboveBytes = 512;
-/// Connections served at once; more wait for one to end.
-constexpr std::size_t kMostThreads = 512;
 constexpr const char* kBinaryType = "application/octet-stream";
 
-/// Gives each connection a thread of its own, since a connection holds its thread until it ends: one that sits idle
-/// until its time-out (kept alive between requests, or opened and never used) must not keep a fresh request waiting.
-/// A thread that is done waits for the next connection.
+/// Gives each connection a thread of its own, as many as the system gives, since a connection holds its thread until
+/// it ends: one that sits idle until its time-out (kept alive between requests, or opened and never used) must not keep
+/// a fresh request waiting. A thread that is done waits for the next connection.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
-        if (_jobs.size() <= _idle || _threads.size() >= kMostThreads) return _ready.notify_one();
-        _threads.emplace_back([this] { Work(); });
+        if (_jobs.size() <= _idle) return _ready.notify_one();
+        try {
+            _threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // No thread is to be had: the connection waits for one that is done.
+        }
     }
 
     void shutdown() override {
@@ -182,6 +185,14 @@ httplib::Server::Handler ReportingErrors(void (*serve)(const httplib::Request&, 
     };
 }
 
+/// Each connection takes a file, and the system's first limit, often 1,024, would refuse the connections beyond it.
+void OpenAsManyFilesAsAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int BindLoopback(httplib::Server& server, int port) {
     constexpr const char* kLoopback = "127.0.0.1";
     const auto listening = std::make_shared<int>(-1);
@@ -211,6 +222,7 @@ void RunStandIn(const StandInOptions& options) {
     RemovePath(configPath);
     Log::LogEnable(false);
     Handler::DeveloperMode() = options.isDevelopment;
+    OpenAsManyFilesAsAllowed();
     LoadTablesFromPackages(options.packageFolder);
     ProvideService<Accounts>(options.dataFolder + "/accounts").SetStart(options.account);
 

@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
@@ -65,22 +67,42 @@ TEST(StandIn, ServesPackagesAndNothingBesideThem) {
 }
 
 // Each connection holds a thread until it ends, and one that says nothing ends only at its read time-out.
+/// A connection to the stand-in of its own, as a client that has just come opens one.
+int Connect(const StandInProcess& standIn) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(standIn.Port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw Error(Format("Cannot connect: {0}", std::strerror(errno)));
+    return socket;
+}
+
+/// How long a request on a fresh connection waits for the first bytes of its answer.
+std::chrono::steady_clock::duration TimeToAnswer(const StandInProcess& standIn) {
+    const auto start = std::chrono::steady_clock::now();
+    const int socket = Connect(standIn);
+    constexpr std::string_view kRequest = "GET /config/Connect.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    char answer[16] = {};
+    const bool isAnswered = ::send(socket, kRequest.data(), kRequest.size(), 0) == std::ssize(kRequest) &&
+                            ::recv(socket, answer, sizeof answer - 1, MSG_WAITALL) > 0;
+    ::close(socket);
+    EXPECT_TRUE(isAnswered && std::string_view(answer).starts_with("HTTP/1.1 200")) << answer;
+    return std::chrono::steady_clock::now() - start;
+}
+
 TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
+    constexpr int kIdle = 2000;
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, kIdle + 1000));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+
     const StandInProcess standIn;
     List<int> idle;
-    for (int i = 0; i < 200; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(standIn.Port()))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        idle.Add(socket);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const HttpRequest fresh({.url = AddressOf(standIn, "config/Connect.xml")});
-    HttpClient::WaitUntilIdle();
-    EXPECT_TRUE(fresh.Succeeded());
-    // The time-out is 5 s; a machine under load answers well within 2.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (int i = 0; i < kIdle; ++i) idle.Add(Connect(standIn));
+    // The first waits until the stand-in has taken the idle ones in turn; the idle ones time out after 5 s.
+    EXPECT_LT(TimeToAnswer(standIn), std::chrono::seconds(2));
+    EXPECT_LT(TimeToAnswer(standIn), std::chrono::milliseconds(100));
     for (const int socket : idle) ::close(socket);
 }
 
