@@ -2,6 +2,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include "platform/desktop/client.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/random.h"
@@ -18,6 +20,8 @@ constexpr std::uint64_t kLargestDiskToFill = 256ull << 20;
 
 std::string FillerOf(Driver& driver) { return InDataFolder(driver, "filler"); }
 
+constexpr std::size_t kPage = 4096;
+
 std::string Noise(std::size_t size) {
     Random random(size);
     std::string bytes(size, '\0');
@@ -27,7 +31,21 @@ std::string Noise(std::size_t size) {
 
 void Damage(const std::string& path, const std::string& how) {
     if (how == "noise") {
-        WriteFile(path, Noise(4096));
+        WriteFile(path, Noise(kPage));
+    } else if (how == "page") {
+        // The third of a store's pages of 4 KiB, which in a store as small as the settings is its key index.
+        std::string bytes = ReadFile(path);
+        if (bytes.size() < 3 * kPage) throw Error(path + " has fewer than three pages");
+        bytes.replace(2 * kPage, kPage, Noise(kPage));
+        WriteFile(path, bytes);
+    } else if (how == "layout") {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        const int result =
+            sqlite3_exec(database, "ALTER TABLE settings ADD COLUMN since INTEGER", nullptr, nullptr, nullptr);
+        const std::string reason = sqlite3_errmsg(database);
+        sqlite3_close(database);
+        if (result != SQLITE_OK) throw Error(Format("cannot change the layout of {0}: {1}", path, reason));
     } else if (how == "empty") {
         WriteFile(path, "");
     } else if (how == "half") {
@@ -48,7 +66,7 @@ void Damage(const std::string& path, const std::string& how) {
 }
 
 /// FILE may end in "/*" for every file below a folder, such as the cached versions of a package.
-const DriveCommand kDamage("damage FILE noise|empty|half|gone|folder|file",
+const DriveCommand kDamage("damage FILE noise|page|layout|empty|half|gone|folder|file",
                            [](Driver& driver, const DriveArguments& arguments) {
                                if (driver.IsRunning())
                                    throw Error("damage files after a restart, with the client stopped");

@@ -18,6 +18,7 @@ constexpr int kTextCannotSave = 9610007;
 constexpr int kTextDownloadsNoRoom = 9610008;
 constexpr int kTextDownloadsNotKept = 9610009;
 constexpr int kTextDownloadsDamaged = 9610010;
+constexpr int kTextSettingsSetAside = 9610011;
 
 const char* const kIdentityKeys[] = {"Option_GuestID", "Option_LastLoginID", "Option_LastLoginType"};
 
@@ -44,6 +45,17 @@ void TellInsteadOfDiskFull(const std::string& text, std::function<void()> then =
     MsgBox::Tell(text, std::move(then));
 }
 
+bool IsDiskFull(const std::string& reason) {
+    return Contains(reason, "disk is full") || Contains(reason, "No space left");
+}
+
+/// Once a run for each kind of failure.
+void TellCannotSave(const std::string& folder, const std::string& reason) {
+    if (IsDiskFull(reason)) return PlayerFiles::TellDiskFull(folder);
+    if (!std::exchange(HasTold().cannotSave, true))
+        MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
+}
+
 void AskAboutLostSettings(std::function<void()> then) {
     const std::string path = Settings::Instance().DamagedPath();
     Node& box = MsgBox::Ask(
@@ -68,16 +80,17 @@ void AskAboutLostSettings(std::function<void()> then) {
 void PlayerFiles::Watch() {
     Settings& settings = Settings::Instance();
     settings.onWriteFailed = [folder = settings.Folder()](const std::string& reason) {
-        if (Contains(reason, "disk is full") || Contains(reason, "No space left")) return TellDiskFull(folder);
-        if (!std::exchange(HasTold().cannotSave, true))
-            MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
+        TellCannotSave(folder, reason);
+    };
+    settings.onSetAside = [] {
+        MsgBox::Tell(Format(Tables().CommonString(kTextSettingsSetAside), Settings::Instance().DamagedPath()));
     };
 }
 
 void PlayerFiles::CheckSettings(std::function<void()> then) {
     Settings& settings = Settings::Instance();
     if (settings.Health() == SettingsHealth::Lost) return AskAboutLostSettings(std::move(then));
-    if (!settings.IsSaving()) TellDiskFull(settings.Folder());
+    if (!settings.IsSaving()) TellCannotSave(settings.Folder(), settings.WriteProblem());
     if (settings.Health() == SettingsHealth::Repaired && !std::exchange(HasTold().mended, true)) {
         MsgBox::Tell(Format(Tables().CommonString(kTextSettingsMended), settings.DamagedPath()), std::move(then));
         return;

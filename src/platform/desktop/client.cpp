@@ -62,9 +62,15 @@ void ProvideSettings(const std::string& path) {
     try {
         ProvideService<Settings>(path);
     } catch (const SettingsUnavailable& error) {
+        if (error.isDiskFull) {
+            throw StartUpProblem(
+                Format("The disk is full, so Thornmarch cannot open its settings file\n{0}\n\nFree "
+                       "some space there, and start the game again.",
+                       path));
+        }
         throw StartUpProblem(
-            Format("Thornmarch cannot open its settings file\n{0}\n\nThe reason: {1}.\n\nMove away "
-                   "whatever is in its place, or free some space on the disk, and start the game again.",
+            Format("Thornmarch cannot open its settings file\n{0}\n\nThe reason: {1}.\n\nMove "
+                   "away whatever is in its place, or let the game write there, and start it again.",
                    path, Replace(error.what(), "Settings: ", "")));
     }
 }

@@ -26,6 +26,10 @@ public:
 };
 
 [[noreturn]] void ThrowStoreError(sqlite3* database) {
+    // SQLite calls a full disk a disk I/O error where it grows its journal's index, which it maps into memory.
+    if (sqlite3_system_errno(database) == ENOSPC) {
+        throw StoreError(Format("Settings: {0}", std::strerror(ENOSPC)), SQLITE_FULL);
+    }
     throw StoreError(Format("Settings: {0}", sqlite3_errmsg(database)), sqlite3_errcode(database) & 0xFF);
 }
 
@@ -50,6 +54,16 @@ std::string TextColumn(const Statement& statement, int column) {
 }
 
 std::string KeptPathOf(const std::string& path) { return FolderOf(path) + "/" + StemOf(path) + ".kept"; }
+
+/// A column of the store's one table, as `PRAGMA table_info` gives it.
+struct Column {
+    std::string name, type;
+    bool isNotNull, isKey;
+    bool operator==(const Column&) const = default;
+};
+
+const List<Column> kLayout{
+    {"key", "TEXT", false, true}, {"type", "INTEGER", true, false}, {"value", "TEXT", true, false}};
 
 bool IsEmptyFile(const std::string& path) {
     struct stat facts{};
@@ -76,6 +90,10 @@ Settings::Settings(const std::string& path, const List<std::string>& keptKeys) :
         OpenOrMend();
     } catch (const SettingsUnavailable&) {
         throw;
+    } catch (const StoreError& error) {
+        throw SettingsUnavailable(error.what(), error.code == SQLITE_FULL);
+    } catch (const FileError& error) {
+        throw SettingsUnavailable(error.what(), error.IsDiskFull());
     } catch (const Error& error) {
         throw SettingsUnavailable(error.what());
     }
@@ -111,7 +129,7 @@ void Settings::Open() {
     CreateFolders(FolderOf(_path));
     // SQLite gives its journal the permissions of this file.
     const int descriptor = open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) throw Error(Format("Settings: {0}", std::strerror(errno)));
+    if (descriptor < 0) throw FileError(Format("Settings: {0}", std::strerror(errno)), errno);
     fchmod(descriptor, 0600);
     close(descriptor);
 
@@ -121,8 +139,37 @@ void Settings::Open() {
     sqlite3_busy_timeout(database, 2000);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    CheckWhole();
+    CheckLayout();
     Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value TEXT NOT NULL)");
     ReadRows();
+}
+
+void Settings::CheckWhole() const {
+    const Statement check = Prepare(_database.get(), "PRAGMA integrity_check(1)");
+    while (Step(check)) {
+        if (const std::string finding = TextColumn(check, 0); finding != "ok") {
+            throw StoreError(Format("Settings: the file is damaged ({0})", Replace(finding, "\n", " ")),
+                             SQLITE_CORRUPT);
+        }
+    }
+}
+
+void Settings::CheckLayout() const {
+    List<std::string> tables;
+    const Statement names = Prepare(_database.get(), "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (Step(names)) tables.Add(TextColumn(names, 0));
+    List<Column> columns;
+    const Statement layout = Prepare(_database.get(), "PRAGMA table_info(settings)");
+    while (Step(layout)) {
+        columns.Add({TextColumn(layout, 1), TextColumn(layout, 2), sqlite3_column_int(layout.get(), 3) != 0,
+                     sqlite3_column_int(layout.get(), 5) != 0});
+    }
+    // A store that some other program or version laid out would take writes that it cannot hold.
+    if (!tables.empty() && (tables.Count() != 1 || tables[0] != "settings" || columns != kLayout)) {
+        throw StoreError(Format("Settings: the file holds tables of another layout ({0})", Join(tables, ", ")),
+                         SQLITE_CORRUPT);
+    }
 }
 
 void Settings::ReadRows() {
@@ -287,18 +334,37 @@ bool Settings::SaveNow() {
 void Settings::Save(const std::function<void()>& change) {
     if (!_database) return;
     try {
-        _isSaving ? change() : SaveEverything();
+        try {
+            _isSaving ? change() : SaveEverything();
+        } catch (const StoreError& error) {
+            if (!IsDamage(error.code)) throw;
+            BeginAgainAfterDamage(error);
+        }
         if (_isFailing) WriteLog(LogLevel::Normal, "Settings: saved again");
         _isSaving = true;
         _isFailing = false;
+        _writeProblem.clear();
         _keptOnDisk = KeptValues();
     } catch (const Error& error) {
         _isSaving = false;
         if (std::exchange(_isFailing, true)) return;
+        _writeProblem = error.what();
         WriteLog(LogLevel::Warning,
                  Format("{0}; the settings are kept in memory until they can be saved", error.what()));
         if (const auto report = onWriteFailed) report(error.what());
     }
+}
+
+void Settings::BeginAgainAfterDamage(const Error& error) {
+    WriteLog(LogLevel::Error, Format("{0}; setting {1} aside and saving everything in a new one", error.what(), _path));
+    _database.reset();
+    SetAside();
+    // What is in memory holds every kept value, and the others as they stand now.
+    const Values held = _values;
+    Open();
+    _values = held;
+    SaveEverything();
+    if (const auto report = onSetAside) report();
 }
 
 void Settings::SaveEverything() {

@@ -19,10 +19,12 @@ enum class SettingsHealth {
     Lost,
 };
 
-/// The store cannot be used at all: a folder in its place, a file of another program, no room to create it.
+/// The store cannot be used at all: a folder in its place, no right to write it, no room to open it.
 class SettingsUnavailable : public Error {
 public:
-    using Error::Error;
+    explicit SettingsUnavailable(const std::string& what, bool isDiskFull = false)
+        : Error(what), isDiskFull(isDiskFull) {}
+    bool isDiskFull;
 };
 
 /// Names a key whose value must outlive a damaged store: `const KeptSetting kKeptGuest("Option_GuestID");`.
@@ -72,8 +74,13 @@ public:
     /// The store's file, and its folder.
     const std::string& Path() const { return _path; }
     std::string Folder() const;
+    /// Why writes fail, from the first failure of a run until a write succeeds.
+    const std::string& WriteProblem() const { return _writeProblem; }
     /// Called once when writes begin to fail, with the reason.
     std::function<void(const std::string& reason)> onWriteFailed;
+    /// Called when a write found the file damaged, which is then set aside as `DamagedPath()` and everything saved
+    /// again in a new one.
+    std::function<void()> onSetAside;
 
 private:
     enum class Type { String, Int, Float };
@@ -86,6 +93,9 @@ private:
 
     void OpenOrMend();
     void Open();
+    /// SQLite reads only the pages that a statement needs, so damage elsewhere would show only at a later write.
+    void CheckWhole() const;
+    void CheckLayout() const;
     void ReadRows();
     void SetAside();
     void MendFromKept(const std::optional<Values>& kept);
@@ -96,6 +106,7 @@ private:
     void Write(std::string_view key, const Value& value);
     /// Runs the writes of one change, after the ones that failed before it.
     void Save(const std::function<void()>& change);
+    void BeginAgainAfterDamage(const Error& damage);
     Values KeptValues() const;
     void SaveEverything();
     void Run(const char* text, std::initializer_list<std::string_view> parameters = {});
@@ -110,6 +121,7 @@ private:
     bool _isSaving = true;
     /// From a failed write until one succeeds, so that a run of failures is reported once.
     bool _isFailing = false;
+    std::string _writeProblem;
     /// The kept keys as the disk holds them.
     Values _keptOnDisk;
 };

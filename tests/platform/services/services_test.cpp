@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/packages/package.h"
 #include "platform/services/host.h"
@@ -70,6 +71,12 @@ TEST(Settings, ADamagedFileIsSetAsideAndTheAccountTakenFromTheCopyBeside) {
         {"noise", [](const SettingsFolder& at) { WriteFile(at.path, std::string(4096, 'x')); }},
         {"truncated", [](const SettingsFolder& at) { WriteFile(at.path, ReadFile(at.path).substr(0, 5000)); }},
         {"a page of noise", [](const SettingsFolder& at) { at.Overwrite(4096, std::string(4096, '\x5a')); }},
+        // Opening reads the table but not its key index, which only a write would have met.
+        {"noise on the key index", [](const SettingsFolder& at) { at.Overwrite(8192, std::string(4096, '\x5a')); }},
+        {"a column more", [](const SettingsFolder& at) { at.Sql("ALTER TABLE settings ADD COLUMN since INTEGER"); }},
+        {"another table of settings",
+         [](const SettingsFolder& at) { at.Sql("DROP TABLE settings; CREATE TABLE settings (name TEXT)"); }},
+        {"another program's tables", [](const SettingsFolder& at) { at.Sql("CREATE TABLE scores (name TEXT)"); }},
         {"zero length", [](const SettingsFolder& at) { WriteFile(at.path, ""); }},
         {"rows of no known type", [](const SettingsFolder& at) { at.Sql("UPDATE settings SET type = 'text'"); }},
         {"another account's id", [](const SettingsFolder& at) { at.Sql("UPDATE settings SET value = 'other'"); }},
@@ -132,19 +139,37 @@ TEST(Settings, AStoreFromBeforeTheCopyBesideGetsOne) {
     EXPECT_EQ(Settings(at.path, kKept).GetString("guest"), "3f2a-guest");
 }
 
+TEST(Settings, ADamageThatAWriteMeetsIsSetAsideAndEverythingSavedAgain) {
+    const SettingsFolder at;
+    Settings settings(at.path, kKept);
+    std::string setAside;
+    settings.onSetAside = [&] { setAside = settings.DamagedPath(); };
+    {
+        std::fstream file(at.path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(8192);  // the key index, which no write of this run has yet brought into the journal
+        file << std::string(4096, '\x5a');
+    }
+    // A change by another connection makes this one read the file again instead of the pages that it holds.
+    at.Sql("PRAGMA user_version = 1");
+    settings.SetString("guest", "after");
+
+    EXPECT_TRUE(settings.IsSaving());
+    EXPECT_EQ(setAside, at.path + ".damaged");
+    EXPECT_TRUE(FileExists(setAside));
+    const Settings reopened(at.path, kKept);
+    EXPECT_EQ(reopened.Health(), SettingsHealth::Sound);
+    EXPECT_EQ(reopened.GetString("guest"), "after");
+    EXPECT_EQ(reopened.GetString("last"), "3f2a-guest");
+    EXPECT_EQ(reopened.GetFloat("volume"), 0.3f);
+}
+
 TEST(Settings, AFileThatCannotBeOpenedIsNotTakenForADamagedOne) {
     const TemporaryFolder folder;
-    const std::string inPlace = folder.Path() + "/folder.db", other = folder.Path() + "/other.db";
+    const std::string inPlace = folder.Path() + "/folder.db";
     CreateFolders(inPlace);
-    sqlite3* database = nullptr;
-    sqlite3_open(other.c_str(), &database);
-    sqlite3_exec(database, "CREATE TABLE settings (name TEXT)", nullptr, nullptr, nullptr);
-    sqlite3_close(database);
-    for (const auto& [path, reason] : {std::pair{inPlace, "Is a directory"}, std::pair{other, "no such column"}}) {
-        EXPECT_THAT([&] { Settings settings(path, kKept); },
-                    testing::ThrowsMessage<SettingsUnavailable>(testing::HasSubstr(reason)));
-        EXPECT_FALSE(FileExists(path + ".damaged")) << path;
-    }
+    EXPECT_THAT([&] { Settings settings(inPlace, kKept); },
+                testing::ThrowsMessage<SettingsUnavailable>(testing::HasSubstr("Is a directory")));
+    EXPECT_FALSE(FileExists(inPlace + ".damaged"));
 }
 
 TEST(FolderLock, HoldsAFolderForOneHolderAtATime) {
