@@ -1,7 +1,5 @@
 #include "platform/desktop/client.h"
 
-#include <sys/stat.h>
-
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/sdl_images.h"
@@ -32,10 +30,8 @@ struct HeldFolders {
 
 /// The cache holds only what can be downloaded again, so whatever stands in its place is set aside.
 void MakeRoomForCache(const std::string& folder) {
-    struct stat facts{};
-    if (stat(folder.c_str(), &facts) != 0 || S_ISDIR(facts.st_mode)) return;
     try {
-        WriteLog(LogLevel::Warning, Format("{0} is not a folder; set aside as {1}", folder, SetAsideDamaged(folder)));
+        CreateFoldersSettingAside(folder, FolderOf(folder));
     } catch (const Error& error) {
         throw StartUpProblem(Format("Thornmarch cannot keep its downloads in\n{0}\n\n{1}", folder, error.what()));
     }

@@ -6,11 +6,13 @@
 
 namespace {
 
-std::string CachedVersionsFolder(std::string_view name) {
+const std::string& CacheFolder() {
     const std::string& cacheFolder = Host::Instance().Facts().cacheFolder;
     if (cacheFolder.empty()) throw Error("The host has no cache folder");
-    return Format("{0}/packages/{1}", cacheFolder, name);
+    return cacheFolder;
 }
+
+std::string CachedVersionsFolder(std::string_view name) { return Format("{0}/packages/{1}", CacheFolder(), name); }
 
 std::string CachedVersionPath(std::string_view name, std::string_view hash) {
     return Format("{0}/{1}", CachedVersionsFolder(name), hash);
@@ -30,6 +32,8 @@ bool PackageCache::IsVersionCached(std::string_view name, std::string_view hash)
 void PackageCache::Store(std::string_view name, std::string_view hash, const std::string& bytes) {
     OpenChecked(name, hash, bytes);
     ClearAllCachedVersions(name);
+    // The cache holds only what can be downloaded again.
+    CreateFoldersSettingAside(CachedVersionsFolder(name), CacheFolder());
     WriteFile(CachedVersionPath(name, hash), bytes);
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
 
 namespace {
 
@@ -86,6 +87,19 @@ std::string SetAsideDamaged(const std::string& path) {
     for (int number = 2; FileExists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
     if (std::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError("set aside", path);
     return aside;
+}
+
+void CreateFoldersSettingAside(const std::string& folder, const std::string& base) {
+    if (!folder.starts_with(base + "/")) throw Error(Format("{0} is not below {1}", folder, base));
+    std::string at = base;
+    for (const std::string& name : Split(folder.substr(base.size() + 1), '/', EmptyPieces::Drop)) {
+        at += "/" + name;
+        struct stat facts{};
+        if (stat(at.c_str(), &facts) == 0 && !S_ISDIR(facts.st_mode)) {
+            WriteLog(LogLevel::Warning, Format("{0} is not a folder; set aside as {1}", at, SetAsideDamaged(at)));
+        }
+    }
+    CreateFolders(folder);
 }
 
 List<std::string> ListFiles(const std::string& folder, std::string_view ending) {

@@ -32,6 +32,9 @@ void CreateFolders(const std::string& path);
 /// Renames a damaged file, or whatever stands where a folder should be, to the first of "PATH.damaged",
 /// "PATH.damaged-2" ... that no earlier copy has taken, and answers that name.
 std::string SetAsideDamaged(const std::string& path);
+/// Creates the folder and those between it and `base`, setting aside as damaged whatever else stands where one of them
+/// must be; each is logged. For folders that hold only what can be made again, such as downloads.
+void CreateFoldersSettingAside(const std::string& folder, const std::string& base);
 /// The paths of all files below a folder that end so, sorted. A folder that is not there has none.
 List<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
 
