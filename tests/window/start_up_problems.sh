@@ -13,7 +13,7 @@ first=$client
 wait_for Msg_MsgBox_Two/*/Yes
 
 # Starts a client that must stop at a problem, and waits for its box.
-expect_problem() {
+show_problem() {
     "$bin/thornmarch" --data-dir "$work/client" --server-config "$work/standin/Config.xml" >"$work/$1.log" 2>&1 &
     client=$!
     pids+=("$client")
@@ -23,6 +23,11 @@ expect_problem() {
     sleep 0.5
     shot "$1"
     grep -q "$2" "$work/$1.log" || fail "$1 does not say \"$2\""
+}
+
+# ... and that ends with status 1 once its box is closed.
+expect_problem() {
+    show_problem "$@"
     xdotool key --window "$window" Return
     until_seen : ended
     local status=0
@@ -31,6 +36,13 @@ expect_problem() {
 }
 
 expect_problem second_client "already open with the folder"
+# A box that nobody closes still ends at a request to stop, as from a session's end or `timeout`.
+show_problem second_client_stopped "already open with the folder"
+kill -TERM "$client"
+patience 5
+until_seen : ended
+until_seen : '! xwininfo -root -tree | grep -q "\"Thornmarch cannot start\""'
+patience 180
 client=$first
 ended && fail "the first client ended"
 kill "$first"

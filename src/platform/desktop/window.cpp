@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -101,15 +103,56 @@ bool IsGlInSoftware(std::string_view name) {
     return name.empty() || says("llvmpipe") || says("softpipe") || says("Software Rasterizer");
 }
 
-}  // namespace
-
-void ShowProblemWindow(const std::string& title, const std::string& text) {
+void ShowProblemBox(const std::string& title, const std::string& text) {
+    // SDL would turn a request to stop into an event that its box never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Without a video driver of its own, SDL would look for a box among helper programs, which a desktop may lack.
     const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
         WriteLog(LogLevel::Warning, Format("Cannot show the problem in a window: {0}", SDL_GetError()));
     }
     if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+/// The process group that shows the problem box, which a request to stop this process ends too.
+volatile pid_t problemBoxGroup = 0;
+constexpr std::array kStopSignals{SIGTERM, SIGINT, SIGHUP};
+
+void EndProblemBoxAndStop(int signal) {
+    kill(-problemBoxGroup, SIGTERM);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+}  // namespace
+
+void ShowProblemWindow(const std::string& title, const std::string& text) {
+    // SDL shows its box from a process of its own, which would outlive this one. Shown from a process group of its
+    // own, the box goes with this process when it is asked to stop, as by the end of a session or `timeout`.
+    std::fflush(nullptr);
+    const pid_t shower = fork();
+    if (shower < 0) return ShowProblemBox(title, text);
+    if (shower == 0) {
+        setpgid(0, 0);
+        ShowProblemBox(title, text);
+        _exit(0);
+    }
+    // Whichever of the two comes first.
+    setpgid(shower, shower);
+    problemBoxGroup = shower;
+    std::array<struct sigaction, kStopSignals.size()> before{};
+    for (std::size_t index = 0; index < kStopSignals.size(); ++index) {
+        sigaction(kStopSignals[index], nullptr, &before[index]);
+        // One ignored at launch, as a shell ignores an interrupt for a program in the background, stays so.
+        if (before[index].sa_handler == SIG_IGN) continue;
+        struct sigaction stop{};
+        stop.sa_handler = EndProblemBoxAndStop;
+        sigaction(kStopSignals[index], &stop, nullptr);
+    }
+    while (waitpid(shower, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    for (std::size_t index = 0; index < kStopSignals.size(); ++index)
+        sigaction(kStopSignals[index], &before[index], nullptr);
 }
 
 Window::Video::Video() {
