@@ -426,7 +426,10 @@ const Handler kMembers("content/guild/getGuildMemberList/",
                        [](Account& account, const JoinGuildParamInput& in, GetGuildMemberListParamOutput& out) {
                            StoredGuild& guild = GuildOf(in._guildId);
                            out._guildId = in._guildId;
-                           for (const StoredMember& member : guild._members) {
+                           // The client numbers the rows as they come, so they come ranked by their medals.
+                           List<StoredMember> ranked = guild._members;
+                           ranked.SortByDescending([](const StoredMember& member) { return member._guildMedal; });
+                           for (const StoredMember& member : ranked) {
                                GetGuildMemberPramOutPutData& row = out._listData.emplace_back();
                                row._idx = member._userId;
                                row._userId = member._userId;
