@@ -30,6 +30,12 @@ struct RiggedFinds : Record {
     RECORD(Record, _kind)
 };
 
+/// Whether greeted and caught monsters leave their gift, for tests: "always" or "never". Without it, half of them do.
+struct RiggedGifts : Record {
+    std::string _draw;
+    RECORD(Record, _draw)
+};
+
 bool Finds(Account& account, std::string_view kind, int percent) {
     const std::string& rigged = account.Part<RiggedFinds>()._kind;
     return rigged.empty() ? Util::Next(100) < percent : rigged == kind || rigged == "both";
@@ -204,11 +210,18 @@ Shared<DesignMonsterData> DismissMonster(Account::Area& area) {
 PresentBook DrawBook(Account& account, const DesignMonsterData& monster) {
     constexpr int kBookPercent = 50;
     PresentBook book;
+    const std::string& rigged = account.Part<RiggedGifts>()._draw;
+    book._isResult =
+        monster._presentItemType > 0 && (rigged.empty() ? Util::Next(100) < kBookPercent : rigged == "always");
     book._rewardItem = MakeShared<Item>();
+    if (book._isResult) {
+        account.Give(monster._presentItemType, monster._presentItemValue);
+        // A book given is named by the stack that now holds it, as the client shows only an item that it holds.
+        const auto isBook = [&](const Shared<Item>& item) { return item->_designId == monster._presentItemType; };
+        if (const auto held = account.Changes().Find(isBook)) book._rewardItem = held->Copy();
+    }
     book._rewardItem->_designId = monster._presentItemType;
     book._rewardItem->_count = monster._presentItemValue;
-    book._isResult = monster._presentItemType > 0 && Util::Next(100) < kBookPercent;
-    if (book._isResult) account.Give(monster._presentItemType, monster._presentItemValue);
     return book;
 }
 
@@ -276,6 +289,12 @@ const StandInCommand kSendExplorer("explorer", [](const StandInCommand::Words& w
 
 const StandInCommand kRigFinds("finds", [](const StandInCommand::Words& words) {
     Accounts::Instance().Latest().Part<RiggedFinds>()._kind = words[0];
+    return std::string();
+});
+
+/// `gifts always|never`: whether the monsters greeted or caught from now on leave their gift.
+const StandInCommand kRigGifts("gifts", [](const StandInCommand::Words& words) {
+    Accounts::Instance().Latest().Part<RiggedGifts>()._draw = words[0];
     return std::string();
 });
 

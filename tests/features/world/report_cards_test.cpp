@@ -4,9 +4,12 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/feature/essence/design_event_essence_production.h"
 #include "design/table_manager.h"
+#include "features/world/report/get_skill_book.h"
 #include "features/world/report/report_cards.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/cards.h"
+#include "ui/messages/instance_msg.h"
 
 using namespace WorldFixture;
 
@@ -39,6 +42,18 @@ TEST_F(ReportCardTest, EveryKindOfFoundCardOpensForEverySampleRow) {
     AddFoundMonster(World::kStartWorldId, 101, 30);
     AddFoundMonsterCard(grid, area);
     RunFrames(2);
+}
+
+// A greeting's gift is shown beside its toast, whose words about the intimacy won must stay readable.
+TEST_F(ReportCardTest, AMonstersGiftLeavesItsToastsWordsInView) {
+    ToastBottom("Intimacy has risen by 12.", 2);
+    Panel& toast = *InstanceMsg::Instance().getLastPanel();
+    GetSkillBook::Attach(toast.GetNode(), GetSkillBook::eType::greet, DisplayItem(3001, 1));
+    Settle();
+    const Rect words = toast.GetNode().Find<Widget>("Msg").WorldBounds();
+    const Rect gift = toast.GetNode().Find<Widget>("Prefab_SkillBookGet/Info").WorldBounds();
+    EXPECT_FALSE(gift.Overlaps(words));
+    EXPECT_TRUE(Rect::Screen().Intersection(gift) == gift);
 }
 
 }  // namespace
