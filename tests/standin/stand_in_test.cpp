@@ -111,13 +111,14 @@ TEST(StandIn, ARefusedCertificateIsToldApartFromAnUnreachableServer) {
         StandInTransport transport;
         bool trustsItsAuthority;
         bool isUntrusted;
+        bool isOutOfDate;
     };
-    for (const auto& [transport, trustsItsAuthority, isUntrusted] : {
-             Case{StandInTransport::trusted, true, false},
-             Case{StandInTransport::trusted, false, true},  // no authority named: only the system's are trusted
-             Case{StandInTransport::untrusted, false, true},
-             Case{StandInTransport::expired, true, true},
-             Case{StandInTransport::elsewhere, true, true},
+    for (const auto& [transport, trustsItsAuthority, isUntrusted, isOutOfDate] : {
+             Case{StandInTransport::trusted, true, false, false},
+             Case{StandInTransport::trusted, false, true, false},  // no authority named: only the system's are trusted
+             Case{StandInTransport::untrusted, false, true, false},
+             Case{StandInTransport::expired, true, true, true},
+             Case{StandInTransport::elsewhere, true, true, false},
          }) {
         const StandInProcess standIn("", false, transport);
         const TestCertificates& certificates = *standIn.Certificates();
@@ -128,6 +129,7 @@ TEST(StandIn, ARefusedCertificateIsToldApartFromAnUnreachableServer) {
         HttpClient::WaitUntilIdle();
         EXPECT_EQ(request.Succeeded(), !isUntrusted) << static_cast<int>(transport) << request.ErrorText();
         EXPECT_EQ(request.IsUntrusted(), isUntrusted) << static_cast<int>(transport) << request.ErrorText();
+        EXPECT_EQ(request.IsOutOfDate(), isOutOfDate) << static_cast<int>(transport) << request.ErrorText();
     }
     NetworkTrust::TrustOnly("");
     const HttpRequest nobody({.url = "https://127.0.0.1:1/"});

@@ -174,7 +174,8 @@ std::function<void(bool)> LoginScene::Then(const std::string& name, Step step) {
     return WhileAlive([this, name, step](bool isResult) {
         Log::Format("Finish Download {0} Result - {1}", name, isResult);
         if (isResult) return Run(step);
-        FailToTitle(WebConfigManager::Instance().IsUntrusted() ? WebConfigManager::kTextUntrusted : kTextConfigFailed);
+        const WebConfigManager& config = WebConfigManager::Instance();
+        FailToTitle(config.IsUntrusted() ? config.UntrustedText() : kTextConfigFailed);
     });
 }
 

@@ -79,7 +79,7 @@ void TitleScene::EndEnvironment(bool isResult) {
     if (!isResult) {
         // A refused certificate is not the network's fault, and checking it would not help.
         const std::string text = WebConfigManager::Instance().IsUntrusted()
-                                     ? Tables().CommonString(WebConfigManager::kTextUntrusted)
+                                     ? Tables().CommonString(WebConfigManager::Instance().UntrustedText())
                                      : "Please check your network status. \nTap OK button to try reconnect.";
         Node& box = MsgBox::Tell(text, &SceneDirector::ReturnToTitle);
         MsgBox::ChangeLabelYes(box, "OK");

@@ -19,8 +19,9 @@ public:
 
     /// Whether the last download failed because the server's certificate was refused, which no retry could change.
     bool IsUntrusted() const { return _isUntrusted; }
-    /// What the start-up scenes then tell the player.
-    static constexpr int kTextUntrusted = 9611001;
+    /// What the start-up scenes then tell the player: the device's clock is named only where the certificate's dates
+    /// were the reason.
+    int UntrustedText() const { return _isOutOfDate ? kTextOutOfDate : kTextUntrusted; }
 
     /// Empty when the server configuration has no entry for this build.
     static std::string GetDownLoadEnvironmentURL();
@@ -36,6 +37,9 @@ public:
     static std::string GetTargetPlatformDownLoadURL();
 
 private:
+    static constexpr int kTextUntrusted = 9611001;
+    static constexpr int kTextOutOfDate = 9611002;
+
     Routine DownLoad(eType type, std::string url, ResultDownLoadConfig del);
     /// Counts a failure. False when the retries are used up.
     bool MayRetry(eType type);
@@ -43,4 +47,5 @@ private:
     eType _lastType = eType::Envrionment;
     int _failedCount = 0;
     bool _isUntrusted = false;
+    bool _isOutOfDate = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/network/http.h"
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 
 #include "platform/engine/engine.h"
 #include "platform/network/trust.h"
@@ -87,8 +88,11 @@ void HttpRequest::Finish(int code) {
     _isDone = true;
     _status = static_cast<int>(TransferInfo<long>(_transfer.get(), CURLINFO_RESPONSE_CODE));
     _contentLength = TransferInfo<curl_off_t>(_transfer.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    const long verified = TransferInfo<long>(_transfer.get(), CURLINFO_SSL_VERIFYRESULT);
     _transfer.reset();
     _isUntrusted = code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE;
+    _isOutOfDate =
+        _isUntrusted && (verified == X509_V_ERR_CERT_HAS_EXPIRED || verified == X509_V_ERR_CERT_NOT_YET_VALID);
     if (code == CURLE_OPERATION_TIMEDOUT) {
         _error = kTimeout;
     } else if (code == CURLE_FILESIZE_EXCEEDED || code == CURLE_WRITE_ERROR) {

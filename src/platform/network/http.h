@@ -40,6 +40,9 @@ public:
     /// The server's certificate was refused: no authority that is trusted signed it, it is for another host, or it has
     /// expired. Trying again will not change that.
     bool IsUntrusted() const { return _isUntrusted; }
+    /// The certificate was refused for its dates: it has expired or is not valid yet, as a wrong clock on this device
+    /// would also make it.
+    bool IsOutOfDate() const { return _isOutOfDate; }
     const std::string& Url() const { return _options.url; }
     /// 0 without an answer.
     int Status() const { return _status; }
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<void> _transfer;
     bool _isDone = false;
     bool _isUntrusted = false;
+    bool _isOutOfDate = false;
     int _status = 0;
     std::int64_t _contentLength = -1;
     std::string _error;
