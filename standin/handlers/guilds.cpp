@@ -101,10 +101,22 @@ void AddLine(StoredGuild& guild, PopupGuildChatType type, int userId, const std:
 
 /// A seeded guild's medals are those its boss kills earned, so that the list, which shows the guild's total, and the
 /// detail, which adds up the kills, agree until medals are spent.
+/// The shield and the arms that bear the beast of a nation's flag; none for a nation without a flag of its own.
+std::pair<int, int> NationEmblem(int nationId) {
+    switch (nationId) {
+    case 1: return {101, 301};
+    case 2: return {102, 304};
+    case 3: return {103, 305};
+    default: return {0, 0};
+    }
+}
+
+/// Its hall's emblem bears the beast of its nation's flag, which is all that a player sees of it before joining.
 StoredGuild SeedGuild(int guildId, const std::string& name, std::uint8_t joinWay, int nationId,
                       std::initializer_list<int> killMedals, std::string desc) {
     StoredGuild guild;
     guild._data._guildId = guild._hall._guildId = guildId;
+    std::tie(guild._hall._colorsLook, guild._hall._colorsCOA) = NationEmblem(nationId);
     guild._data._guildName = name;
     guild._data._joinWay = joinWay;
     guild._data._nationId = nationId;
@@ -130,9 +142,6 @@ void Seed(SiteGuilds& site) {
                                             {500, 450, 300}, "Friendly lords of the north. Raids every weekend."));
     sample._data._notice = GuildMembership::kSampleNotice;
     sample._hall._level = 102;
-    sample._hall._colorsLook = 2;
-    sample._hall._colorsPattern = 1;
-    sample._hall._colorsCOA = 3;
     sample._members = {NeighbourMember(kFirstNeighbour, Position::owner, 3),
                        NeighbourMember(kFirstNeighbour + 2, Position::sameOwner, 20),
                        NeighbourMember(kFirstNeighbour + 4, Position::senior, 50),
