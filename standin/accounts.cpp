@@ -78,7 +78,11 @@ void Accounts::AddLogin(Account& account, std::string_view userKey, bool isSocia
 
 std::string Accounts::OpenSession(const Account& account) {
     _latestUserId = account.UserId();
-    _userByRequestKey.RemoveIf([&](int userId) { return userId == account.UserId(); });
+    for (const std::string& key : _userByRequestKey.Keys()) {
+        if (_userByRequestKey.At(key) != account.UserId()) continue;
+        _userByRequestKey.Remove(key);
+        if (_onSessionEnd) _onSessionEnd(key);
+    }
     const std::string requestKey = NewUuid();
     _userByRequestKey.Add(requestKey, account.UserId());
     return requestKey;

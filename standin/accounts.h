@@ -29,6 +29,11 @@ public:
     /// A new request key, which replaces the account's previous one.
     std::string OpenSession(const Account& account);
     Account& OfSession(std::string_view requestKey);
+    bool IsSession(std::string_view requestKey) const { return _userByRequestKey.Contains(requestKey); }
+    /// Told each request key that a new session replaces, under the rules' lock.
+    void WhenSessionEnds(std::function<void(const std::string& requestKey)> listener) {
+        _onSessionEnd = std::move(listener);
+    }
 
     void Commit();
     void Rollback();
@@ -46,6 +51,7 @@ private:
     std::string _start = "new";
     OrderedMap<int, Entry> _entries;
     OrderedMap<std::string, int> _userByRequestKey;
+    std::function<void(const std::string&)> _onSessionEnd;
     List<std::string> _damaged;
     int _latestUserId = 0;
 };

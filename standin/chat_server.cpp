@@ -89,6 +89,7 @@ public:
     int Channel() const { return _channel; }
     int Guild() const { return _guild; }
     bool HasJoined() const { return _account != 0; }
+    const std::string& RequestKey() const { return _requestKey; }
 
 private:
     void Upgrade(SocketError error) {
@@ -153,7 +154,8 @@ private:
     int _id;
     bool _isOpen = false;
     bool _hasEnded = false;
-    /// The user whose session this joined the namespace with.
+    /// The session that this joined the namespace with, and its user.
+    std::string _requestKey;
     int _account = 0;
     int _channel = 0;
     int _guild = 0;
@@ -227,7 +229,10 @@ void Session::Join(std::string_view body) {
         const JsonDocument proof(body.empty() ? "{}" : body);
         const JsonValue key = proof.Root().IsObject() ? proof.Root()["requestKey"] : JsonValue();
         const std::lock_guard lock(RulesLock());
-        _account = key.IsString() ? Accounts::Instance().OfSession(key.AsString()).UserId() : 0;
+        if (key.IsString()) {
+            _account = Accounts::Instance().OfSession(key.AsString()).UserId();
+            _requestKey = key.AsString();
+        }
     } catch (const std::exception&) {
         _account = 0;
     }
@@ -245,6 +250,8 @@ void Session::TakeEvent(std::string_view body) {
     std::string answer = R"({"ok":false})";
     {
         const std::lock_guard lock(RulesLock());
+        // The session may have ended while this waited; its close is on the way.
+        if (!Accounts::Instance().IsSession(_requestKey)) return;
         if (event == "SubscribeChannel") answer = SubscribeChannel(data);
         if (event == "SubscribeGuildChannel") answer = SubscribeGuildChannel(data);
         if (event == "msg") answer = Speak(data);
@@ -409,6 +416,14 @@ const StandInCommand kRefuse("chat-refuse", [](const StandInCommand::Words& word
 }  // namespace
 
 int ChatServer::Start() {
+    // A connection speaks for its session only while the session lasts.
+    Accounts::Instance().WhenSessionEnds([](const std::string& requestKey) {
+        OnServer([requestKey] {
+            for (const auto& session : List<std::shared_ptr<Session>>(TheHub().sessions)) {
+                if (session->RequestKey() == requestKey) session->Drop();
+            }
+        });
+    });
     auto* acceptor = new Tcp::acceptor(TheHub().io, {asio::ip::make_address("127.0.0.1"), 0});
     Accept(*acceptor);
     std::thread([] {

@@ -18,9 +18,19 @@ socket.on("msg", (packet) => {
       `"${chat._conditionValue["0"]}" ` +
       `forced ${chat._bForced} const "${chat._constString}" channel ${chat._channel}`);
 });
-socket.on("connect", async () => {
-  say(`ack ${JSON.stringify(await socket.emitWithAck("SubscribeChannel",
-    { prevChannel: "0", afterChannel: "0", prevGuildChannel: null, afterGuildChannel: null }))}`);
+const subscribe = () => socket.emitWithAck("SubscribeChannel",
+  { prevChannel: "0", afterChannel: "0", prevGuildChannel: null, afterGuildChannel: null });
+
+// With "linger", it joins and stays until the server closes the connection, or speaks after five seconds.
+if (process.argv[4] === "linger") {
+  socket.on("connect", async () => { await subscribe(); say("joined"); });
+  socket.on("disconnect", (reason) => { say(`closed: ${reason}`); process.exit(0); });
+  setTimeout(async () => {
+    say(`still open: ack ${JSON.stringify(await socket.emitWithAck("msg", line({})))}`);
+    process.exit(0);
+  }, 5000);
+} else socket.on("connect", async () => {
+  say(`ack ${JSON.stringify(await subscribe())}`);
   say(`ack ${JSON.stringify(await socket.emitWithAck("SubscribeGuildChannel",
     { prevChannel: null, afterChannel: null, prevGuildChannel: "0", afterGuildChannel: "77" }))}`);
   const long = "x".repeat(150);

@@ -25,27 +25,37 @@ std::string Fetch(const StandInProcess& standIn, std::string_view path) {
     return request.Body();
 }
 
-// The client of the tests' Socket.IO package speaks to it, as the game's own client does.
-TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
-    const StandInProcess standIn;
+ConnectParamOutPut LogIn(const StandInProcess& standIn) {
     const HttpRequest login(
         {.url = Format("http://127.0.0.1:{0}/connect/", standIn.Port()),
          .method = HttpMethod::Post,
          .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(R"({"_userKey":"guest"})", ""), true, true)});
     HttpClient::WaitUntilIdle();
-    ASSERT_TRUE(login.Succeeded());
+    if (!login.Succeeded()) throw Error(login.ErrorText());
     ConnectParamOutPut profile;
     ReadJson(MessageHelper::GetMessage(login.Body(), true).data.Root(), profile);
-    const std::string code = profile._userInfo._userCode;
-    ASSERT_EQ(code.size(), 8);
+    return profile;
+}
+
+std::string ChatAddress(const StandInProcess& standIn) {
     const std::string config = Fetch(standIn, "config/Connect.xml");
     const std::size_t at = config.find("http://127.0.0.1:", config.find("SOCKET_IO_CHAT_IP"));
-    const std::string address = config.substr(at, config.find('\'', at) - at);
+    return config.substr(at, config.find('\'', at) - at);
+}
 
-    const auto talk = [&](std::string_view requestKey) {
-        return Output(
-            Format("node '{0}' '{1}' '{2}' 2>&1", SourcePath("tests/standin/chat_client.js"), address, requestKey));
-    };
+std::string ChatClient(const StandInProcess& standIn, std::string_view requestKey, std::string_view mode = "") {
+    return Format("node '{0}' '{1}' '{2}' {3} 2>&1", SourcePath("tests/standin/chat_client.js"), ChatAddress(standIn),
+                  requestKey, mode);
+}
+
+// The client of the tests' Socket.IO package speaks to it, as the game's own client does.
+TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
+    const StandInProcess standIn;
+    const ConnectParamOutPut profile = LogIn(standIn);
+    const std::string code = profile._userInfo._userCode;
+    ASSERT_EQ(code.size(), 8);
+
+    const auto talk = [&](std::string_view requestKey) { return Output(ChatClient(standIn, requestKey)); };
     // Only a session's request key lets a connection join, so nobody speaks for a player who has logged in.
     EXPECT_EQ(talk(""), "error Log in first\n");
     EXPECT_EQ(talk("not-a-session"), "error Log in first\n");
@@ -62,6 +72,20 @@ TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
                             "ack {{\"ok\":false,\"message\":\"Refused\"}}\n"
                             "ack {{\"ok\":false,\"message\":\"Refused\"}}\n",
                             longest, code.substr(0, 4)));
+}
+
+// A connection speaks for a session only while its request key lasts: a new login of the same account ends it.
+TEST(ChatServer, ClosesAConnectionWhoseRequestKeyANewLoginReplaced) {
+    const StandInProcess standIn;
+    std::FILE* client = popen(ChatClient(standIn, LogIn(standIn)._requestKey, "linger").c_str(), "r");
+    ASSERT_NE(client, nullptr);
+    std::string heard;
+    char line[512];
+    while (!heard.ends_with("joined\n") && std::fgets(line, sizeof line, client)) heard += line;
+    LogIn(standIn);
+    while (std::fgets(line, sizeof line, client)) heard += line;
+    pclose(client);
+    EXPECT_EQ(heard, "channel 1 guild null\njoined\nclosed: transport close\n");
 }
 
 }  // namespace
