@@ -26,11 +26,12 @@ public:
 };
 
 [[noreturn]] void ThrowStoreError(sqlite3* database) {
+    const int code = sqlite3_errcode(database) & 0xFF;
     // SQLite calls a full disk a disk I/O error where it grows its journal's index, which it maps into memory.
-    if (sqlite3_system_errno(database) == ENOSPC) {
+    if ((code == SQLITE_IOERR || code == SQLITE_FULL) && sqlite3_system_errno(database) == ENOSPC) {
         throw StoreError(Format("Settings: {0}", std::strerror(ENOSPC)), SQLITE_FULL);
     }
-    throw StoreError(Format("Settings: {0}", sqlite3_errmsg(database)), sqlite3_errcode(database) & 0xFF);
+    throw StoreError(Format("Settings: {0}", sqlite3_errmsg(database)), code);
 }
 
 bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
@@ -137,10 +138,11 @@ void Settings::Open() {
     sqlite3_open(_path.c_str(), &database);
     _database.reset(database, sqlite3_close);
     sqlite3_busy_timeout(database, 2000);
-    Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    // Before anything is written, so that a file that is set aside stays as it was found.
     CheckWhole();
     CheckLayout();
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value TEXT NOT NULL)");
     ReadRows();
 }
