@@ -4,6 +4,7 @@
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
 #include "standin/handlers/ranking_parts.h"
+#include "standin/handlers/social_parts.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ List<GetHonorRankingPramOutPutData> Ranking(Account& account) {
         if (rank == ownRank) {
             lord._userId = account.UserId();
             lord._userName = account._profile._userName;
-            lord._guildName.clear();
+            lord._guildName = account.Part<GuildMembership>()._guildName;
             lord._honorPoint = account._profile._honorPoint;
             lord._titleId = account.Part<TitleBook>()._worn;
         }

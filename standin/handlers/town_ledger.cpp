@@ -20,6 +20,7 @@
 #include "standin/handlers/dungeon_parts.h"
 #include "standin/handlers/hero_parts.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/social_parts.h"
 #include "standin/handlers/town_parts.h"
 #include "state/currency.h"
 
@@ -114,7 +115,7 @@ List<GetIncomeRankingPramOutPutData> Ranking(Account& account, std::int64_t ownP
         if (rank == ownRank) {
             town._userId = account.UserId();
             town._userName = account._profile._userName;
-            town._guildName.clear();
+            town._guildName = account.Part<GuildMembership>()._guildName;
             town._profit = ownProfit;
             town._titleId = account.Part<TitleBook>()._worn;
         }
