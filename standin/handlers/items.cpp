@@ -256,7 +256,9 @@ void SellItems(Account& account, const SellItemParamInput& in, SellItemParamOutp
             }
         }
     }
-    account.Give(CurrencyId::kGold, price);
+    // Items sell for the fifth extra currency, as the client's confirmation of the sale prices them.
+    constexpr int kSaleCurrency = 205;
+    account.Give(kSaleCurrency, price);
     out._gold = account.Count(CurrencyId::kGold);
     out._cash = account._profile._cash;
     out._eventCash = account._profile._eventCash;
