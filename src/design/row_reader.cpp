@@ -50,9 +50,10 @@ DateTime RowReader::Date(std::string_view column, DateTime fallback) const {
     return UtilXml::GetAttrVal_DateTime(_element, column, fallback);
 }
 
-DateTime RowReader::DashedDate(std::string_view column) const {
+DateTime RowReader::DashedDate(std::string_view column, DashedPieces count) const {
     return UtilXml::ParseAttribute(column, [&] {
         const List<std::string> pieces = Split(Text(column), '-');
+        if (count == DashedPieces::ExactlyFive && pieces.Count() != 5) throw ParseError("not five numbers");
         const auto number = [&](int position) { return ParseInt(pieces[position]); };
         return AsOnTheWire(DateTime(number(0), number(1), number(2), number(3), number(4)));
     });

@@ -14,6 +14,10 @@ struct RowReference {
 /// What happens when paired lists name one id twice.
 enum class Repeats { Add, Replace };
 
+/// How many numbers a dashed date may have: mission groups take exactly five, guild-boss events read the first
+/// five and leave any more.
+enum class DashedPieces { ExactlyFive, AtLeastFive };
+
 /// The columns of one row of a table document. A value that does not parse throws, naming its column.
 class RowReader {
 public:
@@ -49,7 +53,7 @@ public:
     /// The same form; a missing or malformed value gives `fallback`.
     DateTime Date(std::string_view column, DateTime fallback) const;
     /// A required date written as five numbers, "2021-3-1-05-00".
-    DateTime DashedDate(std::string_view column) const;
+    DateTime DashedDate(std::string_view column, DashedPieces pieces = DashedPieces::ExactlyFive) const;
 
     // Comma lists. Empty pieces are dropped, and a missing column is an empty list.
     List<std::string> Texts(std::string_view column) const;

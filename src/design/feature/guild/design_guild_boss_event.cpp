@@ -4,8 +4,8 @@ REGISTER_TABLE(DesignGuildBossEvent);
 
 void DesignGuildBossEvent::ReadRow(const RowReader& node, Data& row) {
     row._idx = node.Int("id");
-    row._startTime = node.DashedDate("startDate");
-    row._endTime = node.DashedDate("endDate");
+    row._startTime = node.DashedDate("startDate", DashedPieces::AtLeastFive);
+    row._endTime = node.DashedDate("endDate", DashedPieces::AtLeastFive);
     row._langId = node.TextId("name");
 }
 
