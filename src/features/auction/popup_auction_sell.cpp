@@ -53,6 +53,9 @@ std::optional<std::int64_t> ParsePrice(std::string text) {
     }
 }
 
+/// The highest unit price that can be typed, a 64-bit value.
+std::int64_t HighestSale() { return TryParseLong(Tables().GameConfig("AUCTION_MAXSALEGOLD")).value_or(0); }
+
 }  // namespace
 
 void PopupAuctionSell::InitPopup(std::int64_t itemIdx, std::int64_t marketPrice, bool BUY, int itemId) {
@@ -136,7 +139,7 @@ void PopupAuctionSell::SetPrice(std::int64_t price) {
 void PopupAuctionSell::OnChange(Input& input) {
     if (_isSettingPrice) return;
     if (const auto typed = ParsePrice(input.Text()))
-        return SetPrice(std::clamp<std::int64_t>(*typed, 0, Tables().GameConfigInt("AUCTION_MAXSALEGOLD")));
+        return SetPrice(std::clamp<std::int64_t>(*typed, 0, HighestSale()));
     _itemPrice = 0;
     UpdateInformation();
 }

@@ -1,5 +1,7 @@
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_filters.h"
+#include "features/auction/popup_auction_sell.h"
+#include "foundation/texts.h"
 #include "protocol/auction/auction_rules.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
@@ -90,6 +92,17 @@ TEST_F(AuctionScreens, EveryTabPressForgetsTheTypedSearch) {
         Press(auction, tab);
         EXPECT_EQ(search.Text(), "") << tab;
     }
+}
+
+TEST_F(AuctionScreens, ATypedPriceIsCappedByTheHighestSaleWhichMayPassTwoBillion) {
+    SetGameConfig("AUCTION_MAXSALEGOLD", "5000000000");
+    auto& sell = Popups().Show<PopupAuctionSell>(PopupAnimation::None, false);
+    sell.InitPopup(0, 100, true, 1);
+    Input& price = sell.Find<Input>("Price/Input");
+    price.SetText("4000000000");
+    EXPECT_EQ(price.Text(), Format(Tables().String(Texts::kPrice), std::int64_t{4000000000}));
+    price.SetText("6000000000");
+    EXPECT_EQ(price.Text(), Format(Tables().String(Texts::kPrice), std::int64_t{5000000000}));
 }
 
 TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking) {
