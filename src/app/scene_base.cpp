@@ -26,7 +26,8 @@ void SceneBase::InitBase() {
 }
 
 bool SceneBase::WantsLetterBox() const {
-    const std::string ignored = TableManager::Get<DesignCommonGameConfig>().GetValue("Special_IgnoreLetterBoxFlag");
+    const std::string ignored =
+        TableManager::Get<DesignCommonGameConfig>().GetCommonGameConfig("Special_IgnoreLetterBoxFlag");
     return !Split(ignored, ',').Contains(ClassName());
 }
 

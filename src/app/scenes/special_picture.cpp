@@ -8,11 +8,13 @@
 
 void ShowSpecialPicture(Texture& background, const std::string& prefix) {
     const auto& config = TableManager::Get<DesignCommonGameConfig>();
-    const auto start = DateTime::TryParseExact(config.GetValue(prefix + "_StartDate"), Util::kDesignDateFormat);
-    const auto end = DateTime::TryParseExact(config.GetValue(prefix + "_EndDate"), Util::kDesignDateFormat);
+    const auto start =
+        DateTime::TryParseExact(config.GetCommonGameConfig(prefix + "_StartDate"), Util::kDesignDateFormat);
+    const auto end = DateTime::TryParseExact(config.GetCommonGameConfig(prefix + "_EndDate"), Util::kDesignDateFormat);
     const DateTime now = Util::GetCurrentTime();
     if (!start || !end || now < *start || now > *end) return;
 
-    background.SetImage(ResManager::GetTexture2D(config.GetValue("ImagePath"), config.GetValue(prefix + "_ImageName")));
+    background.SetImage(ResManager::GetTexture2D(config.GetCommonGameConfig("ImagePath"),
+                                                 config.GetCommonGameConfig(prefix + "_ImageName")));
     background.SetActive(static_cast<bool>(background.GetImage()));
 }

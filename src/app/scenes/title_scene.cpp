@@ -61,7 +61,7 @@ void TitleScene::InitLanguage() {
 }
 
 bool TitleScene::WantsLetterBox() const {
-    return TableManager::Get<DesignCommonGameConfig>().GetValue("SpecialTitle_LetterBoxFlag") == "1";
+    return TableManager::Get<DesignCommonGameConfig>().GetCommonGameConfig("SpecialTitle_LetterBoxFlag") == "1";
 }
 
 void TitleScene::InitScene() {
