@@ -114,6 +114,18 @@ TEST(GameConfig, ParsesItsListsOnce) {
     EXPECT_TRUE(config._powerStoneNeedItemFix.empty());
 }
 
+TEST(GameConfig, ReadsTheFourSkillTicketListsOnceBeforeItTestsThem) {
+    const CapturedLog log;
+    LoadTable("DesignGameConfig", std::string(kLeastConfig) + R"(
+        <Row configName="skillTicket_search" configValue=""/><Row configName="skillTicket_place" configValue="7"/>)");
+    const auto tickets =
+        log.lines.Where([](const std::string& line) { return line.find("skillTicket") != std::string::npos; });
+    EXPECT_EQ(tickets, (List<std::string>{"No Data - GetGameConfig - skillTicket_battle",
+                                          "No Data - GetGameConfig - skillTicket_monster",
+                                          "No Data - parsingGameConfig_SkillTicketList - skillTicket_search"}));
+    EXPECT_TRUE(TableOf<DesignGameConfig>()._skillTicket_Place.empty());
+}
+
 TEST(UserCode, GivesBackTheUserId) {
     const DateTime created(2024, 1, 31, 0, 0, 0, 7);
     for (const int id : {0, 35, 36, 1'234'567, 60'466'175})

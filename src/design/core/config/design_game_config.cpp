@@ -88,13 +88,15 @@ void DesignGameConfig::ParseSkillTickets() {
                                                              {"skillTicket_search", &_skillTicket_Search},
                                                              {"skillTicket_place", &_skillTicket_Place},
                                                              {"skillTicket_monster", &_skillTicket_Monster}};
-    for (const auto& [key, tickets] : kinds) {
-        if (GetGameConfig(key).empty()) return NoData(key, "parsingGameConfig_SkillTicketList");
+    // All four are read first, so that each missing key is logged once, whichever is empty.
+    std::string values[std::size(kinds)];
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) values[kind] = GetGameConfig(kinds[kind].first);
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+        if (values[kind].empty()) return NoData(kinds[kind].first, "parsingGameConfig_SkillTicketList");
     }
-    for (const auto& [key, tickets] : kinds)
-        *tickets = Split(GetGameConfig(key), ',').Map([](std::string_view id) -> int {
-            return ParseInteger<std::int16_t>(id);
-        });
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind)
+        *kinds[kind].second =
+            Split(values[kind], ',').Map([](std::string_view id) -> int { return ParseInteger<std::int16_t>(id); });
 }
 
 void DesignGameConfig::ParseHpBalance() {
