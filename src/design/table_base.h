@@ -25,6 +25,8 @@ public:
 protected:
     TableBase() = default;
     TableBase& operator=(TableBase&&) = default;
+    /// Lets the next `CalcData` index every row again, for a table that clears its indexes first.
+    void IndexAllAgain() { _indexedRows = 0; }
 
 private:
     /// Reads a plain table document in one pass; false, with nothing added, when it is for the full parser.

@@ -55,6 +55,19 @@ TEST(TableLoader, MergesOnlyTheLanguagesThatAreNeeded) {
     EXPECT_EQ(RunTableLoad({}), "DesignGameConfig: the table is loaded already");
 }
 
+TEST(TableLoader, EachMergedLanguageIndexesEveryTextAgain) {
+    Option::SetLanguage("Chinese_Simple");
+    const CapturedLog log;
+    ASSERT_EQ(RunTableLoad({Packaged("DesignLanguage", "<language id='1' value='a'/><language id='1' value='b'/>"),
+                            Packaged("DesignLanguage_Chinese_Simple", "<language_Chinese_Simple id='2' value='c'/>"),
+                            Packaged("DesignLanguage_English", "<language_English id='3' value='d'/>"),
+                            Packaged("DesignGameConfig", kLeastConfig)}),
+              "loaded");
+    EXPECT_EQ(log.lines.Where([](const std::string& line) { return line.starts_with("Exist Language"); }),
+              (List<std::string>(3, "Exist Language Korean ID 1")));
+    EXPECT_EQ(Tables().StringKorean(1), "a");
+}
+
 TEST(TableLoader, ReportsTheTableRowAndCauseOfAFailure) {
     const std::string outcome = RunTableLoad(
         {Packaged("DesignGameConfig", kLeastConfig), Packaged("DesignXmlVersion", "<Row value='1'/><Row value='x'/>")});

@@ -18,6 +18,12 @@ void DesignLanguage::ReadRow(const RowReader& node, Data& row) {
     if (row._name.empty()) row._name = "Korean";
 }
 
+void DesignLanguage::CalcData() {
+    _dicDesignLanguage.Clear();
+    IndexAllAgain();
+    DesignLanguageBase::CalcData();
+}
+
 void DesignLanguage::IndexRow(const Row& row) {
     if (!_dicDesignLanguage.GetOrAdd(row->_name).TryAdd(row->_index, row))
         Log::Error(Format("Exist Language {1} ID {0}", row->_index, row->_name));

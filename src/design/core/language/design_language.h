@@ -25,6 +25,10 @@ public:
 
     Nested<std::string> _dicDesignLanguage;
 
+    /// Runs again after every merged language: the index is made anew from all rows, so that each repeated id is
+    /// logged at every merge.
+    void CalcData() override;
+
 private:
     void ReadRow(const RowReader& node, Data& row) override;
     void IndexRow(const Row& row) override;
