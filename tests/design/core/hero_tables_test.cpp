@@ -101,12 +101,15 @@ TEST(HeroTables, IndustriesGrowByLevelAndOpenOthers) {
         <row id='6' openIndustry='3' formatType='2' functionValue='9500'/>
         <row id='7' functionValue='10' functionPlus='5'/>)");
     LoadTable("DesignIndustryPromotion", R"(<row type='1' grade='1' itemType='101' itemValue='5'/>
-                                            <row type='1' grade='2' itemType='101,102' itemValue='7,1,9'/>)");
+                                            <row type='1' grade='2' itemType='101,102' itemValue='7,1,9'/>
+                                            <row type='1' grade='3' itemType='101' itemValue='4,,x'/>)");
     EXPECT_EQ(Tables().getIndustryOpenList(3), (List<int>{5, 6}));
     EXPECT_EQ(Tables().getIndustry(5)->GetIndustryFunctionValue(6, true), 5_m);
     EXPECT_EQ(Tables().getIndustry(6)->GetIndustryFunctionValue(1, false), 0.05_m);
     EXPECT_EQ(Tables().getIndustry(7)->GetIndustryFunctionValue(3, false), 20_m);
     EXPECT_EQ(Tables().getIndustryPromotion(1, 2).Values(), (List<int>{7, 1}));
+    // Counts beyond the items are never read.
+    EXPECT_EQ(Tables().getIndustryPromotion(1, 3).Values(), (List<int>{4}));
 }
 
 TEST(HeroTables, GachaGradesAreDrawnFromTheColumnsBeforeTheFirstGap) {
