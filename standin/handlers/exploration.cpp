@@ -65,6 +65,8 @@ void SendHeroHome(Account::Area& area) {
 }
 
 void SendExplorer(Account& account, Account::Area& area, std::int64_t heroIdx, std::uint8_t exploreType) {
+    Require(exploreType == World::eExploreType::normal || exploreType == World::eExploreType::detailed,
+            "No such way to explore");
     Require(area._charIdx == 0 && area._campIdx == 0, "The area is not free");
     IdleHero(account, heroIdx);
     area._state = std::max<std::uint8_t>(area._state, World::eExploreState::open);

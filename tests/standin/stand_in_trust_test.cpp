@@ -115,6 +115,13 @@ TEST_F(StandInTrust, RequestsNamingKindsOrPagesThatAreNotThereAreRefused) {
     LogIn();
     const std::int64_t hero =
         Post<GetCharacterParamOutput>("content/character/getCharacter/", "{}")._listData.at(0)._idx;
+    const int area = Post<GetWorldParamOutput>("content/world/getWorld/", "{}")
+                         ._listData
+                         .Find([](const auto& each) {
+                             return each._state >= World::eExploreState::open && each._charIdx == 0 &&
+                                    each._campIdx == 0 && each._campBaseIdx == 0;
+                         })
+                         ._worldId;
     const std::pair<std::string_view, std::string> kRequests[] = {
         {"content/Pvp/pvpMatching/", R"({"_consumeType":7,"_reqCount":1})"},
         {"content/Pvp/FriendShipMatching/", R"({"_consumeType":-1,"_otherUserId":7000})"},
@@ -122,6 +129,7 @@ TEST_F(StandInTrust, RequestsNamingKindsOrPagesThatAreNotThereAreRefused) {
         {"content/Storage/getStorage/", R"({"_type":-1})"},
         {"content/item/getGeneralStore/", R"({"_type":2})"},
         {"content/rank/getRaidBossGuildRanking/", R"({"_rankType":5})"},
+        {"content/world/exploreWorld/", Format(R"({{"_worldId":{0},"_charIdx":{1},"_exploreType":2}})", area, hero)},
         {"content/account/intergration/", R"({"_intergrationKey":"gp-7","_intergrationType":9})"},
         {"connect/", R"({"_userKey":"someone-else","_loginType":-1})"},
         {"content/Pvp/getPvpRank/", R"({"loadedPageNumber":-1})"},
