@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kNoticeCellHeight = 78;
+constexpr float kNoticeCellHeight = 44;
 constexpr float kNoticeSpringStrength = 15;
 constexpr float kCloseGapSeconds = 0.1f;
 
@@ -26,9 +26,10 @@ QuickNotice* QuickNotice::Instance() {
 
 void QuickNotice::OnCreate() {
     // Above the popups, in which most achievements are made, and below the message boxes. The column hangs from the
-    // top centre, over the popups' titles, where it hides neither a popup's close button nor its buttons below.
+    // top centre, where it hides neither a popup's close button nor its buttons below; two of its slim cards stand
+    // above a popup of middle size, clear of its title.
     constexpr int kColumnDepth = 19000;
-    constexpr Vec2 kFirstCard{0, 318};
+    constexpr Vec2 kFirstCard{0, 336};
     GetNode().Add<Panel>().SetDepth(kColumnDepth);
     GetNode().SetPosition(kFirstCard);
 }
