@@ -9,26 +9,6 @@ source "$(dirname "$0")/lib.sh"
 window_start
 standin_start veteran
 
-# A press may come while a popup is still opening and be lost: these press again until the press has done its work,
-# giving each press ten seconds, as a second press at once would land on what the first one opened or uncovered, and
-# a second book opened while the first one's scene still loads is refused by the server.
-open() {
-    local button=$1 sign=$2
-    until_seen 'click_settled report_line "$button"; for _ in $(seq 33); do seen "$sign" && break; sleep 0.3; done' \
-        'seen "$sign"'
-}
-close() {
-    local button=$1
-    wait_for "$button"
-    until_seen 'click_settled report_line "$button"; for _ in $(seq 33); do seen "$button" || break; sleep 0.3; done' \
-        '! seen "$button"'
-}
-# Leaves a scene by its button, for the world that takes touches again.
-back_to_world() {
-    close "$1"
-    wait_scene World
-    wait_for Menus/Domain
-}
 leave() {
     until_seen 'key Escape' 'seen Msg_MsgBox_Two/*/Yes'
     tap Msg_MsgBox_Two/*/Yes

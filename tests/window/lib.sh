@@ -18,6 +18,8 @@
 #   open_menu MENU ENTRY               the same menu opened until ENTRY shows, without pressing it
 #   press_until PATH SIGN              presses PATH, a few seconds apart, until SIGN shows
 #   press_while PATH EFFECT            presses PATH while it shows, a few seconds apart, until EFFECT holds
+#   open BUTTON SIGN, close BUTTON     presses BUTTON, ten seconds apart, until SIGN shows, or until BUTTON is gone
+#   back_to_world BUTTON               closes a scene by BUTTON, until the world takes touches again
 #   until_seen STEP EFFECT             repeats STEP until EFFECT holds, for up to three minutes (`patience SECONDS`)
 #   shot NAME                          with $KEEP, a picture of the window (or the screen) there as NAME.png
 #   look NAME                          the same, once the screen has had a second to settle, with its report
@@ -251,6 +253,27 @@ back_to() {
     fail "back to $1"
 }
 wait_scene() { until_seen : "[[ \$(scene) == '$1' ]]"; }
+
+# A press may come while a popup is still opening and be lost: these press again until the press has done its work,
+# giving each press ten seconds, as a second press at once would land on what the first one opened or uncovered, and
+# a second book opened while the first one's scene still loads is refused by the server.
+open() {
+    local button=$1 sign=$2
+    until_seen 'click_settled report_line "$button"; for _ in $(seq 33); do seen "$sign" && break; sleep 0.3; done' \
+        'seen "$sign"'
+}
+close() {
+    local button=$1
+    wait_for "$button"
+    until_seen 'click_settled report_line "$button"; for _ in $(seq 33); do seen "$button" || break; sleep 0.3; done' \
+        '! seen "$button"'
+}
+# Leaves a scene by its button, for the world that takes touches again.
+back_to_world() {
+    close "$1"
+    wait_scene World
+    wait_for Menus/Domain
+}
 
 # With $KEEP, a picture once what moves has settled, and beside it what the screen offered then.
 look() {

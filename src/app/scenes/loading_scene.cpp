@@ -2,6 +2,7 @@
 
 #include "app/scene_director.h"
 #include "net/chains/www_loader.h"
+#include "net/content/res_manager.h"
 #include "ui/messages/loading.h"
 
 REGISTER_SCENE("Loading", LoadingScene);
@@ -20,6 +21,8 @@ Routine LoadingScene::Load(std::string destination) {
     while (_Loader) co_await EndOfFrame();
     Loading::AddLoadingStep();
     co_await Seconds(kStartUpStep);
+    // The destination starts with what the scene before it drew let go.
+    co_await ResManager::ClearResource();
     Loading::AddLoadingStep();
     SceneDirector::EndLoading(destination);
 }

@@ -89,6 +89,13 @@ void ResManager::ClearResourceOnLowMemory() {
     if (IsLowMemoryDevice()) DataContainer::Instance().ReleaseUnreferenced();
 }
 
+Routine ResManager::ClearResource() {
+    Engine::Instance().UnloadUnusedAssets();
+    // The host lets go once it has drawn the frame of the request.
+    co_await NextFrame();
+    co_await NextFrame();
+}
+
 Shared<Asset> ResManager::GetResource(std::string_view path, std::string_view name) {
     const std::string key = std::string(path).append(name);
     DataContainer& container = DataContainer::Instance();

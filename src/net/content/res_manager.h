@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/routine.h"
 #include "platform/packages/asset.h"
 
 class AudioClip;
@@ -48,6 +49,9 @@ public:
     static bool IsLowMemoryDevice();
     /// On a low-memory device, lets go of every loaded asset that no object uses any more.
     static void ClearResourceOnLowMemory();
+    /// Lets go of what was made to draw pictures that no longer show, such as the textures of the scene just left,
+    /// and ends once that is done. The cached assets stay, as they do until the next login.
+    static Routine ClearResource();
 
     Shared<Asset> GetResource(std::string_view path, std::string_view name);
 

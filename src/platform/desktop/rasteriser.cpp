@@ -109,7 +109,7 @@ void Rasteriser::Draw(const DrawList& list) {
     _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
     _output = {0, 0, width, height};
     DrawWithin(list, _output, Rect::Screen());
-    _textures.EndFrame();
+    _textures.EndFrame(true);
 }
 
 Rasteriser::Rasteriser(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer) {
@@ -162,7 +162,7 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
         SDL_RenderCopy(&_renderer, _kept.get(), nullptr, nullptr);
     }
     // What lies outside the damage was not drawn, yet is still on show.
-    if (isWhole) _textures.EndFrame();
+    _textures.EndFrame(isWhole);
 }
 
 void Rasteriser::DrawWithin(const DrawList& list, SDL_Rect redrawn, Rect visible) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/texture_cache.h"
 
+#include <malloc.h>
+
 #include "platform/desktop/sdl_images.h"
 #include "platform/desktop/system_fonts.h"
 
@@ -70,12 +72,16 @@ bool TextureCache::IsOverBudget() const {
     return _pixelCount > std::max(_budget.pixels, 2 * _pixelsKept) || _textures.size() > _budget.textures;
 }
 
-void TextureCache::EndFrame() {
-    if (IsOverBudget()) {
+void TextureCache::EndFrame(bool wasWhole) {
+    // Only a whole picture tells which textures are still on show: a frame of damage leaves out what it passed over.
+    if (wasWhole && (IsOverBudget() || _isDropAsked)) {
         std::erase_if(_textures, [&](const auto& entry) { return entry.second.lastFrame != _frame; });
         _pixelCount = 0;
         for (const auto& [key, texture] : _textures) _pixelCount += texture.width * texture.height;
         _pixelsKept = _pixelCount;
+        _isDropAsked = false;
+        // Textures are large blocks of the heap, which the allocator would otherwise keep for itself.
+        malloc_trim(0);
     }
     ++_frame;
 }

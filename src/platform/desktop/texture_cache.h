@@ -35,12 +35,16 @@ public:
     void SetBudget(Budget budget) { _budget = budget; }
     bool IsOverBudget() const;
     std::size_t Count() const { return _textures.size(); }
+    std::int64_t Pixels() const { return _pixelCount; }
 
     /// Art and images are rasterised at `pixels`, so that they are copied to the screen unscaled.
     const Texture& Of(const DrawSprite& sprite, Vec2 pixels);
     const Texture& Of(const TextRun& run, float pixelSize);
-    /// Once over its budget, drops whatever this frame did not use.
-    void EndFrame();
+    /// The next whole picture drops whatever it does not use, over the budget or not.
+    void DropUnused() { _isDropAsked = true; }
+    /// Ends each frame drawn. Once over its budget, or when asked, a whole picture drops whatever it did not use; what
+    /// is freed then goes back to the system.
+    void EndFrame(bool wasWhole);
 
 private:
     using Key = std::tuple<const void*, int, int, bool, std::string>;
@@ -53,4 +57,5 @@ private:
     std::int64_t _pixelCount = 0;
     std::int64_t _pixelsKept = 0;
     std::int64_t _frame = 0;
+    bool _isDropAsked = false;
 };

@@ -231,6 +231,10 @@ bool Window::HoldIdleHover() {
 void Window::Present() {
     _next.Clear();
     DrawScene(_next);
+    if (Engine::Instance().TakeUnloadRequest()) {
+        _rasteriser->Textures().DropUnused();
+        _needsRedraw = true;
+    }
     if (!_needsRedraw && _next == _shown) return;
     const std::optional<List<Rect>> damage = _needsRedraw ? std::nullopt : std::optional(DamageBetween(_shown, _next));
     std::swap(_shown, _next);

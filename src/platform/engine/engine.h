@@ -39,6 +39,10 @@ public:
     /// Every registered scene, by name.
     static List<std::string> SceneNames();
     const std::string& SceneName() const { return _sceneName; }
+    /// Asks the host to let go, once it has drawn the next frame, of whatever it made for pictures that no longer
+    /// show, as between two scenes. The host takes the request with `TakeUnloadRequest`.
+    void UnloadUnusedAssets() { _isUnloadAsked = true; }
+    bool TakeUnloadRequest() { return std::exchange(_isUnloadAsked, false); }
     /// "UI Root/Root" of the current scene.
     Node& SceneRoot();
     List<Node*> Roots() const { return _tree->Children(); }
@@ -79,6 +83,7 @@ private:
     std::string _nextScene;
     bool _isPaused = false;
     bool _isHandlingInput = false;
+    bool _isUnloadAsked = false;
     /// Every component that has been running since the last frame's end.
     List<Component*> _running;
     List<Shared<DelayedCall>> _delayedCalls;

@@ -212,3 +212,34 @@ TEST(Rasteriser, DropsTexturesThatNoLongerShowWhileOnlyTheDamageIsDrawn) {
         ASSERT_LE(rasteriser.Textures().Count(), 2 * kKept) << seconds;
     }
 }
+
+TEST(Rasteriser, KeepsTheTexturesOfScreensLongGoneWithinItsBudget) {
+    // Screen after screen, each with art of its own, follows in frames that draw only what changed, as a walk from
+    // scene to scene does: a drop keeps what the picture shows then, not everything drawn since the drop before.
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888), "picture");
+    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "renderer");
+    Rasteriser rasteriser(*renderer);
+    constexpr std::int64_t kBudget = 100'000;
+    rasteriser.Textures().SetBudget({.pixels = kBudget});
+    // Each is new art, 200 pixels square at this size.
+    const auto screen = [] {
+        DrawSprite art = TwoToneSprite();
+        art.box = Rect::Around({}, {400, 400});
+        DrawList list;
+        list.Add(art);
+        return list;
+    };
+    constexpr std::int64_t kOneScreen = 200 * 200;
+    DrawList before = screen();
+    rasteriser.Redraw(before, std::nullopt);
+    for (int number = 1; number <= 60; ++number) {
+        DrawList after = screen();
+        rasteriser.Redraw(after, DamageBetween(before, after));
+        before = std::move(after);
+        ASSERT_LE(rasteriser.Textures().Pixels(), kBudget + kOneScreen) << number;
+    }
+    // Between two scenes it keeps only what shows, well within its budget.
+    rasteriser.Textures().DropUnused();
+    rasteriser.Redraw(before, std::nullopt);
+    EXPECT_EQ(rasteriser.Textures().Pixels(), kOneScreen);
+}
