@@ -167,8 +167,8 @@ List<Shared<GachaCombine>> HeroCombines() {
         combine._grade = grade;
         combine._needSlot = grade == 1 ? 3 : 4;
         combine._changeId = 1;
-        combine._desc = combine._descEng = grade == 1 ? "Three novices give one hero.\\nSometimes an expert."
-                                                      : "Four experts give one hero.\\nSometimes an elite.";
+        combine._desc = combine._descEng = grade == 1 ? "Three recruits give one hero.\\nSometimes a veteran."
+                                                      : "Four veterans give one hero.\\nSometimes a champion.";
         combine._strStartTime = "2020-01-01 00:00:00";
         combine._strEndTime = kOpenEnded;
         combine._gachaDataList =
