@@ -100,8 +100,9 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
     const StandInProcess standIn;
     List<int> idle;
     for (int i = 0; i < kIdle; ++i) idle.Add(Connect(standIn));
-    // The first waits until the stand-in has taken the idle ones in turn; the idle ones time out after 5 s.
-    EXPECT_LT(TimeToAnswer(standIn), std::chrono::seconds(2));
+    // The first waits until the stand-in has taken the idle ones in turn, which the sanitizers make slow, but not until
+    // they time out after 5 s.
+    EXPECT_LT(TimeToAnswer(standIn), std::chrono::seconds(4));
     EXPECT_LT(TimeToAnswer(standIn), std::chrono::milliseconds(100));
     for (const int socket : idle) ::close(socket);
 }
