@@ -31,37 +31,17 @@ bool Retarget(ScrollView& view, Recycler& recycler, int count, Recycler::RowCall
     return scrolls;
 }
 
-/// The layout that a list's rows were made from, so that a list set up again from it keeps them: making rows is
-/// the dearest part of a list's start, and a row is filled anew whenever it is recycled anyway.
-class RowsMadeFrom : public Component {
-public:
-    bool Matches(const Layout& layout) const { return _layout == &layout && _name == layout.Name(); }
-    void Set(const Layout* layout) {
-        _layout = layout;
-        _name = layout ? layout->Name() : std::string();
-    }
-
-private:
-    const Layout* _layout = nullptr;
-    std::string _name;
-};
-REGISTER_COMPONENT(RowsMadeFrom);
-
-bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count, Recycler::RowCallback updateItem,
-               const Layout* layout) {
+/// Makes the rows anew, every time: what a row's filling left on an old row must not outlive a new set-up.
+bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int count,
+               Recycler::RowCallback updateItem) {
     auto* recycler = view.GetNode().TryGetInChildren<Recycler>();
     if (!recycler) return false;
     const bool scrolls = Retarget(view, *recycler, count, std::move(updateItem));
 
     Node& holder = recycler->GetNode();
     const int rows = VisibleRows(view, *recycler) + (scrolls ? 1 : 0);
-    auto& madeFrom = holder.GetOrAdd<RowsMadeFrom>();
-    const bool keeps = layout && madeFrom.Matches(*layout) && holder.ChildCount() == rows;
-    if (!keeps) {
-        holder.DestroyChildren();
-        for (int number = 1; number <= rows; ++number) addRow(holder);
-        madeFrom.Set(layout);
-    }
+    holder.DestroyChildren();
+    for (int number = 1; number <= rows; ++number) addRow(holder);
     for (int number = 1; number <= rows; ++number) {
         Node& row = holder.Child(number - 1);
         row.SetName(Format("Item {0}", number));
@@ -101,12 +81,12 @@ void SpringView(ScrollView& view, Vec2 before, Vec2 move, bool ignoresEdges, flo
 bool Util::SetupWrapContentItem(ScrollView& scrollView, const Layout& row, int count,
                                 Recycler::RowCallback updateItem) {
     const auto addRow = [&](Node& parent) -> Node& { return row.Instantiate(&parent); };
-    return SetupRows(scrollView, addRow, count, std::move(updateItem), &row);
+    return SetupRows(scrollView, addRow, count, std::move(updateItem));
 }
 
 bool Util::SetupWrapContentItem(ScrollView& scrollView, const Node& row, int count, Recycler::RowCallback updateItem) {
     const auto addRow = [&](Node& parent) -> Node& { return Instantiate(row, &parent); };
-    return SetupRows(scrollView, addRow, count, std::move(updateItem), nullptr);
+    return SetupRows(scrollView, addRow, count, std::move(updateItem));
 }
 
 bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::RowCallback updateItem) {

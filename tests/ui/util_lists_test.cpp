@@ -29,7 +29,7 @@ TEST(RecycledList, HasRowsForItsViewAndScrollsOnlyWhenItMust) {
     EXPECT_EQ(view.ScrollAmount().y, 0);
 }
 
-TEST(RecycledList, SetUpAgainFromItsLayoutKeepsItsRowsAndFillsThemAnew) {
+TEST(RecycledList, SetUpAgainMakesItsRowsAnewEvenFromTheSameLayout) {
     AddAsset("Row.layout", "<Node size='300,100'><Label name='Text'/></Node>");
     AddAsset("OtherRow.layout", "<Node size='300,100'><Label name='Text'/></Node>");
     Node& screen = BuildLayout(R"(
@@ -51,13 +51,14 @@ TEST(RecycledList, SetUpAgainFromItsLayoutKeepsItsRowsAndFillsThemAnew) {
     RunFrames(3);
     EXPECT_THAT(shown(), testing::Not(testing::Contains(0)));
 
-    // From the top again, on the same rows.
+    // From the top again, on new rows: nothing that the last filling left stays.
     EXPECT_TRUE(Util::SetupWrapContentItem(view, layout, 30, fill));
-    EXPECT_EQ(marked(), 6);
+    EXPECT_EQ(marked(), 0);
     EXPECT_THAT(shown(), testing::ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_EQ(view.ScrollAmount().y, 0);
 
-    // Rows of another kind, or of another number, are made anew.
+    // Rows of another kind, or of another number, likewise.
+    for (Node* row : rows.Children()) row->AddChild("Mark");
     EXPECT_TRUE(Util::SetupWrapContentItem(view, *FindAsset<Layout>("OtherRow"), 30, fill));
     EXPECT_EQ(marked(), 0);
     for (Node* row : rows.Children()) row->AddChild("Mark");
