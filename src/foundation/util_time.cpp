@@ -39,11 +39,7 @@ double Util::gettimeof64bit(DateTime time) {
     return milliseconds < 1 ? 0 : milliseconds;
 }
 
-DateTime Util::gettimeof64bit(double time) {
-    constexpr double kYear10000 = 253'402'300'800'000;
-    if (!(time <= kYear10000)) Log::Error(Format("Not a date: {0} ms", time));
-    return time < 1 ? DateTime() : DateTime::FromEpochMilliseconds(time);
-}
+DateTime Util::gettimeof64bit(double time) { return time < 1 ? DateTime() : DateTime::FromEpochMilliseconds(time); }
 
 int Util::GetEventTime(std::int64_t eventTime) {
     const DateTime time = DateTime::FromEpochMilliseconds(static_cast<double>(eventTime));

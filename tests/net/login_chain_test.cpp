@@ -129,7 +129,7 @@ TEST_F(LoginChain, LogsAndOutlivesUnknownIdsRepeatedIndexesAndBadDates) {
         {"getMonster/", R"("_listData":[{"_idx":7,"_monsterId":101},{"_idx":7,"_monsterId":102}])", "Repeated key 7"},
         {"getWorld/", R"("_listData":[{"_idx":7,"_worldId":2},{"_idx":7,"_worldId":2}])", "Exist World Data - 2"},
         {"MyRank/", R"("_curPvpInfo":{"_strStartTime":"soon"})", "Not a date"},
-        {"getShopBuyCount/", R"("_dataList":[{"_shopId":1,"_limitTimeDouble":1e300}])", "Not a date"},
+        {"getShopBuyCount/", R"("_dataList":[{"_shopId":1,"_limitTimeDouble":1e300}])", "out of range"},
     };
     for (const auto& [path, fields, logged] : cases) {
         SCOPED_TRACE(path + fields);
