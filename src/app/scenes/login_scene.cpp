@@ -277,6 +277,8 @@ Routine LoginScene::LoadTables() {
     TableLoader loader({
         .onProgress = [this](const std::string& status) { Screen().SetText("State/Label", status); },
         .onLoaded = [this] { Run(&LoginScene::AfterTableLoad); },
+        // A broken table stops the load, and the chain would stand on the loading screen for ever: the player is told,
+        // and goes back to the title to try again.
         .onFailed = [](const std::string&) { FailToTitle(kTextPatchFailed); },
     });
     while (loader.Step()) co_await NextFrame();
