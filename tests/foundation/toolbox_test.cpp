@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "foundation/object_copy.h"
 #include "foundation/progress_data.h"
+#include "foundation/singleton.h"
 #include "foundation/tick_stop_timer.h"
 #include "support/rules/tables.h"
 
@@ -48,4 +49,26 @@ TEST(ObjectCopy, KeepsCyclesInsideTheCopy) {
     EXPECT_TRUE(copy != source && copy->links[0] == copy && copy->links[1] == copy);
     source->links.clear();
     copy->links.clear();
+}
+
+namespace {
+struct Lantern : Component {};
+}  // namespace
+REGISTER_COMPONENT(Lantern);
+
+TEST(Singleton, FindsTheFirstActiveComponentOnceAndKeepsItWhileItLives) {
+    const CapturedLog log;
+    EXPECT_EQ(Singleton<Lantern>::GetInstance(), nullptr);
+    EXPECT_EQ(log.lines, (List<std::string>{"Nothing"}));
+
+    Node& root = Engine::Instance().SceneRoot();
+    Node::Create("Hidden", &root).Add<Lantern>().GetNode().SetActive(false);
+    Lantern& first = Node::Create("First", &root).Add<Lantern>();
+    EXPECT_EQ(Singleton<Lantern>::GetInstance(), &first);
+    Lantern& second = Node::Create("Second", &root).Add<Lantern>();
+    first.GetNode().SetActive(false);
+    EXPECT_EQ(Singleton<Lantern>::GetInstance(), &first);
+
+    first.GetNode().DestroyNow();
+    EXPECT_EQ(Singleton<Lantern>::GetInstance(), &second);
 }
