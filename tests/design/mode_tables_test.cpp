@@ -4,6 +4,7 @@
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_dimension_event.h"
 #include "design/feature/modes/design_fragment.h"
+#include "platform/runtime/clock.h"
 #include "support/rules/tables.h"
 
 TEST(DimensionTower, FollowsAScheduledPeriodOnlyWhileItLasts) {
@@ -24,6 +25,25 @@ TEST(DimensionTower, FollowsAScheduledPeriodOnlyWhileItLasts) {
         EXPECT_EQ(Tables().getDimensionFromItemIdToDimensionList(5001).Count(), sources) << now;
         EXPECT_EQ(Tables().GetDimensionEventList().Count(), open) << now;
     }
+}
+
+/// A clock that moves on a minute each time it is read.
+class HurriedClock : public ManualClock {
+public:
+    using ManualClock::ManualClock;
+    DateTime UtcNow() const override {
+        const DateTime now = ManualClock::UtcNow();
+        const_cast<HurriedClock*>(this)->Set(now.AddMinutes(1));
+        return now;
+    }
+};
+
+TEST(ModeLookups, AListOfOpenEventsReadsTheClockOnce) {
+    LoadTable("DesignLibrary", R"(
+        <Row id='1' startDate='2024-03-01 00:00' endDate='2024-03-01 10:01'/>
+        <Row id='2' startDate='2024-03-01 00:00' endDate='2024-03-01 10:01'/>)");
+    ProvideService<Clock, HurriedClock>(DateTime::Parse("2024-03-01 01:00"));
+    EXPECT_EQ(Tables().GetLibraryList().Count(), 2);
 }
 
 TEST(DimensionTower, GrantsTheAdvantageOfTheNextFailureCount) {

@@ -24,7 +24,12 @@ OrderedMap<int, Row> KeyedBy(const List<Row>& rows, Field field) {
     return keyed;
 }
 
-bool IsModeOpen(const ModeEvent& event) { return IsNowStrictlyWithin(event.GetStartDate(), event.GetEndDate()); }
+/// A walk over the rows reads the clock once, so that one answer holds for one moment.
+auto IsModeOpenAt(DateTime now) {
+    return [now](const ModeEvent& event) {
+        return IsNowStrictlyWithin(event.GetStartDate(now), event.GetEndDate(now), now);
+    };
+}
 
 List<Shared<DesignCubeRandomRewardData>> DrawCubeDrops(const CubeStage* cube, int count) {
     if (!cube) return {};
@@ -55,10 +60,11 @@ OrderedMap<int, Shared<DesignDimensionData>> ModeLookups::GetDimensionList(int e
 
 OrderedMap<int, Shared<DesignDimensionData>> ModeLookups::getDimensionFromItemIdToDimensionList(int itemId) {
     OrderedMap<int, Shared<DesignDimensionData>> running;
+    const DateTime now = Util::GetCurrentTime();
     for (const auto& [id, floor] :
          FindOrLog(TableOf<DesignDimension>()._dicDesignDimensionFromItemIdToDimensionList, itemId)) {
         const auto event = floor->GetDimensionEvent();
-        if (event && event->IsEvent()) running.Add(id, floor);
+        if (event && event->IsEvent(now)) running.Add(id, floor);
     }
     return SortedByKey(running);
 }
@@ -68,7 +74,7 @@ Shared<DesignDimensionEventData> ModeLookups::GetDimensionEvent(int eventID) {
 }
 
 List<Shared<DesignDimensionEventData>> ModeLookups::GetDimensionEventList() {
-    return RowsWhere(TableOf<DesignDimensionEvent>()._rows, IsModeOpen);
+    return RowsWhere(TableOf<DesignDimensionEvent>()._rows, IsModeOpenAt(Util::GetCurrentTime()));
 }
 
 int ModeLookups::FindGetDimensionEventSeason() {
@@ -183,7 +189,7 @@ Shared<DesignFragmentEventData> ModeLookups::GetFragmentEvent(int eventID) {
 }
 
 List<Shared<DesignFragmentEventData>> ModeLookups::GetFragmentEventList() {
-    return RowsWhere(TableOf<DesignFragmentEvent>()._rows, IsModeOpen);
+    return RowsWhere(TableOf<DesignFragmentEvent>()._rows, IsModeOpenAt(Util::GetCurrentTime()));
 }
 
 Shared<DesignLibraryData> ModeLookups::GetLibrary(int libraryId) {
@@ -191,8 +197,9 @@ Shared<DesignLibraryData> ModeLookups::GetLibrary(int libraryId) {
 }
 
 List<Shared<DesignLibraryData>> ModeLookups::GetLibraryList() {
+    const DateTime now = Util::GetCurrentTime();
     return RowsWhere(TableOf<DesignLibrary>()._rows,
-                     [](const auto& book) { return IsNowStrictlyWithin(book._startDate, book._endDate); });
+                     [&](const auto& book) { return IsNowStrictlyWithin(book._startDate, book._endDate, now); });
 }
 
 Shared<DesignLibraryStageData> ModeLookups::GetLibraryStage(int id) {

@@ -23,7 +23,9 @@ struct DesignDimensionEventData : ModeEvent {
     StartConditions _startCondition;
 
     /// Whether this is a limited event that runs now.
-    bool IsEvent() const { return _eventType == EventType::Event && IsInWindow(); }
+    bool IsEvent(DateTime now = Util::GetCurrentTime()) const {
+        return _eventType == EventType::Event && IsInWindow(now);
+    }
 };
 
 class DesignDimensionEvent : public Table<DesignDimensionEventData> {

@@ -12,7 +12,9 @@ struct DesignFragmentEventData : ModeEvent {
     EventType _eventType{};
 
     /// Whether this is a limited event that runs now.
-    bool IsEvent() const { return _eventType == EventType::Event && IsInWindow(); }
+    bool IsEvent(DateTime now = Util::GetCurrentTime()) const {
+        return _eventType == EventType::Event && IsInWindow(now);
+    }
     List<Shared<DesignFragmentData>> GetFragmentList() const;
 };
 

@@ -16,7 +16,7 @@ void DesignScheduleDimension::IndexRow(const Row& row) {
     _dicContents.GetOrAdd(row->_contentsId).Add(row);
 }
 
-DesignScheduleDimension::Row DesignScheduleDimension::FindContentsId(int contentsId) const {
+DesignScheduleDimension::Row DesignScheduleDimension::FindContentsId(int contentsId, DateTime now) const {
     return FirstRow(FindOrNone(_dicContents, contentsId),
-                    [](const Data& period) { return IsNowWithin(period._startDate, period._endDate); });
+                    [&](const Data& period) { return IsNowWithin(period._startDate, period._endDate, now); });
 }

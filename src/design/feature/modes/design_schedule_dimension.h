@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/table.h"
+#include "foundation/util.h"
 
 /// A period that, while it lasts, replaces the dates of a tower or fragment event.
 struct DesignScheduleDimensionData {
@@ -13,7 +14,7 @@ struct DesignScheduleDimensionData {
 class DesignScheduleDimension : public Table<DesignScheduleDimensionData> {
 public:
     /// The current period of an event, or none.
-    Row FindContentsId(int contentsId) const;
+    Row FindContentsId(int contentsId, DateTime now = Util::GetCurrentTime()) const;
 
     Index<> _dic;
     Groups<> _dicContents;

@@ -15,16 +15,16 @@ void ModeEvent::ReadModeEvent(const RowReader& node) {
     _entrancePrefabName = node.Text("entrancePrefabName");
 }
 
-DateTime ModeEvent::GetStartDate() const {
-    const auto period = TableOf<DesignScheduleDimension>().FindContentsId(_eventID);
+DateTime ModeEvent::GetStartDate(DateTime now) const {
+    const auto period = TableOf<DesignScheduleDimension>().FindContentsId(_eventID, now);
     return period ? period->_startDate : _startDate;
 }
 
-DateTime ModeEvent::GetEndDate() const {
-    const auto period = TableOf<DesignScheduleDimension>().FindContentsId(_eventID);
+DateTime ModeEvent::GetEndDate(DateTime now) const {
+    const auto period = TableOf<DesignScheduleDimension>().FindContentsId(_eventID, now);
     return period ? period->_endDate : _endDate;
 }
 
-bool ModeEvent::IsInWindow() const { return IsNowWithin(GetStartDate(), GetEndDate()); }
+bool ModeEvent::IsInWindow(DateTime now) const { return IsNowWithin(GetStartDate(now), GetEndDate(now), now); }
 
 Shared<DesignItemData> ModeEvent::GetNeedItem() const { return Tables().GetDesignItem(_needItemType); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/row_reader.h"
+#include "foundation/util.h"
 
 struct DesignItemData;
 
@@ -16,11 +17,11 @@ struct ModeEvent {
     std::string _image;
     std::string _entrancePrefabName;
 
-    // The dates of the current scheduled period if there is one, else the event's own.
-    DateTime GetStartDate() const;
-    DateTime GetEndDate() const;
-    /// Whether the server time lies between those dates or on one of them.
-    bool IsInWindow() const;
+    // The dates of the period scheduled now (or at `now`) if there is one, else the event's own.
+    DateTime GetStartDate(DateTime now = Util::GetCurrentTime()) const;
+    DateTime GetEndDate(DateTime now = Util::GetCurrentTime()) const;
+    /// Whether the server time (or `now`) lies between those dates or on one of them.
+    bool IsInWindow(DateTime now = Util::GetCurrentTime()) const;
     Shared<DesignItemData> GetNeedItem() const;
 
     void ReadModeEvent(const RowReader& node);
