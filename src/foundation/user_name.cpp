@@ -1,6 +1,5 @@
 #include "foundation/user_name.h"
 
-#include "design/core/messages/design_prohibited_words.h"
 #include "design/table_manager.h"
 #include "platform/runtime/pattern.h"
 
@@ -17,13 +16,7 @@ bool Occurs(const std::string& expression, const std::string& name, bool broken)
 
 }  // namespace
 
-bool UserName::HasProhibitedWord(const std::string& name) {
-    for (const std::string& word : TableManager::Get<DesignProhibitedWords>()._dicDesignProhibitedWords) {
-        // A broken pattern refuses every name rather than letting any through.
-        if (!word.empty() && Occurs(word, name, true)) return true;
-    }
-    return false;
-}
+bool UserName::HasProhibitedWord(const std::string& name) { return Tables().CheckProhibitedWords(name); }
 
 bool UserName::HasForbiddenCharacters(const std::string& name) {
     static const Pattern kWhiteSpace(R"([\s\v\x{85}\p{Z}])");

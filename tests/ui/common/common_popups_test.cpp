@@ -1,3 +1,4 @@
+#include "design/core/messages/design_prohibited_words.h"
 #include "foundation/user_name.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
@@ -46,6 +47,15 @@ TEST_F(CommonPopups, NamesFailByTheFirstRuleThatTheyBreak) {
     // A broken pattern in the downloaded data refuses the name rather than letting it through.
     SetGameConfig("INPUTFILTER", "[broken");
     EXPECT_EQ(UserName::Check("Kay"), Characters);
+}
+
+TEST_F(CommonPopups, AProhibitedWordThatIsNoPatternIsPassedOverWithALine) {
+    auto& words = TableOf<DesignProhibitedWords>()._dicDesignProhibitedWords;
+    words = {"[broken", "badword"};
+    const CapturedLog log;
+    EXPECT_EQ(UserName::Check("Kay"), UserName::Fault::None);
+    EXPECT_EQ(UserName::Check("a badword"), UserName::Fault::ProhibitedWord);
+    EXPECT_TRUE(log.lines.Contains("Prohibited word is not a valid pattern: [broken"));
 }
 
 TEST_F(CommonPopups, ThePlayerSearchRefusesWhatCannotBeAnotherPlayer) {
