@@ -46,7 +46,7 @@ public:
     static std::int64_t GetUpgradePrice(int jobGrade, int level);
     static Shared<DesignCharacterPromotionData> GetGradePromotion(int promotionType, int grade);
     static Shared<DesignCharacterEnchantData> GetCharacterEnchant(int designId, int enchantLevel);
-    /// 0 for a hero without enchant levels.
+    /// 0 for a hero without enchant levels, which have no top row to read (that read would fail).
     static int GetDesignCharacterMaxEnchant(int designId);
     static Shared<DesignCharacterRecruitData> GetCharacterRecruit(int jobType, int jobGrade, std::uint8_t grade);
     /// A grade drawn by weight, from the highest down; grade 1 takes whatever is left.
