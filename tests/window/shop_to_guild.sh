@@ -10,7 +10,7 @@ standin_start veteran
 client_start 1 1280 720
 enter_world
 
-# The shop: three purses of gold at once.
+# The shop: three pouches of gems at once.
 open_menu Shop Normal
 look shop_menu
 tap SubMenus/Shop/Normal
