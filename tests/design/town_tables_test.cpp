@@ -36,6 +36,15 @@ TEST(TownTables, DescribeThemesWithALineForEachGroupOfFunctions) {
     EXPECT_EQ(Tables().GetFacilityImage(1)->GetFunctionDesc(), "<supply +8 matching>");
 }
 
+TEST(TownTables, ListingAFacilitysLooksByIdLeavesTheTableInItsOwnOrder) {
+    LoadTable("DesignFacilityImage", R"(<Row id='9' facilityID='4' default='1'/><Row id='3' facilityID='4'/>
+                                        <Row id='2' facilityID='4' default='1'/>)");
+    TableOf<DesignFacilityImage>().GlobalCalcData();
+    EXPECT_EQ(Tables().GetFacilityImageDefault(4)->_id, 9);
+    EXPECT_EQ(Tables().GetFacilityImageList(4).Map([](const auto& look) { return look->_id; }), (List<int>{2, 3, 9}));
+    EXPECT_EQ(Tables().GetFacilityImageDefault(4)->_id, 9);
+}
+
 TEST(TownTables, PlaceAFacilityInAStateBySupplyOverDemand) {
     EXPECT_FALSE(Tables().GetFacilityState(1, 1));
     LoadTable("DesignFacilityState", R"(<Row id="1" minPercentage="1.5" maxPercentage="99"/>
