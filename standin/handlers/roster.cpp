@@ -1,12 +1,15 @@
 #include "design/core/battle/design_skill.h"
+#include "design/core/heroes/domain/design_industry.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/core/monsters/design_monster_enchant.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
+#include "model/get_industry_controller.h"
 #include "model/monster.h"
 #include "protocol/monsters/monster_records.h"
 #include "standin/handler.h"
 #include "standin/handlers/progress_parts.h"
+#include "standin/handlers/town_parts.h"
 #include "state/currency.h"
 #include "state/storage_extension.h"
 
@@ -90,11 +93,18 @@ void LockMonster(Account& account, const LockParamInput& in, LockParamOutput& ou
     SetRosterLock(account.GetMonster(in._Idx)._isLock, in, out);
 }
 
+/// Monsters sell for the fourth extra currency, each at its price raised by the town's monster-sale industries, as
+/// the sale's confirmation prices them.
 void SellMonsters(Account& account, const SellMonsterParamInput& in, SellMonsterParamOutput& out) {
+    constexpr int kSaleCurrency = 204;
+    const auto& industries = account.Part<Township>()._industries;
+    std::int32_t price = 0;  // summed in 32 bits, as the client sums it
     for (const std::int64_t idx : in._listData) {
         const auto design = TableManager::Get<DesignMonster>().GetMonster(ReleaseOwnedMonster(account, idx));
-        account.Give(CurrencyId::kGold, design->_salePrice);
+        price += ToInt32(GetIndustryController::CalcIndustryValue(industries, design->_salePrice,
+                                                                  IndustryFunctionType::Monster_Sell));
     }
+    account.Give(kSaleCurrency, price);
     out._listData = in._listData;
     out._itemList = account.Changes();
 }
