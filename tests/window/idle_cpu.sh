@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How much of one core the client takes, all its threads together, over 10 s when left alone on the title (and with
-# the pointer wandering over it), on the world map and on a screen on which nothing moves (the shop), in a real window
-# under Xvfb with whatever renderer the client picks there (SDL's own, as the GL there is Mesa's in software).
+# the pointer wandering over it), on the world map, on a screen on which nothing moves (the shop), and on the other maps
+# (the town, the fragments and the far shores), in a real window under Xvfb with whatever renderer the client picks
+# there (SDL's own, as the GL there is Mesa's in software).
 # usage: tests/window/idle_cpu.sh BIN_DIR   (SAVE_POWER=1 turns on "Save power" first; KEEP=DIR keeps a picture of
 # each screen measured)
 set -euo pipefail
@@ -23,6 +24,35 @@ wait_for Menus/Shop
 shop_button=$(cut -f1,2 <<<"$(report_line Menus/Shop)")
 open_menu Shop Normal
 shop_entry=$(cut -f1,2 <<<"$(report_line SubMenus/Shop/Normal)")
+# The way into each of the other maps and back out of it, by the buttons that the client that is measured presses.
+place() { cut -f1,2 <<<"$(report_line "$1")"; }
+# shellcheck disable=SC2016,SC2086  # until_seen evaluates it; two numbers
+until_seen 'click $shop_button; sleep 1' '! seen SubMenus/Shop/Normal'
+wait_for World/Town
+town_button=$(place World/Town)
+press_while World/Town "[[ \$(scene) == Town ]]"
+wait_for TownTopInfo/Close
+town_close=$(place TownTopInfo/Close)
+press_while TownTopInfo/Close "[[ \$(scene) == World ]]"
+wait_for DimensionGate/Dimension
+dimension_gate=$(place DimensionGate/Dimension)
+tap DimensionGate/Dimension
+wait_for DimensionEntrance/*/DimensionFragment
+fragment_entry=$(place DimensionEntrance/*/DimensionFragment)
+press_while DimensionEntrance/*/DimensionFragment "[[ \$(scene) == DimensionFragment ]]"
+wait_for GlobalMenu/Background/Close
+fragment_close=$(place GlobalMenu/Background/Close)
+press_while GlobalMenu/Background/Close "[[ \$(scene) == World ]]"
+wait_for OtherWorldGate/GoOtherWorld
+other_world_gate=$(place OtherWorldGate/GoOtherWorld)
+tap OtherWorldGate/GoOtherWorld
+wait_for WorldMap/WorldRoot/World/World1/GoOtherWorld
+other_world_entry=$(place WorldMap/WorldRoot/World/World1/GoOtherWorld)
+press_while WorldMap/WorldRoot/World/World1/GoOtherWorld "[[ \$(scene) == OtherWorld ]]"
+wait_for GlobalMenu/Background/Close
+other_world_close=$(place GlobalMenu/Background/Close)
+press_while GlobalMenu/Background/Close "[[ \$(scene) == World ]]"
+wait_for Menus/Domain
 kill "$client"
 until_seen : ended
 if [[ -n ${SAVE_POWER:-} ]]; then
@@ -71,3 +101,22 @@ sleep 1
 click $shop_entry
 sleep 3
 measure "the shop, still" shop
+key Escape
+sleep 3
+# Each map is measured after the way in, and left by its button.
+visit() {
+    local what=$1 picture=$2 way_out=$3
+    shift 3
+    for point in "$@"; do
+        # shellcheck disable=SC2086  # two numbers
+        click $point
+        sleep 3
+    done
+    measure "$what" "$picture"
+    # shellcheck disable=SC2086
+    click $way_out
+    sleep 6
+}
+visit "the town" town "$town_close" "$town_button"
+visit "the fragment map" fragment_map "$fragment_close" "$dimension_gate" "$fragment_entry"
+visit "the other world" other_world "$other_world_close" "$other_world_gate" "$other_world_entry"

@@ -47,6 +47,8 @@ void DimensionFragmentScene::LeaveForWorld() {
 void DimensionFragmentScene::InitScene() {
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     GameData& account = GameData::Instance();
+    // The stages' defenders and effects move for the eye only.
+    Time().isAmbient = true;
     if (ExpeditionInfo& visit = *account._expeditionInfo; visit._isExpeditionChange) {
         visit._isExpeditionExit = visit._isExpeditionChange = visit._isExpedition = false;
     }
