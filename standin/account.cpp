@@ -1,6 +1,7 @@
 #include "standin/account.h"
 
 #include "design/core/items/design_item.h"
+#include "design/core/monsters/design_monster_condition.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
 #include "state/currency.h"
@@ -53,6 +54,9 @@ Account::Beast& Account::AddMonster(int monsterId) {
     monster._idx = NewIndex();
     monster._monsterId = monsterId;
     monster._firstmetTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime());
+    // Each monster goes through one of the cycles of condition, taken in turn.
+    const auto& cycles = TableManager::Get<DesignMonsterCondition>()._rows;
+    if (!cycles.empty()) monster._conditionId = cycles[monster._idx % cycles.Count()]->_index;
     return monster;
 }
 

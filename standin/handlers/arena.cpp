@@ -285,6 +285,8 @@ PvpInfo SeasonOf(Account& account, bool isLast) {
     const DateTime start = today.AddDays(-sinceMonday - (isLast ? 7 : 0));
     season._strStartTime = start.ToString();
     season._strEndTime = start.AddDays(7).AddSeconds(-1).ToString();
+    // A daily reward never taken is dated at the beginning of time, which is when the client takes it to be.
+    if (season._strDailyGradeRewardTime.empty()) season._strDailyGradeRewardTime = DateTime().ToString();
     if (!isLast) {
         const List<pvpRank2> rows = Standings(account);
         const auto own = std::find_if(rows.begin(), rows.end(),

@@ -80,7 +80,9 @@ BattlePlayerContext PartyOf(Account& account, const BattleSimulationParamInput& 
 
 Shared<BattleOpenRegionMonsterPramOutPutData> CatchInBattle(Account& account, int monsterId) {
     auto caught = MakeShared<BattleOpenRegionMonsterPramOutPutData>();
-    caught->_idx = account.AddMonster(monsterId)._idx;
+    const Account::Beast& monster = account.AddMonster(monsterId);
+    caught->_idx = monster._idx;
+    caught->_conditionId = monster._conditionId;
     caught->_monsterId = monsterId;
     caught->_firstmetTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime());
     return caught;

@@ -262,7 +262,9 @@ const Handler kQuickCatch("content/world/quickCatchMonster/", [](Account& accoun
         const auto monster = DismissMonster(account.GetArea(entry._worldId));
         const auto caught = out._listMonData.emplace_back(MakeShared<BattleOpenRegionMonsterPramOutPutData>());
         caught->_monsterId = monster->_rewardMonster > 0 ? monster->_rewardMonster : monster->_index;
-        caught->_idx = account.AddMonster(caught->_monsterId)._idx;
+        const Account::Beast& beast = account.AddMonster(caught->_monsterId);
+        caught->_idx = beast._idx;
+        caught->_conditionId = beast._conditionId;
         caught->_firstmetTimeDouble = WireTimeIn(0);
         out._dataList.Add(account.GetArea(entry._worldId));
         if (monster->_presentItemType > 0) out._presentBookList.Add(DrawBook(account, *monster));

@@ -128,7 +128,9 @@ List<FortressMonsterData> Defenders(const List<int>& ids) {
 
 Shared<BattleOpenRegionMonsterPramOutPutData> Catch(Account& account, int monsterId) {
     auto caught = MakeShared<BattleOpenRegionMonsterPramOutPutData>();
-    caught->_idx = account.AddMonster(monsterId)._idx;
+    const Account::Beast& monster = account.AddMonster(monsterId);
+    caught->_idx = monster._idx;
+    caught->_conditionId = monster._conditionId;
     caught->_monsterId = monsterId;
     caught->_firstmetTimeDouble = NowMs();
     return caught;

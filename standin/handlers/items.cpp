@@ -151,6 +151,7 @@ void OpenMonsterBoxes(Account& account, const DesignItemData& design, std::int64
         auto& row = out._monsterList.emplace_back();
         row._idx = monster._idx;
         row._monsterId = monster._monsterId;
+        row._conditionId = monster._conditionId;
         row._strFirstMetTime = Util::GetCurrentTime().ToString();
     }
 }

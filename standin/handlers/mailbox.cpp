@@ -267,6 +267,7 @@ private:
         auto& row = *_out._monsterList.emplace_back(MakeShared<GachaMonsterParamOutputData>());
         row._idx = monster._idx;
         row._monsterId = monsterId;
+        row._conditionId = monster._conditionId;
         row._enchantLevel = static_cast<std::uint8_t>(enchant);
         row._strFirstMetTime = Util::GetCurrentTime().ToString();
     }
