@@ -9,6 +9,7 @@ constexpr std::array<std::size_t, 5> kUserIdPlaces{5, 1, 6, 3, 2};
 constexpr int kCodeBase = 36;
 constexpr std::size_t kCodeLength = 8;
 constexpr std::size_t kDayPlace = 4;
+constexpr std::size_t kVisibleLength = 4;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ std::string UserCode::GetUserCode(int userId, DateTime createTime) {
     code[kDayPlace] = kDecimal36Table[createTime.Day()];
     for (std::size_t digit = 0; digit < kUserIdPlaces.size(); ++digit) code[kUserIdPlaces[digit]] = id[digit];
     return code;
+}
+
+std::string UserCode::Hidden(std::string_view userCode) {
+    return std::string(userCode.substr(0, kVisibleLength)) + "****";
 }
 
 int UserCode::GetUserIDFromUserCode(std::string_view userCode) {

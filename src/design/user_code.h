@@ -8,6 +8,8 @@ public:
     static std::string GetUserCode(int userId, DateTime createTime);
     /// 0 unless the code has eight characters.
     static int GetUserIDFromUserCode(std::string_view userCode);
+    /// What the chat and the log show of a code, which with its password moves the account: the first four characters.
+    static std::string Hidden(std::string_view userCode);
 
     /// `dec` in the base `decimalValue`, written with the code's own digits; empty for a base that they cannot serve.
     static std::string EncodeDecimal(int dec, int decimalValue);

@@ -10,6 +10,7 @@
 #include "design/feature/guild/design_raid.h"
 #include "design/feature/town/design_agit_facility.h"
 #include "design/table_manager.h"
+#include "design/user_code.h"
 #include "features/chat/chat_manager.h"
 #include "foundation/log.h"
 #include "platform/graphics/markup.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kTextRaidName = 60622;
-constexpr int kVisibleCodeLength = 4;
 
 /// The name of a row that the line names by id. A missing row spoils the whole line.
 template <class Row>
@@ -67,7 +67,7 @@ std::string ChatData::GetConditionString(ConditionValue key) const {
     const std::string& value = *found;
     switch (key) {
     case normal: return Tables().ChangeProhibitedWords(value);
-    case userCode: return Substring(value, 0, kVisibleCodeLength) + "****";
+    case userCode: return UserCode::Hidden(value);
     case honorName: {
         const auto honor = Tables().GetDesignHonorByPoint(IdIn(value));
         return NameOf(honor, "the honour of", value);
