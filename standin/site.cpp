@@ -40,7 +40,7 @@ Site::Site(int port, std::string packageFolder, bool isSecure)
                     {"USING_BETA_LANG", "English"},
                     {"XML_VERSION", "1"},
                     {"SERVICE_POLICY_VERSION", "1"},
-                    {"CLIENT_LOG_FLAG", "0"},
+                    {"CLIENT_LOG_FLAG", "1"},
                     {"REMOVE_DOWNLOADTEXTURE_TERM", "604800"}};
     _connect = {
         {"HTTPS", isSecure ? "1" : "0"},        {"DEFAULT_IP", "127.0.0.1:{0}/"},

@@ -113,4 +113,22 @@ const DriveCommand kExpectFile("expect-file FILE", [](Driver& driver, const Driv
     if (!FileExists(InDataFolder(driver, arguments[0]))) throw Error(arguments[0] + " is not in the data folder");
 });
 
+/// What the log file of this run holds so far, as the player would send it.
+std::string LogOfThisRun(Driver& driver) {
+    const std::optional<std::string> log = TryReadFile(InDataFolder(driver, "logs/thornmarch.log"));
+    if (!log) throw Error("logs/thornmarch.log is not in the data folder");
+    return *log;
+}
+
+const DriveCommand kExpectLogged("expect-logged TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    driver.WaitUntil([&] {
+        return Contains(LogOfThisRun(driver), arguments[0]) ? "" : Format("the log has no \"{0}\"", arguments[0]);
+    });
+});
+
+const DriveCommand kExpectNotLogged("expect-not-logged TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    driver.Start();
+    if (Contains(LogOfThisRun(driver), arguments[0])) throw Error(Format("the log holds \"{0}\"", arguments[0]));
+});
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/desktop/log_file.h"
 #include "platform/desktop/sdl_images.h"
 #include "platform/desktop/system_fonts.h"
 #include "platform/engine/engine.h"
@@ -109,6 +110,7 @@ void ProvideClientServices(const ClientOptions& options) {
     }
     MakeRoomForCache(facts.cacheFolder);
     HoldFolders(folders);
+    ProvideService<LogFile>(facts.dataFolder + "/logs");
 
     ProvideSettings(settingsFolder + "/settings.db");
     ProvideService<FontMetrics, SystemFonts>();

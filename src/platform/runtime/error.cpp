@@ -26,6 +26,7 @@ std::string TypeName(const std::type_info& type) {
 
 void WriteLog(LogLevel level, std::string_view line) {
     LogEcho::Notify(level, line);
+    LogKeeper::Notify(level, line);
     if (LogListener::Notify(level, line)) return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
