@@ -22,13 +22,16 @@ void DebugConsole::OnCreate() {
 
 void DebugConsole::OnUpdate() {
     if (InputState::Instance().WasPressed(Key::Console)) SetOpen(!IsOpen());
+    // A hidden console only keeps what it hears: laying out hundreds of lines of requests at every line would take
+    // most of a frame.
+    if (!IsOpen()) return;
     List<std::string> heard;
     {
         const std::lock_guard lock(_pendingLock);
         heard.swap(_pending);
     }
     // Lines reach the list a frame later, so that what the list itself may log cannot feed back into it at once.
-    for (const std::string& line : heard) _lines->Add(line);
+    _lines->Add(heard);
 }
 
 void DebugConsole::Hear(LogLevel level, std::string_view line) {

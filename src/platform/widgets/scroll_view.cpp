@@ -198,10 +198,13 @@ void ScrollBar::Draw(DrawList& list, const DrawContext& context) {
                    .tint = _barColor.WithAlpha(_barColor.a * context.alpha)});
 }
 
-void TextList::Add(std::string_view paragraph) {
+void TextList::Add(std::string_view paragraph) { Add(List<std::string>{std::string(paragraph)}); }
+
+void TextList::Add(const List<std::string>& paragraphs) {
+    if (paragraphs.empty()) return;
     ScrollView& scroll = GetNode().Get<ScrollView>();
     const bool wasAtEnd = (1 - scroll.ScrollAmount().y) * scroll.Overflow().y < _label->FontSize();
-    _paragraphs.emplace_back(paragraph);
+    for (const std::string& paragraph : paragraphs) _paragraphs.Add(paragraph);
     while (_paragraphs.Count() > std::max(_history, 1)) _paragraphs.RemoveAt(0);
     _label->SetText(Join(_paragraphs, "\n"));
     _followsEnd&& wasAtEnd ? scroll.SetScrollAmount({0, 1}) : scroll.RestrictWithinBounds(true);

@@ -92,6 +92,8 @@ private:
 class TextList : public Component {
 public:
     void Add(std::string_view paragraph);
+    /// As many at once, laid out once.
+    void Add(const List<std::string>& paragraphs);
     void SetText(std::string_view text);
     void Clear() { SetText(""); }
     const List<std::string>& Paragraphs() const { return _paragraphs; }
