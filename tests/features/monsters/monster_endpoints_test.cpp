@@ -53,9 +53,11 @@ TEST_F(Roster, LocksSalesSkillsAndExtensionsReachTheAccount) {
     EXPECT_TRUE(inventory.GetCharacterData(hero)->_isLock);
     EXPECT_TRUE(inventory.GetMonsterData(wolf)->_isLock);
 
+    // A sale pays in the currency that its confirmation names (the monster scenario counts it), not in gold.
+    const std::int64_t gold = GameData::Instance().gold;
     Exchange<WWWSellMonster>([&](auto& input) { input._listData = IndexesOf(102); });
     EXPECT_TRUE(IndexesOf(102).empty());
-    EXPECT_GT(GameData::Instance().gold, 2'500'000);
+    EXPECT_EQ(GameData::Instance().gold, gold);
 
     Exchange<WWWEnchantMonsterSkill>([&](auto& input) {
         input._index = wolf;
