@@ -59,6 +59,11 @@ void DataContainer::ClearData() {
 
 void DataContainer::OnUpdate() {
     if (!_unloaded.empty()) _unloaded.RemoveAt(_unloaded.Count() - 1);
+    if (_unloadUnusedAssetsTime <= 0) return;
+    _unloadUnusedAssetsTime -= Time().delta;
+    if (_unloadUnusedAssetsTime > 0) return;
+    _unloadUnusedAssetsTime = 0;
+    if (Engine::Instance().SceneName() != "Loading") Engine::Instance().UnloadUnusedAssets();
 }
 
 Routine DataContainer::PreLoad(PreLoadDelegate del) {

@@ -52,6 +52,9 @@ public:
     void ReleaseUnreferenced() {
         _dataContainer.RemoveIf([](const Shared<Asset>& asset) { return asset.OwnerCount() <= 1; });
     }
+    /// In so many seconds of frames, unless the loading scene runs then, the engine is asked to let go of what pictures
+    /// that no longer show had made; 0 calls it off. A countdown that runs starts over.
+    void ScheduleUnload(float seconds) { _unloadUnusedAssetsTime = seconds; }
     void ClearData(std::string_view name) {
         _assetBundleContainer.Remove(name);
         NoteAssetsChanged();
@@ -70,6 +73,7 @@ private:
     List<Shared<Package>> _unloaded;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainerLocal;
     OrderedMap<std::string, AssetBundleData> _assetbundleDataList;
+    float _unloadUnusedAssetsTime = 0;
     bool _isLocalResource = true;
     std::string _folderURL;
     std::string _assetbundleManifest;

@@ -96,6 +96,14 @@ Routine ResManager::ClearResource() {
     co_await NextFrame();
 }
 
+void ResManager::UnloadUnusedAssets() {
+    constexpr float kUnloadDelay = 5;
+    const bool isOrdinaryPhone = Host::Instance().Facts().platform == HostPlatform::Android && !IsLowMemoryDevice();
+    if (!isOrdinaryPhone) DataContainer::Instance().ScheduleUnload(kUnloadDelay);
+}
+
+void ResManager::CancelUnloadUnusedAssets() { DataContainer::Instance().ScheduleUnload(0); }
+
 Shared<Asset> ResManager::GetResource(std::string_view path, std::string_view name) {
     const std::string key = std::string(path).append(name);
     DataContainer& container = DataContainer::Instance();

@@ -52,6 +52,10 @@ public:
     /// Lets go of what was made to draw pictures that no longer show, such as the textures of the scene just left,
     /// and ends once that is done. The cached assets stay, as they do until the next login.
     static Routine ClearResource();
+    /// The same five seconds from now, unless a popup opens first, so that popups opened and closed in quick turn do
+    /// not cost one each. An ordinary phone leaves it to the changes of scene.
+    static void UnloadUnusedAssets();
+    static void CancelUnloadUnusedAssets();
 
     Shared<Asset> GetResource(std::string_view path, std::string_view name);
 

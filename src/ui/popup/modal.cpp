@@ -75,11 +75,14 @@ Routine Modal::AnimateIn(Handle<Node> window, PopupAnimation animation, std::fun
     SoundManager::Instance().PlaySE(Sound::SE___UI_PopupOpen);
 }
 
-void Modal::AnimateOut(Node& window, std::string_view clip) {
+void Modal::AnimateOut(Node& window, std::string_view clip, std::function<void()> afterwards) {
     window.GetOrAdd<LeavingWindow>();
     // A second click on "Ok" must not buy twice.
     for (TouchBox* box : window.GetAllInChildren<TouchBox>()) box->SetEnabled(false);
-    PlayInstead(window, std::string(clip), [&window] { Destroy(window); });
+    PlayInstead(window, std::string(clip), [&window, afterwards = std::move(afterwards)] {
+        Destroy(window);
+        if (afterwards) afterwards();
+    });
 }
 
 void Modal::Destroy(Node& window) {

@@ -18,8 +18,8 @@ void SetDepth(Node& window, int depth);
 
 /// Keeps the window unseen while its opener fills it, and plays the clip and the sound at the frame's end.
 Routine AnimateIn(Handle<Node> window, PopupAnimation animation, std::function<void()> onEnd);
-/// Plays a clip, during which the window takes no more touches, and then destroys it.
-void AnimateOut(Node& window, std::string_view clip);
+/// Plays a clip, during which the window takes no more touches, and then destroys it and calls `afterwards`.
+void AnimateOut(Node& window, std::string_view clip, std::function<void()> afterwards = {});
 /// With its holder.
 void Destroy(Node& window);
 

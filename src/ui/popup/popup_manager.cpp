@@ -7,6 +7,7 @@
 #include "features/items/popup_item_info.h"
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/world/explore/popup_fast_search.h"
+#include "net/content/res_manager.h"
 #include "platform/animation/particles.h"
 #include "ui/common/popup_interaction_wait.h"
 #include "ui/popup/modal.h"
@@ -65,6 +66,7 @@ PopupBase& PopupManager::Open(PopupType type, std::unique_ptr<PopupBase> behavio
 
     CheckAnotherPopup(type);
     PopupBase& popup = Install(type, *layout, std::move(behaviour), isLock);
+    ResManager::CancelUnloadUnusedAssets();
     popup.OpenAnimation(animation);
     if (type != PopupType::Lock) {
         Contain("Screen log", [&] {
@@ -119,6 +121,7 @@ void PopupManager::Close(Node* popup, PopupAnimation closeAnimation) {
     }
     Unregister(*popup);
     Modal::Destroy(*popup);
+    UnloadAfterClosing();
 }
 
 void PopupManager::Close(Node* popup, std::string_view closeAni) {
@@ -126,7 +129,14 @@ void PopupManager::Close(Node* popup, std::string_view closeAni) {
     Unregister(*popup);
     for (Particles* particles : popup->GetAllInChildren<Particles>(Inactive::Skip)) particles->Remove();
     Modal::RemoveBackdrop(*popup);
-    Modal::AnimateOut(*popup, closeAni);
+    Modal::AnimateOut(*popup, closeAni, [self = Handle<PopupManager>(this)] {
+        if (self) self->UnloadAfterClosing();
+    });
+}
+
+void PopupManager::UnloadAfterClosing() {
+    constexpr float kAfterClosing = 0.2f;
+    Delay(kAfterClosing, [] { ResManager::UnloadUnusedAssets(); });
 }
 
 void PopupManager::Unregister(Node& popup) {

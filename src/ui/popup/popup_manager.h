@@ -76,6 +76,8 @@ private:
     void CheckAnotherPopup(PopupType type);
     void CheckIntergrationWait(PopupType type);
     void Unregister(Node& popup);
+    /// A popup that has closed lets its pictures go a moment later.
+    void UnloadAfterClosing();
 
     OrderedMap<PopupType, Handle<PopupBase>> _list;
 };

@@ -205,3 +205,24 @@ TEST(DownLoadTexture, AnAddressCannotSteerTheCachePath) {
 }
 
 }  // namespace
+
+TEST(ResManager, AnUnloadAskedForComesFiveSecondsLaterUnlessAPopupCallsItOff) {
+    struct Case {
+        const char* name;
+        HostPlatform platform;
+        bool isCalledOff;
+        bool isUnloaded;
+    };
+    for (const Case& test : {Case{"a desktop", HostPlatform::Desktop, false, true},
+                             Case{"called off by a popup", HostPlatform::Desktop, true, false},
+                             Case{"an ordinary phone", HostPlatform::Android, false, false}}) {
+        SCOPED_TRACE(test.name);
+        Host::Instance().Facts().platform = test.platform;
+        ResManager::UnloadUnusedAssets();
+        RunSeconds(4.8f);
+        EXPECT_FALSE(Engine::Instance().TakeUnloadRequest());
+        if (test.isCalledOff) ResManager::CancelUnloadUnusedAssets();
+        RunSeconds(0.4f);
+        EXPECT_EQ(Engine::Instance().TakeUnloadRequest(), test.isUnloaded);
+    }
+}
