@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "design/feature/modes/design_corridor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_dimension_event.h"
@@ -63,6 +64,17 @@ TEST(Cube, ListsItemSourcesNewestFirstAndDrawsByWeight) {
     EXPECT_EQ(Tables().getCubeRandomReward(10, 3).Map([](auto& drop) { return drop->_itemId; }), (List<int>{8, 8, 8}));
     EXPECT_TRUE(Tables().getCubeRandomReward(20, 3).empty());
     EXPECT_TRUE(Tables().getCubeRandomReward(99, 3).empty());
+}
+
+TEST(Cube, AWeekdayWithARepeatedLevelFailsWhereACorridorKeepsItsFirstSubCard) {
+    const std::string drops = R"(randomRewardItemType="7" randomRewardItemValue="1" randomRewardItemSeed="1")";
+    LoadTable("DesignCube", Format(R"(<Row id="1" day="2" level="1" {0}/><Row id="2" day="2" level="1" {0}/>
+                                      <Row id="3" day="3" level="1" {0}/>)",
+                                   drops));
+    EXPECT_EQ(Tables().GetCubeList(3).Count(), 1);
+    EXPECT_THROW(Tables().GetCubeList(2), Error);
+    LoadTable("DesignCorridor", R"(<Row id="1" groupIDX="4" subIndex="1"/><Row id="2" groupIDX="4" subIndex="1"/>)");
+    EXPECT_EQ(Tables().GetCorridorList(4).At(1)->_id, 1);
 }
 
 TEST(FragmentWorld, KnowsWhichStagesEachStageOpens) {

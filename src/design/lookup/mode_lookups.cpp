@@ -17,10 +17,20 @@
 namespace {
 
 /// The first row of each value of `field`.
+/// What a map keyed by a field does with a second row of one key: the floor and level maps of the towers and cubes
+/// fail, as their data never repeats one; the corridor's sub-card map keeps the first.
+enum class RepeatedKey { Fails, KeepsFirst };
+
 template <class Row, class Field>
-OrderedMap<int, Row> KeyedBy(const List<Row>& rows, Field field) {
+OrderedMap<int, Row> KeyedBy(const List<Row>& rows, Field field, RepeatedKey repeated = RepeatedKey::Fails) {
     OrderedMap<int, Row> keyed;
-    for (const Row& row : rows) keyed.TryAdd((*row).*field, row);
+    for (const Row& row : rows) {
+        if (repeated == RepeatedKey::KeepsFirst) {
+            keyed.TryAdd((*row).*field, row);
+        } else {
+            keyed.Add((*row).*field, row);
+        }
+    }
     return keyed;
 }
 
@@ -159,7 +169,7 @@ const OrderedMap<int, Shared<DesignCorridorData>>& ModeLookups::GetCorridorList(
 OrderedMap<int, Shared<DesignCorridorData>> ModeLookups::GetCorridorList(int groupIdx) {
     return KeyedBy(
         RowsWhere(TableOf<DesignCorridor>()._rows, [&](const auto& boss) { return boss._groupIdx == groupIdx; }),
-        &DesignCorridorData::_subIdx);
+        &DesignCorridorData::_subIdx, RepeatedKey::KeepsFirst);
 }
 
 const OrderedMap<int, Shared<DesignCorridorData>>& ModeLookups::getCorridorFromItemIdToCorridorList(int itemId) {
