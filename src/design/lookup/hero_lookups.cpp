@@ -251,9 +251,13 @@ std::string HeroLookups::GetIntimacyString(int intimacyID) {
 int HeroLookups::GetIntimacyID(int worldID, int intimacyPoint) {
     const auto area = Tables().GetWorld(worldID);
     if (!area) return 1;
-    const List<int> thresholds{area->_needIntimacyPoint1, area->_needIntimacyPoint2, area->_needIntimacyPoint3,
-                               area->_needIntimacyPoint4};
-    return 1 + thresholds.CountIf([&](int threshold) { return intimacyPoint >= threshold; });
+    // From the top down: the highest threshold reached gives the step, whatever the ones below it say.
+    const std::array thresholds{area->_needIntimacyPoint1, area->_needIntimacyPoint2, area->_needIntimacyPoint3,
+                                area->_needIntimacyPoint4};
+    for (int step = static_cast<int>(thresholds.size()); step >= 1; --step) {
+        if (intimacyPoint >= thresholds[step - 1]) return step + 1;
+    }
+    return 1;
 }
 
 Shared<DesignTitleData> HeroLookups::GetTitle(int id) {

@@ -83,6 +83,11 @@ TEST(HeroTables, IntimacyStepsBeginAtTheAreasThresholds) {
               "needIntimacyPoint4='100'/>");
     for (const auto& [point, step] : {std::pair{0, 1}, {10, 2}, {59, 3}, {60, 4}, {100, 5}})
         EXPECT_EQ(Tables().GetIntimacyID(1, point), step) << point;
+
+    // The highest threshold reached decides, also where the higher ones are left at 0.
+    LoadTable("DesignWorld", "<row id='2' needIntimacyPoint1='30' needIntimacyPoint2='90'/>");
+    for (const auto& [point, step] : {std::pair{0, 5}, {50, 5}})
+        EXPECT_EQ(Tables().GetIntimacyID(2, point), step) << point;
 }
 
 TEST(HeroTables, TitleGoalsHaveAnOptionalCondition) {
