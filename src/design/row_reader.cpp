@@ -117,6 +117,12 @@ List<int> RowReader::Refs(std::string_view column, std::string_view target) cons
     return values;
 }
 
+List<int> RowReader::SplitRefs(std::string_view column, std::string_view target) const {
+    List<int> values = GetSplitList<int>(column);
+    for (const int value : values) Refer(column, target, value);
+    return values;
+}
+
 void RowReader::Refer(std::string_view column, std::string_view target, int value) const {
     if (_references && !target.empty() && value > 0)
         _references->Add({std::string(column), std::string(target), value});

@@ -75,6 +75,8 @@ public:
     /// named as in "DesignMonsterParty.partyId". The content check holds the tables to it.
     int Ref(std::string_view column, std::string_view target) const;
     List<int> Refs(std::string_view column, std::string_view target) const;
+    /// The same, for a list whose pieces may have fractions (`GetSplitList`).
+    List<int> SplitRefs(std::string_view column, std::string_view target) const;
     /// An integer that, when above 0, is the id of a text.
     int TextId(std::string_view column) const { return Ref(column, kTexts); }
 

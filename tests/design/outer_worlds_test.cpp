@@ -52,4 +52,9 @@ TEST(MultiWorld, AStageHasOneValueForEachConditionOfEvenLists) {
 
     EXPECT_THROW(LoadTable("DesignMultiWorldStage", "<Row id='1' startCondition='9' startConditionValue='206_2'/>"),
                  Error);
+
+    // The monsters and rewards are lists of numbers that may be written with a fraction.
+    LoadTable("DesignMultiWorldStage", R"(<Row id="1" monster="101.0,102" clearRewardType="5-,7.4"/>)");
+    EXPECT_EQ(TableOf<DesignMultiWorldStage>().FindStageLevel(0, 0)->_monster, (List<int>{101, 102}));
+    EXPECT_EQ(TableOf<DesignMultiWorldStage>().FindStageLevel(0, 0)->_clearRewardType, (List<int>{-5, 7}));
 }

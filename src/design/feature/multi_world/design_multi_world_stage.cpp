@@ -31,10 +31,10 @@ void DesignMultiWorldStage::ReadRow(const RowReader& node, Data& row) {
     row._characterCount = node.Int("characterCount");
     if (row._characterCount > kMaxMultiWorldParty)
         Log::Error(Format("MultiWorldStage id {0} error : characterCount over 8", row._id));
-    row._monster = node.Refs("monster", "DesignMonster");
+    row._monster = node.SplitRefs("monster", "DesignMonster");
     row._skill = node.GetSplitList<int>("skill");
     row._startCondition = ReadStageConditions(node, row._id);
-    row._clearRewardType = node.Refs("clearRewardType", "DesignItem");
+    row._clearRewardType = node.SplitRefs("clearRewardType", "DesignItem");
     row._clearRewardValue = node.GetSplitList<std::int64_t>("clearRewardValue");
     row._stageImageType = node.Text("stageImageType");
     row._stageNumberType = node.Text("stageNumberType");
