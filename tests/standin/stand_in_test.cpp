@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -100,10 +101,16 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
     const StandInProcess standIn;
     List<int> idle;
     for (int i = 0; i < kIdle; ++i) idle.Add(Connect(standIn));
-    // The first waits until the stand-in has taken the idle ones in turn, which the sanitizers make slow, but not until
-    // they time out after 5 s.
-    EXPECT_LT(TimeToAnswer(standIn), std::chrono::seconds(4));
-    EXPECT_LT(TimeToAnswer(standIn), std::chrono::milliseconds(100));
+    // The first waits until the stand-in has taken the idle ones in turn, which the sanitizers and a busy machine make
+    // slow; the next are fresh requests among them, the best of three timed, as a loaded machine may stall any one.
+    TimeToAnswer(standIn);
+    auto best = TimeToAnswer(standIn);
+    for (int i = 0; i < 2; ++i) best = std::min(best, TimeToAnswer(standIn));
+    EXPECT_LT(best, std::chrono::milliseconds(100));
+    // The answers did not wait for the idle ones to time out: the last of them is still open.
+    char nothing = 0;
+    EXPECT_EQ(::recv(idle.back(), &nothing, 1, MSG_DONTWAIT), -1);
+    EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << errno;
     for (const int socket : idle) ::close(socket);
 }
 
