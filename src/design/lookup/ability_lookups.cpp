@@ -63,9 +63,9 @@ std::string AbilityValueText(AbilityFormat format, int value) {
     }
 }
 
-/// What an item's own function adds to the sum that a hero's equipment shows.
-double WornAbilityValue(const DesignSkillFunctionData& function) {
-    switch (AbilityFormatOf(function._type)) {
+/// What a function adds to the sum that a hero's equipment shows, in the format of its kind.
+double WornValueIn(AbilityFormat format, const DesignSkillFunctionData& function) {
+    switch (format) {
     case AbilityFormat::Plain: return function._value;
     case AbilityFormat::PercentAboveWhole: return ((function.getValue() - 1_m) * 100_m).ToDouble();
     case AbilityFormat::PercentBelowWhole: return ((1_m - function.getValue()) * 100_m).ToDouble();
@@ -75,12 +75,18 @@ double WornAbilityValue(const DesignSkillFunctionData& function) {
     }
 }
 
-/// The same for a magic option, whose shares are worked out in single precision.
+/// What an item's own function adds.
+double WornAbilityValue(const DesignSkillFunctionData& function) {
+    return WornValueIn(AbilityFormatOf(function._type), function);
+}
+
+/// The same for a magic option, whose shares are worked out in single precision. The kind's row is looked up once.
 double WornMagicValue(const DesignSkillFunctionData& function) {
-    switch (AbilityFormatOf(function._type)) {
+    const AbilityFormat format = AbilityFormatOf(function._type);
+    switch (format) {
     case AbilityFormat::PercentAboveWhole: return static_cast<float>(function._value - 10000) * 0.01f;
     case AbilityFormat::PercentBelowWhole: return static_cast<float>(10000 - function._value) * 0.01f;
-    default: return WornAbilityValue(function);
+    default: return WornValueIn(format, function);
     }
 }
 

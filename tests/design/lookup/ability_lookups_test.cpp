@@ -100,6 +100,20 @@ TEST(AbilityTexts, AHeroShowsSumsAndTheWornPartOfASet) {
               "[ON]2: Attack 7[-]\n[OFF]3: Attack 9[-]\n");
 }
 
+TEST(AbilityTexts, AHerosSumLooksUpTheKindOfAMagicOptionOnce) {
+    LoadWardenSet();
+    LoadTable("DesignItemPlusOptionClient", "<row id='1' cft='55' cfc='0' cfv='3'/>");
+    const auto hero = MakeShared<Character>();
+    hero->_itemSlot1 = OwnedItem(10);
+    hero->_itemSlot1->_magicId = hero->_itemSlot1->_magicClientId = 1;
+    const CapturedLog log;
+    Tables().GetEquipAbilityLanguage(hero);
+    EXPECT_EQ(
+        log.lines.Where([](const std::string& line) { return line == "No Data - GetDesignCharacterFunction - 55"; })
+            .Count(),
+        2);
+}
+
 TEST(AbilityTexts, EverySampleSkillAndItemReadsAsFinishedText) {
     LoadSampleTables();
     const auto isFinished = [](const std::string& text) { return !text.empty() && !Contains(text, "{"); };
