@@ -21,8 +21,9 @@ Routine LoadingScene::Load(std::string destination) {
     while (_Loader) co_await EndOfFrame();
     Loading::AddLoadingStep();
     co_await Seconds(kStartUpStep);
-    // The destination starts with what the scene before it drew let go.
-    co_await ResManager::ClearResource();
+    // The destination starts with what the scene before it drew let go: the next whole picture, of this scene, drops
+    // every texture that it does not show.
+    ResManager::ClearResource();
     Loading::AddLoadingStep();
     SceneDirector::EndLoading(destination);
 }

@@ -89,11 +89,9 @@ void ResManager::ClearResourceOnLowMemory() {
     if (IsLowMemoryDevice()) DataContainer::Instance().ReleaseUnreferenced();
 }
 
-Routine ResManager::ClearResource() {
+void ResManager::ClearResource() {
+    // The host lets go once it has drawn the next whole picture.
     Engine::Instance().UnloadUnusedAssets();
-    // The host lets go once it has drawn the frame of the request.
-    co_await NextFrame();
-    co_await NextFrame();
 }
 
 void ResManager::UnloadUnusedAssets() {

@@ -50,8 +50,8 @@ public:
     /// On a low-memory device, lets go of every loaded asset that no object uses any more.
     static void ClearResourceOnLowMemory();
     /// Lets go of what was made to draw pictures that no longer show, such as the textures of the scene just left,
-    /// and ends once that is done. The cached assets stay, as they do until the next login.
-    static Routine ClearResource();
+    /// once the next whole picture is drawn. The cached assets stay, as they do until the next login.
+    static void ClearResource();
     /// The same five seconds from now, unless a popup opens first, so that popups opened and closed in quick turn do
     /// not cost one each. An ordinary phone leaves it to the changes of scene.
     static void UnloadUnusedAssets();
