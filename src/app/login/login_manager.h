@@ -14,12 +14,7 @@ public:
 
     static LoginManager& Instance();
 
-    void InitLoginManager() {
-        _isFirstStart = Global::GuestID().empty();
-        MakeGuestID();
-    }
-    /// Whether this machine kept no identity before this start: there is no account yet to start afresh from.
-    bool IsFirstStart() const { return _isFirstStart; }
+    void InitLoginManager() { MakeGuestID(); }
     /// Makes the device's guest id unless it has one.
     static void MakeGuestID();
 
@@ -42,6 +37,4 @@ private:
     void OnGameServicesFailed();
     void OnFacebookFailed();
     void StartGuestLoginForMainLoginFailed();
-
-    bool _isFirstStart = false;
 };

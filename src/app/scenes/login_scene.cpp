@@ -195,7 +195,7 @@ void LoginScene::EndAssetBundleCRCConfig() {
 
 void LoginScene::EndConnectConfig() {
     SetConnectInfo();
-    for (const char* button : {"ServerSelect", "InputGuest", "InputGuestLocal", "LocalSaveReset", "SimulatorScene"}) {
+    for (const char* button : {"ServerSelect", "InputGuest", "InputGuestLocal", "LocalSaveReset"}) {
         Screen().Show(button, Host::Instance().Facts().isDevelopment);
     }
     WebConnector::AttachPingChecker();
@@ -326,8 +326,7 @@ void LoginScene::CheckLogin() {
     const DeviceFacts& device = Host::Instance().Facts();
     if (device.isDevelopment) Screen().SetText("GuestID", Global::GuestID());
     Screen().Show("Login");
-    // Starting afresh only means something once this machine keeps an account.
-    Screen().Show("Create", (device.isDevelopment || !device.IsMobile()) && !LoginManager::Instance().IsFirstStart());
+    Screen().Show("Create", device.isDevelopment || !device.IsMobile());
 }
 
 void LoginScene::Message(Button& button) {
@@ -349,8 +348,6 @@ void LoginScene::Message(Button& button) {
         LoginTools::AskForGuestID(name == "InputGuestLocal");
     } else if (name == "LocalSaveReset") {
         Option::DeleteAll();
-    } else if (name == "SimulatorScene" && Host::Instance().Facts().isDevelopment) {
-        SceneDirector::ChangeScene("SimulatorScene", SceneDirector::LoadingType::FadeEffect);
     } else if (name == "LanguageSetting") {
         Log::Normal("LoginScene.Message() - LanguageSetting");
         Popups().Show(PopupType::LanguageSetting);
