@@ -140,7 +140,7 @@ const Handler kBattleTest("test/battleTest/", [](Account& account, const BattleT
     context._playerContext2 = sideOf(in._charIdxList2, in._monIdxList2);
     const auto battle = Battle::Create(in._battleType);
     battle->_version = account.Part<BattleStyle>()._version;
-    Require(battle->Initialize(context, {}), "a side cannot fight");
+    Require(battle->Initialize(context), "a side cannot fight");
     FightAndAnswer(*battle, out);
     out._charIdxList = in._charIdxList;
     out._monIdxList = in._monIdxList;
@@ -302,7 +302,8 @@ bool FightOpponent(Account& account, const BattleSimulationParamInput& in, Battl
     const auto battle = Battle::Create(in._battleType);
     Require(static_cast<bool>(battle), "no such battle type");
     battle->_version = style._version;
-    Require(battle->Initialize(context, params), "a side cannot fight");
+    Require(battle->Initialize(context), "a side cannot fight");
+    battle->SetUpBoss(params);
     if (hooks.beforeFight) hooks.beforeFight(*battle);
     FightAndAnswer(*battle, out);
     if (style._isWrong) out._win = out._win == BattlePlayer::kWin ? BattlePlayer::kLoss : BattlePlayer::kWin;

@@ -41,24 +41,28 @@ Battle::~Battle() {
     _player2->Disband();
 }
 
-bool Battle::Initialize(const BattleContext& context, const BattleParams& params) {
+bool Battle::Initialize(const BattleContext& context) {
     if (!_player1->initialize(1, context._playerContext1) || !_player2->initialize(2, context._playerContext2))
         return false;
-    InitializeData(params);
+    InitializeData();
     return true;
 }
 
 bool Battle::Initialize(const BattleOwner& player1, const BattleOwner& player2, const BattleParams& params) {
     if (!_player1->initialize(1, player1) || !_player2->initialize(2, player2)) return false;
-    InitializeData(params);
+    InitializeData();
+    SetUpBoss(params);
     return true;
 }
 
-void Battle::InitializeData(const BattleParams& params) {
+void Battle::SetUpBoss(const BattleParams& params) {
+    if (!_initPlayer2ObjectList.empty()) AdjustBoss(*_initPlayer2ObjectList[0], params);
+}
+
+void Battle::InitializeData() {
     _initPlayer1ObjectList = _player1->_battleObjectList;
     _initPlayer2ObjectList = _player2->_battleObjectList;
     getStartFightRandomSeed(_startFightRandomSeed);
-    if (!_initPlayer2ObjectList.empty()) AdjustBoss(*_initPlayer2ObjectList[0], params);
 }
 
 void Battle::loadConfigValue() {

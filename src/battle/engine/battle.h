@@ -31,9 +31,13 @@ public:
     virtual ~Battle();
 
     // Both set up the sides and choose a start row unless one is set. False when a side cannot fight.
-    bool Initialize(const BattleContext& context, const BattleParams& params = {});
-    /// For sides whose fighters have been added already.
+    /// From what each side brings; a boss keeps the state it was brought in.
+    bool Initialize(const BattleContext& context);
+    /// For sides whose fighters have been added already; a boss's type reads the state the server holds of it from
+    /// `params`.
     bool Initialize(const BattleOwner& player1, const BattleOwner& player2, const BattleParams& params = {});
+    /// What the owners' form does to a boss after set-up, for a server that sets the sides up from what each brings.
+    void SetUpBoss(const BattleParams& params);
     /// Reads the time limit, and the tuning values that all battles share.
     void loadConfigValue();
     /// Most types count as started only once something has been recorded.
@@ -125,7 +129,7 @@ protected:
 private:
     using MoveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2;
 
-    void InitializeData(const BattleParams& params);
+    void InitializeData();
     template <class Action>
     void ForEachFighter(int count, Action action);
     template <class Action>

@@ -132,7 +132,14 @@ TEST(SampleBattles, EveryStageTypeIsFoughtAndRebuiltAlike) {
         context._playerContext2._userId = stageId;
         context._playerContext2._name = "Essence";
         const auto server = Battle::Create(type);
-        ASSERT_TRUE(server->Initialize(context, params));
+        ASSERT_TRUE(server->Initialize(context));
+        // Set up from what each side brings, a boss stands as it came; only the server's state of it changes that.
+        if (type == Battle_NewBossMonster || type == Battle_Raid_Boss) {
+            const BattleObject& boss = *server->_player2->_battleObjectList[0];
+            EXPECT_GT(boss._curHp, 0);
+            EXPECT_EQ(boss._curHp, boss._maxHp);
+        }
+        server->SetUpBoss(params);
         BattleSimulationParamOutput answer;
         FightAndAnswer(*server, answer);
 
