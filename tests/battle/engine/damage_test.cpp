@@ -18,6 +18,23 @@ TEST_F(DamageTest, TheDefenceCurveRisesIsCappedAndThenDrops) {
     EXPECT_EQ(Battle::getBattleEnchantLevelDefense(0, 9), -0.15_m);
 }
 
+TEST_F(DamageTest, TheTuningIsReadInItsOwnOrderSoTheFirstBadValueIsTheOneNamed) {
+    const auto firstBadValue = [] {
+        try {
+            Battle(BattleType::Battle_PVP).loadConfigValue();
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    SetGameConfig("DEFENCE_RANGEBALANCE", "range?");
+    SetGameConfig("DEFENCE_LEVELMAX", "level?");
+    SetGameConfig("DEFENCE_DEFAULTMIN", "default?");
+    EXPECT_TRUE(Contains(firstBadValue(), "default?")) << firstBadValue();
+    SetGameConfig("DEFENCE_DEFAULTMIN", "0");
+    EXPECT_TRUE(Contains(firstBadValue(), "level?")) << firstBadValue();
+}
+
 TEST_F(DamageTest, APhysicalHit) {
     Begin({1}, {3});
     EXPECT_EQ(Strike(), 521);  // 1000 / (3500 - 1000 ^ 1.05) = 47.905 % is warded off.

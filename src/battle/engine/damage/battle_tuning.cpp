@@ -35,8 +35,11 @@ BattleTuning BattleTuning::FromConfig() {
     };
     Read("DEFENCE_MIN", tuning.defence.min);
     Read("DEFENCE_MAX", tuning.defence.max);
-    tuning.curve = Curve::FromConfig();
+    Read("DEFENCE_DEFAULTMIN", tuning.curve.bounds.min);
+    Read("DEFENCE_DEFAULTMAX", tuning.curve.bounds.max);
     readGap(tuning.level, "DEFENCE_LEVELBALANCE", "DEFENCE_GAPBALANCE", "DEFENCE_LEVELMIN", "DEFENCE_LEVELMAX");
+    Read("DEFENCE_RANGEBALANCE", tuning.curve.range);
+    Read("DEFENCE_CURVEBALANCE", tuning.curve.exponent);
     readGap(tuning.enchantLevel, "DEFENCE_ENCHANTBALANCE", "DEFENCE_ENCHANTGAPBALANCE", "DEFENCE_ENCHANTMIN",
             "DEFENCE_ENCHANTMAX");
     readGap(tuning.itemEnchant, "DEFENCE_ITEMENCHANTBALANCE", "DEFENCE_ITEMENCHANTGAPBALANCE", "DEFENCE_ITEMENCHANTMIN",
