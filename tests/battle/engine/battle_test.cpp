@@ -1,5 +1,6 @@
 #include "battle/engine/setup/battle_types.h"
 #include "battle/engine/setup/rebuild_battle.h"
+#include "design/feature/modes/design_corridor.h"
 #include "duel.h"
 #include "state/records/battle_simulation.h"
 
@@ -103,6 +104,23 @@ TEST_F(BattleTest, AUnitOutlivesItsBattleWithoutItsBuffs) {
     EXPECT_EQ(fighter->Unit().GetActiveBuffCount(), 0);
     EXPECT_THROW(fighter->GetBattle(), Error);
     EXPECT_THROW(side->Enemy(), Error);
+}
+
+TEST(SampleBattles, ACubeOrCorridorWhoseMonsterHasNoRowIsNoStage) {
+    const CapturedLog log;
+    LoadSampleTables();
+    Tables().GetCorridor(1)->_monsterId = 999999;
+    for (const auto& [type, stageId] : {std::pair{Battle_DimensionCorridor, 1}, {Battle_Occupy_Dungeon, 1}}) {
+        BattleContext context;
+        context._playerContext1.Add(Character::Create(1, 3, 10));
+        context._playerContext2._userId = stageId;
+        context._playerContext2.Add(Character::Create(2, 3, 10));
+        const auto battle = Battle::Create(type);
+        // A dungeon's own defenders join the fighter it was given; the corridor has no stage to stand on.
+        const bool hasStage = type != Battle_DimensionCorridor;
+        EXPECT_EQ(battle->Initialize(context), hasStage);
+        EXPECT_EQ(battle->_player2->_battleObjectList.empty(), !hasStage);
+    }
 }
 
 TEST(SampleBattles, EveryStageTypeIsFoughtAndRebuiltAlike) {

@@ -121,9 +121,13 @@ std::optional<StageDefence> StageDefence::Find(BattleType type, int stageId, std
     const auto garrison = FindGarrison(type, stageId);
     if (!garrison) return std::nullopt;
 
+    // The cube's and the corridor's one monster is the stage itself: without its row there is nothing to set up.
+    const bool needsEveryMonster =
+        type == BattleType::Battle_DimensionCube || type == BattleType::Battle_DimensionCorridor;
     StageDefence defence{{}, garrison->skillIds};
     for (const int id : garrison->monsterIds) {
         const auto row = MonsterRow(id);
+        if (!row && needsEveryMonster) return std::nullopt;
         if (!row) continue;
         const auto monster = Monster::Create(id, garrison->training != Garrison::kPlain ? row->_enchantLevel : 0,
                                              garrison->training == Garrison::kLevelled ? row->_skillLevel : 0);
