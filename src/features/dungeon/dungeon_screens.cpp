@@ -78,8 +78,8 @@ void PlayResetEffect(std::int64_t dungeonIdx) {
 void UpdateExtendInformation() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateInformation); }
 
 void UpdateDungeonPrices() {
-    Popups().IfOpen(&PopupDungeonLevelUp::UpdateLevelupItem);
     Popups().IfOpen(&PopupDungeonRemodel::UpdateRemodelItem);
+    Popups().IfOpen(&PopupDungeonLevelUp::UpdateLevelupItem);
 }
 
 void ShowNegotiationReward(int dungeonId) {
