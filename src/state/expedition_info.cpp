@@ -34,6 +34,8 @@ void ExpeditionInfo::Clear() {
     _isExpedition = _isExpeditionChange = _isExpeditionExit = false;
     _userId = 0;
     ClearRealm();
+    // The player's own events outlast a login, but a visit's go with it.
+    _dicDungeonEvent.Clear();
 }
 
 void ExpeditionInfo::AddMonster(const Shared<Monster>& data) { _monsterList.TryAdd(data->_idx, data); }

@@ -36,8 +36,6 @@ void Realm::ClearRealm() {
     _monsterList.Clear();
     _worldList.Clear();
     _dungeonList.Clear();
-    // Dungeon events merge into what is held, so a login drops them, or the next account would keep the last one's.
-    _dicDungeonEvent.Clear();
     _townList.Clear();
 }
 

@@ -3,6 +3,7 @@
 #include "design/feature/modes/design_dimension_event.h"
 #include "foundation/option.h"
 #include "model/item.h"
+#include "state/expedition_info.h"
 #include "state/records/dimension.h"
 #include "state/records/dungeon.h"
 #include "state/records/new_essence.h"
@@ -110,13 +111,16 @@ TEST_F(GameDataTest, ALoginLeavesNothingForTheNextAccountToInherit) {
     account.SetArtifact(Reply<ArtifactParamOutPutData>("{'_idx':1}"));
     account._missionQuickNoticeData.Add({});
     inventory.setDungeonEventListData({MakeShared<DungeonEventStrike>()});
+    account._expeditionInfo->setDungeonEventListData({MakeShared<DungeonEventStrike>()});
 
     account.Init();
     EXPECT_EQ(account._userId, 0);
     EXPECT_FALSE(account.GetArtifact(1));
     EXPECT_TRUE(account._missionQuickNoticeData.empty());
-    EXPECT_TRUE(inventory.GetDungeonEventList().empty());
     EXPECT_EQ(account.gold, 5);
+    // A dungeon's event is kept until one for the same dungeon replaces it: another account holds no such dungeon.
+    EXPECT_EQ(inventory.GetDungeonEventList().Count(), 1);
+    EXPECT_TRUE(account._expeditionInfo->GetDungeonEventList().empty()) << "a visit's events go with it";
 }
 
 TEST_F(GameDataTest, SeenMarksSurviveALoginOnceSaved) {
