@@ -1,7 +1,6 @@
 #include "state/realm.h"
 
 #include "design/core/heroes/domain/design_industry.h"
-#include "design/core/monsters/design_monster.h"
 #include "design/feature/town/design_facility.h"
 #include "design/table_manager.h"
 #include "foundation/log.h"
@@ -42,8 +41,6 @@ void Realm::ClearRealm() {
 void Realm::setCharacterListData(const List<GetCharacterPramOutPutData>& list, bool setLock) {
     _characterList.Clear();
     for (const GetCharacterPramOutPutData& data : list) {
-        if (!Tables().GetDesignCharacter(data._characterId))
-            Log::Warning(Format("Unknown hero design {0}", data._characterId));
         const auto& character = _characterList.Add(data._idx, data.ToCharacter());
         if (setLock) character->_isLock = data._isLock;
     }
@@ -52,8 +49,6 @@ void Realm::setCharacterListData(const List<GetCharacterPramOutPutData>& list, b
 void Realm::setMonsterListData(const List<GetMonsterPramOutPutData>& list, bool setLock) {
     _monsterList.Clear();
     for (const GetMonsterPramOutPutData& data : list) {
-        if (!TableManager::Get<DesignMonster>().GetMonster(data._monsterId))
-            Log::Warning(Format("Unknown monster design {0}", data._monsterId));
         const auto& monster = _monsterList.Add(data._idx, data.ToMonster());
         if (setLock) monster->_isLock = data._isLock;
     }

@@ -43,9 +43,7 @@ int VisitorsDrawnBy(std::int64_t monsterIdx, const Shared<Dungeon>& dungeon) {
 }  // namespace
 
 Dungeon::Dungeon(const GetDungeonPramOutPutData& data, const Shared<World>& world)
-    : GetDungeonPramOutPutData(data), _worldId(world ? world->_worldId : 0) {
-    if (!world) Log::Warning(Format("No area holds the dungeon {0}", _idx));
-}
+    : GetDungeonPramOutPutData(data), _worldId(world ? world->_worldId : 0) {}
 
 Shared<DesignDungeonData> Dungeon::GetDesignDungeon() const { return Tables().GetDungeon(_dungeonId); }
 
