@@ -39,7 +39,10 @@ void GameViewHooks::RefreshCosts() {
 
 void GameViewHooks::UpdateDungeonPrices() { DungeonScreens::UpdateDungeonPrices(); }
 
-void GameViewHooks::UpdateWorldState(int worldId) { WorldScene::IfMap(&WorldManager::UpdateWorldState, worldId); }
+// Not once a change away from the world has been asked for, though the world is still the current scene.
+void GameViewHooks::UpdateWorldState(int worldId) {
+    if (SceneDirector::GetLastScene() == "World") WorldScene::IfMap(&WorldManager::UpdateWorldState, worldId);
+}
 
 void GameViewHooks::UpdateWorldEssence(int worldId) {
     WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, worldId);
