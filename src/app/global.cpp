@@ -64,6 +64,7 @@ void Global::UpdateFrameRate() {
 
 void Global::ResetSession() {
     _is53591 = false;
+    // Beyond what a login resets: the reports are of one account's areas, which the next account does not hold.
     SearchReportDataManager::Instance() = {};
     _battleSimulationData = nullptr;
     _battleData = _battleDataFromServer = nullptr;

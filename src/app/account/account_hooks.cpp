@@ -26,10 +26,12 @@ class GameReportHooks : public ReportHooks {
         TitleManager::Instance().Clear();
         LibraryManager::Instance().Destroy();
         BattlePassManager::Instance().Clear();
+        MultiWorldManager::Instance().Clear();
+        // Beyond what a login resets: these hold one account's own answers (its gacha counts, friends and event
+        // progress), which the next account would otherwise be shown until its screens ask again.
         GachaManager::Instance() = {};
         ItemGachaManager::Instance() = {};
         FriendsManager::Instance().Clear();
-        MultiWorldManager::Instance().Clear();
         EventManager::Instance().ClearEventList();
     }
 
