@@ -30,6 +30,7 @@ void WebView::CloseAll() {
 
 void PopupEmbeddedWebView::InitPopup(const std::string& url, EndCall del) {
     _delegate = std::move(del);
+    Show("Indicator");
     LoadURL(url);
 }
 
@@ -37,7 +38,6 @@ void PopupEmbeddedWebView::LoadURL(const std::string& url) {
     const std::string scheme = ToLower(url.substr(0, url.find("://")));
     if (scheme != "http" && scheme != "https") return CloseFromWebView("Only http and https pages can be shown.");
 
-    Show("Indicator");
     const Shared<WebPage> page = _webView = Service<WebPages>().Create();
     page->onFinished = WhileAlive([this] {
         _webView->Show();
@@ -84,6 +84,7 @@ void PopupEmbeddedWebView::Message(Button& button) {
 
 void PopupEmbeddedWebViewStart::InitPopup(Tab tab, EndCall del) {
     _delegate = std::move(del);
+    Show("Indicator");
     Show("Buttons/Grid/Game8", !Tables().GameConfig("LINK_GAME8").empty());
     Find<Grid>("Buttons/Grid").Reposition();
     ChangeTab(tab);

@@ -162,6 +162,34 @@ TEST_F(ProvidersTest, LeavingSchedulesOnlyTheNotificationsThatAreWantedAndAhead)
     EXPECT_THAT(pending.times, ElementsAre(now.AddSeconds(150)));
 }
 
+TEST_F(ProvidersTest, TheStartPagesShowTheirIndicatorFromTheStartUntilAPageHasLoaded) {
+    struct Silent : WebPage {
+        void Load(const std::string&) override {}
+    };
+    struct Pages : WebPages {
+        Shared<WebPage> Create() override {
+            pages.Add(MakeShared<Silent>());
+            return pages.back();
+        }
+        List<Shared<WebPage>> pages;
+    };
+    Pages& pages = ProvideService<WebPages, Pages>();
+    SetGameConfig("LINK_EVENT", "");
+    SetGameConfig("LINK_NOTICE", "https://example.org/news");
+    SetGameConfig("LINK_HELP", "https://example.org/help");
+    auto& popup = Popups().Show<PopupEmbeddedWebViewStart>();
+    popup.InitPopup(PopupEmbeddedWebViewStart::Tab::Event);
+    const Node& indicator = popup.GetNode().Find("Indicator");
+    EXPECT_TRUE(indicator.IsActive()) << "a start tab without an address still waits";
+    EXPECT_TRUE(pages.pages.empty());
+
+    popup.ChangeTab(PopupEmbeddedWebViewStart::Tab::News);
+    pages.pages.back()->onFinished();
+    EXPECT_FALSE(indicator.IsActive());
+    popup.ChangeTab(PopupEmbeddedWebViewStart::Tab::Guide);
+    EXPECT_FALSE(indicator.IsActive()) << "another tab replaces the page without the indicator";
+}
+
 TEST_F(ProvidersTest, AWebPageThatFailsClosesItsPopupAndSaysWhy) {
     struct Silent : WebPage {
         void Load(const std::string&) override {}
