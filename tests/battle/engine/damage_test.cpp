@@ -71,6 +71,15 @@ TEST_F(DamageTest, AttributesAddToAHitOrReplaceIt) {
     EXPECT_EQ(Strike(), 1200);
 }
 
+TEST_F(DamageTest, AnAttributeWithoutARowIsSkippedAndSaidSo) {
+    LoadTable("DesignBattleAttribute", "<row id='1'/><row id='3'/>");
+    LoadTable("DesignAttributeStat", "<row id='1' group='1' attributeType='1' attributeAttack='200'/>");
+    Begin({1}, {3});
+    const CapturedLog log;
+    EXPECT_EQ(Strike(), 521 + 200);
+    EXPECT_TRUE(log.lines.Contains("No Data - GetBattleAttribute - 2")) << Join(log.lines, "\n");
+}
+
 TEST_F(DamageTest, AnEdgeOfAFightTypeMatchesUnderEveryWeakKind) {
     LoadTable("DesignAdvantage", R"(
         <row id='1' strongType='1' strongValue='2' weakType='6' weakValue='4' damageValue='2000'/>

@@ -99,7 +99,7 @@ private:
         Decimal amount;
         std::int64_t pooled = 0;
         for (int attribute = 1; attribute <= table._lastBattleAttributeIdx; ++attribute) {
-            if (!table._dicDesignBattleAttribute.Contains(attribute)) continue;
+            if (!Tables().GetBattleAttribute(attribute)) continue;
             const int attack = _attacker.Unit().getAttributeAttk(attribute);
             pooled += attack;
             if (changed < 1 && attack > 0) amount += AttributeAmount(attribute, attack);
