@@ -63,6 +63,6 @@ void SocketIO::SendEnd(EventType type, const std::string& request, const std::st
 }
 
 bool SocketIO_Chat::IsConnected() const { return _socket && _socket->IsConnected(); }
-bool SocketIO_Chat::IsReConnect() const { return _socket && _socket->reconnection; }
+bool SocketIO_Chat::IsReConnect() const { return _socket && _socket->IsReconnecting(); }
 
 }  // namespace SocketIOEngine

@@ -186,6 +186,7 @@ TEST_F(ChatOnline, AConnectionThatIsSentAwayIsRebuiltAfterAMinute) {
 
 TEST_F(ChatOnline, ALostTransportIsLeftToTheSocketForFiveMinutes) {
     ASSERT_TRUE(_chat.IsConnect());
+    EXPECT_FALSE(_chat.IsReconnect()) << "a connection that stands is not reconnecting";
     _standIn.Tell({"chat-refuse", "on"});
     _standIn.Tell({"chat-drop"});
     for (int i = 0; i < 100 && _chat.IsConnect(); ++i) RunRealTime(0.05f);
