@@ -17,6 +17,7 @@ namespace {
 constexpr float kImagePauseSeconds = 0.2f;
 constexpr float kImageFadeSeconds = 0.8f;
 constexpr std::int64_t kDefaultRemoveTerm = 7 * 24 * 60 * 60;
+// The server's data names the addresses: a body beyond any picture's size is refused rather than held in memory.
 constexpr std::size_t kMaxImageBytes = std::size_t{16} << 20;
 constexpr const char* kSlatePixel = "\x2C\x3C\x49\xFF";
 
@@ -118,8 +119,10 @@ Routine DownLoadTexture::Download(DownLoadData data) {
     if (!image && isWeb) {
         HttpRequest request({.url = data._url, .maxBodyBytes = kMaxImageBytes});
         co_await request.Done();
-        if (request.Succeeded()) image = TryDecodeImage(request.Body(), data._url);
-        if (!image) Log::Normal("Download Fail URL - " + data._url);
+        if (request.Succeeded())
+            image = TryDecodeImage(request.Body(), data._url);
+        else
+            Log::Normal("Download Fail URL - " + data._url);
         if (image && IsPng(request.Body())) png = request.TakeBody();
     }
     EndDownLoad(data, image ? image : _defaultImage, true, png);
