@@ -51,9 +51,11 @@ TEST_F(Queues, EveryFailureEndsInThePopupAndTheNextLoginWorks) {
         {{"status", "500"}, lost + "\n ErrorCode : 1222"},
         {{"result", "0"}, lost + "\n ErrorCode : 2222"},
         {{"json", R"({"_result":1,"_tutorialData":"many"})"}, lost + "\n ErrorCode : 2222"},
-        {{"raw", Base64Encode(std::string(17, '\0'))}, lost},
-        {{"raw", Base64Encode('\1' + AesEncrypt("no frame", "q7w3r9t1y5u2i8o4p6a0s3d7f1g9h2j5"))}, lost},
-        {{"json", "<html>"}, lost},
+        // A reply that cannot be read is an answer the endpoint cannot use.
+        {{"raw", Base64Encode(std::string(17, '\0'))}, lost + "\n ErrorCode : 2222"},
+        {{"raw", Base64Encode('\1' + AesEncrypt("no frame", "q7w3r9t1y5u2i8o4p6a0s3d7f1g9h2j5"))},
+         lost + "\n ErrorCode : 2222"},
+        {{"json", "<html>"}, lost + "\n ErrorCode : 2222"},
         {{"block", "8"}, lost},
         {{"block", "1"}, Format(Tables().String(53593), "2030-01-01 12:00")},
         {{"block", "7"}, Format(Tables().String(53592), "Unfair play", "2030-01-01 12:00")},
@@ -156,12 +158,15 @@ TEST_F(Queues, AnAsynchronousRequestIsSentThreeTimesTwoSecondsApart) {
     _standIn.Tell({"fail", "getGuide", "status", "500"});
     auto& www = WebConnector::Instance().Add<WWWGetGuide>();
     www._async = true;
+    const CapturedLog log;
     www.Req();
     Run(1.9f);
     EXPECT_THAT(TakePosts(), SizeIs(1));
     Settle();
     EXPECT_THAT(TakePosts(), SizeIs(2));
     EXPECT_TRUE(NetPopup());
+    // Each send is framed again, and logged.
+    EXPECT_EQ(log.lines.CountIf([](const auto& line) { return Contains(line, "getGuide/ Input:"); }), 3);
 }
 
 TEST_F(Queues, AnUnreachableServerHoldsTheRequestUntilItIsBack) {

@@ -24,7 +24,8 @@ void WWWLoader::Append(List<Handle<WWWData>>& list, const List<MakeRequest>& req
     for (const MakeRequest make : requests) {
         WWWData* www = make(GetNode());
         if (!www) continue;
-        // A quick restart is no double tap.
+        // A quick restart is no double tap: a chain's request that the throttle dropped would never be answered, and
+        // the chain would wait for it for ever.
         www->_webFormat._isCheckRequestSpanTime = false;
         list.Add(www);
     }

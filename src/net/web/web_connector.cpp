@@ -160,8 +160,10 @@ void WebConnector::OnUpdate() {
 }
 
 std::function<void(bool)> WebConnector::CheckCallBack() {
-    // A check may outlast its request, which must not send the next one unchecked or twice.
+    // A check may outlast its request, which must not send the next one unchecked or twice. One that failed with no
+    // request left still says that the server cannot be reached.
     return [this, www = _current](bool isResult) {
+        if (!_current && !isResult) return PopupCheckNet::ReturnToTitle();
         if (www && www == _current && !_isCurrentSent) EndCheckNet(isResult);
     };
 }
@@ -187,8 +189,8 @@ void WebConnector::SendCurrent() {
 }
 
 void WebConnector::Exchange(WWWData& www) {
-    // An endpoint that went with its chain or its screen has nobody left to answer to: its answer is let go, not taken
-    // for a lost connection that would send the player back to the title.
+    // An endpoint that went with its chain or its screen has nobody left to answer to: its answer is let go. Taken for
+    // a lost connection, it would open a way back to the title over the scene that replaced it, the title included.
     auto end = www.WhileAlive([this, &www](const WebReply& reply) {
         Contain(www.ClassName(), [&] { EndExchange(www, reply); });
         www.Dispose();
@@ -197,14 +199,13 @@ void WebConnector::Exchange(WWWData& www) {
 }
 
 void WebConnector::EndExchange(WWWData& www, const WebReply& reply) {
+    // A reply that cannot be read says so at once; the endpoint then fails as with any answer it cannot use.
+    if (reply.isDelivered && !reply.json) PopupCheckNet::ReturnToTitle();
     const bool isSuccess = www.Ack(reply);
     const WebOutcome failure = reply.isDelivered ? WebOutcome::ContentError : WebOutcome::NetworkError;
     const bool isLeftToChain = TellLoaders(www, isSuccess ? WebOutcome::Success : failure);
     if (isSuccess) return;
-    if (reply.isDelivered && !reply.json) {
-        Stop();
-        PopupCheckNet::ReturnToTitle();
-    } else if (www._webFormat._isKick || (www._webFormat._isCheckRecv && !isLeftToChain)) {
+    if (www._webFormat._isKick || (www._webFormat._isCheckRecv && !isLeftToChain)) {
         Stop();
         PopupCheckNet::ReturnToTitle(www.ClassName(), ErrorCodeOf(failure));
     }

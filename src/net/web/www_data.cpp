@@ -149,6 +149,8 @@ void WWWData::CheckBlockInfo(const BlockInfo& blockInfo) {
 }
 
 void WWWData::OnDestroy() {
+    // A request dropped unanswered (refused, or its queue stopped) gets no answer to release them: its button would
+    // stay locked, and the busy sign up, for good.
     ReleaseBtn();
     if (_holdsIndicator) removeStaticIndicator();
 }

@@ -59,14 +59,16 @@ void WWWRequest::Request(WWWData& www, CallBack callBack) {
     HttpOptions options = FrameRequest(www);
     WWWRequest& request = WebConnector::Instance().GetNode().Add<WWWRequest>();
     request._wwwName = www.ClassName();
-    request.StartRoutine(request.Exchange(std::move(options), www._async ? kAsyncSends : 1, std::move(callBack)));
+    request.StartRoutine(
+        request.Exchange(Handle<WWWData>(&www), std::move(options), www._async ? kAsyncSends : 1, std::move(callBack)));
 }
 
 bool WWWRequest::IsAnyInFlight() { return WebConnector::Instance().GetNode().TryGet<WWWRequest>() != nullptr; }
 
-Routine WWWRequest::Exchange(HttpOptions options, int sends, CallBack callBack) {
+Routine WWWRequest::Exchange(Handle<WWWData> www, HttpOptions options, int sends, CallBack callBack) {
     WebReply reply;
     for (int sent = 1;; ++sent) {
+        if (sent > 1 && www) options = FrameRequest(*www);
         const std::int64_t startTime = Util::gettimeof64bit();
         const HttpRequest request(options);
         co_await request.Done();

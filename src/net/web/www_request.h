@@ -23,7 +23,8 @@ public:
     static bool IsAnyInFlight();
 
 private:
-    Routine Exchange(HttpOptions options, int sends, CallBack callBack);
+    /// Each send frames the request again, with the session and the log of the moment, while its endpoint lives.
+    Routine Exchange(Handle<WWWData> www, HttpOptions options, int sends, CallBack callBack);
     WebReply Receive(const HttpRequest& request, std::int64_t reqTime) const;
 
     std::string _wwwName;
