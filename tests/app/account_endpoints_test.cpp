@@ -82,6 +82,15 @@ TEST_F(AccountEndpoints, ABoostPausesTheClockUntilItIsConfirmed) {
     EXPECT_EQ(clock._data._totalTurn, 3);
 }
 
+TEST_F(AccountEndpoints, AClockAnswerWithAnOldKeySaysSoOnce) {
+    LogIn();
+    _standIn.Tell({"fail-once", "schedule/schedule", "result", "2"});
+    const CapturedLog log;
+    Exchange<WWWSchedule>();
+    EXPECT_EQ(log.lines.Where([](const auto& line) { return Contains(line, "response content error"); }),
+              List<std::string>{"response content error - STATE_INVALID_REQUEST_KEY"});
+}
+
 TEST_F(AccountEndpoints, AParkedTransferIsSentInPlaceOfConnect) {
     LogInAs("old-device");
     const UserInfoPramOutPutData identity = *GameData::Instance()._userInfo;

@@ -12,6 +12,7 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE result) const override { return result != STATE::STATE_INVALID_REQUEST_KEY; }
     void ApplyNewTurn() const;
 };
 
