@@ -81,8 +81,7 @@ void SceneDirector::ChangeScreen() {
 }
 
 void SceneDirector::ButtonMsg(Button&) {
-    if (!_isButtonMsgTracking) return;
-    Tutorial::IsTutorial() ? Tutorial::NextTutorial() : Scenario::NextScenario();
+    if (_isButtonMsgTracking && Tutorial::IsTutorial()) Tutorial::NextTutorial();
 }
 
 void SceneDirector::UpdateMoneyInfo() {

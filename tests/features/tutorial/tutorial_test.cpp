@@ -1,5 +1,6 @@
 #include "features/tutorial/tutorial.h"
 
+#include "app/scene_director.h"
 #include "features/tutorial/scenario.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -72,6 +73,14 @@ TEST_F(Dialogues, AStoryDisplacesATutorialAndIsReportedAsItStarts) {
     EXPECT_FALSE(Tutorial::IsTutorial());
     Settle();
     EXPECT_TRUE(Scenario::IsScenario() && Scenario::IsScenarioComplete(1));
+    // Presses of the screen's buttons move a tutorial on, never a story.
+    SceneDirector& director = SceneDirector::Instance();
+    director.SetButtonMsgTracking(true);
+    Button& button = Node::Create("Pressed").Add<Button>();
+    for (int press = 0; press < 3; ++press) director.ButtonMsg(button);
+    director.SetButtonMsgTracking(false);
+    Run(1);
+    EXPECT_TRUE(Scenario::IsScenario());
     TapThrough(2);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Scenario::CheckScenario(1, 6));
