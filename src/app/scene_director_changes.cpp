@@ -133,9 +133,7 @@ Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
     co_await Engine::Instance().LoadScene(sceneName);
     co_await EndOfFrame();
     Contain("EnterScene", [&] {
-        // A frame longer than the lock would let touches reach the scene while a change pressed there is still
-        // dropped: the lock also lasts until the change has ended.
-        Popups().Show<PopupLock>().InitPopup(lockSeconds, [this] { return IsChangeScene(); });
+        Popups().Show<PopupLock>().InitPopup(lockSeconds);
         _curScene->Enter();
     });
     co_await EndOfFrame();

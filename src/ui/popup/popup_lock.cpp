@@ -10,10 +10,5 @@ void PopupLock::OnUpdate() {
     // A time run down to exactly 0 closes it too: left at 0 it would never be counted again, and would hold the
     // screen for ever.
     if (_autoCloseTime > 0) return;
-    // Past its time, but still asked to hold: it closes on the first frame that no longer needs it.
-    if (_holdWhile && _holdWhile()) {
-        _autoCloseTime = std::numeric_limits<float>::min();
-        return;
-    }
     ClosePopup();
 }
