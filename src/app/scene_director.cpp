@@ -85,9 +85,34 @@ void SceneDirector::ButtonMsg(Button&) {
 }
 
 void SceneDirector::UpdateMoneyInfo() {
+    // The screens that show what the player holds, in the order in which they are told.
+    using enum PopupType;
+    static constexpr PopupType kShowMoney[] = {CharacterUpgrade,
+                                               Pub,
+                                               Facility,
+                                               Facility2,
+                                               FacilityShop,
+                                               FacilityUpgrade,
+                                               GeneralStore,
+                                               Shop,
+                                               ShopSpecial,
+                                               TownLevelUp,
+                                               Auction,
+                                               LordLVUP,
+                                               OtherWorldTradeCenter,
+                                               Alchemy,
+                                               AlchemyUpgrade,
+                                               GuildAgitEmblemChange,
+                                               GuildAgitFacilityShop,
+                                               GuildAgitLevelUp,
+                                               GuildAgitOffice,
+                                               SkinShop,
+                                               SkinShopConfirm,
+                                               MultiWorldShop};
     if (_curScene) _curScene->UpdateMoneyInfo();
-    for (PopupBase* popup : Popups().OpenPopups()) {
-        if (popup->IsOpen()) popup->UpdateMoneyInfo();
+    for (const PopupType type : kShowMoney) {
+        PopupBase* popup = Popups().GetPopupScript<PopupBase>(type);
+        if (popup && popup->IsOpen()) popup->UpdateMoneyInfo();
     }
 }
 
@@ -95,9 +120,40 @@ void SceneDirector::UpdateCharacterInfo(std::int64_t characterIdx) {
     for (auto* toolTip : Engine::Instance().SceneRoot().GetAllInChildren<HeroToolTip>(Inactive::Skip))
         toolTip->updateInfo();
 
+    // The screens that show heroes, in the order in which they are told: those that redraw in place, the battle, those
+    // that open again, the pickers, the multi-world battle. The hero's own screens are told by the replies themselves.
+    using enum PopupType;
+    static constexpr PopupType kShowHeroes[] = {CampInfo,
+                                                CampInfoEx,
+                                                CampCharacter,
+                                                DungeonCharacter,
+                                                Dungeon,
+                                                DungeonFortress,
+                                                DungeonManage,
+                                                Battle,
+                                                CharacterCombine,
+                                                DimensionCubeBattle,
+                                                FastSearch,
+                                                PvpPartyChange,
+                                                PvpReady,
+                                                SupplierDefenseParty,
+                                                TownCharacter,
+                                                WatchHouse,
+                                                WatchHouseCharacter,
+                                                OtherWorldRegistration,
+                                                OtherWorldBattle,
+                                                OtherWorldBattle_Boss,
+                                                GuildAgitFacilityCharacter,
+                                                SacntumCharacter,
+                                                EventSanctumCharacter,
+                                                SupplierCharacter,
+                                                Enchant,
+                                                Transcend,
+                                                MultiWorldBattle};
     const List<PopupBase*> popups = Popups().OpenPopups();
-    for (PopupBase* popup : popups) {
-        if (popup->IsOpen()) popup->OnCharacterChanged(characterIdx);
+    for (const PopupType type : kShowHeroes) {
+        PopupBase* popup = Popups().GetPopupScript<PopupBase>(type);
+        if (popup && popup->IsOpen()) popup->OnCharacterChanged(characterIdx);
     }
     // A popup that reopened itself now lies over the one in which the player is working on the hero.
     if (popups != Popups().OpenPopups()) {

@@ -34,7 +34,6 @@ public:
     void ReloadRoster();
 
     void Message(Button& button) override;
-    void OnCharacterChanged(std::int64_t) override { UpdateCharacterInfo(0); }
 
     /// Follows a link of the location line: a kind and a value, separated by a comma.
     void moveUrl(std::string_view url);

@@ -15,7 +15,6 @@ public:
     void Message(Button& button) override;
     /// The levels of the larger upgrade: up to ten, and never past the grade's last level.
     static int GetMultiUpgradeMaxValue(const Character& hero);
-    void OnCharacterChanged(std::int64_t) override { initData(); }
 
 private:
     void initData();
