@@ -39,6 +39,7 @@ void ShowMailGetCurrency(int detailType, int count) {
                                             detailType == 3 ? count : 0, 0);
 }
 void CheckWorldTutorial() { WorldScene::IfCurrent(&WorldScene::CheckTutorial); }
+void UpdateWorldArea(int worldId) { WorldScene::IfMap(&WorldManager::UpdateWorldState, worldId); }
 void UpdateDungeonTutorial() { WorldScene::IfMap(&WorldManager::UpdateDungeonTutorial); }
 void UpdateFastSearchTutorial() { WorldScene::IfMenu(&GlobalMenu::UpdateFastSearchTutorial); }
 void UpdateSearchCompleteTutorial() { WorldScene::IfMap(&WorldManager::UpdateSearchCompleteTutorial); }

@@ -41,6 +41,8 @@ void UpdateSenarioReward(int worldId);
 void SetScheduleTimer(float turnTime);
 /// The dungeon events, the general store, and the menu's search report and banner marks.
 void UpdateWorldForNewTurn();
+/// One area of the world map, or every area: while the world scene is shown, whatever change has been asked for.
+void UpdateWorldArea(int worldId);
 void UpdatePubNew();
 void ReselectSearchArea();
 /// The cash use of `SearchInfo`, and `SearchSpeedUp` with item 0.

@@ -45,7 +45,7 @@ void SetExpeditionCounts(const List<ExpeditionDungeon>& counts) {
         const auto dungeon = Inventory::Instance().GetDungeon(entry._dungeonIdx);
         if (!dungeon) continue;
         dungeon->_expeditionCount = entry._count;
-        Hooks::View().UpdateWorldState(dungeon->_worldId);
+        AccountScreens::UpdateWorldArea(dungeon->_worldId);
     }
 }
 
@@ -97,7 +97,7 @@ bool WWWSchedule::OnFailure(STATE result) {
 
 void WWWSchedule::ApplyNewTurn() const {
     if (SceneDirector::IsScene("World")) {
-        Hooks::View().UpdateWorldState(kAllAreas);
+        AccountScreens::UpdateWorldArea(kAllAreas);
         AccountScreens::UpdateWorldForNewTurn();
     }
     if (SceneDirector::IsScene("Town")) AccountScreens::UpdatePubNew();

@@ -9,6 +9,7 @@
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/monsters/popup_monster.h"
+#include "features/world/map/world_manager.h"
 #include "features/world/world_scene.h"
 #include "model/monster.h"
 #include "state/currency.h"
@@ -80,7 +81,7 @@ void WWWSellMonster::OnSuccess() {
         list->initList();
     }
     Popups().IfOpen(&PopupMonster::initSellList);
-    Hooks::View().UpdateWorldState(WorldScene::kEveryArea);
+    WorldScene::IfMap(&WorldManager::UpdateWorldState, WorldScene::kEveryArea);
     UnionManager::Instance().CheckHave_Popular_Monster();
 }
 
