@@ -146,6 +146,8 @@ Routine SceneDirector::FadeTo(float alpha) {
         _overlay->SetAlpha(_overlay->Alpha() + (alpha > _overlay->Alpha() ? step : -step));
         co_await NextFrame();
     }
+    // The fade shows its last step for a frame of its own.
+    co_await NextFrame();
 }
 
 void SceneDirector::SetFade(bool isFade) {
