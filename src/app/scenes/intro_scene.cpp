@@ -20,13 +20,17 @@ void IntroScene::PlaySequence(std::string_view layoutPath, std::string name, std
     _introScene = Instantiate(layoutPath, &Root());
     _introScene->SetName(std::move(name));
     _isIntroScenePlay = true;
-    _introScene->Find<Button>("Skip").onClick.Set(this, [this, end](Button&) { EndSequence(end); });
+    _isSkip = false;
+    // Only a skip is guarded: the sequence's own end comes to its end step whatever was pressed before.
+    _introScene->Find<Button>("Skip").onClick.Set(this, [this, end](Button&) {
+        if (!std::exchange(_isSkip, true)) EndSequence(end);
+    });
     _introScene->Add<AnimationSequence>().PlaySequence(clip, [this, end](Node&) { EndSequence(end); });
 }
 
 void IntroScene::EndSequence(EndStep end) {
-    if (!std::exchange(_isIntroScenePlay, false)) return;
-    View(*_introScene).Hide("Touching");
+    _isIntroScenePlay = false;
+    if (_introScene) View(*_introScene).Hide("Touching");
     Time().scale = 1;
     (this->*end)();
 }
@@ -46,9 +50,9 @@ void IntroScene::EndIntro() {
 
 void IntroScene::StartIntroTutorial() {
     SoundManager::Instance().PlayBGM(Sound::BGM___BG_Lobby);
-    _introScene->Destroy();
-    const auto onEnd = WhileAlive([this](TutorialGroup group) { EndTutorial(group); });
-    if (!Tutorial::CheckTutorial(TutorialGroup::Intro, onEnd, false)) EndTutorial(TutorialGroup::Intro);
+    if (_introScene) _introScene->Destroy();
+    Tutorial::CheckTutorial(TutorialGroup::Intro, WhileAlive([this](TutorialGroup group) { EndTutorial(group); }),
+                            false);
 }
 
 void IntroScene::EndTutorial(TutorialGroup group) {

@@ -23,4 +23,5 @@ private:
 
     Handle<Node> _introScene;
     bool _isIntroScenePlay = false;
+    bool _isSkip = false;
 };
