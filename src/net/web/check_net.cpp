@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kProbeTimeoutSeconds = 3;
 constexpr float kProbePauseSeconds = 1;
 
 bool ReportProbe(const HttpRequest& request) {
@@ -35,7 +34,8 @@ Routine CheckNet::Probe(AvailableCallBack callBack, int count) {
     bool isReachable = false;
     for (int attempt = 0; attempt < count && !isReachable; ++attempt) {
         if (attempt > 0) co_await RealSeconds(kProbePauseSeconds);
-        const HttpRequest request({.url = WebConnector::Session()._pingURL, .timeoutSeconds = kProbeTimeoutSeconds});
+        // A probe waits as long as the connection itself allows.
+        const HttpRequest request({.url = WebConnector::Session()._pingURL});
         co_await request.Done();
         isReachable = ReportProbe(request);
         Log::Format("ping : {0}", Util::gettimeof64bit() - startTime);
