@@ -89,7 +89,8 @@ void AccountLinker::Linked() {
     GameData::Instance()._isGuest = false;
     GameData::Instance()._isAppleSign |= global._intergrationType == LoginType::AppleSign;
     MsgBox::Tell(kTextLinked);
-    if (_origin == Origin::Friends) return _onChange();  // the friends tab is rebuilt at once
+    // The friends tab and the world menu's panel are redrawn at once, the settings popup a moment later.
+    if (_origin != Origin::Settings) return _onChange();
     RedrawSoon();
 }
 

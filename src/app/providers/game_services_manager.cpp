@@ -18,13 +18,15 @@ void GameServicesManager::Login(LoginManager::LoginDelegate del) {
     if (!IsAvailable() || IsAuthenticated()) return Delay(kGameServicesStepSeconds, [this] { Report(IsAvailable()); });
     Service<GameServices>().SignIn(WhileAlive([this](bool isSuccess, const std::string& error) {
         if (!error.empty()) Log::Normal(error);
-        if (isSuccess) GoogleInfo::RefreshAll();
+        if (isSuccess && Host::Instance().Facts().platform == HostPlatform::Android) GoogleInfo::RefreshAll();
         Report(isSuccess);
     }));
 }
 
 void GameServicesManager::Report(bool isSuccess) {
     using enum LoginManager::LOGIN_STATE;
+    // Also on a computer, which has no game services of its own: a sign-in started there must end, or its wait
+    // would stay on the screen for good.
     const LoginType type =
         Host::Instance().Facts().platform == HostPlatform::IPhone ? LoginType::GameCenter : LoginType::GooglePlay;
     Delay(kGameServicesStepSeconds, [=, this] {
