@@ -25,7 +25,7 @@ tap LicenceAgreement/LeftButton
 tap LicenceAgreement/RightButton
 tap LoginScene/Login
 type_into NameInput/Input Wren
-key Return
+tap NameInput/OK
 until_seen : 'grep -q "\"_userName\":\"Wren\"" "$account"'
 
 # Skip the welcome and the world's tutorial, each with its question, then leave from the world with the back key. The

@@ -15,8 +15,7 @@ REGISTER_POPUP(PopupNameInput);
 
 void PopupNameInput::InitPopup() {
     Find<Input>("Input").SetCharacterLimit(UserName::kMaxLength);
-    Find<Input>("Input").SetFocus(true);
-    Find<Input>("Input").onSubmit.Set(this, [this](Input& input) { ChangeName(input.Text(), Find<Button>("OK")); });
+    Find<Input>("Input").onSubmit.Set(this, [](Input& input) { input.SetText(Replace(input.Text(), "\n", "")); });
     const bool hasName = !GameData::Instance()._userName.empty();
     Show("Close", hasName);
     if (!hasName) AnalyticsIntegration::Instance().LogFirstTimeExperience("nick_try");
