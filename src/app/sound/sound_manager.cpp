@@ -30,7 +30,7 @@ void SoundManager::InitSoundManager() {
     SetBGMVolume(Option::GetOption(Option::OptionType::BGMVolume, _BGMVolume));
     SetSEVolume(Option::GetOption(Option::OptionType::SEVolume, _SEVolume));
     Service<ButtonSounds>().play =
-        WhileAlive([this](Button&, const std::string& sound) { sound == "Click" ? PlayCheckSE() : PlaySE(sound); });
+        WhileAlive([this](Button&, const std::string& sound) { sound == "Click" ? PlayButtonClick() : PlaySE(sound); });
 }
 
 void SoundManager::LoadSound() {
@@ -105,6 +105,11 @@ void SoundManager::PlayOneShot(const Shared<AudioClip>& clip) const {
     if (clip) Audio::Instance().PlayOneShot(clip, _SEVolume * _SEVolume);
 }
 
+void SoundManager::PlayButtonClick() const {
+    // A button's own click plays at the effects' volume once, as no effect source stands between.
+    if (_buttonClickSound) Audio::Instance().PlayOneShot(_buttonClickSound, _SEVolume);
+}
+
 void SoundManager::StopAllSE() {
     _SEPlayTime = 0;
     SetBGMVolume(_BGMVolume);
@@ -121,6 +126,7 @@ void SoundManager::SaveVolum() const {
 void SoundManager::OnUpdate() {
     if (_SEPlayTime > 0) {
         _SEPlayTime -= Time().delta;
+        // A time run down to exactly 0 ends the hold too: left at 0, it would keep the music low for good.
         if (_SEPlayTime <= 0) {
             SetBGMVolume(_BGMVolume);
             ResumeSound();

@@ -38,6 +38,8 @@ public:
     void PlayBattleSE(std::string_view folder, std::string_view name);
     /// The click of a button.
     void PlayCheckSE() { PlayOneShot(_buttonClickSound); }
+    /// What a button plays as it is clicked.
+    void PlayButtonClick() const;
     void StopAllSE();
 
     // From 0 to 1. `SaveVolum` stores both.

@@ -1,6 +1,7 @@
 #include "app/sound/sound_manager.h"
 
 #include "platform/animation/audio.h"
+#include "platform/widgets/button.h"
 #include "support/assets.h"
 #include "support/frames.h"
 
@@ -40,6 +41,20 @@ TEST(SoundManager, BattleEffectsOfOneNameDoNotOverlap) {
         RunSeconds(pause);
     }
     EXPECT_EQ(audio.played.Count(), 2);
+}
+
+TEST(SoundManager, AButtonClicksAtTheEffectsVolumeAndTheSlidersCheckAtItsSquare) {
+    struct Volumes : Audio {
+        void PlayOneShot(Shared<AudioClip>, float volume) override { played.Add(volume); }
+        List<float> played;
+    };
+    const auto& audio = ProvideService<Audio, Volumes>();
+    SoundManager& sounds = SoundManager::Instance();
+    sounds.LoadSound();
+    sounds.SetSEVolume(0.5f);
+    Service<ButtonSounds>().play(Node::Create("Pressed").Add<Button>(), "Click");
+    sounds.PlayCheckSE();
+    EXPECT_EQ(audio.played, (List<float>{0.5f, 0.25f}));
 }
 
 }  // namespace
