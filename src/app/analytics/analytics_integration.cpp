@@ -129,10 +129,50 @@ void AnalyticsIntegration::BuyGeneralShop(const Shared<DesignGeneralStoreData>& 
          {row->_index, Tables().StringKorean(item->_name), row->_needItemType, row->_needItemValue, row->_itemValue});
 }
 
+namespace {
+
+/// A battle type as the reports name it: by its member's name, or by its number where it has none.
+std::string BattleTypeName(BattleType type) {
+    static constexpr std::string_view kNames[] = {"Battle_None",
+                                                  "Battle_PVP",
+                                                  "Battle_Occupy_Essence",
+                                                  "NOT_USE_Battle_BossMonster",
+                                                  "Battle_PVP_FriendShip",
+                                                  "Battle_PVP_TEST",
+                                                  "Battle_Other_TEST",
+                                                  "Battle_Catch_Monster",
+                                                  "Battle_Occupy_Dungeon",
+                                                  "Battle_Open_Region",
+                                                  "Battle_DungeonEventAttacked",
+                                                  "Battle_Expedition",
+                                                  "Battle_DimensionTower",
+                                                  "Battle_DimensionCube",
+                                                  "Battle_CoercionCancelOccupyDungeon",
+                                                  "Battle_Other_Open_Region",
+                                                  "Battle_Other_Fortress",
+                                                  "Battle_Other_Fortress_Boss",
+                                                  "Battle_Occupy_EventEssence",
+                                                  "Battle_DimensionFragment",
+                                                  "Battle_DimensionCorridor",
+                                                  "Battle_Library",
+                                                  "Battle_CampBase",
+                                                  "Battle_MultiWorld"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(BattleType::Battle_MultiWorld) + 1);
+    const int value = ToInt(type);
+    if (value >= 0 && value < static_cast<int>(std::size(kNames))) return std::string(kNames[value]);
+    if (type == BattleType::Battle_NewBossMonster) return "Battle_NewBossMonster";
+    if (type == BattleType::Battle_Raid_Boss) return "Battle_Raid_Boss";
+    if (type == BattleType::Battle_Size) return "Battle_Size";
+    return std::to_string(value);
+}
+
+}  // namespace
+
 void AnalyticsIntegration::Battle(BattleType type, std::uint8_t result, std::int64_t param1, std::int64_t param2) {
     const auto& standing = GameData::Instance()._curPvpInfo;
     const auto rank = standing ? Tables().getRankByPoint(standing->_rankPoint) : nullptr;
-    Send(Kind::battle, 1, {type, param1, param2, result, rank ? Tables().StringKorean(rank->_rankName) : "0"});
+    Send(Kind::battle, 1,
+         {BattleTypeName(type), param1, param2, result, rank ? Tables().StringKorean(rank->_rankName) : "0"});
 }
 
 void AnalyticsIntegration::EventListReward(std::string_view eventType, std::int64_t eventIdx, std::int64_t subIdx,

@@ -67,6 +67,14 @@ TEST_F(AnalyticsTest, GameEventsAreCleanedAndFiltered) {
                                           HasSubstr("Val1=7 Val2=GoldChest Val3=9 Val4=5 Val5=1")));
 }
 
+TEST_F(AnalyticsTest, ABattleIsNamedByItsType) {
+    Start();
+    Analytics().Battle(BattleType::Battle_Occupy_Dungeon, 1, 7, 0);
+    Analytics().Battle(BattleType::Battle_Raid_Boss, 2, 0, 0);
+    EXPECT_THAT(cloud.events,
+                ElementsAre(HasSubstr("Val1=Battle_Occupy_Dungeon Val2=7"), HasSubstr("Val1=Battle_Raid_Boss Val2=0")));
+}
+
 TEST_F(AnalyticsTest, ThePushTokenStaysOutOfTheLog) {
     const CapturedLog log;
     EXPECT_EQ(PushHandler::GetDeviceToken(), "Unknown");
