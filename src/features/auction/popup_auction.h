@@ -28,8 +28,8 @@ public:
     /// Rebuilds the rows from a list answer; without one, shows the empty list.
     void UpdateList(const GetAuctionParamOutput* response);
     void UpdateInformation(std::int64_t itemIdx, Node* selectedItem, std::uint8_t type);
-    /// After the holdings changed: the selection is shown again.
-    void UpdateInformation() { UpdateInformation(_itemIdx, nullptr, _lastSelectedType); }
+    /// After the holdings changed, or when the player left for where an item comes from: nothing is chosen.
+    void ClearSelection() { UpdateInformation(0, nullptr, 1); }
     void UpdateMoney();
     void UpdateCash();
 

@@ -227,7 +227,7 @@ int PopupManager::ForcePopupDepth(PopupType type) {
 
 void PopupManager::updateCount() {
     IfOpen(&PopupAlchemyFuel::initList);
-    if (auto* auction = GetPopupScript<PopupAuction>()) auction->UpdateInformation();
+    if (auto* auction = GetPopupScript<PopupAuction>()) auction->ClearSelection();
     IfOpen(&PopupItemInfo::initList);
     IfOpen(&PopupSupplierFuel::initList);
 }

@@ -4,6 +4,7 @@
 #include "foundation/texts.h"
 #include "protocol/auction/auction_rules.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/item_sources.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -161,6 +162,34 @@ TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
     EXPECT_FALSE(list.Child(3).Find("Info/UnitPrice").IsActive());
     EXPECT_TRUE(list.Child(1).Find("Info/UnitPrice").IsActive());
     EXPECT_TRUE(auction.Find("Info").IsActive());
+}
+
+TEST_F(AuctionScreens, ChangedHoldingsAndAFollowedSourceLinkClearTheChoice) {
+    GetAuctionParamOutput page;
+    page._page = page._maxPage = 1;
+    auto row = MakeShared<GetAuctionPramOutPutData>();
+    row->_idx = 100;
+    row->_itemId = 3001;
+    row->_itemCount = 1;
+    row->_itemPrice = 1000;
+    row->_type = GetAuctionPramOutPutData::kListing;
+    page._listData.Add(row);
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::buy);
+    const auto expectCleared = [&](const char* after) {
+        EXPECT_TRUE(auction.Find("NoSellect").IsActive()) << after;
+        EXPECT_FALSE(auction.Find("Info").IsActive()) << after;
+        EXPECT_FALSE(auction.Find("PositionList").Child(0).Find("Sellect").IsActive()) << after;
+    };
+    auction.UpdateList(&page);
+    ASSERT_TRUE(auction.Find("Info").IsActive());
+    Popups().updateCount();
+    expectCleared("holdings changed");
+
+    auction.UpdateList(&page);
+    ASSERT_TRUE(auction.Find("Info").IsActive());
+    FollowSourceLink("3,0", 3001);  // A kind that opens nothing.
+    expectCleared("source link followed");
 }
 
 }  // namespace

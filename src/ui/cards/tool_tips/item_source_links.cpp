@@ -131,5 +131,5 @@ void FollowSourceLink(const std::string& url, int itemId) {
         return FadeTo("DimensionTower");
     default: OpenInPlace(link, itemId);
     }
-    if (auto* auction = Popups().GetPopupScript<PopupAuction>()) auction->UpdateInformation();
+    if (auto* auction = Popups().GetPopupScript<PopupAuction>()) auction->ClearSelection();
 }
