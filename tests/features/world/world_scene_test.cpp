@@ -279,4 +279,27 @@ TEST_F(WorldSceneTest, AMenuOpenedInASlowFrameStaysOpenAndTheNextTouchElsewhereC
     EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control"));
 }
 
+TEST_F(WorldSceneTest, AMenuStaysOpenOnlyForATouchOnOneOfItsOwnButtons) {
+    Enter();
+    Settle();
+    const GlobalMenu& menu = *WorldScene::Menu();
+    const auto open = [&] {
+        Tap(menu.Find("Background/Menus/Control"));
+        Settle();
+        ASSERT_TRUE(Shows(menu, "Background/SubMenus/Control"));
+    };
+    open();
+    Tap(menu.Find("Background/SubMenus/Control/Monster"));
+    RunFrames(1);
+    EXPECT_TRUE(Shows(menu, "Background/SubMenus/Control"));
+    Popups().CloseAllPopup();
+    Settle();
+
+    // The panel's own backdrop is not one of its buttons.
+    const Rect panel = menu.Find<Widget>("Background/SubMenus/Control").WorldBounds();
+    TapAt(panel.min + Vec2{4, 4});
+    RunFrames(1);
+    EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control"));
+}
+
 }  // namespace

@@ -17,6 +17,12 @@ void GlobalSubMenu::OnUpdate() {
     _touchDelayTime = std::max(_touchDelayTime - Time().delta, 0.0f);
     const List<Touch>& touches = InputState::Instance().Touches();
     if (_touchDelayTime > 0 || touches.empty() || touches[0].phase != Touch::Phase::Ended) return;
+    CheckMenu();
+}
+
+void GlobalSubMenu::CheckMenu() {
     const Node* hit = Pointer::Instance().LastHit();
-    if (hit && !hit->IsWithin(GetNode()) && !Tutorial::IsTutorial()) HideMenu();
+    // Only the panel's own buttons keep it open; a touch on nothing at all leaves it be.
+    if (!hit || (hit->Parent() && hit->Parent()->Name() == Name())) return;
+    if (!Tutorial::IsTutorial()) HideMenu();
 }

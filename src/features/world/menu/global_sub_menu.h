@@ -10,6 +10,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void CheckMenu();
 
     /// Keeps the touch that opened it from closing it.
     float _touchDelayTime = 0;
