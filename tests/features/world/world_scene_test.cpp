@@ -302,4 +302,16 @@ TEST_F(WorldSceneTest, AMenuStaysOpenOnlyForATouchOnOneOfItsOwnButtons) {
     EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control"));
 }
 
+TEST_F(WorldSceneTest, TheReportsWaitForTheirTutorialEvenWhileAnotherRuns) {
+    Enter();
+    Settle();
+    GlobalMenu& menu = *WorldScene::Menu();
+    ASSERT_TRUE(Tutorial::IsTutorial() || Tutorial::CheckTutorial(TutorialGroup::Intro));
+    menu.Message(menu.Find<Button>("Background/Notices/SearchReport"));
+    Settle();
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SearchReport));
+    EXPECT_EQ(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two"), nullptr);
+    EXPECT_EQ(ToastText(), "");
+}
+
 }  // namespace

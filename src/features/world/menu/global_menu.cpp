@@ -239,7 +239,11 @@ void GlobalMenu::OpenSearchReport() {
     constexpr int kTextStorageFull = 51506;
     const Inventory& inventory = Inventory::Instance();
     if (GameData::Instance().isItemFull()) return ToastTop(kTextStorageFull);
-    if (StartTutorial(TutorialGroup::SearchReport, "Background/Notices/SearchReport/Tutorial")) return;
+    if (!Tutorial::IsTutorialComplete(TutorialGroup::SearchReport)) {
+        // Also while another tutorial runs and this one cannot start: the reports wait for it.
+        StartTutorial(TutorialGroup::SearchReport, "Background/Notices/SearchReport/Tutorial");
+        return;
+    }
     if (GameData::Instance()._exploreActionPoint() < 1) return OfferReportTickets();
     if (inventory.GetSearchWorldCount() > inventory.GetMaxSearchWorldCount()) return ToastTop(Texts::kTooManyExplorers);
     WorldLinks::ClearSearchReports();
