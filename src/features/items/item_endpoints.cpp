@@ -241,12 +241,12 @@ void WWWEnchantItem::OnSuccess() {
         const Item none;
         const Item& worn = target ? *target : none;
         Popups()
-            .Show<PopupFXItemEnchant>(PopupAnimation::None)
+            .Show<PopupFXItemEnchant>(PopupAnimation::None, false)
             .InitPopup(out._isSuccess, worn._designId, newLevel, worn._magicId, worn._magicClientId,
                        worn._isAttribution);
     } else {
         Popups()
-            .Show<PopupFXItemEnchant>(PopupAnimation::None)
+            .Show<PopupFXItemEnchant>(PopupAnimation::None, false)
             .InitPopup(out._isSuccess, out._targetItemId, newLevel, out._targetItemMagicId, 0,
                        target && target->_isAttribution);
     }

@@ -115,6 +115,6 @@ void WWWUpgradeRegistration::OnSuccess() {
     RefreshOpenTown(out._cityId);
     Popups().IfOpen(&PopupOtherWorldRegistrationUpgrade::UpdateInfo);
     Popups().IfOpen(&PopupOtherWorldRegistration::UpdateCharacterList);
-    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None).InitPopupRegistration(out._level);
+    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None, false).InitPopupRegistration(out._level);
     SceneDirector::Instance().UpdateMoneyInfo();
 }

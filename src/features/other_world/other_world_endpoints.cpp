@@ -235,7 +235,7 @@ void WWWUpgradeTradeCenter::OnSuccess() {
     RefreshTown(out._cityId);
     Popups().IfOpen(&PopupOtherWorldTradeCenterUpgrade::UpdateInfo);
     Popups().IfOpen(&PopupOtherWorldTradeCenter::UpdateInformation);
-    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None).InitPopupTradeCenter(out._level);
+    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None, false).InitPopupTradeCenter(out._level);
     SceneDirector::Instance().UpdateMoneyInfo();
 }
 
@@ -268,7 +268,7 @@ void WWWUpgradeGuardpost::OnSuccess() {
     UnionManager::Instance().CheckGuardPostCount();
     Popups().IfOpen(&PopupWatchHouse::UpdateInfo);
     Popups().IfOpen(&PopupWatchHouseUpgrade::UpdateInfo);
-    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None).InitPopupWatchHouse(_outputParam._data._guardpostLevel);
+    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None, false).InitPopupWatchHouse(_outputParam._data._guardpostLevel);
     SceneDirector::Instance().UpdateMoneyInfo();
 }
 

@@ -90,7 +90,7 @@ void WWWBuildFacility::OnSuccess() {
     RecountTown();
     SceneDirector::Instance().UpdateMoneyInfo();
     Popups().Close(PopupType::FacilityShop);
-    Popups().Show<PopupFXFacilityBuildComplete>(PopupAnimation::None).InitPopup(answer._data);
+    Popups().Show<PopupFXFacilityBuildComplete>(PopupAnimation::None, false).InitPopup(answer._data);
     WWWMissionProgress::SendProgress(Condition::Town_Facility);
     const auto design = Tables().GetFacility(answer._data._facilityId);
     if (design && (design->_type == TownKinds::kProduction || design->_type == TownKinds::kCountedProduction))
@@ -113,7 +113,7 @@ void WWWUpgradeFacility::OnSuccess() {
     Popups().IfOpen(&PopupFacilityInfo::OnFacilityInfoLevelUp);
     RefreshFacilityLists();
     SceneDirector::Instance().UpdateMoneyInfo();
-    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None).InitPopup(answer._data);
+    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None, false).InitPopup(answer._data);
     WorldScene::IfMap(&WorldManager::UpdateTownState);
     WWWMissionProgress::SendProgress(Condition::Facility_Upgrade);
     WWWMissionProgress::SendProgress(Condition::Facility_Upgrade_Level, answer._data._level, true);
@@ -128,7 +128,7 @@ void WWWDestroyFacility::OnSuccess() {
     for (const PopupType type : {PopupType::Pub, PopupType::Facility, PopupType::Facility2, PopupType::FacilityInfo,
                                  PopupType::FacilityInfo_Special, PopupType::Alchemy})
         Popups().Close(type);
-    Popups().Show<PopupFXFacilityDemolish>(PopupAnimation::None).InitPopup(answer._data);
+    Popups().Show<PopupFXFacilityDemolish>(PopupAnimation::None, false).InitPopup(answer._data);
     WorldScene::IfMap(&WorldManager::UpdateTownState);
 }
 

@@ -57,7 +57,7 @@ void PopupExpeditionBattleResult::PressAgain(Button& button) {
 void PopupExpeditionBattleResult::OnExpeditionAgain(Button* button) {
     if (!HasExpeditionTicket()) return ToastTop(Texts::kNoActionPoints);
     if (GameData::Instance().isItemFull()) return ToastTop(Texts::kItemsFull);
-    Popups().Show<PopupFXQuickExpedition>(PopupAnimation::None).InitPopup();
+    Popups().Show<PopupFXQuickExpedition>(PopupAnimation::None, false).InitPopup();
     SendRequest<WWWExpeditionAgain>(button);
 }
 
