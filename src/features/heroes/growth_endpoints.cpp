@@ -106,9 +106,6 @@ void WWWEnchantCharacter::OnSuccess() {
             .Show<PopupFXCharacterEnchant>(PopupAnimation::None)
             .InitPopup(EnchantEffect::eType::character, baseIdx, materialIdx);
     }
-    // The effect has its own copy of the material to show; the roster loses it now, whatever ends the effect.
-    if (materialIdx >= 1) Inventory::Instance().RemoveCharacter(materialIdx);
-    Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
     const int level = hero ? hero->_enchantLevel : 0;
     if (hero && Tables().GetDesignCharacter(hero->_designId))
         Analytics().LogRetention(Format("character_enchant_{0}", level), HeroName(hero->_designId));

@@ -15,6 +15,7 @@
 #include "platform/runtime/clock.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -142,6 +143,32 @@ TEST_F(HeroGrowth, SkillLevelsChangeWithTheAnswerEvenWithTheSkillScreenClosed) {
         input._skillLevel = before + 1;
     });
     EXPECT_EQ(hero->getSkillEnchantLevel(1), before + 1);
+}
+
+TEST_F(HeroGrowth, AnEnchantsMaterialStaysWhileItsEffectPlays) {
+    Shared<Character> hero;
+    std::int64_t material = 0;
+    const List<std::int64_t> held = Inventory::Instance()._characterList.Keys();
+    for (const std::int64_t a : held) {
+        for (const std::int64_t b : held) {
+            const auto first = Inventory::Instance().GetCharacterDataOnlyOwner(a);
+            const auto second = Inventory::Instance().GetCharacterDataOnlyOwner(b);
+            if (!hero && a != b && first->_designId == second->_designId && second->_grade >= first->_grade) {
+                hero = first;
+                material = b;
+            }
+        }
+    }
+    ASSERT_TRUE(hero) << "the veteran holds two copies of a hero";
+    Exchange<WWWEnchantCharacter>([&](auto& input) {
+        input._baseIdx = hero->_idx;
+        input._materialIdx = material;
+    });
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::FX_CharacterEnchant));
+    EXPECT_TRUE(Inventory::Instance().GetCharacterDataOnlyOwner(material)) << "its card shows it";
+    RunSeconds(10);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::FX_CharacterEnchant));
+    EXPECT_FALSE(Inventory::Instance().GetCharacterDataOnlyOwner(material));
 }
 
 TEST_F(HeroGrowth, AMultiLevelUpgradeReportsTheLevelReached) {
