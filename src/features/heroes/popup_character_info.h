@@ -29,7 +29,6 @@ public:
     /// Reloads the list where it stands and redraws the hero shown.
     void OnPostsChanged();
     /// An enchant has used up its materials.
-    void OnMaterialsUsed() { OnPostsChanged(); }
     /// Reads every hero again after an honour title, keeping the filter.
     void ReloadRoster();
 

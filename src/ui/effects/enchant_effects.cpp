@@ -3,6 +3,7 @@
 #include "features/heroes/popup_character_info.h"
 #include "features/heroes/popup_enchant.h"
 #include "features/monsters/popup_monster.h"
+#include "features/world/world_scene.h"
 #include "model/character.h"
 #include "model/monster.h"
 #include "state/inventory.h"
@@ -64,16 +65,21 @@ bool EnchantEffect::UseUpMaterials() {
 }
 
 void EnchantEffect::AnimationEnd() {
-    if (UseUpMaterials()) {
-        Popups().IfOpen(&PopupCharacterInfo::OnMaterialsUsed);
+    UseUpMaterials();
+    if (_type == eType::character) {
+        Popups().IfOpen(&PopupCharacterInfo::ReloadRoster);
+    } else if (_hasRealMaterial) {
         Popups().IfOpen(&PopupMonster::OnMaterialsUsed);
-        if (_type == eType::monster) UnionManager::Instance().CheckHave_Popular_Monster();
+        UnionManager::Instance().CheckHave_Popular_Monster();
     }
-    NextShowEffect();
+    // The world's queue of effects, and no other scene's.
+    WorldScene::IfCurrent(&WorldScene::NextShowEffect);
 }
 
 void PopupFXCharacterEnchant::InitPopup(eType type, std::int64_t baseIdx, std::int64_t materialIdx) {
     Begin(type, baseIdx, {materialIdx});
+    // A monster enchanted with the placeholder for a material leaves its screen as it was.
+    _hasRealMaterial = materialIdx >= 1;
     Delay(kEnchantPauseSeconds, [this] { Play("Ani_CharacterEnchant2"); });
     ShowAtLevel(kBeforeHolder, _enchanted->_enchantLevel - 1);
     ShowAtLevel(kResultHolder, _enchanted->_enchantLevel);

@@ -20,6 +20,7 @@ protected:
 
     eType _type = eType::character;
     Shared<AliveObject> _enchanted;
+    bool _hasRealMaterial = true;
 
 private:
     void OnDestroy() override { UseUpMaterials(); }
