@@ -41,8 +41,9 @@ public:
            _scrollMomentum, _dragMovement)
 
 private:
-    void OnEnable() override { CancelMovement(); }
-    void OnDisable() override { _isPressed = _hasDragStarted = false; }
+    /// The exact position starts again from where the target stands; a glide under way goes on.
+    void OnEnable() override { _remainder = {}; }
+    void OnDisable() override { _hasDragStarted = false; }
     void OnLateUpdate() override;
     void Release();
     void Glide();

@@ -28,6 +28,23 @@ TEST(ScrollItem, FollowsTheFingerAndGlidesOnAfterAFling) {
     EXPECT_LT(map.Position().x, -20);
 }
 
+TEST(ScrollItem, AGlideGoesOnWhenItsComponentIsSwitchedOffAndOnAgain) {
+    const auto glide = [](bool isSwitched) {
+        Node& map = BuildMap("MomentumAndSpring");
+        DragBy({}, {-100, 0}, true);
+        RunSeconds(0.1f);
+        if (isSwitched) {
+            map.Get<ScrollItem>().SetEnabled(false);
+            map.Get<ScrollItem>().SetEnabled(true);
+        }
+        RunSeconds(2);
+        const float x = map.Position().x;
+        map.Parent()->DestroyNow();
+        return x;
+    };
+    EXPECT_EQ(glide(true), glide(false));
+}
+
 TEST(ScrollItem, OnlyASpringLetsTheMapPastItsEdge) {
     for (const auto& [effect, pulledTo] : {std::pair{"MomentumAndSpring", 500}, {"None", 300}}) {
         Node& map = BuildMap(effect);
