@@ -10,9 +10,11 @@
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
+#include "ui/cards/skill_card.h"
 #include "ui/cards/tool_tips/item_sources.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 
 using CardTest = CardFixture;
 
@@ -189,6 +191,23 @@ TEST_F(CardTest, ASlidingFingerClosesAToolTipOverNothingOrItsBackdropAndItRestsT
     toolTip._time = 0;
     RunFrames();
     EXPECT_FALSE(toolTip._isActive) << "an owner closes it through its time";
+}
+
+TEST_F(CardTest, AHeroToolTipsSkillsLeadToTheirEnchantOnlyAsFirstFilledForAnOwnHero) {
+    for (const bool isFriendsFirst : {true, false}) {
+        Node& stand = NewStand();
+        auto& toolTip = stand.Add<CharacterCardToolTip>();
+        const auto friends = Character::Create(1, 1, 1);
+        friends->_friendsUserId = 9;
+        const auto own = OwnHero(5, 1);
+        toolTip.Open(isFriendsFirst ? Shared<BaseObject>(friends) : Shared<BaseObject>(own));
+        toolTip.Open(own);
+        const List<SkillCard*> skills =
+            stand.Find("Prefab_CharacterToolTip/Info/Skill/Grid").GetAllInChildren<SkillCard>();
+        ASSERT_FALSE(skills.empty());
+        EXPECT_EQ(static_cast<bool>(skills[0]->_cardValidDelegate), !isFriendsFirst);
+        stand.DestroyNow();
+    }
 }
 
 TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {

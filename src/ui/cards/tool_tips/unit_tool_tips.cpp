@@ -188,13 +188,17 @@ void CharacterCardToolTip::setEquipSlot(const Character& hero) {
 }
 
 void CharacterCardToolTip::setSkillSlot(const Character& hero) {
+    // The cards answer a long press as they were first filled: with the skill's enchant, for an own hero only.
+    const bool isFirstFill = _skillCardsOf.Get() != &Panel().GetNode();
+    if (isFirstFill) _skillCardsOf = Handle<Node>(&Panel().GetNode());
     for (int slot = 1; SkillCard * card : SkillCards()) {
         const bool isSpecial = slot == kSpecialSkillSlot;
         card->setCard(isSpecial ? hero.getSpecialDesignSkill() : hero.getDesignSkill(slot, false),
                       CardType::Skill_CharacterInfo);
         card->setSpecialSkillLock(isSpecial && !card->_designSkill);
         card->setProhibition(!isSpecial && hero.getMaxSkillSlot() < slot);
-        card->_cardValidDelegate = WhileAlive([this](int held) { OnSkillEnchant(held); });
+        if (isFirstFill && hero._friendsUserId < 1)
+            card->_cardValidDelegate = WhileAlive([this](int held) { OnSkillEnchant(held); });
         ++slot;
     }
     ShowFirstSkill();

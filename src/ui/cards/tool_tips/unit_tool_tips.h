@@ -39,6 +39,8 @@ private:
     Shared<Character> OwnHero() const;
 
     Handle<BaseCardToolTip> _itemToolTip;
+    /// The panel whose skill cards have been filled once.
+    Handle<Node> _skillCardsOf;
 };
 
 /// A monster's stats, features and skills.
