@@ -1,10 +1,12 @@
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/essence/design_essence_production.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
+#include "state/records/essence.h"
 #include "state/records/town.h"
 #include "state/records/world.h"
 #include "ui/cards/card_fixture.h"
@@ -246,6 +248,18 @@ TEST_F(CardTest, SourceToolTipEndsEverySourceWithALineBreak) {
     for (const std::string& line : ItemSources(*sourced)) expected += line + "\n";
     const auto labels = stand.GetAllInChildren<Label>();
     EXPECT_TRUE(labels.Any([&](const Label* label) { return label->Text() == expected; }));
+}
+
+TEST_F(CardTest, AnEssenceSourceLeadsToTheEssenceThePlayerHolds) {
+    const auto& productions = TableManager::Get<DesignEssenceProduction>()._dicDesignEssenceProduction;
+    ASSERT_FALSE(productions.empty());
+    const auto& production = *productions.begin()->value;
+    auto essence = MakeShared<Essence>();
+    essence->_idx = 40;
+    essence->_essenceId = production._id;
+    Inventory::Instance().SetEssence(essence);
+    const std::string link = Format("[url=8,{0}]", production._id);
+    EXPECT_TRUE(ItemSources(production._itemType).Any([&](const std::string& line) { return Contains(line, link); }));
 }
 
 TEST_F(CardTest, AnAreaSourceSaysWhetherTheAreaIsExplored) {

@@ -237,10 +237,11 @@ private:
 
     void AddEssences() {
         List<std::string> listed;
-        for (const auto& [id, essence] : Tables().getEssenceProductionFromItemIdToEssenceProductionList(_itemId)) {
+        // The list is keyed by the essence's name; the essence itself is known by its own id.
+        for (const auto& [name, essence] : Tables().getEssenceProductionFromItemIdToEssenceProductionList(_itemId)) {
             if (!IsNewName(listed, Tables().String(essence->_name))) continue;
-            _inventory.GetEssenceByDesignId(id)
-                ? Offer(SourceText::kOwnEssence, SourceKind::Essence, id, essence->_name)
+            _inventory.GetEssenceByDesignId(essence->_id)
+                ? Offer(SourceText::kOwnEssence, SourceKind::Essence, essence->_id, essence->_name)
                 : Mention(SourceText::kEssence, essence->_name);
         }
     }
