@@ -1,5 +1,6 @@
 #include "ui/cards/item_sell_drag.h"
 
+#include "foundation/log.h"
 #include "platform/engine/trigger_box.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list.h"
@@ -89,6 +90,7 @@ void ItemSellTrigger::OnCreate() {
 }
 
 void ItemSellTrigger::OnTriggerEnter(Node& other) {
+    Log::Normal(other.Name());
     const auto* card = other.TryGetInChildren<ItemCard>();
     if (const auto pick = _delegate; pick && card) pick(card->GetItem());
 }

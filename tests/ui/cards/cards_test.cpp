@@ -161,6 +161,20 @@ TEST_F(CardTest, ToolTipOutlastsThePressAndTheLongPressIsNoClick) {
     EXPECT_FALSE(panel.IsActiveInHierarchy());
 }
 
+TEST_F(CardTest, AnItemToolTipShowsItsAuctionNoteOnlyWhenThereIsOneAndLogsAnAskedPrice) {
+    Node& stand = NewStand();
+    auto& toolTip = stand.Add<ItemCardToolTip>();
+    const auto item = DisplayItem(1001, 1, 0);
+    for (const auto& [ban, isShown] : {std::pair{0, true}, {2, true}, {1, false}, {7, false}}) {
+        const_cast<DesignItemData&>(*item->getDesignData())._banAuction = ban;
+        toolTip.Open(item);
+        EXPECT_EQ(Shows(toolTip, "Prefab_ItemToolTip/Info/Auction"), isShown) << ban;
+    }
+    const CapturedLog log;
+    stand.Find<Button>("Prefab_ItemToolTip/Info/AuctionBuy").Click();
+    EXPECT_TRUE(log.lines.Contains("AuctionBuy"));
+}
+
 TEST_F(CardTest, ASlidingFingerClosesAToolTipOverNothingOrItsBackdropAndItRestsThen) {
     Node& stand = NewStand();
     auto& toolTip = stand.Add<ItemCardToolTip>();

@@ -9,6 +9,7 @@
 #include "features/items/popup_item_choose_get.h"
 #include "features/monsters/popup_monster_choose_get.h"
 #include "features/shop/popup_quick_shop_list.h"
+#include "foundation/log.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
@@ -92,6 +93,7 @@ void ItemToolTipBase::ShowHeader(const Item& item, const std::string& name) cons
 }
 
 void ItemToolTipBase::AskAuctionPrice(Button& button) {
+    Log::Normal("AuctionBuy");
     const auto item = ShownItem();
     const DesignItemData& design = *item->getDesignData();
     if (design._banAuction == kNeverTraded || design._banAuction == kNotAuctioned || item->_isAttribution) {
@@ -109,18 +111,20 @@ bool ItemCardToolTip::Fill(View panel) {
     ShowHeader(*item, item->getName());
     TextLink::Add(panel.SetText("Info/ScrollView/EquipLabel", AbilityText(item)), &ItemCard::MoveSetItem);
     panel.GetNode().Find<ScrollView>("Info/ScrollView").ResetPosition();
-    panel.SetText("Info/Auction", AuctionNote(*item));
+    const std::string auctionNote = AuctionNote(*item);
+    panel.SetText("Info/Auction", auctionNote);
+    panel.Show("Info/Auction", !auctionNote.empty());
     panel.Show("Info/AuctionBuy", CanBeBought(design) && !GameData::Instance().IsExpedition());
     const std::int64_t owned = Inventory::Instance().GetItemCount(design._index);
     panel.SetText("Info/Count", Format(Tables().String(kTextOwnedCount), owned));
-    panel.Show("Info/GetCharInfo", TicketPreview(design) != nullptr);
+    panel.Show("Info/GetCharInfo", TicketPreview(design) != nullptr && design._index >= 1);
     panel.Show("SetItem", design._setGroup > 0);
     return true;
 }
 
 void ItemCardToolTip::Message(Button& button) {
     const DesignItemData& design = *ShownItem()->getDesignData();
-    if (button.Name() == "GetCharInfo") TicketPreview(design)(design._index);
+    if (button.Name() == "GetCharInfo" && design._index >= 1) TicketPreview(design)(design._index);
     if (button.Name() == "AuctionBuy") AskAuctionPrice(button);
 }
 
