@@ -314,4 +314,17 @@ TEST_F(WorldSceneTest, TheReportsWaitForTheirTutorialEvenWhileAnotherRuns) {
     EXPECT_EQ(ToastText(), "");
 }
 
+TEST_F(WorldSceneTest, TheArenaUnlockLeavesTheBarAsItWasAndGoesOn) {
+    Enter();
+    Settle();
+    GlobalMenu& menu = *WorldScene::Menu();
+    const bool wasLocked = Shows(menu, "Background/Pvp/Lock");
+    menu.Find("Background/Pvp/Lock").SetActive(!wasLocked);
+    menu.ShowPVPOpen();
+    RunSeconds(2);
+    // The effect's object is the unlock's to keep; the bar is not set up anew.
+    EXPECT_NE(menu.TryFind("Background/Pvp/PVPOpenEffect"), nullptr);
+    EXPECT_EQ(Shows(menu, "Background/Pvp/Lock"), !wasLocked);
+}
+
 }  // namespace

@@ -265,9 +265,8 @@ void GlobalMenu::ShowPVPOpen() {
     Popups().SetCloseAllPopup();
     Node& effect = Instantiate("World/Prefab_FX_LockOpen", &Find("Background/Pvp"));
     effect.SetName("PVPOpenEffect");
-    effect.Add<AnimationSequence>().PlaySequence("Ani_FX_RankingOpen", [this](Node& node) {
-        node.Destroy();
-        InitPvp();
+    // The played effect stays where it ended; its clip leaves nothing to see.
+    effect.Add<AnimationSequence>().PlaySequence("Ani_FX_RankingOpen", [](Node&) {
         const auto goOn = [](TutorialGroup) { WorldScene::IfCurrent(&WorldScene::NextShowEffect); };
         if (!Tutorial::CheckTutorial(TutorialGroup::PVP_Open, goOn)) goOn(TutorialGroup::PVP_Open);
     });
