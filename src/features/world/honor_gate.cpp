@@ -10,6 +10,10 @@ namespace HonorGate {
 
 Shared<DesignHonorData> PlayerGrade() { return Tables().GetDesignHonorByPoint(GameData::Instance().honorPoint); }
 
+Shared<DesignHonorData> GradeOf(std::string_view gradeKey) {
+    return Tables().GetDesignHonor(Tables().GameConfigInt(gradeKey));
+}
+
 bool IsOpen(std::string_view gradeKey) { return PlayerGrade()->_index >= Tables().GameConfigInt(gradeKey); }
 
 std::string NameOf(const DesignHonorData& grade) {
@@ -17,12 +21,12 @@ std::string NameOf(const DesignHonorData& grade) {
 }
 
 std::string LockText(std::string_view gradeKey, int textId) {
-    const auto grade = Tables().GetDesignHonor(Tables().GameConfigInt(gradeKey));
+    const auto grade = GradeOf(gradeKey);
     return grade ? Format(Tables().String(textId), NameOf(*grade)) : "";
 }
 
 std::string LockTextOfParts(std::string_view gradeKey, int textId) {
-    const auto grade = Tables().GetDesignHonor(Tables().GameConfigInt(gradeKey));
+    const auto grade = GradeOf(gradeKey);
     return grade ? Format(Tables().String(textId), Tables().String(grade->_name), Tables().String(grade->_subName))
                  : "";
 }

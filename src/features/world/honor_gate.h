@@ -9,6 +9,8 @@ struct DesignHonorData;
 namespace HonorGate {
 
 Shared<DesignHonorData> PlayerGrade();
+/// The grade that the key names, or none.
+Shared<DesignHonorData> GradeOf(std::string_view gradeKey);
 bool IsOpen(std::string_view gradeKey);
 /// Such as "Baron II".
 std::string NameOf(const DesignHonorData& grade);

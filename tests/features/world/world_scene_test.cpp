@@ -327,4 +327,14 @@ TEST_F(WorldSceneTest, TheArenaUnlockLeavesTheBarAsItWasAndGoesOn) {
     EXPECT_EQ(Shows(menu, "Background/Pvp/Lock"), !wasLocked);
 }
 
+TEST_F(WorldSceneTest, AMissingHonourRowLeavesAControlEntryUnlocked) {
+    SetGameConfig("MENUOPEN_INDUSTRY", "999");
+    Enter();
+    Settle();
+    GlobalMenu& menu = *WorldScene::Menu();
+    menu.Message(menu.Find<Button>("Background/Menus/Control"));
+    EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control/Industry/Lock"));
+    EXPECT_TRUE(Shows(menu, "Background/SubMenus/Control/Industry/Label"));
+}
+
 }  // namespace

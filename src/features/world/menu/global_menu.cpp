@@ -230,9 +230,12 @@ bool GlobalMenu::HideSubMenusIn(Node& panels) {
 void GlobalMenu::UpdateLockedEntry(const View& panels, std::string_view entry, std::string_view gradeKey) {
     constexpr int kTextOpensAt = 50046;
     const View button = panels.GetNode().Find("Control").Find(entry);
-    button.Show("Lock", !HonorGate::IsOpen(gradeKey));
-    button.Show("Label", HonorGate::IsOpen(gradeKey));
-    button.SetText("Lock/Label", HonorGate::LockText(gradeKey, kTextOpensAt));
+    // Without the grade's row there is nothing to name, and the entry shows as open.
+    const auto grade = HonorGate::GradeOf(gradeKey);
+    const bool isLocked = grade && HonorGate::PlayerGrade()->_index < grade->_index;
+    if (grade) button.SetText("Lock/Label", Format(Tables().String(kTextOpensAt), HonorGate::NameOf(*grade)));
+    button.Show("Lock", isLocked);
+    button.Show("Label", !isLocked);
 }
 
 void GlobalMenu::OpenSearchReport() {
