@@ -223,7 +223,7 @@ void OpenGuildDetail(int guildId) { Popups().Show<PopupGuildDetail>().InitPopup(
 std::optional<RaidMarks> GetRaidMarks() {
     const RaidManager& raids = RaidManager::Instance();
     const auto current = raids.GetCurRaidSchedule();
-    if (!current || !current->IsActive()) return {};
+    if (!current) return {};
     const auto previous = raids.GetPrevRaidSchedule();
     return RaidMarks{.hasReward = previous && previous->IsUserReward(),
                      .isSubGroupComplete = raids.IsCompleteSubGroup(current->_idx),

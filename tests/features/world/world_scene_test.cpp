@@ -2,6 +2,7 @@
 
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
+#include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/explore/popup_search_speed_up.h"
 #include "features/world/map/comp_world.h"
@@ -335,6 +336,16 @@ TEST_F(WorldSceneTest, AMissingHonourRowLeavesAControlEntryUnlocked) {
     menu.Message(menu.Find<Button>("Background/Menus/Control"));
     EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control/Industry/Lock"));
     EXPECT_TRUE(Shows(menu, "Background/SubMenus/Control/Industry/Label"));
+}
+
+TEST_F(WorldSceneTest, TheRaidButtonShowsForAnyCurrentRaid) {
+    RaidSchedule waiting;
+    waiting._idx = 3;
+    waiting._bossState = RaidSchedule::eBossState::None;
+    RaidManager::Instance().SetRaidSchedule(waiting);
+    Enter();
+    Settle();
+    EXPECT_TRUE(Shows(*WorldScene::Menu(), "Background/Notices/RaidBoss"));
 }
 
 }  // namespace
