@@ -9,6 +9,8 @@
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
 #include "model/item.h"
+#include "net/content/data_container.h"
+#include "platform/animation/skeleton.h"
 #include "state/expedition_info.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
@@ -346,6 +348,67 @@ TEST_F(WorldSceneTest, TheRaidButtonShowsForAnyCurrentRaid) {
     Enter();
     Settle();
     EXPECT_TRUE(Shows(*WorldScene::Menu(), "Background/Notices/RaidBoss"));
+}
+
+class QuickExpeditionMenu : public WorldSceneTest {
+protected:
+    static GlobalMenu& Menu() { return *WorldScene::Menu(); }
+    static void PressChange() { Menu().Message(Menu().Find<Button>("Background/ExpeditionChange")); }
+    static Node* ChangeEffect() { return Menu().TryFind("Background/FX_QuickExpedition_Change"); }
+    static void CompleteTutorial() { Inventory::Instance()._tutorialList.Add(ToInt(TutorialGroup::ExpeditionQuick)); }
+};
+
+TEST_F(QuickExpeditionMenu, TheModeChangesOnlyOnceItsTutorialIsDone) {
+    Enter();
+    Settle();
+    ASSERT_TRUE(Tutorial::IsTutorial() || Tutorial::CheckTutorial(TutorialGroup::Intro));
+    PressChange();
+    EXPECT_EQ(ChangeEffect(), nullptr) << "another tutorial runs, and this one has not been done";
+    Tutorial::RemoveTutorial();
+    CompleteTutorial();
+    PressChange();
+    EXPECT_NE(ChangeEffect(), nullptr);
+}
+
+TEST_F(QuickExpeditionMenu, TheChangeEffectGoesAtOnceAndARefreshShowsTheModeMeanwhile) {
+    CompleteTutorial();
+    Enter();
+    Settle();
+    PressChange();
+    ASSERT_NE(ChangeEffect(), nullptr);
+    EXPECT_FALSE(Shows(Menu(), "Background/Expedition"));
+    EXPECT_FALSE(Shows(Menu(), "Background/QuickExpedition"));
+    Menu().UpdateExpeditionQuick();
+    EXPECT_TRUE(Shows(Menu(), "Background/Expedition"));
+
+    bool isGoneInTheSameFrame = false;
+    ChangeEffect()->Get<Skeleton>().OnComplete(
+        Menu(), [&](const std::string&) { isGoneInTheSameFrame = ChangeEffect() == nullptr; });
+    RunSeconds(1);
+    EXPECT_TRUE(isGoneInTheSameFrame);
+    EXPECT_TRUE(GameData::Instance()._isQuickExpedition);
+    EXPECT_TRUE(Shows(Menu(), "Background/QuickExpedition"));
+}
+
+TEST_F(QuickExpeditionMenu, TheRunEffectHeedsOnlyItsOwnStepsAndTheEndOfOut) {
+    // An "effect" too early and an animation of no step must move nothing.
+    DataContainer::Instance().AddData("World/QuickExpedition", DecodeAsset(R"(<Rig><Bone name="rider"/>
+        <Animation name="in" length="0.4"><Event at="0.1" name="effect"/></Animation>
+        <Animation name="loop" length="0.5"/>
+        <Animation name="out" length="0.5"/>
+        <Animation name="wave" length="0.3"/></Rig>)",
+                                                                           "QuickExpedition.rig"));
+    Enter();
+    Settle();
+    GameData::Instance()._expeditionQuickRepeat = 1;
+    Menu().ShowFxExpedition(0, 1, nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ExpeditionReport));
+    Skeleton* effect = Menu().GetFxExpedition();
+    ASSERT_NE(effect, nullptr);
+    effect->SetAnimation(0, "wave", false);
+    RunSeconds(1);
+    EXPECT_EQ(Menu().GetFxExpedition(), effect);
 }
 
 }  // namespace

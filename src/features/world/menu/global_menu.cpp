@@ -253,8 +253,8 @@ void GlobalMenu::OpenSearchReport() {
     Popups().Show(PopupType::SearchReport);
 }
 
-bool GlobalMenu::StartTutorial(TutorialGroup group, std::string hint) {
-    return Tutorial::CheckTutorial(group, WhileAlive([this, hint = std::move(hint)](TutorialGroup) { Hide(hint); }));
+void GlobalMenu::StartTutorial(TutorialGroup group, std::string hint) {
+    Tutorial::CheckTutorial(group, WhileAlive([this, hint = std::move(hint)](TutorialGroup) { Hide(hint); }));
 }
 
 void GlobalMenu::OpenSpecialShop() {

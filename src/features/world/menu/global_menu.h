@@ -87,8 +87,8 @@ private:
     void ToggleMenu(std::string_view panel);
     static void UpdateLockedEntry(const View& panels, std::string_view entry, std::string_view gradeKey);
     void OpenSearchReport();
-    /// `hint` is hidden when it ends. False when it does not start.
-    bool StartTutorial(TutorialGroup group, std::string hint);
+    /// `hint` is hidden when it ends.
+    void StartTutorial(TutorialGroup group, std::string hint);
     void MissionMessage(Button& icon);
 
     /// Shows or hides a notice or an offer, closes the gaps among them, and answers `isShown`.

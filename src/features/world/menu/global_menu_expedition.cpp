@@ -24,24 +24,27 @@ void GlobalMenu::UpdateExpeditionQuick() {
 void GlobalMenu::ShowExpeditionMode() {
     constexpr int kTextQuickTimes = 66544;
     const bool isQuick = GameData::Instance()._isQuickExpedition;
-    Show("Background/Expedition", !_showFxExpeditionChange && !isQuick);
-    Show("Background/QuickExpedition", !_showFxExpeditionChange && isQuick);
-    SetText("Background/QuickExpedition",
-            Format(Tables().String(kTextQuickTimes), Option::LoadExpeditionQuickRepeat()));
+    Show("Background/Expedition", !isQuick);
+    Show("Background/QuickExpedition", isQuick);
+    if (isQuick) {
+        SetText("Background/QuickExpedition",
+                Format(Tables().String(kTextQuickTimes), Option::LoadExpeditionQuickRepeat()));
+    }
 }
 
 void GlobalMenu::ChangeExpeditionMode() {
-    if (_showFxExpeditionChange ||
-        StartTutorial(TutorialGroup::ExpeditionQuick, "Background/ExpeditionChange/Tutorial")) {
-        return;
-    }
+    if (_showFxExpeditionChange) return;
+    // Until its tutorial has been done, the button only offers the tutorial, even when another one runs.
+    if (!Tutorial::IsTutorialComplete(TutorialGroup::ExpeditionQuick))
+        return StartTutorial(TutorialGroup::ExpeditionQuick, "Background/ExpeditionChange/Tutorial");
     ShowFxExpeditionChange(!GameData::Instance()._isQuickExpedition);
 }
 
 void GlobalMenu::ShowFxExpeditionChange(bool isQuick) {
     constexpr int kAboveTheBar = 2;
     _showFxExpeditionChange = true;
-    ShowExpeditionMode();
+    Hide("Background/Expedition");
+    Hide("Background/QuickExpedition");
     auto& bar = Find<Widget>("Background/Background");
     Node& effect = Instantiate("World/FX_QuickExpedition_Change", &Find("Background"));
     effect.SetPosition(Find("Background/Expedition").Position());
@@ -49,9 +52,11 @@ void GlobalMenu::ShowFxExpeditionChange(bool isQuick) {
     skeleton.SortAt(bar, kAboveTheBar);
     ShowFxExpeditionChangeSpark(bar, effect.Position());
     skeleton.SetAnimation(0, isQuick ? "In" : "Out", false);
-    skeleton.OnComplete(*this, [this, isQuick, &effect](const std::string&) {
-        effect.Destroy();
-        GameData::Instance()._isQuickExpedition = isQuick;
+    skeleton.OnComplete(*this, [this, &effect](const std::string& animation) {
+        if (!_showFxExpeditionChange) return;
+        bool& isQuick = GameData::Instance()._isQuickExpedition;
+        if (animation == "In" || animation == "Out") isQuick = animation == "In";
+        effect.DestroyNow();
         _showFxExpeditionChange = false;
         ShowExpeditionMode();
     });
@@ -115,10 +120,12 @@ void GlobalMenu::StartFxExpedition() {
     _fxExpedition->SetAnimation(0, "in", false);
     const auto goOn = [this](FxExpeditionState state) { Delay(0, [this, state] { NextFxExpedition(state); }); };
     _fxExpedition->OnComplete(*this, [goOn](const std::string& name) {
-        goOn(name == "in" ? In : name == "loop" ? Loop : Out);
+        if (name == "in") goOn(In);
+        if (name == "loop") goOn(Loop);
+        if (name == "out") goOn(Out);
     });
     _fxExpedition->OnEvent(*this, [this, goOn](const TimelineEvent& event) {
-        if (event.name == "effect") goOn(Out_ShowReport);
+        if (event.name == "effect" && _fxExpedition && _fxExpedition->AnimationName() == "out") goOn(Out_ShowReport);
         if (event.name == "Sound_Key" && !std::exchange(_isQuickExpeditionSound, true)) {
             SoundManager::Instance().PlaySE(Sound::SE___QuickExpedition);
         }
