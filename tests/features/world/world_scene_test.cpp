@@ -7,6 +7,7 @@
 #include "features/world/explore/popup_search_speed_up.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/map/world_manager.h"
+#include "features/world/menu/global_friend_menu.h"
 #include "features/world/menu/global_menu.h"
 #include "model/item.h"
 #include "net/content/data_container.h"
@@ -409,6 +410,25 @@ TEST_F(QuickExpeditionMenu, TheRunEffectHeedsOnlyItsOwnStepsAndTheEndOfOut) {
     effect->SetAnimation(0, "wave", false);
     RunSeconds(1);
     EXPECT_EQ(Menu().GetFxExpedition(), effect);
+}
+
+TEST_F(WorldSceneTest, OnlyAnExpeditionVisitOffersItsDungeonsAndASearchAgainPricedInRed) {
+    ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
+    visit._isExpedition = true;
+    visit._type = ExpeditionInfo::eType::friend_;
+    GameData::Instance().set_gold(0);
+    Enter();
+    Settle();
+    auto& menu = WorldScene::Current()->Root().Find("GlobalFriendMenu").Get<GlobalFriendMenu>();
+    for (const char* button : {"DungeonList", "AgainSearch"}) menu.Message(menu.Find<Button>(button));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ExpeditionDungeonList));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::InteractionWait));
+    EXPECT_EQ(ToastText(), "");
+
+    visit._type = ExpeditionInfo::eType::expedition;
+    menu.UpdateInfo();
+    const Color price = menu.Find<Label>("AgainSearch/Cost").GetColor();
+    EXPECT_EQ(std::tuple(price.r, price.g, price.b), std::tuple(1.0f, 0.0f, 0.0f));
 }
 
 }  // namespace

@@ -54,14 +54,16 @@ void GlobalFriendMenu::UpdateHost() {
 
 void GlobalFriendMenu::UpdateExpeditionCost() {
     _worldExplorePrice = LowerByBuff(FullSearchPrice(), WorldLinks::GetExpeditionDiscount());
+    constexpr Color kShort{1, 0, 0};
     SetText("AgainSearch/Cost", Format("{0:N0}", _worldExplorePrice))
-        .SetColor(GameData::Instance().gold < _worldExplorePrice ? "bad" : "white");
+        .SetColor(GameData::Instance().gold < _worldExplorePrice ? kShort : Color::White());
 }
 
 void GlobalFriendMenu::Message(Button& button) {
+    const bool isExpedition = Visit()._type == ExpeditionInfo::eType::expedition;
     if (button.Name() == "Back") GoBack();
-    if (button.Name() == "DungeonList") Popups().Show(PopupType::ExpeditionDungeonList);
-    if (button.Name() == "AgainSearch") SearchAgain(button);
+    if (button.Name() == "DungeonList" && isExpedition) Popups().Show(PopupType::ExpeditionDungeonList);
+    if (button.Name() == "AgainSearch" && isExpedition) SearchAgain(button);
     if (button.Name() == "New") {
         Tutorial::CheckTutorial(TutorialGroup::ExpeditionDungeon, {}, true);
         Hide("DungeonList/New");
