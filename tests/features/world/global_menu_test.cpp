@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/table_manager.h"
 #include "features/world/menu/global_menu.h"
+#include "features/world/menu/global_top.h"
+#include "support/game/screens.h"
 #include "support/rules/tables.h"
 
 TEST(GlobalMenuMarks, ASkinPromotionPairsTheTwoListsWithoutTheirEmptyEntries) {
@@ -28,3 +32,43 @@ TEST(GlobalMenuMarks, ASkinPromotionPairsTheTwoListsWithoutTheirEmptyEntries) {
         EXPECT_EQ(GlobalMenu::IsSkinPromotion(), isPromotion) << categories << " / " << types;
     }
 }
+
+namespace {
+
+class TopBar : public ScreenTest {
+protected:
+    static Node& Build() { return Instantiate("World/Prefab_GlobalTop", &Engine::Instance().SceneRoot()); }
+};
+
+TEST_F(TopBar, EachHonourLevelIsNamedByItsFirstGrade) {
+    const auto& grades = Tables().GetDictionDesignHonor();
+    const Shared<DesignHonorData> first = grades.Values().front();
+    const int firstName = first->_name;
+    for (const auto& [id, grade] : grades) {
+        if (grade != first && grade->_honorLevel == first->_honorLevel) grade->_name = first->_subName;
+    }
+    Node& top = Build();
+    top.Add<GlobalTop>();
+    const Node& slot = top.Find(Format("HonorInfo/CurTitle/List/{0}", first->_honorLevel));
+    ASSERT_EQ(slot.ChildCount(), 1);
+    EXPECT_EQ(slot.Child(0).Get<Label>().Text(), Tables().String(firstName));
+}
+
+TEST_F(TopBar, MissingButtonsPanelAndTimerLeaveTheirOperationsIdle) {
+    Node& top = Build();
+    for (const char* part : {"HonorInfo", "Background/Events/HotTime", "Background/Events/EventList"}) {
+        top.Find(part).DestroyNow();
+    }
+    auto& bar = top.Add<GlobalTop>();
+    top.Find("TimerRig").DestroyNow();
+    bar.UpdateTop();
+    bar.SetEventsActive(false);
+    bar.UpdateEssenceCount();
+    bar.HideHonorInfo();
+    bar.SetScheduleTimer(5);
+    RunFrames(2);
+    // Without the panel the grade is not shown either.
+    EXPECT_EQ(top.Find<Label>("Background/Honor/HonorLabel").Text(), "");
+}
+
+}  // namespace

@@ -46,13 +46,17 @@ void GlobalTop::UpdateTop() {
 }
 
 void GlobalTop::UpdateHonor() {
+    Node* panel = TryFind("HonorInfo");
+    if (!panel) return;
     HonorGate::ShowGrade(Find("Background"), *HonorGate::PlayerGrade());
-    _honorInfo->init(Find("HonorInfo"));
+    _honorInfo->init(*panel);
 }
 
 bool GlobalTop::ShowEvent(std::string_view name, bool isShown) {
     auto& row = Find<Grid>("Background/Events");
-    View(row).Show(name, isShown);
+    Node* button = row.TryFind(name);
+    if (!button) return false;
+    button->SetActive(isShown);
     row.Reposition();
     return isShown;
 }

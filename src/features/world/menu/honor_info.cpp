@@ -71,7 +71,10 @@ void HonorInfo::ShowGrades() {
     const Node& list = _honorObj->Find("CurTitle/List");
     const auto& plain = list.Find<Label>("Template");
     const int ownLevel = HonorGate::PlayerGrade()->_honorLevel;
+    std::optional<int> previousLevel;
     for (const auto& [index, grade] : Tables().GetDictionDesignHonor()) {
+        // A level is named by the first of its grades.
+        if (std::exchange(previousLevel, grade->_honorLevel) == grade->_honorLevel) continue;
         Node* slot = list.TryFind(Format("{0}", grade->_honorLevel));
         if (!slot) continue;
         if (slot->ChildCount() == 0) Instantiate(plain.GetNode(), slot).SetPosition({});
@@ -109,6 +112,7 @@ void HonorInfo::ShowLimits() {
 
 void HonorInfo::UpdateEssenceCount() {
     constexpr LimitTexts kEssences{50206, 50207};
+    if (!_honorObj) return;
     const Inventory& own = Inventory::Instance();
     View(*_honorObj)
         .SetText("MaxSupplier/Label", LimitLine(kEssences, own.GetEssenceCount(), own.GetMaxEssenceCount(),
@@ -125,16 +129,18 @@ void HonorInfo::UpdateCurrency() {
 
 void HonorInfo::UpdateTitle() {
     constexpr int kTextTitle = 50234;
+    if (!_honorObj) return;
     View(*_honorObj)
         .SetText("TitleName/Label", Format(Tables().String(kTextTitle), GameData::Instance().GetTitleName()));
 }
 
 void HonorInfo::UpdateTitleNew() {
+    if (!_honorObj) return;
     View(*_honorObj).Show("TitleNameSetting/New", !GameData::Instance()._newTitleList.empty());
 }
 
 void HonorInfo::OnPress(bool isDown) {
-    if (isDown) return;
+    if (isDown || !_honorObj) return;
     _honorObj->Get<GlobalSubMenu>().ToggleMenu();
     Hooks::Reports().SendMissionProgress(ReportHooks::MissionCondition::HonorInfo_Show, 1, false, 0);
     UnionManager::Instance().SendProgress(UnionManager::Condition::HonorInfo_Show, 0, 1, false);
@@ -166,7 +172,7 @@ void ScheduleTimer::InitScheduleTimer(Widget& anchor) {
 }
 
 void ScheduleTimer::SetScheduleTimer(float elapsedSeconds) {
-    if (!_isInit) return;
+    if (!_isInit || !_timerRig) return;
     _startTime = elapsedSeconds;
     _timerRig->ClearTrack(kPlayTrack);
     _timerRig->SetAnimation(kTurnEndTrack, "dead", false);
@@ -175,6 +181,7 @@ void ScheduleTimer::SetScheduleTimer(float elapsedSeconds) {
 }
 
 void ScheduleTimer::StartTimer() {
+    if (!_timerRig) return;
     _timerRig->ClearTrack(kTurnEndTrack);
     // The clip lasts one turn, so the hand stands at the part of the turn that has run.
     _timerRig->SetAnimation(kPlayTrack, "play", true);
