@@ -32,7 +32,8 @@ Routine AnimationSequence::PlayAll() {
     DestroySelf();
     if (_animationSequenceCallback) {
         _animationSequenceCallback(GetNode());
-    } else if (!LastClipLoops()) {
+    } else if (GetNode().TryGet<ClipPlayer>() && !LastClipLoops()) {
+        // An object with nothing to play is left as it is.
         GetNode().Destroy();
     }
 }

@@ -56,7 +56,7 @@ void CycleAnimation::OnFinished() {
         first->SetParent(&grid);
     grid.Get<Grid>().Reposition();
     grid.SetX(0);
-    if (_isLoop && !IsDelayed(&CycleAnimation::Roll)) Delay(kBannerPauseSeconds, &CycleAnimation::Roll);
+    if (_isLoop) Delay(kBannerPauseSeconds, &CycleAnimation::Roll);
 }
 
 void ShowCloseAnimation::OnStart() {

@@ -44,6 +44,12 @@ TEST(AnimationSequence, AMissingClipOrPlayerIsLoggedAndTheEndStillComes) {
     RunFrames(2);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(expected.faults.Count(), 2);
+
+    // Without an end of the caller's own, an object with nothing to play is left as it is.
+    const Handle<Node> bare(&Node::Create("Bare"));
+    bare->Add<AnimationSequence>().PlaySequence("Absent", {});
+    RunFrames(2);
+    EXPECT_TRUE(bare);
 }
 
 TEST(TweenJump, ArcsCarriesOutsideMovementAndHops) {
