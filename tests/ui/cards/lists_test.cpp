@@ -208,6 +208,8 @@ TEST_F(ListTest, StripFiltersAndLimitsTheParty) {
     EXPECT_EQ(IndexesOf(strip._viewList), Indexes{3});
     Tap(strip.Find("JobButton/5/Off"));
     EXPECT_TRUE(Shows(strip, "NoCharacter"));
+    EXPECT_TRUE(strip.IsCardAnimation()) << "the fly-in under way plays to its end";
+    RunSeconds(1);
     EXPECT_FALSE(strip.IsCardAnimation());
 }
 

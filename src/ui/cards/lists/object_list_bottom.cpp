@@ -104,7 +104,8 @@ void ObjectListBottom::InitList() {
     if (isMonsterType(_cardType)) ListMonsters();
     if (isItemType(_cardType)) _viewList = Inventory::Instance().getItemList();
     UpdateViewList();
-    _viewList.empty() ? EndCardAnimation() : StartCardAnimation();
+    // An empty strip lets a fly-in under way play to its end.
+    if (!_viewList.empty()) StartCardAnimation();
 }
 
 void ObjectListBottom::ListHeroes() {
@@ -216,6 +217,7 @@ void ObjectListBottom::StartCardAnimation() {
         if (!_viewList.HasIndex(place)) continue;
         if (!card) {
             card = &Instantiate(CardLayout(), &slot);
+            // A copy for the eye: a press on it would choose nothing, and must reach the strip's own card.
             card->Get<TouchBox>().SetEnabled(false);
         }
         SetUpCard(card->Get<BaseCard>(), _viewList[place], true);
