@@ -58,6 +58,7 @@ void ObjectList::initList(bool initPos, bool initSelected) {
 
 void ObjectList::UpdateInventoryCount() {
     const Capacity capacity = GetCapacity();
+    // The list's own objects count too: a working copy may hold more than the bag, and each must have its place.
     const int slots = std::max({1, capacity.limit, capacity.held, _viewList.Count()});
     _rowCount = (slots + _countEachLine - 1) / _countEachLine;
     FillText("TopButton/ListCount/Label", capacity.held, capacity.limit);
@@ -109,7 +110,10 @@ void ObjectList::SelectObject(Button& button) {
 
 void ObjectList::OnSelectObject(Button* button, int viewIdx) {
     const Handle<ObjectList> alive(this);
-    if (const auto object = _viewList.Get(viewIdx)) ToggleObject(button, object);
+    // An empty place past the objects changes nothing.
+    const auto object = _viewList.Get(viewIdx);
+    if (!object) return;
+    ToggleObject(button, object);
     if (!alive) return;
     _selectedObjectList.Compact();
     UpdateSeletedCardState(true);
