@@ -93,7 +93,8 @@ void SetAttribute(View panel, const AliveObject& unit) {
 
 bool BattleStatToolTip::Fill(View panel) {
     const auto unit = _data.As<AliveObject>();
-    if (!unit) return false;
+    // Anything but a hero or a monster opens the panel as it stands.
+    if (!unit) return true;
     for (int row = 1; const StatLine& line : StatLines(*unit, HpBalance(unit))) {
         const std::string figures =
             Format(Tables().String(line.format), line.result, line.base, line.raised - line.base, line.balance);
