@@ -18,6 +18,8 @@ public:
     WWWCheckBattle() : Endpoint("content/battle/checkBattle/") {}
 
 private:
+    /// The report's answer is read and kept; a refused one says nothing of its own.
+    bool LogsUnhandledFailure(STATE) const override { return false; }
     struct Pending {
         Handle<WWWCheckBattle> www;
     };
