@@ -82,7 +82,12 @@ void WWWBattleLoader::AddData() {
 
 void WWWBattleLoader::SetServerData() {
     Global& global = Global::Instance();
-    if (!global._battleData) return;
+    if (!global._battleData) {
+        // The developers' tally of the trial runs starts afresh even when there is no battle to run.
+        BattleTally& tally = BattleTally::Instance();
+        tally = {._isBattleN = tally._isBattleN};
+        return;
+    }
     if (!Simulate(*global._battleData)) Retry(ClassName(), WebOutcome::ContentError);
 }
 
