@@ -10,6 +10,7 @@ public:
 
 private:
     bool OwnMessage(Button& button) override;
+    bool HidesDevelopTest() const override { return false; }
 };
 
 /// The library's top bar: the book's title, gold, the second currency and the library's points.

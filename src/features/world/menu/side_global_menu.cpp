@@ -14,7 +14,7 @@ void SideGlobalMenu::OnCreate() {
     const bool isDescent = Tables().GameConfigInt("DESCENT") == 1;
     SetSprite("Background/Background/Backbar1", isDescent ? "underbar-left" : "underbar-normal-left");
     SetSprite("Background/Background/Backbar2", isDescent ? "underbar-right" : "underbar-normal-right");
-    Show("DevelopTest", Host::Instance().Facts().isDevelopment);
+    Show("DevelopTest", !HidesDevelopTest() || Host::Instance().Facts().isDevelopment);
     Show("Background/Menus/Friends", Tables().GameConfig("BUTTON_FRIEND") == "1");
     UpdateAgitNotice();
     UpdateBossIcon();
