@@ -28,6 +28,8 @@ protected:
     using Endpoint<Input, Output>::Endpoint;
 
     bool OnFailure(WWWState) override;
+    /// The refusal's own line says it all.
+    bool LogsUnhandledFailure(WWWState) const override { return false; }
 };
 
 template <class Input, class Output>
