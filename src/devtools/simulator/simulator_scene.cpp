@@ -109,7 +109,6 @@ Routine SimulatorScene::StartSimulator() {
 void SimulatorScene::EndSimulator() {
     try {
         _run->Save(_xmlFilePath);
-        Log(Format("Saved {0}SimulatorResult.xml and SimulatorResultStatistics.xml", _xmlFilePath));
     } catch (const Error& error) {
         Log(Format("The results could not be saved: {0}", error.what()));
     }
@@ -119,7 +118,8 @@ void SimulatorScene::EndSimulator() {
 }
 
 void SimulatorScene::Log(std::string_view text) {
-    const std::string line = Format("{0}  {1}", Util::GetCurrentTime() + TimeSpan::FromHours(9), text);
+    // The game's clock is the server's, nine hours ahead of UTC already.
+    const std::string line = Format("{0}  {1}", Util::GetCurrentTime(), text);
     WriteLog(LogLevel::Normal, line);
     _logLines.Add(line);
     if (_logLines.Count() > kLogLinesShown) _logLines.RemoveAt(0);
