@@ -86,6 +86,8 @@ void ObjectRig::Reset() {
     const Shared<Rig> rig = FindAsset<Rig>(_dataPath + _dataName);
     if (!rig) throw Error("There is no rig " + _dataPath + _dataName);
     GetSkeleton().Load(rig, _skin);
+    // The old skeleton goes with its tint.
+    GetSkeleton()._tint = Color::White();
     _returnsToIdle = false;
     BuildAnimationComplete([this](const std::string& finished) { CompleteAnimation(finished); });
     if (auto* sounds = GetNode().TryGet<RigSoundAttach>()) sounds->Listen();

@@ -47,6 +47,11 @@ TEST_F(ObjectRigTest, AFlashOutlastsTheEndOfPoison) {
     EXPECT_EQ(rig->GetSkeleton()._tint, kRed);
     RunSeconds(0.2f);
     EXPECT_EQ(rig->GetSkeleton()._tint, Color::White());
+
+    // A skeleton built anew starts untinted.
+    rig->ChangeColor(kRed, 0);
+    rig->Reset();
+    EXPECT_EQ(rig->GetSkeleton()._tint, Color::White());
 }
 
 TEST_F(ObjectRigTest, FitsABoxCarriesFollowersAndGoesWithItsTomb) {
