@@ -2,6 +2,7 @@
 
 #include "app/global.h"
 #include "app/scene_director.h"
+#include "app/sound/sound_manager.h"
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/core/items/design_item.h"
@@ -64,12 +65,11 @@ void ShowHonorChange(int before, int after) {
     ShowPlain<PopupRankUp>().HonorChange(account._isFirstHonorUp);
 }
 
-/// The mail of every item design from 2 to 186 that the tables have, three of each.
+/// The mail of every item design from 2 to 186, three of each, whether the tables have it or not.
 void ShowMailGetAll() {
     constexpr int kFirstItem = 2, kLastItem = 186;
     List<Shared<Item>> items;
     for (int designId = kFirstItem; designId <= kLastItem; ++designId) {
-        if (!Tables().GetDesignItem(designId)) continue;
         auto item = MakeShared<Item>();
         item->_idx = 1;
         item->_designId = designId;
@@ -115,6 +115,8 @@ void AddNotice() {
 void TestScene::InitScene() {
     // A developer's tool, whoever links to it.
     if (!Host::Instance().Facts().isDevelopment) return SceneDirector::ReturnToTitle();
+    SceneDirector::Instance().InitSceneDirector();
+    SoundManager::Instance().LoadSound();
     _screen = Instantiate("Scene/Test", &Root());
     SceneDirector::BuildButtonMessage(*_screen, this, &TestScene::Message);
     StartRoutine(LoadTables());
