@@ -20,6 +20,8 @@ public:
 private:
     void OnSuccess() override { KeepRecord(); }
     bool OnFailure(STATE result) override;
+    /// The refusal's own line says it all.
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// The two parties of the battle test, as the device keeps them between openings of the set-up popup.
