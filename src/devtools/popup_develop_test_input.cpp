@@ -177,7 +177,8 @@ After AddItem(const Boxes& boxes) {
 
 After AddStorage(const Boxes& boxes) {
     if (!boxes.FilledRange(1, 4)) return After::Close;
-    const int itemId = boxes.Read(1), count = boxes.Read(2), hours = boxes.Read(3), mailBox = boxes.Read(4);
+    const int itemId = boxes.Read(1), count = boxes.Read(2), mailBox = boxes.Read(4);
+    const int hours = boxes.Read<std::int16_t>(3);
     if (itemId > 0 && count > 0 && hours >= 0 && Tables().getDesignMailBox(mailBox) && Tables().GetDesignItem(itemId)) {
         SendRequest<WWWTestAddStorage>([&](auto& in) {
             in._itemId = itemId;

@@ -48,6 +48,11 @@ TEST_F(DevelopTestInputForm, UnreadableNumbersAndMissingDesignsKeepItOpenWhileFa
          {{"InputSet/Input1", "1"}, {"InputSet/Input2", "0"}, {"InputSet/Input3", "0"}, {"InputSet/Input4", "11"}},
          false,
          "Input Failed"},
+        // Hours are 16 bits.
+        {InputType::AddStorage,
+         {{"InputSet/Input1", "1"}, {"InputSet/Input2", "1"}, {"InputSet/Input3", "40000"}, {"InputSet/Input4", "11"}},
+         true,
+         ""},
         {InputType::AddCharacter, {{"InputSet/Input1", "1"}}, false, ""},
         // An added skill without its level is a failed check, not an unreadable number.
         {InputType::AddAllCharacter, everyHero("1001"), false, ""},
