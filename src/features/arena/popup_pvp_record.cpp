@@ -203,25 +203,24 @@ void PopupPvpRecordParty::UpdateEnemyList() {
 
 void PopupPvpRecordParty::ShowSide(Node& slots, List<Shared<BaseObject>> side) const {
     side.Sort(&HeroesFirst);
-    const int heroes = static_cast<int>(std::count_if(
-        side.begin(), side.end(), [](const auto& unit) { return unit.template As<Character>() != nullptr; }));
+    for (int slot = 0; slot < kSlots; ++slot) slots.Find(SlotName(slot)).DestroyChildren();
+    // Every slot gets an empty hero card first. A hero takes its slot's place; the monster goes into the last slot
+    // under the name of its place in the list, and its own slot keeps the empty card unless the side is full.
     for (int slot = 0; slot < kSlots; ++slot) {
-        Node& holder = slots.Find(std::to_string(slot));
-        holder.DestroyChildren();
-        Shared<BaseObject> unit;
-        if (slot < heroes) {
-            unit = side[slot];
-        } else if (slot == kSlots - 1 && heroes < side.Count()) {
-            // The monster takes the last slot alone: an empty hero card laid there as well would cover it on a side
-            // of fewer than four heroes.
-            unit = side[heroes];
-        }
-        if (const auto monster = unit.As<Monster>()) {
-            ShowMonsterCard(holder, monster, CardType::Monster_BattleScene).GetNode().SetName(std::to_string(slot));
-        } else {
-            ShowHeroCard(holder, unit.As<Character>(), CardType::Character_Battle_Selected)
-                .GetNode()
-                .SetName(std::to_string(slot));
+        Node& holder = slots.Find(SlotName(slot));
+        auto& empty = AddCard<CharacterCard>(holder);
+        empty.setCard(Shared<Character>(), CardType::Character_Battle_Selected);
+        const Shared<BaseObject> unit = side.Get(slot);
+        if (const auto hero = unit.As<Character>()) {
+            empty.GetNode().DestroyNow();
+            auto& card = AddCard<CharacterCard>(holder);
+            card.setCard(hero, CardType::Character_Battle_Selected);
+            card.GetNode().SetName(SlotName(slot));
+        } else if (const auto monster = unit.As<Monster>()) {
+            if (side.Count() == kSlots) empty.GetNode().DestroyNow();
+            auto& card = AddCard<MonsterCard>(slots.Find(SlotName(kSlots - 1)));
+            card.setCard(monster, CardType::Monster_BattleScene);
+            card.GetNode().SetName(SlotName(slot));
         }
     }
 }

@@ -430,36 +430,42 @@ protected:
     }
 };
 
-TEST_F(ArenaRecords, TheOwnMonsterTakesTheLastSlotAndTheOpponentsTheNextPlace) {
+TEST_F(ArenaRecords, TheOwnMonsterJoinsTheLastSlotAndTheOpponentsTheNextPlace) {
+    // Each slot lists its cards in order, as "kind name"; the own monster is named after its place in the list.
     struct Case {
         int heroes;
         List<std::string> own;
         List<std::string> opponent;
     };
     const Case cases[] = {
-        {4, {"hero", "hero", "hero", "hero", "monster"}, {"hero", "hero", "hero", "hero", "enemy monster"}},
-        {5, {"hero", "hero", "hero", "hero", "hero"}, {"hero", "hero", "hero", "hero", "hero"}},
-        {3, {"hero", "hero", "hero", "empty", "monster"}, {"hero", "hero", "hero", "enemy monster", "empty"}}};
+        {4, {"hero 0", "hero 1", "hero 2", "hero 3", "monster 4"}, {"hero", "hero", "hero", "hero", "enemy monster"}},
+        {5, {"hero 0", "hero 1", "hero 2", "hero 3", "hero 4"}, {"hero", "hero", "hero", "hero", "hero"}},
+        {3,
+         {"hero 0", "hero 1", "hero 2", "empty", "monster 3, empty"},
+         {"hero", "hero", "hero", "enemy monster", "empty"}}};
     for (const Case& test : cases) {
         auto& popup = Popups().Show<PopupPvpRecordParty>(PopupAnimation::None);
         popup.InitPopup(Battle(test.heroes, true));
-        const auto shown = [&](std::string_view side) {
-            List<std::string> cards;
+        const auto shown = [&](std::string_view side, bool withNames) {
+            List<std::string> slots;
             for (int slot = 0; slot < 5; ++slot) {
-                const Node& holder = popup.Find(Format("{0}/Select/{1}", side, slot));
-                EXPECT_EQ(holder.ChildCount(), 1);
-                const Node& card = *holder.Children()[0];
-                if (const auto* monster = card.TryGet<MonsterCard>()) {
-                    const bool isEnemy = monster->getCardType() == CardType::Monster_Battle_EnemyMonster;
-                    cards.Add(isEnemy ? "enemy monster" : "monster");
-                } else {
-                    cards.Add(card.Get<CharacterCard>()._data ? "hero" : "empty");
+                List<std::string> cards;
+                for (const Node* card : popup.Find(Format("{0}/Select/{1}", side, slot)).Children()) {
+                    std::string kind;
+                    if (const auto* monster = card->TryGet<MonsterCard>()) {
+                        const bool isEnemy = monster->getCardType() == CardType::Monster_Battle_EnemyMonster;
+                        kind = isEnemy ? "enemy monster" : "monster";
+                    } else {
+                        kind = card->Get<CharacterCard>()._data ? "hero" : "empty";
+                    }
+                    cards.Add(withNames && kind != "empty" ? kind + " " + card->Name() : kind);
                 }
+                slots.Add(Join(cards, ", "));
             }
-            return cards;
+            return slots;
         };
-        EXPECT_EQ(shown("MyTeam"), test.own) << test.heroes;
-        EXPECT_EQ(shown("Enemy"), test.opponent) << test.heroes;
+        EXPECT_EQ(shown("MyTeam", true), test.own) << test.heroes;
+        EXPECT_EQ(shown("Enemy", false), test.opponent) << test.heroes;
     }
 }
 
