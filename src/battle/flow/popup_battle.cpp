@@ -341,8 +341,7 @@ void PopupBattle::FinishSetUp() {
     const bool isEssence = _battleType == BattleType::Battle_Occupy_Essence;
     LoadBattleOption();
     if (!isEssence) LoadBattleSkip();
-    // The essences' set-ups leave the monster marks as the layout has them.
-    if (!isEssence && _battleType != BattleType::Battle_Occupy_EventEssence) ShowMonsterSlots();
+    ShowMonsterSlots();
     UpdateEnemyList();
     ShowCosts();
     UpdateMoney();
