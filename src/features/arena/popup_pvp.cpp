@@ -406,9 +406,8 @@ void PopupPvp::Message(Button& button) {
         IsCalculating() && (name == "RankingButton" || name == "RecordButton" || name == "RecvButton");
     if (isRefused) return ToastCenter(kTextCalculating);
     if (name == "Close") {
+        // Ends the run, but its popup and whatever step it waits on are left as they are.
         GameData::Instance().ResetAutoPVP();
-        // A run that was to go on after this popup opened has nothing left to go back to.
-        PopupPvpAuto::CancelPendingSteps();
         Close();
     } else if (name == "RankingButton") {
         Global::Instance()._loadedPageNumberPvp = 0;

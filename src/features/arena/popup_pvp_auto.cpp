@@ -68,13 +68,6 @@ void PopupPvpAuto::CancelAuto(bool showMsg) {
     }
 }
 
-void PopupPvpAuto::CancelPendingSteps() {
-    if (auto* popup = Popups().GetPopupScript<PopupPvpAuto>()) {
-        popup->CancelDelayed(&PopupPvpAuto::GotoSearching);
-        popup->CancelDelayed(&PopupPvpAuto::CallReady);
-    }
-}
-
 void PopupPvpAuto::CancelPendingReady() {
     if (auto* popup = Popups().GetPopupScript<PopupPvpAuto>()) popup->CancelDelayed(&PopupPvpAuto::CallReady);
 }

@@ -22,8 +22,6 @@ public:
     void CallReady();
     /// Ends the run; `showMsg` tells the player how it went.
     static void CancelAuto(bool showMsg);
-    /// Drops the steps that wait on the open popup, for an arena that has been closed under it.
-    static void CancelPendingSteps();
     /// Drops a waiting `CallReady`, for a ready screen that has closed.
     static void CancelPendingReady();
     void ChangeBoostLabel(float boost);

@@ -189,7 +189,7 @@ TEST_F(ArenaMatch, ACallReadyFightsAFullPartyAndEndsTheRunForAShortOne) {
     }
 }
 
-TEST_F(ArenaMatch, ClosingTheReadyScreenOrTheArenaDropsTheRunsWaitingStep) {
+TEST_F(ArenaMatch, ClosingTheReadyScreenDropsTheRunsWaitingStepAndClosingTheArenaLeavesIt) {
     auto& run = StartRun();
     auto& ready = Ready(Matched());
     ready.Pick(First(Heroes(), 5));
@@ -202,8 +202,10 @@ TEST_F(ArenaMatch, ClosingTheReadyScreenOrTheArenaDropsTheRunsWaitingStep) {
     auto& arena = Popups().Show<PopupPvp>(PopupAnimation::None, false);
     arena.InitPopup();
     Press(arena, "Close");
+    EXPECT_FALSE(_account._isAutoPVP || _account._isAutoPVPStart);
+    EXPECT_TRUE(run.IsDelayed(&PopupPvpAuto::GotoSearching)) << "closing the arena leaves the run's popup alone";
     Run(3);
-    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::PvpSearching)) << "no search starts for a closed arena";
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::PvpSearching));
 }
 
 TEST_F(ArenaMatch, StoppingARunTellsItsBattlesAndEndsIt) {

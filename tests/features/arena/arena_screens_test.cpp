@@ -365,7 +365,7 @@ TEST_F(ArenaScreens, TheDefenceShowsFiveCardsTheHeroesFirst) {
     for (const Node* card : grid.Children()) EXPECT_LT(card->Get<ItemCharacterCard>()._data->_designId, 200000);
 }
 
-TEST_F(ArenaScreens, ClosingTheArenaDropsTheAutomaticRunsNextStep) {
+TEST_F(ArenaScreens, ClosingTheArenaEndsTheAutomaticRunButLeavesItsPopupWaiting) {
     AssetSource::Instance().Add("Popup/Popup_PvpAuto", FindAsset<Layout>("Popup/Popup_Lock"));
     GameData& account = GameData::Instance();
     account._isAutoPVP = account._isAutoPVPStart = true;
@@ -375,8 +375,9 @@ TEST_F(ArenaScreens, ClosingTheArenaDropsTheAutomaticRunsNextStep) {
     EXPECT_TRUE(run->IsDelayed(&PopupPvpAuto::GotoSearching));
 
     arena.Message(arena.Find<Button>("Close"));
-    EXPECT_FALSE(run->IsDelayed(&PopupPvpAuto::GotoSearching));
     EXPECT_FALSE(account._isAutoPVP || account._isAutoPVPStart);
+    EXPECT_EQ(Popups().GetPopupScript<PopupPvpAuto>(), run);
+    EXPECT_TRUE(run->IsDelayed(&PopupPvpAuto::GotoSearching));
 }
 
 TEST_F(ArenaScreens, WhileTheRankingIsSettledItsButtonsAreRefused) {
