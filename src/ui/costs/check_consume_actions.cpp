@@ -152,10 +152,7 @@ void CheckConsumeDungeonEventStrike::init(const List<int>& monsterIdList, PopupB
         const auto monster = TableManager::Get<DesignMonster>().GetMonster(monsterId);
         if (!monster) continue;
         // A striker who asks for nothing adds nothing to the cost.
-        if (monster->_strikeItemList.empty()) {
-            Log::Warning(Format("The striking monster {0} names no strike item", monsterId));
-            continue;
-        }
+        if (monster->_strikeItemList.empty()) continue;
         const auto& [itemId, count] = monster->_strikeItemList.AtPosition(0);
         AddNeed(itemId, count);
     }

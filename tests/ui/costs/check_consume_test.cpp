@@ -1,4 +1,6 @@
 #include "design/core/heroes/design_character_promotion.h"
+#include "design/core/items/design_item.h"
+#include "design/core/monsters/design_monster.h"
 #include "design/feature/town/design_production.h"
 #include "model/item.h"
 #include "state/game_data.h"
@@ -98,6 +100,20 @@ TEST_F(CostTest, APromotionShowsTheLastStepsMaterialsButIsTestedOnAll) {
     EXPECT_EQ(cost.Conditions()[0]._count, 42);
     cost.initOnlyScript({first, last});
     EXPECT_EQ(cost.Conditions().Count(), 2);
+}
+
+TEST_F(CostTest, AStrikerWithoutAStrikeCostAddsNothingAndSaysNothing) {
+    const auto striker = TableManager::Get<DesignMonster>().GetMonster(101);
+    ASSERT_FALSE(striker->_strikeItemList.empty());
+    const auto [itemId, count] = striker->_strikeItemList.AtPosition(0);
+    TableManager::Get<DesignMonster>().GetMonster(102)->_strikeItemList.Clear();
+    auto& cost = Make<CheckConsumeDungeonEventStrike>();
+    const CapturedLog log;
+    cost.init({101, 102}, nullptr);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+    ASSERT_EQ(cost.Conditions().Count(), 1);
+    EXPECT_EQ(cost.Conditions()[0]._count, count);
+    EXPECT_EQ(cost.Conditions()[0]._designItem->_index, itemId);
 }
 
 TEST(TradeCenter, DiscountsInSinglePrecision) {
