@@ -134,7 +134,16 @@ void CheckConsume::updateItemCondition(PopupBase* parentPopup, int multipleCount
 }
 
 void CheckConsume::BindToolTip(PopupBase& parentPopup) {
-    _itemDropToolTip = parentPopup.GetNode().GetOrAdd<ItemCardDropToolTip>();
+    constexpr int kAbovePopup = 5;
+    Node& popup = parentPopup.GetNode();
+    if (auto* bound = popup.TryGet<ItemCardDropToolTip>()) {
+        _itemDropToolTip = *bound;
+        return;
+    }
+    auto& toolTip = popup.Add<ItemCardDropToolTip>();
+    toolTip._panelDepth += popup.Get<Panel>().Depth() + kAbovePopup;
+    toolTip._isDepthGiven = true;
+    _itemDropToolTip = toolTip;
 }
 
 void CheckConsume::DrawSlot(Node& holder, int slot, int multipleCount) {

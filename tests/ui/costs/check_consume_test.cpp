@@ -2,12 +2,15 @@
 #include "design/core/items/design_item.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/town/design_production.h"
+#include "features/auction/popup_auction_filters.h"
 #include "model/item.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/costs/check_consume_actions.h"
 #include "ui/costs/check_consume_production.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -100,6 +103,23 @@ TEST_F(CostTest, APromotionShowsTheLastStepsMaterialsButIsTestedOnAll) {
     EXPECT_EQ(cost.Conditions()[0]._count, 42);
     cost.initOnlyScript({first, last});
     EXPECT_EQ(cost.Conditions().Count(), 2);
+}
+
+TEST_F(CostTest, TheToolTipThatACostAddsToItsPopupLiesFifteenAboveIt) {
+    auto& popup = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
+    const int popupDepth = popup.GetNode().Get<Panel>().Depth();
+    auto& cost = Make<CheckConsumeFacility>();
+    cost.init(Recipe({{kOre, 2}}), &popup);
+    cost.init(Recipe({{kOre, 2}}), &popup);  // The tool tip that is there already is not raised again.
+    auto& toolTip = popup.GetNode().Get<ItemCardDropToolTip>();
+    EXPECT_EQ(toolTip._panelDepth, popupDepth + 15);
+
+    const auto ore = MakeShared<Item>();
+    ore->_designId = kOre;
+    toolTip.Open(ore);
+    RunFrames(2);
+    const Node& panel = popup.GetNode().Find("Prefab_ItemDropToolTip");
+    EXPECT_EQ(panel.Get<Panel>().Depth(), popupDepth + 16);
 }
 
 TEST_F(CostTest, AStrikerWithoutAStrikeCostAddsNothingAndSaysNothing) {

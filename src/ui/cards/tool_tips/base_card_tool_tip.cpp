@@ -142,7 +142,9 @@ void BaseCardToolTip::UpdateDepth() {
     if (!_toolTipObj) return;
     // Its screen's depth counts too: at its own depth alone a tool tip would draw under the popup that it belongs to.
     const auto* screen = GetNode().TryGetInParents<::Panel>();
-    int depth = std::max({_panelDepth, kSceneToolTipDepth, screen ? screen->Depth() + kLayersAboveScreen : 0});
+    int depth = _isDepthGiven
+                    ? _panelDepth
+                    : std::max({_panelDepth, kSceneToolTipDepth, screen ? screen->Depth() + kLayersAboveScreen : 0});
     if (_opener && _opener->_toolTipObj) depth = ::Panel::TopDepth(*_opener->_toolTipObj);
     _toolTipObj->GetOrAdd<::Panel>().SetDepth(depth);
     int next = depth + 1;

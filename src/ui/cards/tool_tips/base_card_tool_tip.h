@@ -33,6 +33,8 @@ public:
     bool _pressState = false;
     /// It draws above its screen, or at this depth if that is higher.
     int _panelDepth = 10;
+    /// Its owner worked out the whole depth, screen included: `_panelDepth` is applied as it stands.
+    bool _isDepthGiven = false;
 
 protected:
     virtual std::string_view LayoutPath() const = 0;
