@@ -268,7 +268,9 @@ void WWWUpgradeGuardpost::OnSuccess() {
     UnionManager::Instance().CheckGuardPostCount();
     Popups().IfOpen(&PopupWatchHouse::UpdateInfo);
     Popups().IfOpen(&PopupWatchHouseUpgrade::UpdateInfo);
-    Popups().Show<PopupFXFacilityUpgrade>(PopupAnimation::None, false).InitPopupWatchHouse(_outputParam._data._guardpostLevel);
+    Popups()
+        .Show<PopupFXFacilityUpgrade>(PopupAnimation::None, false)
+        .InitPopupWatchHouse(_outputParam._data._guardpostLevel);
     SceneDirector::Instance().UpdateMoneyInfo();
 }
 
