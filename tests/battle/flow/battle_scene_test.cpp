@@ -28,6 +28,15 @@ protected:
     }
 };
 
+TEST(BattleSceneClock, TheSecondsAreRoundedOnlyAsTheyAreWritten) {
+    const struct {
+        Decimal seconds;
+        std::string_view text;
+    } cases[]{{90.0_m, "01 : 30"}, {60.0_m, "01 : 00"}, {75.25_m, "01 : 15"}, {119.6_m, "01 : 60"},
+              {59.7_m, "00 : 60"}, {0.4_m, "00 : 00"},  {-1.2_m, "00 : -01"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(BattleScene::ClockText(seconds), text) << seconds.ToString();
+}
+
 TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {
     BattleTally& tally = BattleTally::Instance();
     tally._isBattleN = 1;

@@ -16,6 +16,8 @@ public:
     };
     /// The union goals that a battle's end reaches.
     static List<UnionManager::Condition> UnionGoalsOf(const Survivors& survivors, bool isWin);
+    /// What the clock reads with that many seconds left.
+    static std::string ClockText(Decimal seconds);
 
     void InitScene() override;
     void EnterScene() override;

@@ -186,12 +186,13 @@ void BattleScene::LogTally() const {
     ToastTop(Format("승리 {0}회 / 패배 {1}회 / 무승부 {2}회", wins, losses, draws), 600);
 }
 
-void BattleScene::ShowClock(Decimal seconds) {
-    // Rounded whole before it is split, so that the clock never reads 60 seconds, nor runs below 0 while the end is
-    // slowed.
-    const int whole = std::max(0, ToInt32(seconds + 0.5_m));
-    TopInfo().SetText("Time/Label", Format("{0:00} : {1:00}", whole / 60, whole % 60));
+std::string BattleScene::ClockText(Decimal seconds) {
+    // Split first and rounded only as written: 59.7 seconds read "00 : 60", and the slowed end may run below 0.
+    if (seconds < 60.0_m) return Format("00 : {0:00}", seconds);
+    return Format("{0:00} : {1:00}", Floor(seconds / 60), (seconds % 60).ToFloat());
 }
+
+void BattleScene::ShowClock(Decimal seconds) { TopInfo().SetText("Time/Label", ClockText(seconds)); }
 
 void BattleScene::updateTotalHp() {
     for (const bool isPlayer1 : {true, false}) {
