@@ -26,6 +26,16 @@ protected:
         scene->EnterScene();
         return *scene;
     }
+    /// Enters, and runs until the opening is over and the battle plays.
+    static BattleScene& EnterBattle(const StagedBattle& staged = {}) {
+        BattleScene& scene = Enter(staged);
+        RunUntil([] { return !Popups().IsOpenPopup(PopupType::BattleStart); }, 10);
+        RunFrames(2);
+        return scene;
+    }
+    static const Label& Clock(const BattleScene& scene) {
+        return scene.Root().TryFindDeep("BattleTopInfo")->Find<Label>("Time/Label");
+    }
 };
 
 TEST(BattleSceneClock, TheSecondsAreRoundedOnlyAsTheyAreWritten) {
@@ -35,6 +45,21 @@ TEST(BattleSceneClock, TheSecondsAreRoundedOnlyAsTheyAreWritten) {
     } cases[]{{90.0_m, "01 : 30"}, {60.0_m, "01 : 00"}, {75.25_m, "01 : 15"}, {119.6_m, "01 : 60"},
               {59.7_m, "00 : 60"}, {0.4_m, "00 : 00"},  {-1.2_m, "00 : -01"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(BattleScene::ClockText(seconds), text) << seconds.ToString();
+}
+
+TEST_F(BattleSceneTest, TheClockShowsTheTimeLeftBeforeTheFrameSpendsIt) {
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    StagedBattle replay;
+    replay.version = 1;
+    const BattleScene& scene = EnterBattle(replay);
+    EXPECT_EQ(Clock(scene).Text(), "01 : 30");
+    // Ten seconds of battle in one frame.
+    Time().scale = 30;
+    Engine::Instance().RunFrame(1.0f / 3);
+    Time().scale = 1;
+    EXPECT_EQ(Clock(scene).Text(), "01 : 30");
+    RunFrames();
+    EXPECT_EQ(Clock(scene).Text(), "01 : 20");
 }
 
 TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {

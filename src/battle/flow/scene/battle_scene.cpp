@@ -111,8 +111,9 @@ Routine BattleScene::UpdateBattle() {
     while (!_playback->IsCompleted()) {
         co_await EndOfFrame();
         const bool wasSlow = _playback->IsSlowMotion();
-        if (_playback->Step(Decimal(Time().delta))) updateTotalHp();
+        // The time left before this frame spends it.
         ShowClock(_playback->SecondsLeft());
+        if (_playback->Step(Decimal(Time().delta))) updateTotalHp();
         if (wasSlow || !_playback->IsSlowMotion()) continue;
         Time().scale = BattlePlayback::kSlowMotion.ToFloat();
         Instantiate("FxData/Prefab_Fx_BattleEndSlow", _battleRoot.Get());
