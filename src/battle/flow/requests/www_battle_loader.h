@@ -9,8 +9,8 @@ struct BattleSimulationParamOutput;
 struct BattleTally {
     static BattleTally& Instance() { return Service<BattleTally>(); }
     int Total() const { return _isBattleWinCount + _isBattleLoseCount + _isBattleDrawCount; }
-    /// Wins in per cent of the battles counted, as a real number.
-    static double WinShare(int wins, int total) { return total > 0 ? wins * 100.0 / total : 0; }
+    /// The whole quotient of wins by battles counted, in hundreds: 100 when every battle was won, else 0.
+    static int WinShare(int wins, int total) { return total > 0 ? wins / total * 100 : 0; }
     void Count(std::uint8_t result);
 
     int _isBattleN = 0;
