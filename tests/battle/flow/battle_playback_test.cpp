@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/battle_skill_effect_ref.h"
 #include "battle/flow/scene/battle_playback.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
@@ -76,6 +77,58 @@ TEST_F(BattlePlaybackTest, RecordsOfFightersWithoutAViewAreSkippedAndTheBattleSt
         // The one fighter whose snapshot came with the records took it.
         EXPECT_EQ(field.Side(true)[0]->Fighter()._refCount, 1 << 30);
     }
+}
+
+/// A record of the first hero's, on the given targets.
+Shared<BattleActionFormat> HeroRecord(const Battle& battle, std::uint8_t type1, std::uint8_t type2, int skill,
+                                      int function, const List<Shared<BattleObject>>& targets) {
+    auto record = MakeShared<BattleActionFormat>();
+    record->_type1 = type1;
+    record->_type2 = type2;
+    record->_value1 = skill;
+    record->_value4 = 1;
+    record->_value5 = function;
+    record->_actionObject = battle._initPlayer1ObjectList[0]->Portrait();
+    for (const auto& target : targets) record->_objectList.Add(target->Portrait());
+    return record;
+}
+
+int LastingEffects(const BattleGameObject& view) {
+    return static_cast<int>(std::ranges::count_if(view.GetNode().Find("EffectRoot").Children(), [](const Node* effect) {
+        return effect->TryGet<BattleSkillEffectRef>() != nullptr;
+    }));
+}
+
+TEST_F(BattlePlaybackTest, ABuffWithoutItsFunctionEndsTheBuffsOfThatFrame) {
+    constexpr int kShield = 5, kShieldFunction = 511, kNoFunction = 999999;
+    StagedBattle staged;
+    staged.version = 1;
+    Battle& battle = staged.Stage();
+    BattleField& field = Field(battle);
+    battle._listData.clear();
+    const auto hero = battle._initPlayer1ObjectList[0];
+    const auto buff = [&](int function, int sequence) {
+        auto record = HeroRecord(battle, Types::ACTION_TYPE_1_BUFF, Types::ACTION_TYPE_1_ATTACK_TYPE_2_START_BUFF,
+                                 kShield, function, {hero});
+        record->_actionObject->_refCount = sequence;
+        return record;
+    };
+    BattlePlayback playback(Global::Instance()._battleSimulationData, field, Global::Instance()._battleData->_time,
+                            90.0_m);
+    const BattleGameObject& view = *field.Side(true)[0];
+
+    battle._listData.Add(buff(kShieldFunction, 2));
+    battle._listData.Add(buff(kNoFunction, 1));
+    playback.Step(0.1_m);
+    RunFrames();
+    EXPECT_TRUE(battle._listData.empty());
+    EXPECT_EQ(playback.Shown().Count(), 2);
+    EXPECT_EQ(LastingEffects(view), 0);
+
+    battle._listData.Add(buff(kShieldFunction, 3));
+    playback.Step(0.1_m);
+    RunFrames();
+    EXPECT_EQ(LastingEffects(view), 1);
 }
 
 }  // namespace

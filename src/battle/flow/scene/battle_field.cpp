@@ -165,17 +165,21 @@ void BattleField::ShowSkill(BattleGameObject& actor, const BattleActionFormat& r
         pulled->CreateChainEffect(actor.GetNode(), kChainSeconds);
 }
 
-void BattleField::ShowBuff(const BattleActionFormat& record) {
+bool BattleField::ShowBuff(const BattleActionFormat& record) {
     static constexpr std::array kChanges{"BUFF START", "BUFF END", "DEBUFF START", "DEBUFF END"};
-    if (!Refresh(record._actionObject)) return;
+    if (!Refresh(record._actionObject)) return true;
     const auto skill = SkillOf(record);
     const auto function = FunctionOf(record);
     const std::size_t change = record._type2 - ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_START_BUFF;
-    ForEachTarget(record, [&](BattleGameObject& target, const auto&) {
-        if (!skill || !function || change >= kChanges.size()) return;
-        Log().Write(target.Fighter(), "[{0}] : [[FFFF00]{1}[-]/{2}]", kChanges[change], Tables().String(skill->_name),
+    for (const auto& snapshot : record._objectList) {
+        BattleGameObject* target = Refresh(snapshot);
+        if (!target || !skill) continue;
+        if (!function) return false;
+        if (change >= kChanges.size()) continue;
+        Log().Write(target->Fighter(), "[{0}] : [[FFFF00]{1}[-]/{2}]", kChanges[change], Tables().String(skill->_name),
                     function->_index);
-        change % 2 == 0 ? target.CreateSkillEffect(BattleGameObject::EffectTimming::Time, *function)
-                        : target.RemoveSkillEffect(*function);
-    });
+        change % 2 == 0 ? target->CreateSkillEffect(BattleGameObject::EffectTimming::Time, *function)
+                        : target->RemoveSkillEffect(*function);
+    }
+    return true;
 }

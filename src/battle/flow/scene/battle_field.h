@@ -26,7 +26,8 @@ public:
     BattleLog& Log() const { return *_stage._battleLog; }
 
     void ShowAction(const BattleActionFormat& record);
-    void ShowBuff(const BattleActionFormat& record);
+    /// False when the record's fight function is unknown: the buffs that remain of the frame go unshown.
+    bool ShowBuff(const BattleActionFormat& record);
 
 private:
     BattleGameObject* Refresh(const Shared<BattleObject>& snapshot) const;

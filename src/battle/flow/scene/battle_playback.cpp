@@ -90,8 +90,10 @@ void BattlePlayback::ShowDueRecords() {
     for (const auto& record : TakeDue(IsWalk)) ShowMove(*record);
     for (const auto& record : TakeDue(IsOfKind(ActionTypes::ACTION_TYPE_1_MOVE))) ShowMove(*record);
     // Records of no known kind go too, or a replay would wait for them for ever.
+    bool isShowingBuffs = true;
     for (const auto& record : TakeDue([](const BattleActionFormat&) { return true; })) {
-        if (record->_type1 == ActionTypes::ACTION_TYPE_1_BUFF) _field.ShowBuff(*record);
+        if (isShowingBuffs && record->_type1 == ActionTypes::ACTION_TYPE_1_BUFF)
+            isShowingBuffs = _field.ShowBuff(*record);
     }
 }
 
