@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_skill_effect_ref.h"
+#include "battle/flow/fighter/battle_chain.h"
 #include "battle/flow/scene/battle_playback.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
@@ -129,6 +130,19 @@ TEST_F(BattlePlaybackTest, ABuffWithoutItsFunctionEndsTheBuffsOfThatFrame) {
     playback.Step(0.1_m);
     RunFrames();
     EXPECT_EQ(LastingEffects(view), 1);
+}
+
+TEST_F(BattlePlaybackTest, APullDrawsItsChainAlsoWithoutTheSkillsRow) {
+    constexpr int kNoSkill = 999, kPull = 2111;
+    StagedBattle staged;
+    staged.version = 1;
+    const Battle& battle = staged.Stage();
+    BattleField& field = Field(battle);
+    RunFrames();
+    const auto pull = HeroRecord(battle, Types::ACTION_TYPE_1_ATTACK, Types::ACTION_TYPE_1_ATTACK_TYPE_2_SKILL,
+                                 kNoSkill, kPull, {battle._initPlayer2ObjectList[0]});
+    field.ShowAction(*pull);
+    EXPECT_EQ(field.Side(false)[0]->GetNode().GetAllInChildren<BattleChain>().Count(), 1);
 }
 
 }  // namespace

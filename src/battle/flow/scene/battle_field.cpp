@@ -152,15 +152,19 @@ void BattleField::ShowSkill(BattleGameObject& actor, const BattleActionFormat& r
     using enum BaseFightFunction::eBattleSkillType;
     const auto skill = SkillOf(record);
     const auto function = FunctionOf(record);
-    if (!skill || !function) return ForEachTarget(record, [](BattleGameObject&, const auto&) {});
+    if (!function) return ForEachTarget(record, [](BattleGameObject&, const auto&) {});
 
     const auto kind = static_cast<BaseFightFunction::eBattleSkillType>(function->_type);
     const auto first = record._objectList.Get(0);
-    actor.skill(true, *skill, *function,
-                {IsCriticalRecord(record), Decimal(record._value3), AttackDistance(actor, record)});
-    if (first && (kind == summon || kind == addObject)) addGameObject(first, skill->_changeTomb);
-    ForEachTarget(record,
-                  [&](BattleGameObject& target, const auto& blow) { target.skill(false, *skill, *function, blow); });
+    if (skill) {
+        actor.skill(true, *skill, *function,
+                    {IsCriticalRecord(record), Decimal(record._value3), AttackDistance(actor, record)});
+        if (first && (kind == summon || kind == addObject)) addGameObject(first, skill->_changeTomb);
+    }
+    ForEachTarget(record, [&](BattleGameObject& target, const auto& blow) {
+        if (skill) target.skill(false, *skill, *function, blow);
+    });
+    // A pull needs no skill row to draw its chain.
     if (auto* pulled = kind == PullEnemy ? getBattleGameObject(first) : nullptr)
         pulled->CreateChainEffect(actor.GetNode(), kChainSeconds);
 }
