@@ -6,6 +6,7 @@
 #include "foundation/option.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
+#include "support/layouts.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -60,6 +61,20 @@ TEST_F(BattleSceneTest, TheClockShowsTheTimeLeftBeforeTheFrameSpendsIt) {
     EXPECT_EQ(Clock(scene).Text(), "01 : 30");
     RunFrames();
     EXPECT_EQ(Clock(scene).Text(), "01 : 20");
+}
+
+TEST_F(BattleSceneTest, TheBackKeyPausesATenthOfASecondLaterAndASecondOneResumes) {
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    BattleScene& scene = EnterBattle();
+    EXPECT_TRUE(scene.AndroidBackButton());
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::GamePause));
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::GamePause));
+    EXPECT_EQ(Time().scale, 0);
+    // The key goes to the pause popup first.
+    SendInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::GamePause));
+    EXPECT_EQ(Time().scale, 1);
 }
 
 TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {

@@ -63,6 +63,9 @@ struct Pacing {
     std::function<void(BattleScene&, int, Decimal)> act;
 };
 
+/// The back key, as the next frame takes it: to the pause popup when it is open, else to the scene.
+void PressBack() { InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back}); }
+
 /// While the battle is within a tick past the mark.
 bool Crosses(Decimal battleTime, Decimal mark) { return battleTime >= mark && battleTime < mark + 0.1_m; }
 
@@ -80,11 +83,11 @@ TEST_F(LiveBattlePacingTest, ALiveBattleIsTheOneFoughtAtOnceWhateverThePausesSpe
             {"paused and boosted",
              [paused = -1](BattleScene& scene, int frame, Decimal time) mutable {
                  if (paused < 0 && Crosses(time, 1.5_m)) {
-                     scene.AndroidBackButton();
+                     PressBack();
                      paused = frame;
                  }
                  if (paused >= 0 && frame == paused + 45) {
-                     scene.AndroidBackButton();
+                     PressBack();
                      scene.Boost();
                  }
                  if (Crosses(time, 3.5_m)) scene.Boost();

@@ -233,7 +233,7 @@ void BattleScene::ShowPause() {
 }
 
 bool BattleScene::AndroidBackButton() {
-    BackButton();
+    Delay(0.1f, &BattleScene::BackButton);
     return true;
 }
 
