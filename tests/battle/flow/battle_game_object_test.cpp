@@ -160,4 +160,34 @@ TEST_F(BattleGameObjectTest, BuffsThatShowOneLastingEffectShareItUntilTheLastEnd
     EXPECT_EQ(lasting(), nullptr);
 }
 
+TEST_F(BattleGameObjectTest, OnlyDeathHidesTheHitPointBar) {
+    constexpr int kSummonSkill = 34, kSummonFunction = 3411;
+    const auto isBarShown = [](const BattleGameObject& view) {
+        return view.GetNode().Find("HP/Hp").IsActiveInHierarchy();
+    };
+    const auto summon = Hero().Fighter().Portrait();
+    summon->_slot = 7;
+    summon->_isSummon = true;
+    BattleActionFormat call;
+    call._type1 = ActionTypes::ACTION_TYPE_1_ATTACK;
+    call._type2 = ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_SKILL;
+    call._value1 = kSummonSkill;
+    call._value4 = 1;
+    call._value5 = kSummonFunction;
+    call._actionObject = Hero().Fighter().Portrait();
+    call._objectList.Add(summon);
+    _field.ShowAction(call);
+    BattleGameObject* summoned = _field.getBattleGameObject(summon);
+    ASSERT_NE(summoned, nullptr);
+    ASSERT_TRUE(isBarShown(*summoned));
+
+    // A lost battle: the summon bursts, and the hero of a skipped battle lies in its tomb.
+    summoned->EndBattle(false, false);
+    Hero().EndBattle(false, true);
+    EXPECT_TRUE(isBarShown(*summoned));
+    EXPECT_TRUE(isBarShown(Hero()));
+    Hero().death();
+    EXPECT_FALSE(isBarShown(Hero()));
+}
+
 }  // namespace

@@ -138,7 +138,6 @@ void BattleGameObject::Fall() {
 
 void BattleGameObject::SetSummonDestroy() {
     _objectRig->SetActive(false);
-    _hpSlider->SetActive(false);
     _rigTarget->SetAlpha(kFaintShadow);
     PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Fx_MonsterDestroy"), Find("Body"));
 }
@@ -151,7 +150,6 @@ void BattleGameObject::EndBattle(bool hasWon, bool isSkipped) {
     } else if (_tombType == TombType::SummonDestroy) {
         SetSummonDestroy();
     } else if (isSkipped) {
-        _hpSlider->SetActive(false);
         Fall();
     } else {
         _objectRig->SetLose();
