@@ -142,6 +142,27 @@ TEST_F(BattleGameObjectTest, AmountsAreShownWholeAndSplitAsTheBlowIs) {
     }
 }
 
+TEST_F(BattleGameObjectTest, EveryPartOfABlowStandsWhereItsTemplateDoesUnderTheFighter) {
+    const Node& prefab = _root->Find("DamageLabel");
+    Node& effectRoot = Hero().GetNode().Find("EffectRoot");
+    Hero().createDamageLabel(false, 900, 3, 0.2f);
+    List<Node*> labels;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (node.Name() == "DamageLabel" && node.IsActiveInHierarchy()) labels.Add(&node);
+        for (Node* child : node.Children()) collect(*child);
+    };
+    collect(*_root);
+    ASSERT_EQ(labels.Count(), 3);
+    for (const Node* label : labels) {
+        // Bound to the figure, a number stays under the effect root; otherwise it keeps its place on the screen.
+        Node& probe = (label->Parent() == &effectRoot ? effectRoot : Hero().GetNode()).AddChild("Probe");
+        probe.SetPosition(prefab.Position());
+        EXPECT_NEAR(label->WorldPosition().x, probe.WorldPosition().x, 0.01f);
+        EXPECT_NEAR(label->WorldPosition().y, probe.WorldPosition().y, 0.01f);
+        probe.DestroyNow();
+    }
+}
+
 TEST_F(BattleGameObjectTest, BuffsThatShowOneLastingEffectShareItUntilTheLastEnds) {
     constexpr int kShieldEffect = 6;
     DesignFightFunctionData shield;

@@ -25,7 +25,6 @@ enum FighterStyle { kTankStyle = 1, kMeleeStyle, kBowStyle };
 enum ColorEffect { kFlashRed = 1, kPoisoned, kFlashBlue, kDarkened };
 constexpr float kFlashSeconds = 0.2f;
 constexpr float kBulletSeconds = 0.16f;
-constexpr float kNumberLean = 14;
 /// Never shown on a target.
 constexpr int kAttackerOnlyEffect = 4;
 
@@ -141,11 +140,7 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
     for (int part = 0; part < divideCount; ++part) {
         Node& parent = followsFigure ? *_effectRoot : GetNode();
         Node& label = Instantiate(prefab, &parent);
-        // Each side's numbers lean away from the enemy, where the other side's rise.
-        const float lean = _battleObj->_isPlayer1 ? -kNumberLean : kNumberLean;
-        label.SetPosition({lean, _stage._numbers->RoomAbove(parent.WorldPosition().Flat() + Vec2{lean, 0},
-                                                            Time().sinceStart + part * divideTerm)});
-        if (!followsFigure) label.SetParentKeepingWorldPosition(prefab.Parent());
+        if (!followsFigure) label.SetParentKeepingWorldPosition(_stage._prefabDamageLabel->Parent());
         label.SetName("DamageLabel");
         View(label).SetText("Label", Format(share < 0 ? "+{0}" : "{0}", std::abs(share)));
         label.Add<AnimationSequence>().PlaySequence(clip, static_cast<float>(part) * divideTerm);

@@ -14,21 +14,3 @@ BattleStage::BattleStage(Node& battleRoot)
       _prefabHealCriticalLabel(battleRoot.Find("CriticalHeal")) {
     _shaking->Freeze(true, false, true);
 }
-
-float FloatingNumbers::RoomAbove(Vec2 start, double now) {
-    // A number rises about this fast while it can be read, and takes up about this much room.
-    constexpr double kLife = 0.9;
-    constexpr float kRise = 100;
-    constexpr Vec2 kRoom{56, 30};
-    std::erase_if(_numbers, [&](const Number& number) { return now - number.time > kLife; });
-    float above = 0;
-    for (bool isCovered = true; isCovered && above < 8 * kRoom.y;) {
-        isCovered = _numbers.Any([&](const Number& number) {
-            const float risen = number.start.y + kRise * static_cast<float>(now - number.time);
-            return std::abs(number.start.x - start.x) < kRoom.x && std::abs(risen - (start.y + above)) < kRoom.y;
-        });
-        if (isCovered) above += kRoom.y;
-    }
-    _numbers.Add({{start.x, start.y + above}, now});
-    return above;
-}
