@@ -3,6 +3,8 @@
 #include "battle/flow/battle_skill_effect_ref.h"
 #include "battle/flow/scene/battle_field.h"
 #include "design/core/battle/design_fight_function.h"
+#include "design/core/battle/design_skill_effect.h"
+#include "design/table_manager.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 #include "ui/rigs/object_rig.h"
@@ -209,6 +211,25 @@ TEST_F(BattleGameObjectTest, OnlyDeathHidesTheHitPointBar) {
     EXPECT_TRUE(isBarShown(Hero()));
     Hero().death();
     EXPECT_FALSE(isBarShown(Hero()));
+}
+
+TEST_F(BattleGameObjectTest, AnEnemyTurnsEveryEffectItShowsAlsoOneItTakesOnTheScreen) {
+    constexpr int kEmpowerEffect = 7;
+    DesignSkillEffectData& empower = *Tables().getSkillEffect(kEmpowerEffect);
+    const auto position = std::exchange(empower._position, DesignSkillEffectData::Position::Screen);
+    DesignFightFunctionData buff;
+    buff._skillEffectList = {kEmpowerEffect};
+    BattleGameObject& enemy = *_field.Side(false)[0];
+    const auto scaleX = [&] { return _root->Find("EffectScreen/EmpowerBuff").Scale().x; };
+
+    Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Time, buff);
+    EXPECT_GT(scaleX(), 0);
+    enemy.CreateSkillEffect(BattleGameObject::EffectTimming::Time, buff);
+    EXPECT_LT(scaleX(), 0);
+    enemy.CreateSkillEffect(BattleGameObject::EffectTimming::Time, buff);
+    Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Time, buff);
+    EXPECT_LT(scaleX(), 0) << "a turn stays turned";
+    empower._position = position;
 }
 
 }  // namespace

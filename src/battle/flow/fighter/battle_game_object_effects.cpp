@@ -203,11 +203,13 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
     if (!layout) return;
     Node& root = RootOf(effect);
     if (effect._effectTimming != EffectTimming::Time) {
-        PlaceEffect(PlayOneShotEffect(*layout, root), effect);
+        Node& object = PlayOneShotEffect(*layout, root);
+        PlaceEffect(object, effect);
+        TurnToSide(object, effect);
         return LogAdded(effect);
     }
 
-    // One lasting effect serves every buff that shows it.
+    // One lasting effect serves every buff that shows it, of either side.
     Node* lasting = root.TryFind(LastingName(effect));
     if (!lasting) {
         lasting = &layout->Instantiate(&root);
@@ -215,6 +217,7 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
         PlaceEffect(*lasting, effect);
         lasting->SetName(LastingName(effect));
     }
+    TurnToSide(*lasting, effect);
     lasting->GetOrAdd<BattleSkillEffectRef>().AddRef();
 }
 
@@ -226,8 +229,12 @@ void BattleGameObject::PlaceEffect(Node& object, const DesignSkillEffectData& ef
         object.SetScale(GetNode().Scale() * _particleScale);
         object.GetOrAdd<ParticleScaling>().SetScale(_particleScale);
     }
+}
+
+void BattleGameObject::TurnToSide(Node& object, const DesignSkillEffectData& effect) const {
+    // Half a turn about the upright axis, which a flat picture shows as a mirror; turning twice keeps it turned.
     const bool isSymmetric = effect._effectName == "Prefab_Fx_Shield11" || effect._effectName == "Prefab_Fx_Shield11_1";
-    if (!_battleObj->_isPlayer1 && !isSymmetric) object.SetScale({-object.Scale().x, object.Scale().y, 1});
+    if (!_battleObj->_isPlayer1 && !isSymmetric) object.SetScale({-std::abs(object.Scale().x), object.Scale().y, 1});
 }
 
 void BattleGameObject::Tint(int colorEffect) {
