@@ -13,11 +13,17 @@ namespace {
 
 class BattleGameObjectTest : public ScreenTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { SetUpField(true); }
+    /// A field of the staged battle, while the battle scene is the current one or not.
+    void SetUpField(bool inBattleScene) {
         ScreenTest::SetUp();
         StagedBattle staged;
         staged.version = 1;
         const Battle& battle = staged.Stage();
+        if (inBattleScene) {
+            Engine::Instance().LoadScene("Battle");
+            RunFrames(3);
+        }
         _root = Instantiate("Battle/Prefab_BattleScene", nullptr);
         _field = BattleField(*_root, battle, 0);
         RunFrames();
@@ -163,6 +169,17 @@ TEST_F(BattleGameObjectTest, EveryPartOfABlowStandsWhereItsTemplateDoesUnderTheF
         EXPECT_NEAR(label->WorldPosition().y, probe.WorldPosition().y, 0.01f);
         probe.DestroyNow();
     }
+}
+
+class BattleGameObjectOutsideItsScene : public BattleGameObjectTest {
+protected:
+    void SetUp() override { SetUpField(false); }
+};
+
+TEST_F(BattleGameObjectOutsideItsScene, NoFloatingNumberIsShown) {
+    Hero().createDamageLabel(false, 500);
+    Hero().createDamageLabel(true, -300, 2, 0.1f);
+    EXPECT_EQ(Numbers(), List<std::string>{});
 }
 
 TEST_F(BattleGameObjectTest, BuffsThatShowOneLastingEffectShareItUntilTheLastEnds) {

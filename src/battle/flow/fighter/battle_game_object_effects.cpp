@@ -1,9 +1,11 @@
+#include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "battle/engine/functions/base_fight_function.h"
 #include "battle/flow/battle_skill_effect_ref.h"
 #include "battle/flow/fighter/battle_chain.h"
 #include "battle/flow/fighter/battle_game_object.h"
 #include "battle/flow/fighter/battle_log.h"
+#include "battle/flow/scene/battle_scene.h"
 #include "design/core/battle/design_fight_function.h"
 #include "design/table_manager.h"
 #include "foundation/log.h"
@@ -129,7 +131,7 @@ void BattleGameObject::SkillHitShaking(const DesignSkillData& skill) {
 }
 
 void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int divideCount, float divideTerm) {
-    if (_isDeath || ToInt64(amount) == 0 || divideCount < 1) return;
+    if (_isDeath || ToInt64(amount) == 0 || !SceneDirector::GetCurScene<BattleScene>() || divideCount < 1) return;
     const bool isHeal = amount < 0;
     const Node& prefab = isHeal ? *(isCritical ? _stage._prefabHealCriticalLabel : _stage._prefabHealLabel)
                                 : *(isCritical ? _stage._prefabCriticalLabel : _stage._prefabDamageLabel);
