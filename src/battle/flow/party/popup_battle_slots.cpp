@@ -170,11 +170,11 @@ void PopupBattle::UpdateBattleSkip() {
 }
 
 void PopupBattle::SaveBattleSkip() {
-    // Only the boss's battle can be skipped, so no other start may inherit a skip that was chosen there.
+    // Without the box the choice stays as it was; the battle scene clears it once it has been used.
+    if (!_battleSkip || !_battleSkip->IsActiveInHierarchy()) return;
     const bool isBoss = _battleType == BattleType::Battle_NewBossMonster;
-    const bool isShown = _battleSkip && _battleSkip->IsActiveInHierarchy();
-    if (isBoss && isShown) Option::SetOption(Option::OptionType::BattleSkip_BossMonster, _isBattleSkip ? "1" : "0");
-    GameData::Instance()._isBattleSkip = isBoss && isShown && _isBattleSkip;
+    if (isBoss) Option::SetOption(Option::OptionType::BattleSkip_BossMonster, _isBattleSkip ? "1" : "0");
+    GameData::Instance()._isBattleSkip = isBoss && _isBattleSkip;
 }
 
 void PopupBattle::AddFriendsObject(const Shared<LeaderObject>& leader) {
