@@ -8,6 +8,12 @@
 
 namespace {
 
+struct Rgb8 {
+    Uint8 r, g, b;
+};
+/// What shows behind a scene where it draws nothing.
+constexpr Rgb8 kBehindScenes{32, 44, 50};
+
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 /// Scales are rasterised in steps, so that a growing popup needs a few textures and not one for each frame.
 constexpr float kScaleStep = 0.05f;
@@ -172,6 +178,13 @@ void Rasteriser::DrawWithin(const DrawList& list, SDL_Rect redrawn, Rect visible
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(&_renderer, &_redrawn);
+    // Behind every scene, where it draws nothing, the camera's own colour: the slate of the fade.
+    const SDL_Rect picture = SnapToPixels(_toPixels.Bounds(Rect::Screen()));
+    SDL_Rect behind{};
+    if (SDL_IntersectRect(&picture, &_redrawn, &behind)) {
+        SDL_SetRenderDrawColor(&_renderer, kBehindScenes.r, kBehindScenes.g, kBehindScenes.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&_renderer, &behind);
+    }
     Draw(DrawClip{});
     for (const DrawList::Command& command : list.Commands()) {
         std::visit([this](const auto& what) { Draw(what); }, command);

@@ -53,6 +53,17 @@ TEST(Rasteriser, DrawsEachSpriteMode) {
     }
 }
 
+TEST(Rasteriser, BehindAScenesPictureLiesSlateAndAroundItBlack) {
+    const Vec2 size{800, 360};
+    const Shared<Image> image = RenderToImage(DrawList{}, size);
+    const Color behind = image->PixelAt(400, 180);
+    EXPECT_NEAR(behind.r * 255, 32, 1);
+    EXPECT_NEAR(behind.g * 255, 44, 1);
+    EXPECT_NEAR(behind.b * 255, 50, 1);
+    const Color around = image->PixelAt(5, 180);
+    EXPECT_EQ(around.r + around.g + around.b, 0) << "the picture is 640 wide in an 800 wide window";
+}
+
 TEST(Rasteriser, ClipsInAWindowOfAnotherShape) {
     DrawList list;
     list.SetClip(Rect{{0, 0}, {50, 50}});
