@@ -189,6 +189,25 @@ TEST_F(PartyPopupTest, HeroesStandInFrontAndMonstersFromTheBack) {
     EXPECT_TRUE(popup.IsPartySlotModify());
 }
 
+TEST_F(PartyPopupTest, EveryPlacePastAShortPartyKeepsAnEmptyCardBeneathAMonster) {
+    for (const std::int64_t idx : {1, 2}) OwnHero(idx, 1, 1, static_cast<int>(idx) * 10);
+    OwnMonster(4, 101);
+    OwnMonster(5, 103);
+    Store("BattleBaseCharList_0", "1,2");
+    Store("BattleBaseMonList_0", "4,5");
+    auto& popup = Open(Battle_DungeonEventAttacked);
+    List<std::string> places;
+    for (int place = 5; place >= 1; --place) {
+        List<std::string> cards;
+        for (const Node* holder : popup.Find(Format("Character/Select/Slot{0}", place)).Children()) {
+            const auto* card = holder->TryGetInChildren<BaseCard>();
+            cards.Add(!card->_data ? "empty" : card->_data.As<Monster>() ? "monster" : "hero");
+        }
+        places.Add(Join(cards, ", "));
+    }
+    EXPECT_EQ(places, (List<std::string>{"hero", "hero", "empty", "empty, monster", "empty, monster"}));
+}
+
 TEST_F(PartyPopupTest, ALoneMonsterIsShownAsABossWhereEnemiesHaveDetail) {
     auto& event = Open(Battle_DungeonEventAttacked);
     EXPECT_TRUE(event.Find("Monster/BossPosition").IsActive());

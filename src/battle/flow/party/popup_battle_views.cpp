@@ -131,21 +131,22 @@ void PopupBattle::UpdateCharacterList() {
     };
     for (int k = 0; k < _battleMaxCount; ++k) slotAt(k).DestroyChildren();
     const auto emptyCard = [&](int k) {
-        ShowHeroCard(slotAt(k).AddChild("Unit"), nullptr, CardType::Character_Battle_Selected);
+        // Beneath whatever the place already holds, so that a monster placed there stays in sight.
+        Node& holder = slotAt(k).AddChild("Unit");
+        holder.SetSiblingIndex(0);
+        ShowHeroCard(holder, nullptr, CardType::Character_Battle_Selected);
     };
     int monstersPlaced = 0;
     for (int k = 0; k < _battleMaxCount; ++k) {
         const Shared<BaseObject> unit = _selectList.Get(k);
         if (!unit) {
-            if (slotAt(k).ChildCount() == 0) emptyCard(k);
+            emptyCard(k);
             continue;
         }
         if (const auto monster = unit.As<Monster>()) {
-            if (_selectList.Count() < _battleMaxCount && slotAt(k).ChildCount() == 0) emptyCard(k);
+            if (_selectList.Count() < _battleMaxCount) emptyCard(k);
             // Monsters stand at the back, from the last place forward.
-            Node& slot = slotAt(_battleMaxCount - 1 - monstersPlaced);
-            slot.DestroyChildren();
-            Node& holder = slot.AddChild(Format("{0}", k));
+            Node& holder = slotAt(_battleMaxCount - 1 - monstersPlaced).AddChild(Format("{0}", k));
             auto& card = ShowMonsterCard(holder, monster, CardType::Monster_BattleScene, _monsterToolTip.Get());
             if (conditions) card.setChildProhibitionCondition(*conditions);
             if (++monstersPlaced > _battleMonsterCount) card.setChildProhibitionCondition(true);
