@@ -204,11 +204,13 @@ void PopupPvpRecordParty::UpdateEnemyList() {
 void PopupPvpRecordParty::ShowSide(Node& slots, List<Shared<BaseObject>> side) const {
     side.Sort(&HeroesFirst);
     for (int slot = 0; slot < kSlots; ++slot) slots.Find(SlotName(slot)).DestroyChildren();
-    // Every slot gets an empty hero card first. A hero takes its slot's place; the monster goes into the last slot
-    // under the name of its place in the list, and its own slot keeps the empty card unless the side is full.
+    // Every slot gets an empty hero card first, beneath what the slot already holds. A hero takes its slot's place;
+    // the monster goes into the last slot under the name of its place in the list, and its own slot keeps the empty
+    // card unless the side is full.
     for (int slot = 0; slot < kSlots; ++slot) {
         Node& holder = slots.Find(SlotName(slot));
         auto& empty = AddCard<CharacterCard>(holder);
+        empty.GetNode().SetSiblingIndex(0);
         empty.setCard(Shared<Character>(), CardType::Character_Battle_Selected);
         const Shared<BaseObject> unit = side.Get(slot);
         if (const auto hero = unit.As<Character>()) {

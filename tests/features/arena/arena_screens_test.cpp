@@ -442,7 +442,7 @@ TEST_F(ArenaRecords, TheOwnMonsterJoinsTheLastSlotAndTheOpponentsTheNextPlace) {
         {4, {"hero 0", "hero 1", "hero 2", "hero 3", "monster 4"}, {"hero", "hero", "hero", "hero", "enemy monster"}},
         {5, {"hero 0", "hero 1", "hero 2", "hero 3", "hero 4"}, {"hero", "hero", "hero", "hero", "hero"}},
         {3,
-         {"hero 0", "hero 1", "hero 2", "empty", "monster 3, empty"},
+         {"hero 0", "hero 1", "hero 2", "empty", "empty, monster 3"},
          {"hero", "hero", "hero", "enemy monster", "empty"}}};
     for (const Case& test : cases) {
         auto& popup = Popups().Show<PopupPvpRecordParty>(PopupAnimation::None);
