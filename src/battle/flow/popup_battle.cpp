@@ -108,7 +108,10 @@ void PopupBattle::InitPopup(int worldId, const List<std::int64_t>& monIdList, Ba
         Hide("DimensionTower");
         Show("Occupy", true);
     }
-    if (type == Battle_Raid_Boss) {
+    if (type == Battle_DimensionCube || type == Battle_DimensionCorridor) {
+        _battleMonsterCount = 0;
+        _battleMaxCount = _battleCharacterCount = 8;
+    } else if (type == Battle_Raid_Boss) {
         _battleMonsterCount = 0;
         _battleMaxCount = _battleCharacterCount = 10;
     }

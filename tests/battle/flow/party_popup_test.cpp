@@ -25,6 +25,8 @@ public:
     List<std::int64_t> Party() const {
         return _selectList.Map([](const auto& unit) { return unit->_idx; });
     }
+    /// The party size, the most heroes and the most monsters.
+    std::tuple<int, int, int> Counts() const { return {_battleMaxCount, _battleCharacterCount, _battleMonsterCount}; }
 };
 
 /// How the arena's popups build on it: their own set-up, then the saved parties of an attack.
@@ -286,6 +288,19 @@ TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) 
     Settle();
     EXPECT_EQ(again.Party(), (List<std::int64_t>{1, 4}));
     EXPECT_FALSE(again.CheckBattleDimensionCondition());
+}
+
+TEST_F(PartyPopupTest, EachTypeSetsItsPartySize) {
+    const std::pair<BattleType, std::tuple<int, int, int>> cases[] = {{Battle_Open_Region, {5, 5, 1}},
+                                                                      {Battle_DimensionCube, {8, 8, 0}},
+                                                                      {Battle_DimensionCorridor, {8, 8, 0}},
+                                                                      {Battle_Raid_Boss, {10, 10, 0}}};
+    for (const auto& [type, counts] : cases) {
+        auto& popup = Open(type);
+        EXPECT_EQ(popup.Counts(), counts) << static_cast<int>(type);
+        popup.CloseNow();
+        Settle();
+    }
 }
 
 TEST_F(PartyPopupTest, ATypeWithoutAStartOfItsOwnSavesThePartyAndCloses) {

@@ -125,16 +125,23 @@ void PopupBattle::UpdateCharacterList() {
     if (!_myForm) return;
     _selectList.Sort(&PopupBattle::SortByAvgStatA);
     const StartConditions* conditions = SideModeConditions();
-    const auto slotAt = [this](int k) -> Node& {
-        // The party faces the enemy, so its first place is on the right.
-        return _myForm->Find(Format("Select/Slot{0}", _battleMaxCount - k));
+    const auto slotAt = [this](int k) {
+        // The party faces the enemy, so its first place is on the right. A place the layout lacks is not drawn.
+        return _myForm->TryFind(Format("Select/Slot{0}", _battleMaxCount - k));
     };
-    for (int k = 0; k < _battleMaxCount; ++k) slotAt(k).DestroyChildren();
+    const auto holderAt = [&](int k, std::string name) {
+        Node* slot = slotAt(k);
+        return slot ? &slot->AddChild(std::move(name)) : nullptr;
+    };
+    for (int k = 0; k < _battleMaxCount; ++k) {
+        if (Node* slot = slotAt(k)) slot->DestroyChildren();
+    }
     const auto emptyCard = [&](int k) {
         // Beneath whatever the place already holds, so that a monster placed there stays in sight.
-        Node& holder = slotAt(k).AddChild("Unit");
-        holder.SetSiblingIndex(0);
-        ShowHeroCard(holder, nullptr, CardType::Character_Battle_Selected);
+        if (Node* holder = holderAt(k, "Unit")) {
+            holder->SetSiblingIndex(0);
+            ShowHeroCard(*holder, nullptr, CardType::Character_Battle_Selected);
+        }
     };
     int monstersPlaced = 0;
     for (int k = 0; k < _battleMaxCount; ++k) {
@@ -146,18 +153,20 @@ void PopupBattle::UpdateCharacterList() {
         if (const auto monster = unit.As<Monster>()) {
             if (_selectList.Count() < _battleMaxCount) emptyCard(k);
             // Monsters stand at the back, from the last place forward.
-            Node& holder = slotAt(_battleMaxCount - 1 - monstersPlaced).AddChild(Format("{0}", k));
-            auto& card = ShowMonsterCard(holder, monster, CardType::Monster_BattleScene, _monsterToolTip.Get());
+            Node* holder = holderAt(_battleMaxCount - 1 - monstersPlaced++, Format("{0}", k));
+            if (!holder) continue;
+            auto& card = ShowMonsterCard(*holder, monster, CardType::Monster_BattleScene, _monsterToolTip.Get());
             if (conditions) card.setChildProhibitionCondition(*conditions);
-            if (++monstersPlaced > _battleMonsterCount) card.setChildProhibitionCondition(true);
-            SceneDirector::BuildButtonMessage(holder, this, &PopupBattle::UnSelectCard);
+            if (monstersPlaced > _battleMonsterCount) card.setChildProhibitionCondition(true);
+            SceneDirector::BuildButtonMessage(*holder, this, &PopupBattle::UnSelectCard);
             continue;
         }
-        Node& holder = slotAt(k).AddChild(Format("{0}", k));
+        Node* holder = holderAt(k, Format("{0}", k));
+        if (!holder) continue;
         auto& card =
-            ShowHeroCard(holder, unit.As<Character>(), CardType::Character_Battle_Selected, _characterToolTip.Get());
+            ShowHeroCard(*holder, unit.As<Character>(), CardType::Character_Battle_Selected, _characterToolTip.Get());
         if (conditions) card.setChildProhibitionCondition(*conditions);
-        SceneDirector::BuildButtonMessage(holder, this, &PopupBattle::UnSelectCard);
+        SceneDirector::BuildButtonMessage(*holder, this, &PopupBattle::UnSelectCard);
     }
     UpdateFriendsBattleCount();
     UpdateDimensionCondition();
