@@ -121,7 +121,7 @@ TEST_F(PartyPopupTest, SwitchingSlotsKeepsAnEditAndForgetsTheFriendsWhoJoinedIt)
     EXPECT_EQ(Setting("BattleLastCharList"), "2") << "the party that the switch loaded is written";
 }
 
-TEST_F(PartyPopupTest, OnlyTheGuildBossesSkipBoxDecidesTheSkip) {
+TEST_F(PartyPopupTest, OnlyTheGuildBossKeepsASkipChoice) {
     struct Case {
         BattleType type;
         std::string stored;
@@ -129,7 +129,7 @@ TEST_F(PartyPopupTest, OnlyTheGuildBossesSkipBoxDecidesTheSkip) {
     };
     for (const auto& [type, stored, skips] :
          {Case{Battle_NewBossMonster, "1", true}, Case{Battle_NewBossMonster, "0", false},
-          Case{Battle_DungeonEventAttacked, "0", true}}) {  // Without the box the flag stays as it was.
+          Case{Battle_DungeonEventAttacked, "1", false}}) {
         Option::SetOption(OptionType::BattleSkip_BossMonster, stored);
         GameData::Instance()._isBattleSkip = true;  // As a boss battle left it.
         auto& popup = Open(type);
