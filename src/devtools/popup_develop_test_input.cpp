@@ -176,7 +176,11 @@ After AddItem(const Boxes& boxes) {
 }
 
 After AddStorage(const Boxes& boxes) {
-    if (!boxes.FilledRange(1, 4)) return After::Close;
+    // Any case that sends nothing says so, an empty box too.
+    if (!boxes.FilledRange(1, 4)) {
+        Fail();
+        return After::Close;
+    }
     const int itemId = boxes.Read(1), count = boxes.Read(2), mailBox = boxes.Read(4);
     const int hours = boxes.Read<std::int16_t>(3);
     if (itemId > 0 && count > 0 && hours >= 0 && Tables().getDesignMailBox(mailBox) && Tables().GetDesignItem(itemId)) {

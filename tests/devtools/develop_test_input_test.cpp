@@ -48,6 +48,11 @@ TEST_F(DevelopTestInputForm, UnreadableNumbersAndMissingDesignsKeepItOpenWhileFa
          {{"InputSet/Input1", "1"}, {"InputSet/Input2", "0"}, {"InputSet/Input3", "0"}, {"InputSet/Input4", "11"}},
          false,
          "Input Failed"},
+        // An empty box is one more case that fails, not a number that cannot be read.
+        {InputType::AddStorage,
+         {{"InputSet/Input1", "1"}, {"InputSet/Input2", "1"}, {"InputSet/Input3", "0"}},
+         false,
+         "Input Failed"},
         // Hours are 16 bits.
         {InputType::AddStorage,
          {{"InputSet/Input1", "1"}, {"InputSet/Input2", "1"}, {"InputSet/Input3", "40000"}, {"InputSet/Input4", "11"}},
