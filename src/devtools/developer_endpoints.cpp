@@ -134,8 +134,8 @@ void WWWTestBattlePassPoint::OnSuccess() {
 }
 
 void WWWTestAddStorage::OnSuccess() {
-    // The mailbox reads its pages itself whenever it opens; the count behind its badge is what can be stale now.
-    SendRequest<WWWGetStorageCount>();
+    // The mail arrives in the mailbox's own tab; the auction tab holds nothing a test can send.
+    WebConnector::Instance().Add<WWWGetStorage>().Req(MailTab::eNormal);
 }
 
 void WWWTestWorld::OnSuccess() {

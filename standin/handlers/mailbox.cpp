@@ -49,9 +49,12 @@ void PageOfMail(Account& account, const GetStorageParamInput& in, GetStoragePara
     RequireKind(in._type, {MailTab::eNormal, MailTab::eAuction, MailTab::size});
     CountMail(account, in, out);
     out._type = in._type;
+    // A client without the mailbox open sends no index at all (0): it holds no page, so it gets the first.
+    const std::int64_t below =
+        in._minCurrentStorageIdx > 0 ? in._minCurrentStorageIdx : GetStorageParamInput::kFirstPage;
     out._listData = account.Part<Mailbox>()._mail.Where([&](const auto& mail) {
         const MailTab tab = mail->_type == Storage::eType::eAuction ? MailTab::eAuction : MailTab::eNormal;
-        return mail->_idx < in._minCurrentStorageIdx && (in._type == tab || in._type == MailTab::size);
+        return mail->_idx < below && (in._type == tab || in._type == MailTab::size);
     });
     out._listData.Reverse();
     out._listData.resize(std::min(out._listData.Count(), GetStorageParamInput::countEachPage));

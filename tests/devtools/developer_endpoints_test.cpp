@@ -11,6 +11,7 @@
 #include "state/records/dimension.h"
 #include "state/records/mission.h"
 #include "state/records/other_world.h"
+#include "state/records/storage.h"
 #include "state/records/suppressor.h"
 #include "state/records/world.h"
 #include "support/game/online.h"
@@ -254,6 +255,17 @@ TEST_F(DeveloperChanges, AFragmentOrLibraryResetKeepsClearedStagesAndForgetsTheO
         EXPECT_EQ(library._focusLibraryStage, 1);
         EXPECT_EQ(library._libraryAfterScenario, 0);
     }
+}
+
+TEST_F(DeveloperChanges, AMailedItemIsFetchedIntoTheMailbox) {
+    Inventory& inventory = Inventory::Instance();
+    SendAndSettle<WWWTestAddStorage>([](auto& input) {
+        input._itemId = kPotion;
+        input._itemCount = 3;
+        input._mailBoxId = 11;
+    });
+    Settle();
+    EXPECT_EQ(inventory._storageList.CountIf([](const Shared<Storage>& mail) { return mail->_itemId == kPotion; }), 1);
 }
 
 TEST_F(DeveloperChanges, AClosedAreaTakesItsDungeonWith) {
