@@ -10,7 +10,6 @@
 #include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
-#include "platform/services/host.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
@@ -53,8 +52,6 @@ bool DevelopBattleSetUp::SortByAvgStatA(const Shared<BaseObject>& a, const Share
 }
 
 void DevelopBattleSetUp::InitPopup() {
-    // Whoever opens it, only a developer run fights test battles.
-    if (!Host::Instance().Facts().isDevelopment) return CloseNow();
     FriendsManager::Instance().ClearFriendsBattleList();
     GameData::Instance().ClearDesignPeriodEvent();
     _isPlayer1 = true;

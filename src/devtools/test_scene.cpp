@@ -15,7 +15,6 @@
 #include "features/titles/popup_title_name_setting.h"
 #include "features/tutorial/scenario.h"
 #include "model/character.h"
-#include "platform/services/host.h"
 #include "platform/widgets/widgets.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -113,18 +112,18 @@ void AddNotice() {
 }  // namespace
 
 void TestScene::InitScene() {
-    // A developer's tool, whoever links to it.
-    if (!Host::Instance().Facts().isDevelopment) return SceneDirector::ReturnToTitle();
-    SceneDirector::Instance().InitSceneDirector();
-    SoundManager::Instance().LoadSound();
     _screen = Instantiate("Scene/Test", &Root());
     SceneDirector::BuildButtonMessage(*_screen, this, &TestScene::Message);
+    SceneDirector::Instance().InitSceneDirector();
+    SoundManager::Instance().LoadSound();
     StartRoutine(LoadTables());
 }
 
 Routine TestScene::LoadTables() {
+    // The table packages are freed once read, so the design tables are read only where no scene has read them yet.
     bool isFailed = false;
     if (!Tables()._isLoaded) {
+        Tables().LoadCommonData();
         TableLoader loader({
             .onProgress = [](const std::string&) {},
             .onLoaded = [] {},

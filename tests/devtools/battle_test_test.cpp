@@ -132,11 +132,12 @@ TEST_F(BattleTestRun, ClosingTheFiveSlotSetUpEndsASeriesAndTheEightSlotOneLeaves
     EXPECT_EQ(BattleTally::Instance()._isBattleN, 0);
 }
 
-TEST_F(BattleTestRun, OutsideADeveloperRunTheSetUpClosesAtOnce) {
+TEST_F(BattleTestRun, TheSetUpOpensOutsideADeveloperRunToo) {
+    // The test server answers only in developer mode; the popup itself asks nothing of the run.
     Host::Instance().Facts().isDevelopment = false;
     Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false).InitPopup();
     Settle();
-    EXPECT_EQ(Popups().GetPopupScript<PopupDevelopBattle>(), nullptr);
+    EXPECT_NE(Popups().GetPopupScript<PopupDevelopBattle>(), nullptr);
 }
 
 }  // namespace

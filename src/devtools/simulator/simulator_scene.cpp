@@ -1,8 +1,8 @@
 #include "devtools/simulator/simulator_scene.h"
 
-#include <chrono>
-
+#include "app/global.h"
 #include "app/scene_director.h"
+#include "app/sound/sound_manager.h"
 #include "design/table_loader.h"
 #include "design/table_manager.h"
 #include "foundation/util.h"
@@ -14,27 +14,27 @@ REGISTER_POPUP(PopupSimulatorInput);
 
 namespace {
 
-/// The share of a frame that a run may take, so that the window keeps drawing.
-constexpr auto kFrameBudget = std::chrono::milliseconds(40);
 constexpr int kLogLinesShown = 12;
 constexpr std::string_view kDashes = "---------------------------";
 
 }  // namespace
 
 void SimulatorScene::InitScene() {
-    // A developer's tool, whoever links to it.
-    if (!Host::Instance().Facts().isDevelopment) return SceneDirector::ReturnToTitle();
     _xmlFilePath = Host::Instance().Facts().dataFolder + "/Simulator/Result/";
     _screen = Instantiate("Scene/Simulator", &Root());
     SceneDirector::BuildButtonMessage(*_screen, this, &SimulatorScene::Message);
+    SceneDirector::Instance().InitSceneDirector();
+    SoundManager::Instance().LoadSound();
     ShowState();
     StartRoutine(LoadTables());
 }
 
 Routine SimulatorScene::LoadTables() {
-    // The design tables stay loaded across scenes; the simulator's own inputs are read afresh on every visit.
+    // The table packages are freed once read, so the design tables are read only where no scene has read them
+    // yet; the simulator's own inputs are read afresh on every visit.
     bool isFailed = false;
     if (!Tables()._isLoaded) {
+        Tables().LoadCommonData();
         TableLoader loader({
             .onProgress = [this](const std::string& status) { Screen().SetText("State", status); },
             .onLoaded = [] {},
@@ -63,7 +63,7 @@ Routine SimulatorScene::LoadTables() {
 
 void SimulatorScene::TableLoadEnd() {
     SimulatorTableManager::Instance().TableLoadEnd();
-    // The scene is entered from a running game, whose account a fresh start of the root state would wipe.
+    Global::Instance().Init();
     _tableLoad = true;
     Log("Complete Simulator Initialize !!");
     ShowState();
@@ -76,32 +76,31 @@ void SimulatorScene::Message(Button& button) {
 
 void SimulatorScene::Simulator(int playCount) {
     Log(Format("Start Simulator playCount - {0}", playCount));
+    _run.reset();
     _isSimulator = true;
     _playCount = playCount;
-    _run.emplace(SimulatorTableManager::Instance(), playCount);
     ShowState();
     StartRoutine(StartSimulator());
 }
 
 Routine SimulatorScene::StartSimulator() {
+    // The whole run is fought within this one step: the window does not draw until it ends.
     Log(Format("Begin {0}", kDashes));
-    const int total = _run->BattlesLeft();
-    while (!_run->IsDone()) {
-        const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
-        try {
-            while (!_run->Step(1) && std::chrono::steady_clock::now() < deadline) {
-            }
-        } catch (const Error& error) {
-            Log(Format("A battle could not be fought: {0}", error.what()));
-            _run.reset();
-            _isSimulator = false;
-            ShowState();
-            co_return;
+    try {
+        _run.emplace(SimulatorTableManager::Instance(), _playCount);
+        const int total = _run->BattlesLeft();
+        while (!_run->Step(total)) {
         }
-        Screen().FillText("Progress", total - _run->BattlesLeft(), total);
-        co_await NextFrame();
+        Screen().FillText("Progress", total, total);
+    } catch (const Error& error) {
+        Log(Format("A battle could not be fought: {0}", error.what()));
+        _run.reset();
+        _isSimulator = false;
+        ShowState();
+        co_return;
     }
     Log(Format("End {0}", kDashes));
+    co_await NextFrame();
     co_await Seconds(0.2f);
     EndSimulator();
 }
@@ -134,7 +133,6 @@ void SimulatorScene::ShowState() {
 }
 
 void PopupSimulatorInput::InitPopup() {
-    if (!Host::Instance().Facts().isDevelopment) return CloseNow();
     _inputSet = &GetNode().Find<Node>("InputSet");
     _playCount = &_inputSet->Find<Input>("PlayCount");
 }

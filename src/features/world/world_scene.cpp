@@ -114,7 +114,7 @@ void WorldScene::EnterScene() {
 }
 
 void WorldScene::ResumeBattleTest() {
-    if (BattleTally::Instance()._isBattleN < 1 || !Host::Instance().Facts().isDevelopment) return;
+    if (BattleTally::Instance()._isBattleN < 1) return;
     // The tally of the last run stays up for minutes; the next run starts without it.
     InstanceMsg::Instance().GetNode().DestroyNow();
     Popups().Show<PopupDevelopBattle>().InitPopup();
