@@ -146,10 +146,8 @@ void WWWBattleOccupyEssence::OnSuccess() {
     account._occupyEssenceCount = isWon ? answer._getEssence : 0;
     account._occupyEssenceIdx = isWon ? answer._essence->_idx : 0;
     if (isWon) {
-        // The record of the essence as its former holder kept it goes; the area, as the answer has it, names the
-        // essence again, so that opening it next finds where it lies.
-        inventory.RemoveEssence(answer._data._worldId);
         SetArea(answer._data);
+        inventory.RemoveEssence(answer._data._worldId);
         WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, answer._worldId);
     }
     Close(answer);
