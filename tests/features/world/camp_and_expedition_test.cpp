@@ -1,12 +1,19 @@
 #include "design/core/shop/design_general_store.h"
+#include "design/feature/world/design_world_camp.h"
 #include "design/feature/world/design_world_camp_buff.h"
+#include "design/table_manager.h"
 #include "features/events/event_buff_manager.h"
+#include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/merchant/popup_general_store.h"
+#include "net/chains/feature_requests.h"
 #include "protocol/events/event_prices.h"
+#include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/records/world.h"
 #include "support/game/online.h"
+#include "support/layouts.h"
 #include "support/rules/tables.h"
 #include "ui/popup/popup_manager.h"
 
@@ -73,6 +80,51 @@ TEST_F(ExpeditionResult, AWinCanBeRepeatedThreeTimes) {
     EXPECT_FALSE(popup.Find("Again").IsActive());
     EXPECT_EQ(popup.Find("Reward/Grid").ChildCount(), 1);
     EXPECT_EQ(GameData::Instance()._actionPoint(), actionPoints - 3);
+}
+
+/// The shop on an area where everything may be built, with gold to spare.
+class CampShop : public OnlineTest {
+protected:
+    CampShop() {
+        LogIn();
+        FeatureRequests::Send(FeatureRequests::GetWorld);
+        Settle();
+        GameData::Instance().gold = 1'000'000'000;
+        GameData::Instance().honorPoint = 1'000'000;
+    }
+
+    PopupCampShop& Open() {
+        auto& shop = Popups().Show<PopupCampShop>();
+        shop.InitPopup(kArea);
+        Run(1);
+        TakePosts();
+        return shop;
+    }
+
+    static constexpr int kArea = 7;
+};
+
+TEST_F(CampShop, TheChecksReadTheAreaAsItWasWhenTheShopOpened) {
+    PopupCampShop& shop = Open();
+    // An answer meanwhile has the area explored: the shop still builds by the record that it opened with.
+    auto explored = MakeShared<World>(*Inventory::Instance().GetWorld(kArea));
+    explored->_charIdx = 77;
+    Inventory::Instance()._worldList.Set(kArea, explored);
+    Button& construct = shop.Find<Button>("Construct");
+    shop.Message(construct);
+    // Nothing holds the button while the camp is built.
+    EXPECT_TRUE(construct.IsEnabled());
+    Settle();
+    EXPECT_TRUE(TakePosts().Contains("content/camp/constructCamp/"));
+}
+
+TEST_F(CampShop, TheSuppressorLeavesTheCurrencyIconsAsTheyWere) {
+    // The suppressor's price is in gold, which its card's own icon already shows.
+    Tables().GetDesignWorldCamp(1)->_buildPriceType = CurrencyId::kCash;
+    PopupCampShop& shop = Open();
+    shop.Message(shop.Find<Button>("TabETC/Off"));
+    const std::string shown = shop.Find<Sprite>("FacilityInfo/Cost/Icon").SpriteName();
+    EXPECT_EQ(shown, shop.Find<Sprite>("CampList/ScrollView/Grid/1/Icon").SpriteName());
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ bool HasSearchToSpare() {
     return Inventory::Instance().GetSearchWorldCount() < Inventory::Instance().GetMaxSearchWorldCount();
 }
 
+std::string PriceText(std::int64_t price) { return Format("{0:N0}", price); }
+
 void ShowCost(View view, std::string_view icon, std::string_view label, int currencyId, std::int64_t price) {
     SetIcon(*Tables().GetDesignItem(currencyId), view.GetNode().Find<Sprite>(icon));
-    view.SetText(label, Format("{0:N0}", price));
+    view.SetText(label, PriceText(price));
 }
 
 }  // namespace
@@ -114,7 +116,8 @@ void PopupCampShop::AddSuppressorCard() {
     icon.SetSprite("Icon", "Explore/Atlas", "Suppressor");
     icon.SetText("Name", Tables().String(Texts::kSuppressor));
     icon.Hide("Lv");
-    ShowCost(card, "Icon", "Cost", CurrencyId::kGold, _designWorld->_suppressorBuildPrice);
+    // Its price is in gold, which the card's own icon shows.
+    View(card).SetText("Cost", PriceText(_designWorld->_suppressorBuildPrice));
     card.Get<Button>().onClick.Add(this, [this](Button& button) { SelectEtcCard(button.GetNode()); });
 }
 
@@ -164,7 +167,8 @@ void PopupCampShop::SelectEtcCard(Node& card) {
     info.SetText("Name", Tables().String(Texts::kSuppressor));
     info.SetText("CampDesc", Tables().String(kTextAboutSuppressors));
     info.SetText("Condition/Condition", SuppressorConditions());
-    ShowCost(info, "Cost/Icon", "Cost/Cost", CurrencyId::kGold, _designWorld->_suppressorBuildPrice);
+    // The icon is left as the last camp drew it.
+    info.SetText("Cost/Cost", PriceText(_designWorld->_suppressorBuildPrice));
 }
 
 std::string PopupCampShop::CampConditions(const DesignWorldCampData& camp) const {
@@ -206,26 +210,22 @@ std::string PopupCampShop::OccupancyLines() const {
 }
 
 void PopupCampShop::Message(Button& button) {
-    if (button.Name() == "Construct") return Construct(button);
+    if (button.Name() == "Construct") return Construct();
     if (button.Name() == "Close") return Close();
     UpdateCampList(TryParseEnum<Tab>(button.GetNode().Parent()->Name()).value_or(Tab::TabCamp));
 }
 
-void PopupCampShop::Construct(Button& button) {
+void PopupCampShop::Construct() {
     const bool isSuppressor = _tab == Tab::TabETC;
     if (!isSuppressor && _selectedCampId == 0) return;
-    // Answers replace the area's record while the shop is open.
-    _world = Inventory::Instance().GetWorld(_worldId);
     if (const int refusal = isSuppressor ? CheckConfirmSuppressor() : CheckConfirm(_selectedCampId))
         return ToastCenter(refusal);
     if (isSuppressor) return RequestConstructSuppressor(_world->_idx, _worldId);
-    SendRequest<WWWConstructWorldCamp>(
-        [&](auto& input) {
-            input._campId = _selectedCampId;
-            input._worldIdx = _world->_idx;
-            input._worldId = _worldId;
-        },
-        &button);
+    SendRequest<WWWConstructWorldCamp>([&](auto& input) {
+        input._campId = _selectedCampId;
+        input._worldIdx = _world->_idx;
+        input._worldId = _worldId;
+    });
 }
 
 int PopupCampShop::CheckGround() const {

@@ -29,7 +29,7 @@ private:
     std::string SuppressorConditions() const;
     std::string OccupancyLines() const;
 
-    void Construct(Button& button);
+    void Construct();
     // These give the text of the first reason to refuse, or 0.
     int CheckGround() const;
     int CheckConfirm(int campId) const;
