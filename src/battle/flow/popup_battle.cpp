@@ -344,7 +344,8 @@ void PopupBattle::FinishSetUp() {
     const bool isEssence = _battleType == BattleType::Battle_Occupy_Essence;
     LoadBattleOption();
     if (!isEssence) LoadBattleSkip();
-    ShowMonsterSlots();
+    // The essences' set-ups leave the marks as the layout has them: one monster may join.
+    if (!isEssence && _battleType != BattleType::Battle_Occupy_EventEssence) ShowMonsterSlots();
     UpdateEnemyList();
     ShowCosts();
     UpdateMoney();
