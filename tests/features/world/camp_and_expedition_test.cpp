@@ -3,6 +3,7 @@
 #include "design/feature/world/design_world_camp_buff.h"
 #include "design/table_manager.h"
 #include "features/events/event_buff_manager.h"
+#include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/merchant/popup_general_store.h"
@@ -125,6 +126,26 @@ TEST_F(CampShop, TheSuppressorLeavesTheCurrencyIconsAsTheyWere) {
     shop.Message(shop.Find<Button>("TabETC/Off"));
     const std::string shown = shop.Find<Sprite>("FacilityInfo/Cost/Icon").SpriteName();
     EXPECT_EQ(shown, shop.Find<Sprite>("CampList/ScrollView/Grid/1/Icon").SpriteName());
+}
+
+TEST_F(CampShop, TheCampsNewHeroIsSentWithoutHoldingTheButton) {
+    FeatureRequests::Send(FeatureRequests::GetCharacter);
+    Settle();
+    PopupCampShop& shop = Open();
+    shop.Message(shop.Find<Button>("Construct"));
+    Settle();
+    const auto camp = Inventory::Instance().GetWorldCamp(kArea);
+    ASSERT_TRUE(camp);
+    auto& picker = Popups().Show<PopupCampCharacter>();
+    picker.InitPopup(camp, 0);
+    Run(1);
+    Tap(picker.Find("PositionCharacterList/CharacterList/ScrollView/Col/0/0"));
+    TakePosts();
+    Button& setting = picker.Find<Button>("Setting");
+    picker.Message(setting);
+    EXPECT_TRUE(setting.IsEnabled());
+    Settle();
+    EXPECT_TRUE(TakePosts().Contains("content/camp/changeCharacterCamp/"));
 }
 
 }  // namespace

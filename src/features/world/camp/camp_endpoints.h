@@ -59,6 +59,8 @@ private:
 /// Replaces a camp's heroes and monsters.
 class WWWChangeCharacterCamp : public Endpoint<ChangeCharacterCampParamInput, ChangeCharacterCampParamOutput> {
 public:
+    /// The camp base's defence party holds its save button until the answer; the hero picker and the withdrawals
+    /// hold none.
     static void Send(const WorldCamp& camp, const List<std::int64_t>& heroes, const List<std::int64_t>& monsters,
                      Button* button = nullptr);
 

@@ -93,14 +93,14 @@ void PopupCampCharacter::RefreshList(std::int64_t characterIdx) {
 
 void PopupCampCharacter::Message(Button& button) {
     if (button.Name() == "No" || button.Name() == "Close") Close();
-    if (button.Name() == "Setting") Commit(button);
+    if (button.Name() == "Setting") Commit();
     if (!_chosen) return;
     if (button.Name() == "ItemEquipt") Popups().Show<PopupItemEquip>().InitPopup(_chosen, 0);
     if (button.Name() == "Promotion") OfferPromotion(_chosen);
     if (button.Name() == "Upgrade") OfferUpgrade(_chosen);
 }
 
-void PopupCampCharacter::Commit(Button& button) {
+void PopupCampCharacter::Commit() {
     if (!Inventory::Instance().GetWorld(_worldCamp->_worldId)) return;
     const std::int64_t chosenIdx = _chosen ? _chosen->_idx : 0;
     if (chosenIdx == _prevIdx) return Close();
@@ -111,5 +111,5 @@ void PopupCampCharacter::Commit(Button& button) {
     List<std::int64_t> heroes = _worldCamp->_characterIdxs;
     heroes.Remove(_prevIdx);
     if (_chosen && !heroes.Contains(chosenIdx)) heroes.Add(chosenIdx);
-    WWWChangeCharacterCamp::Send(*_worldCamp, heroes, _worldCamp->_monsterIdxs, &button);
+    WWWChangeCharacterCamp::Send(*_worldCamp, heroes, _worldCamp->_monsterIdxs);
 }

@@ -21,7 +21,7 @@ private:
     void ShowStat(int line, int nameTextId, int plain, int withBonuses);
     void SelectCharacter(const Shared<Character>& hero);
     void UnSelectCard();
-    void Commit(Button& button);
+    void Commit();
 
     Shared<WorldCamp> _worldCamp;
     std::int64_t _prevIdx = 0;
