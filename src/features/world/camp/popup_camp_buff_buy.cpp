@@ -47,7 +47,7 @@ void PopupCampBuffBuy::AddRow(const DesignWorldCampBuffData& buff) {
     const View row = node;
     ShowSkillCard(node.Find("Skill"), skill, CardType::Skill_Normal, &GetNode().GetOrAdd<SkillCardToolTip>());
     row.SetText("SkillName", Tables().String(skill->_name));
-    row.SetText("Price/Label", Format("{0:N0}", PriceOf(buff)));
+    row.SetText("Price/Label", std::to_string(PriceOf(buff)));
     if (buff._needItemType < 1) return;
     const DesignItemData& currency = *Tables().GetDesignItem(buff._needItemType);
     row.SetSprite("Price/Icon", currency._roundFolder + currency._roundAtlas, currency._roundImage);
