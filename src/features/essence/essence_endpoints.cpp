@@ -16,6 +16,7 @@
 #include "features/world/menu/global_menu.h"
 #include "features/world/report/popup_search_report.h"
 #include "features/world/world_scene.h"
+#include "foundation/log.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/essence_production.h"
@@ -145,6 +146,15 @@ void WWWCalcEssence::OnSuccess() {
     if (!_outputParam._essence) return;
     Inventory::Instance().SetEssence(_outputParam._essence);
     RedrawEssence(*_outputParam._essence);
+}
+
+bool WWWCalcEssence::OnFailure(STATE result) {
+    if (result == STATE::STATE_ESSENCE_UPDATE) {
+        Log::Normal("response content error - STATE_ESSENCE_UPDATE");
+        return true;
+    }
+    if (result == STATE::STATE_INVALID_REQUEST_KEY) Log::Normal("response content error - STATE_INVALID_REQUEST_KEY");
+    return false;
 }
 
 void WWWUpdateEssence::OnSuccess() {

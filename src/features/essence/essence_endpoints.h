@@ -40,6 +40,9 @@ public:
 
 private:
     void OnSuccess() override;
+    /// An essence that has changed meanwhile, or a request key gone stale, is only noted: the area asks again soon.
+    bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE result) const override { return result != STATE::STATE_INVALID_REQUEST_KEY; }
 };
 
 /// Places the producer and the five defenders of an essence: always the whole party.

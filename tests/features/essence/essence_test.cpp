@@ -97,4 +97,28 @@ TEST_F(HeldEssence, FuelIsPricedByTheItemsGradeAndTakenFromTheBag) {
     EXPECT_EQ(Inventory::Instance().GetItemData(fuel->_idx)->_count, count - 2);
 }
 
+TEST_F(HeldEssence, ACalculationTooLateOrWithAStaleKeyIsOnlyNoted) {
+    ASSERT_TRUE(Held());
+    const struct {
+        int code;
+        std::string line;
+        int result;
+    } cases[] = {{21, "response content error - STATE_ESSENCE_UPDATE", 1},
+                 {2, "response content error - STATE_INVALID_REQUEST_KEY", 2}};
+    for (const auto& [code, line, result] : cases) {
+        _standIn.Tell({"fail-once", "calcEssence", "result", std::to_string(code)});
+        List<std::pair<LogLevel, std::string>> lines;
+        const LogListener listener([&](LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+        auto& www = WebConnector::Instance().Add<WWWCalcEssence>();
+        www._inputParam._essenceIdx = Held()->_idx;
+        int answered = 0;
+        www._callBack = [&](WWWData& data) { answered = ToInt(data.GetOutput()._result); };
+        www.Req();
+        Settle();
+        EXPECT_TRUE(lines.Contains(std::pair{LogLevel::Normal, line})) << code;
+        EXPECT_FALSE(lines.Any([](const auto& each) { return each.first == LogLevel::Error; })) << code;
+        EXPECT_EQ(answered, result) << code;
+    }
+}
+
 }  // namespace
