@@ -197,22 +197,27 @@ void PopupBattle::InitList() {
     _monsterList = addStrip(CardType::Monster_Battle_Ready, _battleMonsterCount, _monsterToolTip.Get(),
                             &PopupBattle::SelectMonsterCard, ObjectListBottom::SortCountry::None);
     const bool showsHeroes = _battleCharacterCount >= 1;
-    const bool canSwitch = _battleMonsterCount >= 1 && _battleCharacterCount >= 1;
+    const bool canSwitch = _battleMonsterCount >= 1 && showsHeroes;
+    OfferSwitch(*_characterList, {.character = _battleMonsterCount < 1, .monster = canSwitch});
+    OfferSwitch(*_monsterList, {.character = canSwitch, .monster = !showsHeroes});
     _characterList->SetActive(showsHeroes);
     _monsterList->SetActive(!showsHeroes);
-    if (TryFind("Switch")) {
-        Show("Switch", canSwitch);
-        Show("Switch/Monster", showsHeroes);
-        Show("Switch/Character", !showsHeroes);
-    }
     for (const auto& unit : _selectList) {
         if (unit->_idx > 0) (IsMonsterUnit(*unit) ? *_monsterList : *_characterList).Select(unit->_idx);
     }
 }
 
+void PopupBattle::OfferSwitch(ObjectListBottom& strip, StripSwitch labels) {
+    Node& buttons = View(strip.GetNode()).Show("Button");
+    for (Node* child : buttons.Children()) child->SetActive(false);
+    View(buttons).Show("Character", labels.character);
+    View(buttons).Show("Monster", labels.monster);
+    SceneDirector::BuildButtonMessage(buttons, this, &PopupBattle::Message);
+}
+
 void PopupBattle::SwitchStrip() {
     if (_battleMonsterCount < 1 || _battleCharacterCount < 1) return;
-    PartyPick::SwitchStrips(Find("Switch"), *_characterList, *_monsterList);
+    PartyPick::SwitchStrips(*_characterList, *_monsterList);
 }
 
 void PopupBattle::SelectCard(const Shared<BaseObject>& data, bool isSelect) {

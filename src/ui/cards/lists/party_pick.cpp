@@ -49,11 +49,16 @@ bool PartyPick::GiveBack(List<Shared<BaseObject>>& party, ObjectListBottom& stri
     return true;
 }
 
-void PartyPick::SwitchStrips(Node& switches, ObjectListBottom& heroes, ObjectListBottom& monsters) {
+bool PartyPick::SwitchStrips(ObjectListBottom& heroes, ObjectListBottom& monsters) {
     const bool showsHeroes = monsters.GetNode().IsActive();
     heroes.SetActive(showsHeroes);
     monsters.SetActive(!showsHeroes);
+    (showsHeroes ? heroes : monsters).StartCardAnimation();
+    return showsHeroes;
+}
+
+void PartyPick::SwitchStrips(Node& switches, ObjectListBottom& heroes, ObjectListBottom& monsters) {
+    const bool showsHeroes = SwitchStrips(heroes, monsters);
     View(switches).Show("Monster", showsHeroes);
     View(switches).Show("Character", !showsHeroes);
-    (showsHeroes ? heroes : monsters).StartCardAnimation();
 }

@@ -23,8 +23,9 @@ Shared<BaseObject> UnitAt(const List<Shared<BaseObject>>& party, const Node& pre
 /// cards in, for a card pressed then could still be the one flying. Returns whether the unit left.
 bool GiveBack(List<Shared<BaseObject>>& party, ObjectListBottom& strip, const Shared<BaseObject>& unit);
 
-/// Shows the other of the two strips and flies its cards in. Under `switches`, "Monster" shows while the heroes do,
-/// and "Character" while the monsters do.
+/// Shows the other of the two strips and flies its cards in. Returns whether the heroes' strip now shows.
+bool SwitchStrips(ObjectListBottom& heroes, ObjectListBottom& monsters);
+/// The same, and under `switches` "Monster" shows while the heroes do, and "Character" while the monsters do.
 void SwitchStrips(Node& switches, ObjectListBottom& heroes, ObjectListBottom& monsters);
 
 }  // namespace PartyPick
