@@ -120,9 +120,11 @@ void WWWEnchantMonsterSkill::OnSuccess() {
     if (monster) monster->setSkillEnchantLevel(_inputParam._skillSlot, enchantLevel);
     Popups().IfOpen(&PopupEnchantSkill::resultMonster, _inputParam._index, _inputParam._skillSlot, enchantLevel);
 
+    // The effect opens in any case; it shows the skill only when the new level has a row.
     const auto skill = Tables().GetSkill(_outputParam._skillId, enchantLevel + 1);
+    auto& effect = Popups().Show<PopupFXSkillEnchant>();
     if (!skill) return;
-    Popups().Show<PopupFXSkillEnchant>().InitPopup(skill);
+    effect.InitPopup(skill);
     if (const auto design = monster ? TableManager::Get<DesignMonster>().GetMonster(monster->_designId) : nullptr) {
         Analytics().LogRetention(Format("monster_skill_enchant_{0}", enchantLevel + 1),
                                  Format("{0}, {1}", Tables().String(design->_name), Tables().String(skill->_name)));

@@ -4,6 +4,8 @@
 #include "model/monster.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
+#include "ui/effects/town_effects.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ TEST_F(Roster, AnEnchantReportsEachThresholdThatItCrosses) {
     EXPECT_EQ(Inventory::Instance().GetMission(1)->_curValue, 2);
     EXPECT_EQ(Inventory::Instance().GetMission(2)->_curValue, 1);
     EXPECT_FALSE(Inventory::Instance().GetMission(3));
+}
+
+TEST_F(Roster, ASkillEnchantOpensItsEffectAlsoWithoutTheNewLevelsRow) {
+    _standIn.Tell({"fail", "enchantMonsterSkill", "json", R"({"_result":1,"_skillId":987654})"});
+    Exchange<WWWEnchantMonsterSkill>([&](auto& input) {
+        input._index = IndexesOf(101)[0];
+        input._skillSlot = input._skillLevel = 1;
+    });
+    EXPECT_NE(Popups().GetPopupScript<PopupFXSkillEnchant>(), nullptr);
 }
 
 TEST_F(Roster, LocksSalesSkillsAndExtensionsReachTheAccount) {
