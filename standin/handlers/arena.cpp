@@ -497,16 +497,17 @@ const Handler kBattlePvpFriendShip("content/battle/battlePvpFriendShip/",
                                        account.Part<Arena>()._match = {};
                                    });
 
-const Handler kPvpChangeParty("content/Pvp/pvpChangeParty/", [](Account& account, const PvpChangePartyInput& in,
-                                                                PvpChangePartyOutput& out) {
-    Require(!in._charIdxList.empty() && in._charIdxList.Count() <= 5 && in._monIdxList.Count() <= 1,
-            "a defence is one to five heroes and a monster at most");
-    for (const std::int64_t idx : in._charIdxList) account.GetHero(idx);
-    for (const std::int64_t idx : in._monIdxList) account.GetMonster(idx);
-    PvpParty& defence = account.Part<Arena>()._defence;
-    SetDefence(defence, in._charIdxList, in._monIdxList.empty() ? 0 : in._monIdxList[0]);
-    out._pvpParty = defence;
-});
+const Handler kPvpChangeParty("content/Pvp/pvpChangeParty/",
+                              [](Account& account, const PvpChangePartyInput& in, PvpChangePartyOutput& out) {
+                                  const int count = in._charIdxList.Count() + in._monIdxList.Count();
+                                  Require(count >= 1 && count <= 5 && in._monIdxList.Count() <= 1,
+                                          "a defence is one to five fighters, a monster at most among them");
+                                  for (const std::int64_t idx : in._charIdxList) account.GetHero(idx);
+                                  for (const std::int64_t idx : in._monIdxList) account.GetMonster(idx);
+                                  PvpParty& defence = account.Part<Arena>()._defence;
+                                  SetDefence(defence, in._charIdxList, in._monIdxList.empty() ? 0 : in._monIdxList[0]);
+                                  out._pvpParty = defence;
+                              });
 
 const Handler kGetPvpRank("content/Pvp/getPvpRank/",
                           [](Account& account, const GetPvpRankParamInput& in, GetPvpRankParamOutput& out) {

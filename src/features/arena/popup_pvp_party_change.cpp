@@ -134,8 +134,6 @@ void PopupPvpPartyChange::Message(Button& button) {
     if (name == "BattleStart") {
         const int count = _selectList.Count();
         if (count == 0) return ToastCenter(Texts::kChooseAFighter);
-        // A defence is led by heroes: the server refuses a monster alone.
-        if (_selectList.All(IsMonster)) return ToastCenter(Texts::kChooseAHero);
         if (count >= kFullParty) return Save(&button);
         MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, Format(Tables().String(Texts::kPartyNotFull), count),
                                 WhileAlive([this](Node& box, Button& answer) { callBackMsg(box, answer); }));
