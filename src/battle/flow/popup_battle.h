@@ -156,12 +156,6 @@ private:
     void SelectCard(const Shared<BaseObject>& data, bool isSelect);
     void SelectMonsterCard(const Shared<BaseObject>& data, bool isSelect);
     void OnSelect(ObjectListBottom& strip, const Shared<BaseObject>& data, bool isSelect);
-    /// Which of a strip's switch labels show: "Character" goes to the heroes, "Monster" to the monsters.
-    struct StripSwitch {
-        bool character = false;
-        bool monster = false;
-    };
-    void OfferSwitch(ObjectListBottom& strip, StripSwitch labels);
     void UnSelectCard(Button& button);
     void UpdateBattleStartButton(int dungeonId, int monsterId);
     void UpdateFriendsBattleCount();

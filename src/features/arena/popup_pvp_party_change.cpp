@@ -52,8 +52,10 @@ void PopupPvpPartyChange::InitPopup() {
         [this](Shared<BaseObject> object, bool isSelect) { SelectMonsterCard(object, isSelect); },
         ObjectListBottom::Sort::Attack, {}, ObjectListBottom::SortCountry::None);
     _monsterList->SetActive(false);
-    Show("Switch/Monster", true);
-    Show("Switch/Character", false);
+    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_characterList, {.monster = true}), this,
+                                      &PopupPvpPartyChange::Message);
+    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.character = true}), this,
+                                      &PopupPvpPartyChange::Message);
 
     _grid = Find<Grid>("Character/Grid");
     SetText("Information/TitleName", account.GetTitleName());
@@ -145,7 +147,7 @@ void PopupPvpPartyChange::Message(Button& button) {
     }
 }
 
-void PopupPvpPartyChange::SwitchLists() { PartyPick::SwitchStrips(Find("Switch"), *_characterList, *_monsterList); }
+void PopupPvpPartyChange::SwitchLists() { PartyPick::SwitchStrips(*_characterList, *_monsterList); }
 
 void PopupPvpPartyChange::callBackMsg(Node& box, Button& button) {
     if (button.Name() == "Yes") Save(&button);

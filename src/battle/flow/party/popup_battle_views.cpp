@@ -198,21 +198,16 @@ void PopupBattle::InitList() {
                             &PopupBattle::SelectMonsterCard, ObjectListBottom::SortCountry::None);
     const bool showsHeroes = _battleCharacterCount >= 1;
     const bool canSwitch = _battleMonsterCount >= 1 && showsHeroes;
-    OfferSwitch(*_characterList, {.character = _battleMonsterCount < 1, .monster = canSwitch});
-    OfferSwitch(*_monsterList, {.character = canSwitch, .monster = !showsHeroes});
+    const auto offerSwitch = [this](ObjectListBottom& strip, PartyPick::StripSwitch labels) {
+        SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(strip, labels), this, &PopupBattle::Message);
+    };
+    offerSwitch(*_characterList, {.character = _battleMonsterCount < 1, .monster = canSwitch});
+    offerSwitch(*_monsterList, {.character = canSwitch, .monster = !showsHeroes});
     _characterList->SetActive(showsHeroes);
     _monsterList->SetActive(!showsHeroes);
     for (const auto& unit : _selectList) {
         if (unit->_idx > 0) (IsMonsterUnit(*unit) ? *_monsterList : *_characterList).Select(unit->_idx);
     }
-}
-
-void PopupBattle::OfferSwitch(ObjectListBottom& strip, StripSwitch labels) {
-    Node& buttons = View(strip.GetNode()).Show("Button");
-    for (Node* child : buttons.Children()) child->SetActive(false);
-    View(buttons).Show("Character", labels.character);
-    View(buttons).Show("Monster", labels.monster);
-    SceneDirector::BuildButtonMessage(buttons, this, &PopupBattle::Message);
 }
 
 void PopupBattle::SwitchStrip() {

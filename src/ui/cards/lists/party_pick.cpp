@@ -49,6 +49,14 @@ bool PartyPick::GiveBack(List<Shared<BaseObject>>& party, ObjectListBottom& stri
     return true;
 }
 
+Node& PartyPick::OfferSwitch(ObjectListBottom& strip, StripSwitch labels) {
+    Node& buttons = View(strip.GetNode()).Show("Button");
+    for (Node* child : buttons.Children()) child->SetActive(false);
+    View(buttons).Show("Character", labels.character);
+    View(buttons).Show("Monster", labels.monster);
+    return buttons;
+}
+
 bool PartyPick::SwitchStrips(ObjectListBottom& heroes, ObjectListBottom& monsters) {
     const bool showsHeroes = monsters.GetNode().IsActive();
     heroes.SetActive(showsHeroes);

@@ -23,6 +23,14 @@ Shared<BaseObject> UnitAt(const List<Shared<BaseObject>>& party, const Node& pre
 /// cards in, for a card pressed then could still be the one flying. Returns whether the unit left.
 bool GiveBack(List<Shared<BaseObject>>& party, ObjectListBottom& strip, const Shared<BaseObject>& unit);
 
+/// Which of a strip's own switch labels show: "Character" leads to the heroes, "Monster" to the monsters.
+struct StripSwitch {
+    bool character = false;
+    bool monster = false;
+};
+/// Shows the strip's "Button" with those labels alone, and returns it for its owner to hear its presses.
+Node& OfferSwitch(ObjectListBottom& strip, StripSwitch labels);
+
 /// Shows the other of the two strips and flies its cards in. Returns whether the heroes' strip now shows.
 bool SwitchStrips(ObjectListBottom& heroes, ObjectListBottom& monsters);
 /// The same, and under `switches` "Monster" shows while the heroes do, and "Character" while the monsters do.
