@@ -63,7 +63,7 @@ void ShowEssenceHeading(const View& view, const Essence& essence) {
     const float share = essence._maxEssence > 0 ? static_cast<float>(left) / essence._maxEssence : 0.0f;
     view.SetText("Deposit", EssenceDepositText(essence));
     view.SetValue("Gauge", share);
-    view.FillText("Gauge/Label", left, essence._maxEssence);
+    view.SetText("Gauge/Label", EssenceGaugeText(essence));
 }
 
 void ShowAttackerDefence(Node& grid, const EssenceOwner& owner) {

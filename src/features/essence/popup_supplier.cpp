@@ -35,6 +35,7 @@
 namespace {
 
 constexpr int kTextDeposit = 102105;
+constexpr int kTextGauge = 66108;
 constexpr int kTextHiddenCount = 102505;
 constexpr int kTextHideSlotsFull = 102652;
 constexpr int kTextNoMoreHideSlots = 102658;
@@ -61,6 +62,10 @@ std::string EssenceDepositText(const Essence& essence) {
     return Format(EssenceTexts::Of(kTextDeposit), left, share);
 }
 
+std::string EssenceGaugeText(const Essence& essence) {
+    return Format(EssenceTexts::Of(kTextGauge), essence._maxEssence - essence._essence, essence._maxEssence);
+}
+
 void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, Shared<World> area) {
     _essence = std::move(essence);
     if (!_essence) return;
@@ -77,7 +82,7 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
     const float share = _essence->_maxEssence > 0 ? static_cast<float>(left) / _essence->_maxEssence : 0.0f;
     SetText("Deposit", EssenceDepositText(*_essence));
     SetValue("Gauge", share);
-    FillText("Gauge/Label", left, _essence->_maxEssence);
+    SetText("Gauge/Label", EssenceGaugeText(*_essence));
 
     UpdateSkill();
     ShowDefence();
@@ -88,12 +93,10 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
 
     if (before && before->_owner._getDefence > 0)
         Popups().Show<PopupFXSupplierDefense>().InitPopup(before->_owner._getDefence);
-    GameData& account = GameData::Instance();
-    // Only the essence just taken opens its first placement; an index left from another one is cleared.
-    if (account._occupyEssenceIdx > 0) {
-        const bool isJustTaken = account._occupyEssenceIdx == _essence->_idx;
+    // An essence just taken by battle opens its first placement.
+    if (GameData& account = GameData::Instance(); account._occupyEssenceIdx > 0) {
         account._occupyEssenceIdx = 0;
-        if (isJustTaken) Popups().Show<PopupSupplierDefenseParty>().InitPopup(_essence, true);
+        Popups().Show<PopupSupplierDefenseParty>().InitPopup(_essence, true);
     }
     Tutorial::CheckTutorial(TutorialGroup::FirstEssence);
 }
@@ -151,12 +154,12 @@ void PopupSupplier::ShowDefence() {
         if (IsHeroSlot(defender)) {
             const auto hero = defender._charId < 1 ? nullptr : inventory.GetCharacterData(defender._defSlot);
             CharacterCard& card = ShowHeroCard(holder, hero, CardType::Character_Essence_Selected);
-            card.Hidden(hero && defender._isBlind);
+            card.Hidden(defender._isBlind);
             button = card._btn.Get();
         } else {
             const auto monster = inventory.GetMonsterData(defender._defSlot);
             MonsterCard& card = ShowMonsterCard(holder, monster, CardType::Monster_Essence_Selected);
-            card.Hidden(monster && defender._isBlind);
+            card.Hidden(defender._isBlind);
             button = card._btn.Get();
         }
         if (button) {
@@ -183,7 +186,6 @@ void PopupSupplier::UpdateBlind() {
     }
     SetText("HideCount", Format(EssenceTexts::Of(kTextHiddenCount), static_cast<int>(_cntBlind),
                                 static_cast<int>(_essence->_owner._maxBlind)));
-    ShowDefence();
 }
 
 void PopupSupplier::ShowProducer() {

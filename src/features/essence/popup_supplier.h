@@ -10,6 +10,8 @@ struct World;
 std::string EssenceLifeText(TimeSpan left);
 /// The deposit's remains as the lists and the popup show them.
 std::string EssenceDepositText(const Essence& essence);
+/// What is left against the whole deposit, on the gauge of every essence screen.
+std::string EssenceGaugeText(const Essence& essence);
 
 /// The player's own essence: its deposit, production, fuel, shield and defence.
 class PopupSupplier : public Popup<PopupType::Supplier> {

@@ -2,6 +2,7 @@
 #include "design/table_manager.h"
 #include "features/essence/essence_endpoints.h"
 #include "features/essence/essence_views.h"
+#include "features/essence/popup_supplier.h"
 #include "features/essence/popup_supplier_buff.h"
 #include "features/essence/popup_supplier_defense_party.h"
 #include "features/essence/popup_supplier_fuel.h"
@@ -9,8 +10,12 @@
 #include "model/character.h"
 #include "model/item.h"
 #include "model/monster.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
 #include "state/records/essence.h"
 #include "support/game/screens.h"
+#include "support/game/world_fixture.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -147,6 +152,48 @@ TEST(EssenceOpening, AnothersDefenceSettlesForThreeMinutes) {
     EXPECT_TRUE(WWWGetEssence::IsDefenceJustChanged(essence, now));
     essence._owner._defUpdateTime = now - TimeSpan::FromSeconds(180);
     EXPECT_FALSE(WWWGetEssence::IsDefenceJustChanged(essence, now));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kPlayerId = 12;
+constexpr int kTextGauge = 66108;
+
+/// The player's essence on area 3, three quarters left.
+Essence& TakenEssence() {
+    GameData::Instance()._userId = kPlayerId;
+    Essence& essence = WorldFixture::AddEssence(3);
+    essence._maxEssence = 1000;
+    essence._essence = 250;
+    return essence;
+}
+
+Node& CardIn(PopupBase& popup, int slot) { return *popup.Find(Format("Defence/{0}/Card", slot)).Children()[0]; }
+
+TEST_F(Screens, TheEssencePopupOpensTheFirstPlacementForWhicheverEssenceWasJustTaken) {
+    Essence& essence = TakenEssence();
+    GameData::Instance()._occupyEssenceIdx = essence._idx + 1;
+    auto& popup = Popups().Show<PopupSupplier>();
+    popup.InitPopup(Inventory::Instance().GetEssence(essence._idx));
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::SupplierDefenseParty));
+    EXPECT_EQ(GameData::Instance()._occupyEssenceIdx, 0);
+    EXPECT_EQ(popup.Find<Label>("Gauge/Label").Text(), Format(Tables().String(kTextGauge), 750, 1000));
+}
+
+TEST_F(Screens, AHideAnswerTurnsTheSwitchAndTheCountButLeavesTheCards) {
+    Essence& essence = TakenEssence();
+    auto& popup = Popups().Show<PopupSupplier>();
+    popup.InitPopup(Inventory::Instance().GetEssence(essence._idx));
+    Settle();
+    const Handle<Node> card(&CardIn(popup, 2));
+    essence._owner._defencer[1]._isBlind = true;
+    popup.UpdateBlind();
+    EXPECT_TRUE(popup.Find("Defence/2/HideBtn/On").IsActive());
+    EXPECT_FALSE(popup.Find("Defence/2/HideBtn/Off").IsActive());
+    EXPECT_TRUE(card);
 }
 
 }  // namespace
