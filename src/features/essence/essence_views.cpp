@@ -41,16 +41,20 @@ void TickingLabel::Show(const View& view, std::string_view path, TimeWording wor
     view.SetText(path, Format(EssenceTexts::Of(wording.textId), wording.value));
 }
 
-EssenceOwner DesignDefence(const Essence& essence) {
-    EssenceOwner owner = essence._owner;
+void ApplyDesignDefence(Essence& essence) {
     const auto design = essence.GetDesignEssenceProduction();
-    if (!design) return owner;
+    if (!design) return;
+    EssenceOwner& owner = essence._owner;
     owner._defSkill = design->_buffSkillList.Get(0);
     for (int slot = 0; slot < EssenceOwner::kDefencerCount; ++slot) {
-        owner._defencer[slot] = {};
-        owner._defencer[slot]._charId = design->_defenseMonsterList.Get(slot);
+        EssenceDefencer& defender = owner._defencer[slot];
+        defender._charId = design->_defenseMonsterList.Get(slot);
+        defender._defSlot = 0;
+        defender._isBlind = false;
+        defender._charGrade = 0;
+        defender._charLv = 0;
+        defender._charEnchantLv = 0;
     }
-    return owner;
 }
 
 void ShowEssenceHeading(const View& view, const Essence& essence) {

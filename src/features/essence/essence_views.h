@@ -31,8 +31,9 @@ private:
     TimeWording _shown;
 };
 
-/// The defence that the essence's design prescribes: its first battle skill and its guards, on a copy of the owner.
-EssenceOwner DesignDefence(const Essence& essence);
+/// Writes the defence that the essence's design prescribes into its owner record: its first battle skill and its
+/// guards, in place of the holder's party.
+void ApplyDesignDefence(Essence& essence);
 
 /// Writes the level, name, deposit and its gauge that every essence screen shows, and places the essence's icon.
 void ShowEssenceHeading(const View& view, const Essence& essence);

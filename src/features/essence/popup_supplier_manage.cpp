@@ -28,11 +28,6 @@ constexpr int kTextHeldCount = 50206;
 constexpr int kTextHeldAll = 50207;
 constexpr int kRowsInView = 10;
 
-/// What a defender slot shows: the record's own, or for an essence that nobody holds the defence of its design.
-EssenceOwner ShownDefence(const Essence& essence) {
-    return essence._owner._userId != 0 ? essence._owner : DesignDefence(essence);
-}
-
 }  // namespace
 
 REGISTER_POPUP(PopupSupplierManage);
@@ -90,7 +85,8 @@ void PopupSupplierManage::UpdateInformation(std::int64_t idx) {
         return;
     }
     View(**row).Show("Select");
-    const EssenceOwner owner = ShownDefence(*essence);
+    if (essence->_owner._userId == 0) ApplyDesignDefence(*essence);
+    const EssenceOwner& owner = essence->_owner;
     Node& buff = Find("SupplierInfo/BuffGrid");
     buff.DestroyChildren();
     if (const auto skill = Tables().GetLevel1Skill(owner._defSkill)) ShowSkillCard(buff, skill, CardType::Skill_Normal);

@@ -56,10 +56,10 @@ void PopupSupplierOld::InitPopup(Type kind, Shared<Essence> essence, Shared<Esse
 }
 
 void PopupSupplierOld::ShowOccupy() {
-    // An attacker meets the defence of the design; the holder's own record is left as it is.
-    const EssenceOwner defence = DesignDefence(*_essence);
-    ShowEssenceSkill(Find("OccupyInfo/Buff"), defence._defSkill, &GetNode().Get<SkillCardToolTip>());
-    ShowAttackerDefence(Find("OccupyInfo/Defence"), defence);
+    // An attacker meets the defence of the design, which the held record carries from now on into the battle.
+    ApplyDesignDefence(*_essence);
+    ShowEssenceSkill(Find("OccupyInfo/Buff"), _essence->_owner._defSkill, &GetNode().Get<SkillCardToolTip>());
+    ShowAttackerDefence(Find("OccupyInfo/Defence"), _essence->_owner);
 }
 
 void PopupSupplierOld::ShowSupplier() {

@@ -6,7 +6,9 @@
 #include "features/essence/popup_supplier_buff.h"
 #include "features/essence/popup_supplier_defense_party.h"
 #include "features/essence/popup_supplier_fuel.h"
+#include "features/essence/popup_supplier_manage.h"
 #include "features/essence/popup_supplier_occupy.h"
+#include "features/essence/popup_supplier_old.h"
 #include "model/character.h"
 #include "model/item.h"
 #include "model/monster.h"
@@ -79,23 +81,30 @@ TEST(EssenceOccupy, AVictoryTakesItsShareInSinglePrecision) {
     EXPECT_EQ(PopupSupplierOccupy::PlunderOf(7, 0.3f), 2);
 }
 
-TEST_F(Screens, TheDesignsDefenceIsDrawnFromACopyAndLeavesAHoldersPartyAlone) {
+TEST_F(Screens, TheDesignsDefenceIsWrittenIntoTheRecord) {
     Essence essence;
     essence._essenceId = 1;
     essence._owner._userId = 900;
     essence._owner._defSkill = 30;
-    essence._owner._defencer[0]._defSlot = 77;
-    essence._owner._defencer[0]._charId = 5;
-    essence._owner._defencer[0]._charGrade = 3;
-    const EssenceOwner defence = DesignDefence(essence);
+    EssenceDefencer& first = essence._owner._defencer[0];
+    first._defSlot = 77;
+    first._charId = 5;
+    first._charGrade = 3;
+    first._charLv = 40;
+    first._charEnchantLv = 2;
+    first._isBlind = true;
+    ApplyDesignDefence(essence);
     const auto design = essence.GetDesignEssenceProduction();
     ASSERT_TRUE(design);
-    EXPECT_EQ(defence._defSkill, design->_buffSkillList.Get(0));
-    EXPECT_EQ(defence._defencer[0]._charId, design->_defenseMonsterList.Get(0));
-    EXPECT_EQ(defence._defencer[0]._charGrade, 0);
-    EXPECT_EQ(defence._defencer[4]._charId, 0);
-    EXPECT_EQ(essence._owner._defencer[0]._charId, 5);
-    EXPECT_EQ(essence._owner._defSkill, 30);
+    EXPECT_EQ(essence._owner._defSkill, design->_buffSkillList.Get(0));
+    EXPECT_EQ(first._charId, design->_defenseMonsterList.Get(0));
+    EXPECT_EQ(first._defSlot, 0);
+    EXPECT_EQ(first._charGrade, 0);
+    EXPECT_EQ(first._charLv, 0);
+    EXPECT_EQ(first._charEnchantLv, 0);
+    EXPECT_FALSE(first._isBlind);
+    EXPECT_EQ(essence._owner._defencer[4]._charId, 0);
+    EXPECT_EQ(essence._owner._userId, 900);
 }
 
 TEST_F(Screens, TheShieldShopOffersNoMoreThanBothListsHold) {
@@ -194,6 +203,38 @@ TEST_F(Screens, AHideAnswerTurnsTheSwitchAndTheCountButLeavesTheCards) {
     EXPECT_TRUE(popup.Find("Defence/2/HideBtn/On").IsActive());
     EXPECT_FALSE(popup.Find("Defence/2/HideBtn/Off").IsActive());
     EXPECT_TRUE(card);
+}
+
+TEST_F(Screens, TheAttackersViewWritesTheDesignsDefenceIntoTheHeldRecord) {
+    GameData::Instance()._userId = kPlayerId;
+    Essence& rivals = WorldFixture::AddEssence(3);
+    rivals._essenceId = 6;
+    rivals._owner._userId = 900;
+    rivals._owner._defencer[0]._charId = 5;
+    rivals._owner._defencer[0]._charGrade = 3;
+    Popups().Show<PopupSupplierOld>().InitPopup(PopupSupplierOld::Type::Occupy, Inventory::Instance().GetEssence(3));
+    const auto old = rivals.GetDesignEssenceProduction();
+    EXPECT_EQ(rivals._owner._defencer[0]._charId, old->_defenseMonsterList.Get(0));
+    EXPECT_EQ(rivals._owner._defSkill, old->_buffSkillList.Get(0));
+}
+
+TEST_F(Screens, TheListWritesTheDesignsDefenceOnlyIntoTheRecordOfAnEssenceThatNobodyHolds) {
+    GameData::Instance()._userId = kPlayerId;
+    Essence& unheld = WorldFixture::AddEssence(4);
+    unheld._owner._userId = 0;
+    unheld._owner._defencer[0]._charId = 5;
+    unheld._owner._defencer[0]._charGrade = 3;
+    Essence& own = WorldFixture::AddEssence(5);
+    own._owner._defencer[0]._charId = 5;
+    auto& list = Popups().Show<PopupSupplierManage>();
+    list.InitPopup();
+    list.UpdateInformation(5);
+    list.UpdateInformation(4);
+    const auto design = unheld.GetDesignEssenceProduction();
+    EXPECT_EQ(unheld._owner._defencer[0]._charId, design->_defenseMonsterList.Get(0));
+    EXPECT_EQ(unheld._owner._defencer[0]._charGrade, 0);
+    EXPECT_EQ(unheld._owner._defSkill, design->_buffSkillList.Get(0));
+    EXPECT_EQ(own._owner._defencer[0]._charId, 5);
 }
 
 }  // namespace
