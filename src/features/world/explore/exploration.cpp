@@ -73,14 +73,6 @@ OpeningConditions::OpeningConditions(const DesignWorldData& area) {
     }
 }
 
-bool OffersSearch(int worldId) {
-    const auto area = Inventory::Instance().GetWorld(worldId);
-    if (area && area->_charIdx > 0) return false;
-    const bool isUnopened = !area || area->_state < World::eExploreState::open;
-    if (isUnopened && Tables().GetWorld(worldId)->IsMonsterDefense()) return false;
-    return area || Inventory::Instance().PossibleSearchWorld(worldId);
-}
-
 bool ChooseHero(int worldId, int unmetConditions) {
     const Inventory& inventory = Inventory::Instance();
     const int refusal = unmetConditions != 0                    ? kTextConditionsUnmet

@@ -33,9 +33,6 @@ List<Shared<DesignExploreBaseData>> ListedItems(const DesignWorldData& area, boo
 /// True, with a word to the player, when the storage has no room for what an exploration found.
 bool RefuseIfStorageFull();
 
-/// Whether a hero may be sent to the area as the exploration map offers it: within reach, not guarded by the
-/// region's defenders, and explored by no hero already. The server refuses the others.
-bool OffersSearch(int worldId);
 /// Opens the hero choice for the area and answers true, or tells why the area cannot be explored: its unmet opening
 /// conditions, a camp or a suppressor on it.
 bool ChooseHero(int worldId, int unmetConditions);

@@ -10,6 +10,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/explore/exploration.h"
 #include "features/world/explore/explore_views.h"
+#include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/site_cards.h"
 #include "features/world/honor_gate.h"
 #include "foundation/texts.h"
@@ -62,9 +63,6 @@ void PopupSearchDropInfo::ShowArea() {
     const Exploration::OpeningConditions conditions(*_designWorld);
     Exploration::ShowConditions(form.Show("Condition", isUnopened), conditions);
     form.Show("Desc", !isUnopened);
-    // As the exploration map counts them before it lets a hero go.
-    _unmetConditions = !area || isUnopened ? conditions.unmet : 0;
-    Show("Search", Exploration::OffersSearch(_designWorld->_index));
     form.SetText("Info/Mobility", Stars(_designWorld->_extent));
     form.SetText("Info/Search", Stars(_designWorld->_rugged));
     form.SetText("Info/Servival", Stars(_designWorld->_dangerous));
@@ -82,7 +80,6 @@ void PopupSearchDropInfo::ChangeTab(Tab tab) {
     case Tab::Monster: ListMonsters(grid); break;
     case Tab::Fortress: ListFortresses(grid); break;
     }
-    Show("NothingListed", grid.ChildCount() == 0);
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("List").ResetPosition();
 }
@@ -129,8 +126,7 @@ void PopupSearchDropInfo::ListFortresses(Node& grid) {
     for (const auto& row : DungeonRows()) {
         const Shared<DesignDungeonData> fortress = Tables().GetDungeon(row->_id);
         if (!fortress || fortress->_type != DungeonKind::Fortress) continue;
-        const View card = AddDungeonCard(grid, *fortress);
-        card.Hide("Grade");
+        const View card = AddDungeonCard(grid, *fortress, SiteMarks::None);
         card.Show("DropInfo", !area || (!_isDetailSearch && area->_stabilityLevel == 0));
     }
 }
@@ -166,7 +162,8 @@ void PopupSearchDropInfo::ListEventMonsters(Node& grid) {
         const auto reward = MonsterRow(MonsterRow(id)->_rewardMonster);
         return reward ? reward->_grade : 0;
     });
-    for (const int id : monsterIds) AddMonster(grid, id).SetMonsterEvent(group, true);
+    // The event's own mark only: this list says nothing of the event monster's enchantment.
+    for (const int id : monsterIds) View(AddMonster(grid, id).GetNode()).Show("On/Image_Event");
 }
 
 void PopupSearchDropInfo::SetDetailSearch() {
@@ -178,7 +175,8 @@ void PopupSearchDropInfo::SetDetailSearch() {
 
 void PopupSearchDropInfo::Message(Button& button) {
     const std::string& name = button.Name();
-    if (name == "Search" && !Exploration::ChooseHero(_designWorld->_index, _unmetConditions)) return;
+    // The hero choice and the server judge whether the area can be explored; this list only leads there.
+    if (name == "Search") Popups().Show<PopupSearchCharacter>().InitPopup(_designWorld->_index);
     if (name == "Search" || name == "Close" || name == "Back") Close();
     for (const Tab tab : kDropTabs) {
         if (name == "Off" && button.GetNode().Parent()->Name() == EnumName(tab)) ChangeTab(tab);

@@ -29,6 +29,5 @@ private:
 
     Shared<DesignWorldData> _designWorld;
     Tab _curTab = Tab::Item;
-    int _unmetConditions = 0;
     bool _isDetailSearch = false;
 };

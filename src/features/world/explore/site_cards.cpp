@@ -8,10 +8,11 @@
 #include "design/table_manager.h"
 #include "ui/design_icons.h"
 
-Node& AddDungeonCard(Node& parent, const DesignDungeonData& dungeon) {
+Node& AddDungeonCard(Node& parent, const DesignDungeonData& dungeon, SiteMarks marks) {
     const View card = Instantiate("Explore/DungeonCard", &parent);
     SetIcon(dungeon, card.GetNode().Find<Sprite>("Icon"));
     card.SetText("Name", Tables().String(dungeon._name));
+    if (marks == SiteMarks::None) return card.GetNode();
     if (dungeon._dungeonGrade != 1)
         SetIcon(*Tables().GetDungeonGrade(dungeon._dungeonGrade), card.Show("Grade").Get<Sprite>());
     AddFallenEvent(dungeon, card.GetNode());

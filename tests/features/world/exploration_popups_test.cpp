@@ -1,0 +1,60 @@
+#include "design/core/monsters/design_monster.h"
+#include "design/feature/world/design_explore.h"
+#include "design/table_manager.h"
+#include "features/world/explore/popup_search_drop_info.h"
+#include "state/game_data.h"
+#include "support/game/screens.h"
+#include "support/game/world_fixture.h"
+#include "ui/popup/popup_manager.h"
+
+using namespace WorldFixture;
+
+namespace {
+
+// An area whose kind yields dungeons and fortresses.
+constexpr int kArea = 7;
+
+class ExplorationPopups : public ScreenTest {
+protected:
+    static bool Shows(const Node& node, std::string_view path) {
+        const Node* found = node.TryFind(path);
+        return found && found->IsActiveInHierarchy();
+    }
+    static List<Node*> Cards(PopupSearchDropInfo& popup, const char* tab) {
+        popup.Message(popup.Find<Button>(Format("Tab/{0}/Off", tab)));
+        return popup.Find("List/Grid").Children();
+    }
+};
+
+TEST_F(ExplorationPopups, TheDropListMarksEventMonstersAndFortressesWithNothingElse) {
+    constexpr int kEventId = 1;
+    constexpr int kEventMonsters = 3;
+    Area(kArea)._findMonsterId = 108;  // the first monster of the event's group
+    const auto event = MakeShared<MonsterEventData>();
+    event->_worldId = kArea;
+    event->_eventId = kEventId;
+    GameData::Instance()._monsterEventList.Set(kArea, event);
+    for (const int monsterId : {108, 109, 114})
+        TableManager::Get<DesignMonster>().GetMonster(monsterId)->_enchantLevel = 2;
+    auto& dungeons = TableManager::Get<DesignExploreDungeon>();
+    for (const auto& row : dungeons._rows) dungeons._fallenEventList.Add(row->_id);
+
+    auto& popup = Popups().Show<PopupSearchDropInfo>(PopupAnimation::None);
+    popup.InitPopup(kArea);
+    const List<Node*> monsters = Cards(popup, "Monster");
+    ASSERT_GT(monsters.Count(), kEventMonsters);
+    for (int i = 0; i < monsters.Count(); ++i) {
+        const bool isEventMonster = i >= monsters.Count() - kEventMonsters;
+        EXPECT_EQ(Shows(*monsters[i], "On/Image_Event"), isEventMonster) << i;
+        EXPECT_FALSE(Shows(*monsters[i], "On/Event")) << i;
+        EXPECT_FALSE(Shows(*monsters[i], "On/Enchant")) << i;
+    }
+    const List<Node*> fortresses = Cards(popup, "Fortress");
+    ASSERT_FALSE(fortresses.empty());
+    for (const Node* card : fortresses) EXPECT_FALSE(Shows(*card, "FallenEvent"));
+    const List<Node*> sites = Cards(popup, "Dungeon");
+    ASSERT_FALSE(sites.empty());
+    for (const Node* card : sites) EXPECT_TRUE(Shows(*card, "FallenEvent"));
+}
+
+}  // namespace
