@@ -152,6 +152,11 @@ void PopupCharacterInfo::OnPostsChanged() {
     UpdateCharacterInfo(0);
 }
 
+void PopupCharacterInfo::ReloadFromStart() {
+    getCharacterList().initList();
+    UpdateCharacterInfo(0);
+}
+
 void PopupCharacterInfo::ReloadRoster() {
     CharacterList& list = getCharacterList();
     list.initList(false, false);

@@ -28,6 +28,8 @@ public:
 
     /// Reloads the list where it stands and redraws the hero shown.
     void OnPostsChanged();
+    /// The same, with the list back at its start.
+    void ReloadFromStart();
     /// An enchant has used up its materials.
     /// Reads every hero again after an honour title, keeping the filter.
     void ReloadRoster();

@@ -1,10 +1,16 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/world/design_explore.h"
 #include "design/table_manager.h"
+#include "features/heroes/popup_character_info.h"
+#include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_search_drop_info.h"
+#include "net/chains/feature_requests.h"
 #include "state/game_data.h"
+#include "state/inventory.h"
+#include "support/game/online.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
 
 using namespace WorldFixture;
@@ -55,6 +61,33 @@ TEST_F(ExplorationPopups, TheDropListMarksEventMonstersAndFortressesWithNothingE
     const List<Node*> sites = Cards(popup, "Dungeon");
     ASSERT_FALSE(sites.empty());
     for (const Node* card : sites) EXPECT_TRUE(Shows(*card, "FallenEvent"));
+}
+
+class ExplorationOnline : public OnlineTest {};
+
+TEST_F(ExplorationOnline, ACancelledExplorationTakesTheHeroListBackToItsStart) {
+    LogIn();
+    FeatureRequests::Send(FeatureRequests::GetWorld);
+    FeatureRequests::Send(FeatureRequests::GetCharacter);
+    Settle();
+    const auto heroes = Inventory::Instance().getCharacterList();
+    ASSERT_FALSE(heroes.empty());
+    WWWExploreWorld::Start(kArea, heroes[0]->_idx, 0);
+    Settle();
+    const auto area = Inventory::Instance().GetWorld(kArea);
+    ASSERT_TRUE(area && area->_charIdx > 0);
+
+    auto& popup = Popups().Show<PopupCharacterInfo>(PopupAnimation::None);
+    popup.InitPopup(false);
+    Run(0.5f);
+    ScrollView& list = popup.getCharacterList().getScrollView();
+    list.SetScrollAmount({0, 1});
+    ASSERT_NE(list.ScrollAmount(), Vec2{}) << "the heroes must overflow their list";
+    WWWCancelExploreWorld::Send(*area);
+    Settle();
+    Run(0.5f);
+    EXPECT_EQ(list.ScrollAmount(), Vec2{});
+    Popups().CloseAllPopup();
 }
 
 }  // namespace

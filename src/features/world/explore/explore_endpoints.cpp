@@ -106,7 +106,7 @@ void WWWCancelExploreWorld::OnSuccess() {
     WorldScene::IfMap(&WorldManager::UpdateWorldState, _outputParam._worldId);
     WorldScene::IfMenu(&GlobalMenu::CheckFastSearchAfterTutorial);
     ToastCenter(kTextCancelled);
-    ShowExplorerReturned(_outputParam._worldId, _outputParam._charIdx);
+    ShowExplorerReturned(_outputParam._worldId, _outputParam._charIdx, HeroList::FromStart);
 }
 
 void WWWFleeExploreWorld::Send(const World& area, Button* button) {
@@ -125,8 +125,9 @@ void WWWFleeExploreWorld::OnSuccess() {
     ToastTop(kTextFled);
 }
 
-void ShowExplorerReturned(int worldId, std::int64_t charIdx) {
+void ShowExplorerReturned(int worldId, std::int64_t charIdx, HeroList heroList) {
     Popups().IfOpen(&PopupSearch::InitPopup, worldId);
     Popups().IfOpen(&PopupFastSearch::AddCard, charIdx);
+    if (heroList == HeroList::FromStart) return Popups().IfOpen(&PopupCharacterInfo::ReloadFromStart);
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
 }

@@ -111,10 +111,11 @@ void PopupSearchSpeedUp::SpeedUp() {
 
 void PopupSearchSpeedUp::OnShortened() {
     constexpr int kTextShortened = 53584;
-    UpdateInformation(0);
-    Popups().IfOpen(&PopupSearchInfo::UpdateUseCash);
+    // The result's answer closes this popup and the progress, so they are not redrawn on the way.
     if (Exploration::TurnsLeft(*Area()) < 1) return OnResultExplore();
     ToastTop(kTextShortened);
+    UpdateInformation(0);
+    Popups().IfOpen(&PopupSearchInfo::UpdateUseCash);
 }
 
 void PopupSearchSpeedUp::OnResultExplore() { _request = WWWResultExploreWorld::Send(*Area()); }

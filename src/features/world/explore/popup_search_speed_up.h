@@ -25,7 +25,10 @@ private:
     void UpdateItemCount();
     void SpeedUp();
     void OnResultExplore();
-    /// The buttons rest while a request is on its way, however that ends.
+    /// The buttons rest from "Speed" until its answer. A speed-up that leaves turns frees them; one that takes the last
+    /// goes on to the result, whose answer closes this popup. A request that ends otherwise frees them too (a result
+    /// refused as out of step with the events, a request that its queue dropped): nothing else would close the popup,
+    /// not even the back key, which presses its "Close". A refused speed-up leads to the title anyway.
     bool IsWaiting() const { return _request || IsDelayed(&PopupSearchSpeedUp::OnResultExplore); }
 
     int _worldId = 0;
