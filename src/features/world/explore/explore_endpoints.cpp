@@ -12,6 +12,7 @@
 #include "features/world/menu/global_menu.h"
 #include "features/world/report/report_endpoints.h"
 #include "features/world/world_scene.h"
+#include "foundation/log.h"
 #include "model/character.h"
 #include "net/web/endpoint.h"
 #include "net/web/www_data.h"
@@ -55,6 +56,11 @@ void WWWExploreWorld::Start(int worldId, std::int64_t charIdx, std::uint8_t expl
         input._exploreType = exploreType;
         input._isTutorialCheck = isTutorialCheck;
     });
+}
+
+bool WWWExploreWorld::OnFailure(STATE result) {
+    Log::Error(Format("response content error : {0}", EnumName(result)));
+    return false;
 }
 
 void WWWExploreWorld::Req() {

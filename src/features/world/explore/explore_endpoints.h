@@ -17,6 +17,8 @@ public:
 
 private:
     void OnSuccess() override;
+    bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// Takes turns off an exploration with items.
