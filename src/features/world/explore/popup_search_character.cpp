@@ -55,7 +55,6 @@ void PopupSearchCharacter::SelectCharacter(Shared<Character> hero) {
                                        mobility, needed));
     Exploration::ShowYield(Find<Grid>("SearchInfo/Resource/RewardItem/ItemSet"), *_design,
                            _exploreType == World::eExploreType::detailed, &GetNode().GetOrAdd<ItemCardDropToolTip>());
-    Find<ScrollView>("SearchInfo/Resource/RewardItem").ResetPosition();
 }
 
 void PopupSearchCharacter::ShowHero() {
