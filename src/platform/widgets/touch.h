@@ -43,6 +43,8 @@ public:
     bool IsDragging() const;
     /// Releases whatever is pressed, without a click.
     void CancelPress();
+    /// The press goes on, but its release is no click.
+    void ForgoClick();
 
     void Route(const InputEvent& event);
 
@@ -54,6 +56,7 @@ private:
         /// The nearest drag surface at first, and then the one that took the drag.
         Handle<DragSurface> surface;
         bool isDragging = false;
+        bool isClickable = true;
 
         void Send(std::string_view eventName, const std::function<void(Component&)>& event) const;
     };

@@ -120,10 +120,7 @@ bool NeedsLongTouch(CardType type) {
            IsOneOf(type, {Character_Battle_Selected, Character_Battle_SelectItem, Character_Dungeon_SelectItem,
                           Character_Town_SelectItem, Character_Combine_SelectItem, Character_Enchant_SelectItem,
                           Character_Registration_SelectItem, Character_Registration_BattleSelectItem,
-                          Character_Sacntum_SelectItem, Character_Sacntum_Search_SelectItem,
-                          // The guild hall's list hands its cards a tool tip that opens over them; at the first
-                          // frame of a press it would take the release, and no hero could be chosen.
-                          Character_AgitFacility_SelectItem}) ||
+                          Character_Sacntum_SelectItem, Character_Sacntum_Search_SelectItem}) ||
            IsOneOf(type, {Monster_Battle_EnemyMonster, Monster_BattleScene, Monster_Battle_Ready,
                           Monster_Dungeon_SelectItem, Monster_SearchDrop, Monster_Battle_HpMonster}) ||
            IsOneOf(type, {Item_Sell_SelectItem, Item_Inventory_SelectItem, Item_Report, Item_BossDrop,

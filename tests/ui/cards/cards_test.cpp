@@ -17,6 +17,7 @@
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
+#include "ui/popup/popup_guide.h"
 
 using CardTest = CardFixture;
 
@@ -125,7 +126,7 @@ TEST_F(CardTest, ALongPressWaitsAsLongAsTheCardTypeSays) {
         {Character_FastSearch_SelectItem, 0.8f},
         {Item_GeneralStore, 0.325f},
         {Character_Battle_Selected, 0.65f},
-        {Character_AgitFacility_SelectItem, 0.65f},
+        {Character_AgitFacility_SelectItem, std::nullopt},
         {Monster_Battle_HpMonster, 0.65f},
         {Item_Character_Inventory_Other_ToolTip_Earring, 0.65f},
         {Item_Reward, 0.65f},
@@ -142,23 +143,28 @@ TEST_F(CardTest, ALongPressWaitsAsLongAsTheCardTypeSays) {
     EXPECT_FLOAT_EQ(card._validToolTipTime, 0.65f);
 }
 
-TEST_F(CardTest, ToolTipOutlastsThePressAndTheLongPressIsNoClick) {
-    Node& stand = NewStand();
-    auto& toolTip = stand.Add<ItemCardToolTip>();
-    auto& card = ShowRewardCard(stand, 1001, 1, CardType::Item_Reward, &toolTip);
-    card.GetNode().SetX(-500);
-    card._btn->onClick.Set(&card, [](Button&) { ADD_FAILURE() << "clicked"; });
-    Hold(card.GetNode(), 1);
-    Release();
-    RunSeconds(1);
-    EXPECT_TRUE(toolTip._isActive) << "nothing counts its time down";
-    const Node& panel = stand.Find("Prefab_ItemToolTip");
-    EXPECT_TRUE(panel.IsActiveInHierarchy());
-    EXPECT_EQ(panel.WorldPosition().Flat(), Vec2{}) << "it opens at the centre, not at the finger";
-    EXPECT_TRUE(panel.Find("Close").IsActiveInHierarchy());
-    TapAt({500, 0});
-    EXPECT_FALSE(toolTip._isActive) << "a press beside it closes it";
-    EXPECT_FALSE(panel.IsActiveInHierarchy());
+TEST_F(CardTest, ToolTipOutlastsThePressAndOnlyAHeldOneTakesTheClick) {
+    using enum CardType;
+    for (const auto& [type, isClicked] : {std::pair{Item_Reward, false}, {Item_Normal, true}}) {
+        Node& stand = NewStand();
+        auto& toolTip = stand.Add<ItemCardToolTip>();
+        auto& card = ShowRewardCard(stand, 1001, 1, type, &toolTip);
+        card.GetNode().SetX(-500);
+        int clicks = 0;
+        card._btn->onClick.Set(&card, [&](Button&) { ++clicks; });
+        Hold(card.GetNode(), 1);
+        Release();
+        RunSeconds(1);
+        EXPECT_EQ(clicks, isClicked ? 1 : 0) << EnumName(type) << ": a tap that opens it at once is still a tap";
+        EXPECT_TRUE(toolTip._isActive) << "nothing counts its time down";
+        const Node& panel = stand.Find("Prefab_ItemToolTip");
+        EXPECT_TRUE(panel.IsActiveInHierarchy());
+        EXPECT_EQ(panel.WorldPosition().Flat(), Vec2{}) << "it opens at the centre, not at the finger";
+        TapAt({500, 0});
+        EXPECT_FALSE(toolTip._isActive) << "a press on nothing beside it closes it";
+        EXPECT_FALSE(panel.IsActiveInHierarchy());
+        stand.DestroyNow();
+    }
 }
 
 TEST_F(CardTest, AnItemToolTipShowsItsAuctionNoteOnlyWhenThereIsOneAndLogsAnAskedPrice) {
@@ -175,29 +181,44 @@ TEST_F(CardTest, AnItemToolTipShowsItsAuctionNoteOnlyWhenThereIsOneAndLogsAnAske
     EXPECT_TRUE(log.lines.Contains("AuctionBuy"));
 }
 
-TEST_F(CardTest, ASlidingFingerClosesAToolTipOverNothingOrItsBackdropAndItRestsThen) {
+TEST_F(CardTest, AMovingFingerClosesAToolTipOverNothingOrACloseOutsideAGuideAndItRestsThen) {
     Node& stand = NewStand();
     auto& toolTip = stand.Add<ItemCardToolTip>();
     auto& card = ShowRewardCard(stand, 1001, 1, CardType::Item_Reward, &toolTip);
     card.GetNode().SetX(-500);
     auto& other = ShowRewardCard(stand.AddChild("Other"), 1002, 1, CardType::Item_Reward, &toolTip);
     other.GetNode().SetPosition(Vec2{-500, -260});
+    AddAsset("Closes.layout",
+             "<Node><Button name='Close' size='80' x='500' y='250'/>"
+             "<Node name='Guide' x='500' y='-250'><Button name='Close' size='80'/></Node></Node>");
+    Instantiate("Closes", nullptr).Find("Guide").Add<PopupGuide>();
 
+    const struct {
+        Vec2 point;
+        bool isOpen;
+        const char* onto;
+    } slides[] = {
+        {other.GetNode().WorldPosition().Flat(), true, "another card"},
+        {{500, -250}, true, "the Close of a guide"},
+        {{500, 250}, false, "a Close elsewhere"},
+    };
     Hold(card.GetNode(), 1);
-    MoveTo(card.GetNode().WorldPosition().Flat() + Vec2{0, 1});
-    EXPECT_FALSE(toolTip._isActive) << "onto its backdrop";
-    Release();
-
-    // A card that opens it at a touch keeps the backdrop away until the release.
-    card._validToolTipTime = 0.001f;
-    Hold(card.GetNode(), 1);
-    MoveTo(other.GetNode().WorldPosition().Flat());
-    RunSeconds(0.5f);
-    EXPECT_TRUE(toolTip._isActive) << "onto another card";
-    MoveTo({-500, 300});
-    EXPECT_FALSE(toolTip._isActive) << "onto nothing";
+    for (const auto& [point, isOpen, onto] : slides) {
+        MoveTo(point);
+        EXPECT_EQ(toolTip._isActive, isOpen) << onto;
+    }
     RunSeconds(1);
     EXPECT_FALSE(toolTip._isActive) << "it rests until the next opening, though the held card keeps its time";
+    Release();
+
+    // The way is measured in the interface's units, of which the screen is two high.
+    const Vec2 beside{-500, 300};
+    MoveTo(beside);
+    toolTip.Open(card._data);
+    SendInput({InputEvent::Kind::PointerDown, beside + Vec2{4, 4}});
+    EXPECT_TRUE(toolTip._isActive) << "a finger that moves less than 0.016 keeps it, even over nothing";
+    MoveTo(beside + Vec2{0, 7});
+    EXPECT_FALSE(toolTip._isActive) << "onto nothing";
     Release();
 
     Hold(card.GetNode(), 1);
@@ -207,6 +228,16 @@ TEST_F(CardTest, ASlidingFingerClosesAToolTipOverNothingOrItsBackdropAndItRestsT
     toolTip._time = 0;
     RunFrames();
     EXPECT_FALSE(toolTip._isActive) << "an owner closes it through its time";
+}
+
+TEST_F(CardTest, AToolTipsPanelsDrawInTheirOrderAboveTheGivenDepth) {
+    auto& toolTip = NewStand().Add<ItemCardDropToolTip>();
+    toolTip._panelDepth = 10;
+    toolTip._isDepthGiven = true;
+    toolTip.Open(DisplayItem(2001, 1, 0));
+    const List<Panel*> panels = toolTip.Find("Prefab_ItemDropToolTip").GetAllInChildren<Panel>();
+    ASSERT_GE(panels.Count(), 2);
+    for (int k = 0; k < panels.Count(); ++k) EXPECT_EQ(panels[k]->Depth(), 11 + k) << panels[k]->GetNode().Path();
 }
 
 TEST_F(CardTest, AHeroToolTipsSkillsLeadToTheirEnchantOnlyAsFirstFilledForAnOwnHero) {

@@ -29,10 +29,6 @@ void BaseCardToolTip::Open(BaseCard& card) {
     _isActive = false;
     show(&card, card._data);
     _time = _durationTime;
-    // A card that opens it at a touch must still get the click, so the backdrop waits for the release. Otherwise it
-    // is there at once, and takes the release of the long press, which is no click.
-    _isOpeningHeld = Pointer::Instance().Pressed() && card._validToolTipTime < card._validDuplicateTime;
-    Panel().Show("Close", !_isOpeningHeld);
 }
 
 void BaseCardToolTip::Open(Shared<BaseObject> data) {
@@ -41,8 +37,6 @@ void BaseCardToolTip::Open(Shared<BaseObject> data) {
     _pressState = true;
     show(nullptr, std::move(data));
     _time = _durationTime;
-    _isOpeningHeld = false;
-    Panel().Show("Close");
     updateInfo();
     updatePosition(Pointer::Instance().LastPoint());
 }
@@ -71,8 +65,6 @@ void BaseCardToolTip::Build() {
             button->onClick.Set(this, &BaseCardToolTip::Message);
         }
     }
-    // A press on the backdrop closes it through the finger's move, not through a click.
-    _toolTipObj->Find<Button>("Close").ClearHandlers();
 }
 
 void BaseCardToolTip::updateInfo() {
@@ -86,10 +78,6 @@ void BaseCardToolTip::updateInfo() {
 
 void BaseCardToolTip::OnUpdate() {
     if (_forceBlock) return;
-    if (_isOpeningHeld && !Pointer::Instance().Pressed()) {
-        _isOpeningHeld = false;
-        Panel().Show("Close");
-    }
     if (_time <= 0) {
         if (std::exchange(_isActive, false)) onClose();
         return;
@@ -111,8 +99,7 @@ void BaseCardToolTip::updatePosition(Vec2 point) {
         _toolTipObj->SetWorldPosition({});
     }
     if (_isMoveOnce) _isMove = false;
-    const Vec2 way = point - *_initVec;
-    if (!_isEndVector || (std::abs(way.x) < kCloseDistance && std::abs(way.y) < kCloseDistance)) return;
+    if (!_isEndVector || !HasMoved(*_initVec, point, kCloseDistance)) return;
     const Node* hit = Pointer::HitTest(point);
     if (!hit || (hit->Name() == "Close" && !hit->TryGetInParents<PopupGuide>())) forceBlock(true);
 }

@@ -83,6 +83,4 @@ private:
     std::optional<Vec2> _initVec;
     /// Parked, it is hidden; placed, it shows once it is filled.
     bool _isPlaced = false;
-    /// The press that opened it from a card goes on.
-    bool _isOpeningHeld = false;
 };
