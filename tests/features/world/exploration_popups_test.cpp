@@ -3,6 +3,7 @@
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/world/explore/explore_endpoints.h"
+#include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/popup_search_drop_info.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
@@ -61,6 +62,25 @@ TEST_F(ExplorationPopups, TheDropListMarksEventMonstersAndFortressesWithNothingE
     const List<Node*> sites = Cards(popup, "Dungeon");
     ASSERT_FALSE(sites.empty());
     for (const Node* card : sites) EXPECT_TRUE(Shows(*card, "FallenEvent"));
+}
+
+TEST_F(ExplorationPopups, TheYieldStaysWhereItWasScrolledToAsAnotherHeroIsChosen) {
+    constexpr int kExplorer = 7;  // of a calling that explores
+    GetCharacterPramOutPutData hero;
+    hero._grade = hero._level = 1;
+    hero._characterId = kExplorer;
+    List<GetCharacterPramOutPutData> heroes;
+    for (hero._idx = 1; hero._idx <= 2; ++hero._idx) heroes.Add(hero);
+    Inventory::Instance().setCharacterListData(heroes);
+    auto& popup = Popups().Show<PopupSearchCharacter>(PopupAnimation::None);
+    popup.InitPopup(kArea);
+    Settle();
+    auto& yield = popup.Find<ScrollView>("SearchInfo/Resource/RewardItem");
+    yield.SetScrollAmount({1, 0});
+    ASSERT_EQ(yield.ScrollAmount(), (Vec2{1, 0}));
+    popup.Find<CharacterList>("PositionCharacterList/CharacterList").OnSelectObject(nullptr, 1);
+    Settle();
+    EXPECT_EQ(yield.ScrollAmount(), (Vec2{1, 0}));
 }
 
 class ExplorationOnline : public OnlineTest {};
