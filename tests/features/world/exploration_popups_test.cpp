@@ -3,6 +3,7 @@
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/world/explore/explore_endpoints.h"
+#include "features/world/explore/popup_search.h"
 #include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/popup_search_drop_info.h"
 #include "net/chains/feature_requests.h"
@@ -81,6 +82,20 @@ TEST_F(ExplorationPopups, TheYieldStaysWhereItWasScrolledToAsAnotherHeroIsChosen
     popup.Find<CharacterList>("PositionCharacterList/CharacterList").OnSelectObject(nullptr, 1);
     Settle();
     EXPECT_EQ(yield.ScrollAmount(), (Vec2{1, 0}));
+}
+
+// A suppressor has no level, and the panel's one icon would otherwise keep the level of the last camp shown.
+TEST_F(ExplorationPopups, ASuppressorShowsNoLevelAfterACamp) {
+    constexpr int kCampArea = 2;
+    constexpr int kSuppressorArea = 3;
+    AddCamp(kCampArea, false)._level = 3;
+    AddSuppressor(kSuppressorArea);
+    auto& popup = Popups().Show<PopupSearch>(PopupAnimation::None);
+    popup.InitPopup(kCampArea);
+    const auto level = [&] { return View(popup).LabelAt("AreaInfo/Normal/CampPosition/Lv").Text(); };
+    ASSERT_EQ(level(), "LV.3");
+    popup.InitPopup(kSuppressorArea);
+    EXPECT_EQ(level(), "");
 }
 
 class ExplorationOnline : public OnlineTest {};
