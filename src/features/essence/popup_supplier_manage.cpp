@@ -48,9 +48,6 @@ void PopupSupplierManage::InitPopup() {
     auto& scroll = Find<ScrollView>("ScrollView");
     scroll.ResetPosition();
     scroll.SetEnabled(_list.Count() > kRowsInView);
-    Show("Empty", _list.Count() == 0);
-    // With nothing to pick, the defence panel would be an empty box.
-    Show("SupplierInfo", _list.Count() > 0);
 
     const int held = inventory.GetEssenceCount();
     const int most = inventory.GetMaxEssenceCount();
@@ -79,12 +76,15 @@ void PopupSupplierManage::UpdateInformation(std::int64_t idx) {
     if (const auto* row = _list.Find(_curIdx); row && *row) View(**row).Hide("Select");
     _curIdx = idx;
     const auto* row = _list.Find(idx);
-    const auto essence = Inventory::Instance().GetEssence(idx);
-    if (idx == 0 || !row || !*row || !essence) {
+    if (idx == 0 || !row || !*row) {
         _curIdx = 0;
         return;
     }
     View(**row).Show("Select");
+    // The rows outlive the records, which an answer may drop meanwhile: a missing one would be read here and end the
+    // selection in an error. It stays selected with the panel as it was, and its buttons say that it has changed.
+    const auto essence = Inventory::Instance().GetEssence(idx);
+    if (!essence) return;
     if (essence->_owner._userId == 0) ApplyDesignDefence(*essence);
     const EssenceOwner& owner = essence->_owner;
     Node& buff = Find("SupplierInfo/BuffGrid");

@@ -237,4 +237,20 @@ TEST_F(Screens, TheListWritesTheDesignsDefenceOnlyIntoTheRecordOfAnEssenceThatNo
     EXPECT_EQ(own._owner._defencer[0]._charId, 5);
 }
 
+TEST_F(Screens, TheListKeepsASelectionWhoseRecordHasGoneAndSaysSoWhenItIsUsed) {
+    GameData::Instance()._userId = kPlayerId;
+    WorldFixture::AddEssence(3);
+    WorldFixture::AddEssence(4);
+    auto& list = Popups().Show<PopupSupplierManage>();
+    list.InitPopup();
+    Settle();
+    Inventory::Instance()._essenceList.Remove(4);
+    list.UpdateInformation(4);
+    EXPECT_TRUE(list.Find("ScrollView/Grid/4/Select").IsActive());
+    list.Message(list.Find<Button>("SupplierInfo/ChangeBtn"));
+    Settle();
+    EXPECT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SupplierBuff));
+}
+
 }  // namespace
