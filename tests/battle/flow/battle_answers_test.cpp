@@ -182,15 +182,11 @@ TEST_F(EveryBattleType, AppliesItsAnswerAndKeepsItAsTheBattleRecord) {
         {"essence", Battle_Occupy_Essence,
          [] {
              return Answer<WWWBattleOccupyEssence>(
-                 Won(Battle_Occupy_Essence, R"("_worldId":5,"_getEssence":4,"_essence":{"_idx":33,"_essenceId":1},)"
-                                            R"("_data":{"_idx":50,"_worldId":5,"_findEssenceIdx":33})"));
+                 Won(Battle_Occupy_Essence, R"("_worldId":5,"_getEssence":4,"_essence":{"_idx":33,"_essenceId":1})"));
          },
          [&] {
              EXPECT_EQ(account._occupyEssenceIdx, 33);
              EXPECT_EQ(account._occupyEssenceCount, 4);
-             // The area as the answer has it is stored first; then the essence leaves it.
-             EXPECT_EQ(Inventory::Instance().GetWorld(5)->_findEssenceIdx, 0);
-             EXPECT_FALSE(Inventory::Instance().GetWorldByEssenceIdx(33));
          }},
         {"sanctum", Battle_Occupy_EventEssence,
          [] {

@@ -146,8 +146,11 @@ void WWWBattleOccupyEssence::OnSuccess() {
     account._occupyEssenceCount = isWon ? answer._getEssence : 0;
     account._occupyEssenceIdx = isWon ? answer._essence->_idx : 0;
     if (isWon) {
-        SetArea(answer._data);
+        // The record of the essence as its former holder kept it goes first, and the area as the answer has it is
+        // stored after: taking the essence off the area after storing it would leave no area naming the essence just
+        // won, so that neither the essence nor its first defence placement could be opened until the next login.
         inventory.RemoveEssence(answer._data._worldId);
+        SetArea(answer._data);
         WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, answer._worldId);
     }
     Close(answer);
