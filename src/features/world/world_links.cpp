@@ -15,6 +15,7 @@
 #include "features/modes/library/library_endpoints.h"
 #include "features/modes/library_manager.h"
 #include "features/other_world/other_world_endpoints.h"
+#include "features/other_world/popup_world_map.h"
 #include "features/raid/raid_manager.h"
 #include "features/shop/popup_shop_thema.h"
 #include "features/town/town_economy.h"
@@ -210,6 +211,7 @@ void RequestOpenLibrary(int libraryId, Button* button) {
 void RequestCreateWorlds(const List<int>& worldIds) {
     SendRequest<WWWCreateWorld>([&](auto& input) { input._worldList = worldIds; });
 }
+void OpenWorldMap() { Popups().Show<PopupWorldMap>(PopupAnimation::None).InitPopup(); }
 
 void RequestGuild(GuildPage page, Button* button) {
     SendRequest<WWWGetGuildId>(

@@ -93,6 +93,8 @@ bool HasLibraryStatuses();
 std::optional<bool> IsLibraryCleared(int libraryId);
 void RequestOpenLibrary(int libraryId, Button* button);
 void RequestCreateWorlds(const List<int>& worldIds);
+/// The chooser of the other worlds, without its open animation.
+void OpenWorldMap();
 
 // The guild.
 enum class GuildPage { None, Guild, Raid };

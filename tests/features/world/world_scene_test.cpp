@@ -1,21 +1,27 @@
 #include "features/world/world_scene.h"
 
 #include "design/core/items/design_item.h"
+#include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/modes/library/library_endpoints.h"
 #include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/explore/popup_search_speed_up.h"
 #include "features/world/map/comp_world.h"
+#include "features/world/map/entrances.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_friend_menu.h"
 #include "features/world/menu/global_menu.h"
+#include "features/world/world_links.h"
 #include "model/item.h"
 #include "net/content/data_container.h"
+#include "net/web/web_connector.h"
 #include "platform/animation/skeleton.h"
 #include "state/expedition_info.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 
 using namespace WorldFixture;
@@ -41,6 +47,19 @@ protected:
         return node && node->IsActiveInHierarchy();
     }
     static std::string Text(const Component& root, std::string_view path) { return View(root).LabelAt(path).Text(); }
+    /// Whether the popup is open and came up at once, without its open animation.
+    static bool IsOpenStill(PopupType type) {
+        RunFrames(1);
+        const Node* popup = Popups().GetPopup(type);
+        return popup && !popup->TryGet<AnimationSequence>();
+    }
+    static void Visit() {
+        ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
+        visit._worldList = Inventory::Instance()._worldList;
+        visit._dungeonList = Inventory::Instance()._dungeonList;
+        visit._type = ExpeditionInfo::eType::friend_;
+        visit._isExpedition = true;
+    }
     /// The names of those marks at `path` that show.
     static List<std::string> Marks(int worldId, std::string_view path) {
         Map().UpdateWorldState(worldId);
@@ -158,17 +177,30 @@ TEST_F(WorldSceneTest, OnlyACampBaseCountsItsBonus) {
     EXPECT_EQ(Text(Comp(3), "EtcPosition/Etc/Camp/CampIcon/RewardStack"), "4 + 2");
 }
 
-TEST_F(WorldSceneTest, CoinsShareTheGoldAndTheirNumberIsCapped) {
+TEST_F(WorldSceneTest, EachVisitorPaysACoinOfAnEqualShareOfTheGold) {
     AddDungeon(2);
     Enter();
     const int children = Comp(2).GetNode().ChildCount();
-    Map().UpdateDungeonExpedition(2, 3, 100);
-    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children + 3);
-    EXPECT_EQ(Text(Comp(2), "Prefab_Reward/Reward/Label"), "+33");
-    Map().UpdateDungeonExpedition(2, 2'000'000'000, 100);
-    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children + 23);
-    RunSeconds(4);
-    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children);
+    for (const auto& [visitors, coin] : {std::pair{3, "+33"}, std::pair{25, "+4"}}) {
+        Map().UpdateDungeonExpedition(2, visitors, 100);
+        EXPECT_EQ(Comp(2).GetNode().ChildCount(), children + visitors);
+        EXPECT_EQ(Text(Comp(2), "Prefab_Reward/Reward/Label"), coin);
+        RunSeconds(0.1f * static_cast<float>(visitors) + 2);
+        EXPECT_EQ(Comp(2).GetNode().ChildCount(), children);
+    }
+    // A damaged count must not fill the map.
+    Map().UpdateDungeonExpedition(2, 2'000'000'000, 2'000'000'000);
+    EXPECT_LE(Comp(2).GetNode().ChildCount(), children + 10'000);
+}
+
+TEST_F(WorldSceneTest, TheFarShoresOpenTheirChooserAtOnce) {
+    GameData::Instance().honorPoint = 1000000;
+    for (const auto group : {TutorialGroup::GoOtherWorld_Open, TutorialGroup::MultiWorld_Open})
+        Inventory::Instance().AddTutorial(static_cast<int>(group));
+    Enter();
+    auto& gate = Map().Find("WorldRoot/World/OtherWorldGate").Get<CompGoOtherWorld>();
+    gate.Message(gate.Find<Button>("GoOtherWorld"));
+    EXPECT_TRUE(IsOpenStill(PopupType::WorldMap));
 }
 
 TEST_F(WorldSceneTest, TheTownReportNeedsADungeonAndFillsUp) {

@@ -196,6 +196,6 @@ void CompGoOtherWorld::Unlock(TutorialGroup tutorial) {
 
 void CompGoOtherWorld::Message(Button& button) {
     using enum TutorialGroup;
-    if (button.Name() == "GoOtherWorld") return Popups().Show(PopupType::WorldMap);
+    if (button.Name() == "GoOtherWorld") return WorldLinks::OpenWorldMap();
     Tutorial::SendTutorial(IsAhead(GoOtherWorld_Open) ? GoOtherWorld_Open : MultiWorld_Open);
 }
