@@ -205,8 +205,8 @@ std::optional<bool> IsLibraryCleared(int libraryId) {
     const auto status = LibraryManager::Instance().TryLibraryStatusData(libraryId);
     return status ? std::optional(status->_clearStageCount >= status->_maxStageCount) : std::nullopt;
 }
-void RequestOpenLibrary(int libraryId, Button* button) {
-    SendRequest<WWWOpenLibrary>([&](auto& input) { input._libraryId = libraryId; }, button);
+void RequestOpenLibrary(int libraryId) {
+    SendRequest<WWWOpenLibrary>([&](auto& input) { input._libraryId = libraryId; });
 }
 void RequestCreateWorlds(const List<int>& worldIds) {
     SendRequest<WWWCreateWorld>([&](auto& input) { input._worldList = worldIds; });

@@ -91,7 +91,7 @@ void LoadLibraryAPTime();
 bool HasLibraryStatuses();
 /// Whether every stage is cleared; nothing for a library that has no status yet.
 std::optional<bool> IsLibraryCleared(int libraryId);
-void RequestOpenLibrary(int libraryId, Button* button);
+void RequestOpenLibrary(int libraryId);
 void RequestCreateWorlds(const List<int>& worldIds);
 /// The chooser of the other worlds, without its open animation.
 void OpenWorldMap();

@@ -203,6 +203,29 @@ TEST_F(WorldSceneTest, TheFarShoresOpenTheirChooserAtOnce) {
     EXPECT_TRUE(IsOpenStill(PopupType::WorldMap));
 }
 
+TEST_F(WorldSceneTest, ALockedGateNamesTheGradeItWaitsForAgain) {
+    GameData::Instance().honorPoint = 1000000;
+    Enter();
+    ASSERT_FALSE(Shows(Map(), "WorldRoot/World/LibraryGate/Lock/Label"));
+    GameData::Instance().honorPoint = 0;
+    Map().UpdateLibraryState();
+    EXPECT_TRUE(Shows(Map(), "WorldRoot/World/LibraryGate/Lock/Label"));
+}
+
+TEST_F(WorldSceneTest, TheFirstBookIsAskedForWithoutHoldingTheLibraryDoor) {
+    WebConnector::init();  // Requests stay queued where the test can see them.
+    GameData::Instance()._userId = 7;
+    Area(World::kStartWorldId);
+    GameData::Instance().honorPoint = 1000000;
+    Inventory::Instance().AddTutorial(static_cast<int>(TutorialGroup::Library_Open));
+    Enter();
+    auto& gate = Map().Find("WorldRoot/World/LibraryGate").Get<CompLibrary>();
+    Button& door = gate.Find<Button>("Library");
+    gate.Message(door);
+    ASSERT_NE(WebConnector::Instance().GetNode().TryGet<WWWOpenLibrary>(), nullptr);
+    EXPECT_TRUE(door.IsEnabled());
+}
+
 TEST_F(WorldSceneTest, TheTownReportNeedsADungeonAndFillsUp) {
     Scheduler::Instance()._data._totalTurn = Tables().GameConfigInt("REPORT_MAXTURN") - 1;
     Enter();

@@ -80,6 +80,7 @@ GatedEntrance::State GatedEntrance::ShowState(const std::string& button, std::st
     const State state = isLocked ? State::Locked : awaitsUnlock ? State::Unlockable : State::Open;
     SetActive(!isVisit);
     Show("Lock", isLocked);
+    if (isLocked) Show("Lock/Label");
     SetText("Lock/Label", HonorGate::LockText(gradeKey));
     Show("Open" + button, state == State::Unlockable);
     Show(button, state == State::Open);
@@ -149,7 +150,7 @@ bool CompLibrary::CheckUpdateLibrary() {
         [](const auto& book) { return book->_startDate.AddDays(kFreshDays) > Util::GetCurrentTime(); });
 }
 
-void CompLibrary::OpenLibrary(Button* button) {
+void CompLibrary::OpenLibrary() {
     if (GameData::Instance().IsExpedition()) return;
     Tutorial::SendTutorial(TutorialGroup::Library_Open);
     Shared<DesignLibraryData> first;
@@ -157,14 +158,14 @@ void CompLibrary::OpenLibrary(Button* button) {
         if (!first || book->_order == 1 || book->_order < first->_order) first = book;
     }
     if (first && !WorldLinks::IsLibraryCleared(first->_libraryId).has_value()) {
-        return WorldLinks::RequestOpenLibrary(first->_libraryId, button);
+        return WorldLinks::RequestOpenLibrary(first->_libraryId);
     }
     Popups().Show(PopupType::LibraryEntrance);
 }
 
 void CompLibrary::Message(Button& button) {
     if (button.Name() == "Library") {
-        return WorldLinks::HasLibraryStatuses() ? Popups().Show(PopupType::LibraryEntrance) : OpenLibrary(&button);
+        return WorldLinks::HasLibraryStatuses() ? Popups().Show(PopupType::LibraryEntrance) : OpenLibrary();
     }
     PlayUnlock([this] {
         ShowState("Library", "OPENMENU_LIBRARY", false);

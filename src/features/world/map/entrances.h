@@ -42,9 +42,8 @@ public:
 class CompLibrary : public GatedEntrance {
 public:
     void UpdateState();
-    /// Enters it. `button`, the entrance pressed, waits for the first book to open, so that a second press does not
-    /// ask for it again.
-    void OpenLibrary(Button* button = nullptr);
+    /// Enters it: opens the first book when it has no status yet, or else the entrance popup.
+    void OpenLibrary();
     void Message(Button& button) override;
 
 private:
