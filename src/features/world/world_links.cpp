@@ -117,7 +117,7 @@ void OpenDungeonOccupy(int worldId, int dungeonId, bool isFortress) {
 }
 void ShowDungeonOccupied(std::int64_t dungeonIdx) { PopupLevelUp::Open().DungeonOccupy(dungeonIdx); }
 void ShowDungeonDestroyReward(int dungeonId) {
-    Popups().Show<PopupDungeonDestroyReward>().InitPopup(false, dungeonId, false);
+    Popups().Show<PopupDungeonDestroyReward>(PopupAnimation::None).InitPopup(false, dungeonId, false);
 }
 void RequestCampInfo(int worldId, int campGrade, std::int64_t campIdx) {
     SendRequest<WWWGetInfoWorldCamp>([&](auto& input) {

@@ -226,6 +226,15 @@ TEST_F(WorldSceneTest, TheFirstBookIsAskedForWithoutHoldingTheLibraryDoor) {
     EXPECT_TRUE(door.IsEnabled());
 }
 
+TEST_F(WorldSceneTest, AWonForcedCancelShowsItsRewardAtOnce) {
+    GameData& account = GameData::Instance();
+    account._coercionCancelOccupyDungeonID = 1;
+    account._coercionCancelOccupyDungeonWin = true;
+    Enter();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(IsOpenStill(PopupType::DungeonDestroyReward));
+}
+
 TEST_F(WorldSceneTest, TheTownReportNeedsADungeonAndFillsUp) {
     Scheduler::Instance()._data._totalTurn = Tables().GameConfigInt("REPORT_MAXTURN") - 1;
     Enter();
