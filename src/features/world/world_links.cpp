@@ -2,7 +2,7 @@
 
 #include "battle/flow/popup_battle.h"
 #include "features/arena/arena_endpoints.h"
-#include "features/dungeon/dungeon_rules.h"
+#include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_destroy.h"
 #include "features/dungeon/popup_dungeon_event.h"
 #include "features/dungeon/popup_dungeon_occupy.h"
@@ -103,11 +103,8 @@ void OpenCatchBattle(int worldId, const List<int>& monsters, const List<int>& en
 }
 void OpenArena() { RequestArenaPopup(); }
 
-bool CanExtend(const Dungeon& dungeon) { return DungeonRules::CanExtend(dungeon); }
-bool CanRemodel(const Dungeon& dungeon) {
-    const auto design = dungeon.GetDesignDungeon();
-    return design && DungeonRules::CanRemodel(*design);
-}
+bool CanExtend(const Dungeon& dungeon) { return DungeonDetails::UpdateExtendAble(dungeon._idx); }
+bool CanRemodel(const Dungeon& dungeon) { return DungeonDetails::UpdateEvolutionAble(dungeon._idx); }
 void OpenDungeonEvent(const DungeonEvent& event, const Shared<Dungeon>& dungeon) {
     PopupDungeonEventBase::Open(event, dungeon);
 }

@@ -235,6 +235,48 @@ TEST_F(WorldSceneTest, AWonForcedCancelShowsItsRewardAtOnce) {
     EXPECT_TRUE(IsOpenStill(PopupType::DungeonDestroyReward));
 }
 
+TEST_F(WorldSceneTest, TheHomeAreaCarriesItsNameBesideTheTown) {
+    Enter();
+    EXPECT_TRUE(Shows(Comp(1), "Info/Normal"));
+    EXPECT_EQ(Text(Comp(1), "Info/Normal/Name"), Tables().String(Tables().GetWorld(1)->_name));
+}
+
+TEST_F(WorldSceneTest, AHostsDungeonShowsNoUpgradeByTheVisitorsOwnItems) {
+    GameData::Instance().honorPoint = 1000000;
+    GameData::Instance().set_gold(1'000'000);
+    List<Shared<Item>> items;
+    for (const int designId : {2001, 2002, 5006}) {
+        items.Add(MakeShared<Item>());
+        items.back()->_idx = items.back()->_designId = designId;
+        items.back()->_count = 100;
+    }
+    Inventory::Instance().changeItemListData(items);
+    AddDungeon(2);
+    Enter();
+    ASSERT_TRUE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon/New"));
+    ASSERT_TRUE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon/New2"));
+    Visit();
+    Enter();
+    EXPECT_FALSE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon/New"));
+    EXPECT_FALSE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon/New2"));
+}
+
+TEST_F(WorldSceneTest, TheExplorerStepsAsideWhileAPopupOtherThanQuickSearchIsOpen) {
+    AddExplorer(2);
+    Enter();
+    const auto figure = [] { return Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Figure/Rig"); };
+    ASSERT_TRUE(figure());
+    Popups().Show<PopupSearchSpeedUp>(PopupAnimation::None).InitPopup(2);
+    RunFrames(1);
+    EXPECT_FALSE(figure());
+    Popups().CloseAllPopup();
+    RunFrames(1);
+    EXPECT_TRUE(figure());
+    WorldLinks::OpenFastSearch();
+    RunFrames(1);
+    EXPECT_TRUE(figure());
+}
+
 TEST_F(WorldSceneTest, TheTownReportNeedsADungeonAndFillsUp) {
     Scheduler::Instance()._data._totalTurn = Tables().GameConfigInt("REPORT_MAXTURN") - 1;
     Enter();

@@ -94,6 +94,8 @@ Node& CompWorld::BuildMarker(std::string_view layout, std::string_view place, st
 void CompWorld::InitArea() {
     ReadWorld();
     _infoRoot = BuildMarker("World/Prefab_AreaName", "", "Info");
+    // The town stands where the home area's name would, so the map says where the name goes instead.
+    if (const Node* spot = TryFind("NamePosition")) _infoRoot->SetPosition(spot->Position());
     _etcRoot = BuildMarker("World/Prefab_AreaEtc", "EtcPosition", "Etc");
     if (_designWorld) {
         View(*_infoRoot).SetText("Normal/Name", Tables().String(_designWorld->_name));
@@ -124,11 +126,10 @@ void CompWorld::UpdateState() {
     ReadWorld();
     Paint();
     const bool isLocked = _isPossibleSearchWorld == kLocked;
-    // The town stands on the home area, under its own name.
     const View info = *_infoRoot;
-    info.Show("Normal", _worldID != World::kStartWorldId);
+    info.Show("Normal");
     info.Show("Normal/New", _isPossibleSearchWorld == kOpenable);
-    info.Show("Lock", isLocked && _worldID != World::kStartWorldId);
+    info.Show("Lock", isLocked);
     View(*_etcRoot).Show("MonsterDefense", !isLocked && !_world && _designWorld && _designWorld->IsMonsterDefense());
     ShowDungeon();
     UpdateFindedMonsterState();
@@ -264,6 +265,7 @@ int CompWorld::GetLeftTurn() const {
 void CompWorld::OnUpdate() {
     if (!IsDrawn()) return;
     UpdateEssence();
+    UpdateSearchSpinObj();
     RequestUpdateCampState();
     if (_stepGate.Pass() && DrawsOwnMarkers()) StepSecond();
 }
@@ -273,6 +275,15 @@ void CompWorld::StepSecond() {
     UpdateFindedMonsterState();
     ShowExplorer();
     UpdateEventEssence();
+}
+
+// The exploring hero steps aside for any popup but quick search, which shows the heroes at work.
+void CompWorld::UpdateSearchSpinObj() {
+    if (!_searchRigObject) return;
+    Node& figure = _searchRigObject->GetNode();
+    const bool isPopupOpen = Popups().CheckOpenPopup();
+    if (isPopupOpen && figure.IsActive() && !Popups().IsOpenPopup(PopupType::FastSearch)) figure.SetActive(false);
+    if (!isPopupOpen && !figure.IsActive()) figure.SetActive(true);
 }
 
 SelectWorldType CompWorld::GetSelectWorldType(int exploreType) const {

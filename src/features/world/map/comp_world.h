@@ -74,6 +74,7 @@ private:
     void ReadWorld();
     void Paint();
     void StepSecond();
+    void UpdateSearchSpinObj();
 
     bool HasFoundDungeon() const;
     bool HasFoundMonster() const;
