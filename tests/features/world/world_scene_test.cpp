@@ -166,7 +166,8 @@ TEST_F(WorldSceneTest, ASanctumOffersItsHarvestUntilThePlayersTimeIsOver) {
     join->_strJoinTime = InMinutes(-11).ToString();
     sanctum._joinTimeList.Add(join);
     sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
-    EXPECT_THAT(Marks(3, "DungeonPosition/SanctumObj/Marks"), ElementsAre("NoReward"));
+    // The harvest mark keeps what it showed: past the ban, only "NoReward" is drawn.
+    EXPECT_THAT(Marks(3, "DungeonPosition/SanctumObj/Marks"), ElementsAre("RewardTouch", "NoReward"));
 }
 
 TEST_F(WorldSceneTest, OnlyACampBaseCountsItsBonus) {
@@ -275,6 +276,62 @@ TEST_F(WorldSceneTest, TheExplorerStepsAsideWhileAPopupOtherThanQuickSearchIsOpe
     WorldLinks::OpenFastSearch();
     RunFrames(1);
     EXPECT_TRUE(figure());
+}
+
+TEST_F(WorldSceneTest, VisitorsTintTheirMarkAndItsCountRed) {
+    AddDungeon(2)._expeditionCount = 1500;
+    Enter();
+    const Color halfRed{0.5f, 0, 0};
+    EXPECT_EQ(Comp(2).Find<Widget>("DungeonPosition/Dungeon/Dungeon/Visitor").GetColor(), halfRed);
+    EXPECT_EQ(Comp(2).Find<Widget>("DungeonPosition/Dungeon/Dungeon/Visitor/Label").GetColor(), halfRed);
+}
+
+// An invitation sanctum marks only what its state says, and leaves the rest as the last redraw had it.
+TEST_F(WorldSceneTest, AnInvitationSanctumKeepsTheMarksItsStateDoesNotName) {
+    constexpr std::string_view kMarks = "DungeonPosition/SanctumObj/Marks";
+    NewEssenceData& sanctum = AddSanctum(3);
+    sanctum._essenceState = NewEssenceData::kStateInvited;
+    sanctum._limitTimeDouble = Util::gettimeof64bit(InMinutes(30));
+    Enter();
+    EXPECT_THAT(Marks(3, kMarks), ElementsAre("NotOccupy"));
+    EXPECT_TRUE(Shows(Comp(3), Format("{0}/LimitTime", kMarks)));
+    sanctum._limitTimeDouble = Util::gettimeof64bit(InMinutes(-1));
+    EXPECT_THAT(Marks(3, kMarks), ElementsAre("NoReward", "NotOccupy"));
+    EXPECT_FALSE(Shows(Comp(3), Format("{0}/LimitTime", kMarks)));
+    sanctum._essenceState = NewEssenceData::kStateOwn;
+    sanctum._userList.clear();
+    EXPECT_THAT(Marks(3, kMarks), ElementsAre("NoReward", "NotOccupy"));
+}
+
+TEST_F(WorldSceneTest, ASanctumsMarksFollowItsRecordWithinTheFrame) {
+    NewEssenceData& sanctum = AddSanctum(3);
+    Enter();
+    ASSERT_TRUE(Shows(Comp(3), "DungeonPosition/SanctumObj/Marks/RewardTouch"));
+    // Just past a whole second, so that the area's once-a-second step has run.
+    RunSeconds(std::ceil(Time().sinceStart) - Time().sinceStart + 0.05f);
+    sanctum._userList[0]->_getEssence = 0;
+    RunFrames(1);
+    EXPECT_FALSE(Shows(Comp(3), "DungeonPosition/SanctumObj/Marks/RewardTouch"));
+}
+
+TEST_F(WorldSceneTest, AnEssenceWhoseRecordIsMissingIsHiddenAndComesBackAsItWas) {
+    constexpr std::string_view kMarker = "DungeonPosition/Essence";
+    Essence& essence = AddEssence(2);
+    essence._owner._getOffense = 1;
+    Enter();
+    ASSERT_THAT(Marks(2, Format("{0}/Supplier", kMarker)), testing::Contains("Lose"));
+    const auto held = Inventory::Instance()._essenceList.Get(2);
+    Inventory::Instance()._essenceList.Remove(2);
+    Map().UpdateWorldEssenceState(2);
+    ASSERT_NE(Comp(2).TryFind(kMarker), nullptr);
+    EXPECT_FALSE(Shows(Comp(2), kMarker));
+    RunFrames(1);
+    Inventory::Instance()._essenceList.Set(2, held);
+    EXPECT_THAT(Marks(2, Format("{0}/Supplier", kMarker)), testing::Contains("Lose"));
+    Area(2)._findEssenceIdx = 0;
+    Map().UpdateWorldEssenceState(2);
+    RunFrames(1);
+    EXPECT_EQ(Comp(2).TryFind(kMarker), nullptr);
 }
 
 TEST_F(WorldSceneTest, TheTownReportNeedsADungeonAndFillsUp) {

@@ -53,7 +53,9 @@ void ShowVisitors(const View& icon, int visitors) {
     const int limit = configured < 1 ? kDefaultLimit : configured;
     icon.Show("Visitor");
     icon.SetText("Visitor/Label", visitors < limit ? Format("{0}", visitors) : Tables().String(Texts::kMax));
-    icon.SetColor("Visitor/Label", Color{Clamp01(static_cast<float>(visitors) / static_cast<float>(limit)), 0, 0});
+    const Color crowded{Clamp01(static_cast<float>(visitors) / static_cast<float>(limit)), 0, 0};
+    icon.SetColor("Visitor", crowded);
+    icon.SetColor("Visitor/Label", crowded);
     if (!Popups().CheckOpenPopup() && !MsgBox::Instance().IsMsgBoxOpen() && !GameData::Instance().IsExpedition()) {
         Tutorial::CheckTutorial(TutorialGroup::ExpeditionReward);
     }
@@ -267,6 +269,7 @@ void CompWorld::OnUpdate() {
     UpdateEssence();
     UpdateSearchSpinObj();
     RequestUpdateCampState();
+    UpdateEventEssence();
     if (_stepGate.Pass() && DrawsOwnMarkers()) StepSecond();
 }
 
@@ -274,7 +277,6 @@ void CompWorld::StepSecond() {
     if (_world->_findDungeonId > 0) ShowDungeon();
     UpdateFindedMonsterState();
     ShowExplorer();
-    UpdateEventEssence();
 }
 
 // The exploring hero steps aside for any popup but quick search, which shows the heroes at work.

@@ -74,15 +74,23 @@ Shared<EventSanctumData> DesignOf(const NewEssenceData& sanctum) {
 void CompWorld::UpdateEssenceState() {
     if (!IsDrawn() || GameData::Instance().IsExpedition()) return;
     ReadWorld();
+    if (_world && _world->_findEssenceIdx < 1) {
+        Util::SafeDestroy(_essenceRoot);
+        return;
+    }
     const auto essence = _world ? Inventory::Instance().GetEssence(_world->_findEssenceIdx) : nullptr;
     const auto design = essence ? essence->GetDesignEssenceProduction() : nullptr;
+    // A record that is missing for now only hides the marker: it keeps its marks, so that an attack already told of
+    // is not told again when the record returns.
     if (!design) {
-        Util::SafeDestroy(_essenceRoot);
+        if (_essenceRoot) _essenceRoot->SetActive(false);
         return;
     }
     const bool isNew = !_essenceRoot;
     if (isNew) _essenceRoot = BuildMarker("World/Prefab_AreaSupplier", "DungeonPosition", "Essence");
     if (isNew) View(*_essenceRoot).Hide("Supplier/Lose");
+    _essenceRoot->SetActive(true);
+    View(*_essenceRoot).Show("Supplier");
     SetMaterialIcon(*design, _essenceRoot->Find<Sprite>("Supplier/GetEssence"));
     UpdateIcon(*design, _essenceRoot->Find("Supplier"));
     ShowEssenceMarks(*essence);
@@ -195,21 +203,31 @@ bool CompWorld::IsBannedFrom(const NewEssenceData& sanctum) {
     return joined && Util::GetCurrentTime() > joined->AddSeconds(banSeconds);
 }
 
+// Each case sets only the marks it names; the others keep what the last redraw gave them.
 void CompWorld::ShowSanctumMarks(NewEssenceData& sanctum, int targetCount) {
-    const bool isBanned = IsBannedFrom(sanctum);
-    const auto share = isBanned ? nullptr : sanctum.GetEventEssenceUser(GameData::Instance()._userId);
-    const bool isInvitation = share && sanctum._essenceState == NewEssenceData::kStateInvited;
-    const bool isWorking = share && !isInvitation;
-    const TimeSpan left = isInvitation ? sanctum.LIMIT_TIME() - Util::GetCurrentTime() : TimeSpan{};
-    const bool isOpen = left.TotalSeconds() > 0;
-    const bool isEmptied = isWorking && share->_getEssence == 0 && sanctum._makeCount == targetCount;
-
     const View marks = _eventEssenceRoot->Find("Marks");
-    marks.Show("RewardTouch", isWorking && share->_getEssence > 0);
-    marks.Show("NoReward", isBanned || isEmptied || (isInvitation && !isOpen));
-    marks.Show("NotOccupy", isOpen);
-    marks.Show("LimitTime", isOpen);
-    marks.SetText("LimitTime/Label", HoursAndMinutes(left));
+    if (IsBannedFrom(sanctum)) {
+        marks.Show("NoReward");
+        return;
+    }
+    const auto share = sanctum.GetEventEssenceUser(GameData::Instance()._userId);
+    if (!share) return;
+    if (sanctum._essenceState != NewEssenceData::kStateInvited) {
+        marks.Hide("NotOccupy");
+        marks.Hide("LimitTime");
+        marks.Show("RewardTouch", share->_getEssence > 0);
+        marks.Show("NoReward", share->_getEssence == 0 && sanctum._makeCount == targetCount);
+        return;
+    }
+    const TimeSpan left = sanctum.LIMIT_TIME() - Util::GetCurrentTime();
+    if (left.TotalSeconds() > 0) {
+        marks.Show("NotOccupy");
+        marks.Show("LimitTime");
+        marks.SetText("LimitTime/Label", HoursAndMinutes(left));
+        return;
+    }
+    marks.Hide("LimitTime");
+    marks.Show("NoReward");
 }
 
 Shared<WorldCamp> CompWorld::GetCamp() const {
