@@ -5,10 +5,13 @@
 #include "features/modes/mode_endpoints.h"
 #include "features/raid/raid_endpoints.h"
 #include "features/raid/raid_manager.h"
+#include "features/world/map/world_endpoints.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/online.h"
+#include "support/support.h"
+#include "ui/popup/popup_manager.h"
 
 /// Answers that the sample accounts only ever get empty.
 class FilledAnswers : public OnlineTest {
@@ -16,8 +19,8 @@ protected:
     FilledAnswers() { LogIn(); }
 
     template <class T>
-    void Answer(const std::string& pathPart, const std::string& fields) {
-        _standIn.Tell({"fail-once", pathPart, "json", R"({"_result":1,)" + fields + "}"});
+    void Answer(const std::string& pathPart, const std::string& fields, int result = 1) {
+        _standIn.Tell({"fail-once", pathPart, "json", Format(R"({{"_result":{0},)", result) + fields + "}"});
         SendRequest<T>();
         Settle();
         Run(0.5f);
@@ -68,4 +71,24 @@ TEST_F(FilledAnswers, AnInvitationsSanctumIsBroughtUpToDate) {
         "GetEventEssenceRequest",
         R"("_requestList":[{"_idx":1,"_eseenceIdx":9}],"_essenceList":[{"_idx":9,"_makeCount":1}])");
     EXPECT_EQ(GameData::Instance().FindEventEssenceInviteRequestData(9)->_makeCount, 2);
+}
+
+TEST_F(FilledAnswers, MonsterEventsReplaceTheOldOnesWhateverTheResult) {
+    auto& events = GameData::Instance()._monsterEventList;
+    for (const int result : {1, 2}) {
+        events.Set(9, MakeShared<MonsterEventData>());
+        Answer<WWWGetMonsterEvent>("getMonsterEvent",
+                                   R"("_monsterEventList":[{"_idx":1,"_worldId":3,"_eventId":1},
+                                                           {"_idx":2,"_worldId":3,"_eventId":2}])",
+                                   result);
+        EXPECT_THAT(events.Keys(), testing::ElementsAre(3)) << result;
+        EXPECT_EQ(events.Get(3)->_idx, 2) << result;
+    }
+}
+
+TEST_F(FilledAnswers, AFailedWorldBossQueryIsLoggedAndPassesForSuccess) {
+    const CapturedLog log;
+    Answer<WWWGetWorldBoss>("getWorldBoss", R"("_worldId":2)", 2);
+    EXPECT_TRUE(log.lines.Contains("response content error - WWWGetWorldBoss"));
+    EXPECT_FALSE(Popups().CheckOpenPopup());
 }

@@ -63,6 +63,12 @@ void WWWGetMonsterEvent::OnSuccess() {
     for (const auto& event : _outputParam._monsterEventList) events.Set(event->_worldId, event);
 }
 
+bool WWWGetMonsterEvent::OnFailure(STATE) {
+    // These events count whatever the result.
+    OnSuccess();
+    return false;
+}
+
 void WWWGetWorldBoss::OnSuccess() {
     const auto area = Inventory::Instance().GetWorld(_outputParam._worldId);
     if (!area) return;
@@ -73,6 +79,12 @@ void WWWGetWorldBoss::OnSuccess() {
         Inventory::Instance().SetWorld(area);
     }
     if (_outputParam._reqType == 0 && WorldScene::Current()) Popups().Show<PopupFindMonster>().InitPopup(area);
+}
+
+bool WWWGetWorldBoss::OnFailure(STATE) {
+    // Only the log hears of it: no network check follows a failed query.
+    Log::Error("response content error - WWWGetWorldBoss");
+    return true;
 }
 
 void WWWCalmdownWorldBoss::OnSuccess() {

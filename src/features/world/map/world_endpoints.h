@@ -37,6 +37,7 @@ public:
 
 private:
     void OnSuccess() override;
+    bool OnFailure(STATE result) override;
 };
 
 /// Asks how a world boss stands.
@@ -48,7 +49,7 @@ public:
 
 private:
     void OnSuccess() override;
-    bool OnFailure(STATE) override { return true; }
+    bool OnFailure(STATE result) override;
     bool isIndicator() const override { return isCreateIndicator; }
 };
 
