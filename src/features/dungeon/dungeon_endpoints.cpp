@@ -6,6 +6,7 @@
 #include "design/table_manager.h"
 #include "features/celebrations/popup_level_up.h"
 #include "features/dungeon/dungeon_screens.h"
+#include "features/dungeon/popup_dungeon_manage.h"
 #include "features/heroes/popup_character_info.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/monsters/popup_monster.h"
@@ -95,6 +96,7 @@ void WWWDeployDungeon::OnSuccess() {
     }
     Inventory::Instance().SetDungeon(now);
     DungeonScreens::ReopenDetails(now._idx);
+    Popups().IfOpen(&PopupDungeonManage::UpdateDungeonInfo, now._idx);
     Popups().IfOpen(&PopupMonster::OnPostsChanged);
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
     DungeonScreens::FinishDeploying(now._idx);

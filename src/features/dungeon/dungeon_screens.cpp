@@ -32,34 +32,32 @@ void RereadShownDungeon() {
             [&](const Shared<Dungeon>& dungeon) { return popup->CompareDungeonIdx(dungeon->_idx); });
         if (shown) popup->UpdateDungeonInfo(shown->_idx);
     }
-    Popups().IfOpen(&PopupDungeonMonster::Rebind);
 }
 
 void ReopenDetails(std::int64_t dungeonIdx) {
-    // Only the popup that shows the dungeon that changed starts again; another keeps what it shows.
-    for (DungeonDetails* popup : OpenDetails()) {
-        if (popup->CompareDungeonIdx(dungeonIdx))
-            popup->InitPopup(dungeonIdx, popup->_isOpenDungeonList, popup->_curTab);
-    }
+    for (DungeonDetails* popup : OpenDetails()) popup->InitPopup(dungeonIdx, popup->_isOpenDungeonList, popup->_curTab);
 }
 
+namespace {
+
+void ReopenDungeonList() { Popups().Show<PopupDungeonManage>().InitPopup(); }
+
+}  // namespace
+
 void FinishDeploying(std::int64_t dungeonIdx) {
-    Popups().IfOpen(&PopupDungeonManage::UpdateDungeonInfo, dungeonIdx);
+    bool isListDue = false;
     if (auto* picker = Popups().GetPopupScript<PopupDungeonCharacter>(); picker && picker->_isOpenDungeonList) {
         picker->CloseNow();
-        if (auto* list = Popups().GetPopupScript<PopupDungeonManage>()) list->InitPopup();
+        isListDue = true;
     }
     auto* monsters = Popups().GetPopupScript<PopupDungeonMonster>();
-    if (!monsters) return;
-    if (std::exchange(monsters->_isOpenDungeonDetail, false)) {
+    if (monsters && std::exchange(monsters->_isOpenDungeonDetail, false)) {
         Popups().Show<PopupDungeonVisitorInfo>().InitPopup(dungeonIdx);
-    } else if (monsters->_isOpenDungeonList) {
+    } else if (monsters && monsters->_isOpenDungeonList) {
         monsters->CloseNow();
-        if (auto* list = Popups().GetPopupScript<PopupDungeonManage>())
-            list->InitPopup();
-        else
-            Popups().Show(PopupType::DungeonManage);
+        isListDue = true;
     }
+    if (isListDue) ReopenDungeonList();
 }
 
 void RebuildDungeonList() {
@@ -71,8 +69,7 @@ void PlayResetEffect(std::int64_t dungeonIdx) {
     Popups().IfOpen(&PopupDungeonManage::UpdateReservesResetDungeon, dungeonIdx);
     Popups().IfOpen(&PopupDungeonManage::PlayResetEffect, dungeonIdx);
     // The fortress popup has no effect to play.
-    if (PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>(); popup && popup->CompareDungeonIdx(dungeonIdx))
-        popup->PlayResetEffect();
+    if (PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>()) popup->PlayResetEffect();
 }
 
 void UpdateExtendInformation() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateInformation); }

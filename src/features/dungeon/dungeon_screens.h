@@ -2,15 +2,16 @@
 
 #include "features/town/town_economy.h"
 #include "platform/runtime/runtime.h"
+#include "state/union_manager.h"
 
 /// What the answers about dungeons ask of the dungeon and town popups. Each does nothing unless its popup is open.
 namespace DungeonScreens {
 
 /// Has the detail popup read its dungeon again, if that is still held.
 void RereadShownDungeon();
-/// Starts the dungeon's or fortress's popup again, on the tab that it shows.
+/// Starts the open dungeon and fortress popups again on the dungeon, whichever they showed, keeping their tab.
 void ReopenDetails(std::int64_t dungeonIdx);
-/// Redraws the dungeon's row in the list, and leads from the hero or monster picker back to where it was opened.
+/// Leads from the hero or monster picker back to where it was opened.
 void FinishDeploying(std::int64_t dungeonIdx);
 /// The remodel popup, and the detail popups of the dungeon, follow a remodelling.
 void RemodelSuccess();
@@ -25,6 +26,9 @@ void PlayResetEffect(std::int64_t dungeonIdx);
 /// What clearing a found dungeon by negotiation brought.
 void ShowNegotiationReward(int dungeonId);
 /// The town's figures, and the special facilities that the unions count.
-inline void RecalculateTown() { TownEconomy::Calculation(); }
+inline void RecalculateTown() {
+    TownEconomy::Calculation();
+    UnionManager::Instance().CheckFacilitySpecial();
+}
 
 }  // namespace DungeonScreens

@@ -114,10 +114,6 @@ void PopupDungeonMonster::InitPopup(const Shared<Dungeon>& dungeon, bool isOpenD
     UpdateTab(eTab::State);
 }
 
-void PopupDungeonMonster::Rebind() {
-    if (_isEdited) WriteSlots(Candidates());
-}
-
 void PopupDungeonMonster::OnDestroy() {
     // However the popup ends, the dungeon keeps the slots it had until the server says otherwise.
     if (std::exchange(_isEdited, false)) WriteSlots({_prevMonIdx[0], _prevMonIdx[1], _prevMonIdx[2]});

@@ -36,8 +36,6 @@ public:
     void UpdateTabIconmeFacility();
     void UpdateTabSpecialFacility();
     void Message(Button& button) override;
-    /// After the records were replaced: the candidates go into the new record under the same index.
-    void Rebind();
 
     /// The row order of the facility tabs: ascending with the arrow up, and the whole order reversed with it down.
     struct RowKey {

@@ -4,14 +4,19 @@
 #include "features/dungeon/dungeon_remodel.h"
 #include "features/dungeon/dungeon_screens.h"
 #include "features/dungeon/popup_dungeon.h"
+#include "features/dungeon/popup_dungeon_character.h"
+#include "features/dungeon/popup_dungeon_manage.h"
 #include "features/dungeon/popup_dungeon_monster.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
+#include "features/union/union_endpoints.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/union_manager.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
+#include "support/rules/tables.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/popup/popup_manager.h"
@@ -39,13 +44,17 @@ protected:
         Run(1);
     }
     Shared<Dungeon> Held() const { return Inventory::Instance().GetDungeon(_idx); }
+    /// The dungeon's slots change only once its collapse is repaired.
+    void Repair() {
+        Ask<WWWCompleteDungeonEvent>([](auto& input) { input._type = DungeonEvent::eEventType::collapse; });
+    }
 
     std::int64_t _idx = 0;
 };
 
 TEST_F(OwnedDungeon, IsDeployedExtendedRemodelledAndClosed) {
     // No monster moves while the dungeon is caved in.
-    Ask<WWWCompleteDungeonEvent>([](auto& input) { input._type = DungeonEvent::eEventType::collapse; });
+    Repair();
     Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot2 = Held()->_monSlot1; });
     EXPECT_EQ(Held()->_monSlot1, 0);
     EXPECT_GT(Held()->_monSlot2, 0);
@@ -98,15 +107,70 @@ TEST_F(OwnedDungeon, ThePickerLeavesTheSavedSlotsAfterACloseAllAndAnAnswerMidEdi
         const std::int64_t chosen = spare->_idx;
         EXPECT_EQ(Held()->_monSlot2, chosen);
         if (isAnswered) {
-            // The list comes back while the choice is open: the new record takes the choice, and loses it again.
+            // The list comes back while the choice is open: the new record holds what the server holds.
             FeatureRequests::Send(FeatureRequests::GetDungeon);
             Settle();
-            EXPECT_EQ(Held()->_monSlot2, chosen);
+            EXPECT_EQ(Held()->_monSlot2, 0);
         }
         Popups().CloseAllPopup();
         Run(1);
         EXPECT_EQ(Held()->_monSlot1, saved);
         EXPECT_EQ(Held()->_monSlot2, 0);
+    }
+}
+
+TEST_F(OwnedDungeon, ADeployAndACloseRecountTheSpecialFacilitiesForTheUnions) {
+    Repair();
+    struct Heard : ReportHooks {
+        void SendUnionProgress(const UnionCorrectionData& event, const UnionDataParam&) override {
+            conditions.Add(event._unionCondition);
+        }
+        List<UnionCondition> conditions;
+    };
+    SendRequest<WWWGetUnion>();
+    Settle();
+    LoadTable("DesignUnion", "<row id='9' needCondition='312' needValue='3'/>");
+    ASSERT_EQ(static_cast<int>(UnionCondition::Active_FacilitySpecial), 312);
+    Heard& heard = ProvideService<ReportHooks, Heard>();
+    Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot1 = Held()->_monSlot1; });
+    EXPECT_THAT(heard.conditions, testing::Contains(UnionCondition::Active_FacilitySpecial));
+    heard.conditions.clear();
+    Ask<WWWCloseDungeon>([](auto& input) { input._worldId = 5; });
+    EXPECT_THAT(heard.conditions, testing::Contains(UnionCondition::Active_FacilitySpecial));
+}
+
+TEST_F(OwnedDungeon, ADeployRedrawsTheOpenDetailOnTheDeployedDungeonKeepingItsTab) {
+    Repair();
+    const auto other = Inventory::Instance().getDungeonList().Find([&](const Shared<Dungeon>& each) {
+        return each->_idx != _idx && each->GetDesignDungeon()->_type != DungeonKind::Fortress;
+    });
+    ASSERT_TRUE(other);
+    auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
+    popup.InitPopup(other->_idx, true, PopupDungeon::Tab::Production);
+    Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot1 = Held()->_monSlot1; });
+    EXPECT_EQ(popup._dungeon, Held());
+    EXPECT_EQ(popup._curTab, PopupDungeon::Tab::Production);
+    EXPECT_TRUE(popup._isOpenDungeonList);
+}
+
+TEST_F(OwnedDungeon, APickerOpenedFromTheListLeadsBackToAListOpenedAnew) {
+    Repair();
+    for (const bool isListOpen : {true, false}) {
+        SCOPED_TRACE(isListOpen);
+        Handle<Node> list;
+        if (isListOpen) {
+            auto& shown = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
+            shown.InitPopup();
+            list = &shown.GetNode();
+        }
+        Popups().Show<PopupDungeonCharacter>(PopupAnimation::None).InitPopup(Held(), true);
+        Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot1 = Held()->_monSlot1; });
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::DungeonCharacter));
+        Node* reopened = Popups().GetPopup(PopupType::DungeonManage);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_FALSE(list && list.Get() == reopened);
+        Popups().CloseAllPopup();
+        Run(1);
     }
 }
 
