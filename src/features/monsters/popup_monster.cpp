@@ -293,7 +293,7 @@ void PopupMonster::Withdraw(Button& button) {
     const Inventory& inventory = Inventory::Instance();
     if (const auto dungeon = inventory.getMonsterDungeon(monster->_idx)) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
-        if (event && event->isEventTime(false)) return ToastCenter(Texts::kDungeonUnderAttack);
+        if (event && event->isEventTime(true)) return ToastCenter(Texts::kDungeonUnderAttack);
         // Told when the server has agreed, not when asked: a refused withdrawal would otherwise read as done.
         return SendAndTellWithdrawn<WWWDeployDungeon>(
             [&](auto& input) {
