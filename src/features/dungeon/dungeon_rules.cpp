@@ -120,8 +120,9 @@ void AskReservesCharge(std::int64_t dungeonIdx) {
     const auto dungeon = Inventory::Instance().GetDungeonOnlyOwner(dungeonIdx);
     const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
     if (!design) return;
-    // A dungeon without a limit has nothing to restore.
-    if (!HasRechargeLeft(*dungeon) || dungeon->_reservesLimit < 1) return ToastTop(kTextNoRechargeLeft);
+    if (dungeon->_reservesChargeCount >= design->_reservesChargeCount) return ToastTop(kTextNoRechargeLeft);
+    // Without a limit the share is no number when nothing is left, which is not above the threshold, and endless
+    // otherwise.
     if (ReservesFraction(*dungeon) > kRechargeAt) return ToastTop(kTextEnoughLeft);
 
     const std::string question =

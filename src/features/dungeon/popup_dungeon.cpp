@@ -253,6 +253,7 @@ void DungeonDetails::UpdateGuage() {
         return;
     }
     Show("Guage");
+    // A dungeon without a limit would put no number on the bar and into the per cent: it shows as empty.
     const float ratio =
         _dungeon->_reservesLimit > 0 ? static_cast<float>(_dungeon->_reservesRemain) / _dungeon->_reservesLimit : 0;
     SetText("Guage/Percent", Format(Tables().String(kTextPercent), static_cast<int>(ratio * 100)));

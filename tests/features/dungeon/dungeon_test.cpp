@@ -2,6 +2,7 @@
 
 #include "design/feature/dungeon/design_dungeon.h"
 #include "features/dungeon/dungeon_remodel.h"
+#include "features/dungeon/dungeon_rules.h"
 #include "features/dungeon/dungeon_screens.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_character.h"
@@ -22,6 +23,12 @@
 #include "ui/popup/popup_manager.h"
 
 namespace {
+
+/// The text of the newest toast, or "".
+std::string ToastText() {
+    const Node* toasts = Engine::Instance().SceneRoot().TryFind("InstanceMsg");
+    return toasts && toasts->ChildCount() > 0 ? toasts->Children().back()->Find<Label>("Msg/Msg").Text() : "";
+}
 
 class OwnedDungeon : public OnlineTest {
 protected:
@@ -171,6 +178,33 @@ TEST_F(OwnedDungeon, APickerOpenedFromTheListLeadsBackToAListOpenedAnew) {
         EXPECT_FALSE(list && list.Get() == reopened);
         Popups().CloseAllPopup();
         Run(1);
+    }
+}
+
+TEST_F(OwnedDungeon, ARechargeIsRefusedOnlyWhenUsedUpOrWithMoreThanThirtyPerCentLeft) {
+    _standIn.Tell({"own-dungeon", "7", "12"});
+    Run(1);
+    for (FeatureRequests::Maker* maker : {FeatureRequests::GetWorld, FeatureRequests::GetDungeon})
+        FeatureRequests::Send(maker);
+    Settle();
+    const auto special = Inventory::Instance().GetDungeon(Inventory::Instance().GetWorld(7)->_dungeonIdx);
+    ASSERT_TRUE(special);
+    struct Case {
+        int remain, limit, charges;
+        int refusal;  // 0: the price is asked
+    };
+    // Without a limit, nothing left is no share at all and may be restored, and anything left is plenty.
+    for (const Case& each :
+         {Case{0, 0, 0, 0}, {5, 0, 0, 52216}, {30, 100, 0, 0}, {31, 100, 0, 52216}, {0, 100, 3, 52214}}) {
+        SCOPED_TRACE(Format("{0} of {1}, {2} used", each.remain, each.limit, each.charges));
+        special->_reservesRemain = each.remain;
+        special->_reservesLimit = each.limit;
+        special->_reservesChargeCount = each.charges;
+        DungeonRules::AskReservesCharge(special->_idx);
+        EXPECT_EQ(Popups().IsOpenPopup(PopupType::BuySell), each.refusal == 0);
+        if (each.refusal != 0) EXPECT_EQ(ToastText(), Tables().String(each.refusal));
+        Popups().CloseAllPopup();
+        Run(2);
     }
 }
 
