@@ -231,7 +231,6 @@ void PopupDungeonRemodel::ResetDungeon(std::int64_t dungeonIdx) {
     _designDungeon = _dungeon->GetDesignDungeon();
     _dungeonRemodel->_curDungeonId = _dungeon->_dungeonId;
     _dungeonRemodel->ResetDungeon();
-    DungeonSelect(_selectDungeonID);
 }
 
 void PopupDungeonRemodel::RemodelSuccess() {

@@ -208,6 +208,18 @@ TEST_F(OwnedDungeon, ARechargeIsRefusedOnlyWhenUsedUpOrWithMoreThanThirtyPerCent
     }
 }
 
+TEST_F(OwnedDungeon, ARemodelMovesTheTreesMarkAndLeavesTheChosenNodeAsDrawn) {
+    auto& popup = Popups().Show<PopupDungeonRemodel>(PopupAnimation::None);
+    popup.InitPopup(_idx);
+    Run(1);
+    const Label& level = popup.GetNode().Find<Label>("SelectForm/Header/Info/Level");
+    const std::string drawn = level.Text();
+    Held()->_extend += 1;
+    popup.ResetDungeon(_idx);
+    EXPECT_EQ(level.Text(), drawn);
+    EXPECT_TRUE(popup.GetNode().Find("Tree/RemodelTree").Find(Format("{0}/NowType", Held()->_dungeonId)).IsActive());
+}
+
 TEST_F(OwnedDungeon, TheDetailFollowsANewListOnlyWhileItsDungeonIsInIt) {
     auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
     popup.InitPopup(_idx, false, PopupDungeon::Tab::State);
