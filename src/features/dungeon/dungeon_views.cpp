@@ -33,11 +33,11 @@ void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStan
     }
 }
 
-void ShowDungeonHeader(Node& popup, const DesignDungeonData& design) {
+void ShowDungeonHeader(Node& popup, const DesignDungeonData& design, FallenMark fallen) {
     View header(popup.Find("Header"));
     Sprite& icon = header.GetNode().Find<Sprite>("Icon");
     SetDungeonIcon(design, icon);
-    AddFallenEvent(design, icon.GetNode());
+    if (fallen == FallenMark::Shown) AddFallenEvent(design, icon.GetNode());
     const auto grade = design.GetDesignDungeonGrade();
     header.SetText("Info/Name", Tables().String(design._name));
     header.SetText("Info/Line/Grade", grade ? Tables().String(grade->_name) : "");

@@ -25,9 +25,12 @@ void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStan
 
 struct DesignDungeonData;
 
-/// Fills "Header/Icon" and "Header/Info/…" (name, grade, attribute and, where there is one, the family label "Type")
-/// under `popup` with a dungeon design.
-void ShowDungeonHeader(Node& popup, const DesignDungeonData& design);
+/// Whether a dungeon header marks a design that takes part in the fallen event: the detail, extend and removal
+/// popups and the found dungeon do, the remodel tree's node, the closing popup and the found fortress do not.
+enum class FallenMark { Shown, None };
+/// Fills "Header/Icon" and "Header/Info/…" (name, grade, attribute and, where the layout has it, the family label
+/// "Type") under `popup` with a dungeon design.
+void ShowDungeonHeader(Node& popup, const DesignDungeonData& design, FallenMark fallen);
 /// Sets the star gauges "Size", "Style", "Resource" and "Relic" (each a "Book/StarRow") under `gauges` at an extend
 /// level of the design.
 void ShowDungeonStars(Node& gauges, const DesignDungeonData& design, int extend);

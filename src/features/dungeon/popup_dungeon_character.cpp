@@ -137,7 +137,7 @@ void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
     const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
     if (!design || !grade) return CloseNow();
     auto& toolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
-    ShowDungeonHeader(GetNode(), *design);
+    ShowDungeonHeader(GetNode(), *design, FallenMark::Shown);
     SetText("Header/Info/Level", design->_needExtendItemType < 1
                                      ? Tables().String(Texts::kNotPossible)
                                      : Format("{0} / {1}", _dungeon->_extend, grade->_maxExtend));

@@ -51,7 +51,7 @@ void PopupDungeonDestroy::InitPopup(std::int64_t worldIdx, int worldId, int dung
     _designDungeon = Tables().GetDungeon(dungeonId);
     if (!_designDungeon) return CloseNow();
     if (!_itemDropToolTip) _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
-    ShowDungeonHeader(GetNode(), *_designDungeon);
+    ShowDungeonHeader(GetNode(), *_designDungeon, FallenMark::None);
 
     const List<Shared<Monster>> guards = FoundDungeonGuards(*_designDungeon);
     for (int n = 1; n <= 3; ++n) {

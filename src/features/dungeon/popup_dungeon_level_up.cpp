@@ -41,7 +41,7 @@ void PopupDungeonLevelUp::UpdateInformation() {
     const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
     if (!design || !grade) return;
     const int level = dungeon->_extend;
-    ShowDungeonHeader(GetNode(), *design);
+    ShowDungeonHeader(GetNode(), *design, FallenMark::Shown);
     if (_formatLevel.empty()) _formatLevel = LabelAt("Header/Info/Level").Text();
     SetText("Header/Info/Level", Format(_formatLevel, level, grade->_maxExtend));
     ShowDungeonStars(Find("Gauges"), *design, level);

@@ -57,9 +57,7 @@ void FoundDungeon::InitPopup(int worldId, int dungeonId) {
         _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
         _skillToolTip = &GetNode().GetOrAdd<SkillCardToolTip>();
     }
-    ShowDungeonHeader(GetNode(), *_designDungeon);
-    // Fortresses are never part of the fallen event.
-    if (Node* fallen = IsFortress() ? TryFind("Header/Icon/FallenEvent") : nullptr) fallen->SetActive(false);
+    ShowDungeonHeader(GetNode(), *_designDungeon, IsFortress() ? FallenMark::None : FallenMark::Shown);
 
     const bool isGauged = !IsFortress() && _designDungeon->_type == DungeonKind::Normal;
     Show("Stats/Gauges", isGauged);

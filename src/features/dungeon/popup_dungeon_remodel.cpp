@@ -89,7 +89,7 @@ void PopupDungeonRemodel::DungeonSelect(int dungeonId) {
     const auto grade = design->GetDesignDungeonGrade();
     const int maxExtend = grade ? grade->_maxExtend : 0;
     View form(*_selectForm);
-    ShowDungeonHeader(form.GetNode(), *design);
+    ShowDungeonHeader(form.GetNode(), *design, FallenMark::None);
     // The dungeon's own node stands at its extend level; any other would be reached at level 0.
     const bool isOwn = _dungeon && _dungeon->_dungeonId == dungeonId;
     const int level = isOwn ? _dungeon->_extend : 0;

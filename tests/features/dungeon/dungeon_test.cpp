@@ -6,8 +6,10 @@
 #include "features/dungeon/dungeon_screens.h"
 #include "features/dungeon/popup_dungeon.h"
 #include "features/dungeon/popup_dungeon_character.h"
+#include "features/dungeon/popup_dungeon_destroy.h"
 #include "features/dungeon/popup_dungeon_manage.h"
 #include "features/dungeon/popup_dungeon_monster.h"
+#include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/union/union_endpoints.h"
 #include "model/monster.h"
@@ -236,6 +238,51 @@ TEST_F(OwnedDungeon, TheDetailFollowsANewListOnlyWhileItsDungeonIsInIt) {
     Inventory::Instance().setDungeonListData({});
     DungeonScreens::RereadShownDungeon();
     EXPECT_EQ(popup._dungeon, shown);
+}
+
+using FoundDungeonPopup = ScreenTest;
+
+// The found dungeon's popup marks the fallen event; the closing popup and the remodel tree's node do not, and none
+// of the three names the family.
+TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
+    LoadTable("DesignExploreDungeon", "<row type='2' eventType='1' dungeonId='1' isExplore='11'/>");
+    ASSERT_TRUE(Tables().CheckDungeonFallenEvent(1));
+    struct Case {
+        std::function<Node&()> open;
+        std::string_view header;
+        bool isFallen;
+    };
+    const Case cases[] = {
+        {[]() -> Node& {
+             auto& popup = Popups().Show<PopupDungeonOccupy>(PopupAnimation::None);
+             popup.InitPopup(5, 1);
+             return popup.GetNode();
+         },
+         "Header", true},
+        {[]() -> Node& {
+             auto& popup = Popups().Show<PopupDungeonDestroy>(PopupAnimation::None);
+             popup.InitPopup(0, 5, 1);
+             return popup.GetNode();
+         },
+         "Header", false},
+        {[]() -> Node& {
+             auto& popup = Popups().Show<PopupDungeonRemodel>(PopupAnimation::None);
+             popup.InitPopup(1);
+             return popup.GetNode();
+         },
+         "SelectForm/Header", false},
+    };
+    for (const Case& each : cases) {
+        Node& popup = each.open();
+        Settle();
+        SCOPED_TRACE(popup.Name());
+        const Node& header = popup.Find(each.header);
+        const Node* fallen = header.Find("Icon").TryFind("FallenEvent");
+        EXPECT_EQ(fallen && fallen->IsActive(), each.isFallen);
+        EXPECT_EQ(header.TryFind("Info/Line/Type"), nullptr);
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 using RemodelTree = ScreenTest;
