@@ -1,6 +1,5 @@
 #include "features/book/popup_book_dungeon.h"
 
-#include "design/core/heroes/domain/design_adventurer.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/dungeon/design_dungeon_extend.h"
@@ -11,12 +10,12 @@
 #include "design/feature/world/design_rumor_schedule.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
+#include "features/dungeon/dungeon_views.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/world/expedition/popup_expedition_quick_setting.h"
 #include "foundation/log.h"
 #include "foundation/util.h"
-#include "platform/widgets/sprite_frames.h"
 #include "state/game_data.h"
 #include "state/records/expedition.h"
 #include "ui/cards/cards.h"
@@ -224,7 +223,7 @@ void BookOfDungeons::DungeonSelect(int dungeonId) {
     info.Show("VisitorInfo", listsVisitors);
     info.Show("Graph", !listsVisitors);
     if (listsVisitors) {
-        ShowVisitors(*design);
+        ShowDungeonVisitors(Info().Find("VisitorInfo/Grid"), *design);
     } else if (grade) {
         const std::pair<std::string_view, DungeonStatType> gauges[]{{"Size", DungeonStatType::Size},
                                                                     {"Style", DungeonStatType::Style},
@@ -260,26 +259,6 @@ void BookOfDungeons::DungeonSelect(int dungeonId) {
     }
     info.GetNode().Find<Grid>("Buttons").Reposition();
     if (_isExpeditionQuickSetting) ShowRewards(*design);
-}
-
-void BookOfDungeons::ShowVisitors(const DesignDungeonData& dungeon) {
-    Node& grid = Info().Find("VisitorInfo/Grid");
-    grid.DestroyChildren();
-    for (const auto& [adventurerId, count] : dungeon._adventurerList) {
-        Node& entry = Instantiate("Book/Visitor", &grid);
-        entry.SetName(ToString(adventurerId));
-        const View view(entry);
-        view.SetText("Count/Label", Format("{0}", count));
-        if (const auto adventurer = Tables().GetAdventurer(adventurerId)) {
-            view.SetText("Name/Label", Tables().String(adventurer->_name));
-            const std::string atlas = adventurer->_folder + adventurer->_atlas;
-            view.SetSprite("Icon", atlas, adventurer->_image);
-            auto& frames = entry.Find("Icon").GetOrAdd<SpriteFrameAnimation>();
-            frames.Play(atlas, adventurer->_image);
-            frames.Restart();
-        }
-    }
-    grid.Get<Grid>().Reposition();
 }
 
 bool BookOfDungeons::IsSellOn() const { return Info().Find("Sele/Circle/Check").IsActive(); }

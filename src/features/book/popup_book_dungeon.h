@@ -44,7 +44,6 @@ private:
     void SelectObject(Button& button);
     void DungeonSelect(int dungeonId);
     void ChangeProduction(Production production);
-    void ShowVisitors(const DesignDungeonData& dungeon);
     void ShowRewards(const DesignDungeonData& dungeon);
     void SelectItem(Button& button);
     void FindInfo();

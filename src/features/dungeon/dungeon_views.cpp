@@ -1,8 +1,10 @@
 #include "features/dungeon/dungeon_views.h"
 
+#include "design/core/heroes/domain/design_adventurer.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_grade.h"
 #include "design/table_manager.h"
+#include "platform/widgets/sprite_frames.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
 #include "ui/controls/gauges.h"
@@ -43,6 +45,25 @@ void ShowDungeonHeader(Node& popup, const DesignDungeonData& design, FallenMark 
     header.SetText("Info/Line/Grade", grade ? Tables().String(grade->_name) : "");
     if (header.GetNode().TryFind("Info/Line/Type")) header.FillText("Info/Line/Type", design._dungeonType);
     header.SetSprite("Info/Line/Attribute", design.GetAttributeSpriteName());
+}
+
+void ShowDungeonVisitors(Node& grid, const DesignDungeonData& design) {
+    grid.DestroyChildren();
+    for (const auto& [adventurerId, count] : design._adventurerList) {
+        Node& entry = Instantiate("Book/Visitor", &grid);
+        entry.SetName(ToString(adventurerId));
+        const View view(entry);
+        view.SetText("Count/Label", Format("{0}", count));
+        if (const auto adventurer = Tables().GetAdventurer(adventurerId)) {
+            view.SetText("Name/Label", Tables().String(adventurer->_name));
+            const std::string atlas = adventurer->_folder + adventurer->_atlas;
+            view.SetSprite("Icon", atlas, adventurer->_image);
+            auto& frames = entry.Find("Icon").GetOrAdd<SpriteFrameAnimation>();
+            frames.Play(atlas, adventurer->_image);
+            frames.Restart();
+        }
+    }
+    grid.Get<Grid>().Reposition();
 }
 
 void ShowDungeonStars(Node& gauges, const DesignDungeonData& design, int extend) {

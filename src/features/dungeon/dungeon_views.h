@@ -31,6 +31,8 @@ enum class FallenMark { Shown, None };
 /// Fills "Header/Icon" and "Header/Info/…" (name, grade, attribute and, where the layout has it, the family label
 /// "Type") under `popup` with a dungeon design.
 void ShowDungeonHeader(Node& popup, const DesignDungeonData& design, FallenMark fallen);
+/// Fills `grid` with an entry per visitor kind that the design draws: its count, name and animated icon.
+void ShowDungeonVisitors(Node& grid, const DesignDungeonData& design);
 /// Sets the star gauges "Size", "Style", "Resource" and "Relic" (each a "Book/StarRow") under `gauges` at an extend
 /// level of the design.
 void ShowDungeonStars(Node& gauges, const DesignDungeonData& design, int extend);

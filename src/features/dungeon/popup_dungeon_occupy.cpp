@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "battle/flow/popup_battle.h"
-#include "design/core/heroes/domain/design_adventurer.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_grade.h"
@@ -65,7 +64,7 @@ void FoundDungeon::InitPopup(int worldId, int dungeonId) {
     if (isGauged)
         ShowDungeonStars(Find("Stats/Gauges"), *_designDungeon, 0);
     else
-        ShowVisitors();
+        ShowDungeonVisitors(Find("Stats/VisitorInfo/Grid"), *_designDungeon);
     ChangeProduction(Production::Resource);
 
     const List<Shared<Monster>> monsters = FoundDungeonGuards(*_designDungeon);
@@ -73,22 +72,6 @@ void FoundDungeon::InitPopup(int worldId, int dungeonId) {
         ShowMonsterCard(cell.Find("Card"), monsters[index], CardType::Monster_DugeonOccupy, _skillToolTip.Get());
     });
     Guide();
-}
-
-void FoundDungeon::ShowVisitors() {
-    Node& grid = Find("Stats/VisitorInfo/Grid");
-    grid.DestroyChildren();
-    for (const auto& [adventurerId, count] : _designDungeon->_adventurerList) {
-        Node& entry = Instantiate("Book/Visitor", &grid);
-        entry.SetName(ToString(adventurerId));
-        const View view(entry);
-        view.SetText("Count/Label", Format("{0}", count));
-        if (const auto adventurer = Tables().GetAdventurer(adventurerId)) {
-            view.SetText("Name/Label", Tables().String(adventurer->_name));
-            view.SetSprite("Icon", adventurer->_folder + adventurer->_atlas, adventurer->_image);
-        }
-    }
-    grid.Get<Grid>().Reposition();
 }
 
 void FoundDungeon::ChangeProduction(Production production) {

@@ -31,7 +31,6 @@ protected:
     Handle<SkillCardToolTip> _skillToolTip;
 
 private:
-    void ShowVisitors();
     void Occupy();
     void Guide();
 };

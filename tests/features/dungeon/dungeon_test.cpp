@@ -14,6 +14,7 @@
 #include "features/union/union_endpoints.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
+#include "platform/widgets/sprite_frames.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
@@ -241,6 +242,16 @@ TEST_F(OwnedDungeon, TheDetailFollowsANewListOnlyWhileItsDungeonIsInIt) {
 }
 
 using FoundDungeonPopup = ScreenTest;
+
+TEST_F(FoundDungeonPopup, PlaysItsVisitors) {
+    // The special dungeon lists its visitors.
+    auto& popup = Popups().Show<PopupDungeonOccupy>(PopupAnimation::None);
+    popup.InitPopup(5, 12);
+    const Node& grid = popup.GetNode().Find("Stats/VisitorInfo/Grid");
+    ASSERT_GT(grid.ChildCount(), 0);
+    for (const Node* entry : grid.Children()) EXPECT_NE(entry->Find("Icon").TryGet<SpriteFrameAnimation>(), nullptr);
+    Popups().CloseAllPopup();
+}
 
 // The found dungeon's popup marks the fallen event; the closing popup and the remodel tree's node do not, and none
 // of the three names the family.
