@@ -171,10 +171,10 @@ void WWWReservesChargeDungeon::OnSuccess() {
 
 namespace {
 
-void NameFoundDungeon(CancelOccupyDungeonParamInput& input, const World& area) {
-    input._worldIdx = area._idx;
-    input._worldId = area._worldId;
-    input._closeAds = GameData::Instance()._dungeonAdsList.Get(area._worldId);
+void NameFoundDungeon(CancelOccupyDungeonParamInput& input, std::int64_t worldIdx, int worldId) {
+    input._worldIdx = worldIdx;
+    input._worldId = worldId;
+    input._closeAds = GameData::Instance()._dungeonAdsList.Get(worldId);
 }
 
 int FoundDungeonId(int worldId) {
@@ -198,7 +198,8 @@ void CloseFoundDungeonPopups() {
 }  // namespace
 
 void WWWCancelOccupyDungeon::Send(const World& area, Button* button) {
-    SendRequest<WWWCancelOccupyDungeon>([&](auto& input) { NameFoundDungeon(input, area); }, button);
+    SendRequest<WWWCancelOccupyDungeon>([&](auto& input) { NameFoundDungeon(input, area._idx, area._worldId); },
+                                        button);
 }
 
 void WWWCancelOccupyDungeon::OnSuccess() {
@@ -225,8 +226,9 @@ void WWWCancelOccupyDungeonAll::OnSuccess() {
     Popups().IfOpen(&PopupSearchReport::UpdateReportState);
 }
 
-void WWWNegotiationCancelOccupyDungeon::Send(const World& area, Button* button) {
-    SendRequest<WWWNegotiationCancelOccupyDungeon>([&](auto& input) { NameFoundDungeon(input, area); }, button);
+void WWWNegotiationCancelOccupyDungeon::Send(std::int64_t worldIdx, int worldId, Button* button) {
+    SendRequest<WWWNegotiationCancelOccupyDungeon>([&](auto& input) { NameFoundDungeon(input, worldIdx, worldId); },
+                                                   button);
 }
 
 void WWWNegotiationCancelOccupyDungeon::OnSuccess() {

@@ -108,7 +108,8 @@ private:
 class WWWNegotiationCancelOccupyDungeon
     : public Endpoint<NegotiationCancelOccupyDungeonParamInput, NegotiationCancelOccupyDungeonParamOutput> {
 public:
-    static void Send(const World& area, Button* button = nullptr);
+    /// Names the area by its index and world id, with the closing advert that it holds.
+    static void Send(std::int64_t worldIdx, int worldId, Button* button = nullptr);
 
     WWWNegotiationCancelOccupyDungeon() : Endpoint("content/world/negotiationCancelOccupyDungeon/") {}
 

@@ -122,10 +122,7 @@ void PopupDungeonDestroy::SendAdsReward() {
 }
 
 void PopupDungeonDestroy::SendNegotiationCancelOccupyDungeon() {
-    // The find is named by the area the popup was opened for, as the inventory holds it now.
-    const auto area = Inventory::Instance().GetWorld(_worldId);
-    if (!area || area->_idx != _worldIdx) return;
-    WWWNegotiationCancelOccupyDungeon::Send(*area);
+    WWWNegotiationCancelOccupyDungeon::Send(_worldIdx, _worldId);
 }
 
 void PopupDungeonDestroyReward::InitPopup(bool isNegotiationCancel, int dungeonId, bool isAds) {

@@ -99,7 +99,7 @@ TEST_F(OwnedDungeon, AFoundOneIsGivenUpOrNegotiatedAway) {
     ASSERT_EQ(inventory.GetWorld(2)->_findDungeonId, 1);
     ASSERT_TRUE(GameData::Instance()._dungeonAdsList.Contains(2));
     WWWCancelOccupyDungeon::Send(*inventory.GetWorld(2));
-    WWWNegotiationCancelOccupyDungeon::Send(*inventory.GetWorld(3));
+    WWWNegotiationCancelOccupyDungeon::Send(inventory.GetWorld(3)->_idx, 3);
     Settle();
     EXPECT_EQ(inventory.GetWorld(2)->_findDungeonId, 0);
     EXPECT_EQ(inventory.GetWorld(3)->_findDungeonId, 0);
@@ -221,6 +221,25 @@ TEST_F(OwnedDungeon, ARemodelMovesTheTreesMarkAndLeavesTheChosenNodeAsDrawn) {
     popup.ResetDungeon(_idx);
     EXPECT_EQ(level.Text(), drawn);
     EXPECT_TRUE(popup.GetNode().Find("Tree/RemodelTree").Find(Format("{0}/NowType", Held()->_dungeonId)).IsActive());
+}
+
+TEST_F(OwnedDungeon, TheNegotiationNamesTheAreaThePopupWasOpenedFor) {
+    _standIn.Tell({"find-dungeon", "3", "1"});
+    Run(1);
+    FeatureRequests::Send(FeatureRequests::GetWorld);
+    Settle();
+    const auto area = Inventory::Instance().GetWorld(3);
+    auto& popup = Popups().Show<PopupDungeonDestroy>(PopupAnimation::None);
+    popup.InitPopup(area->_idx, 3, 1);
+    // The area's record changed under the popup.
+    const std::int64_t opened = std::exchange(area->_idx, area->_idx + 1);
+    Run(1);
+    TakePosts();
+    popup.SendNegotiationCancelOccupyDungeon();
+    Settle();
+    EXPECT_THAT(TakePosts(), testing::Contains("content/world/negotiationCancelOccupyDungeon/"));
+    EXPECT_EQ(Inventory::Instance().GetWorld(3)->_idx, opened);
+    EXPECT_EQ(Inventory::Instance().GetWorld(3)->_findDungeonId, 0);
 }
 
 TEST_F(OwnedDungeon, TheDetailFollowsANewListOnlyWhileItsDungeonIsInIt) {
