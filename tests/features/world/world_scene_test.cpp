@@ -325,6 +325,9 @@ TEST_F(WorldSceneTest, AnEssenceWhoseRecordIsMissingIsHiddenAndComesBackAsItWas)
     Map().UpdateWorldEssenceState(2);
     ASSERT_NE(Comp(2).TryFind(kMarker), nullptr);
     EXPECT_FALSE(Shows(Comp(2), kMarker));
+    const int children = Comp(2).GetNode().ChildCount();
+    Map().AddWorldEssenceDefenceGetFx(2, 3, 30);
+    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children) << "no defence gold rises from an essence that is not held";
     RunFrames(1);
     Inventory::Instance()._essenceList.Set(2, held);
     EXPECT_THAT(Marks(2, Format("{0}/Supplier", kMarker)), testing::Contains("Lose"));

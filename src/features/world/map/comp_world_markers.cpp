@@ -147,7 +147,8 @@ void CompWorld::AddEssenceGetFx(std::int64_t amount) {
 }
 
 void CompWorld::AddEssenceDefenceGetFx(int count, int money) {
-    if (!DrawsOwnMarkers() || !_essenceRoot) return;
+    // The marker outlives a record that is missing for now, so the record is asked for itself.
+    if (!DrawsOwnMarkers() || !_essenceRoot || !Inventory::Instance().GetEssence(_world->_findEssenceIdx)) return;
     AddRisingCoins(GetNode(), _essenceRoot->Find("Supplier/RewardPosition"), count, money);
 }
 
