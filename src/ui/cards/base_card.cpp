@@ -12,11 +12,6 @@ constexpr int kFirstIntimacy = 101;
 /// A press that moves this far is no long press.
 constexpr float kPressTolerance = 0.05f;
 
-bool NamesBadge(const std::string& name) {
-    static const auto kNames = EnumValues<Badge>().Map([](Badge badge) { return EnumName(badge); });
-    return kNames.Contains(name);
-}
-
 }  // namespace
 
 void BaseCard::setCard(Shared<BaseObject> data, CardType type, bool isDetail, BaseCardToolTip* toolTipScript) {
@@ -41,10 +36,11 @@ void BaseCard::Redraw() {
 }
 
 void BaseCard::ResetBadges() {
-    for (const char* root : {"On", "Off"}) {
-        for (Node* child : Find(root).Children()) {
-            if (child->IsActive() && NamesBadge(child->Name())) child->SetActive(false);
-        }
+    for (const Badge badge : OwnBadges(Kind())) {
+        const std::string name = EnumName(badge);
+        Node* child = Find("On").TryFind(name);
+        if (!child) child = Find("Off").TryFind(name);
+        if (child) child->SetActive(false);
     }
 }
 

@@ -106,6 +106,20 @@ const Admission kPlainItemBadges[] = {
 const Admission kHeroItemBadges[] = {{{Item_Character_Dimension}, {Prohibition}}};
 
 const Admission kSkillBadges[] = {{{Skill_Normal, Skill_CharacterInfo, Skill_Lord}, {Prohibition, Select}}};
+
+/// What each kind of card counts as its own marks. Its other children, and a mark whose child is named otherwise (the
+/// monster's "HP"), are looked after by whatever shows them.
+const Badge kOwnCharacterBadges[] = {New, Select, Ing, BattleStat, ExploreStat, ManageStat, Restriction, Choose,
+                                     BattleIcon, Disable, SearchTurn, Promotion, Hide, Hidden, Dead, LeaderMark, Friend,
+                                     Bonus, AlbumDate};
+const Badge kOwnMonsterBadges[] = {New, Select, Ing, BattleStat, ManageStat, Choose, BattleIcon, Condition, KillCount,
+                                   Attribute, DropInfo, Hide, Hidden, Hp, AlbumDate};
+const Badge kOwnItemBadges[] = {New, Select, Prohibition, Plus, AccesspryPlus, Rumor, DungeonLevelUp, StackLabel,
+                                Intimacy, DropInfo, CharacterProduce, FacilityLevel, SoldOut, HotTime, Bonus,
+                                EnchantBonusEnable, AlbumDate};
+const Badge kOwnItemCharacterBadges[] = {New, Select, Prohibition, Plus, Rumor, DungeonLevelUp, StackLabel, Intimacy,
+                                         DropInfo, CharacterProduce, FacilityLevel};
+const Badge kOwnSkillBadges[] = {Prohibition, Select, Use};
 // clang-format on
 
 bool Lists(std::span<const Admission> table, CardType type, Badge badge) {
@@ -141,6 +155,18 @@ bool Admits(CardKind kind, CardType type, Badge badge) {
     case CardKind::Skill: return Lists(kSkillBadges, type, badge);
     }
     return false;
+}
+
+std::span<const Badge> OwnBadges(CardKind kind) {
+    using namespace card_rules;
+    switch (kind) {
+    case CardKind::Character: return kOwnCharacterBadges;
+    case CardKind::Monster: return kOwnMonsterBadges;
+    case CardKind::Item: return kOwnItemBadges;
+    case CardKind::ItemCharacter: return kOwnItemCharacterBadges;
+    case CardKind::Skill: return kOwnSkillBadges;
+    }
+    return {};
 }
 
 std::optional<float> LongPressTime(CardType type) {

@@ -37,6 +37,28 @@ TEST_F(CardTest, KeepsNoBadgeFromItsLastUse) {
     EXPECT_TRUE(Shows(card, "Off/Choose")) << "a hero that nobody owns is an empty slot";
 }
 
+TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
+    // Each of these is a mark of another kind of card; the card that shows it looks after it itself.
+    const struct {
+        const char* otherMark;
+        std::function<BaseCard&(Node&)> show;
+    } cases[] = {
+        {"On/Prohibition", [](Node& stand) -> BaseCard& { return ShowHeroCard(stand, OwnHero(7, 1)); }},
+        {"On/Prohibition", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
+        {"On/Hidden", [](Node& stand) -> BaseCard& { return ShowItemCard(stand, OwnItem(9, 1001)); }},
+    };
+    for (const auto& [otherMark, show] : cases) {
+        Node& stand = NewStand();
+        BaseCard& card = show(stand);
+        card.Find(otherMark).SetActive(true);
+        card.Find("On/New").SetActive(true);
+        show(stand);
+        EXPECT_TRUE(Shows(card, otherMark)) << card.ClassName() << " " << otherMark;
+        EXPECT_FALSE(Shows(card, "On/New")) << card.ClassName() << ": a mark of its own";
+        stand.DestroyNow();
+    }
+}
+
 TEST_F(CardTest, WaitingTimeShowsItsLargestUnit) {
     Node& stand = NewStand();
     const auto hero = OwnHero(1, 1);
