@@ -32,11 +32,6 @@ void ItemSellDuplicate::Copy(float endScale) {
     _child->SetWorldPosition(GetNode().WorldPosition());
     ShowItemCard(_child->Find("Card"), card.GetItem()).GetNode().Get<TouchBox>().SetEnabled(false);
     Util::setChildColor(Find("On"), kLiftedTint);
-
-    if (ScrollView& view = card._ownerList->getScrollView(); view.IsEnabled()) {
-        _heldView = view;
-        view.SetEnabled(false);
-    }
 }
 
 void ItemSellDuplicate::updateScale(float scaleTime) {
@@ -76,8 +71,6 @@ void ItemSellDuplicate::InvokeClose() { Delay(kDropSeconds, &ItemSellDuplicate::
 
 void ItemSellDuplicate::onClose() {
     if (!Util::SafeDestroy(_child)) return;
-    if (_heldView) _heldView->SetEnabled(true);
-    _heldView = nullptr;
     _isFullSize = _isAni = _endAni = _isDropped = false;
     if (!_card) return;
     if (_card->_toolTipScript) _card->_toolTipScript->forceBlock(false);

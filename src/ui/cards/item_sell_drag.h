@@ -21,8 +21,6 @@ private:
 
     Handle<Node> _child;
     Handle<ItemCardBase> _card;
-    /// The list's view, while it is kept from following the pointer.
-    Handle<ScrollView> _heldView;
     std::optional<Vec2> _initPos;
     float _endScale = 1;
     bool _isFullSize = false;

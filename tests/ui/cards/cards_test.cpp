@@ -292,6 +292,7 @@ TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
     const auto drag = [&](float heldSeconds, Vec2 target) {
         Hold(list.FindBaseCard(1)->GetNode(), heldSeconds);
         MoveTo(target);
+        EXPECT_TRUE(list.getScrollView().IsEnabled()) << "the list goes on taking the finger's drag";
         Release();
         Settle();
     };
@@ -301,7 +302,6 @@ TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
     drag(0.8f, {520, 0});
     EXPECT_EQ(dropped, Indexes{1});
     EXPECT_EQ(stand.Find("PositionDuplicate").ChildCount(), 0);
-    EXPECT_TRUE(list.getScrollView().IsEnabled());
 }
 
 TEST_F(CardTest, SourceToolTipEndsEverySourceWithALineBreak) {
