@@ -274,7 +274,7 @@ void PopupGuildSiegeWeaponItem::InitPopup(int filterType, const List<Shared<Item
     ItemList& list = AddObjectList<ItemList>(Find("Info"));
     list.GetNode().SetName("ItemList");
     list._toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
-    list.SetFilterType(filterType);
+    list._filterType = filterType;
     list.init(CardType::Item_GuildItemSell_SelectItem, 6, _nMaxCount,
               [this](Button* button, const Shared<BaseObject>& object) { OnSelect(button, object); });
     _listScript = &list;

@@ -108,6 +108,21 @@ TEST_F(ListTest, ItemOrdersAndFilters) {
     EXPECT_EQ(IndexesOf(list._viewList), Indexes{2});
 }
 
+TEST_F(ListTest, AnItemListsSortTakesASubTypeOnlyWhereItIsHandedOn) {
+    OwnItem(1, 1001);  // Iron Longsword.
+    OwnItem(2, 1011);  // Warden's ring.
+    auto& list = Open<ItemList>(CardType::Item_Inventory_SelectItem);
+    list.SetFilterType(51);
+    list.onSortAndFilter();
+    EXPECT_EQ(IndexesOf(list._viewList), Indexes{2});
+    EXPECT_EQ(list._filterType, 0) << "the list's own, which the gear filter opens on, stays";
+
+    list.ResultEquipFilter(0);
+    list._filterType = 51;
+    list.onSortAndFilter();
+    EXPECT_EQ(IndexesOf(list._viewList), (Indexes{2, 1})) << "a rebuild hands on only what it leaves out";
+}
+
 TEST_F(ListTest, CloneInventoryLeavesTheAccountAlone) {
     const auto ore = OwnItem(1, 2001, 5);
     auto& list = AddObjectList<ItemList>(NewStand());

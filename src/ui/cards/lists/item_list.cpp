@@ -62,6 +62,10 @@ void ItemList::initSort() {
     _SortScript = AddSortSet<ItemListSort>(IsEquipmentMode() ? "Prefab/Object/Prefab_ItemEquipSortSet"
                                                              : "Prefab/Object/Prefab_ItemSortSet");
     _SortScript->_needsSalePrice = IsGuildSellMode();
+    _SortScript->_criteria._equipLimitType = _equipLimitType;
+    _SortScript->_criteria._equipLimitDesignId = _equipLimitDesignId;
+    // Only the guild's sale starts on the owner's sub-type; elsewhere it comes from the gear filter.
+    if (IsGuildSellMode()) _SortScript->_criteria._filterType = _filterType;
     _SortScript->Show("Sort", _IsGearFilter);
     // Until the gear filter answers, its caption names no sub-type, whatever the owner has set.
     _SortScript->SetText("Sort/Label", Tables().String(Texts::kAll));
@@ -74,13 +78,21 @@ void ItemList::initSort() {
 
 void ItemList::onSortAndFilter(ItemFilter type, bool isSelectedRelease, bool initPos) {
     if (type != ItemFilter::max && (type >= ItemFilter::Battle) != IsEquipmentMode()) return;
-    _SortScript->_criteria = *this;
+    HandOnExclusions();
     _SortScript->filter(type, !IsEquipmentMode());
     if (isSelectedRelease && !_isCloneInventory) releaseSeletedCard();
     _viewList = _SortScript->SortAndFilter(_isCloneInventory ? Inventory::getItemList(_cloneInventory)
                                                              : Inventory::Instance().getItemList());
     if (_designFilterItem) _viewList = FilterItemList(_viewList, *_designFilterItem);
     initList(initPos, false);
+}
+
+void ItemList::HandOnExclusions() {
+    ItemListCriteria& criteria = _SortScript->_criteria;
+    criteria._filterItemID = _filterItemID;
+    criteria._filterIdxList = _filterIdxList;
+    criteria._filterItemTypeList = _filterItemTypeList;
+    criteria._designAgitFacility = _designAgitFacility;
 }
 
 void ItemList::Message(Button& button) {
@@ -115,7 +127,7 @@ void ItemList::ResultEquipFilter(int result) {
 }
 
 void ItemList::ShowSubType(int subType) {
-    _filterType = subType;
+    _filterType = _SortScript->_criteria._filterType = subType;
     const auto type = subType < 1 ? nullptr : Tables().GetDesignItemType(kEquipmentType, subType);
     _SortScript->SetText("Sort/Label", Tables().String(type ? type->_subLanguageId : Texts::kAll));
 }

@@ -18,7 +18,8 @@ public:
     void onSortAndFilter(ItemFilter type = ItemFilter::max, bool isSelectedRelease = true, bool initPos = true);
     /// Narrows it to a sub-type of equipment, or to none for 0.
     void ResultEquipFilter(int result);
-    void SetFilterType(int filterType) { _filterType = filterType; }
+    /// The sort's sub-type alone: the list's own, on which the gear filter opens, stays.
+    void SetFilterType(int filterType) { _SortScript->_criteria._filterType = filterType; }
     ItemListSort& GetSort() const { return *_SortScript; }
     void Message(Button& button) override;
 
@@ -47,6 +48,8 @@ private:
     void ChooseFilter(ItemFilter filter);
     void ShowSubType(int subType);
     void StartOver();
+    /// What a rebuild hands on to the sort: the other criteria stay as they were set.
+    void HandOnExclusions();
 
     Handle<ItemListSort> _SortScript;
     Shared<DesignItemData> _designFilterItem;
