@@ -13,8 +13,10 @@
 
 namespace {
 
-/// A level-up request is on its way: the popup redraws while it is, and must not send another.
-bool isUpgradeInFlight = false;
+/// The level-up request not yet answered. A redraw meanwhile must not ask again for the same points, which the
+/// server would refuse; its answer may (a rebuild inside it asks for the next level). It reads empty once the request
+/// has ended in any way, a failure or a dropped send included, so that a later rebuild asks again.
+Handle<WWWData> unansweredUpgrade;
 
 void StoreArea(GetWorldPramOutPutData& area) {
     area.ToDateTime();
@@ -30,13 +32,12 @@ void ShowSuppressorPopup(int worldId, bool opens) {
 }  // namespace
 
 void RequestUpgradeSuppressor(const SuppressorData& suppressor, Button* button) {
-    if (isUpgradeInFlight) return;
-    isUpgradeInFlight = true;
+    if (unansweredUpgrade) return;
     auto& www = WebConnector::Instance().Add<WWWUpgradeSuppressor>(button);
     www._inputParam._idx = suppressor._idx;
     www._inputParam._suppressorId = suppressor._suppressorId;
     www._inputParam._stabilityPoint = suppressor._stabilityPoint;
-    www._callBack = [](WWWData&) { isUpgradeInFlight = false; };
+    unansweredUpgrade = &www;
     www.Req();
 }
 
@@ -94,6 +95,8 @@ void WWWBoostSuppressor::OnSuccess() {
     Inventory::Instance().SetSuppressorData(_outputParam._data);
     Popups().IfOpen(&PopupSuppressor::UpdateInfo);
 }
+
+void WWWUpgradeSuppressor::OnAnswer() { unansweredUpgrade = nullptr; }
 
 void WWWUpgradeSuppressor::OnSuccess() {
     auto& answer = _outputParam;

@@ -36,6 +36,7 @@ public:
     WWWUpgradeSuppressor() : Endpoint("content/suppressor/upgradeSuppressor/") {}
 
 private:
+    void OnAnswer() override;
     void OnSuccess() override;
 };
 
@@ -57,5 +58,5 @@ private:
     void OnSuccess() override;
 };
 
-/// Sends `WWWUpgradeSuppressor` for the points that the suppressor holds, unless one is already on its way.
+/// Sends `WWWUpgradeSuppressor` for the points that the suppressor holds, unless one is still unanswered.
 void RequestUpgradeSuppressor(const SuppressorData& suppressor, Button* button = nullptr);

@@ -1,6 +1,12 @@
 #include "state/records/suppressor.h"
 #include "features/essence/popup_suppressor.h"
 #include "features/essence/popup_suppressor_fuel.h"
+#include "features/essence/suppressor_endpoints.h"
+#include "net/web/www_request.h"
+#include "platform/runtime/clock.h"
+#include "state/inventory.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +74,70 @@ TEST(SuppressorPopup, TheCyclesStillToFuelAreThoseTheStoreDoesNotCover) {
     suppressor._setMaterial = 80;
     EXPECT_EQ(PopupSuppressor::LeftCycles(suppressor, 8), 0);
     EXPECT_EQ(PopupSuppressor::LeftCycles(suppressor, 0), 10);
+}
+
+/// The player's suppressor on area 7, whose points fill its level.
+class SuppressorLevelUp : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // Requests wait in their queue, where the test reads them, on a clock that moves only when told.
+        _clock = &ProvideService<Clock, ManualClock>(DateTime::Parse("2026-06-10 12:00:00"));
+        WebConnector::init();
+        GetWorldPramOutPutData area;
+        area._idx = 70;
+        area._worldId = kArea;
+        Inventory::Instance().SetWorld(area);
+        Inventory::Instance().SetSuppressorData(Full(0));
+    }
+
+    static SuppressorData Full(int level) {
+        SuppressorData suppressor;
+        suppressor._idx = 9;
+        suppressor._suppressorId = 1;
+        suppressor._worldIdx = 70;
+        suppressor._worldId = kArea;
+        suppressor._stabilityLevel = level;
+        suppressor._stabilityPointLimit = 300;
+        suppressor._stabilityPoint = 300;
+        return suppressor;
+    }
+
+    static List<WWWUpgradeSuppressor*> Sent() {
+        return WebConnector::Instance().GetNode().GetAllInChildren<WWWUpgradeSuppressor>();
+    }
+
+    static constexpr int kArea = 7;
+    ManualClock* _clock = nullptr;
+};
+
+// Each rebuild asks for the level-up while the points fill the level: the one inside a level-up answer that leaves
+// the next level full too, and the one after a request that ended without an answer.
+TEST_F(SuppressorLevelUp, EveryRebuildAfterTheLastRequestEndedAsksAgain) {
+    auto& popup = Popups().Show<PopupSuppressor>(PopupAnimation::None, false);
+    popup.InitPopup(kArea);
+    ASSERT_EQ(Sent().Count(), 1);
+    popup.InitPopup(kArea);
+    EXPECT_EQ(Sent().Count(), 1) << "a second request for the same points while the first is unanswered";
+
+    UpgradeSuppressorParamOutput answer;
+    answer._result = WWWState::STATE_SUCCESS;
+    answer._data = Full(1);
+    answer._worldData._idx = 70;
+    answer._worldData._worldId = kArea;
+    WWWUpgradeSuppressor& first = *Sent()[0];
+    _clock->Advance(TimeSpan::FromSeconds(1));  // an answer after the request layer's guard against double taps
+    EXPECT_TRUE(first.Ack(WebReply{true, JsonDocument(ToJson(answer))}));
+    first.Dispose();
+    ASSERT_EQ(Sent().Count(), 1) << "the answer's rebuild asks for the next level";
+    EXPECT_EQ(Sent()[0]->_inputParam._stabilityPoint, 300);
+
+    Sent()[0]->Dispose();  // dropped, never answered
+    _clock->Advance(TimeSpan::FromSeconds(1));
+    popup.InitPopup(kArea);
+    EXPECT_EQ(Sent().Count(), 1);
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace
