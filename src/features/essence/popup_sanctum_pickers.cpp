@@ -374,32 +374,27 @@ void SanctumJoinBase::SetCount(int count) {
 }
 
 void SanctumJoinBase::UpdateCount(int count) {
-    // The invitation sanctums book all that is left, whatever an outside answer asks.
-    if (_isAllAtOnce) return;
-    SetCount(std::clamp(count, 1, std::max(Room(), 1)));
+    // In the invitation mode too: an auction answer's 1 replaces the all-at-once count there.
+    SetCount(count);
 }
 
 void SanctumJoinBase::UpdateSlider() {
     if (!_newEssenceData || !_newEssenceData->GetEventEssenceUser(PlayerId())) return;
     if (const auto held = Held()) _newEssenceData = held;
+    // One in every mode, and neither the count label nor the cost is redrawn: they show the count until it next
+    // changes.
     _curCount = 1;
     _maxPlayCount = Room();
     if (_maxPlayCount < 1) return Close();
-    if (_isAllAtOnce) {
-        _curCount = _maxPlayCount;
-        SetText("Message", Format(Tables().String(kTextJoinAll), _maxPlayCount));
-        return;
-    }
     _countSlider->SetSteps(_maxPlayCount);
     _countSlider->SetValueSilently(_maxPlayCount == 1 ? 1.0f : 0.0f);
-    // The label follows the count, so that it never promises more than "OK" asks for.
-    ShowCount();
 }
 
 void SanctumJoinBase::Confirm() {
-    if (_sent || !_newEssenceData) return;
+    if (!_newEssenceData) return;
     if (!_checkConsumeSanctumAttend->CanPay(_curCount)) return ToastCenter(Texts::kCannotPay);
-    _sent = Send(_curCount);
+    // No button is locked: each press books, and the request layer's own throttle spaces the presses.
+    Send(_curCount);
 }
 
 void SanctumJoinBase::Message(Button& button) {
@@ -435,13 +430,12 @@ int PopupEventSanctumJoin::TotalCount() const {
     return design ? design->_makeCount : 0;
 }
 
-WWWData& PopupEventSanctumJoin::Send(int count) {
-    auto& www = WebConnector::Instance().Add<WWWAttendEventEssence>();
-    www._inputParam._eventEssenceIdx = _newEssenceData->_idx;
-    www._inputParam._eventEssenceId = _newEssenceData->_essenceId;
-    www._inputParam._attendCount = count;
-    www.Req();
-    return www;
+void PopupEventSanctumJoin::Send(int count) {
+    SendRequest<WWWAttendEventEssence>([&](auto& input) {
+        input._eventEssenceIdx = _newEssenceData->_idx;
+        input._eventEssenceId = _newEssenceData->_essenceId;
+        input._attendCount = count;
+    });
 }
 
 REGISTER_POPUP_WITH(PopupSanctumJoin, [](PopupSanctumJoin& popup, const auto& words) {
@@ -457,12 +451,11 @@ int PopupSanctumJoin::TotalCount() const {
     return design ? design->_makeCount : 0;
 }
 
-WWWData& PopupSanctumJoin::Send(int count) {
-    auto& www = WebConnector::Instance().Add<WWWAttendNewEssence>();
-    www._inputParam._worldId = GameData::Instance()._otherWorldID;
-    www._inputParam._newEssenceIdx = _newEssenceData->_idx;
-    www._inputParam._newEssenceId = _newEssenceData->_essenceId;
-    www._inputParam._attendCount = count;
-    www.Req();
-    return www;
+void PopupSanctumJoin::Send(int count) {
+    SendRequest<WWWAttendNewEssence>([&](auto& input) {
+        input._worldId = GameData::Instance()._otherWorldID;
+        input._newEssenceIdx = _newEssenceData->_idx;
+        input._newEssenceId = _newEssenceData->_essenceId;
+        input._attendCount = count;
+    });
 }

@@ -95,14 +95,12 @@ protected:
 
     virtual Shared<NewEssenceData> Held() const = 0;
     virtual int TotalCount() const = 0;
-    virtual WWWData& Send(int count) = 0;
+    virtual void Send(int count) = 0;
 
     Shared<NewEssenceData> _newEssenceData;
     int _curCount = 1;
     int _maxPlayCount = 0;
     bool _isAllAtOnce = false;
-    /// The booking in flight, so that a second tap books nothing more; empty once it has ended.
-    Handle<WWWData> _sent;
 
 private:
     void ChangeCountSlider(float value);
@@ -121,7 +119,7 @@ public:
 private:
     Shared<NewEssenceData> Held() const override;
     int TotalCount() const override;
-    WWWData& Send(int count) override;
+    void Send(int count) override;
 };
 
 class PopupSanctumJoin : public Popup<PopupType::SanctumJoin, SanctumJoinBase> {
@@ -131,5 +129,5 @@ public:
 private:
     Shared<NewEssenceData> Held() const override;
     int TotalCount() const override;
-    WWWData& Send(int count) override;
+    void Send(int count) override;
 };
