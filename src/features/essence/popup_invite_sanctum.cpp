@@ -17,6 +17,7 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/common/popup_buy_sell.h"
+#include "ui/common/popup_interaction_wait.h"
 #include "ui/design_icons.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
@@ -76,9 +77,11 @@ void OpenInvitations(const NewEssenceData& sanctum, const SanctumData& design) {
 
 }  // namespace
 
-SanctumLeaveTime SanctumLeaveTime::Of(const NewEssenceData& sanctum, int userId, int banSeconds) {
+SanctumLeaveTime SanctumLeaveTime::Of(const NewEssenceData& sanctum, int userId, int banSeconds, Rule rule) {
     const auto join = sanctum.GetJoinTime(userId);
-    if (!join || sanctum._essenceState == NewEssenceData::kStateInvited || banSeconds <= 0) return {};
+    if (!join) return {};
+    if (rule == Rule::InSanctum && (sanctum._essenceState == NewEssenceData::kStateInvited || banSeconds <= 0))
+        return {};
     // A join time that does not read sets no limit.
     const auto joined = DateTime::TryParseExact(join->_strJoinTime, kJoinTimePattern);
     if (!joined) return {};
@@ -115,7 +118,8 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     ShowResources(*this, *_newEssenceData);
     const SanctumSteps steps = AdjustedSanctumSteps(*_newEssenceData, _newEssenceDetailList);
     const auto player = Player();
-    _leaveTime = SanctumLeaveTime::Of(*_newEssenceData, OwnUserId(), _eventEssenceInviteBanTime);
+    _leaveTime = SanctumLeaveTime::Of(*_newEssenceData, OwnUserId(), _eventEssenceInviteBanTime,
+                                      SanctumLeaveTime::Rule::InSanctum);
     CheckBanTime();
     std::int64_t gain = 0;
     if (player && player->_charIdx > 0) {
@@ -254,7 +258,7 @@ List<PopupInviteSanctumList::Slot> PopupInviteSanctumList::SlotsOf(
     List<Slot> slots;
     for (const auto& request : requests) {
         if (slots.Count() >= kSlots) break;
-        const auto block = DateTime::TryParseExact(request->_strBlockTime, kJoinTimePattern);
+        const auto block = DateTime::TryParse(request->_strBlockTime);
         const bool isBlocked = block && now < *block;
         if (!isBlocked && request->_otherUserId < 1) continue;
         if (isBlocked) {
@@ -275,7 +279,7 @@ void PopupInviteSanctumList::InitPopup() {
     constexpr double kAskEvery = 10'000;
     if ((_curTime - account._eventEssenceInviteRequestTime).TotalMilliseconds() >= kAskEvery) {
         SendRequest<WWWGetEventEssenceRequest>();
-        Popups().Show(PopupType::InteractionWait);
+        Popups().Show<PopupInteractionWait>(PopupAnimation::None, false).InitPopup(0);
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
         Node& node = Find(Format("Slots/{0}", slot));
@@ -307,7 +311,7 @@ void PopupInviteSanctumList::UpdateList() {
         if (!request) continue;
         if (shown.face == Face::TimeLeft) {
             _blockTimeLabel.Set(request->_idx, node->Find<Label>("TimeLeft/Label"));
-            _blockTimes.Set(request->_idx, DateTime::ParseExact(request->_strBlockTime, kJoinTimePattern));
+            _blockTimes.Set(request->_idx, DateTime::Parse(request->_strBlockTime));
         }
         if (shown.face == Face::Invitation) ShowInvitation(node->Find("Item"), *request);
     }
@@ -339,13 +343,15 @@ void PopupInviteSanctumList::ShowInvitation(Node& item, const EventEssenceReques
         card.Show("NoReward", player->_getEssence < 1 && isOver);
     } else if (request._isAccept) {
         const int ban = Tables().GameConfigInt("eventEssenceInviteBanTime");
-        card.Show("NoReward", SanctumLeaveTime::Of(*sanctum, account._userId, ban).IsDue(_curTime));
+        card.Show("NoReward",
+                  SanctumLeaveTime::Of(*sanctum, account._userId, ban, SanctumLeaveTime::Rule::InList).IsDue(_curTime));
     }
     if (sanctum->_essenceState == NewEssenceData::kStateInvited) {
         const TimeSpan left = sanctum->LIMIT_TIME() - _curTime;
         card.Show("NotOccupy", left.TotalSeconds() > 0);
         card.Show("Limit", left.TotalSeconds() > 0);
-        card.Show("NoReward", left.TotalSeconds() <= 0);
+        // Time left leaves "NoReward" as the player's part decided it.
+        if (left.TotalSeconds() <= 0) card.Show("NoReward");
         // A limit of a day or more says its days too.
         const std::string time = Format("{0:00}:{1:00}", left.Hours(), left.Minutes());
         card.SetText("Limit/Label", left.Days() >= 1 ? Format("{0}d {1}", left.Days(), time) : time);
@@ -397,7 +403,6 @@ void PopupInviteSanctumList::AddNewEssenceProduction(std::int64_t requestDataIdx
         View(reward).SetText("Reward/Label", Format("+{0:N0}", count));
         reward.Find("Reward").Add<AnimationSequence>().PlaySequence("Ani_ExpeditionVisitorReward", 0.1f,
                                                                     [](Node& shown) { shown.Parent()->Destroy(); });
-        break;
     }
 }
 
@@ -460,7 +465,8 @@ void PopupInviteSanctumList::EventEssenceMessage(Button& button, std::int64_t re
     }
     if (name == "NoReward") {
         const int ban = Tables().GameConfigInt("eventEssenceInviteBanTime");
-        if (SanctumLeaveTime::Of(*sanctum, account._userId, ban).IsDue(Util::GetCurrentTime()))
+        if (SanctumLeaveTime::Of(*sanctum, account._userId, ban, SanctumLeaveTime::Rule::InList)
+                .IsDue(Util::GetCurrentTime()))
             MsgBox::Tell(Texts::kSanctumTimeOver);
         SendRequest<WWWCloseInviteEventEssence>([&](auto& input) { input._eventEssenceIdx = sanctum->_idx; }, &button);
     }

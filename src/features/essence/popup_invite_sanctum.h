@@ -5,10 +5,14 @@
 struct DesignEventEssenceInviteData;
 struct EventEssenceRequestData;
 
-/// When the player must leave an invitation sanctum: its join time and the ban time, parsed once.
+/// When the player's time in an invitation sanctum is over: its join time and the ban time, parsed once.
 struct SanctumLeaveTime {
+    /// The sanctum popup sends the player away, so it sets no limit before the sanctum is occupied or without a ban
+    /// time; the invitation list only offers to close an invitation whose time has passed, in any state.
+    enum class Rule { InSanctum, InList };
+
     std::optional<DateTime> at;
-    static SanctumLeaveTime Of(const NewEssenceData& sanctum, int userId, int banSeconds);
+    static SanctumLeaveTime Of(const NewEssenceData& sanctum, int userId, int banSeconds, Rule rule);
     bool IsDue(DateTime now) const { return at && now > *at; }
 };
 

@@ -233,6 +233,10 @@ TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
          {Request(1, 0, 0, "2026-06-10 12:20:00"), Request(2, 0, 0, "2026-06-10 11:59:00"), Request(3, 9001, 99, ""),
           Request(4, 9002, 12, "")},
          {{TimeLeft, 1}, {Invitation, 4}, {Waiting, 0}}},
+        // The server's date-time texts need not take one exact form.
+        {"a block written another way",
+         {Request(1, 0, 0, "2026/06/10 12:20"), Request(2, 9001, 11, "")},
+         {{TimeLeft, 1}, {Invitation, 2}, {Waiting, 0}}},
         // A block time that does not read is no time at all.
         {"an unreadable block",
          {Request(1, 0, 0, "soon"), Request(2, 9001, 11, "bad")},
@@ -248,23 +252,38 @@ TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
     }
 }
 
+// The sanctum popup sends the player away only from an occupied sanctum with a ban time; the invitation list asks
+// only whether the join time and the ban time have passed.
 TEST(SanctumInvitationSlots, TheLeaveTimeIsTheJoinTimeAndTheBanTime) {
-    NewEssenceData sanctum;
-    sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
-    auto join = MakeShared<EventEssenceJoinTime>();
-    join->_userId = kPlayer;
-    join->_strJoinTime = "2026-06-10 12:00:00";
-    sanctum._joinTimeList.Add(join);
+    using Rule = SanctumLeaveTime::Rule;
+    struct Case {
+        const char* what;
+        std::int16_t state;
+        const char* joined;
+        int userId, ban;
+        bool inSanctum, inList;
+    };
+    const Case cases[] = {
+        {"past", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", kPlayer, 3600, true, true},
+        {"a second short", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", kPlayer, 3601, false, false},
+        {"no ban time", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", kPlayer, 0, false, true},
+        {"someone else's", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", 9002, 60, false, false},
+        {"an unreadable join", NewEssenceData::kStateInvitedOccupied, "12:00", kPlayer, 60, false, false},
+        {"not occupied yet", NewEssenceData::kStateInvited, "2026-06-10 12:00:00", kPlayer, 60, false, true},
+    };
     const DateTime later = DateTime::Parse("2026-06-10 13:00:01");
-    EXPECT_TRUE(SanctumLeaveTime::Of(sanctum, kPlayer, 3600).IsDue(later));
-    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 3601).IsDue(later));
-    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 0).IsDue(later));
-    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, 9002, 60).IsDue(later));
-    join->_strJoinTime = "12:00";
-    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 60).IsDue(later));
-    join->_strJoinTime = "2026-06-10 12:00:00";
-    sanctum._essenceState = NewEssenceData::kStateInvited;
-    EXPECT_FALSE(SanctumLeaveTime::Of(sanctum, kPlayer, 60).IsDue(later));
+    for (const Case& each : cases) {
+        NewEssenceData sanctum;
+        sanctum._essenceState = each.state;
+        auto join = MakeShared<EventEssenceJoinTime>();
+        join->_userId = kPlayer;
+        join->_strJoinTime = each.joined;
+        sanctum._joinTimeList.Add(join);
+        EXPECT_EQ(SanctumLeaveTime::Of(sanctum, each.userId, each.ban, Rule::InSanctum).IsDue(later), each.inSanctum)
+            << each.what;
+        EXPECT_EQ(SanctumLeaveTime::Of(sanctum, each.userId, each.ban, Rule::InList).IsDue(later), each.inList)
+            << each.what;
+    }
 }
 
 }  // namespace
