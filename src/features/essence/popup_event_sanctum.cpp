@@ -87,7 +87,8 @@ void SanctumPopupBase::DrawHeading(const SanctumData& design, int makeCount, int
 }
 
 void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares,
-                                  Undetailed undetailed, bool showsShares) {
+                                  Undetailed undetailed, PlaceLabel label) {
+    const bool showsShares = label == PlaceLabel::Share;
     Node& groups = Find("Places");
     for (Node* group : groups.Children()) group->SetActive(group->Name() == Format("{0}", places));
     Node* group = groups.TryFind(Format("{0}", places));
@@ -119,7 +120,7 @@ void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int
         } else {
             place.Show("NotFound");
         }
-        if (const auto name = userId > 0 ? NameOf(userId) : std::nullopt) {
+        if (const auto name = label == PlaceLabel::Name && userId > 0 ? NameOf(userId) : std::nullopt) {
             place.SetText("Name", *name);
             place.Show("Name");
         }
@@ -212,7 +213,7 @@ void PopupEventSanctum::UpdateSanctumInfo() {
     }
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), amount);
     DrawPlaces(design->_maxCurrentShare, SanctumShares::EventShares(*_newEssenceData, *design, _newEssenceDetailList),
-               Undetailed::Free);
+               Undetailed::Free, PlaceLabel::Share);
 }
 
 Shared<NewEssenceData> PopupEventSanctum::Held() const { return Inventory::Instance().GetEventEssence(_sanctumIdx); }
@@ -282,7 +283,7 @@ void PopupSanctum::UpdateSanctumInfo() {
         group->SetActive(group->Name() == Format("{0}", design->_maxCurrentShare));
     if (!Player()) return;
     DrawPlaces(design->_maxCurrentShare, SanctumShares::OtherWorldShares(*_newEssenceData, *design),
-               Undetailed::Untouched);
+               Undetailed::Untouched, PlaceLabel::Share);
 }
 
 Shared<NewEssenceData> PopupSanctum::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }

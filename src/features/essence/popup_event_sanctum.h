@@ -32,9 +32,12 @@ protected:
         Blank,      // nothing at all
         Untouched,  // what it showed before
     };
-    /// Every place shows its hero, its state and its share; `details` give heroes and names.
+    /// What a place shows besides its hero and its state: the producing sanctums show each place's share, the
+    /// invitation sanctum, which shares no amounts, the name of the friend who holds it.
+    enum class PlaceLabel { Share, Name };
+    /// Every place shows its hero and its state; `details` give heroes and names.
     void DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares, Undetailed undetailed,
-                    bool showsShares = true);
+                    PlaceLabel label);
     void ShowMaterial(bool hasToolTip);
 
     virtual Shared<NewEssenceData> Held() const = 0;

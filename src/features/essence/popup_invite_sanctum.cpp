@@ -132,7 +132,7 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     Show("JoinBtn", player != nullptr);
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), gain);
     SetText("Info/Amount", Format(Tables().String(Texts::kHeroYield), gain));
-    DrawPlaces(design->_maxCurrentShare, std::nullopt, Undetailed::Blank, false);
+    DrawPlaces(design->_maxCurrentShare, std::nullopt, Undetailed::Blank, PlaceLabel::Name);
     (void)Texts::kProductionsLeft;
     (void)Texts::kNextProduction;
 }
