@@ -12,6 +12,7 @@
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "state/records/shop.h"
 #include "state/records/world.h"
 #include "support/game/online.h"
 #include "support/layouts.h"
@@ -37,7 +38,7 @@ TEST(EventPrices, ADiscountIsRoundedDownAndNeverPaysOut) {
     EXPECT_EQ(LowerByBuff(45, 20000), 0);
 }
 
-TEST(MerchantPrices, OnlyGoldAndCashPricesTakeTheirSaleAndIconAndThePriceShownIsThePriceAsked) {
+TEST(MerchantPrices, OnlyGoldAndCashPricesShowTheirSaleButEveryKindButGoldIsPaidAtTheCashSale) {
     const DateTime now(2026, 6, 14, 12);
     SetServerTime(now);
     const auto sale = MakeShared<EventBuffGroup>();
@@ -46,22 +47,62 @@ TEST(MerchantPrices, OnlyGoldAndCashPricesTakeTheirSaleAndIconAndThePriceShownIs
     sale->_clientBuffList =
         FromJson<List<Shared<EventBuff>>>(R"([{"_type":71,"_valueList":[5000]}, {"_type":72,"_valueList":[2000]}])");
     EventBuffs().SetBuffList({sale});
+    // The cell shows free goods at 0 and an unknown kind at its table price, but the price checked and asked for
+    // is the table price under the gold sale for gold and under the cash sale for every other kind.
     const struct {
-        int kind, price, buff;
+        int kind, shownPrice, buff;
         std::string_view icon;
-    } cases[] = {{0, 0, 0, ""},
-                 {1, 23, 5000, "resourceicon-gold"},
-                 {2, 36, 2000, "resourceicon-gem"},
-                 {3, 36, 2000, "resourceicon-gem"},
-                 {4, 45, 0, ""}};
-    for (const auto& [kind, price, buff, icon] : cases) {
+        int paidPrice;
+    } cases[] = {{0, 0, 0, "", 36},
+                 {1, 23, 5000, "resourceicon-gold", 23},
+                 {2, 36, 2000, "resourceicon-gem", 36},
+                 {3, 36, 2000, "resourceicon-gem", 36},
+                 {4, 45, 0, "", 36}};
+    for (const auto& [kind, shownPrice, buff, icon, paidPrice] : cases) {
         const auto shown = PopupGeneralStore::PriceInCell({._needItemType = kind, ._needItemValue = 45});
-        EXPECT_EQ(shown.price, price) << kind;
+        EXPECT_EQ(shown.price, shownPrice) << kind;
         EXPECT_EQ(shown.buff, buff) << kind;
         EXPECT_EQ(shown.icon ? std::string_view(shown.icon) : "", icon) << kind;
-        EXPECT_EQ(PopupGeneralStore::PriceToPay({._needItemType = kind, ._needItemValue = 45}), price) << kind;
+        EXPECT_EQ(PopupGeneralStore::PriceToPay({._needItemType = kind, ._needItemValue = 45}), paidPrice) << kind;
     }
     EventBuffs().SetBuffList({});
+}
+
+/// The merchant's screen over a merchant who offers the first goods in slots 0 and 1, and has sold slot 0.
+class Merchant : public OnlineTest {
+protected:
+    Merchant() {
+        LogIn();
+        GameData::Instance().gold = 1'000'000;
+        auto store = MakeShared<GeneralStore>();
+        store->_startTime = Util::GetCurrentTime().AddHours(-1);
+        store->_endTime = Util::GetCurrentTime().AddHours(1);
+        store->GoodsId(0) = store->GoodsId(1) = 1;
+        store->GoodsId(2) = 2;
+        store->IsSold(0) = true;
+        Inventory::Instance()._generalStore = store;
+        popup.InitPopup();
+        Settle();
+    }
+    void Press(std::string_view path) { popup.Message(popup.Find<Button>(path)); }
+    static bool IsAsking() { return Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two") != nullptr; }
+
+    PopupGeneralStore& popup = Popups().Show<PopupGeneralStore>();
+};
+
+TEST_F(Merchant, GoodsOfferedTwiceAreSoldWithTheirFirstSlot) {
+    EXPECT_TRUE(popup.Find("GachaList/ScrollView/Grid/1/Prohibition").IsActive());
+    Press("GachaList/ScrollView/Grid/1");
+    EXPECT_FALSE(IsAsking());
+    Press("GachaList/ScrollView/Grid/2");
+    EXPECT_TRUE(IsAsking());
+}
+
+TEST_F(Merchant, WhileAnAdvertRunsTheScreenTakesNoOtherPress) {
+    Press("Ads");
+    for (const char* path : {"Leave", "GachaList/ScrollView/Grid/2", "Close", "Ads"}) Press(path);
+    EXPECT_FALSE(IsAsking());
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::GeneralStore));
 }
 
 using ExpeditionResult = OnlineTest;

@@ -37,8 +37,8 @@ bool IsForCash(const DesignGeneralStoreData& goods) {
 
 GeneralStore& HeldMerchant() { return *Inventory::Instance()._generalStore; }
 
-int BuffOn(const DesignGeneralStoreData& goods) {
-    if (goods._needItemType == kFree) return 0;
+// Any kind of price but gold, free goods included, is paid at the cash sale.
+int SaleOn(const DesignGeneralStoreData& goods) {
     return EventBuffs().GetPlayerBuffValue(goods._needItemType == kForGold
                                                ? EventBuff::type::down_generalStore_gold_price
                                                : EventBuff::type::down_generalStore_cash_price);
@@ -97,23 +97,29 @@ void PopupGeneralStore::UpdateShopInfo(View cell, int slot, const DesignGeneralS
     if (price.icon) cell.SetSprite("Cost/Icon", price.icon);
     cell.SetText("Cost/Label", Format("{0:N0}", price.price));
     cell.Show("Event", price.buff > 0);
-    cell.Show("Prohibition", HeldMerchant().IsSold(slot));
+    cell.Show("Prohibition", IsBought(goods._index));
 }
 
 PopupGeneralStore::CellPrice PopupGeneralStore::PriceInCell(const DesignGeneralStoreData& goods) {
     if (goods._needItemType == kFree) return {};
     // Only gold and cash prices take a buff and an icon of their own; any other kind stands at its table price.
     if (goods._needItemType != kForGold && !IsForCash(goods)) return {.price = goods._needItemValue};
-    const int buff = BuffOn(goods);
+    const int buff = SaleOn(goods);
     return {.price = LowerByBuff(goods._needItemValue, buff),
             .buff = buff,
             .icon = IsForCash(goods) ? "resourceicon-gem" : "resourceicon-gold"};
 }
 
 int PopupGeneralStore::PriceToPay(const DesignGeneralStoreData& goods) {
-    // The price shown is the price asked: a kind of price other than gold or cash is shown at its table price, and
-    // checking or sending it lowered by the cash sale would ask the player for less than the merchant shows.
-    return PriceInCell(goods).price;
+    return LowerByBuff(goods._needItemValue, SaleOn(goods));
+}
+
+bool PopupGeneralStore::IsBought(int goodsId) const {
+    // Goods offered in several slots all read the flag of the first of them.
+    for (const auto& [slot, goods] : _dicGeneralStore) {
+        if (goods->_index == goodsId) return HeldMerchant().IsSold(slot);
+    }
+    return false;
 }
 
 void PopupGeneralStore::UpdateMoneyInfo() {
@@ -132,9 +138,12 @@ void PopupGeneralStore::updateTime() {
 }
 
 void PopupGeneralStore::Message(Button& button) {
+    // The screen waits for the advert and its bonus before it takes any other press.
+    if (isAds) return;
     if (button.GetNode().Parent()->Name() == "Grid") SelectItem(ParseInt(button.Name()));
-    if (button.Name() == "Close" && !isAds) Close();
-    if (button.Name() == "Ads" && !std::exchange(isAds, true)) {
+    if (button.Name() == "Close") Close();
+    if (button.Name() == "Ads") {
+        isAds = true;
         WatchAdvertFor(AdsIntegration::eType::generalstore_refresh_all, WhileAlive([this] { OnAdsFail(); }));
     }
     if (button.Name() == "Leave") {
@@ -147,7 +156,7 @@ void PopupGeneralStore::Message(Button& button) {
 void PopupGeneralStore::SelectItem(int slot) {
     if (GameData::Instance().isItemFull()) return ToastCenter(kTextNoRoomForGoods);
     const auto goods = _dicGeneralStore.Get(slot);
-    if (HeldMerchant().IsSold(slot)) return;
+    if (IsBought(goods->_index)) return;
     if (!CanPayFor(*goods)) {
         MsgBox::Tell(Texts::kCannotPay);
         return;

@@ -31,6 +31,7 @@ public:
 private:
     void UpdateShopInfo(View cell, int slot, const DesignGeneralStoreData& goods);
     void SelectItem(int slot);
+    bool IsBought(int goodsId) const;
     void updateTime();
 
     /// The goods on offer, by slot.
