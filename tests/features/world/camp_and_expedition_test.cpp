@@ -6,7 +6,9 @@
 #include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
+#include "features/world/expedition/popup_expedition_quick_setting.h"
 #include "features/world/merchant/popup_general_store.h"
+#include "foundation/option.h"
 #include "net/chains/feature_requests.h"
 #include "protocol/events/event_prices.h"
 #include "state/currency.h"
@@ -103,6 +105,27 @@ TEST_F(Merchant, WhileAnAdvertRunsTheScreenTakesNoOtherPress) {
     for (const char* path : {"Leave", "GachaList/ScrollView/Grid/2", "Close", "Ads"}) Press(path);
     EXPECT_FALSE(IsAsking());
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::GeneralStore));
+}
+
+using QuickSettings = OnlineTest;
+
+TEST_F(QuickSettings, ACountIsBroughtDownToTheMaximumOnlyWhenThereIsAChoiceOfCounts) {
+    const struct {
+        std::string_view maximum;
+        int stored, shown;
+        float slider;
+    } cases[] = {{"", 12, 10, 1}, {"4", 2, 2, 1 / 3.0f}, {"4", 9, 4, 1}, {"1", 3, 3, 1}, {"0", 2, 2, 1}};
+    for (const auto& [maximum, stored, shown, slider] : cases) {
+        SetGameConfig("quickExpeditionRepeatCount", maximum);
+        Option::SetOption(Option::OptionType::ExpeditionQuickRepeat, stored);
+        auto& popup = Popups().Show<PopupExpeditionQuickSetting>(PopupAnimation::None);
+        popup.InitPopup();
+        EXPECT_EQ(popup.LabelAt("DungeonSetting/CountSlider/Label").Text(), Format("Expeditions in a row: {0}", shown))
+            << maximum << " " << stored;
+        EXPECT_NEAR(popup.Find<Slider>("DungeonSetting/CountSlider/Slider").Value(), slider, 1e-6f) << maximum;
+        popup.CloseNow();
+        Settle();
+    }
 }
 
 using ExpeditionResult = OnlineTest;

@@ -16,12 +16,14 @@ void PopupExpeditionQuickSetting::InitPopup() {
         const auto stored = GameData::Instance()._lstExpeditionQuickDungeon.Get(slot);
         _dungeonDataList.Add(stored ? stored : MakeShared<ExpeditionQuickSettingData>());
     }
-    _maxRepeatCount =
-        std::max(1, TryParseInt(Tables().GameConfig("quickExpeditionRepeatCount")).value_or(kDefaultMaxRepeats));
+    _maxRepeatCount = TryParseInt(Tables().GameConfig("quickExpeditionRepeatCount")).value_or(kDefaultMaxRepeats);
+    _stepValue = _maxRepeatCount < 2 ? 0 : 1 / static_cast<float>(_maxRepeatCount - 1);
     Slider& slider = Find<Slider>("DungeonSetting/CountSlider/Slider");
     slider.SetSteps(_maxRepeatCount);
     slider.onChange.Add(this, &PopupExpeditionQuickSetting::ChangeCountSlider);
-    SetRepeatCount(Option::LoadExpeditionQuickRepeat());
+    // Without a choice of counts the stored one stands; otherwise it is brought down to the maximum.
+    const int stored = Option::LoadExpeditionQuickRepeat();
+    SetRepeatCount(_maxRepeatCount < 2 ? stored : std::min(stored, _maxRepeatCount));
     UpdateDungeonCard();
 }
 
@@ -45,16 +47,18 @@ void PopupExpeditionQuickSetting::UpdateDungeonCard() {
 }
 
 void PopupExpeditionQuickSetting::ChangeCountSlider(Slider& slider) {
+    if (_maxRepeatCount < 2) return SetRepeatCount(1);
     // Rounded: a snapped position is not exact in single precision, and cut short it could read one repeat less.
-    SetRepeatCount(ToInt32(std::round(slider.Value() * static_cast<float>(_maxRepeatCount - 1))) + 1);
+    SetRepeatCount(std::max(1, ToInt32(std::round(slider.Value() / _stepValue)) + 1));
 }
 
 void PopupExpeditionQuickSetting::SetRepeatCount(int count) {
     constexpr int kTextRepeats = 66538;
-    _curCount = std::clamp(count, 1, _maxRepeatCount);
-    const float share =
-        _maxRepeatCount > 1 ? static_cast<float>(_curCount - 1) / static_cast<float>(_maxRepeatCount - 1) : 1;
-    Find<Slider>("DungeonSetting/CountSlider/Slider").SetValueSilently(share);
+    _curCount = count;
+    // The slider stands at its end with no choice of counts, as it does at the maximum.
+    const bool isAtEnd = _maxRepeatCount < 2 || _curCount >= _maxRepeatCount;
+    Find<Slider>("DungeonSetting/CountSlider/Slider")
+        .SetValueSilently(isAtEnd ? 1 : _stepValue * static_cast<float>(_curCount - 1));
     SetText("DungeonSetting/CountSlider/Label", Format(Tables().String(kTextRepeats), _curCount));
 }
 
@@ -76,8 +80,8 @@ void PopupExpeditionQuickSetting::Message(Button& button) {
     const Node& parent = *button.GetNode().Parent();
     if (button.Name() == "No" || button.Name() == "Close") Close();
     if (button.Name() == "Upgrade") Save(button);
-    if (button.Name() == "Minus") SetRepeatCount(_curCount - 1);
-    if (button.Name() == "Plus") SetRepeatCount(_curCount + 1);
+    if (button.Name() == "Minus" && _curCount >= 2) SetRepeatCount(_curCount - 1);
+    if (button.Name() == "Plus" && _curCount < _maxRepeatCount) SetRepeatCount(_curCount + 1);
     if (button.Name() == "Cancel") {
         _dungeonDataList[ParseInt(parent.Name()) - 1]->_dungeonId = 0;
         UpdateDungeonCard();

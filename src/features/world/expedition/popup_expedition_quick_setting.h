@@ -25,4 +25,6 @@ private:
     Shared<ExpeditionQuickSettingData> _selectedSlot;
     int _maxRepeatCount = 1;
     int _curCount = 1;
+    /// The slider's distance for one repeat; 0 when there is no choice of counts.
+    float _stepValue = 0;
 };
