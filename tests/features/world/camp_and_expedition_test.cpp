@@ -5,13 +5,16 @@
 #include "features/events/event_buff_manager.h"
 #include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_shop.h"
+#include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/expedition/popup_expedition_quick_setting.h"
 #include "features/world/merchant/popup_general_store.h"
 #include "foundation/option.h"
+#include "model/monster.h"
 #include "net/chains/feature_requests.h"
 #include "protocol/events/event_prices.h"
 #include "state/currency.h"
+#include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
@@ -126,6 +129,28 @@ TEST_F(QuickSettings, ACountIsBroughtDownToTheMaximumOnlyWhenThereIsAChoiceOfCou
         popup.CloseNow();
         Settle();
     }
+}
+
+using VisitedDungeon = OnlineTest;
+
+TEST_F(VisitedDungeon, AnAnswerForADungeonThatTheVisitDoesNotKnowTakesOnlyItsMonstersNames) {
+    LogIn();
+    ExpeditionInfo& visited = *GameData::Instance()._expeditionInfo;
+    visited._userId = 77;
+    _standIn.Tell({"fail-once", "ExpeditionGetDungeon", "json",
+                   R"({"_result":1,"_isExists":true,"_dungeonIdx":5,"_dungeonId":1,)"
+                   R"("_monster1":{"_idx":31,"_monsterId":1,"_conditionId":2,"_enchantLevel":3,)"
+                   R"("_skill1EnchantLevel":4,"_specialSkillId":9,"_specialSkillLevel":2}})"});
+    WWWExpeditionGetDungeon::Send(5);
+    Settle();
+    // Not a vanished dungeon: nothing is said, and there is no record for its screen to show.
+    const Node* toasts = Engine::Instance().SceneRoot().TryFind("InstanceMsg");
+    EXPECT_TRUE(!toasts || toasts->ChildCount() == 0);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ExpeditionDungeon));
+    const auto monster = visited.GetMonsterData(31);
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(std::tuple(monster->_designId, monster->_conditionId, monster->_enchantLevel), std::tuple(1, 2, 3));
+    EXPECT_EQ(std::tuple(monster->getSkillEnchantLevel(1), monster->_specialSkillId), std::tuple(0, 0));
 }
 
 using ExpeditionResult = OnlineTest;

@@ -53,19 +53,20 @@ void TakeSpoils(const Answer& answer) {
     GameData::Instance().set_actionPoint(answer._actionPoint);
 }
 
+// Only what tells the monster apart is taken: its skills and lock stay those of the visit, or none for a newcomer.
 void RefreshVisitedMonster(const GetMonsterPramOutPutData& data) {
     if (data._idx < 1) return;
-    const auto fresh = data.ToMonster();
-    // The answer's skills are not to be trusted over those of the visit.
-    if (const auto known = Visited().GetMonsterData(data._idx)) {
-        known->_designId = fresh->_designId;
-        known->_conditionId = fresh->_conditionId;
-        known->_enchantLevel = fresh->_enchantLevel;
-        known->_firstmetTimeDouble = fresh->_firstmetTimeDouble;
-        known->_firstmetTime = Util::gettimeof64bit(data._firstmetTimeDouble);
-    } else {
-        Visited().AddMonster(fresh);
+    Shared<Monster> monster = Visited().GetMonsterData(data._idx);
+    if (!monster) {
+        monster = MakeShared<Monster>();
+        monster->_idx = data._idx;
+        Visited().AddMonster(monster);
     }
+    monster->_designId = data._monsterId;
+    monster->_conditionId = data._conditionId;
+    monster->_enchantLevel = data._enchantLevel;
+    monster->_firstmetTimeDouble = data._firstmetTimeDouble;
+    monster->_firstmetTime = Util::gettimeof64bit(data._firstmetTimeDouble);
 }
 
 struct QuickRun {
@@ -144,14 +145,16 @@ void WWWExpeditionGetDungeon::Send(std::int64_t dungeonIdx, Button* button) {
 
 void WWWExpeditionGetDungeon::OnSuccess() {
     const ExpeditionGetDungeonParamOutput& answer = _outputParam;
-    const auto dungeon = Visited().GetDungeon(answer._dungeonIdx);
-    if (!answer._isExists || !dungeon) {
+    if (!answer._isExists) {
         Visited().RemoveDungeon(answer._dungeonIdx);
         WorldScene::IfMap(&WorldManager::UpdateWorldState, WorldScene::kEveryArea);
         return ToastTop(kTextDungeonIsGone);
     }
     for (const auto* monster : {&answer._monster1, &answer._monster2, &answer._monster3})
         RefreshVisitedMonster(*monster);
+    const auto dungeon = Visited().GetDungeon(answer._dungeonIdx);
+    // The dungeon's screen shows the visited world's record, and has nothing to show without it.
+    if (!dungeon) return;
     dungeon->_dungeonId = answer._dungeonId;
     dungeon->_extend = answer._extend;
     dungeon->_monSlot1 = answer._monster1._idx;
