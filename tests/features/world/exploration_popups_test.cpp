@@ -2,7 +2,9 @@
 #include "design/feature/world/design_explore.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
+#include "features/world/explore/comp_search_world.h"
 #include "features/world/explore/explore_endpoints.h"
+#include "features/world/explore/popup_fast_search.h"
 #include "features/world/explore/popup_search.h"
 #include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/popup_search_drop_info.h"
@@ -12,6 +14,7 @@
 #include "support/game/online.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/character_card.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
 
@@ -96,6 +99,92 @@ TEST_F(ExplorationPopups, ASuppressorShowsNoLevelAfterACamp) {
     ASSERT_EQ(level(), "LV.3");
     popup.InitPopup(kSuppressorArea);
     EXPECT_EQ(level(), "");
+}
+
+TEST_F(ExplorationPopups, OnlyAnAreaReachedOrUnknownIsNamedOnTheMap) {
+    const struct {
+        int state;  // -1: no record of the area
+        bool isNamed;
+    } cases[] = {{-1, true},
+                 {World::eExploreState::close, false},
+                 {World::eExploreState::monster, false},
+                 {World::eExploreState::open, true},
+                 {World::eExploreState::explore, true}};
+    auto& popup = Popups().Show<PopupSearch>(PopupAnimation::None);
+    for (const auto& [state, isNamed] : cases) {
+        Inventory::Instance()._worldList.Remove(kArea);
+        if (state >= 0) Area(kArea)._state = static_cast<std::uint8_t>(state);
+        popup.InitPopup(kArea);
+        const auto buttons = popup.GetNode().GetAllInChildren<CompSearchWorld>();
+        const auto button = std::ranges::find(buttons, kArea, &CompSearchWorld::_worldID);
+        ASSERT_NE(button, buttons.end());
+        EXPECT_EQ(Shows((*button)->GetNode(), "AreaState/Normal"), isNamed) << state;
+    }
+}
+
+/// The quick-search panel over four explorers, the second of them in a sanctum.
+class QuickSearchPanel : public ExplorationPopups {
+protected:
+    void SetUp() override {
+        ExplorationPopups::SetUp();
+        constexpr int kExplorer = 7;  // of a calling that explores
+        GetCharacterPramOutPutData hero;
+        hero._grade = hero._level = 1;
+        hero._characterId = kExplorer;
+        List<GetCharacterPramOutPutData> heroes;
+        for (hero._idx = 1; hero._idx <= 4; ++hero._idx) heroes.Add(hero);
+        Inventory::Instance().setCharacterListData(heroes);
+        AddSanctum(kArea)._userList[0]->_charIdx = 2;
+    }
+    PopupFastSearch& Open() {
+        auto& popup = Popups().Show<PopupFastSearch>(PopupAnimation::None, false);
+        popup.InitPopup();
+        Settle();
+        return popup;
+    }
+    static List<std::string> CardOrder(const PopupFastSearch& popup) {
+        List<std::string> names;
+        for (const Node* slot : popup.Find("Info/ScrollView/Grid").Children()) {
+            const auto* card = slot->IsActive() ? slot->TryGetInChildren<CharacterCard>() : nullptr;
+            if (card) names.Add(card->GetNode().Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(QuickSearchPanel, AReturningHeroTakesItsPlaceCountingTheHeroesInSanctums) {
+    PopupFastSearch& popup = Open();
+    ASSERT_EQ(CardOrder(popup), (List<std::string>{"Card_1", "Card_3", "Card_4"}));
+    popup.RemoveList({3});
+    // Third among the heroes with the sanctum's: past the end of the two cards left.
+    popup.AddCard(3);
+    EXPECT_EQ(CardOrder(popup), (List<std::string>{"Card_1", "Card_4", "Card_3"}));
+    popup.RemoveList({1});
+    popup.AddCard(1);
+    EXPECT_EQ(CardOrder(popup), (List<std::string>{"Card_1", "Card_4", "Card_3"}));
+}
+
+TEST_F(QuickSearchPanel, TheListIsJudgedEmptyOnlyAtOpeningAndAnEmptyRemovalChangesNothing) {
+    PopupFastSearch& popup = Open();
+    popup.RemoveList({1, 3, 4});
+    EXPECT_FALSE(Shows(popup.GetNode(), "Info/NoCharacter"));
+    Label& count = popup.LabelAt("Info/SearchCountLabel");
+    count.SetText("unchanged");
+    popup.RemoveList({});
+    EXPECT_EQ(count.Text(), "unchanged");
+    popup.CloseNow();
+    Settle();
+    Inventory::Instance().setCharacterListData({});
+    EXPECT_TRUE(Shows(Open().GetNode(), "Info/NoCharacter"));
+}
+
+TEST_F(QuickSearchPanel, TheListScrollsOnlyOnceItsCardsHaveComeIn) {
+    auto& popup = Popups().Show<PopupFastSearch>(PopupAnimation::None, false);
+    popup.InitPopup();
+    const ScrollView& list = popup.Find<ScrollView>("Info/ScrollView");
+    EXPECT_FALSE(list.IsEnabled());
+    RunSeconds(3);
+    EXPECT_TRUE(list.IsEnabled());
 }
 
 class ExplorationOnline : public OnlineTest {};

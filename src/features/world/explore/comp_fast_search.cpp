@@ -81,6 +81,11 @@ void CompFastSearch::EndDrag() {
     Popups().IfOpen(&PopupFastSearch::ShowList, true);
 }
 
+void CompFastSearch::OnDestroy() {
+    // A panel closed during a drag leaves no area painted on the map.
+    if (_selectWorld) _selectWorld->SelectFastSearch(false, SelectWorldType::None);
+}
+
 void CompFastSearch::OnUpdate() {
     if (_isBattleCharacterCheck || !_characterCardObj) return;
     const List<Touch>& touches = InputState::Instance().Touches();
@@ -91,7 +96,7 @@ void CompFastSearch::UpdatePosition(Vec2 point) {
     CompWorld* area = WorldScene::Map() ? WorldScene::Map()->AreaAt(point) : nullptr;
     if (area != _selectWorld.Get()) SelectWorld(area);
     _characterCardObj->SetPosition({point.x, point.y, 0});
-    // The tool tip keeps towards the middle of the screen.
+    // The tool tip keeps towards the middle of the screen, and no higher or lower than lets the whole of it show.
     const float y = std::clamp(point.y + (point.y < 0 ? 70.0f : -70.0f), -160.0f, 160.0f);
     Find("ToolTip").SetPosition({point.x + (point.x < 0 ? 220.0f : -220.0f), y, 0});
 }
@@ -168,7 +173,8 @@ bool CompFastSearch::CanStart(const DesignWorldData& design) const {
 
 void CompFastSearch::AskAboutPartyHero(int worldId) {
     constexpr int kTextHeroIsInParty = 53005;
-    SelectWorld(nullptr);
+    // The tool tip stays up beside the question, until the answer ends the drag.
+    _selectWorld->SelectFastSearch(false, SelectWorldType::None);
     Util::SafeDestroy(_characterCardObj);
     _isBattleCharacterCheck = true;
     const auto start = [this, worldId, heroIdx = _character->_idx] {

@@ -15,6 +15,7 @@ public:
     bool IsDragging() const { return static_cast<bool>(_character); }
 
 private:
+    void OnDestroy() override;
     void OnUpdate() override;
     void UpdatePosition(Vec2 point);
     void SelectWorld(CompWorld* area);

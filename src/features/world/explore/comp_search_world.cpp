@@ -58,14 +58,18 @@ void CompSearchWorld::UpdateState() {
     _showsExplorer = false;
     const auto area = Inventory::Instance().GetWorld(_worldID);
     const auto camp = Inventory::Instance().GetWorldCamp(_worldID);
+    const bool isReached =
+        area && (area->_state == World::eExploreState::explore || area->_state == World::eExploreState::open);
     const bool isGuarded = !area && GetDesignWorld()->IsMonsterDefense() && _isPossibleSearchWorld;
     const Shared<DesignWorldCampData> campRow = !area && !isGuarded && camp ? camp->getDesignData() : nullptr;
-    View(Show(isGuarded ? "AreaState/Monster" : "AreaState/Normal"))
-        .SetText("Name", Tables().String(campRow ? campRow->_name : GetDesignWorld()->_name));
+    // An area that is known but not yet reached goes without a name.
+    if (!area || isReached) {
+        View(Show(isGuarded ? "AreaState/Monster" : "AreaState/Normal"))
+            .SetText("Name", Tables().String(campRow ? campRow->_name : GetDesignWorld()->_name));
+    }
     Show("AreaState/Rumor", IsRumored());
     if (!area) return;
-    if (area->_state == World::eExploreState::explore || area->_state == World::eExploreState::open)
-        ShowOccupant(*area);
+    if (isReached) ShowOccupant(*area);
     ShowMastery(*area);
 }
 

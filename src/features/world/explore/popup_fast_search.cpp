@@ -18,25 +18,28 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
+#include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupFastSearch);
 
 namespace {
 
-bool IsFreeExplorer(const Character& hero) {
+/// `isInSanctum` keeps the heroes whom a sanctum holds or has invited.
+bool IsFreeExplorer(const Character& hero, bool isInSanctum) {
     const Inventory& inventory = Inventory::Instance();
     const Shared<DesignCharacterData>& design = hero.getDesignData();
     return Tables().GetDesignCharacterJob(design->_job)->_type ==
                static_cast<int>(DesignCharacterJobData::eType::Search) &&
            !inventory.isCharacterDeploy(hero._idx, 0, 0, 0, 0, true) && !inventory.isCharacterExplore(hero._idx) &&
-           !inventory.isCharacterEventEssence(hero._idx) && !inventory.isCharacterEventEssenceInvite(hero._idx);
+           (isInSanctum ||
+            (!inventory.isCharacterEventEssence(hero._idx) && !inventory.isCharacterEventEssenceInvite(hero._idx)));
 }
 
-List<Shared<Character>> FreeExplorers() {
+List<Shared<Character>> FreeExplorers(bool isInSanctum = false) {
     List<Shared<Character>> heroes;
     for (const auto& object : Inventory::Instance().getCharacterList(Inventory::CharacterListSort::Search)) {
-        if (const auto hero = object.As<Character>(); IsFreeExplorer(*hero)) heroes.Add(hero);
+        if (const auto hero = object.As<Character>(); IsFreeExplorer(*hero, isInSanctum)) heroes.Add(hero);
     }
     return heroes;
 }
@@ -48,10 +51,15 @@ std::string ExplorerCardName(std::int64_t heroIdx) { return Format("Card_{0}", h
 void PopupFastSearch::InitPopup() {
     constexpr int kFirstCards = 14;
     _waiting = FreeExplorers();
+    Show("Info/NoCharacter", _waiting.empty());
     AddWaitingCards(kFirstCards);
     UpdateCardPosition();
-    Find<ScrollView>("Info/ScrollView").ResetPosition();
-    Find<ClipPlayer>("Info/ScrollView").Play("Popup_FastSearch_Card");
+    ScrollView& list = Find<ScrollView>("Info/ScrollView");
+    list.ResetPosition();
+    // The cards come in without the player scrolling them about.
+    list.SetEnabled(false);
+    list.GetNode().Add<AnimationSequence>().PlaySequence(
+        "Popup_FastSearch_Card", [list = Handle<ScrollView>(&list)](Node&) { list->SetEnabled(true); });
     Delay(0.1f, &PopupFastSearch::StartAddCard);
 
     UpdateWorldArea(false);
@@ -92,16 +100,32 @@ void PopupFastSearch::StartAddCard() {
 
 void PopupFastSearch::AddCard(std::int64_t characterIdx) {
     AddWaitingCards(_waiting.Count());
-    const auto heroes = FreeExplorers();
-    const int place = heroes.FindIndex([&](const auto& hero) { return hero->_idx == characterIdx; });
+    // The place counts the heroes before it whom a sanctum holds, though the list leaves them out.
+    const auto heroes = FreeExplorers(true);
+    const int found = heroes.FindIndex([&](const auto& hero) { return hero->_idx == characterIdx; });
+    const int place = found >= 0 ? found : heroes.Count();
+    const List<Node*> slots = CardSlots();
     Node& slot = MakeCard(Inventory::Instance().GetCharacterData(characterIdx));
-    const auto next = place >= 0 ? heroes.Get(place + 1) : nullptr;
-    if (const Node* nextCard = next ? FindCard(next->_idx) : nullptr)
-        slot.SetSiblingIndex(nextCard->Parent()->SiblingIndex());
+    // Beyond the end of the list the card goes last.
+    if (place < slots.Count()) {
+        const int before = slots[place]->SiblingIndex();
+        slot.SetSiblingIndex(slot.SiblingIndex() < before ? before - 1 : before);
+    } else if (!slots.empty() && slot.SiblingIndex() < slots.back()->SiblingIndex()) {
+        slot.SetSiblingIndex(slots.back()->SiblingIndex());
+    }
     UpdateCardPosition();
 }
 
+List<Node*> PopupFastSearch::CardSlots() const {
+    List<Node*> slots;
+    for (Node* slot : Cards().GetNode().Children()) {
+        if (slot->IsActive() && slot->TryGetInChildren<CharacterCard>()) slots.Add(slot);
+    }
+    return slots;
+}
+
 void PopupFastSearch::RemoveList(const List<std::int64_t>& characterIdxs) {
+    if (characterIdxs.empty()) return;
     _waiting.RemoveIf([&](const auto& hero) { return characterIdxs.Contains(hero->_idx); });
     for (const std::int64_t idx : characterIdxs) {
         Node* card = FindCard(idx);
@@ -115,7 +139,6 @@ void PopupFastSearch::RemoveList(const List<std::int64_t>& characterIdxs) {
 void PopupFastSearch::UpdateCardPosition() {
     Cards().Reposition();
     Find<ScrollView>("Info/ScrollView").Stop();
-    Show("Info/NoCharacter", !Cards().GetNode().TryGetInChildren<CharacterCard>());
     Exploration::ShowSearchCount(LabelAt("Info/SearchCountLabel"));
 }
 
@@ -146,7 +169,6 @@ void PopupFastSearch::ShowList(bool isShow) {
 
 void PopupFastSearch::ClosePopup() {
     _isEventListActive = true;
-    Find<CompFastSearch>("FastSearchObj").EndDrag();
     WorldScene::IfCurrent(&WorldScene::ShowGlobalMenu, true);
     Popups().Close(&GetNode(), "Ani_FastSearch_Close");
     UpdateWorldArea(false);

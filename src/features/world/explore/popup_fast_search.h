@@ -33,6 +33,8 @@ private:
     /// Answers the slot that holds the card.
     Node& MakeCard(const Shared<Character>& hero);
     Node* FindCard(std::int64_t heroIdx) const;
+    /// The slots that hold cards, in the list's order.
+    List<Node*> CardSlots() const;
     void AddWaitingCards(int count);
     void StartAddCard();
     void UpdateCardPosition();
