@@ -198,11 +198,12 @@ void PopupEventSanctum::InitPopup(const GetEventEssenceDetailParamOutput& answer
 }
 
 void PopupEventSanctum::UpdateSanctumInfo() {
-    if (const auto held = Held()) _newEssenceData = held;
+    // A sanctum no longer held is not drawn from what the popup kept of it; the invitation sanctum keeps it.
+    _newEssenceData = Held();
     const auto design = _newEssenceData ? Tables().getEventEssenceProduction(_newEssenceData->_essenceId) : nullptr;
     if (!design) return;
     ShowMaterial(true);
-    const SanctumSteps steps = AdjustedSanctumSteps(*_newEssenceData, _newEssenceDetailList);
+    const SanctumSteps steps = AdjustedSanctumSteps(*_newEssenceData, _newEssenceDetailList, StepHeroes::Booked);
     int amount = design->_makeItemValue;
     const int playerId = GameData::Instance()._userId;
     if (const auto own = _newEssenceDetailList.Find([&](const auto& e) { return e && e->_userId == playerId; });
@@ -273,7 +274,7 @@ void PopupSanctum::InitPopup(const GetNewEssenceDetailParamOutput& answer) {
 }
 
 void PopupSanctum::UpdateSanctumInfo() {
-    if (const auto held = Held()) _newEssenceData = held;
+    _newEssenceData = Held();
     const auto design = _newEssenceData ? Tables().getNewEssenceProduction(_newEssenceData->_essenceId) : nullptr;
     if (!design) return;
     ShowMaterial(false);

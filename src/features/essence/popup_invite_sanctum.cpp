@@ -57,15 +57,16 @@ void ShowCard(View card, const DesignEventEssenceInviteData& design, const NewEs
 }
 
 /// The material and the product of an invitation sanctum, as the sanctum itself names them, with the tool tip of
-/// where they are found.
-void ShowResources(PopupBase& popup, const NewEssenceData& sanctum) {
+/// where they are found. The occupied sanctum draws its material as the common item that joining spends; before the
+/// occupation both are shown alike, as what the sanctum is about.
+void ShowResources(PopupBase& popup, const NewEssenceData& sanctum, CardType materialCard) {
     auto* toolTip = popup.GetNode().TryGet<ItemCardDropToolTip>();
     auto material = DisplayItem(sanctum._materialItemType, sanctum._materialItemValue);
     auto product = DisplayItem(sanctum._makeItemType, sanctum._makeItemValue);
     for (const auto& item : {material, product}) {
         if (item) item->_isCondition = true;
     }
-    ShowItemCard(popup.Find("Info/Resource/Material"), material, CardType::Item_Normal, toolTip);
+    ShowItemCard(popup.Find("Info/Resource/Material"), material, materialCard, toolTip);
     ShowItemCard(popup.Find("Info/Product/Card"), product, CardType::Item_Invite_Sanctum, toolTip);
 }
 
@@ -115,8 +116,8 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     if (const auto held = Held()) _newEssenceData = held;
     const auto design = _newEssenceData ? Tables().getEventEssenceInvite(_newEssenceData->_essenceId) : nullptr;
     if (!design) return;
-    ShowResources(*this, *_newEssenceData);
-    const SanctumSteps steps = AdjustedSanctumSteps(*_newEssenceData, _newEssenceDetailList);
+    ShowResources(*this, *_newEssenceData, CardType::Item_Normal);
+    const SanctumSteps steps = AdjustedSanctumSteps(*_newEssenceData, _newEssenceDetailList, StepHeroes::Booked);
     const auto player = Player();
     _leaveTime = SanctumLeaveTime::Of(*_newEssenceData, OwnUserId(), _eventEssenceInviteBanTime,
                                       SanctumLeaveTime::Rule::InSanctum);
@@ -208,7 +209,7 @@ void PopupInviteSanctumOccupy::InitPopup(std::int64_t sanctumIdx) {
     Show("Invite", !IsInvited(_sanctumIdx));
     Show("Cancel", isPlayer);
     Show("Occupy", isPlayer);
-    ShowResources(*this, *_newEssenceData);
+    ShowResources(*this, *_newEssenceData, CardType::Item_Invite_Sanctum);
     Grid& monsters = Find<Grid>("Monsters/Grid");
     monsters.Show(design->_defenseMonsterList.Count(), Find("Monsters/Template"), [&](Node& cell, int index) {
         ShowMonsterCard(cell, design->_defenseMonsterList[index], CardType::Monster_DugeonOccupy);

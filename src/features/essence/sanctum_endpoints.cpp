@@ -158,7 +158,8 @@ void CloseSanctumScreens() {
         Popups().Close(type);
 }
 
-SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shared<NewEssenceUserDetail>>& details) {
+SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shared<NewEssenceUserDetail>>& details,
+                                  StepHeroes heroes) {
     const bool isOwn = sanctum._essenceState == NewEssenceData::kStateOwn;
     const bool isInvitation = sanctum._essenceState == NewEssenceData::kStateInvited ||
                               sanctum._essenceState == NewEssenceData::kStateInvitedOccupied;
@@ -173,7 +174,7 @@ SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shar
     SanctumSteps steps{design->_makeFirstTime, design->_makeTime};
     for (const auto& detail : details) {
         if (!detail || detail->_charIdx < 1 || !detail->_character) continue;
-        if (!isOwn && detail->_remainCount < 1) continue;
+        if ((!isOwn || heroes == StepHeroes::Booked) && detail->_remainCount < 1) continue;
         const SkillFunctions functions = Character::GetSkill(detail->_character, kind);
         steps.first = SanctumShares::AddSkills(steps.first, design->_makeFirstTime, functions);
         steps.later = SanctumShares::AddSkills(steps.later, design->_makeTime, functions);
@@ -320,7 +321,8 @@ void WWWGetEventEssenceDetail::OnSuccess() {
     if (sanctum->_essenceState == NewEssenceData::kStateInvited)
         SanctumInvitation::OpenOccupy(_outputParam._eventEssenceIdx);
     if (sanctum->_essenceState == NewEssenceData::kStateOwn) Popups().Show<PopupEventSanctum>().InitPopup(_outputParam);
-    const int step = AdjustedSanctumSteps(*sanctum, _outputParam._userList).For(sanctum->_makeCount);
+    const int step =
+        AdjustedSanctumSteps(*sanctum, _outputParam._userList, StepHeroes::Placed).For(sanctum->_makeCount);
     const DateTime next = sanctum->_lastProduceTime().AddMinutes(step);
     if ((next - Util::GetCurrentTime()).TotalSeconds() <= 0)
         WWWCalcEventEssence::Send(_outputParam._eventEssenceIdx, true);

@@ -188,7 +188,12 @@ struct SanctumSteps {
     int later = 0;
     int For(int makeCount) const { return makeCount == 0 ? first : later; }
 };
-SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shared<NewEssenceUserDetail>>& details);
+/// Whose skills change the steps of the player's own sanctum: every placed hero when the detail answer asks whether a
+/// production is due, only those with productions booked when its popup draws the time to the next. In an invitation
+/// sanctum only heroes with productions booked count, either way.
+enum class StepHeroes { Placed, Booked };
+SanctumSteps AdjustedSanctumSteps(const NewEssenceData& sanctum, const List<Shared<NewEssenceUserDetail>>& details,
+                                  StepHeroes heroes);
 
 /// Sends `WWWDeployNewEssence` that leaves the sanctum without its hero.
 void SendDeploySanctumEmpty(const NewEssenceData& sanctum, Button* button);

@@ -1,0 +1,73 @@
+#include "features/essence/popup_event_sanctum.h"
+#include "features/essence/popup_invite_sanctum.h"
+#include "features/essence/sanctum_endpoints.h"
+#include "foundation/util.h"
+#include "platform/runtime/clock.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/new_essence.h"
+#include "support/game/screens.h"
+#include "ui/cards/base_card.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+namespace sanctum_popups {
+
+constexpr int kPlayer = 501;
+constexpr std::int64_t kSanctum = 40;
+
+class SanctumPopups : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        _clock = &ProvideService<Clock, ManualClock>(DateTime::Parse("2026-06-10 03:00:00"));
+        GameData::Instance()._userId = kPlayer;
+    }
+
+    static Shared<NewEssenceData> Hold(std::int16_t state) {
+        auto sanctum = MakeShared<NewEssenceData>();
+        sanctum->_idx = kSanctum;
+        sanctum->_essenceId = 1;
+        sanctum->_essenceState = state;
+        sanctum->_materialItemType = 206;
+        sanctum->_materialItemValue = 2;
+        sanctum->_makeItemType = 210;
+        sanctum->_makeItemValue = 4;
+        sanctum->_lastProduceTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime());
+        sanctum->_limitTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddHours(2));
+        sanctum->_userList.Add(MakeShared<NewEssenceUser>(kPlayer, 0, 7, 90, 0, 0, 0));
+        Inventory::Instance()._eventEssenceList.Set(kSanctum, sanctum);
+        return sanctum;
+    }
+
+    ManualClock* _clock = nullptr;
+};
+
+// A sanctum that is no longer held is not drawn again from the record the popup had.
+TEST_F(SanctumPopups, TheEventSanctumDrawsNothingOnceItsRecordIsGone) {
+    Hold(NewEssenceData::kStateOwn);
+    GetEventEssenceDetailParamOutput answer;
+    answer._eventEssenceIdx = kSanctum;
+    auto& popup = Popups().Show<PopupEventSanctum>(PopupAnimation::None, false);
+    popup.InitPopup(answer);
+    const std::string time = popup.Find<Label>("Info/Time").Text();
+    Inventory::Instance().RemoveEventEssence(kSanctum);
+    _clock->Advance(TimeSpan::FromMinutes(3));
+    popup.UpdateSanctumInfo();
+    EXPECT_EQ(popup.Find<Label>("Info/Time").Text(), time);
+}
+
+// The unoccupied invitation sanctum shows both its material and its product as invitation items.
+TEST_F(SanctumPopups, TheUnoccupiedInvitationShowsBothItemsAsInvitationItems) {
+    Hold(NewEssenceData::kStateInvited);
+    auto& popup = Popups().Show<PopupInviteSanctumOccupy>(PopupAnimation::None, false);
+    popup.InitPopup(kSanctum);
+    for (const char* holder : {"Info/Resource/Material", "Info/Product/Card"}) {
+        const auto* card = popup.Find(holder).TryGetInChildren<BaseCard>();
+        ASSERT_NE(card, nullptr) << holder;
+        EXPECT_EQ(card->getCardType(), CardType::Item_Invite_Sanctum) << holder;
+    }
+}
+
+}  // namespace sanctum_popups
+}  // namespace
