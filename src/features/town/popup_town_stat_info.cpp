@@ -54,6 +54,10 @@ void PopupTownStatInfo::UpdateFacility() {
     Grid& grid = Find<Grid>("ManageRoot/ScrollView/Grid");
     const Node& prefab = Find("Prefab_FacilityProvideGraph");
     const Node& linePrefab = Find("Prefab_FacilityDemendGraph");
+    // Every build starts from an empty grid: the demand lines of the last one lie among its rows.
+    for (Node* child : List<Node*>(grid.GetNode().Children())) {
+        if (child != &prefab && child != &linePrefab) child->DestroyNow();
+    }
     List<Handle<TargetLine>> lines;
     grid.Show(rows.Count(), prefab, [&](Node& row, int index) {
         const FacilityReportTownPramOutPutData& line = *rows[index];

@@ -2,6 +2,7 @@
 
 #include "features/town/facility_menu.h"
 #include "features/town/guild_agit_scene.h"
+#include "features/town/popup_town_stat_info.h"
 #include "features/town/town_economy.h"
 #include "foundation/util.h"
 #include "platform/animation/clip.h"
@@ -11,6 +12,7 @@
 #include "state/records/town.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -191,6 +193,35 @@ TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking
     RunFrames(2);
     EXPECT_LT(town.WarningIndex(), left);
     EXPECT_FALSE(message.Text().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A rebuild of the figures' graph starts from an empty grid: rows and demand lines of the last build are gone.
+TEST_F(TownSceneTest, TheFiguresGraphIsBuiltAnewFromAnEmptyGrid) {
+    Enter(1, {{2, 1}, {5, 3}});
+    auto& figures = Popups().Show<PopupTownStatInfo>(PopupAnimation::None, false);
+    figures.InitPopup();
+    RunFrames(2);
+    const Node& grid = figures.Find("ManageRoot/ScrollView/Grid");
+    const int built = grid.ChildCount();
+    figures.UpdateFacility();
+    RunFrames(2);
+    EXPECT_EQ(grid.ChildCount(), built);
+    // More rows than the last build had: none of them is made out of an old demand line.
+    List<GetTownPramOutPutData> records;
+    for (const auto& [slot, facilityId] : {std::pair{2, 1}, {5, 3}, {6, 2}, {7, 4}}) {
+        GetTownPramOutPutData& record = records.emplace_back();
+        record._idx = 100 + slot;
+        record._slot = static_cast<std::int16_t>(slot);
+        record._facilityId = facilityId;
+        record._level = 1;
+    }
+    Inventory::Instance().setTownListData(records);
+    figures.Calculation();
+    EXPECT_NO_THROW(figures.UpdateFacility());
 }
 
 }  // namespace
