@@ -116,10 +116,9 @@ void SanctumCharacterBase::OnCharacterChanged(std::int64_t) {
 void SanctumCharacterBase::UpdateCharacterInfo() {
     const Shared<Character>& hero = _infoCharacter;
     Show("Info/NoHero", !hero);
-    Show("Info/Stat", hero != nullptr);
     Show("Info/Preview", hero != nullptr);
     ShowHeroCard(Find("Info/Card"), hero, CardType::Character_Sacntum_Selected);
-    if (!hero) return;
+    if (!hero) return HideJobStatValues(Find("Info/Stat"));
     const auto job = hero->getDesignCharacterJob();
     if (job && (job->_type == kJobExplore || job->_type == kJobManage)) ShowJobStats(Find("Info/Stat"), *hero);
     DrawPreview(NeededStat());

@@ -31,6 +31,8 @@ void PopupSupplierCharacter::InitPopup(Shared<Essence> essence) {
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
+        // The heroes' new marks show here, and those the player has seen go with the list.
+        _listScript->_isCheckNewMark = true;
         CardIn<CharacterCard>(Find("Info/Card"))._btn->onClick.Set(this, [this](Button&) {
             if (_infoCharacter) _listScript->releaseSeletedCard(_infoCharacter->_idx);
         });
@@ -56,16 +58,17 @@ void PopupSupplierCharacter::UpdateCharacterInfo() {
     const Shared<Character>& hero = _infoCharacter;
     Show("Info/NoHero", !hero);
     Show("Info/Yield", hero != nullptr);
-    Show("Info/Stat", hero != nullptr);
     ShowHeroCard(Find("Info/Card"), hero, CardType::Character_Essence_Selected);
     if (!hero) {
         SetText("Info/Job", "");
+        HideJobStatValues(Find("Info/Stat"));
         for (const char* label : {"Info/Yield/Period", "Info/Yield/Amount", "Info/Yield/Cap"}) SetText(label, "");
         return;
     }
     const auto job = hero->getDesignCharacterJob();
     SetText("Info/Job", job ? Tables().String(job->_name) : "");
-    ShowJobStats(Find("Info/Stat"), *hero);
+    // The rows of a job of another kind show what they held.
+    if (job && job->_type >= 1 && job->_type <= 3) ShowJobStats(Find("Info/Stat"), *hero);
     const EssenceProduction production = EstimateEssenceProduction(hero, *_essence);
     SetText("Info/Yield/Period", Format(Tables().String(EssenceTexts::kPeriod), production.period));
     SetText("Info/Yield/Amount", Format(Tables().String(EssenceTexts::kAmount), production.count));

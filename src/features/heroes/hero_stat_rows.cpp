@@ -15,6 +15,7 @@ void ShowJobStats(View stat, const Character& hero) {
         const std::string line = Format("StatName{0}", row);
         stat.Show(line);
         stat.SetText(line, Tables().String(nameId));
+        stat.Show(Format("{0}/Stat{1}", line, row));
         stat.SetText(Format("{0}/Stat{1}", line, row), Format("{0:N0}", base));
         const std::int64_t bonus = full - base;
         const std::string plus = Format("{0}/PlusStat{1}", line, row);
@@ -35,6 +36,13 @@ void ShowJobStats(View stat, const Character& hero) {
         show(1, 25011, hero.getProduceBase(), hero.getProduce(true, true));
         show(2, 25012, hero.getExcavateBase(), hero.getExcavate(true, true));
         show(3, 25013, hero.getTransportBase(), hero.getTransport(true, true));
+    }
+}
+
+void HideJobStatValues(View stat) {
+    for (int row = 1; row <= 3; ++row) {
+        stat.Hide(Format("StatName{0}/Stat{0}", row));
+        stat.Hide(Format("StatName{0}/PlusStat{0}", row));
     }
 }
 

@@ -8,6 +8,8 @@ class ObjectRig;
 /// Writes the three stats of the hero's job type into "StatName1" to "StatName3" below `stat`, each with its base
 /// value and, when there is one, the bonus of the industries and the unions.
 void ShowJobStats(View stat, const Character& hero);
+/// Hides the values and bonuses of those three rows, and leaves their names.
+void HideJobStatValues(View stat);
 
 /// "CharacterBack" below `info` takes the hero's own background, or else that of its job grade, and "FameTag" the
 /// frame of its job grade. Answers the background, above which the hero's figure is drawn.

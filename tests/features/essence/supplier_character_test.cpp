@@ -1,0 +1,49 @@
+#include "features/essence/popup_supplier_character.h"
+#include "model/character.h"
+#include "state/inventory.h"
+#include "state/records/essence.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+namespace supplier_character {
+
+/// The producer picker of an essence without a producer, over one new hero.
+class ProducerPicker : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        _hero = Character::Create(1);
+        _hero->_idx = 11;
+        _hero->_isNew = true;
+        Inventory::Instance()._characterList.Set(_hero->_idx, _hero);
+        auto essence = MakeShared<Essence>();
+        essence->_idx = 5;
+        essence->_essenceId = 1;
+        _popup = &Popups().Show<PopupSupplierCharacter>(PopupAnimation::None, false);
+        _popup->InitPopup(essence);
+    }
+
+    Shared<Character> _hero;
+    PopupSupplierCharacter* _popup = nullptr;
+};
+
+// Without a pick the stat rows stay, with no values in them.
+TEST_F(ProducerPicker, WithoutAPickTheStatRowsShowNoValues) {
+    EXPECT_TRUE(_popup->Find("Info/NoHero").IsActive());
+    EXPECT_TRUE(_popup->Find("Info/Stat").IsActive());
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_FALSE(_popup->Find(Format("Info/Stat/StatName{0}/Stat{0}", row)).IsActive()) << row;
+        EXPECT_FALSE(_popup->Find(Format("Info/Stat/StatName{0}/PlusStat{0}", row)).IsActive()) << row;
+    }
+}
+
+// The list shows the heroes' new marks, and the heroes it has shown are new no longer.
+TEST_F(ProducerPicker, TheHeroesShownAreNewNoLonger) {
+    _popup->CloseNow();
+    RunFrames(2);
+    EXPECT_FALSE(_hero->_isNew);
+}
+
+}  // namespace supplier_character
+}  // namespace
