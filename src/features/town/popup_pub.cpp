@@ -228,11 +228,9 @@ void PopupPub::Message(Button& button) {
         return Popups().Show<PopupFacilityUpgrade>().InitPopup(_slot, 0, 0);
     }
     if (name == "Refrash") {
-        Popups()
-            .Show<PopupBuySell>()
-            .InitPopup(PopupBuySell::eType::pubRefresh, Tables().GameConfigInt("PUB_RESETPRICE"),
-                       CurrencyId::kEventCash)
-            .OnConfirm(WhileAlive([this] { OnUseCash(); }));
+        // The price box's "Ok" comes back through its own kind, once.
+        Popups().Show<PopupBuySell>().InitPopup(PopupBuySell::eType::pubRefresh,
+                                                Tables().GameConfigInt("PUB_RESETPRICE"), CurrencyId::kEventCash);
         return;
     }
     if (name == "Ads") return WatchAdvert();
