@@ -96,14 +96,15 @@ int AddAdventBonus(int amount, int bonus) {
     return amount + ToInt32(Truncate(Decimal(amount) * Decimal(bonus) * Decimal::FromParts(1, 4, false)));
 }
 
-List<NewEssenceUser> PreviewList(const NewEssenceData& sanctum, int playerId, int playerStat) {
+List<NewEssenceUser> PreviewList(NewEssenceData& sanctum, int playerId, int playerStat) {
     List<NewEssenceUser> working;
     for (const auto& user : sanctum._userList) {
         if (user->_userId == 0) continue;
         const bool isPlayer = user->_userId == playerId;
         if (!isPlayer && (user->_charIdx == 0 || user->_remainCount == 0)) continue;
-        working.Add({user->_userId, user->_slot, user->_charIdx, isPlayer ? playerStat : user->_charStat,
-                     user->_remainCount, user->_getEssence, 0});
+        if (isPlayer) user->_charStat = playerStat;
+        working.Add(
+            {user->_userId, user->_slot, user->_charIdx, user->_charStat, user->_remainCount, user->_getEssence, 0});
     }
     return working;
 }
@@ -179,7 +180,7 @@ int PlayerAmount(int base, const Shared<Character>& hero, bool isInvitation) {
     return amount;
 }
 
-Preview SharePreview(const NewEssenceData& sanctum, int stat, std::string_view balance, std::int64_t amount) {
+Preview SharePreview(NewEssenceData& sanctum, int stat, std::string_view balance, std::int64_t amount) {
     if (stat == 0) return {};
     List<NewEssenceUser> working = PreviewList(sanctum, PlayerId(), stat);
     if (working.empty()) return {};
@@ -194,14 +195,12 @@ Preview SharePreview(const NewEssenceData& sanctum, int stat, std::string_view b
 
 }  // namespace
 
-Preview EventPreview(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
-                     int stat) {
+Preview EventPreview(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat) {
     const bool isOwn = sanctum._essenceState == NewEssenceData::kStateOwn;
     return SharePreview(sanctum, stat, "SANCTUM", isOwn ? PlayerAmount(design._makeItemValue, hero, false) : 0);
 }
 
-Preview InvitePreview(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
-                      int stat) {
+Preview InvitePreview(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat) {
     if (stat == 0) return {};
     const List<NewEssenceUser> working = PreviewList(sanctum, PlayerId(), stat);
     if (!working.Any([](const NewEssenceUser& user) { return user._userId == PlayerId(); })) return {};
@@ -209,8 +208,7 @@ Preview InvitePreview(const NewEssenceData& sanctum, const SanctumData& design, 
     return {0, InviteGain(InviteBalance::Read(), stat, amount, working.Count())};
 }
 
-std::int64_t InviteAmount(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
-                          int stat) {
+std::int64_t InviteAmount(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat) {
     const List<NewEssenceUser> working = PreviewList(sanctum, PlayerId(), stat);
     if (!working.Any([](const NewEssenceUser& user) { return user._userId == PlayerId(); })) return 0;
     int amount = design._makeItemValue;
@@ -225,7 +223,7 @@ std::int64_t InviteAmount(const NewEssenceData& sanctum, const SanctumData& desi
     return InviteGain(InviteBalance::Read(), stat, amount, working.Count());
 }
 
-Preview OtherWorldPreview(const NewEssenceData& sanctum, const SanctumData& design, int stat) {
+Preview OtherWorldPreview(NewEssenceData& sanctum, const SanctumData& design, int stat) {
     if (stat == 0 || PreviewList(sanctum, PlayerId(), stat).empty()) return {};
     Preview preview = SharePreview(sanctum, stat, "NEP", design._makeItemValue);
     preview.gain = Inventory::Instance().CalcIndustryValue(preview.gain, IndustryFunctionType::Sanctum_GetEssence);

@@ -35,8 +35,9 @@ int AddSkills(int amount, int base, const SkillFunctions& functions);
 int AddAdventBonus(int amount, int bonus);
 
 /// The working list of the forecasts: the player always, others only with a hero and booked productions. The
-/// player's stat is `playerStat`; the record itself is left alone.
-List<NewEssenceUser> PreviewList(const NewEssenceData& sanctum, int playerId, int playerStat);
+/// player's stat is `playerStat`, written into the record's own entry too: the held record shows the stat previewed
+/// until the next answer for the sanctum replaces it.
+List<NewEssenceUser> PreviewList(NewEssenceData& sanctum, int playerId, int playerStat);
 /// Participants with a hero, booked productions and a stat.
 List<NewEssenceUser> WorkingList(const NewEssenceData& sanctum);
 
@@ -51,14 +52,12 @@ struct Preview {
     std::int64_t gain = 0;
 };
 /// What the chosen hero would earn of one production, at stat `stat`.
-Preview EventPreview(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat);
-Preview InvitePreview(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
-                      int stat);
-Preview OtherWorldPreview(const NewEssenceData& sanctum, const SanctumData& design, int stat);
+Preview EventPreview(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat);
+Preview InvitePreview(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat);
+Preview OtherWorldPreview(NewEssenceData& sanctum, const SanctumData& design, int stat);
 /// What the player's hero earns of one production of an occupied invitation sanctum, as its popup tells it: with
 /// the advent bonus of the event running now, and a stat of 0 counted as such.
-std::int64_t InviteAmount(const NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero,
-                          int stat);
+std::int64_t InviteAmount(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat);
 
 /// The stat of `hero` that the sanctum asks for, with both bonuses; 0 for a kind it does not know.
 int StatOf(const Character& hero, NewEssenceData::StatType type);

@@ -129,15 +129,19 @@ TEST_F(SanctumForecast, EachPlaceTakesItsWeightedPartOfOneProduction) {
     EXPECT_FALSE(other->Contains(0));
 }
 
-TEST_F(SanctumForecast, ThePreviewWorksOnACopyOfTheHeldRecord) {
-    const NewEssenceData sanctum = Sanctum({Entry(kPlayer, 0, 0, 0, 0), Entry(9002, 1, 100, 2)});
-    const Preview alone = EventPreview(Sanctum({Entry(kPlayer, 0, 0, 0, 0)}), Design(80), nullptr, 150);
+// The preview writes the stat it previews into the player's entry of the held record, which the next answer
+// replaces.
+TEST_F(SanctumForecast, ThePreviewWritesThePreviewedStatIntoTheHeldRecord) {
+    NewEssenceData sanctum = Sanctum({Entry(kPlayer, 0, 0, 0, 0), Entry(9002, 1, 100, 2)});
+    NewEssenceData lone = Sanctum({Entry(kPlayer, 0, 0, 0, 0)});
+    const Preview alone = EventPreview(lone, Design(80), nullptr, 150);
     EXPECT_EQ(alone.ratio, 100);
     EXPECT_EQ(alone.gain, 80);
     const Preview shared = EventPreview(sanctum, Design(80), nullptr, 300);
     EXPECT_EQ(shared.ratio, 100);
     EXPECT_EQ(shared.gain, 80);
-    EXPECT_EQ(sanctum._userList[0]->_charStat, 0);
+    EXPECT_EQ(sanctum._userList[0]->_charStat, 300);
+    EXPECT_EQ(sanctum._userList[1]->_charStat, 100);
     EXPECT_EQ(EventPreview(sanctum, Design(80), nullptr, 0).gain, 0);
     // Below the other participant the player's weight is 0.
     EXPECT_EQ(EventPreview(sanctum, Design(80), nullptr, 50).gain, 0);
@@ -152,13 +156,14 @@ TEST_F(SanctumForecast, TheInvitationPreviewCountsEveryWorkingParticipant) {
     sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
     // Two work: the player and the second; the third has booked nothing.
     EXPECT_EQ(InvitePreview(sanctum, Design(4), nullptr, 100).gain, ToInt32(1 + 10 * 4 * std::sqrt(2.0)));
-    EXPECT_EQ(InvitePreview(Sanctum({Entry(9002, 1, 100, 2)}), Design(4), nullptr, 100).gain, 0);
+    NewEssenceData without = Sanctum({Entry(9002, 1, 100, 2)});
+    EXPECT_EQ(InvitePreview(without, Design(4), nullptr, 100).gain, 0);
 
     // The sanctum's own popup tells the same amount, and for a stat of 0 the balance's base alone.
     EXPECT_EQ(InviteAmount(sanctum, Design(4), nullptr, 100), ToInt32(1 + 10 * 4 * std::sqrt(2.0)));
     EXPECT_EQ(InvitePreview(sanctum, Design(4), nullptr, 0).gain, 0);
     EXPECT_EQ(InviteAmount(sanctum, Design(4), nullptr, 0), 1);
-    EXPECT_EQ(InviteAmount(Sanctum({Entry(9002, 1, 100, 2)}), Design(4), nullptr, 100), 0);
+    EXPECT_EQ(InviteAmount(without, Design(4), nullptr, 100), 0);
 }
 
 }  // namespace
