@@ -104,11 +104,14 @@ void PopupInviteSanctum::InitPopup(const GetEventEssenceDetailParamOutput& answe
     ShowCard(Find("SanctumCard"), *design, *_newEssenceData);
     Show("Invite", !IsInvited(_sanctumIdx));
     _newEssenceDetailList = answer._userList;
-    _eventEssenceInviteBanTime = Tables().GameConfigInt("eventEssenceInviteBanTime");
     UpdateSanctumInfo();
     UpdateLockReqForm();
     if (design->_scenarioAfterBattle > 0)
         Scenario::CheckScenario(design->_scenarioAfterBattle, _newEssenceData->_essenceId);
+    // Read only now: the first refresh's leave check has no ban time yet, and the per-frame check begins with it.
+    _eventEssenceInviteBanTime = Tables().GameConfigInt("eventEssenceInviteBanTime");
+    _leaveTime = SanctumLeaveTime::Of(*_newEssenceData, OwnUserId(), _eventEssenceInviteBanTime,
+                                      SanctumLeaveTime::Rule::InSanctum);
     _isInit = true;
 }
 

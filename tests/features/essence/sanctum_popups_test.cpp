@@ -69,5 +69,23 @@ TEST_F(SanctumPopups, TheUnoccupiedInvitationShowsBothItemsAsInvitationItems) {
     }
 }
 
+// The ban time is read once the opening is done: the player whose time is over hears of it from the first frame's
+// check, not from the opening's own refresh.
+TEST_F(SanctumPopups, TheLeaveNoticeComesWithTheFirstFrameAfterTheOpening) {
+    const auto sanctum = Hold(NewEssenceData::kStateInvitedOccupied);
+    auto join = MakeShared<EventEssenceJoinTime>();
+    join->_userId = kPlayer;
+    join->_strJoinTime = Util::DateTimeToString(Util::GetCurrentTime().AddHours(-2));
+    sanctum->_joinTimeList.Add(join);
+    SetGameConfig("eventEssenceInviteBanTime", "3600");
+    GetEventEssenceDetailParamOutput answer;
+    answer._eventEssenceIdx = kSanctum;
+    auto& popup = Popups().Show<PopupInviteSanctum>(PopupAnimation::None, false);
+    popup.InitPopup(answer);
+    EXPECT_FALSE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
+    RunFrames(1);
+    EXPECT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
+}
+
 }  // namespace sanctum_popups
 }  // namespace
