@@ -187,6 +187,15 @@ TEST_F(QuickSearchPanel, TheListScrollsOnlyOnceItsCardsHaveComeIn) {
     EXPECT_TRUE(list.IsEnabled());
 }
 
+TEST_F(QuickSearchPanel, ClosingThePanelLeavesADragToItsFinger) {
+    PopupFastSearch& popup = Open();
+    popup.SetupFastSearchData(Inventory::Instance().GetCharacterData(1),
+                              *popup.Find("Info/ScrollView/Grid").TryGetInChildren<CharacterCard>());
+    ASSERT_TRUE(popup.IsDraggingHero());
+    popup.ClosePopup();
+    EXPECT_TRUE(popup.IsDraggingHero());
+}
+
 class ExplorationOnline : public OnlineTest {};
 
 TEST_F(ExplorationOnline, ACancelledExplorationTakesTheHeroListBackToItsStart) {
