@@ -19,6 +19,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/character_list.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/costs/check_consume_actions.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
@@ -56,11 +57,25 @@ std::optional<StatTexts> TextsOf(NewEssenceData::StatType type) {
 
 int PlayerId() { return GameData::Instance()._userId; }
 
+/// Brings the row of an object into the list's view, so that its card is on screen.
+void ScrollTo(ObjectList& list, std::int64_t idx) {
+    const int place = list._viewList.FindIndex([&](const auto& object) { return object->_idx == idx; });
+    if (place < 0) return;
+    // The row template holds one card for each column.
+    const int columns = std::max(1, list.GetNode().Find("Row").ChildCount());
+    auto& rows = list.GetNode().Find<Recycler>("ScrollView/Col");
+    ScrollView& scroll = list.getScrollView();
+    scroll.Stop();
+    scroll.MoveBy({0, static_cast<float>(place / columns) * rows.ItemSize()});
+    scroll.RestrictWithinBounds(true);
+    rows.Wrap();
+}
+
 }  // namespace
 
 // ---- The pickers.
 
-bool SanctumCharacterBase::Setup(std::int64_t sanctumIdx, CardType cardType) {
+bool SanctumCharacterBase::Setup(std::int64_t sanctumIdx, CardType cardType, ListOptions options) {
     _sanctumIdx = sanctumIdx;
     _newEssenceData = Held();
     if (!_newEssenceData || !Design() || !Player()) return false;
@@ -72,12 +87,14 @@ bool SanctumCharacterBase::Setup(std::int64_t sanctumIdx, CardType cardType) {
         CardIn<CharacterCard>(Find("Info/Card"))._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });
     }
     _listScript->SetNotSkipSanctumIdx(_sanctumIdx);
+    if (options.toolTip) _listScript->_toolTipScript = options.toolTip;
     _infoCharacter = nullptr;
     if (cardType != CardType::Character_Normal) {
         _listScript->init(cardType, 5, 1, [this](Button*, const Shared<BaseObject>& data) { SelectCharacter(data); },
                           {.isDeploySkip = true});
     }
     if (const std::int64_t placed = Player()->_charIdx; placed > 0) {
+        if (options.scrollsToPlaced) ScrollTo(*_listScript, placed);
         _listScript->SelectListFromObjectIdx(placed);
         _infoCharacter = Inventory::Instance().GetCharacterData(placed);
     }
@@ -178,7 +195,7 @@ void PopupEventSanctumCharacter::InitPopupWithEventEssence(std::int64_t sanctumI
     const CardType type = jobType == kJobManage    ? CardType::Character_Sacntum_SelectItem
                           : jobType == kJobExplore ? CardType::Character_Sacntum_Search_SelectItem
                                                    : CardType::Character_Normal;
-    Setup(sanctumIdx, type);
+    Setup(sanctumIdx, type, {.scrollsToPlaced = true});
 }
 
 Shared<NewEssenceData> PopupEventSanctumCharacter::Held() const {
@@ -243,7 +260,7 @@ REGISTER_POPUP_WITH(PopupSacntumCharacter, [](PopupSacntumCharacter& popup, cons
 });
 
 void PopupSacntumCharacter::InitPopupWithSanctum(std::int64_t sanctumIdx) {
-    Setup(sanctumIdx, CardType::Character_Sacntum_SelectItem);
+    Setup(sanctumIdx, CardType::Character_Sacntum_SelectItem, {.toolTip = &GetNode().GetOrAdd<CharacterCardToolTip>()});
 }
 
 Shared<NewEssenceData> PopupSacntumCharacter::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }

@@ -6,6 +6,7 @@
 
 class Character;
 class CharacterList;
+class BaseCardToolTip;
 class CheckConsumeSanctumAttend;
 class Slider;
 class WWWData;
@@ -23,7 +24,14 @@ public:
     std::int64_t _sanctumIdx = 0;
 
 protected:
-    bool Setup(std::int64_t sanctumIdx, CardType cardType);
+    /// How the list opens on the placed hero, and what a long press on a card shows.
+    struct ListOptions {
+        /// The home world's picker scrolls to the placed hero before it selects them; the other world's selects
+        /// them where the list stands.
+        bool scrollsToPlaced = false;
+        BaseCardToolTip* toolTip = nullptr;
+    };
+    bool Setup(std::int64_t sanctumIdx, CardType cardType, ListOptions options);
     Shared<NewEssenceUser> Player() const;
     /// The stat that the sanctum asks of the chosen hero, with what its skills add.
     int NeededStat() const;

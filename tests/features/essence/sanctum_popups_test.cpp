@@ -1,13 +1,16 @@
 #include "features/essence/popup_event_sanctum.h"
 #include "features/essence/popup_invite_sanctum.h"
+#include "features/essence/popup_sanctum_pickers.h"
 #include "features/essence/sanctum_endpoints.h"
 #include "foundation/util.h"
+#include "model/character.h"
 #include "platform/runtime/clock.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
+#include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -85,6 +88,29 @@ TEST_F(SanctumPopups, TheLeaveNoticeComesWithTheFirstFrameAfterTheOpening) {
     EXPECT_FALSE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
     RunFrames(1);
     EXPECT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
+}
+
+// The home world's picker opens on the placed hero's card even when it lies far down the list.
+TEST_F(SanctumPopups, TheHeroPickerScrollsToThePlacedHero) {
+    constexpr int kSearcher = 7;
+    std::int64_t last = 0;
+    for (int i = 1; i <= 40; ++i) {
+        auto hero = Character::Create(kSearcher);
+        hero->_idx = last = 100 + i;
+        Inventory::Instance()._characterList.Set(hero->_idx, hero);
+    }
+    const auto sanctum = Hold(NewEssenceData::kStateOwn);
+    sanctum->_userList[0]->_charIdx = last;
+    auto& picker = Popups().Show<PopupEventSanctumCharacter>(PopupAnimation::None, false);
+    picker.InitPopupWithEventEssence(kSanctum);
+    Settle();
+    auto* list = picker.GetNode().TryGetInChildren<CharacterList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->GetViewListCount(), 40);
+    const BaseCard* card = list->FindBaseCard(last);
+    ASSERT_NE(card, nullptr) << "the placed hero's card is not on screen";
+    EXPECT_TRUE(card->GetNode().Find("On/Select").IsActive());
+    EXPECT_TRUE(list->GetSelectedDictionary().Contains(last));
 }
 
 }  // namespace sanctum_popups
