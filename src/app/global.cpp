@@ -5,7 +5,6 @@
 #include "design/core/language/design_service_language.h"
 #include "design/table_manager.h"
 #include "design/user_code.h"
-#include "features/world/report/search_report_data_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "platform/engine/engine.h"
@@ -64,8 +63,6 @@ void Global::UpdateFrameRate() {
 
 void Global::ResetSession() {
     _is53591 = false;
-    // Beyond what a login resets: the reports are of one account's areas, which the next account does not hold.
-    SearchReportDataManager::Instance() = {};
     _battleSimulationData = nullptr;
     _battleData = _battleDataFromServer = nullptr;
     _battleWWWData = _battleWWWDataByValidation = nullptr;

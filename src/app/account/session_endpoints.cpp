@@ -8,6 +8,7 @@
 #include "app/providers/facebook_manager.h"
 #include "app/providers/game_services_manager.h"
 #include "app/scene_director.h"
+#include "features/world/report/search_report_data_manager.h"
 #include "foundation/log.h"
 #include "foundation/util.h"
 #include "platform/services/host.h"
@@ -52,6 +53,7 @@ void WWWConnect::OnSuccess() {
     WebConnector::Session()._requestKey = _outputParam._requestKey;
     Global::Instance()._accountPermission = _outputParam._accountPermission;
     GameData::Instance()._userId = _outputParam._userId;
+    SearchReportDataManager::Instance().KeepFor(_outputParam._userId);
     GameData::Instance()._userName = _outputParam._userName;
     ApplyFunds();
     ApplyTimedPoints();

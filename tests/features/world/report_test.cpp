@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/world/report/report_filters.h"
+#include "features/world/report/search_report_data_manager.h"
 #include "state/inventory.h"
 #include "support/rules/tables.h"
 
@@ -28,4 +29,22 @@ TEST(ExploreFinishPrice, FollowsTheCurveAndRoundsUp) {
     EXPECT_EQ(Inventory::GetExploreFinishPrice(0), 0);
     EXPECT_EQ(Inventory::GetExploreFinishPrice(1), 1);
     EXPECT_EQ(Inventory::GetExploreFinishPrice(25), 4);
+}
+
+TEST(SearchReportStore, OutlivesALoginOfItsAccountButNotAnotherOne) {
+    SearchReportDataManager store;
+    const auto fill = [&] {
+        SearchReportData report;
+        report._output._worldId = 3;
+        store.Add(report);
+        store._rewardItemList.emplace();
+    };
+    store.KeepFor(7);
+    fill();
+    store.KeepFor(7);
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_TRUE(store._rewardItemList);
+    store.KeepFor(8);
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_FALSE(store._rewardItemList);
 }

@@ -15,6 +15,11 @@ void SearchReportDataManager::Clear() {
     _campReportDataList.Clear();
 }
 
+void SearchReportDataManager::KeepFor(int userId) {
+    if (userId != _userId) *this = {};
+    _userId = userId;
+}
+
 List<SearchReportData> SearchReportDataManager::GetListOrderByWorldId() const {
     List<SearchReportData> reports = Reports();
     reports.SortByDescending([](const SearchReportData& report) { return report._output._worldId; });

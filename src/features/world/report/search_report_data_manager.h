@@ -31,6 +31,9 @@ public:
     void AddCampData(const ReportWorldCamp2ParamOutput& collection);
     /// Keeps the greeting rewards.
     void Clear();
+    /// At a login. The reports of another account are forgotten, greeting rewards and all: their views would read
+    /// areas that this account does not hold. The same account finds its reports again.
+    void KeepFor(int userId);
 
     // In the order in which they were stored.
     List<SearchReportData> Reports() const { return _searchReportDataList.Values(); }
@@ -46,4 +49,6 @@ public:
 private:
     OrderedMap<int, SearchReportData> _searchReportDataList;
     OrderedMap<int, ReportWorldCamp2ParamOutput> _campReportDataList;
+    /// The account whose areas the reports are of.
+    int _userId = 0;
 };
