@@ -63,8 +63,10 @@ public:
     void Req() override;
 
 private:
+    void OnAnswer() override;
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// Where the hero information popup's list stands once a hero is back: a cancelled exploration takes it back to its

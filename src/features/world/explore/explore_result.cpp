@@ -24,6 +24,7 @@
 #include "features/world/report/search_outcome.h"
 #include "features/world/report/search_report_data_manager.h"
 #include "features/world/world_scene.h"
+#include "foundation/log.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/item.h"
@@ -49,10 +50,12 @@ namespace {
 using ExploreAnswer = ResultExploreWorldParamOutput;
 using Goal = MissionProgress::Condition;
 
-/// When the unanswered result request left, in whole seconds of the running time.
+/// When the last result request left, in whole seconds of the running time; -1 before the first.
 struct PendingResult {
-    std::optional<int> prevSeconds;
+    int prevSeconds = -1;
 };
+
+constexpr int kPatienceSeconds = 3;
 
 void CountGoal(Goal goal, int amount = 1) { WWWMissionProgress::SendProgress(goal, amount); }
 
@@ -169,7 +172,8 @@ void CountFinds(const SearchReportData& report) {
     if (report._findEventEssence) CountFoundSanctum(answer._eventEssenceId);
 }
 
-void CountCompletion(const ExploreAnswer& answer, bool isFirstExplore) {
+/// Comes before anything of the result is applied or counted.
+void CountEnding(const ExploreAnswer& answer) {
     const std::string areaName = Exploration::AreaName(answer._worldId);
     Analytics().LogRetention("explore_complete", areaName);
     if (answer._useCash) {
@@ -177,7 +181,11 @@ void CountCompletion(const ExploreAnswer& answer, bool isFirstExplore) {
         CountGoal(Goal::Search_Immediately);
         CountForUnions(UnionManager::Condition::Search_Immediately);
     }
+}
+
+void CountCompletion(const ExploreAnswer& answer, bool isFirstExplore) {
     if (isFirstExplore) {
+        const std::string areaName = Exploration::AreaName(answer._worldId);
         Analytics().LogRetention("world_open", areaName);
         CountGoal(Goal::New_Area);
         WWWMissionProgress::SendProgress(Goal::Area_Open, 1, true, answer._worldId);
@@ -248,23 +256,26 @@ Handle<WWWData> WWWResultExploreWorld::Send(const World& area, Button* button, b
 }
 
 void WWWResultExploreWorld::Req() {
-    constexpr int kPatienceSeconds = 3;
-    auto& prevSeconds = Service<PendingResult>().prevSeconds;
+    int& prevSeconds = Service<PendingResult>().prevSeconds;
     const int now = ToInt32(Time().sinceStart);
-    if (prevSeconds && now - *prevSeconds < kPatienceSeconds) {
+    if (prevSeconds != -1 && now - prevSeconds < kPatienceSeconds) {
         ToastTop(Texts::kStillWaiting);
         return Dispose();
     }
+    // Also when the request layer then drops the request for leaving too soon after another.
+    prevSeconds = now;
     _inputParam._turnBuffValue = Hooks::Queries().GetExploreTurnBuff(GameData::Instance()._honorPoint(),
                                                                      _inputParam._worldId, _inputParam._charId);
-    const Handle<WWWData> self(this);
     Endpoint::Req();
-    if (self) prevSeconds = now;
+}
+
+void WWWResultExploreWorld::OnAnswer() {
+    Service<PendingResult>().prevSeconds = ToInt32(Time().sinceStart) - kPatienceSeconds;
 }
 
 void WWWResultExploreWorld::OnSuccess() {
-    Service<PendingResult>().prevSeconds.reset();
     ExploreAnswer& answer = _outputParam;
+    CountEnding(answer);
     Inventory& inventory = Inventory::Instance();
     answer._data.ToDateTime();
     ApplyResultToAccount(answer);
@@ -293,9 +304,11 @@ void WWWResultExploreWorld::OnSuccess() {
 }
 
 bool WWWResultExploreWorld::OnFailure(STATE result) {
-    Service<PendingResult>().prevSeconds.reset();
     Popups().IfOpen(&PopupSearchReport::EndReportAfter, 0.2f);
-    if (result != STATE::STATE_EVENT_NOT_SYNC) return false;
+    if (result != STATE::STATE_EVENT_NOT_SYNC) {
+        Log::Error(Format("response content error : {0}", ToInt(result)));
+        return false;
+    }
     ToastTop(Texts::kEventChanged);
     RedrawWorldAfterResult();
     return true;
