@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "features/world/report/report_filters.h"
 #include "features/world/report/search_report_data_manager.h"
 #include "state/inventory.h"
@@ -14,13 +16,13 @@ TEST(GradeFilter, ButtonsKeepTheAllBitInStep) {
         filter.Toggle(bit);
         EXPECT_EQ(filter.bits, after) << before << " with " << bit;
     }
-    EXPECT_TRUE(GradeFilter{1}.Passes(7));
-    EXPECT_TRUE(GradeFilter{6}.Passes(2));
-    EXPECT_FALSE(GradeFilter{6}.Passes(3));
-    // A grade past the mask's bits would wrap onto a low one: it is never let through.
-    EXPECT_FALSE(GradeFilter{4}.Passes(33));
-    EXPECT_FALSE(GradeFilter{-1}.Passes(31));
-    EXPECT_TRUE(GradeFilter{1}.Passes(40));
+    const struct {
+        int bits, grade;
+        bool passes;
+    } grades[] = {{1, 7, true},   {6, 2, true},   {6, 3, false},       {1, 40, true},       {2, 33, true},
+                  {4, 33, false}, {-1, 31, true}, {1 << 30, 62, true}, {INT_MIN, -1, true}, {2, -1, false}};
+    for (const auto& [bits, grade, passes] : grades)
+        EXPECT_EQ(GradeFilter{bits}.Passes(grade), passes) << bits << " " << grade;
 }
 
 TEST(ExploreFinishPrice, FollowsTheCurveAndRoundsUp) {

@@ -20,9 +20,10 @@ bool CanSkipBattle(const DesignMonsterData& monster) {
 }  // namespace
 
 bool GradeFilter::Passes(int grade) const {
-    // A grade beyond the mask's bits is never let through: shifting by it would wrap onto a low grade.
-    constexpr int kBits = 31;
-    return IsWaived() || (grade >= 0 && grade < kBits && Util::GetIntToBit(bits, grade));
+    // The grade picks its bit modulo the mask's 32 bits, a negative one counted up from the top.
+    constexpr int kBits = 32;
+    const int bit = (grade % kBits + kBits) % kBits;
+    return IsWaived() || (static_cast<std::uint32_t>(bits) >> bit & 1U) != 0;
 }
 
 void GradeFilter::Toggle(int bit) {
