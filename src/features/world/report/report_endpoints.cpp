@@ -93,10 +93,12 @@ void ForgetNewMonsters() {
     GameData::Instance()._getMonsterIDList.clear();
 }
 
-void KeepCaughtMonsters(const CatchAnswer& answer) {
+/// Keeps the caught monsters as the newly caught ones, and gives how many of each grade were caught.
+OrderedMap<int, int> KeepCaughtMonsters(const CatchAnswer& answer) {
     GameData& account = GameData::Instance();
     Inventory::Instance().addMonsterListData(answer._listMonData);
     ForgetNewMonsters();
+    OrderedMap<int, int> countByGrade;
     for (const auto& caught : answer._listMonData) {
         const int grade = TableManager::Get<DesignMonster>().GetMonster(caught->_monsterId)->_grade;
         account._getMonsterIdxs.Add(caught->_idx);
@@ -104,13 +106,19 @@ void KeepCaughtMonsters(const CatchAnswer& answer) {
         WWWMissionProgress::SendProgress(MissionProgress::Condition::Monster_Catch_Grade, 1, false, grade);
         CollectionFunc::UpdateCollection(CollectionFunc::eCollectType::eMonster, caught->_monsterId, 0, 0,
                                          caught->_enchantLevel);
-        TitleManager::Instance().CallUpdateProgressForGrade(TitleType::Monster_Catch, grade);
+        ++countByGrade.GetOrAdd(grade);
     }
+    return countByGrade;
+}
+
+void CountCatches(const CatchAnswer& answer, const OrderedMap<int, int>& countByGrade) {
     if (const int count = answer._listMonData.Count(); count > 0) {
-        account._getMonsterType = MonsterGetType::CatchMonster;
+        GameData::Instance()._getMonsterType = MonsterGetType::CatchMonster;
         WWWMissionProgress::SendProgress(MissionProgress::Condition::Monster_Catch, count);
         UnionManager::Instance().SendProgress(UnionManager::Condition::Monster_Catch, 0, count, false);
     }
+    for (const auto& [grade, count] : countByGrade)
+        TitleManager::Instance().CallUpdateProgressForGrade(TitleType::Monster_Catch, grade, count);
 }
 
 void CountCatchAttempts(const CatchAnswer& answer, const List<QuickCatchMonsterData>& requests) {
@@ -137,10 +145,11 @@ void ApplyQuickCatch(const CatchAnswer& answer, const List<QuickCatchMonsterData
     account.set_eventCash(answer._eventCash);
     account.set_actionPoint(answer._actionPoint);
     BattleAnswers::SetHonor(answer._honorPoint, answer._maxHonorPoint, answer._industryPoint, answer._maxIndustryPoint);
-    KeepCaughtMonsters(answer);
+    const OrderedMap<int, int> countByGrade = KeepCaughtMonsters(answer);
     CountCatchAttempts(answer, requests);
+    CountCatches(answer, countByGrade);
 
-    RefreshFoundMonsterLists();
+    RefreshFoundMonsterLists(false);
     if (Popups().IsOpenPopup(PopupType::MonsterReport) || Popups().IsOpenPopup(PopupType::SearchReportGreeting)) {
         Popups().Show<PopupSearchReportSkipResult>().InitPopup(answer);
         ForgetNewMonsters();
@@ -150,11 +159,11 @@ void ApplyQuickCatch(const CatchAnswer& answer, const List<QuickCatchMonsterData
 
 }  // namespace
 
-void RefreshFoundMonsterLists() {
+void RefreshFoundMonsterLists(bool updatesMenuMark) {
     Popups().IfOpen(&PopupSearchReport::UpdateReportState);
     Popups().IfOpen(&PopupMonsterReport::UpdateMonsterList);
     Popups().IfOpen(&PopupSearchReportGreeting::UpdateMonsterList);
-    WorldScene::IfMenu(&GlobalMenu::UpdateMonsterReport);
+    if (updatesMenuMark) WorldScene::IfMenu(&GlobalMenu::UpdateMonsterReport);
 }
 
 void WWWGreetingExploreWorld::Send(const World& area, Button* button) {

@@ -36,5 +36,6 @@ private:
     void OnSuccess() override;
 };
 
-/// Redraws the open lists of found monsters, after one has been greeted, caught or given up.
-void RefreshFoundMonsterLists();
+/// Redraws the open lists of found monsters, after one has been greeted, caught or given up. The answer of a quick
+/// catch leaves the world menu's monster mark as it stands, and passes false.
+void RefreshFoundMonsterLists(bool updatesMenuMark = true);
