@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/feature/essence/design_event_essence_production.h"
 #include "design/table_manager.h"
+#include "features/essence/sanctum_endpoints.h"
 #include "features/world/report/get_skill_book.h"
 #include "features/world/report/report_cards.h"
+#include "net/web/web_connector.h"
+#include "protocol/world/explore_records.h"
+#include "state/inventory.h"
+#include "state/records/new_essence.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/card_badges.h"
 #include "ui/cards/cards.h"
+#include "ui/cards/item_card.h"
+#include "ui/cards/monster_card.h"
 #include "ui/messages/instance_msg.h"
 
 using namespace WorldFixture;
@@ -38,7 +47,7 @@ TEST_F(ReportCardTest, EveryKindOfFoundCardOpensForEverySampleRow) {
         AddFoundDungeonCard(grid, area, true);
     }
     for (const auto& sanctum : TableManager::Get<DesignEventEssenceProduction>()._rows)
-        EXPECT_FALSE(AddFoundSanctumCards(grid, area, sanctum->_id).empty());
+        EXPECT_FALSE(AddFoundSanctumCards(grid, area, sanctum->_id, false).empty());
     AddFoundMonster(World::kStartWorldId, 101, 30);
     AddFoundMonsterCard(grid, area);
     RunFrames(2);
@@ -54,6 +63,47 @@ TEST_F(ReportCardTest, AMonstersGiftLeavesItsToastsWordsInView) {
     const Rect gift = toast.GetNode().Find<Widget>("Prefab_SkillBookGet/Info").WorldBounds();
     EXPECT_FALSE(gift.Overlaps(words));
     EXPECT_TRUE(Rect::Screen().Intersection(gift) == gift);
+}
+
+// The views of the report scroll their cards, so a found item there shows its tool tip only on a long press; the
+// result of one area shows it at once.
+TEST_F(ReportCardTest, AFoundItemWaitsForALongPressOnlyWhereItIsAskedTo) {
+    Node& grid = BuildLayout("<Node size='760,620'/>");
+    ItemReportTownPramOutPutData line;
+    line._designId = 3001;
+    line._count = 2;
+    for (const bool isLongTouch : {false, true}) {
+        const ItemCard& card = AddFoundItemCard(grid, line, nullptr, isLongTouch);
+        EXPECT_EQ(card._validToolTipTime == kLongTouchTime, isLongTouch) << isLongTouch;
+    }
+}
+
+// The row of one area opens a found sanctum only while the account holds it; the tab of everything found always does.
+TEST_F(ReportCardTest, ASanctumCardOfAnAreasRowNeedsTheSanctumHeld) {
+    WebConnector::init();  // Requests stay queued where the test can see them.
+    Node& grid = BuildLayout("<Node size='760,620'/>");
+    World& area = Area(World::kStartWorldId);
+    area._eventEssenceIdx = 41;
+    const int sanctumId = TableManager::Get<DesignEventEssenceProduction>()._rows.front()->_id;
+    const auto asked = [&](bool opensOnlyHeld) {
+        for (Node* old : grid.Children()) old->DestroyNow();
+        AddFoundSanctumCards(grid, area, sanctumId, opensOnlyHeld).front()->Get<Button>().Click();
+        return WebConnector::Instance().GetNode().GetAllInChildren<WWWGetEventEssenceDetail>().Count();
+    };
+    EXPECT_EQ(asked(false), 1);
+    EXPECT_EQ(asked(true), 1);
+    Inventory::Instance()._eventEssenceList.Set(41, MakeShared<NewEssenceData>());
+    EXPECT_EQ(asked(true), 2);
+}
+
+// The row of one area shows the monster of its report, with the enchantment of the monster now found there.
+TEST_F(ReportCardTest, AnAreasRowShowsTheMonsterOfItsReport) {
+    Node& grid = BuildLayout("<Node size='760,620'/>");
+    AddFoundMonster(World::kStartWorldId, 101, 30);
+    TableManager::Get<DesignMonster>().GetMonster(101)->_enchantLevel = 3;
+    const MonsterCard& card = AddFoundMonsterCard(grid, Area(World::kStartWorldId), 102);
+    EXPECT_EQ(card._data->_designId, 102);
+    EXPECT_EQ(card._data->_enchantLevel, 3);
 }
 
 }  // namespace

@@ -54,29 +54,37 @@ void SelectEventEssenceCard(const Shared<World>& area, Button& button) {
     if (area->_eventEssenceIdx != 0) WorldLinks::OpenSanctumDetail(area->_eventEssenceIdx, &button);
 }
 
-ItemCard& AddExploreCard(Node& parent, int designId, std::int64_t count, bool isRumor, BaseCardToolTip* toolTip) {
+void SelectHeldEventEssenceCard(const Shared<World>& area, Button& button) {
+    if (area->_eventEssenceIdx != 0 && Inventory::Instance().GetEventEssence(area->_eventEssenceIdx))
+        WorldLinks::OpenSanctumDetail(area->_eventEssenceIdx, &button);
+}
+
+ItemCard& AddExploreCard(Node& parent, int designId, std::int64_t count, bool isRumor, BaseCardToolTip* toolTip,
+                         bool isLongTouch) {
     const Shared<Item> item = DisplayItem(designId, count);
     item->_isRumor = isRumor;
     ItemCard& card = AddCard<ItemCard>(parent);
-    card.setCard(item, CardType::Item_Explore, false, toolTip);
+    card.setCard(item, CardType::Item_Explore);
+    card.SetToolTip(toolTip, isLongTouch);
     return card;
 }
 
 }  // namespace
 
-ItemCard& AddFoundItemCard(Node& parent, const ItemReportTownPramOutPutData& line, BaseCardToolTip* toolTip) {
-    return AddExploreCard(parent, line._designId, line._count, line._isRumor, toolTip);
+ItemCard& AddFoundItemCard(Node& parent, const ItemReportTownPramOutPutData& line, BaseCardToolTip* toolTip,
+                           bool isLongTouch) {
+    return AddExploreCard(parent, line._designId, line._count, line._isRumor, toolTip, isLongTouch);
 }
 
 ItemCard& AddBookCard(Node& parent, const Item& book) {
-    return AddExploreCard(parent, book._designId, book._count, book._isRumor, nullptr);
+    return AddExploreCard(parent, book._designId, book._count, book._isRumor, nullptr, false);
 }
 
 namespace {
 
-MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area) {
+MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area, int monsterId) {
     const Shared<DesignMonsterData> design = FoundMonsterOf(area);
-    const auto monster = Monster::Create(design->_index, design->_enchantLevel, design->_skillLevel);
+    const auto monster = Monster::Create(monsterId, design->_enchantLevel, design->_skillLevel);
     monster->_isCondition = true;
     card.setCard(monster, CardType::Monster_Catch);
     card.setChildSkipBattle();
@@ -93,12 +101,12 @@ MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area) {
 
 }  // namespace
 
-MonsterCard& AddFoundMonsterCard(Node& parent, const World& area) {
-    return DrawFoundMonster(AddCard<MonsterCard>(parent), area);
+MonsterCard& AddFoundMonsterCard(Node& parent, const World& area, std::optional<int> shownMonsterId) {
+    return DrawFoundMonster(AddCard<MonsterCard>(parent), area, shownMonsterId.value_or(area._findMonsterId));
 }
 
 MonsterCard& ShowFoundMonsterCard(Node& holder, const World& area) {
-    return DrawFoundMonster(CardIn<MonsterCard>(holder), area);
+    return DrawFoundMonster(CardIn<MonsterCard>(holder), area, area._findMonsterId);
 }
 
 Node& AddFoundDungeonCard(Node& parent, const World& area, bool isAnimated) {
@@ -116,13 +124,14 @@ Node* AddFoundEssenceCard(Node& parent, const World& area, int essenceId) {
     return essence ? &LeadTo(AddEssenceCard(parent, *essence), area._worldId, &SelectEssenceCard) : nullptr;
 }
 
-List<Node*> AddFoundSanctumCards(Node& parent, const World& area, int eventEssenceId) {
+List<Node*> AddFoundSanctumCards(Node& parent, const World& area, int eventEssenceId, bool opensOnlyHeld) {
     List<Node*> cards;
     if (const Shared<DesignEventEssenceProductionData> sanctum = Tables().getEventEssenceProduction(eventEssenceId))
         cards.Add(&AddSanctumCard(parent, *sanctum));
     if (const Shared<DesignEventEssenceInviteData> invitation = Tables().getEventEssenceInvite(eventEssenceId))
         cards.Add(&AddSanctumCard(parent, *invitation));
-    for (Node* card : cards) LeadTo(*card, area._worldId, &SelectEventEssenceCard);
+    for (Node* card : cards)
+        LeadTo(*card, area._worldId, opensOnlyHeld ? &SelectHeldEventEssenceCard : &SelectEventEssenceCard);
     return cards;
 }
 

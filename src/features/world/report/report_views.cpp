@@ -47,7 +47,7 @@ View ReportView::AddRow(std::string_view layout, int worldId, const std::string&
     row.SetName(Format("World {0} Report", worldId));
     View(row).SetText("LocationLabel", place);
     Grid& cards = row.Find<Grid>("ItemPosition/Grid");
-    for (const auto& line : items) AddFoundItemCard(cards.GetNode(), line, _itemDropToolTip.Get());
+    for (const auto& line : items) AddFoundItemCard(cards.GetNode(), line, _itemDropToolTip.Get(), true);
     cards.Reposition();
     Find<Grid>(kRowGrid).Reposition();
     Hide("Off");
@@ -102,7 +102,8 @@ void ReportAllView::AddSites(const SearchReportData& report, bool isRebuild) {
         if (Node* card = AddFoundEssenceCard(grid, area, report._output._essenceId)) card->SetSiblingIndex(0);
     }
     if (report.HoldsEventEssence()) {
-        for (Node* card : AddFoundSanctumCards(grid, area, report._output._eventEssenceId)) card->SetSiblingIndex(0);
+        for (Node* card : AddFoundSanctumCards(grid, area, report._output._eventEssenceId, false))
+            card->SetSiblingIndex(0);
     }
 }
 
@@ -118,9 +119,10 @@ void ReportAllView::MergeItems(const Lines& items) {
             [&](const ItemCard* shown) { return shown->_data->_designId == line._designId; });
         if (card) {
             card->GetItem()->_count += line._count;
-            card->setCard(card->GetItem(), card->getCardType(), false, _itemDropToolTip.Get());
+            card->setCard(card->GetItem(), card->getCardType());
+            card->SetToolTip(_itemDropToolTip.Get(), true);
         } else {
-            AddFoundItemCard(grid, line, _itemDropToolTip.Get());
+            AddFoundItemCard(grid, line, _itemDropToolTip.Get(), true);
         }
     }
 }
@@ -154,13 +156,13 @@ void ReportSearchView::AddReport(const SearchReportData& report, bool) {
             .GetNode();
     ShowHeroCard(row.Find("CharacterPosition"), Inventory::Instance().GetCharacterData(result._charIdx),
                  CardType::Character_Search_Result);
-    if (report.HoldsMonster()) AddFoundMonsterCard(row.Find("MonsterPosotion"), area);
+    if (report.HoldsMonster()) AddFoundMonsterCard(row.Find("MonsterPosotion"), area, result._data._findMonsterId);
 
     // The row has room for one site, and the last one wins.
     Node& site = row.Find("DungeonPosition");
     if (report.HoldsDungeon()) AddFoundDungeonCard(site, area, true);
     if (report.HoldsEssence()) AddFoundEssenceCard(site, area, result._essenceId);
-    if (report.HoldsEventEssence()) AddFoundSanctumCards(site, area, result._eventEssenceId);
+    if (report.HoldsEventEssence()) AddFoundSanctumCards(site, area, result._eventEssenceId, true);
     while (site.ChildCount() > 1) site.Child(0).DestroyNow();
 }
 
