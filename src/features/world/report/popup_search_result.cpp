@@ -91,7 +91,8 @@ void PopupSearchResult::Message(Button& button) {
 
 void PopupSearchResult::ClosePopup(bool retry) {
     if (!_world) return CloseNow();
-    if (!std::exchange(_hasFollowedUp, true)) FollowUpFind();
+    // Again after a refused retry, which leaves the popup open: each close leads the player to the new find.
+    FollowUpFind();
     if (!retry || Retry()) CloseNow();
 }
 

@@ -23,5 +23,4 @@ private:
 
     SearchOutcome _outcome;
     Shared<World> _world;
-    bool _hasFollowedUp = false;
 };
