@@ -168,10 +168,12 @@ void SanctumPopupBase::Message(Button& button) {
     if (name == "JoinBtn") return RequestAttend();
     if (name == "Block") return AskLock();
     if (name == "Cancel") {
-        Handle<Button> pressed = button;
-        MsgBox::Ask(CloseQuestion(), WhileAlive([this, pressed] {
-                        if (pressed) SendClose(*pressed);
-                    }));
+        // The question's "Yes" is the button that the closing request holds.
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, CloseQuestion(),
+                                WhileAlive([this](Node& box, Button& answer) {
+                                    if (answer.Name() == "Yes" && _newEssenceData) SendClose(answer);
+                                    MsgBox::Instance().Close(box);
+                                }));
     }
 }
 

@@ -4,10 +4,12 @@
 #include "features/essence/sanctum_endpoints.h"
 #include "foundation/util.h"
 #include "model/character.h"
+#include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
+#include "state/records/world.h"
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
 #include "ui/cards/lists/character_list.h"
@@ -111,6 +113,33 @@ TEST_F(SanctumPopups, TheHeroPickerScrollsToThePlacedHero) {
     ASSERT_NE(card, nullptr) << "the placed hero's card is not on screen";
     EXPECT_TRUE(card->GetNode().Find("On/Select").IsActive());
     EXPECT_TRUE(list->GetSelectedDictionary().Contains(last));
+}
+
+// Closing the sanctum holds the "Yes" of its question until the answer; the popup's own "Cancel" stays as it was.
+TEST_F(SanctumPopups, ClosingTheSanctumHoldsTheQuestionsYesAndNotTheCancelButton) {
+    WebConnector::init();  // requests wait in their queue
+    GameData::Instance()._userId = kPlayer;
+    Hold(NewEssenceData::kStateOwn);
+    GetWorldPramOutPutData area;
+    area._idx = 30;
+    area._worldId = 3;
+    area._eventEssenceIdx = kSanctum;
+    Inventory::Instance().SetWorld(area);
+    GetEventEssenceDetailParamOutput answer;
+    answer._eventEssenceIdx = kSanctum;
+    auto& popup = Popups().Show<PopupEventSanctum>(PopupAnimation::None, false);
+    popup.InitPopup(answer);
+    Button& cancel = popup.Find<Button>("Cancel");
+    popup.Message(cancel);
+    Settle();
+    Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+    ASSERT_NE(box, nullptr);
+    Button* yes = box->GetAllInChildren<Button>().Find([](Button* each) { return each->Name() == "Yes"; });
+    ASSERT_NE(yes, nullptr);
+    TapSettled(yes->GetNode());
+    ASSERT_NE(WebConnector::Instance().GetNode().TryGet<WWWCloseEventEssence>(), nullptr);
+    EXPECT_TRUE(cancel.IsEnabled());
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
 }
 
 }  // namespace sanctum_popups
