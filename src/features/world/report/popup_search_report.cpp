@@ -161,20 +161,16 @@ void PopupSearchReport::NextReport() {
 }
 
 void PopupSearchReport::ResultExploreWorld(const SearchReportData& report, bool foundCampBase) {
-    if (Tables().GetWorld(report._output._worldId)) {
-        ReportStore().Add(report);
-        _view->AddReport(report, false);
+    if (Tables().GetWorld(report._output._worldId) && _view->AddReport(report, false)) {
         NoteEffects(report, foundCampBase);
+        ReportStore().Add(report);
     }
     SendOutAgain(report._output);
     CheckNext();
 }
 
 void PopupSearchReport::ResultWorldCamp(const ReportWorldCamp2ParamOutput& collection) {
-    if (collection._camp->getDesignData()) {
-        ReportStore().AddCampData(collection);
-        _view->AddCollection(collection);
-    }
+    if (collection._camp->getDesignData() && _view->AddCollection(collection)) ReportStore().AddCampData(collection);
     CheckNext();
 }
 

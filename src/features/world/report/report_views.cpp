@@ -27,8 +27,21 @@ constexpr std::string_view kSiteGrid = "DungeonScrollView/Grid";
 constexpr std::string_view kMonsterGrid = "MonsterScrollView/Grid";
 constexpr std::string_view kItemGrid = "ItemScrollView/Grid";
 constexpr std::string_view kRowGrid = "ScrollView/Grid";
+constexpr std::string_view kSearchRow = "Report/SearchRow";
+constexpr std::string_view kCampRow = "Report/CampRow";
 
 const SearchReportDataManager& Store() { return SearchReportDataManager::Instance(); }
+
+std::string RowName(int worldId) { return Format("World {0} Report", worldId); }
+
+List<int> StoredAreas() {
+    return Store().Reports().Map([](const SearchReportData& report) { return report._output._worldId; });
+}
+
+List<int> StoredCampAreas() {
+    return Store().CampReports().Map(
+        [](const ReportWorldCamp2ParamOutput& collection) { return collection._camp->_worldId; });
+}
 
 }  // namespace
 
@@ -42,21 +55,28 @@ void ReportView::Switch(bool isOn) {
     SetActive(isOn);
 }
 
-View ReportView::AddRow(std::string_view layout, int worldId, const std::string& place, const Lines& items) {
-    Node& row = Instantiate(layout, &Find(kRowGrid));
-    row.SetName(Format("World {0} Report", worldId));
-    View(row).SetText("LocationLabel", place);
-    Grid& cards = row.Find<Grid>("ItemPosition/Grid");
+void ReportView::PrepareRows(std::string_view layout, const List<int>& worldIds) {
+    Node& grid = Find(kRowGrid);
+    Util::RemoveChild(grid);
+    for (const int worldId : worldIds) {
+        Node& row = Instantiate(layout, &grid);
+        row.SetName(RowName(worldId));
+        row.SetActive(false);
+    }
+    Find<Grid>(kRowGrid).Reposition();
+    Show("Off", worldIds.empty());
+}
+
+Node* ReportView::FillRow(int worldId, const std::string& place, const Lines& items) {
+    Node* row = Find(kRowGrid).TryFind(RowName(worldId));
+    if (!row) return nullptr;
+    row->SetActive(true);
+    View(*row).SetText("LocationLabel", place);
+    Grid& cards = row->Find<Grid>("ItemPosition/Grid");
     for (const auto& line : items) AddFoundItemCard(cards.GetNode(), line, _itemDropToolTip.Get(), true);
     cards.Reposition();
     Find<Grid>(kRowGrid).Reposition();
-    Hide("Off");
     return row;
-}
-
-void ReportView::ClearRows() {
-    Util::RemoveChild(Find(kRowGrid));
-    Show("Off");
 }
 
 void ReportView::ReopenGreeting() {
@@ -79,7 +99,7 @@ void ReportAllView::Refresh() {
     ReopenGreeting();
 }
 
-void ReportAllView::AddReport(const SearchReportData& report, bool isRebuild) {
+bool ReportAllView::AddReport(const SearchReportData& report, bool isRebuild) {
     AddSites(report, isRebuild);
     if (report.HoldsMonster()) {
         ++_monsterCount;
@@ -87,6 +107,7 @@ void ReportAllView::AddReport(const SearchReportData& report, bool isRebuild) {
     }
     MergeItems(report._output._resultItemList);
     Arrange();
+    return true;
 }
 
 void ReportAllView::AddSites(const SearchReportData& report, bool isRebuild) {
@@ -107,9 +128,10 @@ void ReportAllView::AddSites(const SearchReportData& report, bool isRebuild) {
     }
 }
 
-void ReportAllView::AddCollection(const ReportWorldCamp2ParamOutput& collection) {
+bool ReportAllView::AddCollection(const ReportWorldCamp2ParamOutput& collection) {
     MergeItems(collection._resultItemList);
     Arrange();
+    return true;
 }
 
 void ReportAllView::MergeItems(const Lines& items) {
@@ -137,23 +159,24 @@ void ReportAllView::Arrange() {
 
 void ReportSearchView::Init(Node& tab, BaseCardToolTip& itemToolTip) {
     ReportView::Init(tab, itemToolTip);
-    // The areas to collect have their places kept, so the empty notice is for a report with none.
-    Show("Off", Store().Count() < 1 && Inventory::Instance().GetSearchCompleteWorldList().empty());
+    const auto finished = Inventory::Instance().GetSearchCompleteWorldList();
+    PrepareRows(kSearchRow,
+                Store().Count() > 0 ? StoredAreas() : finished.Map([](const auto& area) { return area->_worldId; }));
 }
 
 void ReportSearchView::Refresh() {
     if (Store().Count() < 1) return;
-    ClearRows();
+    PrepareRows(kSearchRow, StoredAreas());
     for (const auto& report : Store().Reports()) AddReport(report, true);
     ReopenGreeting();
 }
 
-void ReportSearchView::AddReport(const SearchReportData& report, bool) {
+bool ReportSearchView::AddReport(const SearchReportData& report, bool) {
     const auto& result = report._output;
     const World& area = *report.Area();
-    Node& row =
-        AddRow("Report/SearchRow", result._worldId, Exploration::AreaName(result._worldId), result._resultItemList)
-            .GetNode();
+    Node* filled = FillRow(result._worldId, Exploration::AreaName(result._worldId), result._resultItemList);
+    if (!filled) return false;
+    Node& row = *filled;
     ShowHeroCard(row.Find("CharacterPosition"), Inventory::Instance().GetCharacterData(result._charIdx),
                  CardType::Character_Search_Result);
     if (report.HoldsMonster()) AddFoundMonsterCard(row.Find("MonsterPosotion"), area, result._data._findMonsterId);
@@ -164,26 +187,29 @@ void ReportSearchView::AddReport(const SearchReportData& report, bool) {
     if (report.HoldsEssence()) AddFoundEssenceCard(site, area, result._essenceId);
     if (report.HoldsEventEssence()) AddFoundSanctumCards(site, area, result._eventEssenceId, true);
     while (site.ChildCount() > 1) site.Child(0).DestroyNow();
+    return true;
 }
 
 void ReportCampView::Init(Node& tab, BaseCardToolTip& itemToolTip) {
     ReportView::Init(tab, itemToolTip);
-    Show("Off", Store().CountCampReport() < 1 && Inventory::Instance().GetCompleteWorldCampList().empty());
+    const auto camps = Inventory::Instance().GetCompleteWorldCampList();
+    PrepareRows(kCampRow, Store().CountCampReport() > 0 ? StoredCampAreas()
+                                                        : camps.Map([](const auto& camp) { return camp->_worldId; }));
 }
 
 void ReportCampView::Refresh() {
     if (Store().CountCampReport() < 1) return;
-    ClearRows();
+    PrepareRows(kCampRow, StoredCampAreas());
     for (const auto& collection : Store().CampReports()) AddCollection(collection);
 }
 
-void ReportCampView::AddCollection(const ReportWorldCamp2ParamOutput& collection) {
+bool ReportCampView::AddCollection(const ReportWorldCamp2ParamOutput& collection) {
     const WorldCamp& camp = *collection._camp;
     const Shared<DesignWorldCampData> design = camp.getDesignData();
     const std::string place =
         Format("{0} - {1}", Exploration::AreaName(camp._worldId), Tables().String(design->_name)) +
         Format(Tables().String(Texts::kTimesCount), collection._resultCount);
-    AddRow("Report/CampRow", camp._worldId, place, collection._resultItemList);
+    return FillRow(camp._worldId, place, collection._resultItemList) != nullptr;
 }
 
 }  // namespace SearchReportView

@@ -16,15 +16,17 @@ public:
     void Switch(bool isOn);
     /// Rebuilds it from the store.
     virtual void Refresh() = 0;
-    virtual void AddReport(const SearchReportData& report, bool isRebuild) {}
-    virtual void AddCollection(const ReportWorldCamp2ParamOutput& collection) {}
+    /// False when the view has no place for the report, which then is neither kept nor marked.
+    virtual bool AddReport(const SearchReportData& report, bool isRebuild) { return true; }
+    virtual bool AddCollection(const ReportWorldCamp2ParamOutput& collection) { return true; }
 
 protected:
     using Lines = List<ItemReportTownPramOutPutData>;
 
-    /// Adds a row to the list "ScrollView", with a place name and item cards.
-    View AddRow(std::string_view layout, int worldId, const std::string& place, const Lines& items);
-    void ClearRows();
+    /// Replaces the rows of the list "ScrollView" with a hidden one for each area; the empty notice shows without any.
+    void PrepareRows(std::string_view layout, const List<int>& worldIds);
+    /// Shows the area's row with a place name and item cards; null when the area has no row.
+    Node* FillRow(int worldId, const std::string& place, const Lines& items);
     /// Brings the greeting popup back after a battle that began in it.
     static void ReopenGreeting();
 
@@ -39,8 +41,8 @@ class ReportAllView : public ReportView {
 public:
     void Init(Node& tab, BaseCardToolTip& itemToolTip) override;
     void Refresh() override;
-    void AddReport(const SearchReportData& report, bool isRebuild) override;
-    void AddCollection(const ReportWorldCamp2ParamOutput& collection) override;
+    bool AddReport(const SearchReportData& report, bool isRebuild) override;
+    bool AddCollection(const ReportWorldCamp2ParamOutput& collection) override;
 
 private:
     void AddSites(const SearchReportData& report, bool isRebuild);
@@ -51,22 +53,22 @@ private:
     int _monsterCount = 0;
 };
 
-/// A row for each explored area.
+/// A row for each explored area: those stored, or, before anything is, those to collect when the view was made.
 class ReportSearchView : public ReportView {
 public:
     void Init(Node& tab, BaseCardToolTip& itemToolTip) override;
     /// With nothing stored yet it keeps what it shows.
     void Refresh() override;
-    void AddReport(const SearchReportData& report, bool isRebuild) override;
+    bool AddReport(const SearchReportData& report, bool isRebuild) override;
 };
 
-/// A row for each collected camp.
+/// A row for each camp: those stored, or, before anything is, those to collect when the view was made.
 class ReportCampView : public ReportView {
 public:
     void Init(Node& tab, BaseCardToolTip& itemToolTip) override;
     /// With nothing stored yet it keeps what it shows.
     void Refresh() override;
-    void AddCollection(const ReportWorldCamp2ParamOutput& collection) override;
+    bool AddCollection(const ReportWorldCamp2ParamOutput& collection) override;
 };
 
 }  // namespace SearchReportView
