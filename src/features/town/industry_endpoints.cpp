@@ -7,7 +7,6 @@
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/industry.h"
-#include "state/union_manager.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -38,8 +37,6 @@ void WWWIndustryReset::OnSuccess() {
     account._industryPoint = _outputParam._industryPoint;
     account._maxIndustryPoint = _outputParam._maxIndustryPoint;
     account.industryActionPoint = _outputParam._industryActionPoint;
-    // Counted once the reset is done, not when it is asked for.
-    UnionManager::Instance().SendProgress(UnionManager::Condition::Reset_Industry_Count, 0, 1, false);
     AfterIndustriesChanged(_outputParam._listData);
 }
 

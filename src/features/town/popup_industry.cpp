@@ -1,9 +1,11 @@
 #include "features/town/popup_industry.h"
 
+#include "app/scene_director.h"
 #include "design/core/config/design_game_config.h"
 #include "design/core/heroes/domain/design_industry.h"
 #include "design/table_manager.h"
 #include "features/town/industry_endpoints.h"
+#include "features/world/menu/side_menu_scene.h"
 #include "features/world/world_scene.h"
 #include "foundation/texts.h"
 #include "state/game_data.h"
@@ -93,6 +95,7 @@ void CompIndustry::Message(Button&) {
 void PopupIndustry::InitPopup() {
     GameData::Instance()._newIndustryPoint = false;
     WorldScene::IfCurrent(&WorldScene::CheckNewIndustryPoint);
+    if (auto* side = SceneDirector::GetCurScene<SideMenuScene>()) side->CheckNewIndustryPoint();
     _listCreate.fill(false);
     ResetIndustry();
     ChangeTab(Tab::ReSearch);
@@ -174,6 +177,8 @@ void PopupIndustry::SendReset(bool isWhole) {
         input._industryPoint = _plan.FreePoint();
         input._listData = _plan.Entries();
     });
+    // Counted when it is asked for, whatever the server then answers.
+    UnionManager::Instance().SendProgress(UnionManager::Condition::Reset_Industry_Count, 0, 1, false);
 }
 
 void PopupIndustry::OnReset() { SendReset(true); }
