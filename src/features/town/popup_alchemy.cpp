@@ -157,7 +157,8 @@ void PopupAlchemy::Message(Button& btn) {
 
 void PopupAlchemySelectItem::InitPopup(int facilityId) {
     _facilityId = facilityId;
-    const auto facility = Inventory::Instance().GetTownFacility(facilityId);
+    _townFacility = Inventory::Instance().GetTownFacility(facilityId);
+    const auto& facility = _townFacility;
     const auto design = Tables().GetFacility(facilityId);
     Node& grid = Find("ItemList/ScrollView/Grid");
     grid.DestroyChildren();
@@ -200,8 +201,8 @@ void PopupAlchemySelectItem::SelectItem(Button& btn) {
 
 void PopupAlchemySelectItem::OnSelect(Button& btn) {
     if (_selectedId <= 0) return;
-    // Read again, as the record may have been replaced while the list was open.
-    const auto facility = Inventory::Instance().GetTownFacility(_facilityId);
+    // The record as it was when the list opened, even if an answer has replaced it since.
+    const auto facility = _townFacility;
     const int productionId = _selectedId;
     SendRequest<WWWChangeItemAlchemyFacility>(
         [&](auto& input) {

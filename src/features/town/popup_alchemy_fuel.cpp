@@ -16,12 +16,6 @@ REGISTER_POPUP_WITH(PopupSupplierFuelConfirm, [](PopupSupplierFuelConfirm& popup
     popup.InitPopup(ParseLong(words.Get(0, "0")), ParseLong(words.Get(1, "0")));
 });
 
-namespace {
-
-Shared<Town> Workshop(int facilityId) { return Inventory::Instance().GetTownFacility(facilityId); }
-
-}  // namespace
-
 std::int64_t PopupAlchemyFuel::PickerMaximum(std::int64_t count, std::int64_t value, std::int64_t remaining) {
     if (value <= 0 || remaining >= value * count) return count;
     return (remaining + value - 1) / value;
@@ -29,13 +23,13 @@ std::int64_t PopupAlchemyFuel::PickerMaximum(std::int64_t count, std::int64_t va
 
 std::int64_t PopupAlchemyFuel::Remaining() const {
     const std::int64_t limit = _designProduction ? _designProduction->_limitCount : 0;
-    return limit - Workshop(_facilityId)->_value - _picker.Total();
+    return limit - _townFacility->_value - _picker.Total();
 }
 
 void PopupAlchemyFuel::InitPopup(int facilityId) {
     _facilityId = facilityId;
-    const auto facility = Workshop(facilityId);
-    _designProduction = facility->_period > 0 ? Tables().GetProduction(ToInt32(facility->_period)) : nullptr;
+    _townFacility = Inventory::Instance().GetTownFacility(facilityId);
+    _designProduction = _townFacility->_period > 0 ? Tables().GetProduction(ToInt32(_townFacility->_period)) : nullptr;
     if (!_designProduction) return CloseNow();
     _fuelPenalty = _designProduction->_fuelPenalty;
     ItemPicker::Rules rules;
@@ -63,15 +57,14 @@ void PopupAlchemyFuel::OnSellConfirm(bool result) {
     _listSell = _picker.Slots().Filled().Where([](const auto& item) { return item->_count >= 1; });
     if (_listSell.empty()) return;
     const std::int64_t limit = _designProduction ? _designProduction->_limitCount : 0;
-    const std::int64_t remaining = limit - Workshop(_facilityId)->_value;
+    const std::int64_t remaining = limit - _townFacility->_value;
     const std::int64_t fuel = _picker.Total();
     if (remaining - fuel < 0) return Popups().Show<PopupSupplierFuelConfirm>().InitPopup(remaining, fuel);
     OnSellItem();
 }
 
 void PopupAlchemyFuel::OnSellItem() {
-    // Read again, as every answer replaces the town's records.
-    const auto facility = Workshop(_facilityId);
+    const auto facility = _townFacility;
     const List<Shared<Item>> items = _listSell;
     SendRequest<WWWAddFuelAlchemyFacility>([&](auto& input) {
         facility->CopyTo(input._data);

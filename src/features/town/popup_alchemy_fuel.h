@@ -5,6 +5,7 @@
 #include "ui/popup/popup_base.h"
 
 struct DesignProductionData;
+struct Town;
 
 /// Feeds items to the alchemy workshop: sixty slots filled from a working copy of the bag, within what the workshop
 /// can hold, sent together as fuel.
@@ -28,6 +29,8 @@ private:
     std::int64_t Remaining() const;
 
     int _facilityId = 0;
+    /// The record taken at opening: the capacity is reckoned from its fuel, and the fuel is sent with it.
+    Shared<Town> _townFacility;
     Shared<DesignProductionData> _designProduction;
     double _fuelPenalty = 1;
     ItemPicker _picker;

@@ -180,6 +180,8 @@ public:
 
 private:
     int _facilityId = 0;
+    /// The record taken at opening, which is what the change is sent with.
+    Shared<Town> _townFacility;
     int _selectedId = 0;
     OrderedMap<int, Handle<ItemCard>> _cardList;
     Handle<CheckConsumeFacility> _checkConsumeScript;
