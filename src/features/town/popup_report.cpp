@@ -45,6 +45,9 @@ constexpr int kTextRankDown = 52409;
 constexpr int kGoldId = 1;
 constexpr int kGainsInView = 16;
 constexpr int kFacilitiesInView = 7;
+// The advisor stands a few places above the backdrop; a leader on the podium just below his name.
+constexpr int kAdvisorRenderQ = 3;
+constexpr int kLeaderRenderQ = -1;
 
 struct ReportTabNames {
     PopupReport::eTab tab;
@@ -270,6 +273,7 @@ void PopupReport::UpdateNpc() {
     ObjectRig& rig = ObjectRig::Create(position);
     rig.SetNpc(npc->_rigFolder, npc->_rigData, script->_skin, script->_animation,
                Handle<Widget>(&Find<Widget>("Background/Background2")));
+    rig.SetRenderQValue(kAdvisorRenderQ);
     Show("AllRoot/Saying");
     SetText("AllRoot/Saying/Saying1/Saying", Tables().String(script->_script));
 }
@@ -363,6 +367,7 @@ void PopupReportCongratulation::InitPopup(const IncomeRankReportData& reportData
             rig.Init(hero->_rigFolder, hero->_rigData, ObjectRig::Animation::idle, target);
         else
             rig.SetDefaultRig(target);
+        rig.SetRenderQValue(kLeaderRenderQ);
         rig.SetScaleSquare(240);
     }
 }

@@ -65,6 +65,7 @@ public:
     void SetScaleSquareFix(float pixelSize);
     void ChangeLocalScale(float scale) { GetNode().SetScale({scale, scale, 1}); }
     void SetRenderQValue(int value);
+    int GetRenderQValue() const { return _renderQValue; }
 
     Skeleton& GetSkeleton() const { return GetNode().GetOrAdd<Skeleton>(); }
 

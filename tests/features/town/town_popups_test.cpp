@@ -1,13 +1,16 @@
 #include "features/town/facility_endpoints.h"
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
+#include "features/town/popup_report.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
+#include "protocol/town/town_report_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
 
 namespace {
 
@@ -22,6 +25,26 @@ protected:
         RunFrames(3);
     }
 };
+
+/// The advisor stands a few places above the report's backdrop; a leader on the podium stands just below his name.
+TEST_F(TownPopupsTest, FiguresStandWhereTheReportsPutThem) {
+    Inventory::Instance().GetTownState(false)->_curNpc = 1;
+    auto& report = Popups().Show<PopupReport>(PopupAnimation::None);
+    report.UpdateNpc();
+    const auto* advisor = report.Find("AllRoot/NpcPosition").TryGetInChildren<ObjectRig>();
+    ASSERT_TRUE(advisor);
+    EXPECT_EQ(advisor->GetRenderQValue(), 3);
+
+    IncomeTopRankData first;
+    first._rankData._rank = 1;
+    first._rankData._userName = "Aldric";
+    first._leaderInfo._characterId = 1;
+    auto& podium = Popups().Show<PopupReportCongratulation>(PopupAnimation::None);
+    podium.InitPopup(IncomeRankReportData{}, {first});
+    const auto* leader = podium.Find("Rank/1/RigPosition").TryGetInChildren<ObjectRig>();
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->GetRenderQValue(), -1);
+}
 
 /// The alchemy workshop with a product chosen and 60 of its 200 fuel stored, whose record an answer replaces while
 /// the popups are open: the server has burnt no fuel yet as far as the popups know.
