@@ -63,26 +63,36 @@ int PopupTownCharacter::MaxHeroes() const {
 void PopupTownCharacter::InitPopup() {
     CharacterCardToolTip& toolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
     if (!GameData::Instance().IsExpedition()) {
-        if (!_characterList) {
+        const bool isBuilt = _characterList != nullptr;
+        if (!isBuilt) {
             _characterList = &ObjectListBottom::AddTo(Find("CharaterRoot/ObjectList"));
             _characterList->_toolTipScript = &toolTip;
         }
         _characterList->init(CardType::Character_Town_SelectItem, MaxHeroes(),
                              [this](const Shared<BaseObject>& data, bool isSelect) { SelectCard(data, isSelect); },
                              ObjectListBottom::Sort::Deploy, {.isDeploySkip = true});
-        _selectList.clear();
-        for (const std::int64_t idx : Inventory::Instance().GetTownState(false)->GetCharSlots()) {
-            const auto hero = idx != 0 ? Inventory::Instance().GetCharacterData(idx) : nullptr;
-            if (!hero) continue;
-            _selectList.Add(hero);
-            _characterList->Select(idx);
-        }
-        while (_selectList.Count() > MaxHeroes()) {
-            _characterList->UnSelect(_selectList.back()->_idx);
-            _selectList.pop_back();
-        }
+        // A new strip shows every deployed hero, even beyond what the town takes now; one that stands keeps its
+        // selection, cut to that.
+        isBuilt ? CutToMaxHeroes() : LoadDeployment();
     }
     UpdateCharacterList();
+}
+
+void PopupTownCharacter::LoadDeployment() {
+    _selectList.clear();
+    for (const std::int64_t idx : Inventory::Instance().GetTownState(false)->GetCharSlots()) {
+        const auto hero = idx != 0 ? Inventory::Instance().GetCharacterData(idx) : nullptr;
+        if (!hero) continue;
+        _selectList.Add(hero);
+        _characterList->Select(idx);
+    }
+}
+
+void PopupTownCharacter::CutToMaxHeroes() {
+    while (_selectList.Count() > MaxHeroes()) {
+        _characterList->UnSelect(_selectList.back()->_idx);
+        _selectList.pop_back();
+    }
 }
 
 void PopupTownCharacter::UpdateCharacterList() {

@@ -32,6 +32,10 @@ public:
 
 private:
     int MaxHeroes() const;
+    /// The heroes of the town's slots, in slot order.
+    void LoadDeployment();
+    /// Drops the last chosen heroes beyond what the town takes.
+    void CutToMaxHeroes();
 
     ObjectListBottom* _characterList = nullptr;
     List<Shared<BaseObject>> _selectList;

@@ -2,6 +2,8 @@
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_report.h"
+#include "features/town/popup_town_character.h"
+#include "model/character.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "protocol/town/town_report_records.h"
@@ -25,6 +27,26 @@ protected:
         RunFrames(3);
     }
 };
+
+/// The first town row takes two heroes; three are deployed, as after the town was brought down a level.
+TEST_F(TownPopupsTest, TheFirstOpeningShowsEveryDeployedHeroEvenBeyondTheTownsShare) {
+    Inventory& inventory = Inventory::Instance();
+    TownStatePramOutPutData state;
+    state._townId = 1;
+    state._charSlot1 = 11;
+    state._charSlot2 = 12;
+    state._charSlot4 = 13;
+    for (const std::int64_t idx : {11, 12, 13}) {
+        auto hero = Character::Create(static_cast<int>(idx - 10), 1, 1);
+        hero->_idx = idx;
+        inventory.AddCharacter(hero);
+    }
+    inventory.GetTownState(false)->SetTownState(state);
+    auto& popup = Popups().Show<PopupTownCharacter>(PopupAnimation::None);
+    popup.InitPopup();
+    EXPECT_EQ(popup.Selected().Map([](const auto& hero) { return hero->_idx; }), (List<std::int64_t>{11, 12, 13}));
+    EXPECT_EQ(popup.Find<Label>("CharaterRoot/EffectDesc/CountLabel").Text(), "3/2");
+}
 
 /// The advisor stands a few places above the report's backdrop; a leader on the podium stands just below his name.
 TEST_F(TownPopupsTest, FiguresStandWhereTheReportsPutThem) {
