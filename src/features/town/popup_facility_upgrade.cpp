@@ -1,7 +1,6 @@
 #include "design/core/battle/design_skill_function.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/town/design_facility.h"
-#include "design/feature/town/design_facility_image.h"
 #include "design/feature/town/design_facility_level.h"
 #include "design/feature/town/design_production.h"
 #include "design/table_manager.h"
@@ -52,9 +51,9 @@ double Above1(const Shared<DesignSkillFunctionData>& function) {
     return (function->getValue() - Decimal(1)).ToDouble();
 }
 
-std::string LevelName(const Town& facility, int level) {
-    const auto look = Tables().GetFacilityImage(facility.GetThemaId());
-    return Format("{0} {1}", Format(Tables().String(Texts::kLevel), level), look ? Tables().String(look->_name) : "");
+/// The cards name the facility itself, as the upgrade effect does, not the look it wears.
+std::string LevelName(const DesignFacilityData& design, int level) {
+    return Format("{0} {1}", Format(Tables().String(Texts::kLevel), level), Tables().String(design._name));
 }
 
 }  // namespace
@@ -116,7 +115,7 @@ void PopupFacilityUpgrade::UpdateInformation() {
             card->SetName("icon");
         }
         SetTownThema(*facility, card->Find<Sprite>("Icon"));
-        View(*card).SetText("Name", LevelName(*facility, facility->_level + position - 1));
+        View(*card).SetText("Name", LevelName(*design, facility->_level + position - 1));
     }
     ShowBenefit(panel, *facility, *design);
     const auto next = Tables().GetFacilityLevel(facility->_facilityId, facility->_level + 1);

@@ -2,6 +2,7 @@
 
 #include "features/town/facility_menu.h"
 #include "features/town/guild_agit_scene.h"
+#include "features/town/popup_facility.h"
 #include "features/town/popup_town_stat_info.h"
 #include "features/town/town_economy.h"
 #include "foundation/util.h"
@@ -222,6 +223,20 @@ TEST_F(TownSceneTest, TheFiguresGraphIsBuiltAnewFromAnEmptyGrid) {
     Inventory::Instance().setTownListData(records);
     figures.Calculation();
     EXPECT_NO_THROW(figures.UpdateFacility());
+}
+
+}  // namespace
+
+namespace {
+
+// The upgrade cards name the facility itself, whatever look it wears: an inn in the harvest look stays an inn.
+TEST_F(TownSceneTest, TheUpgradeCardsNameTheFacilityNotItsLook) {
+    Enter(1, {{2, 1}});
+    Inventory::Instance().GetTownFacility(std::int16_t{2})->_facilityThema = 101;
+    auto& popup = Popups().Show<PopupFacilityUpgrade>(PopupAnimation::None, false);
+    popup.InitPopup(2, 0, 0);
+    EXPECT_EQ(popup.Find<Label>("Normal/IconPosition1/icon/Name").Text(), "Level 1 Inn");
+    EXPECT_EQ(popup.Find<Label>("Normal/IconPosition2/icon/Name").Text(), "Level 2 Inn");
 }
 
 }  // namespace
