@@ -1,5 +1,6 @@
 #include "features/town/town_scene.h"
 
+#include "design/table_manager.h"
 #include "features/town/facility_menu.h"
 #include "features/town/guild_agit_scene.h"
 #include "features/town/popup_facility.h"
@@ -93,6 +94,15 @@ TEST_F(TownSceneTest, ABuildMarksOnlyFreeSlotsAndAMoveMarksEveryUsableOne) {
     EXPECT_EQ(Land(), "+C++C+......");
 }
 
+// With facility looks on, a town card's menu offers the looks.
+TEST_F(TownSceneTest, ATownCardsMenuOffersTheLooksWhileTheyAreOn) {
+    ASSERT_TRUE(Tables().EnableFacilityThema());
+    Enter(1, {{2, 1}});
+    Slot(2).Find("2").Get<FacilityMenu>().ShowMenu(true);
+    RunSeconds(1);
+    EXPECT_TRUE(Slot(2).Find("2/Menu/Ring/change_thema").IsActiveInHierarchy());
+}
+
 TEST_F(TownSceneTest, ACardsMenuClipIsNotStartedAgainWhileItPlays) {
     Enter(1, {{2, 1}});
     FacilityMenu& card = Slot(2).Find("2").Get<FacilityMenu>();
@@ -149,6 +159,16 @@ TEST_F(GuildAgitSceneTest, AnotherGuildsHallHidesItsMenusAndRefusesEveryChange) 
     Tap(Hall().Find("BackgroundRoot/Agit/FacilityPosition/1/1"));
     EXPECT_EQ(ToastText(), "That is another guild's hall.");
     EXPECT_FALSE(Shows("BackgroundRoot/Agit/FacilityPosition/1/1/Menu"));
+}
+
+// The looks button shows on a hall card's menu never (nor on a town card's with facility looks off).
+TEST_F(GuildAgitSceneTest, OnlyATownCardsMenuOffersTheLooks) {
+    Enter(77, 103);
+    Node& hallCard = Hall().Find("BackgroundRoot/Agit/FacilityPosition/1/1");
+    hallCard.Get<FacilityMenu>().ShowMenu(true);
+    RunSeconds(1);
+    ASSERT_TRUE(hallCard.Find("Menu").IsActiveInHierarchy());
+    EXPECT_FALSE(hallCard.Find("Menu/Ring/change_thema").IsActiveInHierarchy());
 }
 
 TEST_F(GuildAgitSceneTest, TheOwnHallShowsItsLeaderTheEditorAndOpensItsLand) {
