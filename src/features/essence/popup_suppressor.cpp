@@ -240,6 +240,8 @@ void PopupSuppressorCharacter::InitPopup(std::int64_t suppressorIdx) {
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
+        // The heroes' new marks show here, and those the player has seen go with the list.
+        _listScript->_isCheckNewMark = true;
         CardIn<CharacterCard>(Find("Info/Card"))._btn->onClick.Set(this, [this](Button&) {
             _listScript->releaseSeletedCard();
             _infoCharacter = nullptr;

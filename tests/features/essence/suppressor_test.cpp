@@ -2,6 +2,7 @@
 #include "features/essence/popup_suppressor.h"
 #include "features/essence/popup_suppressor_fuel.h"
 #include "features/essence/suppressor_endpoints.h"
+#include "model/character.h"
 #include "net/web/www_request.h"
 #include "platform/runtime/clock.h"
 #include "state/inventory.h"
@@ -138,6 +139,19 @@ TEST_F(SuppressorLevelUp, EveryRebuildAfterTheLastRequestEndedAsksAgain) {
     EXPECT_EQ(Sent().Count(), 1);
     Popups().CloseAllPopup();
     Settle();
+}
+
+// The picker's list shows the heroes' new marks, and the heroes it has shown are new no longer.
+TEST_F(SuppressorLevelUp, ThePickersHeroesAreNewNoLongerOnceShown) {
+    auto hero = Character::Create(1);
+    hero->_idx = 11;
+    hero->_isNew = true;
+    Inventory::Instance()._characterList.Set(hero->_idx, hero);
+    auto& picker = Popups().Show<PopupSuppressorCharacter>(PopupAnimation::None, false);
+    picker.InitPopup(9);
+    picker.CloseNow();
+    RunFrames(2);
+    EXPECT_FALSE(hero->_isNew);
 }
 
 }  // namespace
