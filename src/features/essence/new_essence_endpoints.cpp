@@ -142,7 +142,7 @@ void WWWCloseNewEssence::OnSuccess() {
 
 void WWWCloseNewEssenceMulti::OnSuccess() {
     Inventory& inventory = Inventory::Instance();
-    // The filter keeps the chosen sanctums until this answer, so that a failed request loses none of them.
+    // The filter has let the chosen sanctums go already; their tiles are cleared here.
     for (const std::int64_t idx : _inputParam._newEssenceIdxList) {
         inventory.RemoveNewEssence(idx);
         ClearTile(inventory.GetOtherWorldBySanctumIdx(idx));

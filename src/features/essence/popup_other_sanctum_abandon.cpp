@@ -126,6 +126,9 @@ void PopupOtherSanctumAbandon::Confirm(Button& button) {
 void PopupOtherSanctumAbandon::CloseChosen(Button* button) {
     const int worldId = _currentSanctumOption._worldId;
     Inventory& inventory = Inventory::Instance();
+    // The chosen sanctums go from the player's state before the request: a failed one brings them back only with
+    // a later list of the held sanctums that still carries them. Their tiles are cleared by the answer.
+    for (const std::int64_t idx : _reqSanctumIdxList) inventory.RemoveNewEssence(idx);
     SendRequest<WWWCloseNewEssenceMulti>(
         [&](auto& input) {
             input._worldId = worldId;

@@ -1,14 +1,18 @@
+#include "features/essence/new_essence_endpoints.h"
 #include "features/essence/popup_event_sanctum.h"
 #include "features/essence/popup_invite_sanctum.h"
+#include "features/essence/popup_other_sanctum_abandon.h"
 #include "features/essence/popup_sanctum_pickers.h"
 #include "features/essence/sanctum_endpoints.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/web/web_connector.h"
+#include "net/web/www_request.h"
 #include "platform/runtime/clock.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
+#include "state/records/other_world.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
@@ -140,6 +144,46 @@ TEST_F(SanctumPopups, ClosingTheSanctumHoldsTheQuestionsYesAndNotTheCancelButton
     ASSERT_NE(WebConnector::Instance().GetNode().TryGet<WWWCloseEventEssence>(), nullptr);
     EXPECT_TRUE(cancel.IsEnabled());
     for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+}
+
+// The abandon filter lets the chosen sanctums and their new marks go before it asks the server to close them, so a
+// refused request leaves them gone until the next list of held sanctums brings them back.
+TEST_F(SanctumPopups, TheAbandonFilterLetsTheChosenSanctumsGoBeforeTheRequest) {
+    constexpr int kWorld = 3;
+    WebConnector::init();
+    auto sanctum = Hold(NewEssenceData::kStateOwn);
+    Inventory& inventory = Inventory::Instance();
+    inventory._eventEssenceList.Remove(kSanctum);
+    sanctum->_userList.clear();
+    inventory._newEssenceList.Set(kSanctum, sanctum);
+    GameData::Instance().AddSanctumNew(kSanctum);
+    TilePramOutPutData tile;
+    tile._idx = 80;
+    tile._worldId = kWorld;
+    tile._tileId = 108;
+    tile._newEssenceIdx = kSanctum;
+    tile._newEssenceId = 1;
+    inventory.SetOtherWorldTile(tile);
+    GetOtherTownParamOutput town;
+    town._worldId = kWorld;
+    inventory.SetOtherTownParam(town);
+
+    auto& popup = Popups().Show<PopupOtherSanctumAbandon>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Tap(popup.Find("Filter/Button1"));
+    Tap(popup.Find("OK"));
+    const Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+    ASSERT_NE(box, nullptr) << "a sanctum with a new mark is asked about";
+    EXPECT_TRUE(inventory.GetNewEssence(kSanctum));
+    TapSettled(*box->TryFindDeep("Yes"));
+    const auto sent = WebConnector::Instance().GetNode().GetAllInChildren<WWWCloseNewEssenceMulti>();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->_inputParam._tileIdxList, List<std::int64_t>{80});
+    EXPECT_FALSE(inventory.GetNewEssence(kSanctum));
+    EXPECT_FALSE(GameData::Instance().GetSanctumNew(kSanctum));
+    sent[0]->Dispose();
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace sanctum_popups
