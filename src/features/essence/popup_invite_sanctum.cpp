@@ -128,7 +128,7 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     std::int64_t gain = 0;
     if (player && player->_charIdx > 0) {
         const auto hero = Inventory::Instance().GetCharacterData(player->_charIdx);
-        const int stat = hero ? SanctumShares::StatOf(*hero, _newEssenceData->_needStatType) : 0;
+        const int stat = hero ? SanctumShares::StatOf(*hero, _newEssenceData->_needStatType, true) : 0;
         gain = SanctumShares::InviteAmount(*_newEssenceData, *design, hero, stat);
     }
     Show("Invite", player && !IsInvited(_sanctumIdx));

@@ -41,17 +41,19 @@ constexpr int kTextJoinAll = 68611;
 constexpr int kJobExplore = 2;
 constexpr int kJobManage = 3;
 
-/// The name and requirement texts of the stats that sanctums ask for, by `NewEssenceData::StatType`.
+/// The name and requirement texts of the stats that sanctums ask for, by `NewEssenceData::StatType`; the field
+/// stats (4 to 6) only where the sanctum knows them, as `StatOf` counts them.
 struct StatTexts {
     int name;
     int need;
 };
-std::optional<StatTexts> TextsOf(NewEssenceData::StatType type) {
+std::optional<StatTexts> TextsOf(NewEssenceData::StatType type, bool withFieldStats) {
     static const OrderedMap<int, StatTexts> kTexts = {{1, {106458, 106461}}, {2, {106459, 106462}},
                                                       {3, {106460, 106463}}, {4, {106466, 106469}},
                                                       {5, {106467, 106470}}, {6, {106468, 106471}}};
     const int key = static_cast<int>(type);
-    if (!kTexts.Contains(key)) return std::nullopt;
+    if (!kTexts.Contains(key) || (!withFieldStats && key > static_cast<int>(NewEssenceData::StatType::Transport)))
+        return std::nullopt;
     return kTexts.Get(key);
 }
 
@@ -107,7 +109,8 @@ Shared<NewEssenceUser> SanctumCharacterBase::Player() const {
 }
 
 int SanctumCharacterBase::NeededStat() const {
-    return _infoCharacter ? SanctumShares::StatOf(*_infoCharacter, _newEssenceData->_needStatType) : 0;
+    return _infoCharacter ? SanctumShares::StatOf(*_infoCharacter, _newEssenceData->_needStatType, AsksFieldStats())
+                          : 0;
 }
 
 void SanctumCharacterBase::SelectCharacter(const Shared<BaseObject>& object) {
@@ -142,7 +145,7 @@ void SanctumCharacterBase::UpdateCharacterInfo() {
 }
 
 void SanctumCharacterBase::DrawRequirement(int typeText, int stat, int need) {
-    const auto texts = TextsOf(_newEssenceData->_needStatType);
+    const auto texts = TextsOf(_newEssenceData->_needStatType, AsksFieldStats());
     if (!texts) return;
     SetText("Info/Preview/Type", Format(Tables().String(typeText), Tables().String(texts->name)));
     SetText("Info/Preview/Limit", Format(Tables().String(stat >= need ? kTextMeetsNeed : kTextShortOfNeed),

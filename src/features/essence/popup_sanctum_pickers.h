@@ -41,6 +41,8 @@ protected:
     /// Draws the labels that the sanctum's kind words differently, and answers the ratio and gain.
     virtual void DrawPreview(int stat) = 0;
     virtual int StatBonus() const { return 0; }
+    /// Whether the sanctum may ask for a field stat (mobility, luck, search) besides the management ones.
+    virtual bool AsksFieldStats() const { return true; }
     virtual void Setting(Button& button) = 0;
     virtual void Deploy(const Shared<Character>& hero, Button* button) = 0;
 
@@ -81,6 +83,7 @@ private:
     const SanctumData* Design() const override;
     void DrawPreview(int stat) override;
     int StatBonus() const override;
+    bool AsksFieldStats() const override { return false; }
     void Setting(Button& button) override;
     void Deploy(const Shared<Character>& hero, Button* button) override;
 };

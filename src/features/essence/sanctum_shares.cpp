@@ -230,8 +230,9 @@ Preview OtherWorldPreview(NewEssenceData& sanctum, const SanctumData& design, in
     return preview;
 }
 
-int StatOf(const Character& hero, NewEssenceData::StatType type) {
+int StatOf(const Character& hero, NewEssenceData::StatType type, bool withFieldStats) {
     using Stat = NewEssenceData::StatType;
+    if (!withFieldStats && static_cast<int>(type) > static_cast<int>(Stat::Transport)) return 0;
     switch (type) {
     case Stat::Produce: return hero.getProduce(true, true);
     case Stat::Excavate: return hero.getExcavate(true, true);

@@ -59,7 +59,9 @@ Preview OtherWorldPreview(NewEssenceData& sanctum, const SanctumData& design, in
 /// the advent bonus of the event running now, and a stat of 0 counted as such.
 std::int64_t InviteAmount(NewEssenceData& sanctum, const SanctumData& design, const Shared<Character>& hero, int stat);
 
-/// The stat of `hero` that the sanctum asks for, with both bonuses; 0 for a kind it does not know.
-int StatOf(const Character& hero, NewEssenceData::StatType type);
+/// The stat of `hero` that the sanctum asks for, with both bonuses; 0 for a kind it does not know. The home world's
+/// sanctums also ask for the field stats (mobility, luck, search); the other world's know only the three management
+/// stats, so there `withFieldStats` is false and a field stat counts as 0.
+int StatOf(const Character& hero, NewEssenceData::StatType type, bool withFieldStats);
 
 }  // namespace SanctumShares

@@ -1,9 +1,11 @@
+#include "design/table_manager.h"
 #include "features/essence/new_essence_endpoints.h"
 #include "features/essence/popup_event_sanctum.h"
 #include "features/essence/popup_invite_sanctum.h"
 #include "features/essence/popup_other_sanctum_abandon.h"
 #include "features/essence/popup_sanctum_pickers.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/web/web_connector.h"
@@ -144,6 +146,23 @@ TEST_F(SanctumPopups, ClosingTheSanctumHoldsTheQuestionsYesAndNotTheCancelButton
     ASSERT_NE(WebConnector::Instance().GetNode().TryGet<WWWCloseEventEssence>(), nullptr);
     EXPECT_TRUE(cancel.IsEnabled());
     for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+}
+
+// The other world's sanctums ask only for production, excavation or transport: a field stat they do not know leaves
+// the requirement unwritten and counts as nothing.
+TEST_F(SanctumPopups, TheOtherWorldPickerKnowsOnlyTheManagementStats) {
+    auto hero = Character::Create(1);
+    hero->_idx = 7;
+    Inventory::Instance()._characterList.Set(hero->_idx, hero);
+    auto sanctum = Hold(NewEssenceData::kStateOwn);
+    Inventory::Instance()._eventEssenceList.Remove(kSanctum);
+    sanctum->_needStatType = NewEssenceData::StatType::Mobility;
+    Inventory::Instance()._newEssenceList.Set(kSanctum, sanctum);
+    auto& picker = Popups().Show<PopupSacntumCharacter>(PopupAnimation::None, false);
+    picker.InitPopupWithSanctum(kSanctum);
+    EXPECT_EQ(picker.Find<Label>("Info/Preview/Type").Text(), "");
+    Tap(*picker.GetNode().TryFindDeep("Setting"));
+    EXPECT_EQ(ToastText(), Tables().String(Texts::kStatsTooLow));
 }
 
 // The abandon filter lets the chosen sanctums and their new marks go before it asks the server to close them, so a
