@@ -125,9 +125,7 @@ void WWWEnchantCharacter::OnSuccess() {
 void WWWEnchantCharacterSkill::OnSuccess() {
     const auto& in = _inputParam;
     Inventory::Instance().changeItemListData(_outputParam._itemList);
-    // Stored here rather than by the skill popup, which may have been closed since.
     const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(in._index);
-    if (hero) hero->setSkillEnchantLevel(in._skillSlot, in._skillLevel);
     Popups().IfOpen(&PopupEnchantSkill::resultCharacter, in._index, in._skillSlot, in._skillLevel);
 
     const auto skill = Tables().GetSkill(_outputParam._skillId, in._skillLevel + 1);
@@ -144,10 +142,6 @@ void WWWEnchantCharacterSkill::OnSuccess() {
 void WWWAttachSpeicalSkill::OnSuccess() {
     const auto& answer = _outputParam;
     Inventory::Instance().changeItemListData(answer._itemList);
-    if (const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(_inputParam._index)) {
-        hero->_specialSkillId = answer._attachSkillId;
-        hero->_specialSkillLevel = static_cast<std::uint8_t>(answer._attachSkillLevel);
-    }
     Popups().IfOpen(&PopupEnchantSkill::resultAttachSepcialSkill, _inputParam._index, answer._attachSkillId,
                     answer._attachSkillLevel);
     ReportSkillChange(_inputParam._index);
@@ -156,8 +150,6 @@ void WWWAttachSpeicalSkill::OnSuccess() {
 void WWWEnchantSpecialSkill::OnSuccess() {
     const auto& answer = _outputParam;
     Inventory::Instance().changeItemListData(answer._itemList);
-    if (const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(_inputParam._index))
-        hero->_specialSkillLevel = static_cast<std::uint8_t>(answer._attachSkillLevel);
     Popups().IfOpen(&PopupEnchantSkill::resultEnchantSepcialSkill, _inputParam._index, answer._attachSkillLevel);
     ReportSkillChange(_inputParam._index);
     const auto skill = Tables().GetSkill(answer._attachSkillId, answer._attachSkillLevel + 1);

@@ -344,27 +344,44 @@ void PopupEnchantSkill::SendAttachSpeicalSkill(Button& button) {
 
 // Results
 
-void PopupEnchantSkill::resultCharacter(std::int64_t /*idx*/, int skillSlot, int /*skillLevel*/) {
-    _refreshSlot = skillSlot;
-    Delay(_isSpecialSkillAttach ? 0.1f : 0.f, &PopupEnchantSkill::RefreshSlot);
-    RefreshBehind();
+// The answers store the new values on the owned hero or monster here alone: with this popup closed they keep their
+// old values until the roster is next loaded.
+
+void PopupEnchantSkill::resultCharacter(std::int64_t idx, int skillSlot, int skillLevel) {
+    if (const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(idx))
+        hero->setSkillEnchantLevel(skillSlot, skillLevel);
+    RefreshAfterResult(skillSlot);
 }
 
 void PopupEnchantSkill::resultMonster(std::int64_t idx, int skillSlot, int skillLevel) {
-    resultCharacter(idx, skillSlot, skillLevel);
+    if (const auto monster = Inventory::Instance().GetMonsterDataOnlyOwner(idx))
+        monster->setSkillEnchantLevel(skillSlot, skillLevel);
+    RefreshAfterResult(skillSlot);
 }
 
 void PopupEnchantSkill::resultEnchantSepcialSkill(std::int64_t idx, int skillLevel) {
-    resultCharacter(idx, kSpecialSlot, skillLevel);
+    if (const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(idx))
+        hero->_specialSkillLevel = static_cast<std::uint8_t>(skillLevel);
+    RefreshAfterResult(kSpecialSlot);
 }
 
 void PopupEnchantSkill::resultAttachSepcialSkill(std::int64_t idx, int skillId, int skillLevel) {
+    if (const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(idx)) {
+        hero->_specialSkillId = skillId;
+        hero->_specialSkillLevel = static_cast<std::uint8_t>(skillLevel);
+    }
     ShowSpecialSkillChange();
-    resultCharacter(idx, kSpecialSlot, skillLevel);
+    RefreshAfterResult(kSpecialSlot);
     if (_isRerollOpen && EndsReroll(_specialSkillFunction, _lockSkillIdList, skillId)) {
         _specialSkillFunction = Function::None;
         _isRerollOpen = false;
     }
+}
+
+void PopupEnchantSkill::RefreshAfterResult(int skillSlot) {
+    _refreshSlot = skillSlot;
+    Delay(_isSpecialSkillAttach ? 0.1f : 0.f, &PopupEnchantSkill::RefreshSlot);
+    RefreshBehind();
 }
 
 void PopupEnchantSkill::ShowSpecialSkillChange() {

@@ -48,6 +48,7 @@ private:
     void ShowSpecialSkillChange();
     void EndEffect();
     void RefreshSlot();
+    void RefreshAfterResult(int skillSlot);
     void RefreshBehind();
 
     Shared<BaseObject> _baseObj;

@@ -115,9 +115,7 @@ void WWWEnchantMonsterAll::OnSuccess() {
 void WWWEnchantMonsterSkill::OnSuccess() {
     const int enchantLevel = _inputParam._skillLevel;
     Inventory::Instance().changeItemListData(_outputParam._itemList);
-    // Stored here rather than by the popup, which may have been closed since.
     const auto monster = Inventory::Instance().GetMonsterDataOnlyOwner(_inputParam._index);
-    if (monster) monster->setSkillEnchantLevel(_inputParam._skillSlot, enchantLevel);
     Popups().IfOpen(&PopupEnchantSkill::resultMonster, _inputParam._index, _inputParam._skillSlot, enchantLevel);
 
     // The effect opens in any case; it shows the skill only when the new level has a row.

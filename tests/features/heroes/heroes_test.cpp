@@ -1,3 +1,4 @@
+#include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_promotion.h"
 #include "design/core/heroes/design_character_ranking.h"
 #include "features/heroes/growth_endpoints.h"
@@ -6,6 +7,7 @@
 #include "features/heroes/popup_character_promotion.h"
 #include "features/heroes/popup_character_ranking.h"
 #include "features/heroes/popup_character_upgrade.h"
+#include "features/heroes/popup_enchant_skill.h"
 #include "features/heroes/roster_endpoints.h"
 #include "features/town/popup_pub.h"
 #include "foundation/util.h"
@@ -132,17 +134,47 @@ protected:
     static Shared<Character> Hero(int at) {
         return Inventory::Instance().GetCharacterDataOnlyOwner(Inventory::Instance()._characterList.Keys()[at]);
     }
+    /// Answers the sent request with a success that `fill` completes.
+    template <class T, class Fill>
+    static void Answer(T& www, Fill fill) {
+        auto output = www._outputParam;
+        output._result = WWWState::STATE_SUCCESS;
+        fill(output);
+        EXPECT_TRUE(www.Ack(WebReply{true, JsonDocument(ToJson(output))}));
+        www.Dispose();
+    }
 };
 
-TEST_F(HeroGrowth, SkillLevelsChangeWithTheAnswerEvenWithTheSkillScreenClosed) {
+// Only the skill screen's result operations store the answered values; closed, the hero keeps its old ones.
+TEST_F(HeroGrowth, SkillValuesChangeOnlyThroughTheOpenSkillScreen) {
     const auto hero = Hero(0);
-    const int before = hero->getSkillEnchantLevel(1);
-    Exchange<WWWEnchantCharacterSkill>([&](auto& input) {
-        input._index = hero->_idx;
-        input._skillSlot = 1;
-        input._skillLevel = before + 1;
-    });
-    EXPECT_EQ(hero->getSkillEnchantLevel(1), before + 1);
+    const int special = Tables().GetDesignCharacter(hero->_designId)->_baseSkill;
+    for (const bool isOpen : {false, true}) {
+        SCOPED_TRACE(isOpen ? "skill screen open" : "skill screen closed");
+        if (isOpen) Popups().Show<PopupEnchantSkill>().InitPopup(hero, 1);
+        const int level = hero->getSkillEnchantLevel(1);
+        const int specialId = hero->_specialSkillId;
+        const int specialLevel = hero->_specialSkillLevel;
+
+        auto& skill = WebConnector::Instance().Add<WWWEnchantCharacterSkill>();
+        skill._inputParam._index = hero->_idx;
+        skill._inputParam._skillSlot = 1;
+        skill._inputParam._skillLevel = level + 1;
+        Answer(skill, [](auto&) {});
+        auto& attach = WebConnector::Instance().Add<WWWAttachSpeicalSkill>();
+        attach._inputParam._index = hero->_idx;
+        Answer(attach, [&](auto& output) { output._attachSkillId = special; });
+        auto& raise = WebConnector::Instance().Add<WWWEnchantSpecialSkill>();
+        raise._inputParam._index = hero->_idx;
+        Answer(raise, [&](auto& output) {
+            output._attachSkillId = special;
+            output._attachSkillLevel = 1;
+        });
+
+        EXPECT_EQ(hero->getSkillEnchantLevel(1), isOpen ? level + 1 : level);
+        EXPECT_EQ(hero->_specialSkillId, isOpen ? special : specialId);
+        EXPECT_EQ(hero->_specialSkillLevel, isOpen ? 1 : specialLevel);
+    }
 }
 
 TEST_F(HeroGrowth, AnEnchantsMaterialStaysWhileItsEffectPlays) {

@@ -1,4 +1,5 @@
 #include "features/monsters/monster_endpoints.h"
+#include "features/heroes/popup_enchant_skill.h"
 
 #include "model/character.h"
 #include "model/monster.h"
@@ -70,11 +71,17 @@ TEST_F(Roster, LocksSalesSkillsAndExtensionsReachTheAccount) {
     EXPECT_TRUE(IndexesOf(102).empty());
     EXPECT_EQ(GameData::Instance().gold, gold);
 
-    Exchange<WWWEnchantMonsterSkill>([&](auto& input) {
-        input._index = wolf;
-        input._skillSlot = input._skillLevel = 1;
-    });
-    EXPECT_EQ(inventory.GetMonsterData(wolf)->_skill1EnchantLevel, 1);
+    // A skill enchant is stored by the skill screen's result alone: closed, the monster keeps its level.
+    for (const int level : {1, 2}) {
+        const bool isOpen = level == 2;
+        if (isOpen) Popups().Show<PopupEnchantSkill>().InitPopup(inventory.GetMonsterData(wolf), 1);
+        Exchange<WWWEnchantMonsterSkill>([&](auto& input) {
+            input._index = wolf;
+            input._skillSlot = 1;
+            input._skillLevel = level;
+        });
+        EXPECT_EQ(inventory.GetMonsterData(wolf)->_skill1EnchantLevel, isOpen ? level : 0);
+    }
 
     Exchange<WWWExtendCharacterStorage>([](auto&) {});
     Exchange<WWWExtendMonsterStorage>([](auto&) {});
