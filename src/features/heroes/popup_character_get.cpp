@@ -10,6 +10,7 @@
 #include "features/heroes/popup_character_10_gacha_result.h"
 #include "model/character.h"
 #include "model/monster.h"
+#include "platform/runtime/service.h"
 #include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
@@ -24,8 +25,8 @@ constexpr float kResultDelay = 0.3f;
 constexpr int kRigRenderQ = 3;
 constexpr float kFigureSize = 300;
 
-/// The arrivals of one scene: a new scene begins with none.
-struct ArrivalQueue : Component {
+/// The arrivals of the whole run, shared by every arrival popup: a scene change keeps those that wait.
+struct ArrivalQueue {
     List<Shared<BaseObject>> _list;
 };
 
@@ -36,7 +37,7 @@ std::string GradeName(int nameId, const std::string& colour, int enchantLevel) {
 
 }  // namespace
 
-List<Shared<BaseObject>>& PopupCharacterGet::Queue() { return Popups().GetNode().GetOrAdd<ArrivalQueue>()._list; }
+List<Shared<BaseObject>>& PopupCharacterGet::Queue() { return Service<ArrivalQueue>()._list; }
 
 void PopupCharacterGet::InitPopup(const List<Shared<BaseObject>>& resultList, bool isEffectShow) {
     Hide("Close");
@@ -91,13 +92,9 @@ void PopupCharacterGet::Message(Button& button) {
     if (button.Name() != "Close") return;
     List<Shared<BaseObject>>& queue = Queue();
     if (!queue.empty()) queue.RemoveAt(0);
-    if (queue.empty()) {
-        Close();
-    } else {
-        // The next arrival takes this popup's place, always with the flourish.
-        CloseNow();
-        Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(queue.front(), true);
-    }
+    Close();
+    // The next arrival opens while this one closes, always with the flourish.
+    if (!queue.empty()) Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(queue.front(), true);
     Popups().IfOpen(&PopupCharacter10GachaResult::LoopOpenGachaScroll);
 }
 

@@ -15,7 +15,7 @@ public:
     void ShowResult();
     void Message(Button& button) override;
 
-    /// The arrivals that wait, the one shown first. They belong to the scene and leave with it.
+    /// The arrivals that wait, the one shown first. They outlive the popups and the scene; each leaves by its "Close".
     static List<Shared<BaseObject>>& Queue();
 
 private:

@@ -138,7 +138,7 @@ void WWWUseItem::WelcomeHeroes() const {
         arrivals.Add(hero);
     }
     WWWMissionProgress::SendProgress_GetCharacter(byJobGrade);
-    Popups().Show<PopupCharacterGet>(PopupAnimation::None).InitPopup(arrivals, true);
+    Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(arrivals, true);
     WWWMissionProgress::SendProgress(MissionCondition::Character_Get, arrivals.Count());
     UnionManager::Instance().SendProgress(UnionManager::Condition::Character_Get, 0, arrivals.Count(), false);
 }
@@ -157,7 +157,7 @@ void WWWUseItem::WelcomeMonsters() const {
                                          row._enchantLevel);
         arrivals.Add(monster);
     }
-    Popups().Show<PopupCharacterGet>(PopupAnimation::None).InitPopup(arrivals, true);
+    Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(arrivals, true);
     UnionManager::Instance().CheckHave_Popular_Monster();
 }
 

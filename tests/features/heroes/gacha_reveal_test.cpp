@@ -2,6 +2,7 @@
 #include "features/heroes/popup_character_10_gacha_result.h"
 #include "features/heroes/popup_character_get.h"
 #include "model/character.h"
+#include "platform/engine/engine.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/rewards.h"
@@ -13,7 +14,12 @@ namespace {
 
 constexpr int kGachaId = 102;
 
+/// A scene with nothing in it, to leave the one that the arrivals were entered in.
+struct Elsewhere : Component {};
+REGISTER_SCENE("Elsewhere", Elsewhere);
+
 /// A pull of three heroes: a known one, then two that are new.
+
 class GachaReveal : public ScreenTest {
 protected:
     void SetUp() override {
@@ -119,6 +125,27 @@ TEST_F(GachaReveal, DealsThenTurnsByHandOrAllTogetherPausingAtEachNewHero) {
     EXPECT_TRUE(IsShown(reveal, "Close"));
     EXPECT_FALSE(IsShown(reveal, "Close1btn"));
     EXPECT_FALSE(IsShown(reveal, "RewardBtn"));
+}
+
+// The queue of arrivals outlives a scene change; each leaves it by its own "Close", and the next follows.
+TEST_F(GachaReveal, ArrivalsWaitThroughASceneChangeAndLeaveOnlyByClose) {
+    const List<Shared<BaseObject>> heroes{Inventory::Instance().GetCharacterData(12),
+                                          Inventory::Instance().GetCharacterData(13)};
+    Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(heroes, false);
+    const Wait elsewhere = Engine::Instance().LoadScene("Elsewhere");
+    RunFrames(2);
+    ASSERT_TRUE(elsewhere.isOver());
+    EXPECT_EQ(Popups().GetPopupScript<PopupCharacterGet>(), nullptr);
+    ASSERT_EQ(PopupCharacterGet::Queue().Count(), 2);
+
+    Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(List<Shared<BaseObject>>{}, false);
+    EXPECT_EQ(PopupCharacterGet::Queue(), heroes) << "reopening shows the waiting arrival again";
+    CloseArrival();
+    EXPECT_NE(Popups().GetPopupScript<PopupCharacterGet>(), nullptr);
+    EXPECT_EQ(PopupCharacterGet::Queue(), List<Shared<BaseObject>>{heroes[1]});
+    RunSeconds(3);  // the next comes in with its flourish
+    CloseArrival();
+    EXPECT_TRUE(PopupCharacterGet::Queue().empty());
 }
 
 TEST_F(GachaReveal, ABonusIsLookedAtBeforeTheWayOnShows) {

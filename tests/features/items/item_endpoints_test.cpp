@@ -1,10 +1,12 @@
 #include "features/items/item_endpoints.h"
 
+#include "features/heroes/popup_character_get.h"
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_sell.h"
 #include "model/character.h"
+#include "net/web/www_request.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
 #include "ui/cards/cards.h"
@@ -185,6 +187,35 @@ TEST(EnchantSkillRules, ARerollEndsOnAFinalGrantOrOnAReservedSkill) {
     EXPECT_EQ(PopupEnchantSkill::FirstSlot(4, true, 3, true), 1);
     EXPECT_EQ(PopupEnchantSkill::FirstSlot(2, true, 3, false), 1);
     EXPECT_EQ(PopupEnchantSkill::FirstSlot(2, true, 3, true), 2);
+}
+
+// An item that grants heroes or monsters shows them with their flourish, without a lock behind.
+TEST_F(Items, AnItemsArrivalsOpenUnlocked) {
+    const auto& inventory = Inventory::Instance();
+    for (const bool isHero : {true, false}) {
+        SCOPED_TRACE(isHero ? "heroes" : "monsters");
+        useItemParamOutput output;
+        output._result = WWWState::STATE_SUCCESS;
+        if (isHero) {
+            auto& row = output._characterList.emplace_back();
+            row._idx = 900001;
+            row._characterId = inventory.getCharacterList().front()->_designId;
+            row._grade = row._level = 1;
+        } else {
+            auto& row = output._monsterList.emplace_back();
+            row._idx = 900002;
+            row._monsterId = inventory.getMonsterList().front()->_designId;
+        }
+        auto& www = WebConnector::Instance().Add<WWWUseItem>();
+        EXPECT_TRUE(www.Ack(WebReply{true, JsonDocument(ToJson(output))}));
+        www.Dispose();
+        const auto* arrival = Popups().GetPopupScript<PopupCharacterGet>();
+        ASSERT_NE(arrival, nullptr);
+        EXPECT_NE(arrival->GetNode().Parent()->Name(), "Popup_CharacterGet_Parent") << "no lock holds it";
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CharacterGetFx));
+        Popups().CloseAllPopup();
+        PopupCharacterGet::Queue().clear();
+    }
 }
 
 }  // namespace
