@@ -61,9 +61,13 @@ void LogTavern() {
     Analytics().LogRetention("pub_gacha", honor ? honor->GetFullName() : "");
 }
 
+/// How far a tavern answer moves the tavern achievement: a single recruit is one visit whatever it brings, recruiting
+/// all counts each hero.
+enum class PubAchievement { ByOne, ByHero };
+
 /// What both tavern answers do with their heroes and balances; the arrivals, in order.
 template <class Answer>
-List<Shared<BaseObject>> TakeRecruits(const Answer& answer) {
+List<Shared<BaseObject>> TakeRecruits(const Answer& answer, PubAchievement achievement) {
     JobTally tally;
     List<Shared<BaseObject>> arrived;
     for (const auto& row : answer._listData) arrived.Add(Welcome(MakeArrivedHero(row), tally));
@@ -75,7 +79,8 @@ List<Shared<BaseObject>> TakeRecruits(const Answer& answer) {
     SceneDirector::Instance().UpdateMoneyInfo();
     if (!arrived.empty()) {
         ReportArrivals(arrived.Count());
-        GameServicesManager::Instance().ReportAchievement(kAchievementPub, arrived.Count());
+        GameServicesManager::Instance().ReportAchievement(kAchievementPub,
+                                                          achievement == PubAchievement::ByOne ? 1 : arrived.Count());
     }
     return arrived;
 }
@@ -134,7 +139,7 @@ void WWWGachaCharacter::OnSuccess() {
 void WWWGachaPubCharacter::OnSuccess() {
     LogTavern();
     Inventory::Instance().RemovePub(_outputParam._slot);
-    const List<Shared<BaseObject>> arrived = TakeRecruits(_outputParam);
+    const List<Shared<BaseObject>> arrived = TakeRecruits(_outputParam, PubAchievement::ByOne);
     if (!arrived.empty()) Popups().Show<PopupCharacterGet>(PopupAnimation::None, false).InitPopup(arrived, false);
 }
 
@@ -142,7 +147,7 @@ void WWWGachaPubCharacterAll::OnSuccess() {
     Popups().Close(PopupType::PubAllGet);
     LogTavern();
     for (const std::uint8_t slot : _outputParam._slotList) Inventory::Instance().RemovePub(slot);
-    const List<Shared<BaseObject>> arrived = TakeRecruits(_outputParam);
+    const List<Shared<BaseObject>> arrived = TakeRecruits(_outputParam, PubAchievement::ByHero);
     if (!arrived.empty()) {
         Popups().Show<PopupCharacter10GachaResultPub>(PopupAnimation::None, false).InitPopupPub(arrived);
     }

@@ -1,6 +1,7 @@
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_promotion.h"
 #include "design/core/heroes/design_character_ranking.h"
+#include "features/heroes/acquisition_endpoints.h"
 #include "features/heroes/growth_endpoints.h"
 #include "features/heroes/popup_character_filter.h"
 #include "features/heroes/popup_character_info_links.h"
@@ -16,6 +17,7 @@
 #include "platform/graphics/markup.h"
 #include "platform/runtime/clock.h"
 #include "support/game/account.h"
+#include "support/game/providers.h"
 #include "support/rules/tables.h"
 #include "ui/popup/popup_manager.h"
 
@@ -175,6 +177,28 @@ TEST_F(HeroGrowth, SkillValuesChangeOnlyThroughTheOpenSkillScreen) {
         EXPECT_EQ(hero->_specialSkillId, isOpen ? special : specialId);
         EXPECT_EQ(hero->_specialSkillLevel, isOpen ? 1 : specialLevel);
     }
+}
+
+// The tavern achievement counts a single recruit as one visit, whatever it brings, and recruiting all by its heroes.
+TEST_F(HeroGrowth, TheTavernAchievementCountsOneRecruitOnceAndRecruitingAllByHero) {
+    struct Recorded : FriendlyGameServices {
+        void ReportAchievement(std::string_view id, int amount) override { reports.Add({std::string(id), amount}); }
+        List<std::pair<std::string, int>> reports;
+    };
+    auto& services = ProvideService<GameServices, Recorded>();
+    services.isSignedIn = true;
+    std::int64_t idx = 900000;
+    const auto recruits = [&](auto& output) {
+        for (int i = 0; i < 2; ++i) {
+            auto& row = output._listData.emplace_back();
+            row._idx = ++idx;
+            row._characterId = Hero(0)->_designId;
+            row._grade = row._level = 1;
+        }
+    };
+    Answer(WebConnector::Instance().Add<WWWGachaPubCharacter>(), recruits);
+    Answer(WebConnector::Instance().Add<WWWGachaPubCharacterAll>(), recruits);
+    EXPECT_EQ(services.reports, (List<std::pair<std::string, int>>{{"9", 1}, {"9", 2}}));
 }
 
 TEST_F(HeroGrowth, AnEnchantsMaterialStaysWhileItsEffectPlays) {
