@@ -57,7 +57,8 @@ Shared<GachaCharacterParamOutputData> ResultOf(std::int64_t characterIdx) {
 void DressReveal(Node& effect, const Character& hero, int enchantLevel, int renderQ, float popupScale) {
     const auto& design = hero.getDesignData();
     ObjectRig& rig = ObjectRig::Create(effect.Find("center_axis"));
-    // The plate is drawn over the popup's backdrop, so the figure is placed by the plate.
+    // Placed by the plate, not by the popup's backdrop: a figure one or eight places above the backdrop is still drawn
+    // before the plate, which hides it whole.
     rig.Init(design->_rigFolder, design->_rigData, ObjectRig::Animation::idle, effect.Find<Widget>("Plate"));
     rig.SetRenderQValue(renderQ);
     rig.SetScaleSquare(kRevealFigureSize);
