@@ -151,16 +151,22 @@ TEST_F(OwnedDungeon, ADeployAndACloseRecountTheSpecialFacilitiesForTheUnions) {
 
 TEST_F(OwnedDungeon, ADeployRedrawsTheOpenDetailOnTheDeployedDungeonKeepingItsTab) {
     Repair();
+    // The repair's celebration ends by opening the repaired dungeon's popup: it is over before this test's own.
+    RunSeconds(5);
+    Popups().Close(PopupType::Dungeon, PopupAnimation::None);
+    Settle();
     const auto other = Inventory::Instance().getDungeonList().Find([&](const Shared<Dungeon>& each) {
         return each->_idx != _idx && each->GetDesignDungeon()->_type != DungeonKind::Fortress;
     });
     ASSERT_TRUE(other);
-    auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
-    popup.InitPopup(other->_idx, true, PopupDungeon::Tab::Production);
+    Popups().Show<PopupDungeon>(PopupAnimation::None).InitPopup(other->_idx, true, PopupDungeon::Tab::Production);
     Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot1 = Held()->_monSlot1; });
-    EXPECT_EQ(popup._dungeon, Held());
-    EXPECT_EQ(popup._curTab, PopupDungeon::Tab::Production);
-    EXPECT_TRUE(popup._isOpenDungeonList);
+    // The answer's own screens may have been shown since: the popup is looked up again.
+    const PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_dungeon, Held());
+    EXPECT_EQ(popup->_curTab, PopupDungeon::Tab::Production);
+    EXPECT_TRUE(popup->_isOpenDungeonList);
 }
 
 TEST_F(OwnedDungeon, APickerOpenedFromTheListLeadsBackToAListOpenedAnew) {
