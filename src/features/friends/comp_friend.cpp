@@ -6,8 +6,10 @@
 #include "features/friends/friend_endpoints.h"
 #include "features/friends/leader_card.h"
 #include "features/world/expedition/expedition_endpoints.h"
+#include "foundation/message_helper.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
+#include "net/content/down_load_texture.h"
 #include "platform/services/host.h"
 #include "platform/widgets/grid.h"
 #include "ui/messages/instance_msg.h"
@@ -21,6 +23,12 @@ namespace {
 constexpr int kTextResting = 63335;
 constexpr int kTextAskParting = 63301;
 constexpr int kTextNoMorePartings = 63302;
+
+/// The friend record holds the photo's address enciphered. Photos stay in memory only, not on the device.
+void ShowPhoto(const FacebookManager::Friend& facebookData, Texture& photo) {
+    if (facebookData._imageUrl.empty()) return;
+    DownLoadTexture::Instance().Add(Crypto::AES::DecryptFromBase64(facebookData._imageUrl), &photo, false);
+}
 
 }  // namespace
 
@@ -70,17 +78,27 @@ void CompFriend::InitData(const FacebookManager::Friend& facebookData) {
     _tab = Tab::TabFacebook;
     _facebookData = facebookData;
     Hide("Friends");
+    _photoTex = &Find<Texture>("Facebook/PhotoPosition/Photo");
+    SetText("Facebook/RealName", facebookData._nickname);
+    ShowPhoto(facebookData, *_photoTex);
     const bool hasArrived = facebookData._isLoadServerData;
     const bool plays = facebookData._userId != -1;
     Show("Facebook", hasArrived && plays);
     Show("NoGameData", hasArrived && !plays);
+    if (hasArrived && !plays) {
+        SetText("NoGameData/RealName", facebookData._nickname);
+        ShowPhoto(facebookData, Find<Texture>("NoGameData/PhotoPosition/Photo"));
+    }
     Show("Loading", !hasArrived);
-    SetText("Facebook/RealName", facebookData._nickname);
-    SetText("NoGameData/RealName", facebookData._nickname);
     if (hasArrived && plays) {
         ShowSummary(View(Find("Facebook")), facebookData._userName, facebookData._titleId, facebookData._honorPoint,
                     facebookData._lastLogoutTime, facebookData._rankPoint, facebookData._incomeEachTurn);
     }
+}
+
+void CompFriend::Reset() {
+    if (_photoTex) _photoTex->SetImage(nullptr);
+    GetNode().SetName("Empty");
 }
 
 void CompFriend::Message(Button& button) {

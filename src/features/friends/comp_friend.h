@@ -3,6 +3,8 @@
 #include "app/providers/facebook_manager.h"
 #include "features/friends/popup_friends.h"
 
+class Texture;
+
 /// One row of the friends window: another lord, or a friend on the social network, with the buttons of the tab.
 class CompFriend : public ViewComponent, public ButtonHandler {
 public:
@@ -10,7 +12,8 @@ public:
 
     void InitData(Tab tab, const LeaderInfo& leaderData);
     void InitData(const FacebookManager::Friend& facebookData);
-    void Reset() { GetNode().SetName("Empty"); }
+    /// For the recycled list of the social network, when the row has nobody to show.
+    void Reset();
     void Message(Button& button) override;
 
     const LeaderInfo& Leader() const { return _leaderInfo; }
@@ -24,4 +27,5 @@ private:
     Tab _tab = Tab::None;
     LeaderInfo _leaderInfo;
     std::optional<FacebookManager::Friend> _facebookData;
+    Handle<Texture> _photoTex;
 };
