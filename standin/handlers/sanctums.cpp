@@ -832,7 +832,8 @@ const StandInCommand kFindInviteSanctum("find-invite-sanctum", [](const StandInC
     return Format("{0}", sanctum._idx);
 });
 
-/// A sanctum on a tile of one of the player's cities: `sanctum-tile WORLD TILE [ID]`.
+/// A sanctum on a tile of one of the player's cities, with a place of the player's unless he stands outside it:
+/// `sanctum-tile WORLD TILE [ID] [outside]`.
 const StandInCommand kSanctumTile("sanctum-tile", [](const StandInCommand::Words& words) {
     Account& account = Accounts::Instance().Latest();
     const int worldId = ParseInt(words[0]);
@@ -841,7 +842,7 @@ const StandInCommand kSanctumTile("sanctum-tile", [](const StandInCommand::Words
     StoredSanctum& sanctum = NewSanctum(words.Count() > 2 ? ParseInt(words[2]) : 1, 0, 0);
     sanctum._worldId = worldId;
     sanctum._tileId = tile->_tileId;
-    TakeSeat(sanctum, account.UserId(), account._profile._userName);
+    if (words.Get(3, "") != "outside") TakeSeat(sanctum, account.UserId(), account._profile._userName);
     tile->_newEssenceIdx = sanctum._idx;
     tile->_newEssenceId = sanctum._essenceId;
     return Format("{0}", sanctum._idx);

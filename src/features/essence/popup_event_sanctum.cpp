@@ -282,11 +282,19 @@ void PopupSanctum::UpdateSanctumInfo() {
     ShowMaterial(false);
     const int step = _newEssenceData->_makeCount == 0 ? design->_makeFirstTime : design->_makeTime;
     DrawHeading(*design, design->_makeCount, step, design->_makeItemValue);
-    for (Node* group : Find("Places").Children())
-        group->SetActive(group->Name() == Format("{0}", design->_maxCurrentShare));
-    if (!Player()) return;
-    DrawPlaces(design->_maxCurrentShare, SanctumShares::OtherWorldShares(*_newEssenceData, *design),
-               Undetailed::Untouched, PlaceLabel::Share);
+    const int places = design->_maxCurrentShare;
+    if (Player()) {
+        DrawPlaces(places, SanctumShares::OtherWorldShares(*_newEssenceData, *design), Undetailed::Untouched,
+                   PlaceLabel::Share);
+    } else {
+        // Someone without a place sees no one's place or share: the groups below stay hidden, and the sanctum's own
+        // group keeps what it showed.
+        for (Node* group : Find("Places").Children()) {
+            if (const auto count = TryParseInt(group->Name()); count && *count < places) group->SetActive(false);
+        }
+    }
+    const Node* group = Find("Places").TryFind(Format("{0}", places));
+    Show("Places/NoPlace", !group || !group->IsActive());
 }
 
 Shared<NewEssenceData> PopupSanctum::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }

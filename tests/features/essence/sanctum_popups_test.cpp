@@ -165,6 +165,45 @@ TEST_F(SanctumPopups, TheOtherWorldPickerKnowsOnlyTheManagementStats) {
     EXPECT_EQ(ToastText(), Tables().String(Texts::kStatsTooLow));
 }
 
+// An other-world sanctum opened by a player who takes no part in it: its productions show, its places and shares do
+// not. A player with a place sees the places that the details reach, and no share under the others.
+TEST_F(SanctumPopups, TheOtherWorldSanctumDrawsPlacesOnlyForAParticipant) {
+    struct Case {
+        const char* name;
+        bool takesPart;
+        int details;
+        List<bool> shares;  // whether each of the four places shows a share
+    };
+    for (const Case& each : {Case{"outsider", false, 4, {false, false, false, false}},
+                             Case{"two of four detailed", true, 2, {true, true, false, false}}}) {
+        Popups().CloseAllPopup();
+        RunFrames(3);
+        auto sanctum = Hold(NewEssenceData::kStateOwn);
+        Inventory::Instance()._eventEssenceList.Remove(kSanctum);
+        Inventory::Instance()._newEssenceList.Set(kSanctum, sanctum);
+        if (!each.takesPart) sanctum->_userList[0]->_userId = kPlayer + 1;
+        GetNewEssenceDetailParamOutput answer;
+        answer._newEssenceIdx = kSanctum;
+        for (int i = 0; i < each.details; ++i) {
+            auto detail = MakeShared<NewEssenceUserDetail>();
+            detail->_slot = i;
+            if (i == 0) detail->_userId = sanctum->_userList[0]->_userId;
+            answer._userList.Add(detail);
+        }
+        auto& popup = Popups().Show<PopupSanctum>(PopupAnimation::None, false);
+        popup.InitPopup(answer);
+        EXPECT_NE(popup.Find<Label>("Info/Count").Text(), "") << each.name;
+        EXPECT_NE(popup.Find<Label>("Info/Amount").Text(), "") << each.name;
+        const Node& places = popup.Find("Places/4");
+        EXPECT_EQ(places.IsActive(), each.takesPart) << each.name;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(places.Find(Format("Place{0}/Share", i + 1)).IsActive(), each.shares[i])
+                << each.name << ", place " << i + 1;
+        }
+        EXPECT_EQ(popup.Find("Places/NoPlace").IsActive(), !each.takesPart) << each.name;
+    }
+}
+
 // The abandon filter lets the chosen sanctums and their new marks go before it asks the server to close them, so a
 // refused request leaves them gone until the next list of held sanctums brings them back.
 TEST_F(SanctumPopups, TheAbandonFilterLetsTheChosenSanctumsGoBeforeTheRequest) {
