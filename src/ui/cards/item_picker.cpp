@@ -20,8 +20,10 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
     _list->GetNode().SetName("ItemList");
     _list->_isCloneInventory = true;
     _list->_toolTipScript = owner.GetNode().GetOrAdd<ItemCardToolTip>();
-    _list->init(CardType::Item_Sell_SelectItem, 7, 1,
-                [this](Button*, const Shared<BaseObject>& data) { Pick(data.As<Item>(), false); });
+    // The list also reports each release of its choice, without a button: only a press picks.
+    _list->init(CardType::Item_Sell_SelectItem, 7, 1, [this](Button* button, const Shared<BaseObject>& data) {
+        if (button) Pick(data.As<Item>(), false);
+    });
     auto& grid = owner.Find<Grid>(slotGrid);
     _slots.Build(
         grid, owner.Find("Info/ItemList/Slot"), *_list, owner, [this](Button& button) { Release(button); },
@@ -34,9 +36,7 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
 
 void ItemPicker::Pick(const Shared<Item>& item, bool isDropped) {
     if (!item || !item->getDesignData()) return;
-    // The list also reports the release that follows.
-    if (!isDropped && !_list->GetSelectedDictionary().Contains(item->_idx)) return;
-    _list->releaseSeletedCard();
+    // The card stays chosen: only an emptied slot, a divided stack or a list read again lets it go.
     if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(_rules.textWorthless));
     if (_slots.IsFull()) {
         if (!isDropped) return ToastTop(Texts::kSlotsFull);

@@ -1,8 +1,10 @@
+#include "design/table_manager.h"
 #include "features/town/facility_endpoints.h"
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_report.h"
 #include "features/town/popup_town_character.h"
+#include "foundation/texts.h"
 #include "model/character.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
@@ -11,6 +13,8 @@
 #include "state/inventory.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
+#include "ui/cards/base_card.h"
+#include "ui/cards/lists/item_list.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -110,6 +114,37 @@ TEST_F(AlchemyRecordTest, ThePopupsKeepAndSendTheRecordTakenAtOpening) {
     EXPECT_EQ(SentFuel<WWWAddFuelAlchemyFacility>(), (List<std::int64_t>{60}));
     choice.OnSelect(choice.Find<Button>("SellectItem"));
     EXPECT_EQ(SentFuel<WWWChangeItemAlchemyFacility>(), (List<std::int64_t>{60}));
+}
+
+// The workshop's list keeps a picked card chosen. Emptying a slot lets the choice go without picking it again, and a
+// press on the chosen card is a pick like any other.
+TEST_F(AlchemyRecordTest, APickKeepsTheCardChosenAndOnlyPressesPick) {
+    constexpr std::int64_t kStack = 1;
+    Inventory::Instance().SetTown(Town::From(Record(199)));  // room for one more piece of fuel
+    auto stack = MakeShared<Item>();
+    stack->_idx = kStack;
+    stack->_designId = 301;  // burns for 1
+    stack->_count = 5;
+    Inventory::Instance().AddItem(stack);
+    auto& fuel = Popups().Show<PopupAlchemyFuel>(PopupAnimation::None);
+    fuel.InitPopup(kAlchemy);
+    Settle();
+    auto& list = *fuel.GetNode().TryGetInChildren<ItemList>();
+    const auto pressCard = [&] { TapSettled(list.FindBaseCard(kStack)->_btn->GetNode()); };
+    const auto filled = [&] { return fuel.Find<Label>("Info/TopLabel/ItemCount/Label").Text(); };
+
+    pressCard();
+    EXPECT_EQ(filled(), "1 / 60");
+    EXPECT_TRUE(list.GetSelectedDictionary().Contains(kStack));
+
+    TapSettled(fuel.Find("Info/ItemList/ScrollView/Grid").Children().front()->TryGetInChildren<Button>()->GetNode());
+    EXPECT_EQ(filled(), "0 / 60");
+    EXPECT_FALSE(list.GetSelectedDictionary().Contains(kStack));
+
+    pressCard();
+    pressCard();  // lets the card go, and asks for a piece that no longer fits
+    EXPECT_EQ(filled(), "1 / 60");
+    EXPECT_EQ(ToastText(), Tables().String(Texts::kFuelFull));
 }
 
 }  // namespace
