@@ -480,26 +480,39 @@ void PopupInviteSanctumList::EventEssenceMessage(Button& button, std::int64_t re
 
 namespace {
 
-/// The sanctum that the open invitation popups share, with its design.
-std::pair<Shared<NewEssenceData>, const SanctumData*> SharedSanctum() {
-    if (auto* popup = Popups().GetPopupScript<PopupInviteSanctum>(); popup && popup->_newEssenceData) {
-        if (popup->CheckBanTime()) return {};
-        return {popup->_newEssenceData, Tables().getEventEssenceInvite(popup->_newEssenceData->_essenceId).Get()};
+/// True, with the toast, when the design row of the popup's sanctum is there and every place is taken. Without the
+/// record or its row there is nothing to count.
+bool IsSharedFull(const Shared<NewEssenceData>& sanctum) {
+    const auto design = sanctum ? Tables().getEventEssenceInvite(sanctum->_essenceId) : nullptr;
+    if (!design || PlacesTaken(*sanctum) < design->_maxCurrentShare) return false;
+    ToastTop(Texts::kSanctumFull);
+    return true;
+}
+
+/// The index of the sanctum that the friends popup invites to: the invitation popup's, else the occupation popup's;
+/// 0 when neither holds one. Nothing when the popup that is asked holds a full sanctum. The ban time is the
+/// invitation popup's own rule, for its buttons, and does not stop the friends popup.
+std::optional<std::int64_t> SharedSanctumIdx() {
+    std::int64_t sanctumIdx = 0;
+    if (auto* popup = Popups().GetPopupScript<PopupInviteSanctum>()) {
+        sanctumIdx = popup->_sanctumIdx;
+        if (IsSharedFull(popup->_newEssenceData)) return std::nullopt;
     }
-    if (auto* popup = Popups().GetPopupScript<PopupInviteSanctumOccupy>(); popup && popup->_newEssenceData)
-        return {popup->_newEssenceData, Tables().getEventEssenceInvite(popup->_newEssenceData->_essenceId).Get()};
-    return {};
+    if (auto* popup = Popups().GetPopupScript<PopupInviteSanctumOccupy>(); popup && sanctumIdx < 1) {
+        sanctumIdx = popup->_sanctumIdx;
+        if (IsSharedFull(popup->_newEssenceData)) return std::nullopt;
+    }
+    return sanctumIdx;
 }
 
 }  // namespace
 
 void SanctumInvitation::InviteFriend(int userId, Button& button) {
-    const auto [sanctum, design] = SharedSanctum();
-    if (!sanctum || !design) return;
-    if (PlacesTaken(*sanctum) >= design->_maxCurrentShare) return ToastTop(Texts::kSanctumFull);
+    const auto sanctumIdx = SharedSanctumIdx();
+    if (!sanctumIdx || *sanctumIdx < 1) return;
     SendRequest<WWWRequestEventEssence>(
         [&](auto& input) {
-            input._eventEssenceIdx = sanctum->_idx;
+            input._eventEssenceIdx = *sanctumIdx;
             input._receiveUserId = userId;
             input._strUserName = GameData::Instance()._userName;
         },
@@ -507,12 +520,13 @@ void SanctumInvitation::InviteFriend(int userId, Button& button) {
 }
 
 void SanctumInvitation::InviteAll(Button& button) {
-    const auto [sanctum, design] = SharedSanctum();
-    if (!sanctum || !design) return;
-    if (PlacesTaken(*sanctum) >= design->_maxCurrentShare) return ToastTop(Texts::kSanctumFull);
+    // Unlike a single invitation, inviting all has no stop of its own where no index was found: the server answers
+    // for a sanctum that is gone.
+    const auto sanctumIdx = SharedSanctumIdx();
+    if (!sanctumIdx) return;
     SendRequest<WWWRequestEventEssenceAll>(
         [&](auto& input) {
-            input._eventEssenceIdx = sanctum->_idx;
+            input._eventEssenceIdx = *sanctumIdx;
             input._strUserName = GameData::Instance()._userName;
         },
         &button);

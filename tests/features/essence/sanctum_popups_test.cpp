@@ -5,6 +5,7 @@
 #include "features/essence/popup_other_sanctum_abandon.h"
 #include "features/essence/popup_sanctum_pickers.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/essence/sanctum_invitation.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
@@ -35,9 +36,9 @@ protected:
         GameData::Instance()._userId = kPlayer;
     }
 
-    static Shared<NewEssenceData> Hold(std::int16_t state) {
+    static Shared<NewEssenceData> Hold(std::int16_t state, std::int64_t sanctumIdx = kSanctum) {
         auto sanctum = MakeShared<NewEssenceData>();
-        sanctum->_idx = kSanctum;
+        sanctum->_idx = sanctumIdx;
         sanctum->_essenceId = 1;
         sanctum->_essenceState = state;
         sanctum->_materialItemType = 206;
@@ -47,7 +48,7 @@ protected:
         sanctum->_lastProduceTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime());
         sanctum->_limitTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddHours(2));
         sanctum->_userList.Add(MakeShared<NewEssenceUser>(kPlayer, 0, 7, 90, 0, 0, 0));
-        Inventory::Instance()._eventEssenceList.Set(kSanctum, sanctum);
+        Inventory::Instance()._eventEssenceList.Set(sanctumIdx, sanctum);
         return sanctum;
     }
 
@@ -96,6 +97,100 @@ TEST_F(SanctumPopups, TheLeaveNoticeComesWithTheFirstFrameAfterTheOpening) {
     EXPECT_FALSE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
     RunFrames(1);
     EXPECT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
+}
+
+// The friends popup invites to the sanctum whose index the open invitation popup holds, else the occupation popup's.
+// A full sanctum is the only stop that the two share: the invitation popup's own ban time stops neither, a missing
+// design row only skips the count, and where no index is found a single invitation stops while inviting all is sent.
+TEST_F(SanctumPopups, FriendsAreInvitedToTheIndexThatTheOpenPopupHolds) {
+    constexpr std::int64_t kOther = 41;
+    WebConnector::init();
+    GameData::Instance()._userId = kPlayer;
+    const auto openInvitation = [] {
+        GetEventEssenceDetailParamOutput answer;
+        answer._eventEssenceIdx = kSanctum;
+        Popups().Show<PopupInviteSanctum>(PopupAnimation::None, false).InitPopup(answer);
+    };
+    const auto openOccupation = [](std::int64_t sanctumIdx) -> PopupInviteSanctumOccupy& {
+        auto& popup = Popups().Show<PopupInviteSanctumOccupy>(PopupAnimation::None, false);
+        popup.InitPopup(sanctumIdx);
+        return popup;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        List<std::int64_t> invited, invitedAll;
+        bool isFull = false;
+    };
+    const Case cases[] = {
+        {"the player's time there is over",
+         [&] {
+             const auto sanctum = Hold(NewEssenceData::kStateInvitedOccupied);
+             auto join = MakeShared<EventEssenceJoinTime>();
+             join->_userId = kPlayer;
+             join->_strJoinTime = Util::DateTimeToString(Util::GetCurrentTime().AddHours(-2));
+             sanctum->_joinTimeList.Add(join);
+             SetGameConfig("eventEssenceInviteBanTime", "3600");
+             openInvitation();
+             RunFrames(1);
+             ASSERT_TRUE(Popups().GetPopupScript<PopupInviteSanctum>()->CheckBanTime());
+         },
+         {kSanctum},
+         {kSanctum}},
+        {"no design row",
+         [&] {
+             Hold(NewEssenceData::kStateInvitedOccupied)->_essenceId = 99;
+             openInvitation();
+         },
+         {kSanctum},
+         {kSanctum}},
+        {"the invitation popup without its record, over another sanctum's occupation",
+         [&] {
+             Hold(NewEssenceData::kStateInvited, kOther);
+             openOccupation(kOther);
+             openInvitation();  // of a sanctum that is not held
+         },
+         {kSanctum},
+         {kSanctum}},
+        {"the occupation popup after leaving",
+         [&] {
+             Hold(NewEssenceData::kStateInvited);
+             openOccupation(kSanctum)._sanctumIdx = 0;
+         },
+         {},
+         {0}},
+        {"a full sanctum",
+         [&] {
+             const auto sanctum = Hold(NewEssenceData::kStateInvited);
+             for (int user = 1; user <= 3; ++user)
+                 sanctum->_userList.Add(MakeShared<NewEssenceUser>(user, 0, 7, 90, 0, 0, 0));
+             openOccupation(kSanctum);
+         },
+         {},
+         {},
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.open();
+        SanctumInvitation::InviteFriend(9001, Node::Create("SelectBattle").Add<Button>());
+        SanctumInvitation::InviteAll(Node::Create("InviteAll").Add<Button>());
+        List<std::int64_t> invited, invitedAll;
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWRequestEventEssence>()) {
+            invited.Add(www->_inputParam._eventEssenceIdx);
+            www->Dispose();
+        }
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWRequestEventEssenceAll>()) {
+            invitedAll.Add(www->_inputParam._eventEssenceIdx);
+            www->Dispose();
+        }
+        EXPECT_EQ(invited, test.invited);
+        EXPECT_EQ(invitedAll, test.invitedAll);
+        EXPECT_EQ(ToastText() == Tables().String(Texts::kSanctumFull), test.isFull);
+        Popups().CloseAllPopup();
+        Inventory::Instance()._eventEssenceList.Clear();
+        Settle();
+    }
 }
 
 // The home world's picker opens on the placed hero's card even when it lies far down the list.
