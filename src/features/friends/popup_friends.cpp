@@ -257,7 +257,6 @@ void PopupFriends::UpdateFacebookFriendList() {
     root.Show("ScrollView", isShown);
     root.Show("NotConnectFacebook", !isShown);
     root.Show("NoFriends", isMobile && isShown && count == 0);
-    root.Show("PhoneOnly", !isMobile);
     root.GetNode().Find<Button>("Invite").SetEnabled(isMobile && isShown);
     if (!isMobile) return SetupFacebookList();
     if (!isShown) return;
