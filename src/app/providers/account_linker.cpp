@@ -112,7 +112,9 @@ void AccountLinker::GiveUp() {
     if (type == LoginType::GooglePlay) Delay(kLinkStepSeconds, &AccountLinker::GameServicesLogout);
     if (type == LoginType::GameCenter) GameServicesManager::SetLoginID("");
     MsgBox::Tell(kTextLinkFailed);
-    RedrawSoon();
+    // The settings redraw their sign-in buttons; the friends tab still shows the sign-in it showed before the link,
+    // and the world menu's panel is redrawn by its sign-out.
+    if (_origin == Origin::Settings) RedrawSoon();
 }
 
 void AccountLinker::GameServicesLogout() {

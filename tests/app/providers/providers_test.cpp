@@ -1,5 +1,7 @@
 #include "support/game/providers.h"
 
+#include "app/account/account_endpoints.h"
+#include "app/providers/account_linker.h"
 #include "app/providers/ads_integration.h"
 #include "app/providers/android_permission_util.h"
 #include "app/providers/facebook_manager.h"
@@ -52,6 +54,41 @@ TEST_F(ProvidersTest, ASignInLoadsFriendsAndABrokenRefreshKeepsThem) {
     EXPECT_FALSE(isRefreshed);
     EXPECT_EQ(facebook.GetAppFriend("7")->_nickname, "Corin");
     EXPECT_FALSE(facebook.GetAppFriendFromIndex(1));
+}
+
+// Declining the switch to the game account that the social network already belongs to signs out of the network and
+// says so. The settings redraw their sign-in buttons a moment later; the friends tab is left as it is.
+TEST_F(ProvidersTest, DecliningTheSwitchRedrawsTheSettingsButNotTheFriendsTab) {
+    constexpr int kTextLinkFailed = 54813;
+    ProvideService<SocialNetwork, FriendlyNetwork>();
+    for (const auto& [origin, redraws] :
+         {std::pair{AccountLinker::Origin::Settings, 1}, std::pair{AccountLinker::Origin::Friends, 0}}) {
+        SCOPED_TRACE(static_cast<int>(origin));
+        int redrawn = 0;
+        Node& screen = Node::Create("Screen");
+        screen.Add<AccountLinker>(origin, [&] { ++redrawn; }).LinkFacebook();
+        RunSeconds(1);
+        ASSERT_TRUE(FacebookManager::IsLogin());
+        IntergrationParamOutput answer;
+        answer._result = WWWState::STATE_ALREADY_PLATFORM_INTERGRATION;
+        answer._baseKey = "the other account";
+        AccountLinker::Deliver(answer);
+        Settle();
+        Node* question = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+        ASSERT_NE(question, nullptr);
+        Button* no = question->GetAllInChildren<Button>().Find([](Button* each) { return each->Name() != "Yes"; });
+        ASSERT_NE(no, nullptr);
+        TapSettled(no->GetNode());
+        RunSeconds(1);
+        EXPECT_FALSE(FacebookManager::IsLogin());
+        const Node* told = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One");
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->TryFindDeep("Msg")->Get<Label>().Text(), Tables().String(kTextLinkFailed));
+        EXPECT_EQ(redrawn, redraws);
+        while (MsgBox::Instance().CloseTopMsg()) RunFrames();
+        screen.DestroyNow();
+        Settle();
+    }
 }
 
 TEST_F(ProvidersTest, AFriendsLastLogoutIsCountedFromTheEpochWhateverItsValue) {
