@@ -34,7 +34,6 @@
 #include "features/world/explore/popup_search.h"
 #include "foundation/texts.h"
 #include "model/character.h"
-#include "platform/graphics/markup.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -75,7 +74,7 @@ bool IsInTown(const TownState& town, std::int64_t idx) { return idx > 0 && TownH
 }  // namespace
 
 std::string LinkMarkup(std::uint8_t kind, std::int64_t value, std::string_view placeName) {
-    return Format("[u][url={0},{1}]{2}[/url][/u]", static_cast<int>(kind), value, EscapeMarkup(placeName));
+    return Format("[u][url={0},{1}]{2}[/url][/u]", static_cast<int>(kind), value, placeName);
 }
 
 std::optional<std::pair<std::uint8_t, std::int64_t>> ParseLink(std::string_view url) {
@@ -126,7 +125,7 @@ void PopupCharacterInfo::ShowLocation(const Character& hero) {
     }
     if (const auto sanctum = inventory.getCharacterSanctum(idx); sanctum && sanctum->_idx != 0) {
         const auto row = Tables().getNewEssenceProduction(sanctum->_essenceId);
-        return SetLocation(kTextDeployed, EscapeMarkup(row ? name(row->_name) : ""));
+        return SetLocation(kTextDeployed, row ? name(row->_name) : "");
     }
     if (const auto event = inventory.getCharacterEventEssence(idx); event && event->_idx != 0) {
         const auto row = Tables().getEventEssenceProduction(event->_essenceId);
@@ -138,14 +137,14 @@ void PopupCharacterInfo::ShowLocation(const Character& hero) {
     }
     if (const auto post = inventory.getCharacterGuardpost(idx); post && post->_idx != 0) {
         const auto row = post->GetDesignGuardPost();
-        return SetLocation(kTextDeployed, EscapeMarkup(row ? name(row->_name) : ""));
+        return SetLocation(kTextDeployed, row ? name(row->_name) : "");
     }
     if (const auto suppressor = inventory.GetCharacterSuppressor(idx))
         return SetLocation(kTextDeployed, LinkMarkup(14, suppressor->_worldId, name(Texts::kSuppressor)));
     if (GameData::Instance()._agit->isCharacterSupporter(idx)) return SetLocation(Texts::kBuildsGuildHall, "");
     if (const auto artifact = GameData::Instance().GetCharacterArtifact(idx)) {
         const auto row = Tables().GetArtifactType(artifact->_artifactType);
-        return SetLocation(kTextDeployed, EscapeMarkup(row ? name(row->_name) : ""));
+        return SetLocation(kTextDeployed, row ? name(row->_name) : "");
     }
 }
 
@@ -219,8 +218,7 @@ void PopupCharacterInfo::Recall(Button& button) {
     }
     if (const auto artifact = GameData::Instance().GetCharacterArtifact(idx))
         return SendDeployArtifactWithout(*artifact, idx, &button);
-    getCharacterList().initList(false, false);
-    UpdateCharacterInfo(0);
+    ReloadFromStart();
     Log::Normal(button.Name());
 }
 
@@ -230,8 +228,7 @@ void PopupCharacterInfo::RecallFromEssence(const Character& hero, Button& button
     const auto area = inventory.GetWorldByEssenceIdx(essence->_idx);
     if (!area) {
         MsgBox::Tell(Texts::kEssenceChanged);
-        getCharacterList().initList(false, false);
-        return UpdateCharacterInfo(0);
+        return ReloadFromStart();
     }
     _isEssenceChange = true;
     const EssenceOwner& owner = essence->_owner;

@@ -25,8 +25,12 @@ namespace {
 
 TEST(HeroLinks, NameTheirPlaceAsTextAndReadOnlyKindAndValue) {
     EXPECT_EQ(LinkMarkup(2, 1000001, "Old Barrows"), "[u][url=2,1000001]Old Barrows[/url][/u]");
-    // A name cannot close the link early or open one of its own.
-    for (const TextSpan& span : ParseMarkup(LinkMarkup(8, 5, "[/url][-][url=0,0]x"))) EXPECT_EQ(span.marks.link, "8,5");
+    // A design name keeps its own colour inside the link.
+    const List<TextSpan> spans = ParseMarkup(LinkMarkup(8, 5, "[F2C14E]Old[-] Barrows"));
+    ASSERT_EQ(spans.Count(), 2);
+    EXPECT_EQ(spans[0].text, "Old");
+    EXPECT_TRUE(spans[0].marks.color && !spans[1].marks.color);
+    for (const TextSpan& span : spans) EXPECT_EQ(span.marks.link, "8,5");
 
     struct Case {
         std::string_view url;
