@@ -58,7 +58,8 @@ void OtherWorldScene::InitScene() {
     const std::string map = _designOtherWorld ? _designOtherWorld->_prefabFolder + _designOtherWorld->_prefabName
                                               : std::string("OtherWorld/Prefab_OtherWorldMap");
     _worldManager = AddScreen<OtherWorldManager>(map, Root(), "World");
-    WorldLinks::StartChat();
+    // The chat connects on entering the world; here its line is only drawn.
+    ChatManager::Instance().UpdateLineChat();
 }
 
 void OtherWorldScene::EnterScene() {

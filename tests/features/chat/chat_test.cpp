@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "app/global.h"
+#include "app/scene_director.h"
 
 #include "features/chat/popup_chatting.h"
 #include "features/friends/leader_card.h"
@@ -132,17 +133,15 @@ TEST_F(ChatRules, TheOneLineChatCutsAfterTheFirstCharacterThatDoesNotFit) {
     EXPECT_EQ(ChatManager::FitLine("", label), "");
 }
 
-class ChatOnline : public VeteranTest {
+/// Online, with the stand-in's connection settings, which say where its chat server listens.
+class ChatConfigured : public VeteranTest {
 protected:
-    ChatOnline() {
-        // The stand-in's connection settings say where its chat server listens.
+    ChatConfigured() {
         httplib::Client client("127.0.0.1", _standIn.Port());
         Global::Instance().InitConnectConfig(client.Get("/config/Connect.xml")->body);
-        _chat.Init();
-        RunUntilConnected();
     }
-    void RunUntilConnected() {
-        for (int i = 0; i < 300 && (!_chat.IsConnect() || _chat._chatChannel == 0); ++i) RunRealTime(0.05f);
+    void RunUntilConnected(int tries = 300) {
+        for (int i = 0; i < tries && (!_chat.IsConnect() || _chat._chatChannel == 0); ++i) RunRealTime(0.05f);
     }
     void RunRealTime(float seconds) {
         Run(seconds);
@@ -150,6 +149,14 @@ protected:
     }
 
     ChatManager& _chat = ChatManager::Instance();
+};
+
+class ChatOnline : public ChatConfigured {
+protected:
+    ChatOnline() {
+        _chat.Init();
+        RunUntilConnected();
+    }
 };
 
 TEST_F(ChatOnline, LinesAreFiledByChannelAndGuildAndTheNewestHundredKept) {
@@ -200,6 +207,25 @@ TEST_F(ChatOnline, ALostTransportIsLeftToTheSocketForFiveMinutes) {
     RunUntilConnected();
     EXPECT_TRUE(_chat.IsConnect());
     EXPECT_EQ(_chat._chatChannel, 1);
+}
+
+// The chat connects on entering the world after a login; the other world, were it entered first, only redraws its
+// line.
+TEST_F(ChatConfigured, OnlyTheWorldConnectsTheChat) {
+    GameData::Instance()._otherWorldID = 1;
+    Engine::Instance().LoadScene("OtherWorld");
+    Run(0.5f);
+    ASSERT_TRUE(SceneDirector::IsScene("OtherWorld"));
+    RunUntilConnected(40);
+    EXPECT_FALSE(_chat.IsConnect());
+    EXPECT_EQ(_chat._chatChannel, 0);
+
+    GameData::Instance()._otherWorldID = 0;
+    Engine::Instance().LoadScene("World");
+    Run(0.5f);
+    ASSERT_TRUE(SceneDirector::IsScene("World"));
+    RunUntilConnected();
+    EXPECT_TRUE(_chat.IsConnect());
 }
 
 }  // namespace
