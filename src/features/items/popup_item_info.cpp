@@ -74,7 +74,6 @@ void PopupItemInfo::InitPopup(bool isAuction) {
     _listScript = AddObjectList<ItemList>(Find("PositionList"));
     _listScript->GetNode().SetName("ItemList");
     _listScript->_isCheckNewMark = true;
-    _listScript->_toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
     _listScript->init(CardType::Item_Inventory_SelectItem, 7, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectItem(data); });
     if (isAuction) _listScript->Hide("TopButton/ListCount/Extend");
@@ -129,8 +128,6 @@ void PopupItemInfo::SelectItem(const Shared<BaseObject>& data) {
 void PopupItemInfo::UpdateItemInfo(std::int64_t deleteIdx) {
     if (deleteIdx != 0 && deleteIdx == _shownIdx) _shownIdx = 0;
     const auto item = ShownItem();
-    Show("NoItem", false);
-    Show("Info");
     ShowItemCard(Find("Info/PositionCard"), item, CardType::Item_Inventory_Selected,
                  &GetNode().Get<ItemCardDropToolTip>());
     ShowItemDetails(Find("Info"), item);

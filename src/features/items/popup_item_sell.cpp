@@ -32,7 +32,6 @@ void PopupItemSell::InitPopup() {
     ItemPicker::Rules rules;
     rules.textWorthless = Texts::kUnsellable;
     rules.valueOf = [](const Item& item) -> std::int64_t { return item.getDesignData()->_salePrice; };
-    rules.refuseDropWhenFull = true;
     _picker.Build(*this, std::move(rules), "Info/ItemList/ScrollView/Grid");
 }
 

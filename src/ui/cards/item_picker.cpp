@@ -38,10 +38,8 @@ void ItemPicker::Pick(const Shared<Item>& item, bool isDropped) {
     if (!item || !item->getDesignData()) return;
     // The card stays chosen: only an emptied slot, a divided stack or a list read again lets it go.
     if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(_rules.textWorthless));
-    if (_slots.IsFull()) {
-        if (!isDropped) return ToastTop(Texts::kSlotsFull);
-        if (_rules.refuseDropWhenFull) return;
-    }
+    // A drop goes on without the toast, and then finds no slot.
+    if (_slots.IsFull() && !isDropped) return ToastTop(Texts::kSlotsFull);
     if (item->_count < 1) return;
     const bool isCapped = static_cast<bool>(_rules.isFull);
     if (item->_count == 1) {

@@ -23,8 +23,6 @@ public:
         /// Fuel only: the most pieces of a stack that the count divider offers, for a tap or for a drop; the essence
         /// offers a dropped stack one piece beyond what fits, the workshop does not.
         std::function<std::int64_t(const Item& stack, std::int64_t value, bool isDropped)> dividerMaximum;
-        /// A sale refuses a card dropped on full slots at once; fuel takes it, and it finds no slot.
-        bool refuseDropWhenFull = false;
         /// Anything more that the divider shows, before it opens: the essence's note on shared output.
         std::function<void(PopupItemDivide&)> prepareDivider;
     };

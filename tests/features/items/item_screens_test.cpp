@@ -1,0 +1,89 @@
+#include "features/items/popup_item_divide.h"
+#include "features/items/popup_item_info.h"
+#include "features/items/popup_item_sell.h"
+#include "ui/cards/card_fixture.h"
+#include "ui/cards/item_sell_drag.h"
+#include "ui/cards/lists/item_list.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr int kSellable = 1001;
+constexpr int kSellableStack = 2001;
+constexpr int kUnsellable = 1;
+
+class ItemScreens : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        Inventory::Instance().Clear();
+    }
+    void TearDown() override {
+        Popups().CloseAllPopup();
+        Settle();
+        Inventory::Instance().Clear();
+    }
+    static bool IsBoxOpen() { return Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One") != nullptr; }
+    static bool IsDividerOpen() { return Popups().IsOpenPopup(PopupType::ItemDivide); }
+};
+
+TEST_F(ItemScreens, TheBagListsItsCardsWithoutAToolTip) {
+    OwnItem(1, kSellable);
+    auto& popup = Popups().Show<PopupItemInfo>(PopupAnimation::None);
+    popup.InitPopup(false);
+    Settle();
+    const BaseCard* card = popup.getItemList().FindBaseCard(1);
+    ASSERT_NE(card, nullptr);
+    Hold(card->GetNode(), 1.5f);
+    Release();
+    const Node* tip = popup.GetNode().TryFindDeep("Prefab_ItemToolTip");
+    EXPECT_FALSE(tip && tip->IsActiveInHierarchy());
+}
+
+// Only the return from the sale switches to the empty bag; a reload after an answer leaves it as it is.
+TEST_F(ItemScreens, RedrawingTheDetailPaneLeavesTheEmptyStateAlone) {
+    auto& popup = Popups().Show<PopupItemInfo>(PopupAnimation::None);
+    popup.InitPopup(false);
+    ASSERT_TRUE(Shows(popup, "NoItem"));
+    ASSERT_FALSE(Shows(popup, "Info"));
+    popup.ReloadList();
+    EXPECT_TRUE(Shows(popup, "NoItem"));
+    EXPECT_FALSE(Shows(popup, "Info"));
+
+    OwnItem(1, kSellable);
+    popup.ReloadList();
+    EXPECT_TRUE(Shows(popup, "NoItem"));
+    EXPECT_FALSE(Shows(popup, "Info"));
+}
+
+// With every slot taken, a drop runs as a tap does but for the toast: the refusal of what cannot be sold, the divider
+// for a stack, and then nothing finds a slot.
+TEST_F(ItemScreens, ACardDroppedOnFullSaleSlotsGoesThroughTheStepsOfATap) {
+    for (std::int64_t idx = 1; idx <= PopupItemSell::kSlots; ++idx) OwnItem(idx, kSellable);
+    const auto stack = OwnItem(100, kSellableStack, 5);
+    const auto single = OwnItem(101, kSellable);
+    const auto worthless = OwnItem(102, kUnsellable);
+    auto& popup = Popups().Show<PopupItemSell>(PopupAnimation::None);
+    popup.InitPopup();
+    const auto drop = popup.Find("Info/PositionTrigger").Get<ItemSellTrigger>()._delegate;
+    for (std::int64_t idx = 1; idx <= PopupItemSell::kSlots; ++idx) drop(Inventory::Instance().GetItemData(idx));
+    const auto filled = [&] { return TextAt(popup, "Info/TopLabel/ItemCount/Label"); };
+    ASSERT_EQ(filled(), "60 / 60");
+
+    drop(single);
+    EXPECT_EQ(ToastText(), "");
+    EXPECT_EQ(filled(), "60 / 60");
+
+    drop(stack);
+    ASSERT_TRUE(IsDividerOpen());
+    auto& divider = *Popups().GetPopupScript<PopupItemDivide>();
+    divider.Message(divider.Find<Button>("OK"));
+    Settle();
+    EXPECT_EQ(filled(), "60 / 60");
+    EXPECT_EQ(ToastText(), "");
+
+    drop(worthless);
+    EXPECT_TRUE(IsBoxOpen());
+}
+
+}  // namespace
