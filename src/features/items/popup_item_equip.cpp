@@ -154,10 +154,7 @@ void PopupItemEquip::SelectItem(const Shared<BaseObject>& data) {
     // The list also reports the release that follows each choice.
     if (item && !_listScript->GetSelectedDictionary().Contains(item->_idx)) return;
     if (item && AccessoryKindOf(*item) != 0) return addAccessoryEquip(item);
-    if (item && !CheckEquipLimitGrade(*item)) {
-        _listScript->releaseSeletedCard();
-        return;
-    }
+    if (item && !CheckEquipLimitGrade(*item)) return;
     addEquip(item);
 }
 
@@ -213,8 +210,8 @@ void PopupItemEquip::releaseAccessoryEquip(int accessory) {
 
 void PopupItemEquip::TakeOff(Shared<Item>& worn) {
     if (worn->_designId <= 0) return updateEquipSlot();
-    // What would be in the bag counts, not what is in it now: earlier take-offs fill it too.
-    if (_listScript->_cloneInventory.Count() >= GameData::Instance().getItemInventoryMax()) {
+    // Only a bag that is exactly full refuses, as it is now: the pieces taken off so far are not counted.
+    if (Inventory::Instance().getItemList().Count() == GameData::Instance().getItemInventoryMax()) {
         MsgBox::Tell(Texts::kItemsFull);
         return;
     }

@@ -1,6 +1,8 @@
 #include "features/items/popup_item_divide.h"
+#include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_info.h"
 #include "features/items/popup_item_sell.h"
+#include "support/rules/tables.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
@@ -25,6 +27,15 @@ protected:
     }
     static bool IsBoxOpen() { return Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One") != nullptr; }
     static bool IsDividerOpen() { return Popups().IsOpenPopup(PopupType::ItemDivide); }
+    /// The design ids that the first two main slot cards of the equipment screen show.
+    static List<int> Worn(const PopupItemEquip& popup) {
+        List<int> worn;
+        for (int slot = 0; slot < 2; ++slot) {
+            const auto item = popup.Find("Info/Item/Grid").Children()[slot]->TryGetInChildren<ItemCard>()->GetItem();
+            worn.Add(item ? item->_designId : 0);
+        }
+        return worn;
+    }
 };
 
 TEST_F(ItemScreens, TheBagListsItsCardsWithoutAToolTip) {
@@ -84,6 +95,48 @@ TEST_F(ItemScreens, ACardDroppedOnFullSaleSlotsGoesThroughTheStepsOfATap) {
 
     drop(worthless);
     EXPECT_TRUE(IsBoxOpen());
+}
+
+// Taking off is refused only while the bag itself holds exactly as many stacks as it has room for; what earlier
+// take-offs put into the working copy does not count.
+TEST_F(ItemScreens, TakingOffIsRefusedWhenTheBagIsExactlyFull) {
+    const int room = GameData::Instance().getItemInventoryMax();
+    for (const int short_ : {1, -1, 0}) {  // the refusal last, as its box stays
+        Inventory::Instance().Clear();
+        for (std::int64_t idx = 1; idx <= room - short_; ++idx) OwnItem(idx, kSellableStack);
+        const auto hero = OwnHero(1000, 1, 6);
+        hero->_itemSlot1 = DisplayItem(1001);
+        hero->_itemSlot2 = DisplayItem(1002);
+        auto& popup = Popups().Show<PopupItemEquip>(PopupAnimation::None);
+        popup.InitPopup(hero, 0);
+        Settle();
+        const auto takeOff = [&](int slot) {
+            Tap(*popup.Find("Info/Item/Grid").Children()[slot]);
+            RunSeconds(0.1f);
+        };
+        takeOff(0);
+        takeOff(1);
+        const bool isRefused = short_ == 0;
+        EXPECT_EQ(IsBoxOpen(), isRefused) << short_;
+        EXPECT_EQ(Worn(popup), (isRefused ? List<int>{1001, 1002} : List<int>{0, 0})) << short_;
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
+// A piece that the grade limit refuses changes nothing: it stays chosen in the list.
+TEST_F(ItemScreens, APieceRefusedByTheGradeLimitStaysChosen) {
+    SetGameConfig("EquipLimitGrade", "2");
+    const auto hero = OwnHero(1000, 1, 6);
+    hero->_itemSlot1 = DisplayItem(1003);
+    OwnItem(1, 1004);
+    auto& popup = Popups().Show<PopupItemEquip>(PopupAnimation::None);
+    popup.InitPopup(hero, 0);
+    Settle();
+    popup.getItemList().SelectListFromObjectIdx(1);
+    EXPECT_TRUE(IsBoxOpen());
+    EXPECT_TRUE(popup.getItemList().GetSelectedDictionary().Contains(1));
+    EXPECT_EQ(Worn(popup), (List<int>{1003, 0}));
 }
 
 }  // namespace
