@@ -18,7 +18,10 @@
 #include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupItemGachaResult);
+// Scripts name each result by its design id.
+REGISTER_POPUP_WITH(PopupItemGachaResult, [](PopupItemGachaResult& popup, const auto& words) {
+    popup.InitPopup(words.Map([](const std::string& designId) { return DisplayItem(ParseInt(designId)); }));
+});
 REGISTER_POPUP(PopupItemGachaReward);
 // Scripts name the box and the item that it gave.
 REGISTER_POPUP_WITH(PopupRandomReward, [](PopupRandomReward& popup, const auto& words) {
@@ -55,15 +58,9 @@ void PopupItemGachaResult::InitPopup(const List<Shared<Item>>& resultList) {
         Node& line = lines.Find(Format("ItemLine{0}", n));
         line.SetActive(false);
         _itemLine.Add(&line);
-        for (int column = 1; column <= kSlotsPerLine; ++column) {
-            Node& slot = line.Find(Format("{0}{1}", kSlotName, column));
-            // A slot shows only with a result on it.
-            slot.SetActive(false);
-            View(slot).Show("StartFx");
-            View(slot).Hide("Open");
-            View(slot).Hide("StartFx/ItemRank");
-            _prefabItem.Add(&slot);
-        }
+        // A line shows whole: its slots without a result lie face down, as laid out, and are never turned.
+        for (int column = 1; column <= kSlotsPerLine; ++column)
+            _prefabItem.Add(&line.Find(Format("{0}{1}", kSlotName, column)));
     }
     // Only the results that find a slot are to be turned, or the end would never come.
     int placed = 0;
@@ -72,21 +69,17 @@ void PopupItemGachaResult::InitPopup(const List<Shared<Item>>& resultList) {
         if (placed >= kMostShown || line >= _itemLine.Count() || !item) break;
         _itemLine[line]->SetActive(true);
         Node& slot = *_prefabItem[placed];
-        slot.SetActive(true);
         ShowItemCard(slot.Find("Open/Prefab_ItemCard"), item, CardType::Item_Normal_Simple);
         const auto design = item->getDesignData();
         const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
-        if (grade) {
+        if (grade)
             ResManager::SetAtlas(slot.Find<Sprite>("StartFx/ItemRank"), grade->_folder, grade->_atlas, grade->_image);
-            View(slot).Show("StartFx/ItemRank");
-        }
         ++placed;
     }
     _maxOpenCount = placed;
     _lastLineCount = std::max(1, (placed + kSlotsPerLine - 1) / kSlotsPerLine);
     for (Node* line : _itemLine) line->Get<Grid>().Reposition();
     Find<Grid>("ItemLine_Group").Reposition();
-    if (placed == 0) return SetAllOpen();
     Delay(0.1f, &PopupItemGachaResult::GridReposition);
 }
 
