@@ -144,12 +144,12 @@ void PopupUsePromotionItem::UpdateCharacterInfo() {
     ShowHeroCard(Find("Info/AfterCard/PositionCharacterCard"), after, CardType::Character_Promotion);
     SetText("Info/Name", Tables().String(_selectCharacter->getDesignData()->_name));
     const View promotion = Find("Info/PromotionInfo");
-    promotion.FillText("MaxLevel/Label1", _selectCharacter->getMaxLevel());
-    promotion.FillText("MaxLevel/Label2", after->getMaxLevel());
-    promotion.FillText("ItemSlot/Label1", _selectCharacter->getMaxItemSlot());
-    promotion.FillText("ItemSlot/Label2", after->getMaxItemSlot());
-    promotion.FillText("SkillSlot/Label1", _selectCharacter->getMaxSkillSlot());
-    promotion.FillText("SkillSlot/Label2", after->getMaxSkillSlot());
+    promotion.SetText("MaxLevel/Label1", _selectCharacter->getMaxLevel());
+    promotion.SetText("MaxLevel/Label2", after->getMaxLevel());
+    promotion.SetText("ItemSlot/Label1", _selectCharacter->getMaxItemSlot());
+    promotion.SetText("ItemSlot/Label2", after->getMaxItemSlot());
+    promotion.SetText("SkillSlot/Label1", _selectCharacter->getMaxSkillSlot());
+    promotion.SetText("SkillSlot/Label2", after->getMaxSkillSlot());
     const auto gradeName = [](int grade) {
         const auto row = Tables().GetDesignCharacterGrade(grade);
         return row ? Tables().String(row->_name) : std::string();
