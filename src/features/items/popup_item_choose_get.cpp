@@ -59,8 +59,8 @@ void PopupItemChooseGet::InitPreview(int ticketId) {
     _itemToolTip->_panelDepth += 5;
     OpenPreview(ticketId);
     if (!_designItem) return Close();
-    Hide("ItemGet");
-    Show("CloseBtn");
+    Hide("Info/ItemGet");
+    Show("Info/CloseBtn");
     SetText("Sort/Label", Tables().String(Texts::kAll));
     onSortAndFilter();
 }
@@ -76,18 +76,23 @@ void PopupItemChooseGet::ShowCard(Node& cell, int designId) {
 
 void PopupItemChooseGet::ShowInfo(int designId) {
     const auto item = Tables().GetDesignItem(designId);
-    if (!item) return;
-    const auto shown = DisplayItem(designId);
-    shown->_count = 1;
+    const auto shown = item ? DisplayItem(designId) : nullptr;
     ShowItemCard(Find("Info/PositionCard"), shown, CardType::Item_Inventory_Selected);
-    SetToolTipData(*item);
     const View info = Find("Info");
-    info.SetText("TopLabel/Name", Tables().String(item->_name));
+    if (!item) {
+        for (const char* label : {"TopLabel/Name", "TopLabel/Grade/Label", "ItemDescInfo/MainType/Label",
+                                  "ItemDescInfo/SubType/Label", "ItemDescInfo/Equip/Label"})
+            info.SetText(label, "");
+        return;
+    }
+    SetToolTipData(*item);
     const auto grade = item->GetDesignItemGrade();
     const auto type = item->GetItemType();
-    info.SetText("TopLabel/Grade/Label", grade ? Tables().String(grade->_name) : std::string());
-    info.SetText("ItemDescInfo/MainType/Label", type ? Tables().String(type->_mainLanguageId) : std::string());
-    info.SetText("ItemDescInfo/SubType/Label", type ? Tables().String(type->_subLanguageId) : std::string());
+    if (!grade || !type) return;
+    info.SetText("TopLabel/Name", Tables().String(item->_name));
+    info.SetText("TopLabel/Grade/Label", Tables().String(grade->_name));
+    info.SetText("ItemDescInfo/MainType/Label", Tables().String(type->_mainLanguageId));
+    info.SetText("ItemDescInfo/SubType/Label", Tables().String(type->_subLanguageId));
     Label& abilities = info.SetText("ItemDescInfo/Equip/Label", Tables().GetEquipAbilityLanguage(shown, false));
     TextLink::Add(abilities, &ItemCard::MoveSetItem);
     info.Show("ItemDescInfo/SellInfo", item->_salePrice == 0);

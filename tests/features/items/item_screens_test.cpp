@@ -1,3 +1,6 @@
+#include "design/core/items/design_item.h"
+#include "design/table_manager.h"
+#include "features/items/popup_item_choose_get.h"
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_info.h"
@@ -137,6 +140,35 @@ TEST_F(ItemScreens, APieceRefusedByTheGradeLimitStaysChosen) {
     EXPECT_TRUE(IsBoxOpen());
     EXPECT_TRUE(popup.getItemList().GetSelectedDictionary().Contains(1));
     EXPECT_EQ(Worn(popup), (List<int>{1003, 0}));
+}
+
+// A preview offers only to close. A piece without a grade or type row shows its card alone; a design that is gone
+// empties the pane's labels.
+TEST_F(ItemScreens, TheChoiceBoxPaneStopsAfterTheCardWithoutItsRows) {
+    constexpr int kGradeThreeTicket = 6016;
+    const auto offered = PopupItemChooseGet::Offered(*Tables().GetDesignItem(kGradeThreeTicket), 0, false);
+    ASSERT_GE(offered.Count(), 3);
+    auto& popup = Popups().Show<PopupItemChooseGet>(PopupAnimation::None);
+    popup.InitPreview(kGradeThreeTicket);
+    Settle();
+    EXPECT_FALSE(Shows(popup, "Info/ItemGet"));
+    EXPECT_TRUE(Shows(popup, "Info/CloseBtn"));
+    const auto choose = [&](int position) {
+        Tap(popup.Find(Format("ScrollView/Col/0/Grid/{0}", position)));
+        RunSeconds(0.1f);
+    };
+    const std::string first = TextAt(popup, "Info/TopLabel/Name");
+    ASSERT_EQ(first, Tables().String(Tables().GetDesignItem(offered[0])->_name));
+
+    Tables().GetDesignItem(offered[1])->_grade = 99;
+    choose(1);
+    EXPECT_EQ(TextAt(popup, "Info/TopLabel/Name"), first);
+
+    TableManager::Get<DesignItem>()._dicDesignItem.Remove(offered[2]);
+    choose(2);
+    for (const char* label : {"Info/TopLabel/Name", "Info/TopLabel/Grade/Label", "Info/ItemDescInfo/MainType/Label",
+                              "Info/ItemDescInfo/SubType/Label", "Info/ItemDescInfo/Equip/Label"})
+        EXPECT_EQ(TextAt(popup, label), "") << label;
 }
 
 }  // namespace
