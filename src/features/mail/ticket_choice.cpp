@@ -28,7 +28,6 @@ void TicketChoice::ShowCandidates(List<int> designIds, float firstSelectDelay) {
     Util::SetupWrapContentItem(
         Find<ScrollView>("ScrollView"), *FindAsset<Layout>(std::string(RowLayout())), RowCount(),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
-    Show(std::string(InfoName()), !_viewList.empty());
     const auto selectFirst = [this] {
         if (!_viewList.empty()) Select(_viewList[0]);
     };

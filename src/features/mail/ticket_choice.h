@@ -20,7 +20,8 @@ protected:
     virtual int CardsPerRow() const = 0;
     virtual void ShowCard(Node& cell, int designId) = 0;
     virtual void ShowInfo(int designId) = 0;
-    /// The panel of details, hidden while nothing is offered.
+    /// The panel of details, which holds the claim button. It stays shown when nothing is offered, so that the claim
+    /// can say that nothing was chosen.
     virtual std::string_view InfoName() const { return "Info"; }
     /// A press of a button other than choosing and closing: a filter or an order.
     virtual void OnOtherButton(Button& button) {}

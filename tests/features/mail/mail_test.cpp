@@ -12,6 +12,7 @@
 #include "foundation/util.h"
 #include "support/game/screens.h"
 #include "ui/cards/cards.h"
+#include "ui/popup/popup_class.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -35,6 +36,24 @@ DesignItemData Ticket(Use use, int value, List<int> conditions = {}) {
 }
 
 using MailRules = ScreenTest;
+
+/// A ticket's choice box, as the mailbox opens it, with the paths of its parts.
+struct ChoiceBox {
+    PopupType type;
+    int ticket;
+    std::string_view claim;
+    int nothingChosenText;
+
+    Node& Open() const {
+        PopupClass::Open(type, {std::to_string(ticket)});
+        RunSeconds(0.5f);
+        return *Popups().GetPopup(type);
+    }
+};
+
+const ChoiceBox kHeroBox{PopupType::CharacterChooseGet, 6014, "CharacterInfo/Choose", 53650};
+const ChoiceBox kMonsterBox{PopupType::MonsterChooseGet, 6015, "MonsterInfo/Choose", 53667};
+const ChoiceBox kItemBox{PopupType::ItemChooseGet, 6016, "Info/ItemGet", 53666};
 
 TEST_F(MailRules, TimeLeftCountsDownToOneMinuteAndStaysThere) {
     const DateTime now = Util::GetCurrentTime();
@@ -155,6 +174,23 @@ TEST_F(MailRules, EquipmentTicketsFilterByKindAndGrade) {
         EXPECT_EQ(Tables().GetDesignItem(id)->_type, 1);
     }
     EXPECT_EQ(PopupItemChooseGet::Offered(Ticket(Use::chooseEquipItemNew, 3), 0, true), (List<int>{1002, 1001, 1003}));
+}
+
+// With nothing on offer the list shows no card, and the claim button beside it asks for a choice.
+TEST_F(MailRules, AnEmptyOfferShowsNoCardAndTheClaimAsksForAChoice) {
+    for (const ChoiceBox& box : {kHeroBox, kMonsterBox, kItemBox}) {
+        Tables().GetDesignItem(box.ticket)->_useFunctionValue = 9;  // a grade that no design has
+        const Node& popup = box.Open();
+        for (const Node* row : popup.Find("ScrollView/Col").Children()) {
+            for (const Node* cell : row->Find("Grid").Children()) EXPECT_FALSE(cell->IsActive()) << box.claim;
+        }
+        Tap(popup.Find(box.claim));
+        RunSeconds(0.1f);
+        EXPECT_EQ(ToastText(), Tables().String(box.nothingChosenText)) << box.claim;
+        EXPECT_TRUE(Popups().IsOpenPopup(box.type)) << box.claim;
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 }  // namespace
