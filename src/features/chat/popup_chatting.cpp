@@ -71,8 +71,8 @@ void PopupChatting::UpdateTab(int tab) {
     Show("UnionBtn/On", !isWorld);
     Show("UnionBtn/Off", isWorld);
 
-    for (const DrawnLine& line : _items) {
-        if (line.node) line.node->DestroyNow();
+    for (const Handle<Node>& line : _items) {
+        if (line) line->DestroyNow();
     }
     _items.clear();
     _accumPosY = _prevChatItemSizeY = 0;
@@ -88,7 +88,6 @@ void PopupChatting::UpdateTab(int tab) {
 void PopupChatting::AddChat(const ChatData& chat) {
     if (!_init || !chat.CheckChatData(_tab, ChatManager::IsSystemChat())) return;
     AddChatObj(chat);
-    TrimToKeptLines();
     ScrollToEnd();
 }
 
@@ -130,20 +129,7 @@ void PopupChatting::AddChatObj(const ChatData& chat) {
     if (owner == Owner::otherUser && text.Height() > kTallOtherLine) height += kTallOtherLineExtra;
     _prevChatItemSizeY = height;
     _accumPosY += height + kItemGap;
-    _items.push_back({&item, height});
-}
-
-void PopupChatting::TrimToKeptLines() {
-    while (ShownLineCount() > ChatManager::kKeptLines) {
-        const DrawnLine oldest = _items.front();
-        _items.pop_front();
-        if (oldest.node) oldest.node->DestroyNow();
-        const float shift = oldest.height + kItemGap;
-        for (const DrawnLine& line : _items) {
-            if (line.node) line.node->SetPosition(line.node->Position() + Vec3{0, shift, 0});
-        }
-        _accumPosY -= shift;
-    }
+    _items.push_back(&item);
 }
 
 void PopupChatting::ScrollToEnd() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "foundation/limited_size_list.h"
 #include "protocol/chat/chat_records.h"
@@ -29,13 +29,7 @@ public:
     int ShownLineCount() const { return static_cast<int>(_items.size()); }
 
 private:
-    struct DrawnLine {
-        Handle<Node> node;
-        float height = 0;
-    };
-
     void AddChatObj(const ChatData& chat);
-    void TrimToKeptLines();
     void ScrollToEnd();
     void ShowGuildTab(Button& button);
     void OnPopupGuildSearch(bool wantsGuild);
@@ -50,7 +44,7 @@ private:
     std::uint8_t _tab = 1;
     bool _init = false;
     LimitedSizeList<DateTime> _checkOverChat{6};
-    std::deque<DrawnLine> _items;
+    std::vector<Handle<Node>> _items;
     float _accumPosY = 0;
     float _prevChatItemSizeY = 0;
 };

@@ -13,6 +13,7 @@
 #include "state/game_data.h"
 #include "support/game/account.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -175,6 +176,18 @@ TEST_F(ChatOnline, LinesAreFiledByChannelAndGuildAndTheNewestHundredKept) {
     EXPECT_EQ(_chat._guildChatList.Count(), 2);
     for (int i = 0; i < 120; ++i) _chat.AddChat(Line(1, 1));
     EXPECT_EQ(_chat._chatList.Count(), ChatManager::kKeptLines);
+}
+
+// The manager keeps the newest hundred, but an open window goes on drawing every line that arrives.
+TEST_F(ChatOnline, AnOpenWindowDrawsEveryLineThatArrives) {
+    ASSERT_TRUE(_chat.IsConnect());
+    auto& window = Popups().Show<PopupChatting>(PopupAnimation::None, false);
+    window.InitPopup(ChatManager::kWorldTab);
+    const int drawn = window.ShownLineCount();
+    for (int i = 0; i < 120; ++i) _chat.AddChat(Line(1, 1));
+    EXPECT_EQ(window.ShownLineCount(), drawn + 120);
+    window.UpdateCurTab();
+    EXPECT_EQ(window.ShownLineCount(), ChatManager::kKeptLines);
 }
 
 TEST_F(ChatOnline, AConnectionThatIsSentAwayIsRebuiltAfterAMinute) {
