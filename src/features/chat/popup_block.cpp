@@ -48,7 +48,8 @@ void PopupBlock::UpdateInfo() {
         Button::RouteAll(rowNode, this, &PopupBlock::OnBlock);
     }
     grid.Get<Grid>().Reposition();
-    Find<ScrollView>("BlockListRoot/ScrollView").ResetPosition();
+    // The list stays where the player scrolled it, and only a list that got shorter than that glides back.
+    Find<ScrollView>("BlockListRoot/ScrollView").RestrictWithinBounds(false);
     Show("BlockListRoot/NoBlock", blocked.empty());
     SetText("BlockListRoot/Count/Label",
             Format(Tables().String(kTextBlockCount), blocked.Count(), ChatManager::_maxBlockCount));

@@ -5,11 +5,13 @@
 #include "app/global.h"
 #include "app/scene_director.h"
 
+#include "features/chat/popup_block.h"
 #include "features/chat/popup_chatting.h"
 #include "features/friends/leader_card.h"
 #include "features/friends/popup_friends.h"
 #include "foundation/option.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
 #include "support/game/account.h"
 #include "support/game/screens.h"
@@ -132,6 +134,30 @@ TEST_F(ChatRules, TheOneLineChatCutsAfterTheFirstCharacterThatDoesNotFit) {
     EXPECT_EQ(ChatManager::FitLine(fits, label), fits);
     EXPECT_EQ(ChatManager::FitLine(fits + "bc", label), fits + "b...");
     EXPECT_EQ(ChatManager::FitLine("", label), "");
+}
+
+// Lifting a block redraws the list where the player had scrolled it to, not from its top.
+TEST_F(ChatRules, TheBlockListKeepsItsPlaceWhenRedrawn) {
+    List<ChatBlockInfo> blocked;
+    for (int i = 0; i < ChatManager::_maxBlockCount; ++i) {
+        ChatBlockInfo entry;
+        entry._userId = 9100 + i;
+        entry._blockUserName = Format("Player {0}", i);
+        entry._strBlockTime = Format("2026-06-{0:00} 12:00:00", i % 28 + 1);
+        blocked.Add(entry);
+    }
+    ChatManager::Instance().AddBlockUserList(blocked);
+    auto& popup = Popups().Show<PopupBlock>(PopupAnimation::None, false);
+    popup.InitPopup();
+    RunSeconds(0.1f);
+    auto& scroll = popup.Find<ScrollView>("BlockListRoot/ScrollView");
+    ASSERT_GT(scroll.Overflow().y, 0);
+    scroll.SetScrollAmount({0, 0.5f});
+    const Vec2 scrolled = scroll.Position();
+    ChatManager::Instance().RemoveBlockUser(9100 + ChatManager::_maxBlockCount - 1);
+    popup.UpdateInfo();
+    RunSeconds(0.1f);
+    EXPECT_EQ(scroll.Position(), scrolled);
 }
 
 /// Online, with the stand-in's connection settings, which say where its chat server listens.
