@@ -146,7 +146,7 @@ void PopupMail::GetMail(MailTab tab) {
     bool& fetched = _GetMailFlag[TabIndex(tab)];
     if (fetched) return updateMail(tab);
     fetched = true;
-    _mailTab = tab;
+    // The tab on screen stays the current one, for More, Reset and its check, until this page shows the other.
     WebConnector::Instance().Add<WWWGetStorage>().Req(tab);
 }
 

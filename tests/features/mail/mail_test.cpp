@@ -10,6 +10,9 @@
 #include "features/mail/popup_mail_get.h"
 #include "features/monsters/popup_monster_choose_get.h"
 #include "foundation/util.h"
+#include "platform/widgets/scroll_view.h"
+#include "state/inventory.h"
+#include "support/game/account.h"
 #include "support/game/screens.h"
 #include "ui/cards/cards.h"
 #include "ui/popup/popup_class.h"
@@ -191,6 +194,45 @@ TEST_F(MailRules, AnEmptyOfferShowsNoCardAndTheClaimAsksForAChoice) {
         Popups().CloseAllPopup();
         Settle();
     }
+}
+
+/// The mailbox open on its first tab, over a stand-in that holds a page and a little more of mail and one auction
+/// entry.
+class MailOnline : public VeteranTest {
+protected:
+    MailOnline() {
+        _standIn.Tell({"mail", "3001", "1", "11", "normal", "0", "65"});
+        _standIn.Tell({"mail", "1001", "1", "1", "auction"});
+        _mail = &Popups().Show<PopupMail>(PopupAnimation::None, false);
+        _mail->InitPopup();
+        Settle();
+    }
+
+    Button& MoreButton() {
+        _mail->Find<ScrollView>("Normal/ScrollView").SetScrollAmount({0, 1});
+        Run(0.2f);
+        const auto buttons = _mail->GetNode().Find("Normal").GetAllInChildren<Button>();
+        Button* more = buttons.Find(
+            [](Button* each) { return each->Name() == "MoreBtn" && each->GetNode().IsActiveInHierarchy(); });
+        if (!more) throw std::runtime_error("the list has no More button in view");
+        return *more;
+    }
+
+    static int Held(MailTab tab) { return Inventory::Instance().GetListStorage(tab).Count(); }
+
+    PopupMail* _mail = nullptr;
+};
+
+// Until a tab's first page has come the tab on screen is still the current one, so that its More button pages it.
+TEST_F(MailOnline, TheTabOnScreenStaysCurrentUntilTheOtherTabsFirstPageComes) {
+    ASSERT_EQ(Held(MailTab::eNormal), GetStorageParamInput::countEachPage);
+    Button& more = MoreButton();
+    _mail->GetMail(MailTab::eAuction);
+    _mail->Message(more);
+    Settle();
+    EXPECT_GT(Held(MailTab::eNormal), GetStorageParamInput::countEachPage);
+    EXPECT_EQ(Held(MailTab::eAuction), 1);
+    EXPECT_TRUE(_mail->GetNode().Find("Auction").IsActive());
 }
 
 }  // namespace
