@@ -1,3 +1,5 @@
+#include "design/core/monsters/design_monster_enchant.h"
+#include "design/table_manager.h"
 #include "protocol/dungeon/dungeon_records.h"
 #include "protocol/essence/essence_records.h"
 #include "protocol/heroes/acquisition_records.h"
@@ -7,6 +9,7 @@
 #include "protocol/town/town_report_records.h"
 #include "protocol/world/world_records.h"
 #include "support/game/stand_in_client.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -53,6 +56,33 @@ TEST_F(StandInHeroes, GrowthRefusesWhatTheHeroIsNotOrCannotBecome) {
     title._world = 9;
     EXPECT_EQ(Send<HonorVestitureParamOutput>("content/character/honorVestiture/", title)._result,
               WWWState::STATE_ERROR);
+}
+
+// Each level a monster gains takes the gold and the essence of its row, the essence being an extra currency.
+TEST_F(StandInHeroes, AMonsterEnchantPaysEachLevelInGoldAndTheFourthCurrency) {
+    constexpr int kWolf = 101;
+    LoadSampleTables();
+    const auto wolves =
+        Post<GetMonsterParamOutput>("content/monster/getMonster/", "{}")._listData.Where([](const auto& monster) {
+            return monster._monsterId == kWolf;
+        });
+    ASSERT_GE(wolves.Count(), 3);
+    const int level = wolves[0]._enchantLevel;
+    std::int64_t gold = 0;
+    std::int64_t essence = 0;
+    for (const int next : {level + 1, level + 2}) {
+        const auto row = Tables().GetMonsterEnchant(kWolf, next);
+        ASSERT_TRUE(row && row->_needItemTypeList == (List<int>{1, 204})) << next;
+        gold += row->_needItemValueList[0];
+        essence += row->_needItemValueList[1];
+    }
+    EnchantMonsterAllParamInput input;
+    input._baseIdx = wolves[0]._idx;
+    input._materialIdxList = {wolves[1]._idx, wolves[2]._idx};
+    const auto enchanted = Send<EnchantMonsterParamOutput>("content/monster/enchantMonsterAll/", input);
+    ASSERT_EQ(enchanted._result, WWWState::STATE_SUCCESS);
+    EXPECT_EQ(enchanted._currency[3], 5000 - essence);  // the veteran holds 5,000 of each
+    EXPECT_EQ(enchanted._gold, 2'500'000 - gold);
 }
 
 TEST_F(StandInHeroes, SellsOnlyOwnedUnlockedHeroesOnce) {

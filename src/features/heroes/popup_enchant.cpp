@@ -14,6 +14,7 @@
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "model/monster.h"
+#include "platform/graphics/atlas.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -36,13 +37,10 @@ constexpr int kTextShort = 53569;
 constexpr int kTextNeedsGrade = 103008;
 constexpr int kTextTranscend = 103057;
 constexpr int kTextChosen = 103107;
+constexpr std::string_view kGoldSprite = "resourceicon-gold";
 
-std::int64_t Held(int itemId) {
-    if (itemId == kGoldId) return GameData::Instance()._gold();
-    if (itemId > kFirstEssence && itemId <= kFirstEssence + 10)
-        return GameData::Instance()._currency->GetCurrency(itemId - kFirstEssence);
-    return Inventory::Instance().GetItemCount(itemId);
-}
+/// A monster's essence, whatever its id, is one of the extra currencies: its type is the id less 200.
+Currency::eCurrency EssenceOf(int itemId) { return static_cast<Currency::eCurrency>(itemId - kFirstEssence); }
 
 std::string GradeName(int grade) {
     const auto row = Tables().GetDesignCharacterGrade(grade);
@@ -230,22 +228,27 @@ void PopupEnchant::setRequireList() {
     }
     form.Hide("Result/BottomInfo/Essence/Label");
     form.Hide("Result/BottomInfo/Gold/Label");
-    const auto show = [&](std::string_view slot, int itemId, std::int64_t amount) {
+    const auto show = [&](std::string_view slot, bool isGold, std::int64_t amount) -> Sprite& {
         const View view = form.GetNode().Find(Format("Result/BottomInfo/{0}", slot));
-        if (const auto design = Tables().GetDesignItem(itemId)) SetIcon(*design, view.GetNode().Find<Sprite>("Icon"));
         view.Show("Label").Get<Label>().SetText(
-            Format(Tables().String(itemId == kGoldId ? Texts::kPrice : Texts::kEssenceAmount), amount));
+            Format(Tables().String(isGold ? Texts::kPrice : Texts::kEssenceAmount), amount));
+        return view.GetNode().Find<Sprite>("Icon");
     };
     if (_type == eType::monster && !_materialObjectList.empty()) {
+        // Several levels at once name their currencies, not the design rows of one step.
         const MonsterTotals totals = MonsterCosts(_materialObjectList.Count());
-        if (totals.gold > 0) show("Gold", kGoldId, totals.gold);
-        if (totals.essence >= 1) show("Essence", totals.essenceKind, totals.essence);
+        if (totals.gold > 0) show("Gold", true, totals.gold).SetSprite(kThemeAtlas, kGoldSprite);
+        if (totals.essence >= 1)
+            show("Essence", false, totals.essence)
+                .SetSprite(kThemeAtlas, Currency::GetCurrencySpriteName(EssenceOf(totals.essenceKind)));
         return;
     }
     const auto costs = StepCosts(true);
     constexpr std::array kSlots{"Essence", "Gold"};
-    for (int i = 0; i < std::min<int>(costs.Count(), kSlots.size()); ++i)
-        show(kSlots[i], costs[i].itemId, costs[i].amount);
+    for (int i = 0; i < std::min<int>(costs.Count(), kSlots.size()); ++i) {
+        Sprite& icon = show(kSlots[i], costs[i].itemId == kGoldId, costs[i].amount);
+        if (const auto design = Tables().GetDesignItem(costs[i].itemId)) SetIcon(*design, icon);
+    }
 }
 
 void PopupEnchant::setCurrency() {
@@ -377,12 +380,13 @@ void PopupEnchant::Enchant(Button& button) {
         return ToastTop(_type == eType::character ? kTextNoHeroMaterial : kTextNoMonsterMaterial);
     if (_type == eType::character) {
         for (const Cost& cost : StepCosts()) {
-            if (Held(cost.itemId) < cost.amount) return ToastTop(kTextShort);
+            if (Inventory::Instance().GetItemCount(cost.itemId) < cost.amount) return ToastTop(kTextShort);
         }
     } else {
         const MonsterTotals totals = MonsterCosts(_materialObjectList.Count());
+        const std::int64_t essence = GameData::Instance()._currency->GetCurrency(EssenceOf(totals.essenceKind));
         if (totals.gold > 0 && GameData::Instance()._gold() < totals.gold) return ToastTop(Texts::kGoldShort);
-        if (totals.essence >= 1 && Held(totals.essenceKind) < totals.essence) return ToastTop(kTextShort);
+        if (totals.essence >= 1 && essence < totals.essence) return ToastTop(kTextShort);
     }
     CheckDeleteObject::Check(_materialObjectList, _baseObj, WhileAlive([this](bool yes) { OnSellConfirm(yes); }));
 }

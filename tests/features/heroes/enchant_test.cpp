@@ -1,7 +1,11 @@
+#include "design/core/monsters/design_monster_enchant.h"
+#include "design/table_manager.h"
 #include "features/heroes/popup_character_combine.h"
 #include "features/heroes/popup_enchant.h"
 #include "model/character.h"
 #include "model/monster.h"
+#include "state/currency.h"
+#include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
@@ -42,6 +46,33 @@ TEST_F(EnchantTest, TheEffectUsesUpTheChosenMonstersOneAtATime) {
     popup.PopMaterialCard();  // Nothing is left to use up.
     EXPECT_EQ(list.GetSelectedDictionary().Count(), 0);
     EXPECT_FALSE(count.GetNode().IsActive());
+}
+
+// Two levels of a monster ask for the fourth extra currency, whose own icon and amount count, not a held item.
+TEST_F(EnchantTest, AMonstersEssenceIsTheCurrencyOfItsKind) {
+    constexpr int kEssenceType = 4;
+    Inventory::Instance().Clear();
+    GameData& account = GameData::Instance();
+    account.set_gold(1'000'000);
+    const auto base = Own(Monster::Create(101), 1);
+    for (std::int64_t idx = 2; idx <= 3; ++idx) Own(Monster::Create(101), idx);
+    const auto needed = Tables().GetMonsterEnchant(101, 1)->_needItemValueList[1] +
+                        Tables().GetMonsterEnchant(101, 2)->_needItemValueList[1];
+    for (const std::int64_t held : {needed - 1, needed}) {
+        List<std::int64_t> currencies(kEssenceType);
+        currencies[kEssenceType - 1] = held;
+        account._currency->SetCurrency(currencies);
+        auto& popup = Popups().Show<PopupEnchant>(PopupAnimation::None, false);
+        popup.InitPopup(base);
+        auto& list = *popup.GetNode().TryGetInChildren<ObjectList>();
+        for (std::int64_t idx = 2; idx <= 3; ++idx) list.SelectListFromObjectIdx(idx);
+        EXPECT_EQ(popup.Find<Sprite>("MonsterEnchant/Result/BottomInfo/Essence/Icon").SpriteName(),
+                  Currency::GetCurrencySpriteName(Currency::eCurrency::essence4));
+        popup.Message(popup.Find<Button>("MonsterEnchant/Enchant"));
+        EXPECT_EQ(ToastText(), held < needed ? Tables().String(53569) : "") << held;
+        Popups().CloseAllPopup();
+        RunSeconds(2);  // the toast goes
+    }
 }
 
 TEST_F(EnchantTest, CopiesBelowTheGradeTheStepNeedsAreMarked) {
