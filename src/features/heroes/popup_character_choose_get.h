@@ -21,6 +21,7 @@ private:
     std::string_view InfoName() const override { return "CharacterInfo"; }
     std::string_view ClaimName() const override { return "Choose"; }
     int NothingChosenText() const override { return 53650; }
+    bool KeepsChoiceOverRebuild() const override { return true; }
     void ShowCard(Node& cell, int designId) override;
     void ShowInfo(int designId) override;
     void OnOtherButton(Button& button) override;

@@ -24,7 +24,7 @@ int TicketChoice::RowCount() const {
 
 void TicketChoice::ShowCandidates(List<int> designIds, float firstSelectDelay) {
     _viewList = std::move(designIds);
-    _selectedId = 0;
+    if (!KeepsChoiceOverRebuild()) _selectedId = 0;
     Util::SetupWrapContentItem(
         Find<ScrollView>("ScrollView"), *FindAsset<Layout>(std::string(RowLayout())), RowCount(),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });

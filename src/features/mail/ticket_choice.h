@@ -23,6 +23,9 @@ protected:
     /// The panel of details, which holds the claim button. It stays shown when nothing is offered, so that the claim
     /// can say that nothing was chosen.
     virtual std::string_view InfoName() const { return "Info"; }
+    /// Whether a new list keeps the choice until the first selection replaces it. The item and monster boxes clear it
+    /// with every new filter or order; the hero box only forgets its cards, so a filter without heroes keeps it.
+    virtual bool KeepsChoiceOverRebuild() const { return false; }
     /// A press of a button other than choosing and closing: a filter or an order.
     virtual void OnOtherButton(Button& button) {}
     virtual std::string_view ClaimName() const = 0;

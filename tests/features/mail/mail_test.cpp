@@ -196,6 +196,42 @@ TEST_F(MailRules, AnEmptyOfferShowsNoCardAndTheClaimAsksForAChoice) {
     }
 }
 
+// A new hero list only forgets its cards: over a filter that offers nothing the earlier choice stands, and "Choose"
+// claims it. The item and monster boxes clear the choice with each new filter.
+TEST_F(MailRules, OnlyTheHeroBoxKeepsItsChoiceOverAFilterThatOffersNothing) {
+    for (const auto& hero : TableOf<DesignCharacter>()._dicDesignCharacter.Values()) {
+        if (Tables().GetDesignCharacterJob(hero->_job)->_type == 2)
+            hero->_ticketDate = Util::GetCurrentTime().AddDays(30);
+    }
+    const auto pick = [](std::string_view path) { TapSettled(Popups().GetPopup(PopupType::GearFilter)->Find(path)); };
+    struct Case {
+        ChoiceBox box;
+        std::function<void(Node&)> showNothing;
+        bool keepsChoice;
+    };
+    const List<Case> cases{
+        {kHeroBox, [](Node& popup) { TapSettled(popup.Find("Filter/Search")); }, true},
+        {kMonsterBox, [](Node& popup) { TapSettled(popup.Find("Filter/3")); }, false},
+        {kItemBox,
+         [&](Node& popup) {
+             TapSettled(popup.Find("Sort"));
+             pick("GearFilterBtn/Filter/52");
+             pick("OK");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Node& popup = c.box.Open();
+        c.showNothing(popup);
+        TapSettled(popup.Find(c.box.claim));
+        Settle();
+        EXPECT_EQ(ToastText(), c.keepsChoice ? "" : Tables().String(c.box.nothingChosenText)) << c.box.claim;
+        EXPECT_EQ(Popups().IsOpenPopup(c.box.type), !c.keepsChoice) << c.box.claim;
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 /// The mailbox open on its first tab, over a stand-in that holds a page and a little more of mail and one auction
 /// entry.
 class MailOnline : public VeteranTest {
