@@ -22,6 +22,7 @@ private:
     std::string_view ClaimName() const override { return "Choose"; }
     int NothingChosenText() const override { return 53650; }
     bool KeepsChoiceOverRebuild() const override { return true; }
+    bool ScrollsToChoice() const override { return false; }
     void ShowCard(Node& cell, int designId) override;
     void ShowInfo(int designId) override;
     void OnOtherButton(Button& button) override;

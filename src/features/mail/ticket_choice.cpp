@@ -29,7 +29,11 @@ void TicketChoice::ShowCandidates(List<int> designIds, float firstSelectDelay) {
         Find<ScrollView>("ScrollView"), *FindAsset<Layout>(std::string(RowLayout())), RowCount(),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
     const auto selectFirst = [this] {
-        if (!_viewList.empty()) Select(_viewList[0]);
+        if (_viewList.empty()) return;
+        const Node* row = Find("ScrollView/Col").TryFind("0");
+        const Node* card = row ? row->TryFind("Grid/0") : nullptr;
+        if (!card) return Select(_viewList[0]);
+        SelectCard(_viewList[0], *card);
     };
     if (firstSelectDelay > 0) return Delay(firstSelectDelay, selectFirst);
     selectFirst();
@@ -50,7 +54,8 @@ void TicketChoice::UpdateList(Node& row, int, int realIndex) {
         for (Node* child : cell.Children()) {
             if (auto* card = child->TryGet<BaseCard>()) {
                 card->Select(designId == _selectedId);
-                card->_btn->onClick.Set(this, [this, designId](Button&) { Select(designId); });
+                card->_btn->onClick.Set(this,
+                                        [this, designId](Button& pressed) { SelectCard(designId, pressed.GetNode()); });
             }
         }
     }
@@ -62,6 +67,11 @@ void TicketChoice::Select(int designId) {
         Find<ScrollView>("ScrollView"), RowCount(),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
     if (designId > 0) ShowInfo(designId);
+}
+
+void TicketChoice::SelectCard(int designId, const Node& card) {
+    Select(designId);
+    if (ScrollsToChoice()) Util::MoveScrollView(Find<ScrollView>("ScrollView"), card);
 }
 
 void TicketChoice::Message(Button& button) {

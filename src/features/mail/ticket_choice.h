@@ -15,6 +15,8 @@ protected:
     /// Shows the candidates again, from the first row, and selects the first of them, at once or after a delay.
     void ShowCandidates(List<int> designIds, float firstSelectDelay = 0);
     void Select(int designId);
+    /// Selects the design of a card of the list, and scrolls the list to the card where the box does.
+    void SelectCard(int designId, const Node& card);
 
     virtual std::string_view RowLayout() const = 0;
     virtual int CardsPerRow() const = 0;
@@ -26,6 +28,9 @@ protected:
     /// Whether a new list keeps the choice until the first selection replaces it. The item and monster boxes clear it
     /// with every new filter or order; the hero box only forgets its cards, so a filter without heroes keeps it.
     virtual bool KeepsChoiceOverRebuild() const { return false; }
+    /// Whether a chosen card, the first one after each new list included, is scrolled to: the item and monster boxes
+    /// bring it to the middle of the list, the hero box leaves its list where it is.
+    virtual bool ScrollsToChoice() const { return true; }
     /// A press of a button other than choosing and closing: a filter or an order.
     virtual void OnOtherButton(Button& button) {}
     virtual std::string_view ClaimName() const = 0;

@@ -232,6 +232,29 @@ TEST_F(MailRules, OnlyTheHeroBoxKeepsItsChoiceOverAFilterThatOffersNothing) {
     }
 }
 
+// A tapped card of the item and monster boxes glides towards the middle of the list; the hero box's list stays put.
+TEST_F(MailRules, ATappedCardIsScrolledToExceptInTheHeroBox) {
+    Tables().GetDesignItem(kMonsterBox.ticket)->_useFunctionValue = 0;
+    Tables().GetDesignItem(kItemBox.ticket)->_useFunctionValue = 0;
+    for (const auto& monster : TableOf<DesignMonster>()._dicDesignMonster.Values()) monster->_fightType = 1;
+    for (const auto& [box, scrolls] : {std::pair{kHeroBox, false}, {kMonsterBox, true}, {kItemBox, true}}) {
+        Node& popup = box.Open();
+        auto& list = popup.Find<ScrollView>("ScrollView");
+        // A view a row and a half high about the same middle, so that the second row lies partly below it.
+        const float rowHeight = popup.Find<Recycler>("ScrollView/Col").ItemSize();
+        Panel& panel = list.GetPanel();
+        const Vec2 middle = panel.View().Centre() - panel.ClipOffset();
+        panel.SetClipRegion(Rect::Around(middle, {panel.View().Width(), 1.6f * rowHeight}));
+        list.ResetPosition();
+        const Vec2 before = list.Position();
+        Tap(*popup.Find("ScrollView/Col/1/Grid").Children()[0]);
+        RunSeconds(1);
+        EXPECT_EQ(list.Position() != before, scrolls) << box.claim;
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 /// The mailbox open on its first tab, over a stand-in that holds a page and a little more of mail and one auction
 /// entry.
 class MailOnline : public VeteranTest {
