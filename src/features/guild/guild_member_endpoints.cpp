@@ -187,10 +187,10 @@ void WWWGetGuildInfo::OnSuccess() {
     }
 }
 
-void WWWChangeGuild::Req() {
-    _inputParam._data._desc = MissionLookups::ChangeProhibitedWords(_inputParam._data._desc);
-    _inputParam._data._notice = MissionLookups::ChangeProhibitedWords(_inputParam._data._notice);
-    Endpoint::Req();
+void WWWChangeGuild::Send(GetGuildPramOutPutData& guild, Button* button) {
+    guild._desc = MissionLookups::ChangeProhibitedWords(guild._desc);
+    guild._notice = MissionLookups::ChangeProhibitedWords(guild._notice);
+    SendRequest<WWWChangeGuild>([&](auto& input) { input._data.Copy(guild); }, button);
 }
 
 void WWWChangeGuild::OnSuccess() {

@@ -116,8 +116,9 @@ class WWWChangeGuild : public Endpoint<ChangeGuildParamInput, ChangeGuildParamOu
 public:
     WWWChangeGuild() : Endpoint("content/guild/changeGuild/") {}
 
-    /// Masks the prohibited words of the texts it sends.
-    void Req() override;
+    /// Sends `guild` as the guild's new record. The prohibited words of its introduction and notice are masked in
+    /// `guild` itself, so that the sender holds the texts as they went out, also after a refusal.
+    static void Send(GetGuildPramOutPutData& guild, Button* button);
 
 private:
     void OnSuccess() override;

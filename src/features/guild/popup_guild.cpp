@@ -295,7 +295,7 @@ void PopupGuild::OnSubmitChat() {
 
 void PopupGuild::SendGuildChange(const std::string& notice, Button* button) {
     _guildInfo->_notice = notice;
-    SendRequest<WWWChangeGuild>([&](auto& input) { input._data.Copy(*_guildInfo); }, button);
+    WWWChangeGuild::Send(*_guildInfo, button);
 }
 
 void PopupGuild::OnSubmitNotice() {

@@ -328,8 +328,8 @@ void PopupGuildDetail::SaveOrClose(Button& button) {
         return Close();
     _guildInfoAfter._desc = CutUtf16(_guildInfoAfter._desc, kDescLength);
     if (_guildInfoAfter._desc == caption) _guildInfoAfter._desc.clear();
-    // A copy goes out, so that a refusal leaves the shown record as it was.
-    SendRequest<WWWChangeGuild>([&](auto& input) { input._data = _guildInfoAfter; }, &button);
+    // The editable copy goes out, so that a refusal leaves the shown record as it was.
+    WWWChangeGuild::Send(_guildInfoAfter, &button);
 }
 
 void PopupGuildDetail::OnLeave(Node& box, Button& button) {
