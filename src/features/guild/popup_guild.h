@@ -99,6 +99,8 @@ public:
     static float RageShare(int myRage, int guildRage, int minSummonRage);
     /// A countdown of the boss's states: days and hours, hours and minutes, or under a minute.
     static std::string BossTimeLeft(TimeSpan left);
+    /// The countdown of the boss's rest: the hours of its last day and the minutes.
+    static std::string RestTimeLeft(TimeSpan left);
     /// Who may summon the boss and fire a siege weapon.
     static bool IsOfficer(GuildPosition position);
 

@@ -72,6 +72,10 @@ std::string PopupGuild::BossTimeLeft(TimeSpan left) {
     return BossText(kTextUnderAMinute);
 }
 
+std::string PopupGuild::RestTimeLeft(TimeSpan left) {
+    return Format(BossText(kTextRestLeft), left.Hours(), left.Minutes());
+}
+
 bool PopupGuild::IsOfficer(GuildPosition position) {
     return position == GuildPosition::sameOwner || position == GuildPosition::owner ||
            position == GuildPosition::senior;
@@ -203,8 +207,7 @@ void PopupGuild::UpdateTime() {
     if (_runawayTime) {
         const TimeSpan left = boss._time.AddMinutes(boss._restTimeValue) - now;
         if (left.TotalMilliseconds() > 0) {
-            const std::int64_t seconds = ToInt64(left.TotalSeconds());
-            _runawayTime->SetText(Format(BossText(kTextRestLeft), seconds / 3600, seconds % 3600 / 60));
+            _runawayTime->SetText(RestTimeLeft(left));
         } else {
             _runawayTime = nullptr;
             RequestTab(Tab::boss);

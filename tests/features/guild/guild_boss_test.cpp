@@ -24,6 +24,9 @@ TEST_F(GuildBossRules, CountdownsReadInDaysAndHoursThenHoursAndMinutes) {
     EXPECT_EQ(PopupGuild::BossTimeLeft(TimeSpan::FromHours(25)), "1 d 1 h");
     EXPECT_EQ(PopupGuild::BossTimeLeft(TimeSpan::FromMinutes(90)), "01:30");
     EXPECT_EQ(PopupGuild::BossTimeLeft(TimeSpan::FromSeconds(59)), "Under a minute");
+    // The rest reads only the hours of its last day; the days are left out.
+    EXPECT_EQ(PopupGuild::RestTimeLeft(TimeSpan::FromMinutes(150)), "It returns in 2 h 30 min");
+    EXPECT_EQ(PopupGuild::RestTimeLeft(TimeSpan::FromMinutes(25 * 60 + 30)), "It returns in 1 h 30 min");
     EXPECT_TRUE(PopupGuild::IsOfficer(GuildPosition::senior));
     EXPECT_FALSE(PopupGuild::IsOfficer(GuildPosition::member));
     EXPECT_FALSE(PopupGuild::IsOfficer(GuildPosition::superbMember));
