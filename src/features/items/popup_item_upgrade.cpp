@@ -377,12 +377,6 @@ void PopupItemUpgrade::FillTarget(Input& input, const Item& base) const {
     input._targetCharacterEquipSlot = _equipCharacterItemSlot;
 }
 
-void PopupItemUpgrade::WaitForAnswer(WWWData& www) {
-    _isWaitingServer = true;
-    // Any answer ends the wait, a refusal too; a success's effect then holds the screen until it is closed.
-    www._callBack = WhileAlive([this](WWWData&) { _isWaitingServer = false; });
-}
-
 void PopupItemUpgrade::SendUpgrade() {
     const auto base = BaseItem();
     if (!base) return;
@@ -397,7 +391,8 @@ void PopupItemUpgrade::SendUpgrade() {
     }
     if (const auto assist = _assistItemIdx >= 1 ? Inventory::Instance().GetItemData(_assistItemIdx) : nullptr)
         www._inputParam._useAssistItemId = assist->_designId;
-    WaitForAnswer(www);
+    // Until the upgrade's effect has been closed. A refusal takes the request layer's way back to the title.
+    _isWaitingServer = true;
     www.Req();
 }
 
@@ -418,7 +413,7 @@ void PopupItemUpgrade::GotoEnchant(int ticketId) {
     auto& www = WebConnector::Instance().Add<WWWMagicItem>();
     FillTarget(www._inputParam, *base);
     www._inputParam._useMagicTicketId = ticketId;
-    WaitForAnswer(www);
+    _isWaitingServer = true;  // until the new option has come
     www.Req();
 }
 

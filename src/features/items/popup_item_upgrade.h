@@ -7,7 +7,6 @@
 #include "ui/popup/popup_base.h"
 
 struct DesignItemData;
-class WWWData;
 
 /// Upgrades a piece of equipment, held or worn, or gives it a new magic option; or, opened for a ticket in the
 /// mailbox, chooses the piece that the ticket upgrades.
@@ -58,7 +57,6 @@ private:
     bool RefuseAccessory(const Item& item) const;
     template <class Input>
     void FillTarget(Input& input, const Item& base) const;
-    void WaitForAnswer(WWWData& www);
 
     Tab _curTab = Tab::None;
     std::int64_t _baseItemIdx = 0;

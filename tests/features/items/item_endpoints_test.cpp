@@ -5,11 +5,13 @@
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_sell.h"
+#include "features/items/popup_item_upgrade.h"
 #include "model/character.h"
 #include "net/web/www_request.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
 #include "ui/cards/cards.h"
+#include "ui/effects/town_effects.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -63,6 +65,29 @@ TEST_F(Items, FailedUpgradesAreCountedByTargetUntilOneSucceeds) {
     Upgrade(*hero->_itemSlot1, hero->_idx, 1);
     EXPECT_EQ(account.getEnchantItemFail(hero->_idx, 1)->_fail, before + 1);
     EXPECT_EQ(account.getEnchantItemFail(hero->_idx, 1)->_itemIdx, 0);
+}
+
+// The screen stays closed to presses from the request until its effect has been closed, not only until the answer.
+TEST_F(Items, TheUpgradeScreenWaitsForItsEffectToClose) {
+    const auto ring = Held(1014);  // its first level takes no material
+    GameData::Instance().set_gold(2'500'000);  // as the server holds it
+    auto& popup = Popups().Show<PopupItemUpgrade>(PopupAnimation::None);
+    popup.InitPopup(ring->_idx);
+    Settle();
+    popup.Message(popup.Find<Button>("UpgradeRoot/UpgradeGo"));
+    Settle();
+    auto* effect = Popups().GetPopupScript<PopupFXItemEnchant>();
+    ASSERT_NE(effect, nullptr);
+    popup.Message(popup.Find<Button>("Close"));
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::ItemUpgrade));
+
+    while (Popups().GetPopupScript<PopupFXItemEnchant>()) {
+        effect->Message(effect->Find<Button>("Close"));
+        Run(0.5f);
+    }
+    popup.Message(popup.Find<Button>("Close"));
+    Run(0.5f);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemUpgrade));
 }
 
 TEST_F(Items, TheStandInRefusesATargetThatIsNotAsHeld) {
