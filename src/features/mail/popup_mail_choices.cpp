@@ -42,6 +42,7 @@ constexpr int kTextAskPromotion = 53665;
 constexpr int kTextCost = 103110;
 constexpr int kGoldCost = 1;
 constexpr const char* kSortLit = "subbt01-yellow";
+constexpr const char* kSortUnlit = "subbt01-gray";
 
 struct StatTriple {
     std::int64_t first, second, third;
@@ -358,12 +359,19 @@ void PopupMailBoxMonsterUpgrade::setRequireList(const Monster& monster) {
 }
 
 void PopupMailBoxMonsterUpgrade::changeUI() {
-    const View grade = Find("Grade");
-    grade.SetSprite("Arrow", _gradeAscending ? "tri-up" : "tri");
-    // The grade is the only order offered, so its button is always the lit one.
-    Button& button = grade.GetNode().Get<Button>();
-    button.SetNormalSprite(kSortLit);
-    button.SetStateSprites(kSortLit, kSortLit);
+    // The grade is the only order there is: "Level" is painted as the sort not in use, and nothing turns its arrow.
+    const struct {
+        std::string_view name;
+        bool isAscending, isInUse;
+    } buttons[] = {{"Grade", _gradeAscending, true}, {"Level", true, false}};
+    for (const auto& [name, isAscending, isInUse] : buttons) {
+        const View sort = Find(name);
+        sort.SetSprite("Arrow", isAscending ? "tri-up" : "tri");
+        const char* sprite = isInUse ? kSortLit : kSortUnlit;
+        Button& button = sort.GetNode().Get<Button>();
+        button.SetNormalSprite(sprite);
+        button.SetStateSprites(sprite, sprite);
+    }
 }
 
 void PopupMailBoxMonsterUpgrade::Message(Button& button) {
