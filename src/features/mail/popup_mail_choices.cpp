@@ -13,11 +13,11 @@
 #include "foundation/texts.h"
 #include "model/character.h"
 #include "model/monster.h"
+#include "platform/graphics/atlas.h"
 #include "state/currency.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/character_list.h"
-#include "ui/design_icons.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -344,17 +344,13 @@ void PopupMailBoxMonsterUpgrade::setRequireList(const Monster& monster) {
         const std::string holder = type == kGoldCost ? "Gold" : "Essence";
         costs.Show(holder);
         costs.SetText(holder + "/Label", Format(Tables().String(kTextCost), row->_needItemValueList[i]));
-        Sprite& icon = costs.GetNode().Find<Sprite>(holder + "/Icon");
-        const std::string currency =
-            type == kGoldCost
-                ? "resourceicon-gold"
-                : Currency::GetCurrencySpriteName(static_cast<Currency::eCurrency>(CurrencyId::ExtraType(type)));
-        // The sample's costs are materials as often as essences: a material shows its own picture.
-        if (const auto material = Tables().GetDesignItem(type); currency.empty() && material) {
-            SetIcon(*material, icon);
-        } else {
-            icon.SetSprite(currency);
-        }
+        // Every cost but gold is an extra currency, whatever item might share its number.
+        costs.GetNode()
+            .Find<Sprite>(holder + "/Icon")
+            .SetSprite(kThemeAtlas, type == kGoldCost
+                                        ? "resourceicon-gold"
+                                        : Currency::GetCurrencySpriteName(
+                                              static_cast<Currency::eCurrency>(CurrencyId::ExtraType(type))));
     }
 }
 

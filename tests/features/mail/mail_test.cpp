@@ -3,14 +3,18 @@
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_type.h"
 #include "design/core/monsters/design_monster.h"
+#include "design/core/monsters/design_monster_enchant.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_choose_get.h"
 #include "features/items/popup_item_choose_get.h"
 #include "features/mail/popup_mail.h"
+#include "features/mail/popup_mail_choices.h"
 #include "features/mail/popup_mail_get.h"
 #include "features/monsters/popup_monster_choose_get.h"
 #include "foundation/util.h"
+#include "model/monster.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
 #include "state/inventory.h"
 #include "support/game/account.h"
 #include "support/game/screens.h"
@@ -292,6 +296,39 @@ TEST_F(MailOnline, TheTabOnScreenStaysCurrentUntilTheOtherTabsFirstPageComes) {
     EXPECT_GT(Held(MailTab::eNormal), GetStorageParamInput::countEachPage);
     EXPECT_EQ(Held(MailTab::eAuction), 1);
     EXPECT_TRUE(_mail->GetNode().Find("Auction").IsActive());
+}
+
+using MailTargets = VeteranTest;
+
+// A monster's enchant cost other than gold is an essence, drawn with the icon of its extra currency and never with the
+// picture of an item that shares its number.
+TEST_F(MailTargets, AMonsterEnchantCostsEssenceWithItsCurrencyIcon) {
+    const auto ticket = Tables().GetDesignItem(6024);
+    const auto monsters =
+        PopupMailBoxMonsterUpgrade::SortAndFilter(Inventory::Instance().GetMonsterDataWithEnchantLevel(
+                                                      ticket->_useFunctionValue, ticket->_useFunctionCondition()),
+                                                  1, false);
+    ASSERT_FALSE(monsters.empty());
+    const auto step = Tables().GetMonsterEnchant(monsters[0]->_designId, monsters[0]->_enchantLevel + 1);
+    ASSERT_TRUE(step);
+    const struct {
+        int type;
+        const char* icon;
+    } cases[] = {{204, "gem-purple"}, {201, "gem-red"}, {303, ""}};
+    for (const auto& [type, icon] : cases) {
+        step->_needItemTypeList = {1, type};
+        step->_needItemValueList = {1500, 7};
+        auto& popup = Popups().Show<PopupMailBoxMonsterUpgrade>(PopupAnimation::None, false);
+        popup.InitPopup(Entry(6024), nullptr);
+        Settle();
+        const Node& essence = popup.Find("MonsterEnchant/BottomInfo/Essence");
+        EXPECT_TRUE(essence.IsActive()) << type;
+        EXPECT_EQ(essence.Find<Label>("Label").Text(), Format(Tables().String(103110), 7)) << type;
+        EXPECT_EQ(essence.Find<Sprite>("Icon").SpriteName(), icon) << type;
+        EXPECT_EQ(popup.Find<Sprite>("MonsterEnchant/BottomInfo/Gold/Icon").SpriteName(), "resourceicon-gold");
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 }  // namespace
