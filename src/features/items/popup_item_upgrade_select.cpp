@@ -180,8 +180,6 @@ void PopupItemUpgradeSelect::ChangeCharacterTab(TabCharacter tab) {
         _characterViewList.Add(hero);
     }
     ChangeTab();
-    Find("EquipRoot/Item/Grid").DestroyChildren();
-    Find("EquipRoot/Accessory/Grid").DestroyChildren();
     Find<Grid>("EquipRoot/CharacterList/ScrollView/Grid")
         .Show(_characterViewList.Count(), Find("EquipRoot/CharacterList/Slot"), [&](Node& slot, int index) {
             slot.SetName(std::to_string(index));
@@ -247,18 +245,14 @@ void PopupItemUpgradeSelect::ShowCharacterSlots(const Character& hero) {
 
 void PopupItemUpgradeSelect::ChooseSlot(int index, bool isAccessory) {
     _equipCharacterItemSlot = _equipAccessoryCharacterItemSlot = kNoSlot;
-    // A worn piece stays chosen only while its slot is; an empty slot leaves nothing chosen.
-    _equipCharacterIdx = 0;
     const auto& items = isAccessory ? _equipAccessoryCharacterItemList : _equipCharacterItemList;
     const auto item = items.Get(index);
+    // An empty slot forgets only which slot was chosen: the hero, the marks and the pane stay.
+    if (!item || item->_designId == 0) return;
     for (const char* grid : {"EquipRoot/Item/Grid", "EquipRoot/Accessory/Grid"}) {
         const bool isThisGrid = (std::string_view(grid) == "EquipRoot/Accessory/Grid") == isAccessory;
         int each = 0;
         for (auto* card : Find(grid).GetAllInChildren<ItemCard>()) card->Select(isThisGrid && each++ == index);
-    }
-    if (!item || item->_designId == 0) {
-        ChangeTab();
-        return;
     }
     Show("Info");
     Hide("NoItem");
@@ -297,13 +291,14 @@ void PopupItemUpgradeSelect::Select() {
             return ToastTop(kTextNothingToUpgrade);
     }
     if (!_selectDelegate) return Close();
-    // A slot counts only while it is chosen: a tap on an empty slot forgets the hero, so that no other piece is
-    // handed back in its place.
-    if (_equipCharacterIdx >= 1 && chosen) {
-        if (RefuseAccessory(*chosen)) return;
-        const int slot = _equipCharacterItemSlot != kNoSlot ? _equipCharacterItemSlot + 1
-                                                            : _equipAccessoryCharacterItemSlot + 1 + kMainSlots;
-        _selectDelegate(_selectType, 0, _equipCharacterIdx, static_cast<std::uint8_t>(slot), chosen);
+    if (_equipCharacterIdx >= 1 && !_equipCharacterItemList.empty()) {
+        // With no slot chosen (an empty one was tapped after a choice), the hero's first slot goes.
+        int slot = 1;
+        if (_equipCharacterItemSlot != kNoSlot) slot = _equipCharacterItemSlot + 1;
+        if (_equipAccessoryCharacterItemSlot != kNoSlot) slot = _equipAccessoryCharacterItemSlot + 1 + kMainSlots;
+        const auto worn = chosen ? chosen : _equipCharacterItemList.front();
+        if (RefuseAccessory(*worn)) return;
+        _selectDelegate(_selectType, 0, _equipCharacterIdx, static_cast<std::uint8_t>(slot), worn);
         return Close();
     }
     if (_curSelectItem && RefuseAccessory(*_curSelectItem)) return;

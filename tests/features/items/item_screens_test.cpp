@@ -5,6 +5,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_info.h"
 #include "features/items/popup_item_sell.h"
+#include "features/items/popup_item_upgrade_select.h"
 #include "support/rules/tables.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
@@ -169,6 +170,45 @@ TEST_F(ItemScreens, TheChoiceBoxPaneStopsAfterTheCardWithoutItsRows) {
     for (const char* label : {"Info/TopLabel/Name", "Info/TopLabel/Grade/Label", "Info/ItemDescInfo/MainType/Label",
                               "Info/ItemDescInfo/SubType/Label", "Info/ItemDescInfo/Equip/Label"})
         EXPECT_EQ(TextAt(popup, label), "") << label;
+}
+
+// A tap on an empty slot forgets only the slot: the hero, its marks and the pane stay, and "Select" then hands back
+// the hero's first slot. Another hero tab keeps the slots shown until a hero is chosen.
+TEST_F(ItemScreens, AnEmptySlotForgetsOnlyTheSlot) {
+    using Select = PopupItemUpgradeSelect;
+    const auto hero = OwnHero(1000, 1, 6);  // a fighter
+    hero->_itemSlot1 = DisplayItem(1001);
+    hero->_itemSlot3 = DisplayItem(1003);
+    std::optional<std::tuple<std::int64_t, std::int64_t, int, int>> answer;
+    auto& popup = Popups().Show<Select>(PopupAnimation::None);
+    popup.InitPopup(
+        Select::SelectType::MagicSelect,
+        [&](Select::SelectType, std::int64_t item, std::int64_t heroIdx, std::uint8_t slot, Shared<Item> worn) {
+            answer = {item, heroIdx, slot, worn ? worn->_designId : 0};
+        },
+        {}, 0, nullptr);
+    Settle();
+    popup.Message(popup.Find<Button>("Tab/Equip/Off"));
+    Settle();
+    const auto slotCard = [&](int index) -> ItemCard& {
+        return *popup.Find("EquipRoot/Item/Grid").Children()[index]->TryGetInChildren<ItemCard>();
+    };
+    Tap(slotCard(2).GetNode());
+    Settle();
+    ASSERT_EQ(popup.CurrentChoice()->_designId, 1003);
+    Tap(slotCard(1).GetNode());
+    Settle();
+    EXPECT_TRUE(Shows(popup, "Info"));
+    EXPECT_EQ(TextAt(popup, "Info/TopLabel/Name"), Tables().String(Tables().GetDesignItem(1003)->_name));
+    EXPECT_TRUE(Shows(slotCard(2), "On/Select"));
+    EXPECT_FALSE(Shows(slotCard(1), "On/Select"));
+
+    popup.Message(popup.Find<Button>("EquipRoot/Filter/Search/Off"));
+    Settle();
+    EXPECT_EQ(popup.Find("EquipRoot/Item/Grid").ChildCount(), PopupItemUpgradeSelect::kMainSlots);
+    popup.Message(popup.Find<Button>("Select"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, std::make_tuple(std::int64_t{0}, std::int64_t{1000}, 1, 1001));
 }
 
 }  // namespace
