@@ -207,10 +207,12 @@ void WWWPlayAds::TakeAdvertNegotiation() {
 
 bool WWWPlayAds::OnFailure(STATE result) {
     ForgetMonsterEvent(_outputParam._monsterEventIdx);
-    FailAdvertScreens();
     // Any other refusal leaves the confirmation as it is, for the request layer's failure handling.
-    if (result != STATE::STATE_ADS_SHOP_COUNTPERDAY && result != STATE::STATE_SHOP_BUYLIMIT) return false;
-    ToastTop(kTextNoBonusNow);
+    const bool isSpentToday = result == STATE::STATE_ADS_SHOP_COUNTPERDAY || result == STATE::STATE_SHOP_BUYLIMIT;
+    // The toast comes before the screens give up, which may move the effect queue on to what follows.
+    if (isSpentToday) ToastTop(kTextNoBonusNow);
+    FailAdvertScreens();
+    if (!isSpentToday) return false;
     ReleaseShopConfirmations();
     return true;
 }

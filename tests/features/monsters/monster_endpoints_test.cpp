@@ -1,9 +1,13 @@
 #include "features/monsters/monster_endpoints.h"
+#include "app/scene_director.h"
 #include "features/heroes/popup_enchant_skill.h"
+#include "features/monsters/popup_monster_get.h"
+#include "features/shop/advert_rewards.h"
 
 #include "model/character.h"
 #include "model/monster.h"
 #include "support/game/account.h"
+#include "support/game/screens.h"
 #include "support/rules/tables.h"
 #include "ui/effects/town_effects.h"
 #include "ui/popup/popup_manager.h"
@@ -18,6 +22,22 @@ protected:
             .Map([](const auto& monster) { return monster->_idx; });
     }
 };
+
+/// A scene that notes the newest toast when an effect popup hands its queue on.
+class EffectQueueProbe : public SceneBase {
+public:
+    void NextShowEffect() override { toastThen = NewestToastText(); }
+    std::string toastThen = "not called";
+};
+
+TEST_F(Roster, AnAdvertThatIsSpentForTodayIsToldBeforeTheMissedMonsterMovesTheQueueOn) {
+    auto& probe = Engine::Instance().SceneRoot().AddChild("Probe").Add<EffectQueueProbe>();
+    Popups().Show<PopupMonsterGetAds>(PopupAnimation::None);
+    _standIn.Tell({"fail", "playAds", "result", "26"});
+    Exchange<WWWPlayAds>([](auto& input) { input._type = 6; });
+    EXPECT_EQ(probe.toastThen, Tables().String(53583));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::MonsterGet_Ads));
+}
 
 TEST_F(Roster, AnEnchantReportsEachThresholdThatItCrosses) {
     LoadTable("DesignMissionList", R"(<Row id="1" groupId="2" stepGroup="1" missionCondition="52" missionValue="9"/>

@@ -5,6 +5,12 @@
 #include "support/layouts.h"
 #include "support/rules/tables.h"
 
+/// The text of the newest toast, or "".
+inline std::string NewestToastText() {
+    const Node* toasts = Engine::Instance().SceneRoot().TryFind("InstanceMsg");
+    return toasts && toasts->ChildCount() > 0 ? toasts->Children().back()->Find<Label>("Msg/Msg").Text() : "";
+}
+
 /// For tests that open real screens: the packed layouts, clips and sample tables, in an empty scene.
 class ScreenTest : public testing::Test {
 protected:
@@ -20,9 +26,5 @@ protected:
         Settle();
         Tap(node);
     }
-    /// The text of the newest toast, or "".
-    static std::string ToastText() {
-        const Node* toasts = Engine::Instance().SceneRoot().TryFind("InstanceMsg");
-        return toasts && toasts->ChildCount() > 0 ? toasts->Children().back()->Find<Label>("Msg/Msg").Text() : "";
-    }
+    static std::string ToastText() { return NewestToastText(); }
 };
