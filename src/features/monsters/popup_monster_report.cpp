@@ -26,13 +26,16 @@ List<Shared<World>> Reportable() { return WithWaitingMonster(Inventory::Instance
 
 REGISTER_POPUP(PopupMonsterReport);
 
-void PopupMonsterReport::InitPopup() { UpdateMonsterList(); }
+void PopupMonsterReport::InitPopup() { ShowList(true); }
 
-void PopupMonsterReport::UpdateMonsterList() {
+void PopupMonsterReport::UpdateMonsterList() { ShowList(false); }
+
+void PopupMonsterReport::ShowList(bool fromStart) {
     _areas = Reportable();
     const int lines = (_areas.Count() + kCardsEachLine - 1) / kCardsEachLine;
-    Util::SetupWrapContentItem(Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kLineLayout), lines,
-                               [this](Node& line, int, int realIndex) { FillLine(line, realIndex); });
+    Util::ShowWrapContentItem(
+        Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kLineLayout), lines,
+        [this](Node& line, int, int realIndex) { FillLine(line, realIndex); }, fromStart);
     Show("Nothing", _areas.empty());
 }
 

@@ -9,11 +9,13 @@ class PopupMonsterReport : public Popup<PopupType::MonsterReport> {
 public:
     void InitPopup();
     void Message(Button& button) override;
+    /// Redraws the list where it stands: it follows a catch, a greeting or a flight, not a new look.
     void UpdateMonsterList();
 
     static constexpr int kCardsEachLine = 7;
 
 private:
+    void ShowList(bool fromStart);
     void FillLine(Node& line, int realIndex) const;
     static void SelectMonsterCard(int worldId);
 

@@ -43,4 +43,24 @@ TEST_F(MonsterReportTest, ListsEveryWaitingMonsterOnLinesOfSevenAndRedrawsWhenTh
     EXPECT_EQ(ShownLines(report)[0], (List<int>{7, 8, 9}));
 }
 
+TEST_F(MonsterReportTest, ARedrawAfterACatchKeepsTheListWhereThePlayerScrolledIt) {
+    for (int worldId = 1; worldId <= 35; ++worldId) WorldFixture::AddFoundMonster(worldId, 101, 30);
+    auto& report = Popups().Show<PopupMonsterReport>(PopupAnimation::None, false);
+    report.InitPopup();
+    auto& view = report.Find<ScrollView>("ScrollView");
+    view.SetScrollAmount({0, 0.5f});
+    RunFrames(3);
+    const Vec2 scrolled = view.ScrollAmount();
+    ASSERT_GT(scrolled.y, 0);
+
+    WorldFixture::Area(35)._findMonsterId = 0;
+    report.UpdateMonsterList();
+    RunFrames(3);
+    EXPECT_EQ(view.ScrollAmount(), scrolled);
+
+    // A new opening starts from the top.
+    report.InitPopup();
+    EXPECT_EQ(view.ScrollAmount().y, 0);
+}
+
 }  // namespace
