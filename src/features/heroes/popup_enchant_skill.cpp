@@ -2,6 +2,7 @@
 
 #include "design/core/battle/design_skill.h"
 #include "design/core/battle/design_skill_refine.h"
+#include "design/core/config/design_game_config.h"
 #include "design/core/heroes/design_character_job.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
@@ -30,7 +31,6 @@ constexpr int kTextRerollDesc = 103423;
 constexpr int kTextFinalGrantDesc = 103425;
 constexpr int kTextReroll = 103419;
 constexpr int kTextFinalGrant = 103426;
-constexpr int kMonsterTickets = 999;
 constexpr int kSkillCards = 6;
 
 using Function = PopupEnchantSkill::SpecialSkillFunction;
@@ -82,7 +82,8 @@ void PopupEnchantSkill::InitPopup(const Shared<BaseObject>& baseObj, int selectS
         ShowMonsterCard(Find("SkillEnchantInfo/TopInfo/CardPosition"), _baseObj.As<Monster>(),
                         CardType::Monster_Enchant_Selected);
     }
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    // Only the re-roll pane's cards carry it: what may be drawn is shown at every level.
+    GetNode().GetOrAdd<SkillCardToolTip>().EnableLevelChange(true);
     const auto cells = Find("SkillEnchantInfo/TopInfo/SkillPosition/Grid").Children();
     for (int slot = 1; slot <= kSkillCards && slot <= cells.Count(); ++slot) {
         Node& cell = *cells[slot - 1];
@@ -231,6 +232,9 @@ void PopupEnchantSkill::ChangeViewList() {
         card._btn->onClick.Set(this, [this, id = refine->_skillId](Button&) { LockSpecialSkill(id); });
     }
     grid.Get<Grid>().Reposition();
+    pane.GetNode()
+        .Find<ScrollView>(_viewListIcon ? "ViewList_Icon/ScrollView" : "ViewList_List/ScrollView")
+        .ResetPosition();
     UpdateSpecialSkillInfo();
 }
 
@@ -278,12 +282,21 @@ void PopupEnchantSkill::SkillEnchant(Button& button, int ticketId) {
     SendRequest<WWWEnchantMonsterSkill>(fill, &button);
 }
 
+std::string PopupEnchantSkill::TicketKey() const {
+    if (!Hero()) return "skillTicket_monster";
+    constexpr std::array kJobKeys{"skillTicket_battle", "skillTicket_search", "skillTicket_place"};
+    const int job = JobType();
+    return job >= 1 && job <= std::ssize(kJobKeys) ? kJobKeys[job - 1] : "skillTicket_";
+}
+
 void PopupEnchantSkill::CheckExistFacilityTicket() {
     if (!_nextSkill) return ToastTop(Texts::kSkillAtTop);
-    const auto& tickets = Tables().GetSkillTicket(Hero() ? JobType() : kMonsterTickets);
+    // The kind's own text, read now: the lists parsed at load are all empty when any one of the four keys is.
+    const auto tickets = Split(TableManager::Get<DesignGameConfig>().GetGameConfig(TicketKey()), ',');
     const int level = _currentSkill->_level;
-    if (level < 1 || level > tickets.Count()) return Log::Error("Error CheckExistFacilityTicket");
-    _skillTicketId = tickets[level - 1];
+    const auto ticketId = level >= 1 && level <= tickets.Count() ? TryParseInt(tickets[level - 1]) : std::nullopt;
+    if (!ticketId) return Log::Error("Error CheckExistFacilityTicket");
+    _skillTicketId = *ticketId;
     const auto ticket = Tables().GetDesignItem(_skillTicketId);
     if (!ticket || !Tables().IsSkillTicket(ticket)) return;
     if (!Inventory::Instance().GetItemFromItemId(_skillTicketId)) return void(MsgBox::Tell(Texts::kNoTicket));
@@ -457,6 +470,7 @@ void PopupEnchantSkill::Message(Button& button) {
 void PopupSkillGrantInfo::InitPopup(const Shared<Character>& character) {
     if (!character) return CloseNow();
     auto& toolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    toolTip.EnableLevelChange(true);
     Grid& grid = Find<Grid>("List/ScrollView/Grid");
     grid.GetNode().DestroyChildren();
     const auto job = character->getDesignCharacterJob();

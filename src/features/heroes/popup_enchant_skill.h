@@ -40,6 +40,8 @@ private:
     void ChangeViewList();
     void LockSpecialSkill(int skillId);
     void SkillEnchant(Button& button, int ticketId);
+    /// The configuration key that lists the tickets of this hero's job or of monsters.
+    std::string TicketKey() const;
     void CheckExistFacilityTicket();
     void SpecialLevelUp(Button& button);
     void GrantOrReroll(Button& button);
