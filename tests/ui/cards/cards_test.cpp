@@ -1,3 +1,4 @@
+#include "design/core/battle/design_skill.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
 #include "design/core/monsters/design_monster.h"
@@ -15,6 +16,7 @@
 #include "ui/cards/skill_card.h"
 #include "ui/cards/tool_tips/item_sources.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_guide.h"
@@ -187,6 +189,20 @@ TEST_F(CardTest, ToolTipOutlastsThePressAndOnlyAHeldOneTakesTheClick) {
         EXPECT_FALSE(panel.IsActiveInHierarchy());
         stand.DestroyNow();
     }
+}
+
+TEST_F(CardTest, AHeldSkillCardOpensItsToolTipThoughItHoldsNoObject) {
+    Node& stand = NewStand();
+    auto& toolTip = stand.Add<SkillCardToolTip>();
+    const auto skill = Tables().GetSkill(37, 1);
+    ASSERT_TRUE(skill);
+    auto& card = ShowSkillCard(stand, skill, CardType::Skill_Normal, &toolTip);
+    card.SetToolTip(&toolTip, true);
+    Hold(card.GetNode(), 1);
+    EXPECT_TRUE(stand.Find("Prefab_SkillToolTip").IsActiveInHierarchy());
+    EXPECT_EQ(stand.Find<Label>("Prefab_SkillToolTip/Info/Name").Text(),
+              Format("LV.1 {0}", Tables().String(skill->_name)));
+    Release();
 }
 
 TEST_F(CardTest, AnItemToolTipShowsItsAuctionNoteOnlyWhenThereIsOneAndLogsAnAskedPrice) {

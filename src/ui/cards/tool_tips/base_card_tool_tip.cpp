@@ -51,6 +51,7 @@ void BaseCardToolTip::show(BaseCard* card, Shared<BaseObject> data) {
     onClose();
     _forceBlock = false;
     _data = std::move(data);
+    _card = card;
     TakeCard(card);
 }
 
@@ -82,7 +83,7 @@ void BaseCardToolTip::OnUpdate() {
         if (std::exchange(_isActive, false)) onClose();
         return;
     }
-    if (!_isActive && _data) updateInfo();
+    if (!_isActive && (_data || _card)) updateInfo();
     UpdateMove();
 }
 

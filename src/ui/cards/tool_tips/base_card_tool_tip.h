@@ -60,6 +60,8 @@ protected:
     }
 
     Shared<BaseObject> _data;
+    /// The card that opened it, if any: a skill card shows a design row and holds no object.
+    Handle<BaseCard> _card;
     /// Allows the close by a moving finger.
     bool _isEndVector = true;
     /// Of the panel's "Background", measured once it is shown.
