@@ -259,6 +259,18 @@ TEST_F(MailRules, ATappedCardIsScrolledToExceptInTheHeroBox) {
     }
 }
 
+// With no hero that the enchant fits, the list says so and "Enchant", left in sight, asks for a hero.
+TEST_F(MailRules, AnEnchantWithoutAFittingHeroAsksForAHero) {
+    PopupClass::Open(PopupType::CharacterEnchantItem, {"6022"});
+    Settle();
+    const Node& popup = *Popups().GetPopup(PopupType::CharacterEnchantItem);
+    EXPECT_TRUE(popup.Find("NoCharacter").IsActive());
+    EXPECT_FALSE(popup.Find("Info").IsActive());
+    Tap(*popup.TryFindDeep("Enchant"));
+    RunSeconds(0.1f);
+    EXPECT_EQ(ToastText(), Tables().String(53650));
+}
+
 /// The mailbox open on its first tab, over a stand-in that holds a page and a little more of mail and one auction
 /// entry.
 class MailOnline : public VeteranTest {
