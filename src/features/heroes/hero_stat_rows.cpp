@@ -3,7 +3,6 @@
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_job.h"
 #include "design/core/heroes/design_character_job_grade.h"
-#include "design/core/heroes/design_character_skin.h"
 #include "design/table_manager.h"
 #include "model/character.h"
 #include "net/content/res_manager.h"
@@ -75,8 +74,6 @@ Sprite& ShowHeroBackdrop(View info, const Character& hero) {
 
 void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back) {
     const auto& design = hero.getDesignData();
-    const auto skin = hero.GetDesignSkin();
     figure.GetNode().SetActive(true);
-    figure.Init(skin ? skin->_rigFolder : design->_rigFolder, skin ? skin->_rigData : design->_rigData,
-                ObjectRig::Animation::victory, back);
+    figure.Init(design->_rigFolder, design->_rigData, ObjectRig::Animation::victory, back);
 }

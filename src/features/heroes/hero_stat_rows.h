@@ -16,5 +16,5 @@ void HideJobStatValues(View stat);
 Sprite& ShowHeroBackdrop(View info, const Character& hero);
 /// The same background alone, with "FameTag" left as it is.
 Sprite& ShowHeroBackground(View info, const Character& hero);
-/// The hero's figure, in its skin, playing its victory before `back`.
+/// The hero's own figure, whatever skin it wears, playing its victory before `back`: the titles show the hero itself.
 void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back);

@@ -30,7 +30,6 @@
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/costs/check_consume_actions.h"
-#include "ui/design_icons.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -155,7 +154,8 @@ void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* fig
         items[i]->SetActive(i < hero.getMaxItemSlot());
         auto shown = worn[i]->Copy();
         shown->_isCondition = worn[i]->_designId != 0;
-        ShowItemCard(*items[i], shown, CardType::Item_HonorVeistiture, &itemTip);
+        // Only the accessories carry the tool tip.
+        ShowItemCard(*items[i], shown, CardType::Item_HonorVeistiture);
     }
     const auto accessories = info.GetNode().Find("Accessory/Grid").Children();
     for (int i = 0; i < accessories.Count(); ++i) {
@@ -299,7 +299,7 @@ void CmopHonorVestiture::SetData(WorldID world, std::uint8_t honorVestitureType,
     SetText("LV", PopupHonorVestiture::HonorName(honorLevel));
     const auto rank = honorLevel > 0 ? Tables().GetDesignHonor(honorLevel) : nullptr;
     Show("NobilityMark/GradeIcon", rank != nullptr);
-    if (rank) SetIcon(*rank, Find<Sprite>("NobilityMark/GradeIcon"));
+    if (rank) Find<Sprite>("NobilityMark/GradeIcon").SetSprite(rank->_backFolder + rank->_backAtlas, rank->_backImage);
     const auto next = Tables().GetDesignHonorVestiture(world, honorVestitureType, honorLevel + 1);
     Show("Max", next == nullptr);
     bool canRise = false;

@@ -1,0 +1,61 @@
+#include "features/heroes/popup_honor_vestiture.h"
+
+#include "design/core/heroes/lord/design_honor.h"
+#include "design/core/heroes/lord/design_honor_vestiture.h"
+#include "design/table_manager.h"
+#include "model/character.h"
+#include "model/monster.h"
+#include "platform/animation/skeleton.h"
+#include "state/inventory.h"
+#include "support/game/screens.h"
+#include "ui/cards/character_card.h"
+#include "ui/cards/item_card.h"
+#include "ui/cards/monster_card.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+class HonorVestitureTest : public ScreenTest {
+protected:
+    static constexpr int kAldric = 1;
+    static constexpr int kGildedAldric = 1;
+
+    static Shared<Character> OwnHero(std::int64_t idx) {
+        auto hero = Character::Create(kAldric);
+        hero->_idx = idx;
+        Inventory::Instance()._characterList.Set(idx, hero);
+        return hero;
+    }
+    static std::string FigureIn(const Node& holder) {
+        const auto* skeleton = holder.TryGetInChildren<Skeleton>();
+        return skeleton && skeleton->GetRig() ? skeleton->GetRig()->Name() : "no figure";
+    }
+    static Shared<DesignHonorVestitureData> TitleRow(int level) {
+        return Tables().GetDesignHonorVestiture(WorldID::Default, 1, static_cast<std::uint8_t>(level));
+    }
+};
+
+TEST_F(HonorVestitureTest, TheDetailsShowTheRankEmblemTheUnskinnedFigureAndTipsOnTheAccessoriesAlone) {
+    const auto hero = OwnHero(1);
+    hero->_skinId = kGildedAldric;
+    hero->_honorVestiture0 = 2;
+    auto& popup = Popups().Show<PopupHonorVestiture>(PopupAnimation::None);
+    popup.InitPopup(hero->_idx);
+    RunFrames(2);
+
+    const auto rank = Tables().GetDesignHonor(2);
+    ASSERT_TRUE(rank);
+    const auto& emblem = popup.Find<Sprite>("ScrollView/Grid/Default/NobilityMark/GradeIcon");
+    EXPECT_TRUE(emblem.GetNode().IsActive());
+    EXPECT_EQ(emblem.SpriteName(), rank->_backImage);
+
+    // The title figure is the hero's own, whatever it wears.
+    EXPECT_EQ(FigureIn(popup.Find("Info/PositionCharacterCard")), "Aldric");
+
+    for (const auto& [grid, hasTip] : {std::pair{"Info/Item/Grid", false}, {"Info/Accessory/Grid", true}}) {
+        for (const ItemCard* card : popup.Find(grid).GetAllInChildren<ItemCard>(Inactive::Include))
+            EXPECT_EQ(static_cast<bool>(card->_toolTipScript), hasTip) << grid << "/" << card->GetNode().Name();
+    }
+}
+
+}  // namespace
