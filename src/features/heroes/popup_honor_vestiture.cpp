@@ -500,7 +500,8 @@ void PopupHonorVestitureStuffCharacter::InitPopup(std::int64_t baseIdx,
 }
 
 void PopupHonorVestitureStuffCharacter::SelectCharacter(const Shared<BaseObject>& data) {
-    _select = data && _listScript->GetSelectedDictionary().Contains(data->_idx) ? data.As<Character>() : nullptr;
+    // The pressed card's hero, even when the press took it out of the list's selection: "OK" gives up what was shown.
+    _select = data.As<Character>();
     UpdateCharacterInfo();
 }
 
@@ -553,7 +554,7 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
 }
 
 void PopupHonorVestitureStuffMonster::SelectMonster(const Shared<BaseObject>& data) {
-    _select = data && _listScript->GetSelectedDictionary().Contains(data->_idx) ? data : nullptr;
+    _select = data.As<Monster>() ? data : nullptr;
     UpdateSelectMonster();
 }
 

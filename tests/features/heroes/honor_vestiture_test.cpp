@@ -58,4 +58,33 @@ TEST_F(HonorVestitureTest, TheDetailsShowTheRankEmblemTheUnskinnedFigureAndTipsO
     }
 }
 
+TEST_F(HonorVestitureTest, ATapOnTheCardChosenAlreadyKeepsItForOk) {
+    const auto base = OwnHero(1);
+    OwnHero(2);
+    auto monster = Monster::Create(101);
+    monster->_idx = 7;
+    Inventory::Instance()._monsterList.Set(monster->_idx, monster);
+    auto& promotion = Popups().Show<PopupHonorVestiturePromotion>(PopupAnimation::None);
+    promotion.InitPopup(base->_idx, WorldID::Default);
+
+    // The chooser picks its first card by itself; a tap on it takes it out of the list's selection, not the chooser's.
+    const auto tapChosenAndConfirm = [&](PopupBase& chooser) {
+        Settle();
+        const List<BaseCard*> cards = chooser.Find("PositionList").GetAllInChildren<BaseCard>();
+        ASSERT_FALSE(cards.empty());
+        TapSettled(cards[0]->GetNode());
+        chooser.Message(chooser.Find<Button>("LeftInfo/OK"));
+    };
+    auto& heroes = Popups().Show<PopupHonorVestitureStuffCharacter>(PopupAnimation::None);
+    heroes.InitPopup(base->_idx, TitleRow(1));
+    tapChosenAndConfirm(heroes);
+    ASSERT_TRUE(promotion._selectMaterial);
+    EXPECT_EQ(promotion._selectMaterial->_idx, 2);
+
+    auto& monsters = Popups().Show<PopupHonorVestitureStuffMonster>(PopupAnimation::None);
+    monsters.InitPopup(TitleRow(2));
+    tapChosenAndConfirm(monsters);
+    EXPECT_EQ(promotion._selectMaterial, monster);
+}
+
 }  // namespace
