@@ -52,7 +52,7 @@ Sprite& ShowHeroBackground(View info, const Character& hero) {
     Sprite& back = info.GetNode().Find<Sprite>("CharacterBack");
     if (!design->_backgroundImage.empty()) {
         ResManager::SetAtlas(back, design->_backgroundFolder, design->_backgroundAtlas, design->_backgroundImage);
-    } else if (jobGrade && !jobGrade->_jobGradeBackground.empty()) {
+    } else if (jobGrade) {
         ResManager::SetAtlas(back, jobGrade->_jobGradeBackgroundFolder, jobGrade->_jobGradeBackgroundAtlas,
                              jobGrade->_jobGradeBackground);
     }
@@ -64,7 +64,7 @@ Sprite& ShowHeroBackdrop(View info, const Character& hero) {
     Sprite& back = ShowHeroBackground(info, hero);
     const auto job = hero.getDesignCharacterJob();
     const auto jobGrade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade) : nullptr;
-    if (jobGrade && !jobGrade->_jobGradeFrame.empty()) {
+    if (jobGrade) {
         ResManager::SetAtlas(info.GetNode().Find<Sprite>("FameTag"), jobGrade->_jobGradeFrameFolder,
                              jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
     }

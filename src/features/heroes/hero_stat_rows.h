@@ -12,7 +12,8 @@ void ShowJobStats(View stat, const Character& hero);
 void HideJobStatValues(View stat);
 
 /// "CharacterBack" below `info` takes the hero's own background, or else that of its job grade, and "FameTag" the
-/// frame of its job grade. Answers the background, above which the hero's figure is drawn.
+/// frame of its job grade, even where the job grade names none: nothing of the previous hero's stays. Answers the
+/// background, above which the hero's figure is drawn.
 Sprite& ShowHeroBackdrop(View info, const Character& hero);
 /// The same background alone, with "FameTag" left as it is.
 Sprite& ShowHeroBackground(View info, const Character& hero);

@@ -184,13 +184,11 @@ void PopupCharacterInfo::ClearInfo() {
     for (const char* label : {"Info/TopLabel/Name", "Info/TopLabel/Grade", "Info/TopLabel/Job",
                               "Info/TopLabel/Enchant2Label", "Info/TopLabel/Location"})
         SetText(label, "");
-    for (const char* node :
-         {"Info/TopLabel/Ing", "Info/Stat/StatName1", "Info/Stat/StatName2", "Info/Stat/StatName3",
-          "Info/TopLabel/CancelBtn", "Info/CharacterBack", "Info/FameTag", "Info/TopLabel/Lock/On",
-          "Info/TopLabel/Lock/Off", "Info/LeaderMark", "Info/Stat/StatDetail", "Info/Skin", "Enchant", "Transcend"})
+    for (const char* node : {"Info/TopLabel/Ing", "Info/Stat/StatName1", "Info/Stat/StatName2", "Info/Stat/StatName3",
+                             "Info/TopLabel/CancelBtn", "Info/CharacterBack", "Info/FameTag", "Info/TopLabel/Lock/On",
+                             "Info/TopLabel/Lock/Off", "Info/LeaderMark", "Info/Skin", "Enchant", "Transcend"})
         Hide(node);
     if (_InfoCard) _InfoCard->GetNode().SetActive(false);
-    _figureOf = {};
     for (const char* button : {"Upgrade", "Promotion", "Sell"}) SetButtonEnabled(button, false);
 }
 
@@ -250,7 +248,6 @@ void PopupCharacterInfo::ShowSellIcon(const Character& hero) {
 void PopupCharacterInfo::ShowStats(const Character& hero) {
     const int type = hero.getDesignCharacterJob()->_type;
     ShowJobStats(Find("Info/Stat"), hero);
-    Show("Info/Stat/StatDetail");
     Show("Info/Stat/StatDetail/On", type == 1);
     Show("Info/Stat/StatDetail/Off", type != 1);
 }
@@ -261,10 +258,6 @@ void PopupCharacterInfo::ShowFigure(const Character& hero) {
 
     if (!_InfoCard) return;
     _InfoCard->GetNode().SetActive(true);
-    // Building a figure is the dearest part of a redraw, and most redraws show the same hero in the same skin.
-    const std::pair figureOf{hero._designId, hero._skinId};
-    if (figureOf == _figureOf) return;
-    _figureOf = figureOf;
     const auto skin = hero.GetDesignSkin();
     const std::string& folder = skin ? skin->_rigFolder : design->_rigFolder;
     const std::string& data = skin ? skin->_rigData : design->_rigData;

@@ -72,8 +72,6 @@ private:
     /// The index of the hero shown, 0 for none.
     std::int64_t _infoIdx = 0;
     Handle<ObjectRig> _InfoCard;
-    /// What the figure shows now, so that a redraw of the same hero in the same skin keeps it running.
-    std::pair<int, int> _figureOf{};
     List<Handle<ItemCard>> _accessoryEquipList;
     List<Handle<ItemCard>> _equipList;
     List<Handle<SkillCard>> _skillList;

@@ -1,0 +1,74 @@
+#include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_job.h"
+#include "design/core/heroes/design_character_job_grade.h"
+#include "design/table_manager.h"
+#include "features/heroes/popup_character_info.h"
+#include "model/character.h"
+#include "state/inventory.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
+
+namespace {
+
+/// The roster with a knight and an archer, the knight shown.
+class HeroInfo : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Inventory::Instance().Clear();
+        for (const auto& [idx, designId] : {std::pair{1, 1}, {2, 3}}) {
+            _heroes.Add(Character::Create(designId, 1));
+            _heroes.back()->_idx = idx;
+            Inventory::Instance().AddCharacter(_heroes.back());
+        }
+        _popup = &Popups().Show<PopupCharacterInfo>(PopupAnimation::None);
+        _popup->InitPopup(false);
+        Settle();
+        _popup->SelectCharacter(nullptr, _heroes[0]);
+    }
+    void TearDown() override {
+        Popups().CloseAllPopup();
+        Inventory::Instance().Clear();
+    }
+
+    Skeleton& Figure() const {
+        return _popup->Find("Info/PositionCharacterCard").TryGetInChildren<ObjectRig>()->GetSkeleton();
+    }
+
+    List<Shared<Character>> _heroes;
+    PopupCharacterInfo* _popup = nullptr;
+};
+
+// Every redraw loads the figure anew, so its opening plays again after an answer, or for another hero of the design.
+TEST_F(HeroInfo, EachRedrawPlaysTheFiguresOpeningAgain) {
+    const std::string opening = Figure().AnimationName();
+    RunSeconds(10);
+    ASSERT_NE(Figure().AnimationName(), opening) << "the opening must have ended";
+    _popup->UpdateCharacterInfo(0);
+    EXPECT_EQ(Figure().AnimationName(), opening);
+}
+
+// Without a hero, the stat names go but the battle-stat button stays as it was.
+TEST_F(HeroInfo, ForgettingTheHeroLeavesTheBattleStatButton) {
+    _popup->UpdateCharacterInfo(_heroes[0]->_idx);
+    for (int row = 1; row <= 3; ++row) EXPECT_FALSE(_popup->Find(Format("Info/Stat/StatName{0}", row)).IsActive());
+    EXPECT_TRUE(_popup->Find("Info/Stat/StatDetail").IsActive());
+}
+
+// A job grade without a background or a frame leaves none of the previous hero's on the next.
+TEST_F(HeroInfo, AJobGradeWithoutArtLeavesNoneOfThePreviousHeros) {
+    const auto& archer = *_heroes[1];
+    archer.getDesignData()->_backgroundImage.clear();
+    const auto job = archer.getDesignCharacterJob();
+    const auto jobGrade = Tables().GetDesignCharacterJobGrade(job->_jobGrade, archer._grade);
+    jobGrade->_jobGradeBackground.clear();
+    jobGrade->_jobGradeFrame.clear();
+    ASSERT_NE(_popup->Find<Sprite>("Info/CharacterBack").SpriteName(), "");
+    ASSERT_NE(_popup->Find<Sprite>("Info/FameTag").SpriteName(), "");
+    _popup->SelectCharacter(nullptr, _heroes[1]);
+    EXPECT_EQ(_popup->Find<Sprite>("Info/CharacterBack").SpriteName(), "");
+    EXPECT_EQ(_popup->Find<Sprite>("Info/FameTag").SpriteName(), "");
+}
+
+}  // namespace
