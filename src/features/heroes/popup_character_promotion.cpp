@@ -40,18 +40,10 @@ List<PopupCharacterPromotion::Promotion> PopupCharacterPromotion::PromotionList(
     return steps;
 }
 
-int PopupCharacterPromotion::FirstShortStep(const List<Promotion>& steps) {
-    const Inventory& inventory = Inventory::Instance();
+int PopupCharacterPromotion::FirstShortStep(const List<Promotion>& steps, CheckConsumeCharacterPromotion& check) {
     for (const Promotion& step : steps) {
-        const std::array<std::pair<int, int>, 6> materials{{{step->_item1, step->_itemCount1},
-                                                            {step->_item2, step->_itemCount2},
-                                                            {step->_item3, step->_itemCount3},
-                                                            {step->_item4, step->_itemCount4},
-                                                            {step->_item5, step->_itemCount5},
-                                                            {step->_item6, step->_itemCount6}}};
-        for (const auto& [item, count] : materials) {
-            if (item >= 1 && count >= 1 && inventory.GetItemCount(item) < count) return step->_grade;
-        }
+        check.initOnlyScript({step});
+        if (!check.CanPay()) return step->_grade;
     }
     return 0;
 }
@@ -152,14 +144,15 @@ void PopupCharacterPromotion::Message(Button& button) {
 
 void PopupCharacterPromotion::Promote(Button& button) {
     const List<Promotion> steps = PromotionList(*_before, _after->_grade);
-    if (const int shortGrade = FirstShortStep(steps); shortGrade != 0) {
+    // A check that only tests, apart from the one on screen: first for each step alone, then for all of them.
+    CheckConsumeCharacterPromotion& check = GetNode().GetOrAdd<CheckConsumeCharacterPromotion>();
+    if (const int shortGrade = FirstShortStep(steps, check); shortGrade != 0) {
         const auto grade = Tables().GetDesignCharacterGrade(shortGrade);
         return ToastCenter(Format(Tables().String(kTextStepShort), grade ? Tables().String(grade->_name) : ""));
     }
     Find<CheckConsumeCharacterPromotion>("Condition/ConsumeCondition").init(_after->getGradePromotion(), this, steps);
-    CheckConsumeCharacterPromotion& total = GetNode().GetOrAdd<CheckConsumeCharacterPromotion>();
-    total.initOnlyScript(steps);
-    if (!total.CanPay()) return ToastCenter(Texts::kCannotPay);
+    check.initOnlyScript(steps);
+    if (!check.CanPay()) return ToastCenter(Texts::kCannotPay);
     SendRequest<WWWPromotionCharacter>(
         [&](auto& input) {
             input._idx = _before->_idx;

@@ -4,6 +4,7 @@
 
 class Character;
 class CharacterCard;
+class CheckConsumeCharacterPromotion;
 struct DesignCharacterPromotionData;
 
 /// Raises a hero's grade by one step or several, paying for every grade passed.
@@ -16,8 +17,9 @@ public:
     void Message(Button& button) override;
     /// The promotions from the hero's grade to the target, in rising order; empty when one is missing.
     static List<Promotion> PromotionList(const Character& before, int targetGrade);
-    /// The first grade whose own materials are not held, or 0 when every step can be paid alone.
-    static int FirstShortStep(const List<Promotion>& steps);
+    /// The first grade whose own materials are not held, or 0 when every step can be paid alone. `check` is set up
+    /// anew for each step alone.
+    static int FirstShortStep(const List<Promotion>& steps, CheckConsumeCharacterPromotion& check);
 
 private:
     void UpdateCharacterInfo();

@@ -16,9 +16,11 @@
 #include "net/web/www_request.h"
 #include "platform/graphics/markup.h"
 #include "platform/runtime/clock.h"
+#include "state/agit.h"
 #include "support/game/account.h"
 #include "support/game/providers.h"
 #include "support/rules/tables.h"
+#include "ui/costs/check_consume_actions.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -59,15 +61,51 @@ TEST(HeroPromotion, ChecksEachStepAloneAndListsEveryGradePassed) {
     EXPECT_TRUE(PopupCharacterPromotion::PromotionList(*hero, 99).empty());
 
     // Without the materials the first step is short; with them for it alone, the second is.
-    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep(steps), 3);
+    auto& check = Node::Create("Check").Add<CheckConsumeCharacterPromotion>();
+    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep(steps, check), 3);
     auto materials = MakeShared<Item>();
     materials->_idx = 1;
     materials->_designId = steps[0]->_item2;
     materials->_count = steps[0]->_itemCount2;
     Inventory::Instance().AddItem(materials);
     GameData::Instance().gold = steps[0]->_itemCount1;
-    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep({steps[0]}), 0);
-    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep(steps), 4);
+    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep({steps[0]}, check), 0);
+    EXPECT_EQ(PopupCharacterPromotion::FirstShortStep(steps, check), 4);
+}
+
+// A step's own materials are counted as any cost is: an id named twice is needed twice over, enchanted equipment is
+// not spent, and the guild's medals are read from the guild.
+TEST(HeroPromotion, AStepsMaterialsAreCountedAsACost) {
+    constexpr int kOre = 2001, kSword = 1001, kMedal = 207;
+    LoadSampleTables();
+    Inventory::Instance().Clear();
+    const auto hold = [](std::int64_t idx, int designId, int count, int enchantLevel) {
+        auto item = MakeShared<Item>();
+        item->_idx = idx;
+        item->_designId = designId;
+        item->_count = count;
+        item->_enchantLevel = enchantLevel;
+        Inventory::Instance().AddItem(item);
+    };
+    hold(1, kOre, 15, 0);
+    hold(2, kSword, 1, 2);
+    GameData::Instance()._agit->_dataGuild->_accumMedal = 5;
+    using Row = DesignCharacterPromotionData;
+    struct Case {
+        Row row;
+        bool isShort;
+    };
+    for (const Case& c : {Case{Row{._item1 = kOre, ._item2 = kOre, ._itemCount1 = 10, ._itemCount2 = 10}, true},
+                          {Row{._item1 = kOre, ._itemCount1 = 15}, false},
+                          {Row{._item1 = kSword, ._itemCount1 = 1}, true},
+                          {Row{._item1 = kMedal, ._itemCount1 = 5}, false},
+                          {Row{._item1 = kMedal, ._itemCount1 = 6}, true}}) {
+        auto step = MakeShared<Row>(c.row);
+        step->_grade = 3;
+        auto& check = Node::Create("Check").Add<CheckConsumeCharacterPromotion>();
+        EXPECT_EQ(PopupCharacterPromotion::FirstShortStep({step}, check), c.isShort ? 3 : 0)
+            << c.row._item1 << " x " << c.row._itemCount1 << ", " << c.row._item2 << " x " << c.row._itemCount2;
+    }
 }
 
 TEST(HeroUpgrade, TakesUpToTenLevelsAndStopsAtTheGradesLast) {
