@@ -64,14 +64,15 @@ void PopupGuildAtkBonus::UpdateInfo() {
     Node& odd = Find("Prefab_Grade_2");
     even.SetActive(false);
     odd.SetActive(false);
-    int i = 0;
     if (_schedule) {
-        for (const auto& [threshold, value] : _schedule->_rageEffects) {
-            Node& row = Instantiate(i++ % 2 == 0 ? even : odd, &grid);
-            View view(row);
-            view.FillText("Grade", threshold);
-            view.FillText("Point", value);
-            const Color color = _attendCount == threshold ? Color{1, 0, 0} : Color::White();
+        // By position, as written: the boss's own map merges repeated thresholds and is empty when the lists differ.
+        const List<std::string> thresholds = Split(_schedule->_rageEffectDivision, ',', EmptyPieces::Drop);
+        const List<std::string> values = Split(_schedule->_rageEffectValue, ',', EmptyPieces::Drop);
+        for (int i = 0; i < std::min(thresholds.Count(), values.Count()); ++i) {
+            View view(Instantiate(i % 2 == 0 ? even : odd, &grid));
+            view.FillText("Grade", thresholds[i]);
+            view.FillText("Point", values[i]);
+            const Color color = TryParseInt(thresholds[i]) == _attendCount ? Color{1, 0, 0} : Color::White();
             view.SetColor("Grade", color);
             view.SetColor("Point", color);
         }

@@ -150,4 +150,27 @@ TEST_F(GuildHubRules, AttendanceRewardsPairIdsWithCountsAsFarAsBothGo) {
     EXPECT_TRUE(PopupGuildAttendanceCheck::Rewards("", "10").empty());
 }
 
+// The bonus table walks the schedule's own lists by position: values beyond the thresholds are left out, a repeated
+// threshold keeps both rows, and every row whose threshold is today's count is marked.
+TEST_F(GuildHubRules, AttackBonusRowsFollowTheSchedulesListsByPosition) {
+    LoadTable("DesignGuildBossSchedule", R"(<Row id="1" rageEffectDivision="1,3,5," rageEffectValue="5,10,15,20"/>
+        <Row id="2" rageEffectDivision="3,3,8" rageEffectValue="5,7,9"/>)");
+    auto& popup = Popups().Show<PopupGuildAtkBonus>(PopupAnimation::None, false);
+    const auto rows = [&](int scheduleId, int attendCount) {
+        popup.InitPopup(scheduleId, attendCount);
+        List<std::string> texts;
+        for (const Node* row : popup.Find("RewardList/ScrollView/Grid").Children()) {
+            const Label& grade = row->Find<Label>("Grade");
+            const Label& point = row->Find<Label>("Point");
+            EXPECT_EQ(grade.GetColor(), point.GetColor());
+            texts.Add(grade.Text() + " " + point.Text() + (grade.GetColor() == Color{1, 0, 0} ? " marked" : ""));
+        }
+        return texts;
+    };
+    EXPECT_EQ(rows(1, 3), (List<std::string>{"1 5%", "3 10% marked", "5 15%"}));
+    EXPECT_EQ(rows(1, 4), (List<std::string>{"1 5%", "3 10%", "5 15%"}));
+    EXPECT_EQ(rows(2, 3), (List<std::string>{"3 5% marked", "3 7% marked", "8 9%"}));
+    EXPECT_TRUE(rows(9, 3).empty());  // no such schedule
+}
+
 }  // namespace

@@ -14,6 +14,8 @@ void DesignGuildBossSchedule::ReadRow(const RowReader& node, Data& row) {
     row._forceStartTimer = node.Int("forceStartTimer");
     row._restTimer = node.Int("restTimer");
     row._minSummonRage = node.Int("minSummonRage");
+    row._rageEffectDivision = node.Text("rageEffectDivision");
+    row._rageEffectValue = node.Text("rageEffectValue");
     row._rageEffects = node.Amounts("rageEffectDivision", "rageEffectValue", Repeats::Replace);
     row._guildBossPointCapture = node.Ints("guildBossPointCapture");
     row._guildBossRewardId = node.Ref("guildBossRewardId", "DesignGuildBossReward");

@@ -14,7 +14,10 @@ struct DesignGuildBossScheduleData {
     int _forceStartTimer = 0;
     int _restTimer = 0;
     int _minSummonRage = 0;
-    /// Threshold to the percentage by which the boss's attack falls.
+    /// The thresholds and their bonuses, as comma lists paired by position.
+    std::string _rageEffectDivision;
+    std::string _rageEffectValue;
+    /// Threshold to the percentage by which the boss's attack falls, from the two lists when their lengths agree.
     OrderedMap<int, int> _rageEffects;
     int _rageEffectDivisionMax = 0;
     List<int> _guildBossPointCapture;
