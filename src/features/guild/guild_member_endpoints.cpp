@@ -141,7 +141,7 @@ bool WWWJoinGuildMember::OnFailure(STATE result) {
     constexpr int kTextApplicantInGuild = 60408;
     std::string name;
     if (PopupGuildNewMember* applicants = Popups().GetPopupScript<PopupGuildNewMember>()) {
-        name = applicants->GetUserName(_inputParam._guildMemberUserId);
+        name = applicants->GetUserName(_outputParam._guildMemberUserId);
         applicants->RequestList();
     }
     MsgBox::Tell(Format(Tables().String(kTextApplicantInGuild), name));
