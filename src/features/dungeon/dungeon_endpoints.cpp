@@ -97,7 +97,7 @@ void WWWDeployDungeon::OnSuccess() {
     Inventory::Instance().SetDungeon(now);
     DungeonScreens::ReopenDetails(now._idx);
     Popups().IfOpen(&PopupDungeonManage::UpdateDungeonInfo, now._idx);
-    Popups().IfOpen(&PopupMonster::OnPostsChanged);
+    Popups().IfOpen(&PopupMonster::OnPostsChanged, true);
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
     DungeonScreens::FinishDeploying(now._idx);
     DungeonScreens::RecalculateTown();

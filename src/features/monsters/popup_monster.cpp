@@ -183,8 +183,8 @@ void PopupMonster::SelectMonster(const Shared<BaseObject>& data) {
     UpdateSelectMonster();
 }
 
-void PopupMonster::OnPostsChanged() {
-    _listScript->onSortAndFilter(MonsterFilter::max, false, false);
+void PopupMonster::OnPostsChanged(bool isFromStart) {
+    _listScript->onSortAndFilter(MonsterFilter::max, isFromStart, isFromStart);
     UpdateSelectMonster();
 }
 

@@ -14,8 +14,9 @@ public:
     void Message(Button& button) override;
     /// Redraws the monster that is shown.
     void UpdateSelectMonster();
-    /// Rebuilds the list and redraws the monster that is shown.
-    void OnPostsChanged();
+    /// Rebuilds the list and redraws the monster that is shown. The answers that staff a dungeon or a camp start the
+    /// list again from the top, with nothing selected; other answers keep it where it stands.
+    void OnPostsChanged(bool isFromStart = false);
     /// Rebuilds the sale panel from the list's selection.
     void initSellList();
     void OnMaterialsUsed() { OnPostsChanged(); }

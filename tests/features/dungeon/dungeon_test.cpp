@@ -11,6 +11,7 @@
 #include "features/dungeon/popup_dungeon_monster.h"
 #include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
+#include "features/monsters/popup_monster.h"
 #include "features/union/union_endpoints.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
@@ -22,6 +23,7 @@
 #include "support/game/screens.h"
 #include "support/rules/tables.h"
 #include "ui/cards/item_card.h"
+#include "ui/cards/lists/monster_list.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/popup/popup_manager.h"
 
@@ -61,6 +63,23 @@ protected:
 
     std::int64_t _idx = 0;
 };
+
+// The monster inventory, open below, starts its list again from the top; the monster it shows stays shown.
+TEST_F(OwnedDungeon, ADeploymentTakesTheMonsterListBackToItsStart) {
+    Repair();
+    auto& popup = Popups().Show<PopupMonster>(PopupAnimation::None);
+    popup.InitPopup();
+    Run(0.5f);
+    const std::string shown = popup.Find<Label>("Prefab_Info/TopLabel/Name").Text();
+    ASSERT_NE(shown, "");
+    ScrollView& list = popup.getMonsterList().getScrollView();
+    list.SetScrollAmount({0, 1});
+    ASSERT_NE(list.ScrollAmount(), Vec2{}) << "the monsters must overflow their list";
+    Ask<WWWDeployDungeon>([&](auto& input) { input._monSlot1 = Held()->_monSlot1; });
+    EXPECT_EQ(list.ScrollAmount(), Vec2{});
+    EXPECT_EQ(popup.Find<Label>("Prefab_Info/TopLabel/Name").Text(), shown);
+    Popups().CloseAllPopup();
+}
 
 TEST_F(OwnedDungeon, IsDeployedExtendedRemodelledAndClosed) {
     // No monster moves while the dungeon is caved in.

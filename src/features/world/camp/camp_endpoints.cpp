@@ -126,7 +126,7 @@ void WWWChangeCharacterCamp::OnSuccess() {
     Popups().Close(PopupType::CampDefenseParty);
     Popups().IfOpen(&PopupFastSearch::RemoveList, _outputParam._camp->_characterIdxs);
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
-    Popups().IfOpen(&PopupMonster::OnPostsChanged);
+    Popups().IfOpen(&PopupMonster::OnPostsChanged, true);
 }
 
 void WWWDemolishWorldCamp::Send(const WorldCamp& camp, bool isReport) {
