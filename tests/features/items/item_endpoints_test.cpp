@@ -69,7 +69,7 @@ TEST_F(Items, FailedUpgradesAreCountedByTargetUntilOneSucceeds) {
 
 // The screen stays closed to presses from the request until its effect has been closed, not only until the answer.
 TEST_F(Items, TheUpgradeScreenWaitsForItsEffectToClose) {
-    const auto ring = Held(1014);  // its first level takes no material
+    const auto ring = Held(1014);              // its first level takes no material
     GameData::Instance().set_gold(2'500'000);  // as the server holds it
     auto& popup = Popups().Show<PopupItemUpgrade>(PopupAnimation::None);
     popup.InitPopup(ring->_idx);
