@@ -52,9 +52,11 @@ until_seen : '! seen CharacterInfo/Info/Stat/StatDetail/On'
 wait_for Menus/Mail
 look back_from_details
 
-# A purchase request from an item's tool tip, for two of a stackable item.
+# A purchase request from the tool tip of the item shown in the bag, for two of a stackable item.
 menu Control Item
-hold ItemInfo/*/ItemList/*/0/4
+sleep 1  # the bag chooses its first card a moment after it opens
+tap ItemInfo/*/ItemList/*/0/4
+hold ItemInfo/Info/PositionCard/Prefab_ItemCard
 tap '*/Info/AuctionBuy'
 wait_for AuctionSell/Count/Plus
 look request
