@@ -35,6 +35,9 @@ namespace {
 constexpr int kTextDescCaption = 60310;
 constexpr int kTextLeaveAsk = 60414;
 constexpr int kTextLeaveCoolTime = 60231;
+/// The introduction is grey until it holds words of the guild's own.
+constexpr Color kIntroductionPrompt = Color::Rgb(0xB3B1B1);
+constexpr Color kIntroductionWritten = Color::White();
 
 std::string PositionText(std::uint8_t position) {
     switch (static_cast<GuildPosition>(position)) {
@@ -74,6 +77,7 @@ void PopupGuildDetail::InitPopup(int guildId, bool isOtherGuild) {
     _isOtherGuild = isOtherGuild;
     _nameInput = &Find<Input>("Info/Introduction");
     _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
+    _nameInput->GetLabel().SetColor(kIntroductionPrompt);
     // Until the information says whose guild this is, nothing of it can be changed.
     _nameInput->SetEnabled(false);
     SetButtonEnabled("Info/Location/NationFlag", false);
@@ -109,8 +113,12 @@ void PopupGuildDetail::ShowGuild() {
     _guildInfoAfter._notice = _guildInfo._notice;
     SetText("Info/Name", _guildInfo._guildName);
     const bool isEmpty = _guildInfo._desc.empty();
+    Label& introduction = _nameInput->GetLabel();
+    // The input runs its change handler for this text too; the owner's prompt keeps the colour that it had.
+    const Color shownColor = introduction.GetColor();
     _nameInput->SetText(isEmpty ? (_detailType == ePosition::owner ? Tables().String(kTextDescCaption) : "")
                                 : _guildInfo._desc);
+    introduction.SetColor(isEmpty ? shownColor : kIntroductionWritten);
     FillText("Info/Member/Label", _guildInfo._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
     FillText("Info/Point/Label", _medal);
     SetNationId(_guildInfoAfter._nationId);
@@ -155,6 +163,7 @@ void PopupGuildDetail::UpdateJoinWay(std::uint8_t joinWay) {
 }
 
 void PopupGuildDetail::OnChange() {
+    if (!_nameInput->GetLabel().Text().empty()) _nameInput->GetLabel().SetColor(kIntroductionWritten);
     const std::string text = _nameInput->Text();
     if (UserName::Utf16Length(text) > kDescLength) _nameInput->SetText(CutUtf16(text, kDescLength));
 }

@@ -1,8 +1,10 @@
+#include "design/table_manager.h"
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_detail.h"
 #include "net/web/web_connector.h"
+#include "platform/widgets/input.h"
 #include "protocol/account/account_records.h"
 #include "state/game_data.h"
 #include "support/game/online.h"
@@ -60,6 +62,41 @@ TEST_F(GuildOnline, AnotherGuildsDetailChangesNothingOfIt) {
     Settle();
     EXPECT_THAT(TakePosts(), testing::Not(testing::Contains("content/guild/changeGuild/")));
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CheckNet));
+}
+
+// The introduction is grey while it shows the owner's prompt or nothing, and white once it holds words.
+TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
+    const Color prompt = Color::Rgb(0xB3B1B1);
+    As("guild-online-introduction");
+    SendRequest<WWWCreateGuild>([](auto& input) {
+        input._guildName = "Greyfell";
+        input._joinWay = 1;
+        input._nationId = 1;
+    });
+    Settle();
+    const int guildId = GameData::Instance()._guildId;
+    ASSERT_GT(guildId, 0);
+    Popups().Close(PopupType::Guild);
+    Run(0.5f);  // past the hub's own information request, which the same request so soon would repeat
+
+    auto& own = Popups().Show<PopupGuildDetail>();
+    own.InitPopup(guildId, false);
+    Input& input = own.Find<Input>("Info/Introduction");
+    EXPECT_EQ(input.GetLabel().GetColor(), prompt);
+    Settle();
+    EXPECT_EQ(input.GetLabel().Text(), Tables().String(60310));
+    EXPECT_EQ(input.GetLabel().GetColor(), prompt);
+    input.SetText("Wardens of the grey fells.");
+    EXPECT_EQ(input.GetLabel().GetColor(), Color::White());
+    Popups().Close(PopupType::GuildDetail);
+    Run(0.5f);
+
+    auto& other = Popups().Show<PopupGuildDetail>();
+    other.InitPopup(78, true);
+    Settle();
+    const Label& written = other.Find<Input>("Info/Introduction").GetLabel();
+    EXPECT_EQ(written.Text(), "We pick our members: tell us about your town.");
+    EXPECT_EQ(written.GetColor(), Color::White());
 }
 
 TEST_F(GuildOnline, AFounderLetsAnApplicantInAndBothWriteOnTheBoard) {
