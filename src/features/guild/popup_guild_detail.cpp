@@ -191,6 +191,8 @@ void PopupGuildDetail::UpdateList(const GetGuildMemberListParamOutput& response)
     const GameData& account = GameData::Instance();
     const bool isOwnGuild = response._guildId == account._guildId;
     const bool isVoteRunning = _voteData._guildId != 0 || _voteData._type != 0;
+    // A member's medals read in the words of the guild's total.
+    const std::string& scoreFormat = LabelAt("Info/Point/Label").LayoutText();
     for (const GetGuildMemberPramOutPutData& listed : response._listData) {
         GetGuildMemberPramOutPutData& member = _dataList.emplace_back(listed);
         Node& rowNode = row->Instantiate(&grid);
@@ -205,7 +207,8 @@ void PopupGuildDetail::UpdateList(const GetGuildMemberListParamOutput& response)
         view.SetText("Name", member._userName);
         view.SetText("Grade", PositionText(member._position));
         view.SetText("Honor", LeaderCard::HonorName(member._honor));
-        view.FillText("Score", member._guildMedal);
+        Label& score = view.LabelAt("Score");
+        score.SetText(Format(scoreFormat.empty() ? score.LayoutText() : scoreFormat, member._guildMedal));
         const std::string away = AwayText(member._lastLogoutTime, now);
         view.SetText("LoginDate", away);
         const bool isSelf = member._userId == account._userId;
