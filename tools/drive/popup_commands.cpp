@@ -12,6 +12,7 @@
 #include "platform/widgets/draw_order.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/on_screen.h"
+#include "state/agit.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "tests/support/game/staged_battle.h"
@@ -182,6 +183,8 @@ private:
         if (name == "DimensionFragment" && account._dimensionFragmentEventID == 0)
             account._dimensionFragmentEventID = kFirstFragmentEvent;
         if (name == "Library") OpenFirstBook();
+        // The guild hall shows the hall that its entrance chose: here the player's own, as the world menu chooses it.
+        if (name == "GuildAgit" && account._agit->_curGuildID == 0) account._agit->_curGuildID = account._guildId;
         ChangeTo(name);
     }
 

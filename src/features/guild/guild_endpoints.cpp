@@ -80,20 +80,9 @@ void WWWGetGuildNotice::OnSuccess() {
     ChatManager::Instance().MoveGuildChannel();
 }
 
-namespace {
-
-/// The hall being looked at; one not chosen yet is the player's own guild's.
-int ShownGuildId() {
-    GameData& account = GameData::Instance();
-    Agit& hall = *account._agit;
-    if (hall._curGuildID == 0) hall._curGuildID = account._guildId;
-    return hall._curGuildID;
-}
-
-}  // namespace
-
 void WWWAgitGet::Req() {
-    _inputParam._guildId = ShownGuildId();
+    // Each way into the hall chooses whose it is.
+    _inputParam._guildId = GameData::Instance()._agit->_curGuildID;
     Endpoint::Req();
 }
 
@@ -105,7 +94,7 @@ void WWWAgitGet::OnSuccess() {
 }
 
 void WWWAgitFacilityListGet::Req() {
-    _inputParam._guildId = ShownGuildId();
+    _inputParam._guildId = GameData::Instance()._agit->_curGuildID;
     Endpoint::Req();
 }
 

@@ -1,4 +1,5 @@
 #include "design/table_manager.h"
+#include "features/guild/guild_endpoints.h"
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
@@ -6,6 +7,7 @@
 #include "net/web/web_connector.h"
 #include "platform/widgets/input.h"
 #include "protocol/account/account_records.h"
+#include "state/agit.h"
 #include "state/game_data.h"
 #include "support/game/online.h"
 #include "ui/popup/popup_manager.h"
@@ -97,6 +99,24 @@ TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
     const Label& written = other.Find<Input>("Info/Introduction").GetLabel();
     EXPECT_EQ(written.Text(), "We pick our members: tell us about your town.");
     EXPECT_EQ(written.GetColor(), Color::White());
+}
+
+// The hall asked for is the one chosen, as it stands: the entrances choose it, and none is not the player's own.
+TEST_F(GuildOnline, TheHallAskedForIsTheOneChosen) {
+    LogIn();
+    GameData& account = GameData::Instance();
+    account._guildId = 77;
+    for (const int chosen : {78, 0}) {
+        account._agit->_curGuildID = chosen;
+        auto& hall = WebConnector::Instance().Add<WWWAgitGet>();
+        hall.Req();
+        EXPECT_EQ(hall._inputParam._guildId, chosen);
+        auto& facilities = WebConnector::Instance().Add<WWWAgitFacilityListGet>();
+        facilities.Req();
+        EXPECT_EQ(facilities._inputParam._guildId, chosen);
+        EXPECT_EQ(account._agit->_curGuildID, chosen);
+        Settle();
+    }
 }
 
 TEST_F(GuildOnline, AFounderLetsAnApplicantInAndBothWriteOnTheBoard) {
