@@ -290,7 +290,7 @@ void PopupUnionMake::AddItem(const UnionDataParam& data) {
     Button& establish = card.Find<Button>("MakeUnion");
     establish.onClick.Clear();
     if (canEstablish) establish.onClick.Set(this, &PopupUnionMake::SelectEstablish);
-    view.Show("MakeUnion", canEstablish);
+    // A union that cannot be established yet keeps its button, without an action, under the closed one.
     view.Show("NotOpen", !canEstablish);
 }
 
