@@ -84,11 +84,11 @@ bool PopupRaidBossRanking::SendIfStale(eTab tab) {
     DateTime& asked = GetRankTime(tab);
     const DateTime now = Util::GetCurrentTime();
     if ((now - asked).TotalSeconds() <= kStaleSeconds) return false;
+    asked = now;
     const int guildId = GameData::Instance()._guildId;
     if (tab == Tab::prevScheduleRank) {
         const auto previous = RaidManager::Instance().GetPrevRaidSchedule();
         if (!previous) return false;
-        asked = now;
         SendRequest<WWWGetRaidBossRanking>([&](auto& input) {
             input._raidScheduleIdx = previous->_idx;
             input._guildId = guildId;
@@ -96,7 +96,6 @@ bool PopupRaidBossRanking::SendIfStale(eTab tab) {
         });
         return true;
     }
-    asked = now;
     if (tab == Tab::currentScheduleRank) {
         SendRequest<WWWGetRaidBossRanking>([&](auto& input) {
             input._raidScheduleIdx = _raidScheduleIdx;
@@ -162,7 +161,6 @@ void PopupRaidBossRanking::UpdateData(eTab tab) {
         }
     }
     grid.Get<Grid>().Reposition();
-    group.Find<ScrollView>("ScrollView").ResetPosition();
 }
 
 void PopupRaidBossRanking::Message(Button& button) {

@@ -2,7 +2,9 @@
 #include "features/guild/popup_guild_siege_weapon.h"
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
+#include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -77,6 +79,43 @@ TEST_F(RaidTab, MaterialsTravelInGroupsOfSixteen) {
     EXPECT_EQ(groups[0]._listData.Count(), 16);
     EXPECT_EQ(groups[1]._listData.Count(), 1);
     EXPECT_TRUE(PopupGuildSiegeWeapon::Groups({}).empty());
+}
+
+// A stale tab counts as asked for even when it had nothing to ask, and a redrawn tab keeps the place that the player
+// scrolled to.
+TEST_F(RaidTab, ARankingTabIsAskedForOnceAMinuteAndRedrawsWhereItWasScrolled) {
+    using Tab = PopupRaidBossRanking::eTab;
+    GameData::Instance()._guildId = 5;
+    List<GetRaidBossGuildRankingParamOutputData> members;
+    for (int rank = 1; rank <= 20; ++rank) {
+        GetRaidBossGuildRankingParamOutputData& member = members.emplace_back();
+        member._rank = rank;
+        member._guildId = 5;
+        member._userId = 100 + rank;
+        member._userName = "Member " + ToString(rank);
+        member._point = 1000 - rank;
+    }
+    RaidManager::Instance().SetRaidGuildPointRank(RaidManager::RankType::battlePoint, 3, 5, members);
+    PopupRaidBossRanking::ClearGetRankTime();
+    PopupRaidBossRanking::GetRankTime(Tab::currentScheduleRank) = kTabNow;
+    auto& ranking = Popups().Show<PopupRaidBossRanking>();
+    ranking.InitPopup(3);
+    Settle();
+
+    // No earlier schedule is held, so the previous one's tab sends nothing, yet waits its minute like the others.
+    ranking.UpdateTab(Tab::prevScheduleRank);
+    EXPECT_EQ(PopupRaidBossRanking::GetRankTime(Tab::prevScheduleRank), kTabNow);
+    EXPECT_EQ(ranking.LabelAt("RefreshTimeLabel").Text(), "As of " + kTabNow.ToString("yyyy-MM-dd HH:mm"));
+
+    PopupRaidBossRanking::GetRankTime(Tab::currentGuildBattlePointRank) = kTabNow;
+    ranking.UpdateTab(Tab::currentGuildBattlePointRank);
+    RunFrames(2);
+    auto& scroll = ranking.Find<ScrollView>("Consociate_Battle_Group/ScrollView");
+    ASSERT_GT(scroll.Overflow().y, 0);
+    scroll.SetScrollAmount({0, 0.5f});
+    ranking.UpdateData(Tab::currentGuildBattlePointRank);
+    RunFrames(2);
+    EXPECT_NEAR(scroll.ScrollAmount().y, 0.5f, 0.01f);
 }
 
 TEST(RaidRankingTimes, AreForgottenWithTheEngine) {
