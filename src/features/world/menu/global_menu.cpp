@@ -108,7 +108,7 @@ void GlobalMenu::Message(Button& button) {
     const std::string name = button.Name();
     if (OpenPlainPopup(name) || EnterScene(name)) return;
     if (name == "Domain" || name == "Control" || name == "Guild" || name == "Shop") return ToggleMenu(name);
-    if (name == "Menu") return Popups().Show<PopupMenu>(PopupAnimation::Open, false).InitPopup();
+    if (name == "Menu") return OpenGameMenu();
     if (name == "Search") return WorldLinks::OpenSearch(WorldScene::kEveryArea);
     if (name == "FastSearch") return WorldLinks::OpenFastSearch();
     if (name == "SearchReport") return OpenSearchReport();
@@ -263,6 +263,8 @@ void GlobalMenu::OpenSpecialShop() {
     if (!Tables().GetShopEventList().Any(hasGoods)) return ToastTop(kTextNoOffers);
     SceneDirector::ChangeScene("ShopSpecial", SceneDirector::LoadingType::FadeEffect);
 }
+
+void GlobalMenu::OpenGameMenu() { Popups().Show<PopupMenu>(PopupAnimation::Open, false).InitPopup(); }
 
 void GlobalMenu::ShowPVPOpen() {
     Popups().SetCloseAllPopup();

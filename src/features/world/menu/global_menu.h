@@ -27,6 +27,8 @@ public:
     static bool HideSubMenusIn(Node& panels);
     /// The special shop, or a toast when nothing is on offer.
     static void OpenSpecialShop();
+    /// The game menu, which leaves the screen behind it undimmed and open to touches.
+    static void OpenGameMenu();
     /// The turn clock, in a developer run, on the "Schedule" label below a menu's "Background".
     static void ShowSchedule(const View& background);
 

@@ -35,7 +35,6 @@ void SideGlobalMenu::OnUpdate() {
 
 void SideGlobalMenu::Message(Button& button) {
     static constexpr std::pair<std::string_view, PopupType> kPopups[] = {
-        {"Menu", PopupType::Menu},
         {"Dungeon", PopupType::DungeonManage},
         {"Supplier", PopupType::SupplierManage},
         {"Inventory", PopupType::CharacterInfo},
@@ -55,6 +54,7 @@ void SideGlobalMenu::Message(Button& button) {
     }
     if (GlobalMenu::EnterScene(name) || GlobalMenu::OpenLockedEntry(name)) return;
     if (name == "Domain" || name == "Control" || name == "Guild" || name == "Shop") return ToggleMenu(name);
+    if (name == "Menu") return GlobalMenu::OpenGameMenu();
     if (name == "Search") return WorldLinks::OpenSearch(-1);
     if (name == "GuildMenu") return WorldLinks::RequestGuild(WorldLinks::GuildPage::Guild, &button);
     if (name == "Special") return GlobalMenu::OpenSpecialShop();
