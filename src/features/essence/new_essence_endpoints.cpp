@@ -154,8 +154,8 @@ void WWWCloseNewEssenceMulti::OnSuccess() {
     GameData::Instance().SaveNewObjectData();
 }
 
-void RequestNewEssenceDetail(const OtherWorldTile& tile) {
-    auto& www = WebConnector::Instance().Add<WWWGetNewEssenceDetail>();
+void RequestNewEssenceDetail(const OtherWorldTile& tile, Button* button) {
+    auto& www = WebConnector::Instance().Add<WWWGetNewEssenceDetail>(button);
     www._inputParam._newEssenceIdx = tile._newEssenceIdx;
     www._inputParam._newEssenceId = tile._newEssenceId;
     www.isCreateIndicator = true;
@@ -174,11 +174,13 @@ void RequestNewEssenceCalculation(const OtherWorldTile& tile) {
     });
 }
 
-void RequestNewEssenceProduction(const OtherWorldTile& tile) {
-    SendRequest<WWWGetNewEssenceProduction>([&](auto& input) {
-        input._newEssenceIdx = tile._newEssenceIdx;
-        input._newEssenceId = tile._newEssenceId;
-    });
+void RequestNewEssenceProduction(const OtherWorldTile& tile, Button* button) {
+    SendRequest<WWWGetNewEssenceProduction>(
+        [&](auto& input) {
+            input._newEssenceIdx = tile._newEssenceIdx;
+            input._newEssenceId = tile._newEssenceId;
+        },
+        button);
 }
 
 void CloseNewEssence(const OtherWorldTile& tile, Button* button) {

@@ -83,9 +83,12 @@ private:
 struct NewEssenceData;
 struct OtherWorldTile;
 
-void RequestNewEssenceDetail(const OtherWorldTile& tile);
+/// The participants of a tile's sanctum, with the waiting indicator; its answer opens the sanctum popup. `button` is
+/// held until the answer.
+void RequestNewEssenceDetail(const OtherWorldTile& tile, Button* button);
 void RequestNewEssenceCalculation(const OtherWorldTile& tile);
-void RequestNewEssenceProduction(const OtherWorldTile& tile);
+/// Collects what a tile's sanctum has made for the player.
+void RequestNewEssenceProduction(const OtherWorldTile& tile, Button* button);
 /// Closes the sanctum of a tile; false when no tile of the player holds it.
 bool CloseNewEssence(const NewEssenceData& sanctum, Button* button);
 void CloseNewEssence(const OtherWorldTile& tile, Button* button);

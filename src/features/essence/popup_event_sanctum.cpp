@@ -250,7 +250,7 @@ int PopupEventSanctum::CloseQuestion() const { return kTextAskCloseOwn; }
 // For scripts, as a press on the sanctum of the tile whose id is the first word does: its detail is asked for.
 REGISTER_POPUP_WITH(PopupSanctum, [](PopupSanctum&, const auto& words) {
     const auto tile = Inventory::Instance().GetOtherWorldTile(ParseInt(words.Get(0, "0")));
-    if (tile && tile->_newEssenceIdx > 0) RequestNewEssenceDetail(*tile);
+    if (tile && tile->_newEssenceIdx > 0) RequestNewEssenceDetail(*tile, nullptr);
 });
 
 void PopupSanctum::InitPopup(const GetNewEssenceDetailParamOutput& answer) {

@@ -14,7 +14,11 @@ void OtherWorldLinks::OpenRegionBattle(int tileId) {
 void OtherWorldLinks::OpenWatchHouse(const Shared<OtherWorldTile>& tile) {
     Popups().Show<PopupWatchHouse>().InitPopup(tile);
 }
-void OtherWorldLinks::OpenSanctum(const Shared<OtherWorldTile>& tile) { RequestNewEssenceDetail(*tile); }
-void OtherWorldLinks::CollectSanctum(const Shared<OtherWorldTile>& tile) { RequestNewEssenceProduction(*tile); }
-void OtherWorldLinks::CloseSanctum(const Shared<OtherWorldTile>& tile) { CloseNewEssence(*tile, nullptr); }
+void OtherWorldLinks::OpenSanctum(const OtherWorldTile& tile, Button& button) {
+    RequestNewEssenceDetail(tile, &button);
+}
+void OtherWorldLinks::CollectSanctum(const OtherWorldTile& tile, Button& button) {
+    RequestNewEssenceProduction(tile, &button);
+}
+void OtherWorldLinks::CloseSanctum(const OtherWorldTile& tile, Button& button) { CloseNewEssence(tile, &button); }
 void OtherWorldLinks::CalcSanctum(const OtherWorldTile& tile) { RequestNewEssenceCalculation(tile); }

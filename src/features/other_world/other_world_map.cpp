@@ -320,12 +320,22 @@ void CompOtherWorldTile::Message(Button& button) {
         OtherWorldLinks::OpenFortress(_otherWorldTile->_fortIdx);
         return UpdateState();
     }
-    if (name == "Sanctum") return OtherWorldLinks::OpenSanctum(_otherWorldTile);
-    if (name == "RewardTouch") return OtherWorldLinks::CollectSanctum(_otherWorldTile);
+    if (name == "Sanctum") return TouchSanctum(button);
+    Inventory& inventory = Inventory::Instance();
+    if (!inventory.GetNewEssence(_otherWorldTile->_newEssenceIdx)) return;
+    if (name == "RewardTouch") return OtherWorldLinks::CollectSanctum(*_otherWorldTile, button);
     if (name == "NoReward") {
         if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
-        OtherWorldLinks::CloseSanctum(_otherWorldTile);
+        OtherWorldLinks::CloseSanctum(*_otherWorldTile, button);
     }
+}
+
+void CompOtherWorldTile::TouchSanctum(Button& button) {
+    OtherWorldLinks::OpenSanctum(*_otherWorldTile, button);
+    // Stored again, the sanctum is marked new if the device holds no mark for it yet, and its card is drawn afresh.
+    Inventory& inventory = Inventory::Instance();
+    if (auto sanctum = inventory.GetNewEssence(_otherWorldTile->_newEssenceIdx)) inventory.SetNewEssence(sanctum);
+    UpdateState();
 }
 
 // ---- The map.

@@ -66,6 +66,7 @@ private:
     void UpdateWatchHouse();
     void UpdateFortress();
     void UpdateSanctum();
+    void TouchSanctum(Button& button);
     void UpdateFortTime();
     void UpdateCalcSanctum();
     void DropFortress();
