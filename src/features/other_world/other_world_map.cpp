@@ -232,13 +232,19 @@ void CompOtherWorldTile::UpdateSanctum() {
     if (isNew) _sanctum->Find("Sanctum/axis").Add<AnimationSequence>().PlaySequence(design->_animation, [](Node&) {});
     card.SetSprite("JobIcon", sanctum->GetJobIcon());
     const auto player = sanctum->GetEventEssenceUser(GameData::Instance()._userId);
-    const bool hasReward = player && player->_getEssence > 0;
-    const bool isSpent = player && player->_getEssence == 0 && sanctum->_makeCount == design->_makeCount;
+    // Someone without a place has nothing to collect or give up; his hero and new marks stay as they were.
+    if (!player) {
+        card.Hide("RewardTouch");
+        card.Hide("NoReward");
+        return;
+    }
+    const bool hasReward = player->_getEssence > 0;
+    const bool isSpent = player->_getEssence == 0 && sanctum->_makeCount == design->_makeCount;
     card.Show("RewardTouch", hasReward);
     if (const auto item = hasReward ? Tables().GetDesignItem(sanctum->_makeItemType) : nullptr)
         SetIcon(*item, _sanctum->Find<Sprite>("RewardTouch/Icon"));
     card.Show("NoReward", isSpent);
-    card.Show("CharacterIcon", player && player->_charIdx > 0);
+    card.Show("CharacterIcon", player->_charIdx > 0);
     if (!isSpent) card.Show("New", GameData::Instance().GetSanctumNew(sanctum->_idx));
 }
 
