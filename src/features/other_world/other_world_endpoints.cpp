@@ -274,13 +274,14 @@ void WWWUpgradeGuardpost::OnSuccess() {
     SceneDirector::Instance().UpdateMoneyInfo();
 }
 
-void RequestCityReport(const CityInfoData& city, Button* button) {
+void RequestCityReport(const CityInfoData* city, Button* button) {
     if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kStorageFullForReport);
+    if (!city) return;
     SendRequest<WWWReportOtherWorld>(
         [&](auto& input) {
-            input._worldIdx = input._cityIdx = city._worldIdx;
-            input._worldId = city._worldId;
-            input._cityId = city._cityId;
+            input._worldIdx = input._cityIdx = city->_worldIdx;
+            input._worldId = city->_worldId;
+            input._cityId = city->_cityId;
         },
         button);
 }

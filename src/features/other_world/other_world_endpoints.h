@@ -154,8 +154,9 @@ private:
     void OnSuccess() override;
 };
 
-/// Collects a city's income from the map or the chooser; with a full item storage it refuses.
-void RequestCityReport(const CityInfoData& city, Button* button);
+/// Collects a city's income from the map or the chooser. A full item storage refuses first, whether or not the city is
+/// known; without the city nothing is sent.
+void RequestCityReport(const CityInfoData* city, Button* button);
 
 /// Stations a hero at a watch house, or with none empties it.
 class WWWDeployGuardpost : public Endpoint<DeployGuardpostParamInput, DeployGuardpostParamOutput> {

@@ -444,7 +444,5 @@ void OtherWorldManager::Message(Button& button) {
         const auto city = _compTown->GetDesignCity();
         if (city) PopupOtherWorldTown::Open(city->_cityId);
     }
-    if (name == "Report") {
-        if (const auto info = _compTown ? _compTown->GetCityInfo() : nullptr) RequestCityReport(*info, &button);
-    }
+    if (name == "Report") RequestCityReport(_compTown ? _compTown->GetCityInfo().Get() : nullptr, &button);
 }

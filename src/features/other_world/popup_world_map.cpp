@@ -116,7 +116,7 @@ void CompOtherWorldReport::UpdateReport() {
 
 void CompOtherWorldReport::Message(Button& button) {
     if (!button.GetNode().Parent()->Name().starts_with("Report")) return;
-    if (const auto city = CityOf(_designOtherWorld)) RequestCityReport(*city, &button);
+    RequestCityReport(CityOf(_designOtherWorld).Get(), &button);
 }
 
 // ---- The chooser.
