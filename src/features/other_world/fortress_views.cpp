@@ -74,9 +74,9 @@ void ShowClearHonor(Node& exp, int curHonorPoint, int getHonorPoint, int eventBo
 
 void CaughtMonsters::Show(Grid& grid) {
     for (const auto& record : GameData::Instance()._fortressGetMonsterList) {
-        const auto row = TableManager::Get<DesignMonster>().GetMonster(record->_monsterId);
-        if (!row) continue;
-        AddCard<MonsterCard>(grid.GetNode()).setCard(row, CardType::Monster_Catch);
+        // A monster without a row has no card to show, but is sold with the others, for nothing.
+        if (const auto row = TableManager::Get<DesignMonster>().GetMonster(record->_monsterId))
+            AddCard<MonsterCard>(grid.GetNode()).setCard(row, CardType::Monster_Catch);
         if (const auto held = Inventory::Instance().GetMonsterData(record->_idx)) {
             _monsterIdxs.Add(record->_idx);
             _monsterIds.Add(record->_monsterId);

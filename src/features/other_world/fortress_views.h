@@ -27,7 +27,8 @@ struct CaughtMonsters {
     List<int> _monsterIds;
     List<Shared<Monster>> _monsterDatas;
 
-    /// A card for each of the caught monsters under `grid`. Only those still held can be sold.
+    /// A card for each of the caught monsters that has a design row under `grid`. Those still held can be sold,
+    /// with a row or without.
     void Show(Grid& grid);
     /// The buy-sell popup with the price of the held ones; a toast when none is held.
     void OfferSale() const;
