@@ -76,8 +76,7 @@ Shared<Character> LordViews::LordAt(int level) {
     auto hero = MakeShared<Character>();
     hero->_designId = lord ? lord->_lordId : 0;
     hero->_level = level;
-    hero->_grade = LordData::kLordGrade;
-    hero->_isCondition = true;
+    // Not the fighter's grade: the screens show the lord's stats without a promotion.
     return hero;
 }
 

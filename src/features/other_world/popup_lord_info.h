@@ -28,7 +28,7 @@ int PairedPosition(int position);
 int StoredSkillLevel(const LordData& lord, int position);
 /// The lord's figure under `anchor`, idle.
 void ShowPortrait(Node& anchor, Node& background);
-/// The lord at a level, for its stats.
+/// The lord at a level, for its stats: its design and that level alone, so that only the lord's level rows add to it.
 Shared<Character> LordAt(int level);
 
 }  // namespace LordViews
