@@ -41,6 +41,16 @@ void InitFromWords(Popup& popup, const List<std::string>& words) {
     popup.InitPopup(static_cast<BattleType>(ParseInt(words.Get(0, "15"))), ParseInt(words.Get(1, "0")));
 }
 
+/// One side's extra skills: a card for each that has a first level, in the grid emptied of the last opening's.
+void ShowSideSkills(Node& block, const List<int>& ids, SkillCardToolTip& toolTip) {
+    block.Find("SkillCardPosition/Grid").DestroyChildren();
+    List<Shared<DesignSkillData>> rows;
+    for (const int id : ids) {
+        if (const auto row = Tables().GetLevel1Skill(id)) rows.Add(row);
+    }
+    ShowAdditionSkillCards(block, rows, toolTip);
+}
+
 Shared<Monster> Defender(int monsterId, std::int64_t hpLeft, bool isFortress) {
     const auto row = TableManager::Get<DesignMonster>().GetMonster(monsterId);
     if (!row) return nullptr;
@@ -178,8 +188,7 @@ void OtherWorldPartySetUp::UnSelectCard(Button& button) {
 }
 
 void OtherWorldPartySetUp::ShowAdditionSkills() {
-    Node& block = Find("Character/DungeonBuff");
-    ShowAdditionSkillCards(block, AdditionSkillRows(_player1AdditionSkillList, {}), *_skillToolTip);
+    ShowSideSkills(Find("Character/DungeonBuff"), _player1AdditionSkillList, *_skillToolTip);
 }
 
 void OtherWorldPartySetUp::UpdateAgitSkillBuff() {
@@ -284,8 +293,7 @@ void PopupOtherWorldBattle::InitPopup(BattleType type, int infoID, const List<in
         Hide("StageLabel");
     }
     UpdateEnemyList();
-    ShowAdditionSkillCards(Find("Monster/DungeonBuff"), AdditionSkillRows(_player2AdditionSkillList, {}),
-                           *_skillToolTip);
+    ShowSideSkills(Find("Monster/DungeonBuff"), _player2AdditionSkillList, *_skillToolTip);
     if (!IsFortressBattle()) TellStory();
     UpdateAgitSkillBuff();
 }
