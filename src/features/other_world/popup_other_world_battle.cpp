@@ -148,6 +148,13 @@ void OtherWorldPartySetUp::InitList() {
     strip.init(CardType::Character_Registration_BattleSelectItem, kHeroPlaces,
                WhileAlive([this](Shared<BaseObject> data, bool isSelect) { SelectCard(data, isSelect); }),
                _registrationInfo, ObjectListBottom::Sort::Attack, ObjectListBottom::SortCountry::None);
+    // The strip's own buttons show, though this screen offers neither of its switches; what they send comes here.
+    Node& buttons = View(strip.GetNode()).Show("Button");
+    View(buttons).Hide("Character");
+    View(buttons).Hide("Monster");
+    for (Button* button : buttons.GetAllInChildren<Button>()) button->onClick.Set(this, &OtherWorldPartySetUp::Message);
+    // The boss's screen has no monster cards on its enemy side.
+    if (_battleType != BattleType::Battle_Other_Fortress_Boss) _monsterToolTip->_panelDepth += 5;
     for (const auto& hero : _selectList) strip.Select(hero->_idx);
     _characterList = strip;
 }

@@ -49,5 +49,18 @@ TEST_F(OtherWorldSetUp, EachSideShowsItsExtraSkillsOnceAtTheirFirstLevel) {
     EXPECT_FALSE(_popup->Find("Monster/DungeonBuff").IsActive());
 }
 
+// The strip's button group shows without its switches to the other strip, and its presses reach this screen.
+TEST_F(OtherWorldSetUp, TheStripsButtonGroupShowsWithoutItsSwitches) {
+    _popup->InitPopup(BattleType::Battle_Other_Open_Region, kTile);
+    Settle();
+    const Node& buttons = _popup->Find("ObjectList").Children().front()->Find("Button");
+    EXPECT_TRUE(buttons.IsActive());
+    for (const char* hidden : {"Character", "Monster", "Heal"}) EXPECT_FALSE(buttons.Find(hidden).IsActive()) << hidden;
+    for (const Button* button : buttons.GetAllInChildren<Button>()) {
+        EXPECT_FALSE(button->onClick.IsEmpty()) << button->Name();
+        EXPECT_FALSE(button->onClick.HasOwnerBesides({_popup})) << button->Name();
+    }
+}
+
 }  // namespace battle_set_up
 }  // namespace
