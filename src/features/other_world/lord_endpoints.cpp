@@ -20,10 +20,13 @@
 
 namespace {
 
-/// Every screen that shows the lord reads the new record.
-void ReplaceLord(const Shared<LordData>& lord) {
+void HoldLord(const Shared<LordData>& lord) {
     if (const auto town = Inventory::Instance().GetOtherTownParam()) town->_lordData = lord;
-    Popups().IfOpen(&PopupLordInfo::UpdateLord);
+}
+
+void RefreshLordDetail() { Popups().IfOpen(&PopupLordInfo::UpdateLord); }
+
+void RefreshLordCards() {
     if (auto* setUp = Popups().GetPopupScript<PopupOtherWorldBattle>()) setUp->UpdateLordCard();
     if (auto* setUp = Popups().GetPopupScript<PopupOtherWorldBattleBoss>()) setUp->UpdateLordCard();
 }
@@ -37,12 +40,14 @@ void RefreshOpenTown(int cityId) {
 void WWWUpgradeLordLevel::OnSuccess() {
     const auto& out = _outputParam;
     Inventory::Instance().changeItemListData(out._itemList);
-    ReplaceLord(out._data);
+    HoldLord(out._data);
     if (auto* popup = Popups().GetPopupScript<PopupLordLVUP>()) {
         popup->UpdateStat();
         popup->UpdateLevel();
     }
+    RefreshLordDetail();
     RefreshOpenTown(out._cityId);
+    RefreshLordCards();
     SceneDirector::Instance().UpdateMoneyInfo();
     UnionManager::Instance().SendFixProgressCount(UnionManager::Condition::LevelUp_Lord, out._lordId,
                                                   out._data->_level);
@@ -51,8 +56,10 @@ void WWWUpgradeLordLevel::OnSuccess() {
 void WWWUpgradeLordSkill::OnSuccess() {
     const auto& out = _outputParam;
     Inventory::Instance().changeItemListData(out._itemList);
-    ReplaceLord(out._data);
+    HoldLord(out._data);
     Popups().IfOpen(&PopupLoadSkillEnchant::selectSkill, _inputParam._skillSlot);
+    RefreshLordDetail();
+    RefreshLordCards();
     const auto design = Tables().GetDesignCharacter(out._lordId);
     const int skillId = design ? design->_skillList.Get(_inputParam._skillSlot, 0) : 0;
     const auto raised = Tables().GetSkill(skillId, _inputParam._skillLevel + 1);
@@ -61,7 +68,11 @@ void WWWUpgradeLordSkill::OnSuccess() {
     SceneDirector::Instance().UpdateMoneyInfo();
 }
 
-void WWWChangeActiveSkillLord::OnSuccess() { ReplaceLord(_outputParam._data); }
+void WWWChangeActiveSkillLord::OnSuccess() {
+    HoldLord(_outputParam._data);
+    RefreshLordDetail();
+    RefreshLordCards();
+}
 
 void WWWGetWaitBattleTime::Req() {
     _inputParam._worldId = GameData::Instance()._otherWorldID;
