@@ -91,7 +91,6 @@ void WWWInitWaitBattleTime::OnSuccess() {
         popup->UpdateCharacterList();
         popup->UpdateBottomCharacterList();
     }
-    SceneDirector::Instance().UpdateMoneyInfo();
 }
 
 bool WWWInitWaitBattleTime::OnFailure(STATE result) {
