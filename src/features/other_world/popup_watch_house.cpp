@@ -167,7 +167,8 @@ void PopupWatchHouse::UpdateBottomInfo() {
     search.SetText("FindSanctumLabel", Hundredths(Tables().String(kTextSanctumRate), ToInt32(sanctum)));
     search.SetText("FindNewMapLabel", Hundredths(Tables().String(kTextTileRate), yield.tileRate));
     const auto level = _guardPost->GetDesignGuardPostLevel();
-    const int gain = _guardPost->_charIdx > 0 && level ? level->_explorePoint + yield.heroShare : 0;
+    // Without a hero the share is 0, and the post still gains its level's points.
+    const int gain = level ? level->_explorePoint + yield.heroShare : 0;
     search.SetText("SearchInfoLabel", Format(Tables().String(kTextGain), gain));
     const int need = design->_needExplorePoint;
     search.SetValue("Guage", need > 0 ? static_cast<float>(_guardPost->_explorePoint) / need : 0);
@@ -219,6 +220,8 @@ void PopupWatchHouseCharacter::InitPopup(std::int64_t guardPostIdx) {
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
+        // The heroes' new marks show here, and those the player has seen go with the list.
+        _listScript->_isCheckNewMark = true;
         Node& holder = Find("Character/Card").AddChild("CharacterCard");
         CharacterCard& card = ShowHeroCard(holder, nullptr, CardType::Character_WatchHouse_Selected);
         if (card._btn) card._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });
