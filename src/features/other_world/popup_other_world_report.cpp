@@ -34,7 +34,8 @@ void PopupOtherWorldReport::InitPopup(const ReportOtherWorldParamOutput& respons
         all.GetNode().Find<ScrollView>("WatchHouseProfit/ItemList").ResetPosition();
         Node& totalCard = all.GetNode().Find("IncomeProfit/ItemCard");
         totalCard.DestroyChildren();
-        if (rewardItem > 0) ShowItemCard(totalCard, DisplayItem(rewardItem, total));
+        // Also when no post names a reward item: the card then shows empty.
+        ShowItemCard(totalCard, DisplayItem(rewardItem, total));
     }
     const int used = Inventory::Instance().GetItemCount();
     const int size = GameData::Instance().getItemInventoryMax();
