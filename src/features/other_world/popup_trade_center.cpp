@@ -221,11 +221,17 @@ void PopupOtherWorldTradeCenter::ShowCount(int count) {
     CheckConsume::refreshMultipleConsume(count);
 }
 
+float PopupOtherWorldTradeCenter::SliderPosition(int count, int limit) {
+    // With one unit to choose, the slider stays at its start. With none, the count is 0 and the slider goes to the
+    // end, as the formula has it.
+    if (limit == 1) return 0;
+    return static_cast<float>(count - 1) / static_cast<float>(limit - 1);
+}
+
 void PopupOtherWorldTradeCenter::OnSliderChange(Slider& slider) {
     const int limit = LimitCount();
     const int count = std::max(limit > 0 ? 1 : 0, std::min(limit, static_cast<int>(slider.Value() * limit)));
-    // With one unit to choose, the slider stays at its start.
-    if (count >= 1) slider.SetValueSilently(limit > 1 ? static_cast<float>(count - 1) / (limit - 1) : 0);
+    if (count >= 1) slider.SetValueSilently(SliderPosition(count, limit));
     ShowCount(count);
 }
 
@@ -331,9 +337,7 @@ void PopupOtherWorldTradeCenter::Message(Button& button) {
     if (name == "Plus" || name == "Minus") {
         const int limit = LimitCount();
         const int count = std::max(limit > 0 ? 1 : 0, std::min(limit, _craftCountValue + (name == "Plus" ? 1 : -1)));
-        if (_craftCountSlider) {
-            _craftCountSlider->SetValueSilently(limit > 1 ? static_cast<float>(count - 1) / (limit - 1) : 0);
-        }
+        if (_craftCountSlider) _craftCountSlider->SetValueSilently(SliderPosition(count, limit));
         ShowCount(count);
     }
 }

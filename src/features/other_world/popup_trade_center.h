@@ -20,6 +20,8 @@ public:
     /// Today's purchases by item: the units of each still allowed. A good named twice keeps its first entry, and
     /// lists of different lengths pair up to the shorter.
     static OrderedMap<int, int> ReadTradeHistory(const TradeCenterData& trade);
+    /// Where the slider shows `count` of `limit` units: (count - 1) / (limit - 1), and the start for a single unit.
+    static float SliderPosition(int count, int limit);
 
     void InitPopup(int cityId, int selectedId = 0);
     void UpdateTradeHistoryList();

@@ -79,4 +79,17 @@ TEST_F(TradeCenterRules, TheDaysCountComesBackAtTenOClockOfTheDayBefore) {
     EXPECT_EQ(OtherWorldRules::getRemainTradeTime(trade, At(12)).count, 0);
 }
 
+// The slider stands at (count - 1) / (limit - 1); a single unit leaves it at its start, and with none it goes to the
+// end, since the count is then 0 as well.
+TEST(TradeCenterSlider, TheSliderStandsAtTheCountsShareOfTheRange) {
+    const struct {
+        int count, limit;
+        float position;
+    } cases[] = {{1, 5, 0}, {3, 5, 0.5f}, {5, 5, 1}, {1, 1, 0}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(PopupOtherWorldTradeCenter::SliderPosition(c.count, c.limit), c.position)
+            << c.count << " of " << c.limit;
+    }
+}
+
 }  // namespace
