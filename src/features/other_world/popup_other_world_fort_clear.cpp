@@ -257,8 +257,9 @@ void PopupOtherWorldFortClearSetting::Message(Button& button) {
         StoreOption();
         if (GameData::Instance().isItemFull(0)) return ToastCenter(Texts::kItemBoxFull);
         if (name == "ClearBtn") return ClearMany(button);
+        // The ticket label stays as the filters last left it.
         const int total = DissipationTotal(_fortressList, _currentFortOption._sweepOption);
-        if (!UpdateConsume()) return OfferTickets(total);
+        if (Inventory::Instance().GetSweepTicketCount() < total) return OfferTickets(total);
         return DissipateMany(&button);
     }
     const int number = FortFilter::ButtonNumber(name);
@@ -271,6 +272,8 @@ void PopupOtherWorldFortClearSetting::Message(Button& button) {
     } else if (grandparent->Name() == "DissipationOption") {
         _currentFortOption._sweepOption = FortFilter::EnableFilter(_currentFortOption._sweepOption, number - 1);
         FortFilter::UpdateFilterButtons(_sweepFilterList, _currentFortOption._sweepOption);
+    } else {
+        return;
     }
     UpdateConsume();
 }
