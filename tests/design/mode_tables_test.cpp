@@ -3,7 +3,9 @@
 #include "design/feature/modes/design_corridor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_dimension_buff_schedule.h"
 #include "design/feature/modes/design_dimension_event.h"
+#include "design/feature/modes/design_dimension_season.h"
 #include "design/feature/modes/design_fragment.h"
 #include "platform/runtime/clock.h"
 #include "support/rules/tables.h"
@@ -52,6 +54,21 @@ TEST(DimensionTower, GrantsTheAdvantageOfTheNextFailureCount) {
     LoadTable("DesignDimensionAdvantage", "<Row id='1' skill='10'/><Row id='3' skill='30'/><Row id='5' skill='50'/>");
     for (const auto [failures, skill] : {std::pair{0, 10}, {2, 30}, {5, 50}, {9, 50}})
         EXPECT_EQ(Tables().GetDimensionAdvantageSkill(failures), skill);
+}
+
+TEST(DimensionTower, ASeasonBuffComesFromTheFirstFiveGroupsOfItsList) {
+    DesignDimensionSeasonData season;
+    season._eventBuffId = {11, 12, 13, 14, 15, 16};
+    const auto period = MakeShared<DesignDimensionBuffScheduleData>();
+    // A sixth entry of the list belongs to no group.
+    for (const auto [group, buff] : {std::pair{0, 0}, {1, 11}, {5, 15}, {6, 0}, {7, 0}}) {
+        period->_buffGroup = group;
+        EXPECT_EQ(season.GetEventBuffId(period), buff) << group;
+    }
+    season._eventBuffId = {21, 22, 23};
+    period->_buffGroup = 4;
+    EXPECT_EQ(season.GetEventBuffId(period), 0);
+    EXPECT_EQ(season.GetEventBuffId(nullptr), 0);
 }
 
 TEST(Cube, ListsItemSourcesNewestFirstAndDrawsByWeight) {

@@ -21,5 +21,6 @@ bool DesignDimensionSeason::CheckDimensionSeasonBuffId(int skillId) const {
 }
 
 int DesignDimensionSeasonData::GetEventBuffId(const Shared<DesignDimensionBuffScheduleData>& schedule) const {
-    return schedule ? _eventBuffId.Get(schedule->_buffGroup - 1) : 0;
+    // Only the first five entries belong to buff groups, however long the list.
+    return schedule && schedule->_buffGroup <= kBuffGroups ? _eventBuffId.Get(schedule->_buffGroup - 1) : 0;
 }
