@@ -1,8 +1,12 @@
+#include "design/feature/modes/design_dimension.h"
+#include "design/table_manager.h"
 #include "features/modes/cube/dimension_cube_scene.h"
+#include "features/modes/dimension/dimension_floor.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension_start_condition.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/rigs/object_rig.h"
 
 namespace {
 
@@ -28,6 +32,30 @@ TEST_F(DimensionRules, ACountryIconShowsOnlyItsCountryOrTheOtherWorld) {
         EXPECT_EQ(shown[0], &holder.Child(c.shown));
         EXPECT_EQ(shown[0]->Name() == "AnotherWorld", c.isAnotherWorld);
     }
+}
+
+TEST_F(DimensionRules, TheMonstersOfATowerFloorCheerNowAndThen) {
+    // The side panel and each floor that comes into view show the floor's monsters alike.
+    const auto row = TableManager::Get<DesignDimension>()._dicDesignDimension.Get(1101);
+    ASSERT_TRUE(row);
+    Node& floor = Instantiate("DimensionTower/Prefab_TowerSet", nullptr);
+    DimensionFloor& component = floor.Add<DimensionFloor>();
+    component.InitFloor(row, nullptr);
+    component.FloorTrigger(true);
+    Node& panel = Node::Create("MonsterGrid");
+    ShowTowerMonsters(*row, panel, floor.Find<Widget>("Background"));
+    List<ObjectRig*> rigs = floor.Find("MonsterPosition").GetAllInChildren<ObjectRig>();
+    rigs.Append(panel.GetAllInChildren<ObjectRig>());
+    ASSERT_EQ(rigs.Count(), 4);
+    // Each waits three to five seconds before its victory motion.
+    List<ObjectRig*> cheered;
+    for (float waited = 0; waited < 6.5f; waited += 0.1f) {
+        RunSeconds(0.1f);
+        for (ObjectRig* rig : rigs) {
+            if (rig->GetSkeleton().AnimationName() == "victory" && !cheered.Contains(rig)) cheered.Add(rig);
+        }
+    }
+    EXPECT_EQ(cheered.Count(), 4);
 }
 
 TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {

@@ -6,6 +6,7 @@
 #include "design/feature/modes/design_dimension_event.h"
 #include "design/feature/modes/design_dimension_season.h"
 #include "design/table_manager.h"
+#include "features/dungeon/dungeon_remodel.h"
 #include "features/modes/dimension/dimension_times.h"
 #include "features/modes/dimension/dimension_tower_scene.h"
 #include "platform/widgets/scroll_view.h"
@@ -44,6 +45,7 @@ void ShowTowerMonsters(const DesignDimensionData& floor, Node& grid, Widget& tar
         Node& holder = grid.AddChild(std::to_string(row->_index));
         ObjectRig& rig = ObjectRig::Create(holder);
         rig.Init(row->_rigFolder, row->_rigData, row->GetRigSkinName(), ObjectRig::Animation::idle, target);
+        rig.GetNode().Add<PopupDungeonMonsterRig>();
         if (shown.Count() == 1) holder.SetScale({kSingleMonsterScale, kSingleMonsterScale, 1});
     }
     if (auto* layout = grid.TryGet<Grid>()) layout->Reposition();

@@ -6,6 +6,9 @@ class ItemCardToolTip;
 struct DesignDimensionData;
 struct DesignDimensionEventData;
 
+/// Fills a grid with a floor's monsters, idling and now and then cheering, drawn in the order of the target.
+void ShowTowerMonsters(const DesignDimensionData& floor, Node& grid, Widget& target);
+
 /// A floor of the tower: its number, whether it is cleared or locked, its reward, and its monsters once it has come
 /// into view.
 class DimensionFloor : public ViewComponent, public ButtonHandler {

@@ -33,8 +33,6 @@
 
 REGISTER_SCENE("DimensionTower", DimensionTowerScene);
 
-void ShowTowerMonsters(const DesignDimensionData& floor, Node& grid, Widget& target);
-
 namespace {
 
 using EventType = DesignDimensionEventData::EventType;
