@@ -1,4 +1,7 @@
+#include "app/scene_director.h"
+#include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
+#include "design/lookup/mode_lookups.h"
 #include "design/table_manager.h"
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/dimension_floor.h"
@@ -6,6 +9,7 @@
 #include "features/modes/dimension_start_condition.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
 namespace {
@@ -80,6 +84,46 @@ TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {
         account._dimensionReviveList.Set(3, revives);
         EXPECT_EQ(account.GetDimensionRevivePrice(3), price) << prices << " after " << revives;
     }
+}
+
+/// The cube scene with Monday's cube in front and finished for the day, and no revive price that reads.
+class FinishedCube : public DimensionRules {
+protected:
+    void SetUp() override {
+        DimensionRules::SetUp();
+        SetGameConfig("CUBE_REVIVEPRICE", "free");
+        GameData::Instance()._dimensionCompleteList = {1};
+    }
+    static DimensionCubeScene& Enter() {
+        Engine::Instance().LoadScene("DimensionCube");
+        RunFrames(3);
+        auto& scene = *SceneDirector::GetCurScene<DimensionCubeScene>();
+        scene.EnterScene();
+        return scene;
+    }
+    static bool Shows(const DimensionCubeScene& scene, std::string_view button) {
+        return scene.Root().Find(Format("DimensionCubeScene/RightInfo/{0}", button)).IsActiveInHierarchy();
+    }
+};
+
+TEST_F(FinishedCube, OffersItsReviveOnceItsGuardianLiesInItsTombWhateverThePrice) {
+    DimensionCubeScene& scene = Enter();
+    // The first selection, before the front cube has opened, leaves the buttons as the screen has them.
+    EXPECT_TRUE(Shows(scene, "StartBtn"));
+    EXPECT_FALSE(Shows(scene, "ResetBtn"));
+    RunSeconds(2);
+    EXPECT_FALSE(Shows(scene, "StartBtn"));
+    ASSERT_TRUE(Shows(scene, "ResetBtn"));
+    TapSettled(scene.Root().Find("DimensionCubeScene/RightInfo/ResetBtn"));
+    EXPECT_TRUE(Popups().GetPopup(PopupType::BuySell));
+}
+
+TEST_F(FinishedCube, WithoutItsGuardianLeavesTheButtonsAlone) {
+    Tables().GetCube(1, 1)->_monsterID = 0;
+    DimensionCubeScene& scene = Enter();
+    RunSeconds(2);
+    EXPECT_TRUE(Shows(scene, "StartBtn"));
+    EXPECT_FALSE(Shows(scene, "ResetBtn"));
 }
 
 TEST_F(DimensionRules, TheCarouselTurnsRoundFiveCubes) {

@@ -93,12 +93,13 @@ std::string HonourName(int needHonor) {
     return needed ? HonorGate::NameOf(*needed) : "";
 }
 
-void ShowGuardian(Node& form, Widget& target, int monsterId) {
+ObjectRig* ShowGuardian(Node& form, Widget& target, int monsterId) {
     form.DestroyChildren();
     const auto row = TableManager::Get<DesignMonster>().GetMonster().Get(monsterId);
-    if (!row) return;
-    ObjectRig::Create(form).Init(row->_rigFolder, row->_rigData, row->GetRigSkinName(), ObjectRig::Animation::victory,
-                                 target);
+    if (!row) return nullptr;
+    ObjectRig& rig = ObjectRig::Create(form);
+    rig.Init(row->_rigFolder, row->_rigData, row->GetRigSkinName(), ObjectRig::Animation::victory, target);
+    return &rig;
 }
 
 /// Cards for each reward, and two hidden ones that lead to the random drops.
@@ -349,15 +350,16 @@ void DimensionCubeScene::ShowRewards(const DesignCubeData& row, bool isCleared) 
 void DimensionCubeScene::ShowMonster(const DesignCubeData& row) {
     Node& form = _dimensionCubeRoot->Find("LeftInfo/RigForm");
     form.DestroyChildren();
-    const bool isFinished = GameData::Instance()._dimensionCompleteList.Contains(row._dayOfWeek);
-    View(*_dimensionCubeRoot).Show("RightInfo/StartBtn", !isFinished);
-    View(*_dimensionCubeRoot)
-        .Show("RightInfo/ResetBtn", isFinished && GameData::Instance().GetDimensionRevivePrice(_dayOfWeek) > 0);
-    // The first selection, before the front cube has opened, shows no figure.
+    // The first selection, before the front cube has opened, shows no figure and leaves the buttons as they are;
+    // so does a guardian that the monsters do not know.
     if (_firstIn) return;
-    ShowGuardian(form, _dimensionCubeRoot->Find<Widget>("LeftInfo/RigTarget"), row._monsterID);
+    ObjectRig* rig = ShowGuardian(form, _dimensionCubeRoot->Find<Widget>("LeftInfo/RigTarget"), row._monsterID);
+    if (!rig) return;
+    const bool isFinished = GameData::Instance()._dimensionCompleteList.Contains(row._dayOfWeek);
     form.SetScale(isFinished ? kTombScale : kGuardianScale);
-    if (auto* rig = form.TryGetInChildren<ObjectRig>(); rig && isFinished) rig->SetDeath(false, false);
+    if (isFinished) rig->SetDeath(false, false);
+    View(*_dimensionCubeRoot).Show("RightInfo/StartBtn", !isFinished);
+    View(*_dimensionCubeRoot).Show("RightInfo/ResetBtn", isFinished);
 }
 
 void DimensionCubeScene::OnUpdate() { UpdateResetTime(); }
@@ -443,8 +445,8 @@ void DimensionCubeScene::OpenParty() {
 
 void DimensionCubeScene::AskRevive() {
     const auto row = _selectCubeInfo.Get(_level);
+    if (!row) return;
     const int price = GameData::Instance().GetDimensionRevivePrice(_dayOfWeek);
-    if (!row || price <= 0) return;
     const int revives = GameData::Instance().GetDimensionReviveCount(_dayOfWeek);
     Popups()
         .Show<PopupBuySell>()
