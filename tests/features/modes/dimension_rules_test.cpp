@@ -1,6 +1,8 @@
 #include "app/scene_director.h"
+#include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_event_cube.h"
 #include "design/lookup/mode_lookups.h"
 #include "design/table_manager.h"
 #include "features/modes/cube/dimension_cube_scene.h"
@@ -124,6 +126,40 @@ TEST_F(FinishedCube, WithoutItsGuardianLeavesTheButtonsAlone) {
     RunSeconds(2);
     EXPECT_TRUE(Shows(scene, "StartBtn"));
     EXPECT_FALSE(Shows(scene, "ResetBtn"));
+}
+
+TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded) {
+    // Both toasts take the two parts apart, so that a language may put them in its own order.
+    constexpr int kLowHonour = 53794;
+    constexpr int kEventLowHonour = 53615;
+    SetText(kLowHonour, "{1} of {0}");
+    SetText(kEventLowHonour, "{1} of {0}");
+    GameData::Instance().honorPoint = 0;
+    const auto worded = [](int honour) {
+        const auto row = Tables().GetDesignHonor(honour);
+        return Format("{0} of {1}", Tables().String(row->_subName), Tables().String(row->_name));
+    };
+    // Buttons of the scene's names, made once the scene is there.
+    const auto press = [](auto& scene, const char* name) { scene.Message(Node::Create(name).Add<Button>()); };
+
+    // The second level of Monday's cube, whose first level was never cleared.
+    Engine::Instance().LoadScene("DimensionCube");
+    RunFrames(3);
+    auto& cube = *SceneDirector::GetCurScene<DimensionCubeScene>();
+    cube.EnterScene();
+    RunSeconds(2);
+    press(cube, "LevelUp");
+    ASSERT_EQ(cube.Level(), 2);
+    press(cube, "StartBtn");
+    EXPECT_EQ(ToastText(), worded(Tables().GetCube(1, 2)->_needHonor));
+
+    Engine::Instance().LoadScene("DimensionEventCube");
+    RunFrames(3);
+    auto& eventCube = *SceneDirector::GetCurScene<DimensionEventCubeScene>();
+    eventCube.EnterScene();
+    RunSeconds(1);
+    press(eventCube, "StartBtn");
+    EXPECT_EQ(ToastText(), worded(Tables().GetEventCubeLevel(1)->_needHonor));
 }
 
 TEST_F(DimensionRules, TheCarouselTurnsRoundFiveCubes) {

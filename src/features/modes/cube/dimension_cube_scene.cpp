@@ -93,6 +93,13 @@ std::string HonourName(int needHonor) {
     return needed ? HonorGate::NameOf(*needed) : "";
 }
 
+/// The text `textId` with the name and the sub-name of the honour needed, apart.
+std::string LowHonourText(int textId, int needHonor) {
+    const auto needed = Tables().GetDesignHonor(needHonor);
+    return needed ? Format(Tables().String(textId), Tables().String(needed->_name), Tables().String(needed->_subName))
+                  : "";
+}
+
 ObjectRig* ShowGuardian(Node& form, Widget& target, int monsterId) {
     form.DestroyChildren();
     const auto row = TableManager::Get<DesignMonster>().GetMonster().Get(monsterId);
@@ -431,7 +438,7 @@ void DimensionCubeScene::BattleStart() {
         const auto below = _selectCubeInfo.Get(row->_level - 1);
         if (!below) return;
         if (!account.IsCubeClear(below->_id) && !HonourReaches(row->_needHonor))
-            return ToastTop(Format(Tables().String(kTextLowHonour), HonourName(row->_needHonor)));
+            return ToastTop(LowHonourText(kTextLowHonour, row->_needHonor));
     }
     if (account._dimensionCubeAP < 1) return void(MsgBox::Ask(kTextNoTicket, WhileAlive([this] { OpenParty(); })));
     OpenParty();
@@ -589,7 +596,7 @@ void DimensionEventCubeScene::BattleStart() {
     const auto row = _selectCubeInfo.Get(_level);
     if (!row) return;
     if (row->_needHonor > 0 && !HonourReaches(row->_needHonor))
-        return ToastTop(Format(Tables().String(kTextEventLowHonour), HonourName(row->_needHonor)));
+        return ToastTop(LowHonourText(kTextEventLowHonour, row->_needHonor));
     const auto& points = GameData::Instance()._dimensionEventCubeAP;
     if (!points || points->_apCount < 1) {
         const int ticket = row->_needItemType;
