@@ -216,6 +216,7 @@ void CompDimensionFragmentTile::UpdateArtifact() {
     card.SetActive(true);
     ShowArtifactCard();
     if (Util::GetCurrentTime() > _artifact->_limitTime) {
+        View(card).Hide("Ing");
         ShowExpired();
     } else {
         View(card).Show("Ing");
@@ -234,7 +235,6 @@ void CompDimensionFragmentTile::ShowArtifactCard() {
 
 void CompDimensionFragmentTile::ShowExpired() {
     const View card(*_artifactCard);
-    card.Hide("Ing");
     card.Hide("TimeLabel");
     card.Hide("TimeBack");
     _artifactNoReward->SetActive(true);
@@ -253,6 +253,7 @@ void CompDimensionFragmentTile::UpdateArtifactTime() {
     if (!_artifactTimeLabel || !_artifactTimeLabel->GetNode().IsActive() || !_artifact || !_artifactCard) return;
     const DateTime now = Util::GetCurrentTime();
     if (now > _artifact->_limitTime) {
+        // The working mark stays as the card was drawn, until it is drawn again.
         if (!_artifactNoReward->IsActive()) ShowExpired();
         return;
     }

@@ -61,6 +61,7 @@ private:
     void MakeRewardItemIcon(int itemId);
     Node& ArtifactCard();
     void ShowArtifactCard();
+    /// The spent mark in place of the time left; the working mark is the caller's.
     void ShowExpired();
     void EndOpenEffect(Node& effect);
 
