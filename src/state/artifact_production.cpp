@@ -67,7 +67,7 @@ ArtifactWorker ArtifactWorker::Of(const Character& hero, int artifactType) {
 ArtifactEstimate ArtifactEstimate::Of(const List<ArtifactWorker>& workers, const List<int>& bonusGroups) {
     ArtifactEstimate estimate;
     if (workers.empty()) {
-        estimate.isKnown = true;
+        estimate.timeKnown = estimate.amountKnown = estimate.maximumKnown = true;
         return estimate;
     }
     ArtifactWorker sum;
@@ -99,18 +99,24 @@ ArtifactEstimate ArtifactEstimate::Of(const List<ArtifactWorker>& workers, const
     }
 
     const float timeDivisor = Config("edgeArfTime2");
-    if (timeDivisor == 0) return estimate;
     const auto first =
-        Whole(std::floor(Config("edgeArfTime1") - produce * static_cast<float>(sum.produce) / timeDivisor));
-    const auto amount = InTens(dig, sum.excavate, Config("edgeArfGet1"), Config("edgeArfGet2"), get);
-    const auto maximum = InTens(transport, sum.transport, Config("edgeArfKeep1"), Config("edgeArfKeep2"), 1);
-    if (!first || !amount || !maximum) return estimate;
-    std::int64_t seconds = *first;
-    if (sum.timeSkill > 0) seconds -= Whole(sum.timeSkill * static_cast<float>(seconds)).value_or(0);
-    estimate.seconds = static_cast<int>(std::clamp<std::int64_t>(seconds, INT32_MIN, INT32_MAX));
-    estimate.amount = WithSkill(*amount, sum.profitSkill);
-    estimate.maximum = WithSkill(*maximum, sum.maxSkill);
-    estimate.isKnown = true;
+        timeDivisor == 0
+            ? std::nullopt
+            : Whole(std::floor(Config("edgeArfTime1") - produce * static_cast<float>(sum.produce) / timeDivisor));
+    if (first) {
+        std::int64_t seconds = *first;
+        if (sum.timeSkill > 0) seconds -= Whole(sum.timeSkill * static_cast<float>(seconds)).value_or(0);
+        estimate.seconds = static_cast<int>(std::clamp<std::int64_t>(seconds, INT32_MIN, INT32_MAX));
+        estimate.timeKnown = true;
+    }
+    if (const auto amount = InTens(dig, sum.excavate, Config("edgeArfGet1"), Config("edgeArfGet2"), get)) {
+        estimate.amount = WithSkill(*amount, sum.profitSkill);
+        estimate.amountKnown = true;
+    }
+    if (const auto maximum = InTens(transport, sum.transport, Config("edgeArfKeep1"), Config("edgeArfKeep2"), 1)) {
+        estimate.maximum = WithSkill(*maximum, sum.maxSkill);
+        estimate.maximumKnown = true;
+    }
     return estimate;
 }
 

@@ -30,8 +30,11 @@ struct ArtifactEstimate {
     Tier tier = Tier::Plain;
     bool isSameGroup = false;
     int bonusHeroes = 0;
-    /// False when the configuration divides by zero or leaves the range of a number: nothing is then shown.
-    bool isKnown = false;
+    /// Each figure is known apart: one whose own settings divide by zero or leave the range of a number is not shown,
+    /// since it would read as infinity or as no number at all, and the others still are.
+    bool timeKnown = false;
+    bool amountKnown = false;
+    bool maximumKnown = false;
     /// Seconds per production.
     int seconds = 0;
     std::int64_t amount = 0;

@@ -137,7 +137,8 @@ void Produce(Account& account, HeldArtifact& artifact) {
     List<Shared<Character>> heroes;
     for (const auto& hero : artifact._characterDataList) heroes.Add(account.GetHero(hero._charIdx).ToCharacter());
     const ArtifactEstimate estimate = ArtifactEstimate::Of(heroes, artifact._artifactType);
-    if (!estimate.isKnown || estimate.seconds < 1) return;
+    const bool isKnown = estimate.timeKnown && estimate.amountKnown && estimate.maximumKnown;
+    if (!isKnown || estimate.seconds < 1) return;
     const double interval = estimate.seconds * 1000.0;
     const std::int64_t steps = ToInt64((until - artifact._lastProduceTimeDouble) / interval);
     if (steps < 1) return;

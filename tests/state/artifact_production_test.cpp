@@ -61,7 +61,7 @@ TEST_F(ArtifactEstimates, TheTierOfThePairSetsTheFactors) {
     };
     for (const auto& each : cases) {
         const ArtifactEstimate estimate = ArtifactEstimate::Of(each.workers, {kBonusGroup});
-        EXPECT_TRUE(estimate.isKnown) << each.what;
+        EXPECT_TRUE(estimate.timeKnown && estimate.amountKnown && estimate.maximumKnown) << each.what;
         EXPECT_EQ(estimate.tier, each.tier) << each.what;
         EXPECT_EQ(estimate.seconds, each.seconds) << each.what;
         EXPECT_EQ(estimate.amount, each.amount) << each.what;
@@ -69,12 +69,27 @@ TEST_F(ArtifactEstimates, TheTierOfThePairSetsTheFactors) {
     }
 }
 
-TEST_F(ArtifactEstimates, AConfigurationThatDividesByZeroOrOverflowsShowsNoProduction) {
-    for (const auto& [key, value] :
-         {std::pair{"edgeArfTime2", "0"}, {"edgeArfGet1", "0"}, {"edgeArfKeep1", "0"}, {"edgeArfKeep2", "90"}}) {
+TEST_F(ArtifactEstimates, AConfigurationThatDividesByZeroOrOverflowsLeavesOutOnlyTheFigureItSets) {
+    const struct {
+        const char* key;
+        const char* value;
+        bool time, amount, maximum;
+    } cases[] = {{"edgeArfTime2", "0", false, true, true},
+                 {"edgeArfTime1", "1e30", false, true, true},
+                 {"edgeArfGet1", "0", true, false, true},
+                 {"edgeArfKeep1", "0", true, true, false},
+                 {"edgeArfKeep2", "90", true, true, false}};
+    for (const auto& [key, value, time, amount, maximum] : cases) {
         const std::string before = Tables().GameConfig(key);
         SetGameConfig(key, value);
-        EXPECT_FALSE(ArtifactEstimate::Of({Worker(kOtherGroup)}, {}).isKnown) << key << " " << value;
+        const ArtifactEstimate estimate = ArtifactEstimate::Of({Worker(kOtherGroup)}, {});
+        EXPECT_EQ(estimate.timeKnown, time) << key << " " << value;
+        EXPECT_EQ(estimate.amountKnown, amount) << key << " " << value;
+        EXPECT_EQ(estimate.maximumKnown, maximum) << key << " " << value;
+        // What is known is worked out as if nothing had failed.
+        if (time) EXPECT_EQ(estimate.seconds, 3599) << key;
+        if (amount) EXPECT_EQ(estimate.amount, 100) << key;
+        if (maximum) EXPECT_EQ(estimate.maximum, 200) << key;
         SetGameConfig(key, before);
     }
 }

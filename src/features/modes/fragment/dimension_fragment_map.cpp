@@ -274,7 +274,7 @@ void CompDimensionFragmentTile::UpdateArtifactState() {
             if (auto owned = Inventory::Instance().GetCharacterDataOnlyOwner(hero._charIdx)) heroes.Add(owned);
         }
         const ArtifactEstimate estimate = ArtifactEstimate::Of(heroes, _artifact->_artifactType);
-        if (estimate.isKnown && !heroes.empty()) {
+        if (estimate.timeKnown && !heroes.empty()) {
             const DateTime next = _artifact->_lastProduceTime.AddSeconds(estimate.seconds);
             _isProductionTime = next < now || (next > limit && now > limit);
         }

@@ -135,8 +135,8 @@ void PopupArtifact::UpdateCharacter() {
         Show(arrow, hero != nullptr);
         if (hero) SetSprite(arrow, ArtifactViews::ArrowSprite(isBonus, estimate.isSameGroup));
     }
-    Show("AmountLabel", estimate.isKnown);
-    Show("AmountTimeLabel", estimate.isKnown);
+    Show("AmountLabel", estimate.amountKnown);
+    Show("AmountTimeLabel", estimate.timeKnown);
     SetText("AmountLabel", AmountText(kTextAmount, estimate.amount));
     SetText("AmountTimeLabel", ArtifactViews::TimeText(estimate.seconds));
 }
@@ -285,7 +285,10 @@ void PopupArtifactCharacter::UpdateInfo() {
             SetSprite(arrow, ArtifactViews::ArrowSprite(ArtifactViews::IsBonusHero(*hero, _designArtifactType),
                                                         estimate.isSameGroup));
     }
-    Show("Info", estimate.isKnown);
+    Show("Info");
+    Show("Info/AmountTimeLabel", estimate.timeKnown);
+    Show("Info/AmountLabel", estimate.amountKnown);
+    Show("Info/MaxLabel", estimate.maximumKnown);
     SetText("Info/AmountTimeLabel", ArtifactViews::TimeText(estimate.seconds));
     SetText("Info/AmountLabel", AmountText(kTextAmount, estimate.amount));
     SetText("Info/MaxLabel", AmountText(kTextMaximum, estimate.maximum));

@@ -1,0 +1,76 @@
+#include "features/modes/fragment/popup_artifact.h"
+#include "foundation/util.h"
+#include "state/game_data.h"
+#include "state/inventory.h"
+#include "state/records/character_record.h"
+#include "state/records/dimension.h"
+#include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+constexpr std::int64_t kArtifact = 7;
+constexpr std::int64_t kHero = 1;
+constexpr int kHeroDesign = 7;
+
+/// An artifact with a day of life left, worked by one hero of the player's.
+class ArtifactPopups : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GetCharacterPramOutPutData hero;
+        hero._idx = kHero;
+        hero._grade = hero._level = 1;
+        hero._characterId = kHeroDesign;
+        Inventory::Instance().setCharacterListData({hero});
+        Hold(false);
+    }
+
+    static void Hold(bool useAP) {
+        ArtifactParamOutPutData artifact;
+        artifact._idx = kArtifact;
+        artifact._artifactId = 1;
+        artifact._artifactType = 1;
+        artifact._useAP = useAP;
+        artifact._limitTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddDays(1));
+        ArtifactCharacterParamOutputData worker;
+        worker._charIdx = kHero;
+        worker._charId = kHeroDesign;
+        worker._slotNum = 1;
+        artifact._characterDataList.Add(worker);
+        GameData::Instance().SetArtifact(artifact);
+    }
+
+    static bool Shows(const Node& popup, std::string_view path) { return popup.Find(path).IsActive(); }
+};
+
+// Each figure is left out only when its own settings cannot be worked out; the artifact popup shows no maximum.
+TEST_F(ArtifactPopups, EachFigureOfTheYieldIsShownUnlessItsOwnSettingsFail) {
+    const struct {
+        const char* key;
+        const char* value;
+        bool time, amount, maximum;
+    } cases[] = {{"edgeArfTime2", "0", false, true, true},
+                 {"edgeArfGet1", "0", true, false, true},
+                 {"edgeArfKeep1", "0", true, true, false},
+                 {"edgeArfKeep2", "90", true, true, false}};
+    for (const auto& [key, value, time, amount, maximum] : cases) {
+        const std::string before = Tables().GameConfig(key);
+        SetGameConfig(key, value);
+        auto& artifact = Popups().Show<PopupArtifact>(PopupAnimation::None);
+        artifact.InitPopup(kArtifact);
+        EXPECT_EQ(Shows(artifact.GetNode(), "AmountTimeLabel"), time) << key;
+        EXPECT_EQ(Shows(artifact.GetNode(), "AmountLabel"), amount) << key;
+        auto& crew = Popups().Show<PopupArtifactCharacter>(PopupAnimation::None);
+        crew.InitPopup(kArtifact);
+        EXPECT_TRUE(Shows(crew.GetNode(), "Info")) << key;
+        EXPECT_EQ(Shows(crew.GetNode(), "Info/AmountTimeLabel"), time) << key;
+        EXPECT_EQ(Shows(crew.GetNode(), "Info/AmountLabel"), amount) << key;
+        EXPECT_EQ(Shows(crew.GetNode(), "Info/MaxLabel"), maximum) << key;
+        Popups().CloseAllPopup();
+        Settle();
+        SetGameConfig(key, before);
+    }
+}
+
+}  // namespace
