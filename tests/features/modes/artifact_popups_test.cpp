@@ -1,5 +1,7 @@
+#include "features/modes/fragment/fragment_endpoints.h"
 #include "features/modes/fragment/popup_artifact.h"
 #include "foundation/util.h"
+#include "net/web/web_connector.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/character_record.h"
@@ -18,6 +20,7 @@ class ArtifactPopups : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        WebConnector::init();  // requests wait in their queue
         GetCharacterPramOutPutData hero;
         hero._idx = kHero;
         hero._grade = hero._level = 1;
@@ -42,6 +45,10 @@ protected:
     }
 
     static bool Shows(const Node& popup, std::string_view path) { return popup.Find(path).IsActive(); }
+
+    static List<WWWDeployArtifact*> Sent() {
+        return WebConnector::Instance().GetNode().GetAllInChildren<WWWDeployArtifact>();
+    }
 };
 
 // Each figure is left out only when its own settings cannot be worked out; the artifact popup shows no maximum.
@@ -71,6 +78,23 @@ TEST_F(ArtifactPopups, EachFigureOfTheYieldIsShownUnlessItsOwnSettingsFail) {
         Settle();
         SetGameConfig(key, before);
     }
+}
+
+// The choice of heroes deploys with the record that it opened on: a point already spent then is not asked again.
+TEST_F(ArtifactPopups, TheChoiceOfHeroesDeploysByTheRecordItOpenedWith) {
+    Hold(true);
+    ASSERT_EQ(GameData::Instance()._dimensionFragmentAPCount(), 0);
+    auto& crew = Popups().Show<PopupArtifactCharacter>(PopupAnimation::None);
+    crew.InitPopup(kArtifact);
+    // A record that arrives meanwhile replaces the stored one.
+    Hold(false);
+    Button& setting = Node::Create("Setting").Add<Button>();
+    crew.Message(setting);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(sent[0]->_inputParam._artifactIdx, kArtifact);
+    EXPECT_EQ(sent[0]->_inputParam._characterDataList.Count(), 1);
+    for (auto* www : sent) www->Dispose();
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ void PopupArtifact::UpdateTime() {
         const TimeSpan left = _artifact->_limitTime - now;
         text = left.TotalMinutes() > 0 ? Format(Tables().String(Texts::kTileMinutesLeft), left.TotalMinutes())
                                        : Tables().String(Texts::kFadingNow);
-        // A life of no length has no share left to show.
+        // A life of no length has no share left to show; dividing by it would hand the gauge infinity or no number.
         const int life = _designArtifact->_lifeTime;
         gauge.SetFillAmount(life > 0 ? static_cast<float>(left.TotalSeconds() / life) : 0);
     }
@@ -309,8 +309,8 @@ void PopupArtifactCharacter::SendDeploy(Button& button) {
     for (const auto& hero : {_infoCharacter1, _infoCharacter2}) {
         if (hero && type && !type->CheckAbleCharacter(hero->_designId)) return ToastTop(kTextNotAllowed);
     }
-    _artifact = GameData::Instance().GetArtifact(_artifactIdx);
-    if (!_artifact) return CloseNow();
+    // The record fetched at opening: `Message` only asks while it is set, and an answer meanwhile replaces the stored
+    // object without touching this one.
     if (GameData::Instance()._dimensionFragmentAPCount() < 1 && !_artifact->_useAP) return ToastTop(kTextNoPoint);
     SendRequest<WWWDeployArtifact>(
         [this](DeployArtifactParamInput& input) {
