@@ -1,9 +1,15 @@
 #include "design/feature/modes/design_fragment.h"
+#include "design/feature/modes/design_library_stage.h"
+#include "design/table_manager.h"
 #include "features/modes/fragment/dimension_fragment_map.h"
 #include "features/modes/fragment/popup_dimension_fragment_info.h"
+#include "features/modes/library/library_stage.h"
+#include "features/modes/library_manager.h"
 #include "state/game_data.h"
 #include "state/records/dimension.h"
 #include "support/game/screens.h"
+#include "ui/cards/skill_card.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -80,7 +86,7 @@ TEST_F(FragmentTileRules, AStageIsHiddenUntilOneOfItsHiddenStagesIsHeld) {
 
 namespace {
 
-TEST_F(FragmentTileRules, ChosenBuffsArePricedInTheirOwnItems) {
+TEST_F(FragmentTileRules, ChosenBuffsArePricedTogetherInTheItemOfTheFirst) {
     DesignFragmentData stage;
     stage._buffSkill = {37, 38, 37};
     stage._buffCostType = {1, 2, 1};
@@ -88,19 +94,61 @@ TEST_F(FragmentTileRules, ChosenBuffsArePricedInTheirOwnItems) {
     stage._buffCostValue = {100, 5};
     const struct {
         List<bool> flags;
-        OrderedMap<int, std::int64_t> prices;
+        int itemId;
+        std::int64_t price;
     } cases[] = {
-        {{}, {}},
-        {{true}, {{1, 100}}},
-        {{true, true}, {{1, 100}, {2, 5}}},
-        {{false, true, true}, {{2, 5}, {1, 0}}},
-        {{true, false, true, true}, {{1, 100}}},
+        {{}, 0, 0},
+        {{true}, 1, 100},
+        {{true, true}, 1, 105},
+        {{false, true, true}, 2, 5},
+        {{true, false, true, true}, 1, 100},
     };
-    for (const auto& [flags, prices] : cases) {
-        const auto priced = PopupDimensionFragmentBuffBuy::Prices(stage, flags);
-        EXPECT_EQ(priced.Keys(), prices.Keys()) << flags.Count();
-        for (const auto& [item, price] : prices) EXPECT_EQ(priced.Get(item), price) << item;
+    for (const auto& [flags, itemId, price] : cases) {
+        const auto priced = PopupDimensionFragmentBuffBuy::PriceOf(stage, flags);
+        EXPECT_EQ(priced.itemId, itemId) << flags.Count();
+        EXPECT_EQ(priced.amount, price) << flags.Count();
     }
+    // A first chosen buff without a cost item leaves the choice of the item to the next.
+    stage._buffCostType = {0, 2, 1};
+    const auto priced = PopupDimensionFragmentBuffBuy::PriceOf(stage, {true, true});
+    EXPECT_EQ(priced.itemId, 2);
+    EXPECT_EQ(priced.amount, 105);
+}
+
+// The cards are named by their buffs' places in the row, but marked by their own places in the grid: after a buff
+// without a skill row, each card shows the flag of the buff before its own.
+TEST_F(FragmentTileRules, ChosenBuffsAreMarkedByThePlacesOfTheirCards) {
+    constexpr int kNoSkill = 99999;
+    const auto isMarked = [](const Node& grid, int place) {
+        const auto cards = grid.Child(place).GetAllInChildren<SkillCard>();
+        return !cards.empty() && cards.front()->GetNode().Find("On/Select").IsActive();
+    };
+
+    const auto stage = Tables().GetFragment(11, 1);
+    ASSERT_TRUE(stage);
+    stage->_buffSkill = {kNoSkill, 37, 38};
+    auto& info = Popups().Show<PopupDimensionFragmentInfo>(PopupAnimation::None);
+    info.InitPopup(true, 11, 1);
+    const Node& buffs = info.Find("PurchaseBuff");
+    ASSERT_EQ(buffs.ChildCount(), 2);
+    EXPECT_EQ(buffs.Child(0).Name(), "1");
+    info.SelectPurchaseBuff(*buffs.Child(0).GetAllInChildren<Button>().front());
+    EXPECT_EQ(GameData::Instance()._dimensionFragmentPurchaseBuff, (List<bool>{false, true, false}));
+    EXPECT_FALSE(isMarked(buffs, 0));
+    EXPECT_TRUE(isMarked(buffs, 1));
+
+    const auto row = MakeShared<DesignLibraryStageData>();
+    row->_buffSkill = {kNoSkill, 37, 38};
+    Node& page = Instantiate("Prefab/Object/Prefab_LibraryStageEnter_Open", nullptr);
+    LibraryStage& open = page.Add<LibraryStage>();
+    open.AddStageEnterOpen(row, nullptr);
+    open.Draw();
+    LibraryManager::Instance()._libraryPurchaseBuff = {false, true, false};
+    open.UpdatePurchaseBuff();
+    const Node& cards = page.Find("PageGroup/Grid_Skill");
+    ASSERT_EQ(cards.ChildCount(), 2);
+    EXPECT_FALSE(isMarked(cards, 0));
+    EXPECT_TRUE(isMarked(cards, 1));
 }
 
 }  // namespace

@@ -125,10 +125,13 @@ void PopupDimensionFragmentInfo::ShowStage(const StoryStage& stage, int title, b
 
 void PopupDimensionFragmentInfo::UpdatePurchaseBuff() {
     if (!_purchaseBuffForm) return;
+    const StoryStage* stage = Stage();
+    if (!stage) return;
+    // Flag i marks the card in place i: a buff without a skill row has no card, and those after it move up.
     const List<bool>& flags = Flags();
-    for (Node* holder : _purchaseBuffForm->Children()) {
-        const int index = TryParseInt(holder->Name()).value_or(-1);
-        if (auto* card = holder->TryGetInChildren<SkillCard>()) card->Select(flags.Get(index));
+    const int buffs = std::min(stage->_buffSkill.Count(), _purchaseBuffForm->ChildCount());
+    for (int i = 0; i < buffs; ++i) {
+        if (auto* card = _purchaseBuffForm->Child(i).TryGetInChildren<SkillCard>()) card->Select(flags.Get(i));
     }
 }
 
@@ -178,15 +181,15 @@ void PopupDimensionFragmentInfo::Message(Button& button) {
 
 // ---- The buffs bought.
 
-OrderedMap<int, std::int64_t> PopupDimensionFragmentBuffBuy::Prices(const StoryStage& stage, const List<bool>& flags) {
-    OrderedMap<int, std::int64_t> prices;
+PopupDimensionFragmentBuffBuy::Price PopupDimensionFragmentBuffBuy::PriceOf(const StoryStage& stage,
+                                                                            const List<bool>& flags) {
+    Price price;
     for (int i = 0; i < stage._buffSkill.Count(); ++i) {
         if (!flags.Get(i) || !Tables().GetSkill(stage._buffSkill[i], 1)) continue;
-        // Each buff is paid in its own item; a buff without a price costs nothing.
-        const int item = stage._buffCostType.Get(i);
-        if (item > 0) prices.GetOrAdd(item) += stage._buffCostValue.Get(i);
+        if (price.itemId == 0) price.itemId = stage._buffCostType.Get(i);
+        price.amount += stage._buffCostValue.Get(i);
     }
-    return prices;
+    return price;
 }
 
 void PopupDimensionFragmentBuffBuy::InitPopup(const Shared<DesignFragmentData>& stage) {
@@ -215,27 +218,19 @@ void PopupDimensionFragmentBuffBuy::ShowBuffs(const StoryStage& stage, const Lis
     grid.Get<Grid>().Reposition();
     lines.Get<Grid>().Reposition();
 
-    _prices = Prices(stage, flags);
-    Node& prices = Find("Prices");
-    prices.DestroyChildren();
-    for (const auto& [itemId, price] : _prices) {
-        Node& line = Instantiate(Find("Price"), &prices);
-        line.SetName(Format("Price{0}", itemId));
-        if (const auto item = Tables().GetDesignItem(itemId))
-            ResManager::SetAtlasAuto(line.Find<Sprite>("Icon"), *item);
-        View(line).SetText("Label", Format("{0:N0}", price));
-    }
-    prices.Get<Grid>().Reposition();
+    const Price price = PriceOf(stage, flags);
+    _priceItemID = price.itemId;
+    _price = price.amount;
+    // The icon is of the item that is paid.
+    if (const auto item = Tables().GetDesignItem(_priceItemID)) ResManager::SetAtlasAuto(Find<Sprite>("Price"), *item);
+    SetText("Price/Label", Format("{0:N0}", _price));
 }
 
 void PopupDimensionFragmentBuffBuy::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name != "Ok") return;
-    const Inventory& inventory = Inventory::Instance();
-    for (const auto& [itemId, price] : _prices) {
-        if (inventory.GetItemCount(itemId) < price) return ToastTop(Texts::kCannotPay);
-    }
+    if (Inventory::Instance().GetItemCount(_priceItemID) < _price) return ToastTop(Texts::kCannotPay);
     if (_designFragment) StartStoryStageBattle(*_designFragment, BattleType::Battle_DimensionFragment);
     if (_designLibraryStage) StartStoryStageBattle(*_designLibraryStage, BattleType::Battle_Library);
     Close();

@@ -41,7 +41,7 @@ private:
     bool _initialize = false;
 };
 
-/// Confirms the buffs chosen for a stage's battle, with what they cost in each item. Nothing is paid here: the battle's
+/// Confirms the buffs chosen for a stage's battle, with what they cost together. Nothing is paid here: the battle's
 /// request carries the choice.
 class PopupDimensionFragmentBuffBuy : public Popup<PopupType::DimensionFragmentBuffBuy> {
 public:
@@ -49,15 +49,21 @@ public:
     void InitPopupWithLibrary(const Shared<DesignLibraryStageData>& stage);
     void Message(Button& button) override;
 
-    /// Item id to the sum of the prices of the chosen buffs that it pays, in the order of the buffs.
-    static OrderedMap<int, std::int64_t> Prices(const StoryStage& stage, const List<bool>& flags);
+    struct Price {
+        int itemId = 0;
+        std::int64_t amount = 0;
+    };
+    /// The prices of all chosen buffs in one sum, paid in the cost item of the first chosen buff that has one,
+    /// whatever the others' own cost items.
+    static Price PriceOf(const StoryStage& stage, const List<bool>& flags);
 
 private:
     void ShowBuffs(const StoryStage& stage, const List<bool>& flags);
 
     Shared<DesignFragmentData> _designFragment;
     Shared<DesignLibraryStageData> _designLibraryStage;
-    OrderedMap<int, std::int64_t> _prices;
+    int _priceItemID = 0;
+    std::int64_t _price = 0;
 };
 
 /// Opens the party for a fragment stage (battle type 19) or a library page (21).

@@ -146,11 +146,12 @@ void LibraryStage::SelectPurchaseBuff(Button& button) {
 }
 
 void LibraryStage::UpdatePurchaseBuff() {
-    if (!_purchaseBuffForm) return;
+    if (!_purchaseBuffForm || !_designLibraryStageData) return;
+    // Flag i marks the card in place i, as the cards stand in the grid.
     const auto& bought = LibraryManager::Instance()._libraryPurchaseBuff;
-    for (Node* child : _purchaseBuffForm->Children()) {
-        const auto index = TryParseInt(child->Name());
-        if (auto* card = child->TryGet<SkillCard>()) card->Select(index && bought.Get(*index));
+    const int buffs = std::min(_designLibraryStageData->_buffSkill.Count(), _purchaseBuffForm->ChildCount());
+    for (int i = 0; i < buffs; ++i) {
+        if (auto* card = _purchaseBuffForm->Child(i).TryGet<SkillCard>()) card->Select(bought.Get(i));
     }
 }
 
