@@ -2,6 +2,7 @@
 #include "features/modes/fragment/popup_artifact.h"
 #include "foundation/util.h"
 #include "net/web/web_connector.h"
+#include "net/web/www_request.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/character_record.h"
@@ -95,6 +96,28 @@ TEST_F(ArtifactPopups, TheChoiceOfHeroesDeploysByTheRecordItOpenedWith) {
     EXPECT_EQ(sent[0]->_inputParam._artifactIdx, kArtifact);
     EXPECT_EQ(sent[0]->_inputParam._characterDataList.Count(), 1);
     for (auto* www : sent) www->Dispose();
+}
+
+// Collecting what an artifact made leaves its popup as it is; a recalculation redraws it.
+TEST_F(ArtifactPopups, OnlyARecalculationRedrawsTheArtifactPopup) {
+    auto& popup = Popups().Show<PopupArtifact>(PopupAnimation::None);
+    popup.InitPopup(kArtifact);
+    const Label& job = popup.Find<Label>("Character1/JobName");
+    ASSERT_NE(job.Text(), "");
+    // The same artifact with its hero gone.
+    const std::string record =
+        Format(R"({{"_idx":{0},"_artifactId":1,"_artifactType":1,"_limitTimeDouble":{1}}})", kArtifact,
+               static_cast<std::int64_t>(Util::gettimeof64bit(Util::GetCurrentTime().AddDays(1))));
+    const auto answer = [](auto& www, const std::string& reply) {
+        ASSERT_TRUE(www.Ack(WebReply{true, JsonDocument(reply)}));
+        www.Dispose();
+    };
+    answer(WebConnector::Instance().Add<WWWGetArtifactProduction>(),
+           Format(R"({{"_result":1,"_getResource":10,"_artifact":{0}}})", record));
+    ASSERT_TRUE(GameData::Instance().GetArtifact(kArtifact)->_characterDataList.empty());
+    EXPECT_NE(job.Text(), "");
+    answer(WebConnector::Instance().Add<WWWCalcArtifact>(), Format(R"({{"_result":1,"_artifactList":[{0}]}})", record));
+    EXPECT_EQ(job.Text(), "");
 }
 
 }  // namespace

@@ -107,7 +107,6 @@ void WWWGetArtifactProduction::OnSuccess() {
         if (const auto design = Tables().GetArtifact(answer._artifact._artifactId))
             tile->AddNewEssenceProduction(design->_itemType, answer._getResource);
     }
-    Popups().IfOpen(&PopupArtifact::UpdateArtifactInfo);
     if (answer._isDestroy) ToastTop(kTextArtifactCleared);
 }
 
