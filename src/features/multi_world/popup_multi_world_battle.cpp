@@ -73,9 +73,9 @@ void PopupMultiWorldBattle::InitPopup(int groupId, int stageId) {
     _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
     _monsterAttributeStatToolTip = GetNode().GetOrAdd<MonsterAttributeStatToolTip>();
     _monsterAttributeStatToolTip->_panelDepth += kAttributeToolTipRaise;
+    // The saved party is drawn in the list before the icons exist; they count it from its first change on.
     InitList();
     InitCondition();
-    UpdateDimensionCondition();
     _skipCheck = Find("BattleSkip/CheckOn");
     _skipCheck->SetActive(Option::GetOption(Setting::MultiWorldBattleSkip, 0) == 1);
 }
