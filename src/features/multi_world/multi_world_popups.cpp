@@ -251,11 +251,8 @@ void PopupMultiWorldGetReward::InitPopup(const List<Shared<Item>>& items) {
     _itemToolTip = AddItemToolTip(*this, kMapToolTipRaise);
     Node& grid = Find("RewardList/Grid");
     grid.DestroyChildren();
-    // The server's items are shown only, as cards of their designs.
     for (const auto& item : items) {
-        if (item)
-            ShowItemCard(grid.AddChild("Reward"), DisplayItem(item->_designId, item->_count), CardType::Item_Normal,
-                         _itemToolTip.Get());
+        if (item) ShowItemCard(grid.AddChild("Reward"), ReceivedItem(*item), CardType::Item_Normal, _itemToolTip.Get());
     }
     grid.Get<Grid>().Reposition();
 }
@@ -263,8 +260,8 @@ void PopupMultiWorldGetReward::InitPopup(const List<Shared<Item>>& items) {
 void PopupMultiWorldGetClearReward::InitPopup(const Shared<Item>& item) {
     Node& holder = Find("ItemPosition");
     holder.DestroyChildren();
-    if (item)
-        ShowItemCard(holder.AddChild("Reward"), DisplayItem(item->_designId, item->_count), CardType::Item_Normal);
+    // The card holds its copy; the scene empties its list straight after.
+    if (item) ShowItemCard(holder.AddChild("Reward"), ReceivedItem(*item), CardType::Item_Normal);
 }
 
 void PopupMultiWorldGetClearReward::Message(Button& button) {

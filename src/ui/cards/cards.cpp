@@ -47,10 +47,7 @@ SkillCard& ShowSkillCard(Node& holder, Shared<DesignSkillData> skill, CardType t
 void ShowItemCards(Grid& grid, const List<Shared<Item>>& items, CardType type, BaseCardToolTip* toolTip) {
     grid.GetNode().DestroyChildren();
     for (const auto& item : items) {
-        // A currency has no index, and would show as an empty slot.
-        const auto shown = MakeShared<Item>(*item);
-        shown->_isCondition = true;
-        AddCard<ItemCard>(grid.GetNode()).setCard(shown, type, false, toolTip);
+        AddCard<ItemCard>(grid.GetNode()).setCard(ReceivedItem(*item), type, false, toolTip);
     }
     grid.Reposition();
 }
@@ -62,6 +59,12 @@ Shared<Item> DisplayItem(int designId, std::int64_t count, int enchantLevel) {
     item->_enchantLevel = enchantLevel;
     item->_isCondition = true;
     return item;
+}
+
+Shared<Item> ReceivedItem(const Item& item) {
+    auto shown = MakeShared<Item>(item);
+    shown->_isCondition = true;
+    return shown;
 }
 
 Shared<Character> DisplayHero(int designId, int grade, int level) {

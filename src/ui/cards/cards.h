@@ -42,6 +42,9 @@ void ShowItemCards(Grid& grid, const List<Shared<Item>>& items, CardType type = 
 
 // Objects that nobody owns and that a card shows all the same.
 Shared<Item> DisplayItem(int designId, std::int64_t count = 1, int enchantLevel = 0);
+/// A copy of an item that the player received, with all its fields: an answer gives a currency no index of its own,
+/// and the item itself would show as an empty slot.
+Shared<Item> ReceivedItem(const Item& item);
 Shared<Character> DisplayHero(int designId, int grade = 1, int level = 1);
 Shared<Monster> DisplayMonster(int designId, int enchantLevel = 0);
 /// What an `ItemCharacterCard` shows for a hero.

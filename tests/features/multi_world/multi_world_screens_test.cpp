@@ -1,10 +1,12 @@
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
+#include "features/multi_world/multi_world_popups.h"
 #include "features/multi_world/popup_multi_world_battle.h"
 #include "foundation/option.h"
 #include "state/inventory.h"
 #include "state/records/character_record.h"
 #include "support/game/screens.h"
+#include "ui/cards/item_card.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -43,6 +45,38 @@ TEST_F(MultiWorldScreens, ThePartyPopupCountsItsMonstersOnceThePartyChanges) {
     TapSettled(popup.Find("Character/Select/Select5/0"));
     ASSERT_TRUE(popup.SelectList().empty());
     EXPECT_EQ(count.Text(), "0 / 2");
+}
+
+// The reward popups show the items of the answer with all their own fields, though a currency comes with no index,
+// and keep them once the list that held them has been emptied.
+TEST_F(MultiWorldScreens, TheRewardPopupsShowTheItemsTheyAreGiven) {
+    const auto reward = [](int designId, std::int64_t idx) {
+        auto item = MakeShared<Item>();
+        item->_idx = idx;
+        item->_designId = designId;
+        item->_count = 3;
+        item->_enchantLevel = 2;
+        return item;
+    };
+    const auto shown = [](const Node& holder) {
+        List<std::string> items;
+        for (const ItemCard* card : holder.GetAllInChildren<ItemCard>()) {
+            const auto item = card->GetItem();
+            EXPECT_TRUE(card->getState()) << item->_designId << " shows as an empty slot";
+            items.Add(Format("{0} {1} x{2} +{3}", item->_idx, item->_designId, item->_count, item->_enchantLevel));
+        }
+        return items;
+    };
+    List<Shared<Item>> rewards = {reward(206, 41), reward(2, 0)};
+    auto& got = Popups().Show<PopupMultiWorldGetReward>(PopupAnimation::None);
+    got.InitPopup(rewards);
+    EXPECT_EQ(shown(got.Find("RewardList/Grid")), (List<std::string>{"41 206 x3 +2", "0 2 x3 +2"}));
+
+    auto& clear = Popups().Show<PopupMultiWorldGetClearReward>(PopupAnimation::None);
+    clear.InitPopup(rewards[0]);
+    rewards.clear();
+    RunFrames(2);
+    EXPECT_EQ(shown(clear.Find("ItemPosition")), List<std::string>{"41 206 x3 +2"});
 }
 
 }  // namespace
