@@ -188,9 +188,10 @@ void MultiWorldScene::SelectRoad(Button& button) {
         const bool isClear = manager.IsClearStage(groupId, road->_roadId, stage->_stageLevel);
         Node& numbers = look->Find("Number");
         for (Node* child : numbers.Children()) child->SetActive(false);
-        View(*look).Show("Lock", stage->_stageLevel > playLevel);
+        // Without its number style the stage shows its image only.
         Node* number = ChildNamed(numbers, "Number_" + stage->_stageNumberType);
         if (!number) continue;
+        View(*look).Show("Lock", stage->_stageLevel > playLevel);
         number->SetActive(true);
         View(*number).SetText(".", std::to_string(stage->_stageLevel));
         View(*number).Show("Clear", isClear);

@@ -1,8 +1,12 @@
+#include "app/scene_director.h"
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
+#include "features/multi_world/multi_world_manager.h"
 #include "features/multi_world/multi_world_popups.h"
+#include "features/multi_world/multi_world_scene.h"
 #include "features/multi_world/popup_multi_world_battle.h"
 #include "foundation/option.h"
+#include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/character_record.h"
 #include "support/game/screens.h"
@@ -77,6 +81,25 @@ TEST_F(MultiWorldScreens, TheRewardPopupsShowTheItemsTheyAreGiven) {
     rewards.clear();
     RunFrames(2);
     EXPECT_EQ(shown(clear.Find("ItemPosition")), List<std::string>{"41 206 x3 +2"});
+}
+
+// A stage whose look lacks the number style of its row shows its image only: neither its lock nor its number.
+TEST_F(MultiWorldScreens, AStageWithoutItsNumberStyleIsLeftBeforeItsLock) {
+    constexpr int kAbove = 12;  // the second level of the first road, above the level that can be played
+    Stage(kAbove)->_stageNumberType = "9";
+    MultiWorld group;
+    group._common._groupId = kGroup;
+    MultiWorldManager::Instance().SetMultiWorld(group);
+    GameData::Instance()._multiWorldGroupId = kGroup;
+    Engine::Instance().LoadScene("MultiWorld");
+    RunFrames(3);
+    SceneDirector::GetCurScene<MultiWorldScene>()->EnterScene();
+    const Node& stages = Engine::Instance().SceneRoot().Find("MultiWorldRoot/Stage/ScrollView/Grid");
+    const Node& look = stages.Find(Format("{0}/Image_{1}", kAbove, Stage(kAbove)->_stageImageType));
+    EXPECT_TRUE(look.IsActive());
+    EXPECT_FALSE(look.Find("Lock").IsActive());
+    const Node& next = stages.Find(Format("13/Image_{0}", Stage(13)->_stageImageType));
+    EXPECT_TRUE(next.Find("Lock").IsActive()) << "a stage with its number style is locked as before";
 }
 
 }  // namespace
