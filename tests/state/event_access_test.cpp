@@ -21,15 +21,19 @@ TEST_F(EventAccessTest, AWindowIsAchievedWhenItMeetsTheTimeSpentInTheWorld) {
         DateTime now;
         bool first, second;
     } cases[] = {
-        {{}, At(12, 5), true, false},            // outside the world, only now counts
-        {{}, At(12, 30), false, false},          //
-        {At(11, 50), At(12, 30), true, false},   // in the world across the whole window
-        {At(12, 5), At(12, 30), true, false},    // entered during it
-        {At(12, 20), At(12, 30), false, false},  // entered after it
-        {At(11), At(11, 30), false, false},      // not yet come
-        {{}, At(10), false, false},              // the crossing window is offered at none of these hours
-        {At(0, 30), At(22), true, false},        //
-        {{}, At(23, 30), false, false},          //
+        {{}, At(12, 5), true, true},            // outside the world, only now counts
+        {{}, At(12, 30), false, true},          //
+        {At(11, 50), At(12, 30), true, true},   // in the world across the whole window
+        {At(12, 5), At(12, 30), true, true},    // entered during it
+        {At(12, 20), At(12, 30), false, true},  // entered after it
+        {At(11), At(11, 30), false, true},      // not yet come
+        // The crossing window lies within any time spent that begins by 23:00 and ends after 1:00, and so is
+        // offered at every hour but its own.
+        {{}, At(10), false, true},
+        {At(0, 30), At(22), true, true},
+        {{}, At(23, 30), false, false},
+        {{}, At(0, 30), false, false},
+        {At(0, 30), At(0, 45), false, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(Format("{0} {1}", test.entered ? test.entered->ToString() : "-", test.now.ToString()));
@@ -44,6 +48,7 @@ TEST_F(EventAccessTest, AWindowIsAchievedWhenItMeetsTheTimeSpentInTheWorld) {
     auto claims = MakeShared<EventAccessUserData>();
     claims->_list.emplace_back().rewardId = 2;
     event._userData = claims;
+    queries.worldEnterTime = {};
     SetNow(At(12, 30));
     EXPECT_FALSE(event.isRewardState());
     EXPECT_TRUE(event._list[1]._isReward && event._list[1]._isComplete);

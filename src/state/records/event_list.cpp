@@ -93,11 +93,13 @@ void EventAccess::CalcAccess(const List<EventAccessUserData::Reward>& claims) {
     for (EventAccessData& row : _list) {
         const DateTime start = row.GetStartTime(_eventType, eventStart), end = row.GetEndTime(_eventType, eventStart);
         row._isReward = claims.Any([&](const auto& claim) { return claim.rewardId == row._id; });
-        // Achieved when the window meets the time spent in the world, from the entry to now. Taken case by case (the
-        // entry within the window, now within it, or the window within the time spent), a window whose end comes
-        // before its start, one that crosses midnight, would be offered at every hour but its own; as a meeting of
-        // the two it is offered at none.
-        row._isComplete = row._isReward || (start <= now && presentSince <= end);
+        // Achieved when the entry into the world lies within the window, now lies within it, or the window lies
+        // within the time spent in the world. Beware: a window whose end comes before its start, one that crosses
+        // midnight, is by these cases offered at every hour but its own.
+        const bool isEntryWithin = start <= presentSince && presentSince <= end;
+        const bool isNowWithin = start <= now && now <= end;
+        const bool isSpentAcross = presentSince <= start && end <= now;
+        row._isComplete = row._isReward || isEntryWithin || isNowWithin || isSpentAcross;
     }
 }
 
