@@ -53,8 +53,10 @@ std::optional<std::int64_t> ParsePrice(std::string text) {
     }
 }
 
-/// The highest unit price that can be typed, a 64-bit value.
-std::int64_t HighestSale() { return TryParseLong(Tables().GameConfig("AUCTION_MAXSALEGOLD")).value_or(0); }
+/// The highest unit price that can be typed, a 64-bit value; never below 0, so that it can close a range.
+std::int64_t HighestSale() {
+    return std::max<std::int64_t>(TryParseLong(Tables().GameConfig("AUCTION_MAXSALEGOLD")).value_or(0), 0);
+}
 
 }  // namespace
 
@@ -126,10 +128,11 @@ void PopupAuctionSell::ChangeCount(int count) {
 }
 
 void PopupAuctionSell::SetPrice(std::int64_t price) {
-    _itemPrice = price;
+    // Whatever writes the price, the opening's market price and the bounds too, meets the limit of a typed one.
+    _itemPrice = std::clamp<std::int64_t>(price, 0, HighestSale());
     Input& input = Find<Input>("Price/Input");
     _isSettingPrice = true;
-    input.SetText(Format(Tables().String(Texts::kPrice), price));
+    input.SetText(Format(Tables().String(Texts::kPrice), _itemPrice));
     _isSettingPrice = false;
     // Every price written into the field, typed or chosen, shows in black.
     input.GetLabel().SetColor(Color{0, 0, 0, 1});
@@ -138,8 +141,7 @@ void PopupAuctionSell::SetPrice(std::int64_t price) {
 
 void PopupAuctionSell::OnChange(Input& input) {
     if (_isSettingPrice) return;
-    if (const auto typed = ParsePrice(input.Text()))
-        return SetPrice(std::clamp<std::int64_t>(*typed, 0, HighestSale()));
+    if (const auto typed = ParsePrice(input.Text())) return SetPrice(*typed);
     _itemPrice = 0;
     UpdateInformation();
 }

@@ -106,6 +106,19 @@ TEST_F(AuctionScreens, ATypedPriceIsCappedByTheHighestSaleWhichMayPassTwoBillion
     EXPECT_EQ(price.Text(), Format(Tables().String(Texts::kPrice), std::int64_t{5000000000}));
 }
 
+TEST_F(AuctionScreens, APriceChosenOrOpenedWithIsCappedByTheHighestSaleAsATypedOneIs) {
+    SetGameConfig("AUCTION_MAXSALEGOLD", "1000");
+    const std::string capped = Format(Tables().String(Texts::kPrice), 1000);
+    // A market price of 5000 makes bounds of 2500 and 10000, both above what may be asked.
+    auto& sell = Popups().Show<PopupAuctionSell>(PopupAnimation::None, false);
+    sell.InitPopup(0, 5000, true, 1);
+    for (const char* press : {"", "Minimum", "Maximum"}) {
+        if (*press) sell.Message(sell.Find<Button>(Format("Price/{0}", press)));
+        EXPECT_EQ(sell.Find<Input>("Price/Input").Text(), capped) << press;
+        EXPECT_EQ(sell.Find<Label>("PriceSum/Label").Text(), capped) << press;
+    }
+}
+
 TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking) {
     auto& grades = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
     std::array<bool, 8> all;
