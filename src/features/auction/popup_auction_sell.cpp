@@ -152,9 +152,8 @@ void PopupAuctionSell::UpdateInformation() {
         _itemPrice = _itemPriceSum = _itemTex = _itemProfit = 0;
         FillText("Tex/Label", 0);
         FillText("Profit/Label", 0);
+        // The total keeps what it showed: "OK" refuses a price of nothing whatever the total says.
         FillText("Charge/Label", 0);
-        // A total left standing would be the total of a price no longer typed.
-        FillText("PriceSum/Label", 0);
         return;
     }
     _itemPriceSum = _itemPrice * _sellCountValue;

@@ -119,6 +119,18 @@ TEST_F(AuctionScreens, APriceChosenOrOpenedWithIsCappedByTheHighestSaleAsATypedO
     }
 }
 
+TEST_F(AuctionScreens, APriceThatIsNoLongerValidZeroesTheFiguresButLeavesTheTotal) {
+    auto& sell = Popups().Show<PopupAuctionSell>(PopupAnimation::None, false);
+    sell.InitPopup(0, 100, true, 1);
+    ASSERT_EQ(sell.Find<Label>("PriceSum/Label").Text(), "100");
+    sell.Find<Input>("Price/Input").SetText("none");
+    for (const char* figure : {"Tex/Label", "Profit/Label", "Charge/Label"})
+        EXPECT_EQ(sell.Find<Label>(figure).Text(), "0") << figure;
+    EXPECT_EQ(sell.Find<Label>("PriceSum/Label").Text(), "100");
+    sell.Message(sell.Find<Button>("OK"));
+    EXPECT_EQ(ToastText(), Tables().String(54513));
+}
+
 TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking) {
     auto& grades = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
     std::array<bool, 8> all;
