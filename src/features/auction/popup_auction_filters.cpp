@@ -35,51 +35,53 @@ void PopupAuctionFilter::InitPopup(int mainType, int type, int subType) {
 void PopupAuctionFilter::CreateMainType(int mainType) {
     Grid& grid = Find<Grid>(Format("Filter2/Tab{0}/Position", mainType + 1));
     grid.GetNode().DestroyChildren();
-    const auto add = [&](const std::string& name, const std::string& text) {
+    const auto add = [&](const std::string& name, const std::string& text, bool isOn) -> Node& {
         Node& row = Instantiate("Prefab/Object/Prefab_AuctionFilterItem", &grid.GetNode());
         row.SetName(name);
-        View(row).SetText("Button/Label", text);
-        return &row;
+        View(row).FillText("Button/Label", text);
+        PaintRow(row, isOn);
+        return row;
     };
-    add("0,0", Tables().String(Texts::kAllKinds));
+    add("0,0", Tables().String(Texts::kAllKinds), true);
     if (mainType > 0) {
         const auto& byType = Tables().GetItemTypeByType();
         for (const auto& [type, subTypes] : byType) {
             for (const auto& [subType, row] : subTypes) {
                 if (row->_mainType != mainType || (row->IsAccessoryType() && row->_subType > kAccessoriesShown))
                     continue;
-                add(Format("{0},{1}", type, subType), Tables().String(row->_subLanguageId));
+                add(Format("{0},{1}", type, subType), Tables().String(row->_subLanguageId), false);
             }
         }
     }
+    add("-1,-1", "", false).SetActive(false);
     grid.Reposition();
+    Find<ScrollView>(Format("Filter2/Tab{0}", mainType + 1)).ResetPosition();
+}
+
+void PopupAuctionFilter::PaintRow(Node& row, bool isOn) {
+    Paint(row.Find<Button>("Button"), isOn);
+    View(row).SetColor("Button/Label", isOn ? kOnLabel : kOffLabel);
 }
 
 void PopupAuctionFilter::UpdateMainType(int mainType) {
     if (mainType == _mainType) return;
     _mainType = mainType;
     _subType = 0;
+    // The list now shown keeps its rows as they were last painted.
     for (int k = 0; k < ToInt(eMainType::max); ++k) {
         Paint(Find<Button>(Format("Filter1/Button{0}", k + 1)), k == mainType);
         Show(Format("Filter2/Tab{0}", k + 1), k == mainType);
     }
-    // The sub types are painted anew for the list now shown.
-    const int type = _type;
-    _type = -1;
-    UpdateSubType(type, 0);
 }
 
 void PopupAuctionFilter::UpdateSubType(int type, int subType) {
     if (type == _type && subType == _subType) return;
     _type = type;
     _subType = subType;
-    const std::string chosen = Format("{0},{1}", subType == 0 ? 0 : type, subType);
-    Node& grid = Find<Node>(Format("Filter2/Tab{0}/Position", _mainType + 1));
-    for (Node* row : grid.Children()) {
-        const bool isOn = row->Name() == chosen;
-        Paint(row->Find<Button>("Button"), isOn);
-        View(*row).SetColor("Button/Label", isOn ? kOnLabel : kOffLabel);
-    }
+    // A type kept without a sub type names no row, not even the row of all.
+    const std::string chosen = Format("{0},{1}", type, subType);
+    for (Node* row : Find<Node>(Format("Filter2/Tab{0}/Position", _mainType + 1)).Children())
+        PaintRow(*row, row->Name() == chosen);
 }
 
 void PopupAuctionFilter::Message(Button& button) {

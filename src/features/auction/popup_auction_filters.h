@@ -15,6 +15,8 @@ public:
 
 private:
     void CreateMainType(int mainType);
+    /// Blue with a white label when chosen, grey otherwise.
+    static void PaintRow(Node& row, bool isOn);
 
     // Max, so that the first choice always applies.
     int _mainType = ToInt(eMainType::max);

@@ -131,6 +131,41 @@ TEST_F(AuctionScreens, APriceThatIsNoLongerValidZeroesTheFiguresButLeavesTheTota
     EXPECT_EQ(ToastText(), Tables().String(54513));
 }
 
+TEST_F(AuctionScreens, OnlyAPickedKindRepaintsItsListAndTheRowOfAllStandsForNoKindOfItsOwn) {
+    auto& filter = Popups().Show<PopupAuctionFilter>(PopupAnimation::None, false);
+    // The rows lit in the list that shows, each with a white label over a blue button and the rest grey.
+    const auto lit = [&](int mainType) {
+        std::vector<std::string> names;
+        const Node& list = filter.Find(Format("Filter2/Tab{0}", mainType + 1));
+        EXPECT_TRUE(list.IsActive());
+        for (const Node* row : list.Find("Position").Children()) {
+            if (!row->IsActive()) continue;
+            const bool isLit = row->Find<Button>("Button").NormalSprite() == "bigbt01-blue";
+            EXPECT_EQ(row->Find<Label>("Button/Label").GetColor().r, isLit ? 1.0f : 0.471f) << row->Name();
+            if (isLit) names.push_back(row->Name());
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const auto pick = [&](const std::string& row) {
+        filter.Message(filter.Find<Button>(Format("Filter2/Tab2/Position/{0}/Button", row)));
+    };
+    const auto mainType = [&](int button) { filter.Message(filter.Find<Button>(Format("Filter1/Button{0}", button))); };
+
+    // A kind kept with no sub type names no row, not even the row of all.
+    filter.InitPopup(1, 1, 0);
+    EXPECT_EQ(lit(1), Names{});
+    pick("1,2");
+    EXPECT_EQ(lit(1), Names{"1,2"});
+    // Another main type shows its list as it was made; coming back finds the first as it was left.
+    mainType(3);
+    EXPECT_EQ(lit(2), Names{"0,0"});
+    mainType(2);
+    EXPECT_EQ(lit(1), Names{"1,2"});
+    pick("0,0");
+    EXPECT_EQ(lit(1), Names{"0,0"});
+}
+
 TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking) {
     auto& grades = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
     std::array<bool, 8> all;
