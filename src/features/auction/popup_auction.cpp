@@ -1,12 +1,12 @@
 #include "features/auction/popup_auction.h"
 
 #include "design/core/items/design_item.h"
+#include "design/core/items/design_item_grade.h"
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
 #include "features/auction/auction_endpoints.h"
 #include "features/auction/auction_search.h"
 #include "features/auction/popup_auction_filters.h"
-#include "features/items/item_details.h"
 #include "features/items/popup_item_info.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "foundation/option.h"
@@ -20,6 +20,7 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/common/popup_buy_sell.h"
+#include "ui/controls/label_widgets.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
@@ -40,6 +41,9 @@ constexpr int kTextBought = 54502;
 constexpr int kTextFilled = 54457;
 constexpr int kTextCancelled = 54511;
 constexpr std::size_t kLongestSearch = 14;
+/// A ban of the kind that no trade ever lifts.
+constexpr int kNeverTraded = 1;
+constexpr const char* kAbilities = "Info/ItemDescInfo/Equip/Scrollview/Label";
 
 constexpr const char* kRowLayouts[] = {"Prefab/Object/Prefab_AuctionItemBuy", "Prefab/Object/Prefab_AuctionItemSell"};
 
@@ -73,6 +77,9 @@ void PopupAuction::InitPopup(eTab initTab) {
     Show("NoSellect");
     Hide("NoList_Sell");
     Hide("Info");
+    Hide("Info/TopLabel/SellInfo");
+    Hide("Info/TopLabel/AuctionInfo");
+    TextLink::Add(LabelAt(kAbilities), &ItemCard::MoveSetItem);
     _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
 
     UpdateMoney();
@@ -264,7 +271,7 @@ void PopupAuction::UpdateInformation(std::int64_t itemIdx, Node* selectedItem, s
     Hide("NoSellect");
     const auto item = ItemOf(*row);
     ShowItemCard(Find<Node>("Info/PositionCard"), item, CardType::Item_Normal, _itemDropToolTip.Get());
-    ShowItemDetails(View(Find<Node>("Info")), item, false);
+    ShowLotDetails(item);
     View info(Find<Node>("Info"));
     info.SetText("InvenItem/Label",
                  Format(Tables().String(Texts::kHeldInBag), Inventory::Instance().GetItemCount(row->_itemId)));
@@ -274,6 +281,26 @@ void PopupAuction::UpdateInformation(std::int64_t itemIdx, Node* selectedItem, s
     info.Show("Price", _tab != eTab::state);
     info.Show("Cancel", _tab == eTab::state);
     Show("Info");
+}
+
+void PopupAuction::ShowLotDetails(const Shared<Item>& item) {
+    View top(Find<Node>("Info/TopLabel"));
+    top.Hide("SellInfo");
+    top.Hide("AuctionInfo");
+    const auto design = item->getDesignData();
+    const auto grade = design ? design->GetDesignItemGrade() : nullptr;
+    const auto type = design ? design->GetItemType() : nullptr;
+    // The lot's own texts: its card shows the enchantment, and the bag's reasons for a ban are the bag's. An item
+    // unknown here leaves the names empty rather than another lot's.
+    top.FillText("Name", design ? item->getBaseName() : "");
+    top.FillText("Grade/Label", grade ? Tables().String(grade->_name) : "");
+    top.FillText("MainType/Label", type ? Tables().String(type->_mainLanguageId) : "");
+    top.FillText("SubType/Label", type ? Tables().String(type->_subLanguageId) : "");
+    SetText(kAbilities, design ? Tables().GetEquipAbilityLanguage(item, false) : "");
+    Find<ScrollView>("Info/ItemDescInfo/Equip/Scrollview").ResetPosition();
+    if (!design) return;
+    top.Show("SellInfo", design->_salePrice == 0);
+    top.Show("AuctionInfo", design->_banAuction == kNeverTraded);
 }
 
 void PopupAuction::UpdateMoney() { FillText("Money/Count", GameData::Instance()._gold()); }

@@ -56,6 +56,8 @@ public:
 private:
     /// Makes a row object for each row of an answer, and gives the first of them.
     Node* MakeRows(const List<Shared<GetAuctionPramOutPutData>>& rows);
+    /// The names, kinds, notes and abilities of the chosen lot's item.
+    void ShowLotDetails(const Shared<Item>& item);
     void SelectTab(Button& button);
     void Page(const std::string& step);
     void Search(Button& button);

@@ -1,3 +1,4 @@
+#include "design/core/items/design_item.h"
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_filters.h"
 #include "features/auction/popup_auction_sell.h"
@@ -39,6 +40,20 @@ class AuctionScreens : public ScreenTest {
 protected:
     static void Press(PopupAuction& auction, const std::string& button) {
         auction.Message(auction.Find<Button>(button));
+    }
+    /// A page of one sale listing of a single item.
+    static GetAuctionParamOutput OneListing(int itemId, std::uint8_t enchantLevel = 0) {
+        GetAuctionParamOutput page;
+        page._page = page._maxPage = 1;
+        auto row = MakeShared<GetAuctionPramOutPutData>();
+        row->_idx = 100;
+        row->_itemId = itemId;
+        row->_itemCount = 1;
+        row->_enchantLevel = enchantLevel;
+        row->_itemPrice = 1000;
+        row->_type = GetAuctionPramOutPutData::kListing;
+        page._listData.Add(row);
+        return page;
     }
 };
 
@@ -224,16 +239,32 @@ TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
     EXPECT_TRUE(auction.Find("Info").IsActive());
 }
 
+TEST_F(AuctionScreens, AChosenLotIsNamedWithoutItsEnchantmentAndOnlyOneNeverTradedCarriesTheNote) {
+    GetAuctionParamOutput page = OneListing(1001, 3);
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::buy);
+    const auto design = Tables().GetDesignItem(1001);
+    ASSERT_TRUE(design);
+    const Node& top = auction.Find("Info/TopLabel");
+    // The bag names a bound item, one kept by its owner and one the market refuses; the market notes only the first.
+    for (const auto& [ban, isNoted] : {std::pair{0, false}, {1, true}, {2, false}, {3, false}}) {
+        const_cast<DesignItemData&>(*design)._banAuction = ban;
+        auction.UpdateList(&page);
+        EXPECT_EQ(top.Find<Label>("Name").Text(), Tables().String(design->_name)) << ban;
+        EXPECT_EQ(top.Find("AuctionInfo").IsActive(), isNoted) << ban;
+        const Label& note = top.Find<Label>("AuctionInfo/Label");
+        EXPECT_FALSE(note.LayoutText().empty());
+        EXPECT_EQ(note.Text(), note.LayoutText()) << ban;
+    }
+    // An item unknown here names nothing, and leaves no format showing.
+    GetAuctionParamOutput unknown = OneListing(999999);
+    auction.UpdateList(&unknown);
+    EXPECT_EQ(top.Find<Label>("Name").Text(), "");
+    EXPECT_FALSE(top.Find("AuctionInfo").IsActive());
+}
+
 TEST_F(AuctionScreens, ChangedHoldingsAndAFollowedSourceLinkClearTheChoice) {
-    GetAuctionParamOutput page;
-    page._page = page._maxPage = 1;
-    auto row = MakeShared<GetAuctionPramOutPutData>();
-    row->_idx = 100;
-    row->_itemId = 3001;
-    row->_itemCount = 1;
-    row->_itemPrice = 1000;
-    row->_type = GetAuctionPramOutPutData::kListing;
-    page._listData.Add(row);
+    GetAuctionParamOutput page = OneListing(3001);
     auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
     auction.InitPopup(PopupAuction::eTab::buy);
     const auto expectCleared = [&](const char* after) {
