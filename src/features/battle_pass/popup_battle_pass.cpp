@@ -138,14 +138,14 @@ void BattlePassProgress::GetBonusReward(Button& button) {
 }
 
 void PopupBattlePass::Reward::Init(Shared<DesignBattlePassData> data,
-                                   const DesignBattlePass::BattlePassGroup& battlePassGroup) {
+                                   const DesignBattlePass::BattlePassGroup& battlePassGroup, ItemCardToolTip* toolTip) {
     _data = std::move(data);
     _battlePassGroup = &battlePassGroup;
     SetText("Level", _data->_rewardLevel);
-    ShowRewardCard(Find<Node>("ItemL/ItemCardPosition"), _data->_rewardType, _data->_rewardValue,
-                   CardType::Item_Reward);
+    ShowRewardCard(Find<Node>("ItemL/ItemCardPosition"), _data->_rewardType, _data->_rewardValue, CardType::Item_Reward,
+                   toolTip);
     ShowRewardCard(Find<Node>("ItemR/ItemCardPosition"), _data->_payedRewardType, _data->_payedRewardValue,
-                   CardType::Item_Reward);
+                   CardType::Item_Reward, toolTip);
     UpdateState();
 }
 
@@ -213,7 +213,7 @@ void PopupBattlePass::InitPopup() {
     if (!endDate.empty()) SetText("RightStepList/Date/Label", Format(Tables().String(kTextSeasonEnd), endDate));
     _battlePassMissionResetTime = Tables().GameConfigInt("battlePassMissionResetTime");
     _battlePassMissionResetPrice = Tables().GameConfigInt("battlePassMissionResetPrice");
-    GetNode().GetOrAdd<ItemCardToolTip>();
+    _itemToolTip = &GetNode().GetOrAdd<ItemCardToolTip>();
 
     _groupoId = Tables().GameConfigInt("battlePassGroup");
     _battlePassGroup.Init(_groupoId);
@@ -227,13 +227,13 @@ void PopupBattlePass::InitPopup() {
         Node& row = Instantiate("Prefab/Object/Prefab_BattlePassReward", &grid.GetNode());
         row.SetName(std::to_string(rows[i]->_rewardLevel));
         Reward& reward = row.Add<Reward>();
-        reward.Init(rows[i], _battlePassGroup);
+        reward.Init(rows[i], _battlePassGroup, _itemToolTip.Get());
         _rewards.Add(&reward);
     }
     grid.Reposition();
     if (!rows.empty()) {
         Reward& last = Find<Node>("LeftStepList/LastReward").GetOrAdd<Reward>();
-        last.Init(rows.back(), _battlePassGroup);
+        last.Init(rows.back(), _battlePassGroup, _itemToolTip.Get());
         _lastReward = &last;
     }
     Show("LeftStepList/LastReward", !rows.empty());

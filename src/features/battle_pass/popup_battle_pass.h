@@ -5,6 +5,7 @@
 
 struct DesignBattlePassMissionListData;
 class ItemCard;
+class ItemCardToolTip;
 
 /// One mission of the pass: what it asks, the points it grants, its progress and its claim.
 class BattlePassMission : public ViewComponent, public ButtonHandler {
@@ -45,7 +46,9 @@ public:
     /// One level of the track, with its free reward on the left and its paid one on the right.
     class Reward : public ViewComponent, public ButtonHandler {
     public:
-        void Init(Shared<DesignBattlePassData> data, const DesignBattlePass::BattlePassGroup& battlePassGroup);
+        /// The cards of both rewards open `toolTip` on a long press.
+        void Init(Shared<DesignBattlePassData> data, const DesignBattlePass::BattlePassGroup& battlePassGroup,
+                  ItemCardToolTip* toolTip);
         void UpdateState();
         /// Whether the player may claim the free reward now, or has not reached the level.
         bool IsFocus() const;
@@ -86,6 +89,7 @@ private:
     List<Handle<Reward>> _rewards;
     Handle<Reward> _lastReward;
     Handle<BattlePassProgress> _battlePassProgress;
+    Handle<ItemCardToolTip> _itemToolTip;
 };
 
 /// Turns pass-point items into pass points.

@@ -6,6 +6,7 @@
 #include "state/game_data.h"
 #include "support/game/screens.h"
 #include "ui/cards/item_card.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/controls/gauges.h"
 #include "ui/popup/popup_manager.h"
 
@@ -102,6 +103,26 @@ TEST_F(BattlePassScreens, ABonusThatIsNotAnItemAndACountShowsNoCard) {
         pass.CloseNow();
         Settle();
     }
+}
+
+TEST_F(BattlePassScreens, ALongPressOnALevelsRewardShowsWhatItIs) {
+    StartSeason(0);
+    auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
+    pass.InitPopup();
+    Settle();
+    const auto* toolTip = pass.GetNode().TryGet<ItemCardToolTip>();
+    ASSERT_NE(toolTip, nullptr);
+    // Both cards of every level, the last one's included, open the popup's tool tip.
+    const List<ItemCard*> cards = pass.Find("LeftStepList").GetAllInChildren<ItemCard>();
+    EXPECT_EQ(cards.Count(), 12);
+    for (const ItemCard* card : cards) EXPECT_EQ(card->_toolTipScript.Get(), toolTip);
+    // The first level is not reached yet: its veil lets the press through.
+    const Node& first = pass.Find("LeftStepList/ScrollView/Grid").Child(0).Find("ItemL/ItemCardPosition");
+    SendInput({InputEvent::Kind::PointerDown, first.WorldPosition().Flat()});
+    RunSeconds(1);
+    const Node* panel = pass.GetNode().TryFind("Prefab_ItemToolTip");
+    EXPECT_TRUE(panel && panel->IsActiveInHierarchy());
+    SendInput({InputEvent::Kind::PointerUp, Pointer::Instance().LastPoint()});
 }
 
 TEST_F(BattlePassScreens, TheResetIsFreeOnceItsTimeHasComeAndCountsDownBefore) {
