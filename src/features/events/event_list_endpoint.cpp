@@ -7,8 +7,10 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
+// Any answer, even one that cannot be read, spaces out the next fetch.
+void WWWGetEventList::OnAnswer() { FeatureRequests::LastGetTimes::Instance().eventList = Util::GetCurrentTime(); }
+
 void WWWGetEventList::OnSuccess() {
-    FeatureRequests::LastGetTimes::Instance().eventList = Util::GetCurrentTime();
     EventManager& events = EventManager::Instance();
     events.ClearEventList();
     events.AddEvents(_outputParam._listEventBanner);
@@ -18,7 +20,6 @@ void WWWGetEventList::OnSuccess() {
 }
 
 bool WWWGetEventList::OnFailure(STATE result) {
-    FeatureRequests::LastGetTimes::Instance().eventList = Util::GetCurrentTime();
     if (result != STATE::STATE_EVENT_NOT_SYNC) return false;
     ToastTop(Texts::kEventChanged);
     Popups().Close(PopupType::EventList);

@@ -9,6 +9,7 @@ public:
     WWWGetEventList() : Endpoint("content/Event/getEventList/") {}
 
 private:
+    void OnAnswer() override;
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
 };
