@@ -238,8 +238,9 @@ void PopupShopTownThemaConfirm::Message(Button& button) {
     }
     if (!_designShop || !PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1))
         return;
-    // The button stays locked until the answer, which closes the popup: a second press before it would pay twice.
-    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
+    // The purchases of these popups hold no button: the busy sign keeps touches off until the answer, and the
+    // request layer refuses the same request again within its interval.
+    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
 }
 
 void PopupShopTownThemaCashConfirm::InitPopup(Shared<DesignShopData> shop, Node& cell) {
@@ -357,8 +358,7 @@ void PopupShopFacilityThemaConfirm::Message(Button& button) {
     if (name == "GoShop") return GoToShop(_shopCategory);
     if (name != "Buy" || !_designShop) return;
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1)) return;
-    // The button stays locked until the answer, which closes the popup: a second press before it would pay twice.
-    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
+    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
 }
 
 void PopupShopFacilitySetConfirm::InitPopup(Shared<DesignShopData> designShop, Node& infoObj) {
@@ -390,9 +390,9 @@ void PopupShopFacilitySetConfirm::UpdateFacilitySetInfo() {
     Find<ScrollView>("ScrollView").ResetPosition();
 }
 
-void PopupShopFacilitySetConfirm::GotoBuy(Button& button) {
+void PopupShopFacilitySetConfirm::GotoBuy() {
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1)) return;
-    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
+    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
     Close();
 }
 
@@ -406,11 +406,8 @@ void PopupShopFacilitySetConfirm::Message(Button& button) {
     const int bought = ids.CountIf([](int id) { return Inventory::Instance().CheckFacilityThema(id, -1); });
     const bool isEmpty = ids.empty() || (ids.Count() == 1 && ids[0] == 0);
     if (isEmpty || bought == ids.Count()) return ToastTop(kTextOwnedAlready, 1.0f);
-    if (bought == 0) return GotoBuy(button);
-    const Handle<Button> pressed(&button);
-    MsgBox::Ask(kTextPartOwned, WhileAlive([this, pressed] {
-                    if (pressed) GotoBuy(*pressed);
-                }));
+    if (bought == 0) return GotoBuy();
+    MsgBox::Ask(kTextPartOwned, WhileAlive([this] { GotoBuy(); }));
 }
 
 // The adviser.
@@ -450,6 +447,5 @@ void PopupShopNPC::Message(Button& button) {
     if (name != "Buy" || !_designShop) return;
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1)) return Log::Normal("PopupShopNPC() - 1");
     if (PopupShopConfirm::LimitedCheck(*_designShop, 1)) return Log::Normal("PopupShopNPC() - 2");
-    // Locked until the answer, which closes the popup: a second press before it would hire, and pay, twice.
-    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; }, &button);
+    SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
 }

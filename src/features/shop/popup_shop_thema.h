@@ -84,7 +84,7 @@ class PopupShopFacilitySetConfirm : public Popup<PopupType::ShopFacilitySetConfi
 public:
     void InitPopup(Shared<DesignShopData> designShop, Node& infoObj);
     void UpdateFacilitySetInfo();
-    void GotoBuy(Button& button);
+    void GotoBuy();
     void Message(Button& button) override;
 
 private:
