@@ -337,7 +337,7 @@ void PopupShopFacilityThemaConfirm::InitPopup(std::int16_t slot, int buyThemaId)
     _townFacility = Inventory::Instance().GetTownFacility(slot);
     _designFacilityImage = Tables().GetFacilityImage(buyThemaId);
     if (!_designFacilityImage) return Close();
-    _designShop = _designFacilityImage->_shopId != 0 ? Tables().getShop(_designFacilityImage->_shopId) : nullptr;
+    _designShop = _designFacilityImage->GetDesignShop();
     AddCurrencies(*this);
     ShowLookEntry(View(Find("PositionCard")), *_designFacilityImage,
                   Inventory::Instance().CheckFacilityThema(buyThemaId, _townFacility->_facilityId), false);

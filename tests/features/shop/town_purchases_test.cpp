@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::int16_t kInnSlot = 2;
 constexpr int kBarnLook = 101;
+constexpr int kInnsFirstLook = 1;
 constexpr int kAdviser = 2;
 constexpr int kHarvestTheme = 2;
 constexpr int kLookSetRow = 421;
@@ -79,5 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                          return popup;
                      }}),
     [](const testing::TestParamInfo<TownPurchase>& info) { return info.param.what; });
+
+TEST_F(TownPurchases, ALookWithoutAShopRowOfItsOwnIsLookedUpAllTheSame) {
+    const CapturedLog log;
+    auto& popup = Popups().Show<PopupShopFacilityThemaConfirm>(PopupAnimation::None, false);
+    popup.InitPopup(kInnSlot, kInnsFirstLook);
+    EXPECT_TRUE(log.lines.Contains("No Data - getShop - 0"));
+    EXPECT_TRUE(popup.Find("GoShop").IsActive());
+}
 
 }  // namespace
