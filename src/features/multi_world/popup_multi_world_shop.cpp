@@ -6,7 +6,7 @@
 #include "features/multi_world/multi_world_looks.h"
 #include "features/multi_world/multi_world_popups.h"
 #include "features/shop/popup_shop.h"
-#include "features/shop/shop_rows.h"
+#include "features/shop/popup_shop_confirm.h"
 #include "foundation/util.h"
 #include "net/content/res_manager.h"
 #include "platform/widgets/scroll_view.h"
@@ -174,7 +174,10 @@ void PopupMultiWorldShop::SelectShopItem(Button& button) {
     while (cell && cell->Parent() != _grid.Get()) cell = cell->Parent();
     const auto id = cell ? TryParseInt(cell->Name()) : std::nullopt;
     const auto row = id ? Tables().getShop(*id) : nullptr;
-    if (row) ShopScreens::OpenConfirmation(row, *cell);
+    if (!row) return;
+    // Unlike the shops' lists, this shop knows no monthly pass: every row is a package or a plain purchase.
+    if (!row->_packageItem.empty()) return Popups().Show<PopupShopPackageConfirm>().InitPopup(row, *cell);
+    Popups().Show<PopupShopConfirm>().InitPopup(row, *cell);
 }
 
 void PopupMultiWorldShop::Message(Button& button) {

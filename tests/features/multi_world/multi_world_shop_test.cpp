@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "design/core/shop/design_shop.h"
+#include "design/table_manager.h"
 #include "features/multi_world/popup_multi_world_shop.h"
+#include "features/shop/popup_shop_confirm.h"
+#include "features/shop/popup_shop_monthly_confirm.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
@@ -34,6 +38,23 @@ TEST_F(MultiWorldShopScreen, TabsFollowTheConfigurationAndUnequalListsShowNothin
         EXPECT_EQ(shop.CurrentTab(), c.firstTab) << c.categories << " / " << c.names;
         if (c.firstTab < 0) EXPECT_EQ(shop.Find("Item_Panel/Item_Grid").ChildCount(), 0);
         shop.CloseNow();
+        Settle();
+    }
+}
+
+TEST_F(MultiWorldShopScreen, ARowOpensThePackageConfirmationWhenItHasContentsElseThePlainOneEvenForAMonthlyPass) {
+    SetGameConfig("multiWorldShopType", "31");
+    SetGameConfig("multiWorldShopTabName", "9100035");
+    const auto row = Tables().getShop(3101);
+    row->_functionType = DesignShopData::FunctionType::Montyly;
+    for (const bool isPackage : {false, true}) {
+        if (isPackage) row->_packageItem = {{6006, 1}};
+        PopupMultiWorldShop& shop = OpenShop();
+        TapSettled(shop.Find("Item_Panel/Item_Grid/3101"));
+        EXPECT_EQ(Popups().GetPopupScript<PopupShopMonthlyConfirm>(), nullptr) << isPackage;
+        EXPECT_EQ(Popups().GetPopupScript<PopupShopPackageConfirm>() != nullptr, isPackage);
+        EXPECT_EQ(Popups().GetPopupScript<PopupShopConfirm>() != nullptr, !isPackage);
+        Popups().CloseAllPopup();
         Settle();
     }
 }
