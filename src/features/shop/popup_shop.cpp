@@ -123,7 +123,7 @@ int PopupShop::EventMoneyId() const {
 
 void PopupShop::UpdateMoneyInfo() {
     ShopScreens::ShowPurse(*this);
-    ShopScreens::ShowCurrency(Find("EventMoney"), EventMoneyId());
+    ShopScreens::ShowCurrency(Find("EventMoney"), EventMoneyId(), ShopScreens::CurrencyIcon::PreferRound);
 }
 
 void PopupShop::UpdateList(bool isInit) {

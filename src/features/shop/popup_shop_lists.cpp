@@ -101,7 +101,8 @@ void PopupShopAgit::UpdateList(bool isInit) {
 
 void PopupShopAgit::UpdateMoneyInfo() {
     ShopScreens::ShowPurse(*this);
-    if (_currentTab) ShopScreens::ShowCurrency(Find("EventMoney"), _currentTab->_moneyId);
+    if (_currentTab)
+        ShopScreens::ShowCurrency(Find("EventMoney"), _currentTab->_moneyId, ShopScreens::CurrencyIcon::PreferRound);
 }
 
 void PopupShopAgit::UpdateTabArrow() {
@@ -188,7 +189,9 @@ void PopupShopSpecial::UpdateList(bool isInit) {
 
 void PopupShopSpecial::UpdateMoneyInfo() {
     ShopScreens::ShowPurse(*this);
-    if (const auto row = _shopEventList.Get(_curTab)) ShopScreens::ShowCurrency(Find("EventMoney"), row->_saleType);
+    // Its own icon, where the main and guild-hall shops prefer the round one.
+    if (const auto row = _shopEventList.Get(_curTab))
+        ShopScreens::ShowCurrency(Find("EventMoney"), row->_saleType, ShopScreens::CurrencyIcon::Own);
 }
 
 void PopupShopSpecial::UpdateTime() {

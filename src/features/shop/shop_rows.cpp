@@ -69,9 +69,14 @@ void ShowPurse(View view) {
     view.SetText("Ticket/Count", Format("{0:N0}", account._actionPoint()));
 }
 
-void ShowCurrency(View holder, int itemId) {
-    if (const auto item = Tables().GetDesignItem(itemId))
-        ResManager::SetAtlasAuto(holder.GetNode().Find<Sprite>("Icon"), *item);
+void ShowCurrency(View holder, int itemId, CurrencyIcon icon) {
+    if (const auto item = Tables().GetDesignItem(itemId)) {
+        Sprite& sprite = holder.GetNode().Find<Sprite>("Icon");
+        if (icon == CurrencyIcon::PreferRound)
+            ResManager::SetAtlasAuto(sprite, *item);
+        else
+            ResManager::SetAtlas(sprite, item->_folder, item->_atlas, item->_image);
+    }
     holder.SetText("Count", Format("{0:N0}", Inventory::Instance().GetItemCount(itemId)));
 }
 

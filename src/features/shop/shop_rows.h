@@ -34,8 +34,11 @@ namespace ShopScreens {
 
 /// Gold, cash with event cash, and action points, under "Money", "Cash" and "Ticket".
 void ShowPurse(View view);
+/// Which of an item's icons a tab's currency shows: the main and guild-hall shops prefer its round one, the special
+/// shop shows its own.
+enum class CurrencyIcon { PreferRound, Own };
 /// An item's icon and holding, as "EventMoney" shows a tab's currency.
-void ShowCurrency(View holder, int itemId);
+void ShowCurrency(View holder, int itemId, CurrencyIcon icon);
 /// Opens the monthly, package or plain confirmation for a row, as a list of rows does.
 void OpenConfirmation(const Shared<DesignShopData>& shop, Node& cell);
 /// A cell drawn for a row, out of sight, as the confirmations take theirs from a pressed one.

@@ -1,7 +1,9 @@
+#include "design/core/items/design_item.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_manager.h"
 #include "features/shop/popup_shop.h"
 #include "features/shop/popup_shop_confirm.h"
+#include "features/shop/popup_shop_lists.h"
 #include "features/shop/popup_shop_monthly_confirm.h"
 #include "features/shop/shop_rows.h"
 #include "foundation/util.h"
@@ -70,6 +72,20 @@ TEST_F(ShopScreensTest, AMonthlyPassCountsItsDaysLeftAlsoOnceItHasRunOut) {
         Settle();
     }
     Inventory::Instance()._monthlyDataList.Clear();
+}
+
+TEST_F(ShopScreensTest, TheSpecialShopShowsItsTabCurrencysOwnIconAndTheGuildHallShopItsRoundOne) {
+    // The first tabs' currencies, each given a round icon unlike its own.
+    constexpr int kSpecialMoney = 209, kGuildHallMoney = 205;
+    for (const int id : {kSpecialMoney, kGuildHallMoney}) Tables().GetDesignItem(id)->_roundImage = "medal#F2B84B";
+    auto& special = Popups().Show<PopupShopSpecial>(PopupAnimation::None, false);
+    special.InitPopup(PopupShopSpecial::Tab::Tab1);
+    EXPECT_EQ(special.Find<Sprite>("EventMoney/Icon").SpriteName(), Tables().GetDesignItem(kSpecialMoney)->_image);
+    auto& guildHall = Popups().Show<PopupShopAgit>(PopupAnimation::None, false);
+    guildHall.InitPopup();
+    EXPECT_EQ(guildHall.Find<Sprite>("EventMoney/Icon").SpriteName(), "medal#F2B84B");
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace
