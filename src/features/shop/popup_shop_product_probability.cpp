@@ -163,7 +163,7 @@ void Odds::UpdateList(const List<int>& itemList) {
     if (!itemList.empty()) Draw(MakeBlocks(itemList));
 }
 
-void Odds::Draw(const Blocks& blocks, const std::string& gachaName) {
+void Odds::Draw(const Blocks& blocks, const std::optional<std::string>& gachaName) {
     if (blocks.empty()) return;
     Node& box = Find("ProductProbability");
     Grid& grid = box.Find<Grid>("ScrollView/Grid");
@@ -177,7 +177,7 @@ void Odds::Draw(const Blocks& blocks, const std::string& gachaName) {
     for (const auto& [itemId, rows] : blocks) {
         if (!std::exchange(isFirst, false)) add(itemId, 4);
         const auto item = Tables().GetDesignItem(itemId);
-        const std::string name = gachaName.empty() && item ? Tables().String(item->_name) : gachaName;
+        const std::string name = gachaName ? *gachaName : item ? Tables().String(item->_name) : "";
         add(itemId, 1).SetText("NameLabel", Format(Tables().String(kTextBlockTitle), name));
         add(itemId, 2).SetText(
             "Label", Format(Tables().String(kTextPlain),

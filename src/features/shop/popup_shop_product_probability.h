@@ -34,5 +34,6 @@ public:
 
 private:
     void UpdateList(const List<int>& itemList);
-    void Draw(const Blocks& blocks, const std::string& gachaName = "");
+    /// An item gacha's one block is headed by the gacha's name, whatever it is; a shop's blocks by their items' names.
+    void Draw(const Blocks& blocks, const std::optional<std::string>& gachaName = std::nullopt);
 };

@@ -5,8 +5,10 @@
 #include "features/shop/popup_shop_confirm.h"
 #include "features/shop/popup_shop_lists.h"
 #include "features/shop/popup_shop_monthly_confirm.h"
+#include "features/shop/popup_shop_product_probability.h"
 #include "features/shop/shop_rows.h"
 #include "foundation/util.h"
+#include "protocol/gacha/gacha_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
@@ -86,6 +88,24 @@ TEST_F(ShopScreensTest, TheSpecialShopShowsItsTabCurrencysOwnIconAndTheGuildHall
     EXPECT_EQ(guildHall.Find<Sprite>("EventMoney/Icon").SpriteName(), "medal#F2B84B");
     Popups().CloseAllPopup();
     Settle();
+}
+
+TEST_F(ShopScreensTest, AnItemGachasChancesAreHeadedByItsOwnNameEvenWhenThatIsEmpty) {
+    constexpr int kTextBlockTitle = 60925;
+    GachaGroup gacha;
+    GachaData medal;
+    medal._characterId = 204;
+    medal._characterSeed = 1;
+    gacha._gachaDataList = {medal};
+    for (const std::string name : {"Spring Pull", ""}) {
+        gacha._name = name;
+        auto& popup = Popups().Show<PopupShopProductProbability>(PopupAnimation::None, false);
+        popup.InitPopupItemGacha(gacha);
+        EXPECT_EQ(popup.Find<Label>("ProductProbability/ScrollView/Grid/1_1/NameLabel").Text(),
+                  Format(Tables().String(kTextBlockTitle), name));
+        popup.CloseNow();
+        Settle();
+    }
 }
 
 }  // namespace
