@@ -132,8 +132,9 @@ int SecondsUntilFreePull(const GachaGroup& group, bool isItemGacha) {
 }
 
 std::pair<int, int> FreeTimeWording(float secondsLeft) {
-    const int seconds = static_cast<int>(secondsLeft);
-    if (seconds > 3600) return {Texts::kHoursShortAlt, seconds / 3600};
+    // Whole seconds make the figure, but the time itself decides between hours and minutes: 3600.5 s is 1 hour.
+    const int seconds = FloorToInt(secondsLeft);
+    if (secondsLeft > 3600) return {Texts::kHoursShortAlt, seconds / 3600};
     return {Texts::kMinutesShortAlt, seconds / 60};
 }
 

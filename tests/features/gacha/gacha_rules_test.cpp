@@ -141,7 +141,11 @@ TEST(GachaFreePull, TheWaitReadsInWholeHoursOverAnHourElseInWholeMinutes) {
         float seconds;
         std::pair<int, int> expected;
     };
-    for (const Case& c : {Case{3601, {62007, 1}}, {3600, {62008, 60}}, {7300.5f, {62007, 2}}, {59, {62008, 0}}}) {
+    for (const Case& c : {Case{3601, {62007, 1}},
+                          {3600.5f, {62007, 1}},
+                          {3600, {62008, 60}},
+                          {7300.5f, {62007, 2}},
+                          {59, {62008, 0}}}) {
         EXPECT_EQ(FreeTimeWording(c.seconds), c.expected) << c.seconds;
     }
 }
