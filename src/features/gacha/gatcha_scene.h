@@ -15,7 +15,6 @@ public:
 
     void InitScene() override;
     void EnterScene() override;
-    bool AndroidBackButton() override { return false; }
     void Message(Button& button);
 
     /// The sequence that results of these chance-up states play; a value of 5 or more counts as none.
