@@ -56,9 +56,8 @@ void CompShopGatchaPromotion::InitBanner(const Shared<GachaGroup>& gachaGroup) {
 
 void CompShopGatchaPromotion::Init(const Shared<GachaGroup>& gachaGroup, ImageType imageType, bool isLinked) {
     if (!gachaGroup) return;
+    // The picture shown so far stays, and a tap on it selects the new gacha, until the new one is in place.
     _gachaGroup = gachaGroup;
-    _state = State::None;
-    ShowImage(nullptr);
     const std::string url = UrlOf(*gachaGroup, imageType);
     if (url.empty()) return;
     _imageType = imageType;

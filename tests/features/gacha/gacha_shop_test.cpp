@@ -1,6 +1,7 @@
 #include "features/gacha/comp_shop_gatcha_promotion.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/gacha/popup_shop_gatcha.h"
+#include "foundation/option.h"
 #include "net/content/data_container.h"
 #include "net/content/down_load_texture.h"
 #include "state/game_data.h"
@@ -52,6 +53,37 @@ TEST_F(GachaShopScreens, ABannerSelectsItsGachaOnlyOnceItsPictureIsShownAndNames
     EXPECT_EQ(shop.Selected(), shown);
     TapSettled(grid.Find("group_1/Img"));
     EXPECT_EQ(shop.Selected(), shown);
+    shop.CloseNow();
+    Settle();
+}
+
+TEST_F(GachaShopScreens, ALargeBannerKeepsItsPictureAndItsTapWhileTheNextGachasPictureIsOnItsWay) {
+    Option::SetLanguage("English");
+    const auto shown = Gacha(1, 2), waiting = Gacha(2, 1);
+    for (const auto& group : {shown, waiting})
+        group->_bannerUrlEng = Format("https://pictures.test/banner{0}.png", group->_idx);
+    const auto picture = MakeShared<Image>(1, 1, "RGBA");
+    DataContainer::Instance().AddWebImage(shown->_bannerUrlEng, picture);
+    GachaManager::Instance().SetGachaGroupList({shown, waiting}, true);
+    GameData::Instance()._isItemGacha = false;
+    GameData::Instance()._gachaId = 0;
+
+    auto& shop = Popups().Show<PopupShopGatcha>(PopupAnimation::None, false);
+    shop.InitPopup();
+    Node& large = shop.GetNode().Find("Img");
+    const auto& banner = large.Get<CompShopGatchaPromotion>();
+    ASSERT_EQ(shop.Selected(), shown);
+    ASSERT_EQ(banner.GetState(), CompShopGatchaPromotion::State::Finish);
+
+    // The next picture is asked for, and the downloader goes before it starts: it stays on its way.
+    shop.SelectButton(waiting);
+    RunSeconds(0.15f);
+    DownLoadTexture::Remove();
+    const Texture* texture = large.TryGet<Texture>();
+    if (!texture) texture = &large.Find<Texture>("Tex");
+    EXPECT_EQ(texture->GetImage(), picture);
+    // A tap on a shown picture selects.
+    EXPECT_EQ(banner.GetState(), CompShopGatchaPromotion::State::Finish);
     shop.CloseNow();
     Settle();
 }
