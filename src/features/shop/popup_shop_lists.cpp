@@ -62,7 +62,7 @@ void PopupShopAgit::AddShopAgitCategory(Grid& grid) {
     const Node& tabTemplate = Find("TabTemplate");
     for (int i = 0; i < categories.Count(); ++i) {
         const auto category = TryParseInt(categories[i]);
-        // Lists shorter than the categories leave those categories without a tab.
+        // An entry whose currency or image list is too short gets no tab: it would be read past the end of the list.
         const auto moneyId = i < money.Count() ? TryParseInt(money[i]) : std::nullopt;
         if (!category || !moneyId || i >= images.Count() || Tables().getShopListCategory(*category).empty()) continue;
         Node& tab = Instantiate(tabTemplate, &grid.GetNode());
