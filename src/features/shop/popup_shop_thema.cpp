@@ -320,7 +320,8 @@ void PopupShopFacilityThema::Message(Button& button) {
     if (name == "Close") return Close();
     if (_curSelectThemaId == -1 || !_townFacility) return;
     if (name == "Change") {
-        // The record as it stands now: an answer may have replaced the one that the picker opened with.
+        // The record as it stands now: an answer replaces the record objects, and the one that the picker opened
+        // with would send stale facility data.
         const auto facility = Inventory::Instance().GetTownFacility(_townFacility->_slot);
         return SendRequest<WWWChangeFacilityThema>(
             [&](auto& input) {
