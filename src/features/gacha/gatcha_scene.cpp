@@ -198,7 +198,8 @@ void GatchaScene::NextStep() {
         return PlayOnce("open2", &GatchaScene::ChanceUpWaitTouchAnimation3PrevRewind);
     case 4: return PlayOnce("open3", &GatchaScene::CompleteAnimation);
     default:
-        // A stage that nothing follows would leave the player here: the results are shown instead.
+        // A stage that nothing follows would hold the player in a scene with nothing left to play, for good, since
+        // the back key does nothing here: the results are shown instead.
         return ShowResultPopup();
     }
 }
@@ -212,7 +213,8 @@ void GatchaScene::ShowResultPopup() {
         return Popups().Show<PopupCharacterGachaResult>(PopupAnimation::None, false).InitPopup(_resultList.front());
     if (_resultList.Count() > 1)
         return Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false).InitPopup(_resultList);
-    // A hero pull with no hero to reveal would leave the player here: back to the gacha that was pulled.
+    // A hero pull with no hero to reveal would hold the player in a scene with nothing left to play, for good: back
+    // to the shop, on the gacha that was pulled.
     GameData::Instance()._isGotoGatcha = true;
     SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
 }
