@@ -10,5 +10,8 @@ public:
     void ClosePopup();
 
 private:
+    /// The end of the card's three seconds, which waits while a press on the card goes on.
+    void CloseWhenLetGo();
+
     bool _isClose = false;
 };
