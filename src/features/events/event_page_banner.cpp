@@ -6,7 +6,6 @@
 #include "features/events/popup_event_list.h"
 #include "features/missions/comp_mission.h"
 #include "features/tutorial/tutorial.h"
-#include "features/world/menu/popup_menu.h"
 #include "features/world/world_links.h"
 #include "foundation/log.h"
 #include "net/content/down_load_texture.h"
@@ -40,7 +39,8 @@ void MoveScene(const std::string& scene) {
         account._gachaToMailIdx = 0;
         return SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade);
     }
-    // Only the scenes that a player walks into, never a developer's nor the start-up's.
+    // Only the scenes that a player walks into: a downloaded banner naming the loading, login or battle scene, or a
+    // developer's, would break the run.
     if (!CompMission::IsPlayerScene(scene)) return Log::Warning("A banner leads to no scene: " + scene);
     SceneDirector::ChangeScene(scene, SceneDirector::LoadingType::Normal);
 }
@@ -66,10 +66,8 @@ void CompEventBanner::FollowLink(const EventBanner::buttonData& button) {
     case Link::move_eventList:
         if (const auto eventIdx = NumberOf(button)) Popups().IfOpen(&PopupEventList::ChangeTabFromIdx, *eventIdx);
         return;
-    case Link::open_webView:
-        if (!PopupMenu::IsWebAddress(button._linkValue))
-            return Log::Warning("A banner leads off the web: " + button._linkValue);
-        return WebView::Show(button._linkValue);
+    // The web view itself refuses an address that is not http or https, with its own message.
+    case Link::open_webView: return WebView::Show(button._linkValue);
     case Link::open_mission:
         if (const auto group = NumberOf(button)) WorldLinks::OpenMission(*group);
         return;

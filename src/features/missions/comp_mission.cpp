@@ -141,7 +141,8 @@ void CompMission::Follow() {
         }
         return;
     case Link::Scene:
-        // Only the scenes that a player walks into, never a developer's nor the start-up's.
+        // Only the scenes that a player walks into: a downloaded row naming the loading, login or battle scene, or a
+        // developer's, would break the run.
         if (IsPlayerScene(data._linkValue)) {
             return SceneDirector::ChangeScene(data._linkValue, SceneDirector::LoadingType::Normal);
         }
