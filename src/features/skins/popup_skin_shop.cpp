@@ -203,8 +203,8 @@ void PopupSkinShop::ListSkinRows(const CategoryData& tab, Node& root) {
     grid.Reposition();
     root.Find<ScrollView>("ScrollView").ResetPosition();
     if (!preselected) preselected = first;
+    // With no row listed, the details stay as they were.
     if (preselected) SelectSkinShopItem(preselected->Get<Button>());
-    if (!preselected) View(root).Hide("Detail");
 }
 
 bool PopupSkinShop::UpdateSkinShopInfo(Node& row, const DesignShopData& shop) {
@@ -248,7 +248,6 @@ void PopupSkinShop::SelectSkinShop() {
     if (!hero) return;
     Node& root = ShownRoot();
     View detail(root.Find("Detail"));
-    detail.GetNode().SetActive(true);
     if (_figure) _figure->GetNode().Destroy();
     _figure = ObjectRig::Create(detail.GetNode().Find("Stage"));
     ShowSkinFigure(*_figure, *hero, skin.Get(), detail.GetNode().Find<Sprite>("StageBack"), kShopFigureRenderQ);
