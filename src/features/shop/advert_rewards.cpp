@@ -146,7 +146,8 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
         WorldScene::IfMap(&WorldManager::UpdateTownState);
         break;
     case AdsIntegration::eType::dungeon_nagotiate: TakeAdvertNegotiation(); break;
-    default: Log::Error(Format("WWWPlayAds - no reward for advert {0}", static_cast<int>(type)));
+    // Any other kind brings nothing of its own; the buy counts and the refreshes below still follow.
+    default: break;
     }
 }
 

@@ -1,0 +1,31 @@
+#include "features/shop/advert_rewards.h"
+#include "support/game/account.h"
+#include "support/support.h"
+
+namespace {
+
+/// The answers of purchases and adverts, shaped by the stand-in's faults where needed.
+class ShopAnswers : public VeteranTest {
+protected:
+    /// The lines logged at warning or error level while `action` runs.
+    static List<std::string> Complaints(const std::function<void()>& action) {
+        List<std::string> lines;
+        const LogListener listener{[&](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Normal) lines.emplace_back(line);
+        }};
+        action();
+        return lines;
+    }
+};
+
+TEST_F(ShopAnswers, AnAdvertOfAKindWithoutABonusIsTakenQuietly) {
+    for (const int kind : {10, 42}) {
+        SCOPED_TRACE(kind);
+        _standIn.Tell({"fail-once", "playAds", "json", Format(R"({{"_result":1,"_type":{0}}})", kind)});
+        const auto complaints = Complaints([&] { Exchange<WWWPlayAds>([&](auto& input) { input._type = kind; }); });
+        EXPECT_EQ(complaints, List<std::string>{});
+        EXPECT_TRUE(TakePosts().Any([](const std::string& path) { return path.ends_with("getStorageCount/"); }));
+    }
+}
+
+}  // namespace
