@@ -1,5 +1,6 @@
 #include "features/shop/advert_rewards.h"
 
+#include "app/account/account_screens.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/scene_director.h"
 #include "battle/flow/popup_battle_result.h"
@@ -135,8 +136,10 @@ void WWWPlayAds::ApplyReward(AdsIntegration::eType type) {
         break;
     case AdsIntegration::eType::monster_catch: TakeMonsterBack(); break;
     case AdsIntegration::eType::pub_refresh_1hour:
-        TakePubOffer(_outputParam._updateTimeDouble, _outputParam._charList);
+        // The tavern redraws itself once, as it lets go of its wait for the advert; the new mark follows.
+        StorePubOffer(_outputParam._updateTimeDouble, _outputParam._charList);
         Popups().IfOpen(&PopupPub::OnAdsRefresh);
+        AccountScreens::UpdatePubNew();
         break;
     case AdsIntegration::eType::dungeon_event:
         for (const PopupType each :

@@ -21,11 +21,15 @@ void WWWGetFacilityThema::OnSuccess() { Inventory::Instance().SetFacilityThema(_
 
 void WWWGetNpc::OnSuccess() { Inventory::Instance().SetNpc(_outputParam._data); }
 
-void TakePubOffer(double updateTimeDouble, const List<GetPubPramOutPutData>& offer) {
+void StorePubOffer(double updateTimeDouble, const List<GetPubPramOutPutData>& offer) {
     Inventory& inventory = Inventory::Instance();
     inventory.setPubUpdateTime(updateTimeDouble < 1 ? DateTime() : Util::gettimeof64bit(updateTimeDouble),
                                updateTimeDouble);
     inventory.setPubListData(offer);
+}
+
+void TakePubOffer(double updateTimeDouble, const List<GetPubPramOutPutData>& offer) {
+    StorePubOffer(updateTimeDouble, offer);
     Popups().IfOpen(&PopupPub::PubUpdate, true);
     AccountScreens::UpdatePubNew();
 }

@@ -66,5 +66,7 @@ private:
     void OnSuccess() override;
 };
 
+/// Stores a new offer of the tavern and the time of its refresh.
+void StorePubOffer(double updateTimeDouble, const List<GetPubPramOutPutData>& offer);
 /// Stores a new offer of the tavern and the time of its refresh, and redraws what shows them.
 void TakePubOffer(double updateTimeDouble, const List<GetPubPramOutPutData>& offer);
