@@ -224,6 +224,7 @@ void WWWRecvStorage::OnSuccess() {
     }
     if (someRefused) MsgBox::Tell(Texts::kItemsFull);
     if (!dedicatedResult) ShowPlainResult(received);
+    if (auto* fragment = DimensionFragmentScene::Current()) fragment->RecvFragmentAP(answer._getDimensionApList);
     if (!ApplyCreatedObjects() && singleItem) ApplyUsedItem(*singleItem);
     if (WorldScene::Current()) {
         WorldScene::Current()->UpdateTopInfo();
@@ -276,7 +277,6 @@ void WWWRecvStorage::ApplyTimedPoints() {
             library._apCount = points->_apCount;
         }
     }
-    if (auto* fragment = DimensionFragmentScene::Current()) fragment->RecvFragmentAP(answer._getDimensionApList);
     if (answer._getExploreAP >= 1) {
         account._exploreActionPointUpdateTime = ParseServerTime(answer._strExploreAPUpdateTime);
         account.exploreActionPoint = answer._exploreAP;
