@@ -173,6 +173,10 @@ bool WWWBuyItem::OnFailure(STATE result) {
     return false;
 }
 
+bool WWWBuyItem::LogsUnhandledFailure(STATE result) const {
+    return result != STATE::STATE_TIME_INTERVAL_ABNORMAL_BUY_ITEM;
+}
+
 void WWWGetShopBanner::OnSuccess() {
     auto& banners = GameData::Instance()._shopBannerList;
     banners = _outputParam._listData;

@@ -11,6 +11,7 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    bool LogsUnhandledFailure(STATE result) const override;
     void ApplyFunction(const struct DesignShopData& shop);
 };
 

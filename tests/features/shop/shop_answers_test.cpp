@@ -1,6 +1,10 @@
 #include "features/shop/advert_rewards.h"
+#include "features/shop/shop_endpoints.h"
+#include "net/web/popup_check_net.h"
 #include "support/game/account.h"
 #include "support/support.h"
+#include "ui/messages/msg_box.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -26,6 +30,18 @@ TEST_F(ShopAnswers, AnAdvertOfAKindWithoutABonusIsTakenQuietly) {
         EXPECT_EQ(complaints, List<std::string>{});
         EXPECT_TRUE(TakePosts().Any([](const std::string& path) { return path.ends_with("getStorageCount/"); }));
     }
+}
+
+// The clock mismatch is told by the common handling of answers, which opens its own popup.
+TEST_F(ShopAnswers, APurchaseRefusedForTheClockIsNotLoggedAsAnError) {
+    _standIn.Tell({"fail-once", "buyItem", "result", "38"});
+    const auto complaints = Complaints([this] {
+        SendRequest<WWWBuyItem>([](auto& input) { input._shopId = 1; });
+        Settle();
+    });
+    EXPECT_EQ(complaints, List<std::string>{});
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
+    EXPECT_FALSE(MsgBox::Instance().IsMsgBoxOpen());
 }
 
 }  // namespace
