@@ -123,10 +123,10 @@ TEST_F(LoginChain, OutlivesUnknownIdsRepeatedIndexesAndBadDates) {
     const struct {
         std::string path, fields, logged;
     } cases[] = {
-        // A hero or monster of no known design is kept without a word; its screens show what they can.
+        // A hero, monster or item of no known design is kept without a word; its screens show what they can.
         {"getCharacter/", R"("_listData":[{"_idx":7,"_characterId":987654,"_grade":1,"_level":1}])", ""},
         {"getMonster/", R"("_listData":[{"_idx":7,"_monsterId":987654}])", ""},
-        {"getItem/", R"("_listData":[{"_idx":7,"_designId":987654,"_count":1}])", "design 987654"},
+        {"getItem/", R"("_listData":[{"_idx":7,"_designId":987654,"_count":1}])", ""},
         {"getMonster/", R"("_listData":[{"_idx":7,"_monsterId":101},{"_idx":7,"_monsterId":102}])", "Repeated key 7"},
         {"getWorld/", R"("_listData":[{"_idx":7,"_worldId":2},{"_idx":7,"_worldId":2}])", "Exist World Data - 2"},
         {"MyRank/", R"("_curPvpInfo":{"_strStartTime":"soon"})", "Not a date"},

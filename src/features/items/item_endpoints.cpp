@@ -71,9 +71,6 @@ Shared<Item> FindItemTarget(std::int64_t itemIdx, std::int64_t characterIdx, int
 }
 
 void WWWGetItem::OnSuccess() {
-    for (const auto& item : _outputParam._listData) {
-        if (!Tables().GetDesignItem(item->_designId)) Log::Warning(Format("Unknown item design {0}", item->_designId));
-    }
     Inventory::Instance().ClearItemList();
     Inventory::Instance().changeItemListData(_outputParam._listData);
 }

@@ -268,4 +268,19 @@ TEST(ItemSellTest, SlotsArePackedInOrderByTwelvesSkippingEmptyOnes) {
     EXPECT_TRUE(PopupItemSell::Pack({nullptr, piece(5, 0)}).empty());
 }
 
+// The bag is what the server holds, rows of designs this client lacks included, and takes them without a word.
+TEST_F(Items, TheItemListReplacesTheBagWhateverItsDesigns) {
+    _standIn.Tell({"fail-once", "getItem", "json",
+                   R"({"_result":1,"_listData":[{"_idx":900101,"_designId":3001,"_count":2},)"
+                   R"({"_idx":900102,"_designId":987654,"_count":1}]})"});
+    Run(0.5f);  // past the interval between two requests of one endpoint
+    List<std::string> complaints;
+    const LogListener listener{[&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Normal) complaints.emplace_back(line);
+    }};
+    Exchange<WWWGetItem>([](auto&) {});
+    EXPECT_EQ(Inventory::Instance()._itemList.Keys(), (List<std::int64_t>{900101, 900102}));
+    EXPECT_EQ(complaints, List<std::string>{});
+}
+
 }  // namespace
