@@ -151,11 +151,14 @@ void WWWMissionReward::RefreshMissionScreen() const {
 }
 
 void WWWMissionReward::UseFirstActiveItem() const {
-    for (const auto& reward : _outputParam._itemList) {
+    const auto usable = _outputParam._itemList.Find([](const Shared<Item>& reward) {
         const auto design = Tables().GetDesignItem(reward->_designId);
-        const auto held = Inventory::Instance().GetItemData(reward->_idx);
-        if (!held || !design || !design->isActive()) continue;
-        RequestUseWholeStack(held);
-        return Popups().Close(PopupType::MissionRewardGet, PopupAnimation::None);
-    }
+        return design && design->isActive();
+    });
+    if (!usable) return;
+    // Only the first usable reward is used. One that is not held is left alone: the server would refuse its use.
+    const auto held = Inventory::Instance().GetItemData(usable->_idx);
+    if (!held) return;
+    RequestUseWholeStack(held);
+    Popups().Close(PopupType::MissionRewardGet, PopupAnimation::None);
 }

@@ -5,6 +5,7 @@
 #include "state/records/battle_simulation.h"
 #include "state/union_manager.h"
 #include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -60,6 +61,30 @@ TEST_F(Progress, WaitingMissionReportsAddUpAndStopAtTheTarget) {
     Settle();
     EXPECT_TRUE(Inventory::Instance().IsMissionReward(kFirstSearch));
     EXPECT_EQ(GameData::Instance().gold, 2'502'000);
+}
+
+// The first reward with a use function decides: it is used whole when held, and nothing is when it is not.
+TEST_F(Progress, OnlyTheFirstUsableRewardIsUsed) {
+    constexpr std::int64_t kUnheld = 900201, kHeld = 900202;
+    const struct {
+        std::int64_t firstCount;
+        int uses;
+    } cases[] = {{0, 0}, {3, 1}};
+    _standIn.Tell({"fail", "useItem", "json", R"({"_result":1})"});
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.firstCount);
+        _standIn.Tell(
+            {"fail-once", "missionReward", "json",
+             Format(R"({{"_result":1,"_missionID":{0},"_itemList":[)"
+                    R"({{"_idx":{1},"_designId":6014,"_count":{2}}},{{"_idx":{3},"_designId":6015,"_count":1}}]}})",
+                    kFirstSearch, kUnheld, test.firstCount, kHeld)});
+        WWWMissionReward::Claim(kFirstSearch, false, nullptr);
+        Settle();
+        Run(0.5f);
+        EXPECT_EQ(CountPosts("useItem/"), test.uses);
+        EXPECT_EQ(Popups().IsOpenPopup(PopupType::MissionRewardGet), test.uses == 0);
+        Popups().CloseAllPopup();
+    }
 }
 
 TEST_F(Progress, ABatchGoesInOneRequestEvenWhenNothingIsLeftOfIt) {
