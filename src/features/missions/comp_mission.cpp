@@ -187,6 +187,6 @@ void CompMission::PopupLinkType(int type) {
     case CollectionMonster: return WorldLinks::OpenCollection(2);
     case CollectionSpecial: return WorldLinks::OpenCollection(4);
     case CollectionPerfectClear: return WorldLinks::OpenCollection(5);
-    default: return Log::Warning(Format("No screen has the mission link {0}", type));
+    default: return;
     }
 }

@@ -11,7 +11,7 @@ public:
     void RefreshInfo();
     void Message(Button& button) override;
 
-    /// Opens the screen of a popup link number. Numbers that name nothing are logged and ignored.
+    /// Opens the screen of a popup link number. Numbers that name nothing do nothing.
     static void PopupLinkType(int type);
     /// Whether a scene named by downloaded data is one that a player walks into. The loading, login, intro, title and
     /// battle scenes, entered from a link, would break the run; a developer's scene is not for players.

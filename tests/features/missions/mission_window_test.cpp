@@ -62,6 +62,18 @@ TEST_F(MissionWindow, AQuickNoticeNamesTheMissionAndItsReward) {
 
 namespace {
 
+TEST_F(MissionWindow, ALinkNumberOfNoScreenDoesNothing) {
+    for (const int link : {0, 26, -1}) {
+        SCOPED_TRACE(link);
+        List<std::string> lines;
+        const LogListener listener{[&](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+        CompMission::PopupLinkType(link);
+        RunSeconds(0.5f);
+        EXPECT_EQ(lines, List<std::string>{});
+        EXPECT_TRUE(Popups().OpenPopups().empty());
+    }
+}
+
 // The window's opening shares its clip player with the reward's drop, which must still end at full size.
 TEST_F(MissionWindow, TheClaimedRewardDropsInOnceTheWindowHasOpened) {
     auto& popup = Popups().Show<PopupMissionRewardGet>(PopupAnimation::Open, false);
