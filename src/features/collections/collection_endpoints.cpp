@@ -27,10 +27,8 @@ void WWWCollectionList::OnSuccess() {
     collections.Clear();
     for (const auto& entry : _outputParam._list) {
         auto& ofType = collections.GetOrAdd(entry->_type);
-        // A repeated pair is broken data: the first one holds.
         if (ofType.Contains(entry->_value)) {
-            Log::Warning(Format("collection list repeats type {0} value {1}", entry->_type, entry->_value));
-            continue;
+            throw Error(Format("The collection list repeats type {0} value {1}", entry->_type, entry->_value));
         }
         ofType.Add(entry->_value, entry);
     }
