@@ -4,7 +4,8 @@
 #include "ui/popup/popup_manager.h"
 
 void WWWGetHonorRanking::OnSuccess() {
-    // Kept whether or not the popup is still open, so that a later opening need not fetch again.
+    // Kept also when the popup has closed meanwhile: its opening took the fetch mark, so rows dropped here would leave
+    // every later opening empty until a battle calls for a new fetch.
     RankingMarks::Instance().SetRanking(_outputParam._ranking);
     Popups().IfOpen(static_cast<void (PopupLevelRanking::*)()>(&PopupLevelRanking::UpdateList));
 }
