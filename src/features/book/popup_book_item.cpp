@@ -150,7 +150,9 @@ void PopupBookItem::UpdateRow(Node& row, int realIndex) {
         const int i = rowIndex * _rowCount + k;
         slot.SetActive(i < _viewList.Count());
         if (i >= _viewList.Count()) continue;
-        ItemCard& card = ShowItemCard(slot, DisplayItem(_viewList[i]->_index), CardType::Item_Normal);
+        ItemCard& card = CardIn<ItemCard>(slot);
+        // The design itself, not an item of it: a count of 1 would show on every card that is not equipment.
+        card.setCard(_viewList[i], CardType::Item_Normal);
         card.GetNode().SetName(ToString(i));
         // A recycled card is renamed by its place; the mark follows the design shown.
         View(card).Show("On/Select", _viewList[i]->_index == _selectedId);
@@ -201,15 +203,20 @@ void PopupBookItem::Select(int id) {
     const bool isEquip = IsEquipCategory();
     const auto category = Categories().GetData(_curCategory);
     const auto preview = DisplayItem(id, 1, _enchantValue);
+    const auto design = Tables().GetDesignItem(id);
     Node& holder = Find("Info/TopLabel/PositionCard");
     ItemCard& card = CardIn<ItemCard>(holder);
-    card.setCard(isEquip ? preview : DisplayItem(id), CardType::Item_Inventory_Selected);
+    // Equipment shows the previewed enchant level; anything else is the design itself, without a count.
+    if (isEquip) {
+        card.setCard(preview, CardType::Item_Inventory_Selected);
+    } else {
+        card.setCard(design, CardType::Item_Inventory_Selected);
+    }
     Label& description = LabelAt("Info/ItemDescInfo/Equip/Scrollview/Label");
     TextLink::Add(description, &ItemCard::MoveSetItem);
     Hide("Info/TopLabel/SellInfo");
     Hide("Info/TopLabel/AuctionInfo");
 
-    const auto design = Tables().GetDesignItem(id);
     const auto grade = design ? Tables().GetDesignItemGrade(design->_grade) : nullptr;
     const auto type = design ? Tables().GetDesignItemType(design->_type, design->_detailType) : nullptr;
     if (card.getState() && (!grade || !type)) return;

@@ -14,6 +14,7 @@
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
+#include "ui/cards/item_card.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -211,6 +212,24 @@ TEST_F(ItemBook, EquipmentFiltersKeepTheirKindAndAnItemNotYetOutIsLeftOut) {
     later->_albumDate = now.AddDays(1);
     album.Add(later);
     EXPECT_EQ(listed(51).Count(), rings.Count());
+}
+
+TEST_F(ItemBook, CardsShowTheDesignWithNoCountOutsideEquipment) {
+    auto& book = Popups().Show<PopupBookItem>();
+    book.InitPopup();
+    TapSettled(book.GetNode().Find("PositionSortSet/ScrollView/Grid/2/Select"));
+    Settle();
+    ASSERT_EQ(book.Category(), 2);
+    ASSERT_FALSE(book.Listed().empty());
+    const auto cards = book.GetNode().Find("PositionList/ScrollView/Col").GetAllInChildren<ItemCard>(Inactive::Skip);
+    ASSERT_FALSE(cards.empty());
+    const ItemCard& panel = *book.GetNode().Find("Info/TopLabel/PositionCard").TryGetInChildren<ItemCard>();
+    for (const ItemCard* card : cards) {
+        EXPECT_TRUE(card->getState()) << card->GetNode().Name();
+        EXPECT_FALSE(card->GetNode().Find("On/StackLabel").IsActive()) << card->GetNode().Name();
+    }
+    EXPECT_EQ(panel._designItem, book.Listed()[0]);
+    EXPECT_FALSE(panel.GetNode().Find("On/StackLabel").IsActive());
 }
 
 TEST_F(ItemBook, ThePanelSaysWhatCannotBeSoldOrAuctioned) {
