@@ -160,6 +160,7 @@ void PopupBookCharacterDetail::InitPopup(int characterID) {
     Util::RemoveChild(skills);
     for (int slot = 1; slot <= kSkillSlots; ++slot)
         AddCard<SkillCard>(skills).GetNode().SetName(Format("skillCard{0}", slot + 1));
+    skills.Get<Grid>().Reposition();
     UpdateCharacter();
 
     SetText("Info/Name", "LV1. " + GradeColoured(Tables().String(design->_name), 1));
@@ -243,12 +244,10 @@ void PopupBookCharacterDetail::UpdateCharacter() {
 
     auto* toolTip = &GetNode().Get<SkillCardToolTip>();
     int slot = 1;
+    // Every slot keeps its card: one without a skill shows an empty card, so the grid never closes up.
     for (Node* holder : Find("Info/Skill/Grid").Children()) {
-        const auto skill = hero.getDesignSkill(slot++, false);
-        holder->SetActive(skill != nullptr);
-        if (skill) holder->Get<SkillCard>().setCard(skill, CardType::Skill_Normal, false, toolTip);
+        holder->Get<SkillCard>().setCard(hero.getDesignSkill(slot++, false), CardType::Skill_Normal, false, toolTip);
     }
-    Find<Grid>("Info/Skill/Grid").Reposition();
 
     Show("Info/Stat/StatDetail/On", type == kJobBattle);
     Show("Info/Stat/StatDetail/Off", type != kJobBattle);

@@ -5,6 +5,7 @@
 #include "model/character.h"
 #include "platform/runtime/clock.h"
 #include "support/game/screens.h"
+#include "ui/cards/skill_card.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -162,6 +163,19 @@ TEST_F(HeroPage, AHeroWhosePromotionsStopBeforeTheLastGradeEnchantsToItsOwnMaxim
     LoadTable("DesignCharacterPromotion", R"(<Row type="1" grade="2" item1="1" itemCount1="10"/>)");
     const auto design = Tables().GetDesignCharacter(1);
     EXPECT_EQ(PopupBookCharacterDetail::MaxEnchantLevel(*design), Tables().GetDesignCharacterMaxEnchant(1));
+}
+
+TEST_F(HeroPage, AllFiveSkillSlotsHaveACardAndASlotWithoutASkillAnEmptyOne) {
+    auto& page = Open(1);
+    const Character& hero = *page.Shown();
+    ASSERT_EQ(hero.getDesignSkill(5, false), nullptr) << "the sample hero has four skills";
+    const Node& grid = page.GetNode().Find("Info/Skill/Grid");
+    ASSERT_EQ(grid.ChildCount(), PopupBookCharacterDetail::kSkillSlots);
+    for (int slot = 1; slot <= PopupBookCharacterDetail::kSkillSlots; ++slot) {
+        const Node& holder = grid.Find(Format("skillCard{0}", slot + 1));
+        EXPECT_TRUE(holder.IsActive()) << slot;
+        EXPECT_EQ(holder.Get<SkillCard>()._designSkill, hero.getDesignSkill(slot, false)) << slot;
+    }
 }
 
 TEST_F(HeroPage, OnlyABattleHeroOffersTheBattleDetails) {
