@@ -89,6 +89,10 @@ void OtherWorldScene::UpdateTopInfo() {
     if (_globalTop) _globalTop->UpdateTop();
 }
 
+void OtherWorldScene::HideHonorSubMenu() {
+    if (_globalTop) _globalTop->HideHonorInfo();
+}
+
 void OtherWorldScene::ShowGlobalMenu(bool isShow) {
     if (_globalMenu) _globalMenu->GetNode().SetActive(isShow);
 }

@@ -46,6 +46,7 @@ public:
     void EnterScene() override;
     bool AndroidBackButton() override;
     void UpdateMoneyInfo() override { UpdateTopInfo(); }
+    void HideHonorSubMenu() override;
     /// A popup that an effect opened has closed: the next one follows.
     void NextShowEffect() override;
 
