@@ -93,8 +93,8 @@ void PopupSkinSetup::UpdateCharacterInfo() {
     if (!_figure) _figure = ObjectRig::Create(Find("Info/Figure"));
     ShowSkinFigure(*_figure, *hero, skin.Get(), Find<Sprite>("Info/CharacterBack"), kSkinFigureRenderQ);
     Show("Info/NoSkin_Label", !skin);
+    // Unlike the inventory's and the shop's, this ability text keeps its scroll position.
     SetText("Info/Ability/Label", skin ? skin->GetAbilityLanguage() : "");
-    Find<ScrollView>("Info/Ability").ResetPosition();
 
     Node& state = Find("State");
     for (Node* child : state.Children()) child->SetActive(false);
