@@ -24,6 +24,7 @@ void EffectPopup::Play(std::string_view clip, std::function<void()> then) {
 
 std::string EffectPopup::TextOf(int textId) { return Tables().String(textId); }
 
-void EffectPopup::NextShowEffect() {
-    if (SceneBase* scene = SceneDirector::GetCurScene()) scene->NextShowEffect();
+void EffectPopup::NextShowEffect(bool (*isLedOn)(const SceneBase&)) {
+    SceneBase* scene = SceneDirector::GetCurScene();
+    if (scene && (!isLedOn || isLedOn(*scene))) scene->NextShowEffect();
 }

@@ -2,6 +2,8 @@
 
 #include "ui/popup/popup_base.h"
 
+class SceneBase;
+
 /// A short scene over the screen after a success: it plays one clip of its layout, leads on and closes.
 class EffectPopup : public PopupBase {
 public:
@@ -27,8 +29,9 @@ protected:
         Announce("Label2", textId, arguments...);
     }
     static std::string TextOf(int textId);
-    /// Lets the scene show the next effect that it has queued.
-    static void NextShowEffect();
+    /// Lets the scene show the next effect that it has queued. A popup that leads on only the queues of some scenes
+    /// passes the test of those scenes: another scene's queue goes on from one of its own popups.
+    static void NextShowEffect(bool (*isLedOn)(const SceneBase&) = nullptr);
 };
 
 template <PopupType Type>
