@@ -117,7 +117,8 @@ void PopupMission::UpdateResetTime() {
 }
 
 void PopupMission::OnUpdate() {
-    const std::int64_t seconds = Util::GetCurrentTime().Ticks() / TimeSpan::kTicksPerSecond;
+    // Counted on the game's clock: the device's may be set back.
+    const int seconds = ToInt32(Time().sinceStart);
     if (prevSeconds != -1 && seconds - prevSeconds < 1) return;
     prevSeconds = seconds;
     UpdateResetTime();

@@ -47,7 +47,7 @@ private:
     Shared<DesignMissionData> _designMissionGroup;
     Handle<ScrollView> _scrollView;
     Handle<Node> _stepGrid;
-    std::int64_t prevSeconds = -1;
+    int prevSeconds = -1;
 };
 
 /// What a claimed mission or group gave.

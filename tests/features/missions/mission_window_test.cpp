@@ -25,6 +25,20 @@ TEST_F(MissionWindow, TimesCountWholeMinutes) {
     EXPECT_EQ(PopupMission::ResetText(DateTime::Parse("2026-06-10 23:59:00")), "New missions in 0 h 1 min");
 }
 
+// The daily window's reset notice follows the game's own clock, so a device clock set back does not stop it.
+TEST_F(MissionWindow, TheResetNoticeRefreshesEachSecondOfPlayWhateverTheClock) {
+    constexpr int kDailyGroup = 1;
+    SetServerTime(DateTime(2026, 6, 10, 23, 59));
+    auto& popup = Popups().Show<PopupMission>(PopupType::MissionDaily, PopupAnimation::None);
+    popup.InitPopup(kDailyGroup);
+    RunFrames();
+    const Label& notice = popup.Find<Label>("ResetNotice/Label");
+    EXPECT_EQ(notice.Text(), "New missions in 0 h 1 min");
+    SetServerTime(DateTime(2026, 6, 10, 22, 0));
+    RunSeconds(1.5f);
+    EXPECT_EQ(notice.Text(), "New missions in 2 h 0 min");
+}
+
 // Without records: a counter shows its target, a fixed condition one step.
 TEST_F(MissionWindow, ARowCountsTowardsItsTarget) {
     using Condition = DesignMissionListData::Condition;
