@@ -258,8 +258,8 @@ void PopupEventScheduler::UpdateUI() {
         const DateTime day = firstDay.AddDays(j);
         Label& label =
             View(Instantiate(*_prefabItemDay, &header)).SetText("Label", Format("{0}/{1:00}", day.Month(), day.Day()));
-        // Today is green and larger; a Sunday is red even when it is today.
-        label.SetColor(day.DayOfWeek() == 0 ? kRed : day == today ? kGreen : kYellow);
+        // Today is green and larger, even on a Sunday; any other Sunday is red.
+        label.SetColor(day == today ? kGreen : day.DayOfWeek() == 0 ? kRed : kYellow);
         if (day == today) label.SetFontSize(label.FontSize() + 2);
     }
     // A row's day cells are made once it comes near the view (`OnUpdate`).

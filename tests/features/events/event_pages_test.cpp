@@ -310,7 +310,8 @@ TEST_F(EventPages, TheCalendarsDayHeaderMarksTodayAndSundays) {
     } cases[] = {{kNoon, 7, kGreen, true},
                  {kNoon, 11, kRed, false},
                  {kNoon, 8, kYellow, false},
-                 {DateTime(2026, 6, 14, 12), 7, kRed, true},
+                 {DateTime(2026, 6, 14, 12), 7, kGreen, true},
+                 {DateTime(2026, 6, 14, 12), 14, kRed, false},
                  {DateTime(2026, 6, 14, 12), 6, kYellow, false}};
     for (const auto& test : cases) {
         SCOPED_TRACE(Format("{0} {1}", test.now.ToString(), test.day));
