@@ -152,10 +152,12 @@ void PopupCollection::UpdateGauge(int curCount) {
     if (!_designCollectionGroup || !BookGroups().IsExistReward(_designCollectionGroup->_id)) return;
     const auto& steps = _designCollectionGroup->_completeRewards;
     const int top = std::ranges::max(steps, {}, &DesignCollectionGroupData::DataReward::_condition)._condition;
-    // Stages that all need nothing would divide by nothing: the gauge stays empty.
-    if (top <= 0) return SetValue("List_CompleteGauge/CompleteGauge/Progress", 0);
+    // Only a count below the top divides by it; no count is below a top of 0 or less, so such a gauge is full.
     SetValue("List_CompleteGauge/CompleteGauge/Progress",
              curCount < top ? static_cast<float>(curCount) / static_cast<float>(top) : 1.0f);
+    // A marker's place divides by the top: with stages that need nothing it would be infinite or no number at all, so
+    // such a gauge has no markers.
+    if (top <= 0) return;
 
     const int takenOfType = TakenOfType(_tab);
     const auto& received = GameData::Instance()._collectionCompleteRewards;
