@@ -203,10 +203,6 @@ void PopupEventBox::SendOpen(bool isCash, Button* button) {
     www._inputParam._checkTimeDouble = std::max(0.0, Util::gettimeof64bit(_checkTime));
     www._inputParam._boxId = _lastId;
     www._inputParam._isCashOpen = isCash;
-    if (isCash) {
-        _isCashOpening = true;
-        www._callBack = WhileAlive([this](WWWData&) { ReleaseCashOpen(); });
-    }
     www.Req();
 }
 
@@ -231,8 +227,7 @@ void PopupEventBox::Message(Button& button) {
 }
 
 void PopupEventBox::OpenCash() {
-    // A second confirmation before the answer would pay twice.
-    if (_isCashOpening || _lastId < 1) return;
+    if (_lastId < 1) return;
     SendOpen(true, nullptr);
 }
 

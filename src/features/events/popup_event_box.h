@@ -16,7 +16,8 @@ public:
     void SelectBox(int id);
     void UpdateBox();
     void Message(Button& button) override;
-    /// Sends the opening paid in cash, once the price is accepted. One at a time.
+    /// Sends the opening paid in cash, once the price is accepted. The busy sign over the window while it is on its
+    /// way, and the request layer's spacing of repeats, keep a second one from following it.
     void OpenCash();
 
     /// Whether the box has been opened in its period; a box of an unknown reset type never has.
@@ -37,7 +38,6 @@ private:
     /// The toast of the first check that refuses an opening, or 0.
     int RefusalOf(bool withCost) const;
     void SendOpen(bool isCash, Button* button);
-    void ReleaseCashOpen() { _isCashOpening = false; }
 
     DateTime _checkTime;
     OrderedMap<int, Shared<DesignRandomboxData>> _list;
@@ -45,7 +45,6 @@ private:
     TimeSpan _distTime;
     std::int64_t prevSeconds = -1;
     bool _isInit = false;
-    bool _isCashOpening = false;
 };
 
 /// The opening of a random box, which hands over to the list of its rewards.

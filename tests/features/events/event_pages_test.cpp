@@ -6,9 +6,11 @@
 #include "features/events/popup_event_scheduler.h"
 #include "foundation/util.h"
 #include "net/content/data_container.h"
+#include "net/web/popup_check_net.h"
 #include "platform/packages/asset.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
+#include "support/game/account.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
@@ -372,6 +374,30 @@ TEST_F(EventPages, TheCalendarsBoxesAndMarks) {
     calendar._yearFilter = true;
     calendar._yearTermFilter = false;
     EXPECT_EQ(names(), (List<std::string>{"[Gacha]:[tonight]"}));
+}
+
+}  // namespace
+
+namespace {
+
+using CashBox = VeteranTest;
+
+TEST_F(CashBox, AnOpeningWhoseAnswerCouldNotBeReadDoesNotHoldTheNextOneBack) {
+    auto& window = Popups().Show<PopupEventBox>(PopupAnimation::None, false);
+    window.InitPopup(Util::GetCurrentTime());
+    window.SelectBox(4);
+    _standIn.Tell({"fail-once", "EventRandomboxOpen", "json", R"({"_result":"opened"})"});
+    window.OpenCash();
+    Settle();
+    EXPECT_THAT(TakePosts(), testing::ElementsAre("content/Event/EventRandomboxOpen/"));
+
+    // Nothing but the request layer's own spacing stands between one price accepted and the next.
+    if (auto* notice = Popups().GetPopupScript<PopupCheckNet>()) notice->CloseNow();
+    LogIn();
+    Run(0.5f);
+    window.OpenCash();
+    Settle();
+    EXPECT_THAT(TakePosts(), testing::Contains("content/Event/EventRandomboxOpen/"));
 }
 
 }  // namespace
