@@ -75,7 +75,8 @@ PopupEventBox::BoxState PopupEventBox::StateOf(const DesignRandomboxData& box, D
 List<double> PopupEventBox::Chances(const DesignRandomboxData& box) {
     std::int64_t sum = 0;
     for (const auto& item : box._randomItemList) sum += item._seed;
-    // Weights that sum to nothing say nothing about the chances.
+    // With weights that sum to 0 or less, each chance would divide by that sum and read as infinite or as no number at
+    // all: the preview then shows no chances.
     if (sum <= 0) return {};
     List<double> chances;
     for (const auto& item : box._randomItemList) {
