@@ -80,6 +80,8 @@ void Tutorial::ShowWebLink(int groupId) {
     } else if (Tables().getTutorialLastStep(groupId)) {
         return StartTutorial(groupId, {}, true);
     }
+    // Asking for the player made one; left with nothing to play it would count as a running tutorial until the
+    // title, refusing every later tutorial and the back key.
     RemoveTutorial();
 }
 
