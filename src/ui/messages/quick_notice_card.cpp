@@ -4,10 +4,12 @@
 #include "ui/messages/quick_notice.h"
 #include "ui/motion/animation_sequence.h"
 
-void QuickNoticeCard::InitInfo() {
+void QuickNoticeCard::InitInfo(UnderPress underPress) {
     constexpr float kShownSeconds = 3;
-    GetNode().Add<AnimationSequence>().PlaySequence(
-        "Ani_MissionQuickNotice_Show", [this](Node&) { Delay(kShownSeconds, &QuickNoticeCard::CloseWhenLetGo); });
+    GetNode().Add<AnimationSequence>().PlaySequence("Ani_MissionQuickNotice_Show", [this, underPress](Node&) {
+        Delay(kShownSeconds,
+              underPress == UnderPress::Wait ? &QuickNoticeCard::CloseWhenLetGo : &QuickNoticeCard::ClosePopup);
+    });
 }
 
 void QuickNoticeCard::Message(Button& button) {
@@ -23,8 +25,6 @@ void QuickNoticeCard::ClosePopup() {
 }
 
 void QuickNoticeCard::CloseWhenLetGo() {
-    // A card taken away under a press that is still held would swallow its click: a "Claim" pressed as the time ran
-    // out would claim nothing.
     constexpr float kRecheckSeconds = 0.1f;
     const Node* pressed = Pointer::Instance().Pressed();
     if (pressed && pressed->IsWithin(GetNode())) return Delay(kRecheckSeconds, &QuickNoticeCard::CloseWhenLetGo);

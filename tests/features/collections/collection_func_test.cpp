@@ -44,4 +44,26 @@ TEST_F(CollectionProgress, ANoticeLeavesAfterThreeSecondsOrWhenClosed) {
     EXPECT_FALSE(left);
 }
 
+// Only a notice that claims something waits for a press held on it; these leave on time under a finger.
+TEST_F(CollectionProgress, ANoticeLeavesOnTimeUnderAPressHeldOnIt) {
+    const struct {
+        const char* layout;
+        QuickNoticeCard& (*add)(Node&);
+    } cases[] = {{"Prefab/Object/CollectionQuickNotice",
+                  [](Node& card) -> QuickNoticeCard& { return card.Add<CollectionQuickNoticeInfo>(); }},
+                 {"Prefab/Object/TitleQuickNotice",
+                  [](Node& card) -> QuickNoticeCard& { return card.Add<TitleQuickNoticeInfo>(); }}};
+    for (const auto& [layout, add] : cases) {
+        SCOPED_TRACE(layout);
+        const Handle<Node> card = Instantiate(layout, &Engine::Instance().SceneRoot());
+        add(*card).InitInfo();
+        Settle();
+        const Vec2 held = card->Find("Close").WorldPosition().Flat();
+        SendInput({InputEvent::Kind::PointerDown, held});
+        RunSeconds(4);
+        EXPECT_FALSE(card);
+        SendInput({InputEvent::Kind::PointerUp, held});
+    }
+}
+
 }  // namespace
