@@ -10,7 +10,11 @@ void PopupDeleteObjectConfirm::InitPopup(ConfirmDeleage del, const Warnings& che
     _callBack = std::move(del);
     _isCheckLeader = checkType.Contains(leader);
     const Warnings lines = checkType.Where([](auto type) { return type != none && type != size && type != leader; });
-    lines.empty() ? Accept() : ShowLines(lines);
+    ShowLines(lines);
+    if (!lines.empty()) return;
+    if (!_isCheckLeader) return _callBack(true);
+    Close();
+    OpenLeaderStep();
 }
 
 void PopupDeleteObjectConfirm::CheckLeader(ConfirmDeleage del) {
@@ -25,13 +29,12 @@ void PopupDeleteObjectConfirm::ShowLines(const Warnings& lines) {
 }
 
 void PopupDeleteObjectConfirm::Message(Button& button) {
-    if (button.Name() == "Yes") return Accept();
+    if (button.Name() == "Close") {
+        _callBack(false);
+    } else if (button.Name() == "Yes") {
+        _isCheckLeader ? OpenLeaderStep() : _callBack(true);
+    }
     Close();
-    _callBack(false);
 }
 
-void PopupDeleteObjectConfirm::Accept() {
-    if (_isCheckLeader) return Popups().Show<PopupDeleteObjectConfirm>().CheckLeader(_callBack);
-    Close();
-    _callBack(true);
-}
+void PopupDeleteObjectConfirm::OpenLeaderStep() { Popups().Show<PopupDeleteObjectConfirm>().CheckLeader(_callBack); }

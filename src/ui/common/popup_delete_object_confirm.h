@@ -16,7 +16,7 @@ public:
 
 private:
     void ShowLines(const Warnings& lines);
-    void Accept();
+    void OpenLeaderStep();
 
     ConfirmDeleage _callBack;
     bool _isCheckLeader = false;

@@ -1,5 +1,6 @@
 #include "design/core/messages/design_prohibited_words.h"
 #include "foundation/user_name.h"
+#include "platform/animation/clip.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
 #include "ui/common/popup_delete_object_confirm.h"
@@ -20,16 +21,38 @@ TEST_F(CommonPopups, DeletionIsAnsweredOnceAfterTheLastQuestion) {
                  {{equipItem, leader}, {"Yes", "Yes"}, true},
                  {{equipItem, leader}, {"Yes", "Close"}, false},
                  {{equipItem, leader}, {"Close"}, false},
-                 {{leader}, {"Yes"}, true},
-                 {{none}, {}, true}};
+                 {{leader}, {"Yes"}, true}};
     for (const auto& [warnings, presses, answer] : cases) {
         List<int> answers;
-        Popups().Show<PopupDeleteObjectConfirm>().InitPopup([&](bool yes) { answers.Add(yes); }, warnings);
+        // The question is still open when it answers, so whatever the answer opens comes above it.
+        Popups().Show<PopupDeleteObjectConfirm>().InitPopup(
+            [&](bool yes) { answers.Add(yes && Popups().IsOpenPopup(PopupType::DeleteObjectConfirm)); }, warnings);
         for (const std::string& name : presses)
             TapSettled(Popups().GetPopup(PopupType::DeleteObjectConfirm)->Find(name));
         EXPECT_THAT(answers, testing::ElementsAre(answer));
         EXPECT_FALSE(Popups().CheckOpenPopup());
     }
+}
+
+TEST_F(CommonPopups, ADeletionWithoutLinesGoesAheadOrAsksOnlyOfTheLeader) {
+    using enum CheckDeleteObject::eCheckType;
+    List<int> answers;
+    auto& plain = Popups().Show<PopupDeleteObjectConfirm>();
+    plain.InitPopup([&](bool yes) { answers.Add(yes); }, {none});
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+    EXPECT_TRUE(plain.IsOpen());
+    Popups().Close(PopupType::DeleteObjectConfirm);
+    Settle();
+
+    // The first question leaves with its own clip while the leader's comes in.
+    Handle<PopupDeleteObjectConfirm> first = Popups().Show<PopupDeleteObjectConfirm>();
+    first->InitPopup([&](bool yes) { answers.Add(yes); }, {leader});
+    RunFrames();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->IsOpen());
+    EXPECT_TRUE(first->GetNode().Get<ClipPlayer>().IsPlaying("Close"));
+    EXPECT_EQ(Popups().GetPopup(PopupType::DeleteObjectConfirm)->Find<Label>("Grid/MsgClone").Text(),
+              Tables().String(ToInt(leader)));
 }
 
 TEST_F(CommonPopups, NamesFailByTheFirstRuleThatTheyBreak) {
