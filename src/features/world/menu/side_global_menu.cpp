@@ -1,5 +1,6 @@
 #include "features/world/menu/side_global_menu.h"
 
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/world/honor_gate.h"
 #include "features/world/menu/global_menu.h"
@@ -8,6 +9,7 @@
 #include "platform/services/host.h"
 #include "state/agit.h"
 #include "state/game_data.h"
+#include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
 void SideGlobalMenu::OnCreate() {
@@ -57,7 +59,14 @@ void SideGlobalMenu::Message(Button& button) {
     if (name == "Menu") return GlobalMenu::OpenGameMenu();
     if (name == "Search") return WorldLinks::OpenSearch(-1);
     if (name == "GuildMenu") return WorldLinks::RequestGuild(WorldLinks::GuildPage::Guild, &button);
-    if (name == "Special") return GlobalMenu::OpenSpecialShop();
+    if (name == "Special") return OpenSpecialShop();
+}
+
+void SideGlobalMenu::OpenSpecialShop() {
+    // The side menus ask only whether a shop event runs; the world bar also asks whether it has goods.
+    constexpr int kTextNoOffers = 59153;
+    if (Tables().GetShopEventList().empty()) return ToastTop(kTextNoOffers);
+    SceneDirector::ChangeScene("ShopSpecial", SceneDirector::LoadingType::FadeEffect);
 }
 
 void SideGlobalMenu::ToggleMenu(std::string_view menu) {

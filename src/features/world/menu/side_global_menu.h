@@ -36,6 +36,8 @@ protected:
     void ShowMark(std::string_view path, bool isShown) { View(Find("Background")).Show(path, isShown); }
 
 private:
+    static void OpenSpecialShop();
+
     bool _isCharGachaFree = false;
     bool _isItemGachaFree = false;
     SecondsGate _tickGate{1};
