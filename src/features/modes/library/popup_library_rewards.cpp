@@ -40,10 +40,12 @@ void PopupLibraryDropInfo::Message(Button& button) {
 
 void PopupLibraryRewardGet::InitPopup(bool isFirst) {
     _isFirst = isFirst;
-    // The answer that opened this empties the list right after, so each card keeps an item of its own.
     Node& grid = Find("RewardList/Grid");
     for (const auto& item : LibraryManager::Instance()._libraryClearRewardList) {
-        AddCard<ItemCard>(grid).setCard(DisplayItem(item->_designId, item->_count), CardType::Item_Normal);
+        // An entry without an index (a currency always comes so) would show as an empty slot where a reward was
+        // received: its card shows a copy with the same fields that counts as held.
+        const bool isEmptySlot = item->_idx == 0 && !item->_isCondition;
+        AddCard<ItemCard>(grid).setCard(isEmptySlot ? ReceivedItem(*item) : item, CardType::Item_Normal);
     }
     grid.Get<Grid>().Reposition();
 }

@@ -1,0 +1,42 @@
+#include "features/modes/library/popup_library_rewards.h"
+#include "features/modes/library_manager.h"
+#include "support/game/screens.h"
+#include "ui/cards/item_card.h"
+#include "ui/popup/popup_manager.h"
+
+namespace {
+
+class LibraryRewards : public ScreenTest {};
+
+Shared<Item> Reward(std::int64_t idx, int designId, std::int64_t count, int enchantLevel = 0) {
+    auto item = MakeShared<Item>();
+    item->_idx = idx;
+    item->_designId = designId;
+    item->_count = count;
+    item->_enchantLevel = enchantLevel;
+    return item;
+}
+
+// The treasure's cards show the received entries themselves, all their fields with them, after the list that held
+// them has been emptied; only a currency, which comes without an index, is shown through a copy that counts as held.
+TEST_F(LibraryRewards, TheCardsShowTheEntriesReceived) {
+    const auto stack = Reward(41, 6011, 2, 3);
+    const auto gems = Reward(0, 2, 100);
+    List<Shared<Item>>& received = LibraryManager::Instance()._libraryClearRewardList;
+    received = {stack, gems};
+    auto& popup = Popups().Show<PopupLibraryRewardGet>(PopupAnimation::None);
+    popup.InitPopup(true);
+    received.clear();
+    RunFrames(2);
+
+    const auto cards = popup.Find("RewardList/Grid").GetAllInChildren<ItemCard>();
+    ASSERT_EQ(cards.Count(), 2);
+    EXPECT_EQ(cards[0]->GetItem(), stack);
+    const auto shownGems = cards[1]->GetItem();
+    ASSERT_TRUE(shownGems);
+    EXPECT_EQ(Format("{0} {1} x{2}", shownGems->_idx, shownGems->_designId, shownGems->_count), "0 2 x100");
+    for (const ItemCard* card : cards) EXPECT_TRUE(card->getState()) << card->GetItem()->_designId;
+    EXPECT_FALSE(stack->_isCondition);
+}
+
+}  // namespace
