@@ -268,7 +268,6 @@ void PopupGuildAgitFacilityCharacter::InitPopup(Shared<AgitFacilityPramOutPutDat
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
-        _listScript->_toolTipScript = &GetNode().GetOrAdd<CharacterCardToolTip>();
         _infoCard = CardIn<CharacterCard>(Find("Character/Card"));
         _infoCard->_btn->onClick.Add(this, [this](Button&) { UnSelectCard(); });
     }
