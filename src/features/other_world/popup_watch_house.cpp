@@ -251,9 +251,10 @@ void PopupWatchHouseCharacter::UnSelectCard() {
 void PopupWatchHouseCharacter::UpdateCharacterInfo() {
     const View root(Find("Character"));
     const Shared<Character>& hero = _infoCharacter;
+    // With a hero the three rows are shown; a searcher's alone are filled, and its gain hides where it has none.
     for (int i = 1; i <= 3; ++i) {
         root.Show(Format("StaticLabel{0}/Stat{0}", i), hero != nullptr);
-        root.Show(Format("StaticLabel{0}/PlusStat{0}", i), false);
+        root.Show(Format("StaticLabel{0}/PlusStat{0}", i), hero != nullptr);
     }
     root.Show("StaticLabel4/Stat3", hero != nullptr);
     ShowHeroCard(root.GetNode().Find("Card/CharacterCard"), hero, CardType::Character_WatchHouse_Selected);

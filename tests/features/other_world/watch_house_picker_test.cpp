@@ -29,5 +29,50 @@ TEST_F(WatchHousePicker, TheHeroesShownAreNewNoLonger) {
     EXPECT_FALSE(hero->_isNew);
 }
 
+/// A hero of the sample's of that design, held by the player.
+Shared<Character> Hold(int designId, std::int64_t idx) {
+    auto hero = Character::Create(designId);
+    hero->_idx = idx;
+    Inventory::Instance()._characterList.Set(idx, hero);
+    return hero;
+}
+
+Shared<GuardPost> Post(std::int64_t watcherIdx) {
+    auto post = MakeShared<GuardPost>();
+    post->_idx = 7;
+    post->_guardpostId = post->_guardpostLevel = 1;
+    post->_charIdx = watcherIdx;
+    Inventory::Instance()._guardPostList.Set(post->_idx, post);
+    return post;
+}
+
+// A searcher's three stat rows are filled with its base values; another hero's are shown as they stand, its gain
+// labels with them.
+TEST_F(WatchHousePicker, OnlyASearchersStatRowsAreFilled) {
+    constexpr int kSearcher = 7, kFighter = 1;
+    const auto searcher = Hold(kSearcher, 21);
+    Hold(kFighter, 22);
+    const auto post = Post(searcher->_idx);
+    auto& picker = Popups().Show<PopupWatchHouseCharacter>(PopupAnimation::None, false);
+    picker.InitPopup(post->_idx);
+    Settle();
+    const Node& rows = picker.Find("Character");
+    const int bases[] = {searcher->getMobilityBase(), searcher->getLuckyBase(), searcher->getSearchBase()};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(rows.Find<Label>(Format("StaticLabel{0}/Stat{0}", i)).Text(), Format("{0:N0}", bases[i - 1]));
+        // The sample's searcher gains nothing over its base.
+        EXPECT_FALSE(rows.Find(Format("StaticLabel{0}/PlusStat{0}", i)).IsActive()) << i;
+    }
+
+    post->_charIdx = 22;
+    picker.InitPopup(post->_idx);
+    Settle();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(rows.Find<Label>(Format("StaticLabel{0}/Stat{0}", i)).Text(), Format("{0:N0}", bases[i - 1]));
+        EXPECT_TRUE(rows.Find(Format("StaticLabel{0}/Stat{0}", i)).IsActive()) << i;
+        EXPECT_TRUE(rows.Find(Format("StaticLabel{0}/PlusStat{0}", i)).IsActive()) << i;
+    }
+}
+
 }  // namespace watch_house_picker
 }  // namespace
