@@ -192,7 +192,7 @@ void PopupWatchHouse::UpdateCharacterInfo() {
     if (_characterCard) _characterCard->setCard(hero, CardType::Character_WatchHouse_Selected);
     const auto stats = hero ? TotalStats(*hero) : std::array<int, 3>{};
     for (int i = 0; i < 3; ++i) {
-        SetText(Format("BottomInfo/Character/Stat{0}", i + 1), hero ? Format("{0:N0}", stats[i]) : std::string());
+        SetText(Format("BottomInfo/Character/Stat{0}", i + 1), hero ? std::to_string(stats[i]) : std::string());
     }
 }
 

@@ -1,5 +1,8 @@
+#include "design/core/heroes/design_character.h"
+#include "design/table_manager.h"
 #include "features/other_world/popup_watch_house.h"
 #include "model/character.h"
+#include "net/web/web_connector.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
 #include "support/game/screens.h"
@@ -71,6 +74,28 @@ TEST_F(WatchHousePicker, OnlyASearchersStatRowsAreFilled) {
         EXPECT_EQ(rows.Find<Label>(Format("StaticLabel{0}/Stat{0}", i)).Text(), Format("{0:N0}", bases[i - 1]));
         EXPECT_TRUE(rows.Find(Format("StaticLabel{0}/Stat{0}", i)).IsActive()) << i;
         EXPECT_TRUE(rows.Find(Format("StaticLabel{0}/PlusStat{0}", i)).IsActive()) << i;
+    }
+}
+
+// The watch house writes its watcher's three totals as they are, with no grouping of thousands.
+TEST_F(WatchHousePicker, TheWatchHouseShowsItsWatchersPlainTotals) {
+    WebConnector::init();  // the tutorial's report waits in its queue
+    auto design = Tables().GetDesignCharacter(1);
+    ASSERT_TRUE(design);
+    design->_mobility = 2500;
+    const auto watcher = Hold(1, 21);
+    const auto post = Post(watcher->_idx);
+    auto tile = MakeShared<OtherWorldTile>();
+    tile->_tileId = 103;
+    tile->_guardpostIdx = post->_idx;
+    ASSERT_GE(watcher->getMobility(), 1000);
+
+    auto& popup = Popups().Show<PopupWatchHouse>(PopupAnimation::None, false);
+    popup.InitPopup(tile);
+    Settle();
+    const int totals[] = {watcher->getMobility(), watcher->getLucky(), watcher->getSearch()};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(popup.Find<Label>(Format("BottomInfo/Character/Stat{0}", i + 1)).Text(), std::to_string(totals[i]));
     }
 }
 
