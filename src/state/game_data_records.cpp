@@ -116,11 +116,7 @@ bool GameData::IsCorridorGroupClear(int corridorGroupID) const {
 
 int GameData::GetDimensionRevivePrice(int dayofweek) const {
     List<int> prices;
-    for (const std::string& price : Split(Tables().GameConfig("CUBE_REVIVEPRICE"), ',')) {
-        if (const auto value = TryParseInt(price)) prices.Add(*value);
-    }
-    // Without a price no revive is sold.
-    if (prices.empty()) return 0;
+    for (const std::string& price : Split(Tables().GameConfig("CUBE_REVIVEPRICE"), ',')) prices.Add(ParseInt(price));
     prices.Sort();
     return prices[std::clamp(GetDimensionReviveCount(dayofweek), 0, prices.Count() - 1)];
 }

@@ -70,14 +70,8 @@ TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {
         int revives;
         int price;
     } cases[] = {
-        {"300,100,200", 0, 100},
-        {"300,100,200", 2, 300},
-        {"300,100,200", 7, 300},
-        {"300,100,200", -1, 100},
-        // No price, or none that reads, sells no revive.
-        {"", 0, 0},
-        {"free", 1, 0},
-        {"50,x,20", 1, 50},
+        {"300,100,200", 0, 100},  {"300,100,200", 2, 300}, {"300,100,200", 7, 300},
+        {"300,100,200", -1, 100}, {"40", 3, 40},
     };
     GameData& account = GameData::Instance();
     for (const auto& [prices, revives, price] : cases) {
@@ -86,14 +80,19 @@ TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {
         account._dimensionReviveList.Set(3, revives);
         EXPECT_EQ(account.GetDimensionRevivePrice(3), price) << prices << " after " << revives;
     }
+    // Every part is a price: one that is none is an error of the configuration.
+    for (const char* prices : {"", "free", "50,x,20"}) {
+        SetGameConfig("CUBE_REVIVEPRICE", prices);
+        EXPECT_THROW(account.GetDimensionRevivePrice(3), ParseError) << prices;
+    }
 }
 
-/// The cube scene with Monday's cube in front and finished for the day, and no revive price that reads.
+/// The cube scene with Monday's cube in front and finished for the day.
 class FinishedCube : public DimensionRules {
 protected:
     void SetUp() override {
         DimensionRules::SetUp();
-        SetGameConfig("CUBE_REVIVEPRICE", "free");
+        SetGameConfig("CUBE_REVIVEPRICE", "100");
         GameData::Instance()._dimensionCompleteList = {1};
     }
     static DimensionCubeScene& Enter() {
