@@ -55,9 +55,7 @@ void WWWGetDimension::OnSuccess() {
     const GetDimensionPramOutPutData& tower = _outputParam._data;
     if (account._dimensionLastLevel != tower._level) account._lastDimensionFloor = 0;
     account.dimensionAP = tower._APInfo._apCount;
-    if (const auto ticket = Tables().GetDesignItem(tower._APInfo._apDesignId)) {
-        account._dimensionAPMax = ticket->_automaticsStackCount;
-    }
+    account._dimensionAPMax = Tables().GetDesignItem(tower._APInfo._apDesignId)->_automaticsStackCount;
     account._dimensionAPUpdateTime = Util::gettimeof64bit(tower._APInfo._apTimeDouble);
     account._dimensionLastFloor = tower._floor;
     account._dimensionLastLevel = tower._level;

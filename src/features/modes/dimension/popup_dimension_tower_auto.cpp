@@ -64,8 +64,7 @@ void PopupDimensionTowerAutoCount::InitPopup(int dimensionID, Type type) {
     _curCount = _maxPlayCount;
     _count = Find<Label>("Background/Count/Label");
     _countSlider = Find<Slider>("Background/Count/Slider");
-    // No point would leave the slider nothing to divide: it offers one.
-    _countSlider->SetSteps(std::max(1, _maxPlayCount));
+    _countSlider->SetSteps(_maxPlayCount);
     _countSlider->SetValueSilently(1);
     _countSlider->onChange.Set(this, &PopupDimensionTowerAutoCount::ChangeCountSlider);
     Show("Background/Auto", type == Type::Auto);
