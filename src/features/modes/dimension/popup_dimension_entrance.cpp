@@ -239,9 +239,6 @@ void DimensionCard::EndOpenDimensionTower() {
 }
 
 void DimensionCard::PlayOpen(std::function<void()> ended) {
-    // A second press while the effect plays would count its end twice and start the tutorial before the last card
-    // has opened, or start it twice.
-    if (TryFind("OpenEffect")) return;
     Node& effect = Instantiate("World/Prefab_FX_LockOpen", &GetNode());
     effect.SetName("OpenEffect");
     if (auto* background = TryFind<Sprite>("Background")) effect.Get<Sprite>().SortAt(*background, 50);
