@@ -398,7 +398,7 @@ void WWWRecvStorage::ResultEnchantItem(std::int64_t targetItemIdx) {
         ++item->_enchantLevel;
         Inventory::Instance().changeItemListData({item});
         account.removeEnchantItemFail(targetItemIdx);
-    } else if (account.getEnchantItemFail(targetItemIdx)) {
+    } else if (account.isEnchantItemFail(targetItemIdx)) {
         account.plusEnchantItemFail(targetItemIdx);
     } else {
         auto failure = MakeShared<EnchantItemFailListPramOutPutData>();

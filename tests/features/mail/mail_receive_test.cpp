@@ -121,6 +121,48 @@ TEST_F(MailReceipt, AClockTheServerFindsWrongIsNotedButNotLoggedAsAnError) {
     }
 }
 
+// A piece that fails its upgrade by ticket gets a failure record of its own, which the next failure counts on and a
+// success removes.
+TEST_F(MailReceipt, AnUpgradeByTicketRecordsItsFailures) {
+    constexpr int kTicket = 6025;
+    Receive(Post({}));
+    Exchange<WWWGetItem>([](auto&) {});
+    Exchange<WWWEnchantItemFailList>([](auto&) {});
+    const auto ring =
+        Inventory::Instance()._itemList.Values().Find([](const auto& item) { return item->_designId == 1014; });
+    ASSERT_TRUE(ring);
+    GameData& account = GameData::Instance();
+    ASSERT_FALSE(account.isEnchantItemFail(ring->_idx));
+    const auto upgrade = [&](bool isSuccess) {
+        // A faulted answer leaves the stand-in's entries in place: the newest comes first.
+        const List<Shared<Storage>> mail{Post({{std::to_string(kTicket), "1"}})[0]};
+        _standIn.Tell({"fail-once", "recvStorage", "json",
+                       Format(R"({{"_result":1,"_reqlistData":[{{"_idx":{0},"_itemId":{1},"_count":1}}],)"
+                              R"("_chooseIdx":{2},"_isEnchantSuccess":{3},"_userId":77}})",
+                              mail[0]->_idx, kTicket, ring->_idx, isSuccess ? "true" : "false")});
+        Exchange<WWWRecvStorage>([&](auto& input) {
+            input._listData = mail;
+            input._chooseIdx = ring->_idx;
+        });
+        Popups().CloseAllPopup();
+    };
+
+    upgrade(false);
+    ASSERT_TRUE(account.isEnchantItemFail(ring->_idx));
+    const auto record = account.getEnchantItemFail(ring->_idx);
+    EXPECT_EQ(record->_fail, 1);
+    EXPECT_EQ(record->_itemId, 1014);
+    EXPECT_EQ(record->_userId, 77);
+    EXPECT_EQ(record->_charIdx, 0);
+    upgrade(false);
+    EXPECT_EQ(account.getEnchantItemFail(ring->_idx)->_fail, 2);
+    EXPECT_EQ(account._enchantItemFailList.CountIf([&](const auto& fail) { return fail->_itemIdx == ring->_idx; }), 1);
+    const int level = ring->_enchantLevel;
+    upgrade(true);
+    EXPECT_FALSE(account.isEnchantItemFail(ring->_idx));
+    EXPECT_EQ(Inventory::Instance().GetItemData(ring->_idx)->_enchantLevel, level + 1);
+}
+
 TEST_F(MailReceipt, ACountAnswerThatCannotBeReadStillCountsAsAsked) {
     for (const std::string json : {"<html>", R"({"_result":1,"_normalStorageCount":"many"})"}) {
         SCOPED_TRACE(json);
