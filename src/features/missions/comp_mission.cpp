@@ -173,9 +173,9 @@ void CompMission::PopupLinkType(int type) {
     case Rumor: return SendRequest<WWWGetRumor>([](auto& input) { input._type = GetRumorParamInput::eType::eOpen; });
     case Pub: {
         const auto facility = Tables().GetFacilityPub();
-        const auto built = facility ? Inventory::Instance().GetTownFacility(facility->_index) : nullptr;
-        if (!built) return Log::Warning("A mission leads to the tavern, which the town lacks");
-        return Popups().Show<PopupPub>().InitPopup(built->_slot);
+        if (!facility) return Log::Warning("A mission leads to the tavern, which the tables lack");
+        // A tavern not yet built answers a record on slot 0, and the popup opens on that.
+        return Popups().Show<PopupPub>().InitPopup(Inventory::Instance().GetTownFacility(facility->_index)->_slot);
     }
     case Auction_State: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::eTab::state);
     case Auction_Buy: return Popups().Show<PopupAuction>().InitPopup(PopupAuction::eTab::buy);

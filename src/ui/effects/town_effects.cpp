@@ -76,8 +76,8 @@ void PopupFXFacilityBuildComplete::InitPopup(const GetTownPramOutPutData& data) 
 
 void PopupFXFacilityBuildComplete::AnimationEnd() {
     constexpr int kWorkshop = 3, kSpecial = 6, kSpecialToo = 7, kAlchemy = 8, kGreatWorkshop = 11;
-    const auto facility = Inventory::Instance().GetTownFacility(_slot);
-    const int id = facility ? facility->_facilityId : 0;
+    // An empty slot answers a record of facility 0, which has no row.
+    const int id = Inventory::Instance().GetTownFacility(_slot)->_facilityId;
     const auto row = Tables().GetFacility(id);
     if (!row) return;
     const bool produces = row->_productionType >= 1;
