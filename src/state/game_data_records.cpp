@@ -81,7 +81,9 @@ void GameData::SetArtifact(const List<ArtifactParamOutPutData>& list) {
 void GameData::SetArtifact(const ArtifactParamOutPutData& data) {
     const auto copy = MakeShared<ArtifactParamOutPutData>();
     copy->Copy(data);
-    _artifactInfo.Set(copy->_idx, copy);
+    // Stored again, an artifact goes last: the first to list a hero may change with it.
+    _artifactInfo.Remove(copy->_idx);
+    _artifactInfo.Add(copy->_idx, copy);
 }
 
 Shared<ArtifactParamOutPutData> GameData::GetCharacterArtifact(std::int64_t characterIdx) const {
@@ -153,10 +155,9 @@ void GameData::SetEventEssenceInviteRequest(Shared<EventEssenceRequestData> requ
 }
 
 void GameData::SetEventEssenceInviteRequest(Shared<EventEssenceRequestData> request) {
-    // The new entry keeps the place of the one it replaces, whose sanctum goes.
-    if (const auto held = FindEventEssenceInviteRequest(request->_idx))
-        _eventEssenceInviteRequestDataList.Remove(held->_eseenceIdx);
-    _eventEssenceInviteRequestList.Set(request->_idx, request);
+    // The entry it replaces goes with its sanctum, and the new one goes last.
+    RemoveEventEssenceInviteRequest(request->_idx);
+    _eventEssenceInviteRequestList.Add(request->_idx, request);
     Hooks::View().UpdateSanctumInvitations();
 }
 

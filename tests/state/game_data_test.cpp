@@ -149,6 +149,24 @@ TEST_F(GameDataTest, AnInvitationOwnsItsSanctum) {
     EXPECT_FALSE(inventory.GetEventEssence(9));
 }
 
+// Storing one artifact or one invitation again puts it after the others: the first artifact to list a hero, and the
+// order in which invitations are shown, change with it.
+TEST_F(GameDataTest, AnEntryStoredAgainGoesLast) {
+    account.SetArtifact(Reply<List<ArtifactParamOutPutData>>(
+        "[{'_idx':1,'_characterDataList':[{'_charIdx':5}]},{'_idx':2,'_characterDataList':[{'_charIdx':5}]}]"));
+    ASSERT_EQ(account.GetCharacterArtifact(5)->_idx, 1);
+    account.SetArtifact(Reply<ArtifactParamOutPutData>("{'_idx':1,'_characterDataList':[{'_charIdx':5}]}"));
+    EXPECT_EQ(account._artifactInfo.Keys(), (List<std::int64_t>{2, 1}));
+    EXPECT_EQ(account.GetCharacterArtifact(5)->_idx, 2);
+
+    account.SetEventEssenceInviteRequest(
+        Reply<List<Shared<EventEssenceRequestData>>>("[{'_idx':1,'_eseenceIdx':8},{'_idx':2,'_eseenceIdx':9}]"),
+        Reply<List<Shared<NewEssenceData>>>("[{'_idx':8},{'_idx':9}]"));
+    account.SetEventEssenceInviteRequest(Reply<Shared<EventEssenceRequestData>>("{'_idx':1,'_eseenceIdx':8}"));
+    EXPECT_EQ(account._eventEssenceInviteRequestList.Keys(), (List<std::int64_t>{2, 1}));
+    EXPECT_FALSE(account.FindEventEssenceInviteRequestData(8)) << "the sanctum goes with the entry it replaces";
+}
+
 TEST_F(GameDataTest, TheTowersFullTimeIsKeptOnTheDeviceUntilItPasses) {
     LoadTable("DesignDimensionEvent",
               "<row eventId='1' eventType='1' startDate='2025-01-01 00:00' endDate='2025-02-01 00:00'/>");
