@@ -6,7 +6,6 @@
 class DimensionFragmentGlobalMenu : public SideGlobalMenu {
 private:
     bool OwnMessage(Button& button) override;
-    bool HidesDevelopTest() const override { return false; }
 };
 
 /// The fragment world's top bar: gold, the second currency and the event's ticket with its refill, and the days left

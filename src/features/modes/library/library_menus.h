@@ -10,7 +10,6 @@ public:
 
 private:
     bool OwnMessage(Button& button) override;
-    bool HidesDevelopTest() const override { return false; }
 };
 
 /// The library's top bar: the book's title, gold, the second currency and the library's points.

@@ -30,9 +30,6 @@ protected:
     virtual bool OwnMessage(Button& button) { return false; }
     /// Once a second, after the free draws.
     virtual void OnSecond() {}
-    /// Whether the developers' panel is offered only in the development environment: the other world's menu hides
-    /// it elsewhere, the library's and the fragment world's offer it always.
-    virtual bool HidesDevelopTest() const { return true; }
     void ShowMark(std::string_view path, bool isShown) { View(Find("Background")).Show(path, isShown); }
 
 private:
