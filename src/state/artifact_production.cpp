@@ -40,6 +40,17 @@ std::optional<std::int64_t> InTens(float factor, int stat, float divisor, float 
     return *tens * 10;
 }
 
+/// floor(time1 - factor x produce / time2), shortened by the share that the time skills take off.
+std::optional<int> Interval(float factor, int produce, float timeSkill) {
+    const float divisor = Config("edgeArfTime2");
+    if (divisor == 0) return std::nullopt;
+    const auto first = Whole(std::floor(Config("edgeArfTime1") - factor * static_cast<float>(produce) / divisor));
+    if (!first) return std::nullopt;
+    std::int64_t seconds = *first;
+    if (timeSkill > 0) seconds -= Whole(timeSkill * static_cast<float>(seconds)).value_or(0);
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
 std::int64_t WithSkill(std::int64_t base, float skill) {
     if (skill <= 0) return base;
     return base + Whole(skill * static_cast<float>(base)).value_or(0);
@@ -98,15 +109,8 @@ ArtifactEstimate ArtifactEstimate::Of(const List<ArtifactWorker>& workers, const
         transport = Config("edgeArfTrans1");
     }
 
-    const float timeDivisor = Config("edgeArfTime2");
-    const auto first =
-        timeDivisor == 0
-            ? std::nullopt
-            : Whole(std::floor(Config("edgeArfTime1") - produce * static_cast<float>(sum.produce) / timeDivisor));
-    if (first) {
-        std::int64_t seconds = *first;
-        if (sum.timeSkill > 0) seconds -= Whole(sum.timeSkill * static_cast<float>(seconds)).value_or(0);
-        estimate.seconds = static_cast<int>(std::clamp<std::int64_t>(seconds, INT32_MIN, INT32_MAX));
+    if (const auto seconds = Interval(produce, sum.produce, sum.timeSkill)) {
+        estimate.seconds = *seconds;
         estimate.timeKnown = true;
     }
     if (const auto amount = InTens(dig, sum.excavate, Config("edgeArfGet1"), Config("edgeArfGet2"), get)) {
@@ -127,4 +131,13 @@ ArtifactEstimate ArtifactEstimate::Of(const List<Shared<Character>>& heroes, int
     }
     const auto type = Tables().GetArtifactType(artifactType);
     return Of(workers, type ? type->_bonusCharacterJobGroup : List<int>{});
+}
+
+std::optional<int> ArtifactEstimate::IntervalOf(const List<Shared<Character>>& heroes, int artifactType) {
+    if (heroes.Any([](const Shared<Character>& hero) { return hero != nullptr; })) {
+        const ArtifactEstimate estimate = Of(heroes, artifactType);
+        return estimate.timeKnown ? std::optional(estimate.seconds) : std::nullopt;
+    }
+    // No produce, no bonus and no skill: the plain factor over nothing.
+    return Interval(1, 0, 0);
 }

@@ -44,4 +44,8 @@ struct ArtifactEstimate {
     static ArtifactEstimate Of(const List<ArtifactWorker>& workers, const List<int>& bonusGroups);
     /// The same for owned heroes on an artifact of that type id.
     static ArtifactEstimate Of(const List<Shared<Character>>& heroes, int artifactType);
+    /// The seconds between two productions of a map tile's artifact, counted over the deployed heroes that the player
+    /// holds; with none of them held, the configured interval as it stands. Empty where the settings divide by zero
+    /// or leave the range of a number.
+    static std::optional<int> IntervalOf(const List<Shared<Character>>& heroes, int artifactType);
 };

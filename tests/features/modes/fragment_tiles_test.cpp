@@ -5,6 +5,7 @@
 #include "features/modes/fragment/popup_dimension_fragment_info.h"
 #include "features/modes/library/library_stage.h"
 #include "features/modes/library_manager.h"
+#include "foundation/util.h"
 #include "state/game_data.h"
 #include "state/records/dimension.h"
 #include "support/game/screens.h"
@@ -149,6 +150,45 @@ TEST_F(FragmentTileRules, ChosenBuffsAreMarkedByThePlacesOfTheirCards) {
     ASSERT_EQ(cards.ChildCount(), 2);
     EXPECT_FALSE(isMarked(cards, 0));
     EXPECT_TRUE(isMarked(cards, 1));
+}
+
+// With heroes deployed, the interval counts only those the player holds; with none of them held it is the configured
+// 600 s, so a production can still come due.
+TEST_F(FragmentTileRules, AnArtifactWhoseDeployedHeroesAreNotHeldProducesAtTheConfiguredInterval) {
+    constexpr std::int16_t kArtifactStage = 3;
+    constexpr std::int64_t kArtifact = 7, kStranger = 99;
+    GameData& account = GameData::Instance();
+    account._dimensionFragmentEventID = 11;
+    const auto held = MakeShared<GetDimensionFragmentPramOutPutData>();
+    held->_artifactIdx = kArtifact;
+    account._dimensionFragmentInfo.Set(kArtifactStage, held);
+    const DateTime now = Util::GetCurrentTime();
+    const struct {
+        int secondsAgo;
+        bool isDue;
+    } cases[] = {{601, true}, {590, false}};
+    for (const auto& [secondsAgo, isDue] : cases) {
+        ArtifactParamOutPutData artifact;
+        artifact._idx = kArtifact;
+        artifact._artifactId = 1;
+        artifact._artifactType = 1;
+        artifact._lastProduceTimeDouble = Util::gettimeof64bit(now.AddSeconds(-secondsAgo));
+        artifact._limitTimeDouble = Util::gettimeof64bit(now.AddDays(1));
+        ArtifactCharacterParamOutputData worker;
+        worker._charIdx = kStranger;
+        worker._slotNum = 1;
+        artifact._characterDataList.Add(worker);
+        account.SetArtifact(artifact);
+
+        Node& object = Instantiate("DimensionFragment/Prefab_DimensionFragmentTile", nullptr);
+        object.SetName(std::to_string(kArtifactStage));
+        CompDimensionFragmentTile& tile = object.Add<CompDimensionFragmentTile>();
+        tile.InitArea();
+        tile.UpdateArtifactState();
+        EXPECT_EQ(tile.IsProductionTime(), isDue) << secondsAgo;
+        EXPECT_EQ(object.Find("ArtifactCardObj/RewardTouch").IsActive(), isDue) << secondsAgo;
+        object.Destroy();
+    }
 }
 
 }  // namespace

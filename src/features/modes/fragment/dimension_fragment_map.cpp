@@ -273,9 +273,8 @@ void CompDimensionFragmentTile::UpdateArtifactState() {
         for (const auto& hero : _artifact->_characterDataList) {
             if (auto owned = Inventory::Instance().GetCharacterDataOnlyOwner(hero._charIdx)) heroes.Add(owned);
         }
-        const ArtifactEstimate estimate = ArtifactEstimate::Of(heroes, _artifact->_artifactType);
-        if (estimate.timeKnown && !heroes.empty()) {
-            const DateTime next = _artifact->_lastProduceTime.AddSeconds(estimate.seconds);
+        if (const auto seconds = ArtifactEstimate::IntervalOf(heroes, _artifact->_artifactType)) {
+            const DateTime next = _artifact->_lastProduceTime.AddSeconds(*seconds);
             _isProductionTime = next < now || (next > limit && now > limit);
         }
     }
