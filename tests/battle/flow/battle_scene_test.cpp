@@ -63,6 +63,43 @@ TEST_F(BattleSceneTest, TheClockShowsTheTimeLeftBeforeTheFrameSpendsIt) {
     EXPECT_EQ(Clock(scene).Text(), "01 : 20");
 }
 
+// A live battle's warm-up tick shows nothing, the totals included. A later tick shows its records and then the
+// totals, before the frame moves anyone: a fighter that the totals find fallen falls where it stands.
+TEST_F(BattleSceneTest, ALiveTickShowsTheTotalsBeforeTheFightersWalkOn) {
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    BattleScene& scene = Enter();
+    const Battle& battle = *scene.GetBattleSimulationData();
+    ASSERT_TRUE(battle.IsLive());
+    auto& total = scene.Root().TryFindDeep("BattleTopInfo")->Find<Label>("Player1/Hp/Label");
+    total.SetText("as entered");
+    RunUntil([&] { return battle._time > 0; }, 10);
+    ASSERT_GT(battle._time, 0);
+    EXPECT_EQ(total.Text(), "as entered");
+
+    constexpr float kTick = 0.11f;
+    BattleGameObject* walker = nullptr;
+    for (int frame = 0; frame < 30 && !walker; ++frame) {
+        const auto views = scene.Root().GetAllInChildren<BattleGameObject>();
+        List<float> before;
+        for (const BattleGameObject* view : views) before.Add(view->GetNode().Position().x);
+        Engine::Instance().RunFrame(kTick);
+        for (std::size_t i = 0; i < views.size() && !walker; ++i) {
+            if (frame >= 2 && views[i]->Fighter()._isPlayer1 && views[i]->GetNode().Position().x != before[i]) walker = views[i];
+        }
+    }
+    ASSERT_TRUE(walker);
+    EXPECT_NE(total.Text(), "as entered");
+    const auto fallen = walker->Fighter().Portrait();
+    fallen->_moveSpeed = walker->Fighter()._moveSpeed;
+    fallen->_curHp = 0;
+    fallen->_refCount = 1 << 30;
+    walker->setBattleObjectData(fallen);
+    const float x = walker->GetNode().Position().x;
+    Engine::Instance().RunFrame(kTick);
+    EXPECT_TRUE(walker->IsDead());
+    EXPECT_EQ(walker->GetNode().Position().x, x);
+}
+
 TEST_F(BattleSceneTest, TheBackKeyPausesATenthOfASecondLaterAndASecondOneResumes) {
     Option::SetOption(Option::OptionType::BattleBoost, 1);
     BattleScene& scene = EnterBattle();

@@ -20,14 +20,14 @@ std::pair<Decimal, int> ShowingOrder(const BattleActionFormat& record) {
 
 }  // namespace
 
-bool BattlePlayback::StepLive(Decimal frameTime) {
+void BattlePlayback::StepLive(Decimal frameTime) {
     Battle& battle = *_battle;
     _prevTime += frameTime;
     const bool isWarmingUp = !battle._isEnd && battle._time < kSimulationStartDelay;
     const bool hasPlayedOut = battle._isEnd && _time > battle._time && _slowTimeSeconds < 0;
     if (!isWarmingUp && !_isFirst && (_isSkip || hasPlayedOut)) {
         _isBattleCompleted = true;
-        return false;
+        return;
     }
 
     const bool ticks = isWarmingUp || _isFirst || _prevTime >= Battle::_timeTerm;
@@ -38,22 +38,23 @@ bool BattlePlayback::StepLive(Decimal frameTime) {
         CheckEndSlow(battle._isEnd, frameTime);
         ShowDueRecords();
         for (const auto& view : _field.All()) view->addRemainMoveValue(Battle::_timeTerm);
+        // A fighter that the totals find fallen falls where it stands.
+        ShowTotals();
     }
     for (const auto& view : _field.All()) view->movePosition2(frameTime);
     _isBattleCompleted = hasEnded && _time >= battle._time && _slowTimeSeconds >= 0;
     _time = ticks && !hasEnded ? battle._time - kSimulationStartDelay : _time + frameTime;
-    return ticks;
 }
 
-bool BattlePlayback::StepReplay(Decimal frameTime) {
+void BattlePlayback::StepReplay(Decimal frameTime) {
     _isBattleCompleted = _isSkip || (_time > _duration && _battle->_listData.empty() && _slowTimeSeconds < 0);
-    if (_isBattleCompleted) return false;
+    if (_isBattleCompleted) return;
     CheckEndSlow(_time + Battle::_timeTerm >= _duration, frameTime);
     ShowDueRecords();
     for (const auto& view : _field.All()) view->movePosition(frameTime);
+    ShowTotals();
     _battleTime -= frameTime * _slowTimeValue;
     _time += frameTime * _slowTimeValue;
-    return true;
 }
 
 void BattlePlayback::CheckEndSlow(bool isNearEnd, Decimal frameTime) {

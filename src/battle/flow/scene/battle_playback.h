@@ -10,12 +10,18 @@ public:
     using Records = List<Shared<BattleActionFormat>>;
     static constexpr Decimal kSlowMotion = 0.3_m;
 
-    /// `duration` is the server's, and `clock` the seconds from which a replay counts down.
-    BattlePlayback(Shared<Battle> battle, BattleField& field, Decimal duration, Decimal clock)
-        : _battle(std::move(battle)), _field(field), _duration(duration), _battleTime(clock) {}
+    /// `duration` is the server's, and `clock` the seconds from which a replay counts down. `showTotals` redraws the
+    /// sides' hit points once a step has shown its records: in a live battle at each tick, before the fighters walk
+    /// on, and in a replay at every step, after they have.
+    BattlePlayback(Shared<Battle> battle, BattleField& field, Decimal duration, Decimal clock,
+                   std::function<void()> showTotals = {})
+        : _battle(std::move(battle)),
+          _field(field),
+          _showTotals(std::move(showTotals)),
+          _duration(duration),
+          _battleTime(clock) {}
 
-    /// True when the fighters have changed.
-    bool Step(Decimal frameTime) { return _battle->IsLive() ? StepLive(frameTime) : StepReplay(frameTime); }
+    void Step(Decimal frameTime) { _battle->IsLive() ? StepLive(frameTime) : StepReplay(frameTime); }
     void Skip() { _isSkip = true; }
 
     bool IsSkipped() const { return _isSkip; }
@@ -27,8 +33,11 @@ public:
     Records& Shown() { return _damageMeterDataList; }
 
 private:
-    bool StepLive(Decimal frameTime);
-    bool StepReplay(Decimal frameTime);
+    void StepLive(Decimal frameTime);
+    void StepReplay(Decimal frameTime);
+    void ShowTotals() const {
+        if (_showTotals) _showTotals();
+    }
     void CheckEndSlow(bool isNearEnd, Decimal frameTime);
     void ShowDueRecords();
     void ShowMove(const BattleActionFormat& record);
@@ -38,6 +47,7 @@ private:
 
     Shared<Battle> _battle;
     BattleField& _field;
+    std::function<void()> _showTotals;
     Decimal _duration;
     Decimal _battleTime;
     /// The battle's time up to which records have been shown.

@@ -73,7 +73,7 @@ void BattleScene::EnterScene() {
     if (account._isBattleSkip) return Delay(0.2f, &BattleScene::ShowBattleResult);
 
     _field = BattleField(*_battleRoot, *_battleSimulationData, HeightOffset());
-    _playback.emplace(_battleSimulationData, _field, _battleData->_time, ClockStart());
+    _playback.emplace(_battleSimulationData, _field, _battleData->_time, ClockStart(), [this] { updateTotalHp(); });
     updateTotalHp();
     Popups().Show<PopupBattleStart>(PopupAnimation::None, false).InitPopup(*this);
     UpdateAdditionSkill();
@@ -113,7 +113,7 @@ Routine BattleScene::UpdateBattle() {
         const bool wasSlow = _playback->IsSlowMotion();
         // The time left before this frame spends it.
         ShowClock(_playback->SecondsLeft());
-        if (_playback->Step(Decimal(Time().delta))) updateTotalHp();
+        _playback->Step(Decimal(Time().delta));
         if (wasSlow || !_playback->IsSlowMotion()) continue;
         Time().scale = BattlePlayback::kSlowMotion.ToFloat();
         Instantiate("FxData/Prefab_Fx_BattleEndSlow", _battleRoot.Get());
