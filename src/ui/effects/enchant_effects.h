@@ -23,6 +23,8 @@ protected:
     bool _hasRealMaterial = true;
 
 private:
+    // An effect closed before its end (every popup closed at once, or the scene left) would otherwise leave the
+    // materials that the server has used up in the holdings, shown in the lists and offered for a pick.
     void OnDestroy() override { UseUpMaterials(); }
     /// False when there were none left.
     bool UseUpMaterials();
