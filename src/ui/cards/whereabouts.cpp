@@ -111,7 +111,7 @@ TextId Occupation(const Monster& monster, CardType type) {
 
 }  // namespace
 
-// Index 0 would match every vacant post.
+// A hero or monster built for display has index 0, which would match every vacant post and mark it busy.
 std::optional<std::string> Whereabouts(const Character& hero, CardType type) {
     return hero._idx == 0 ? std::nullopt : TextOf(Occupation(hero, type));
 }
