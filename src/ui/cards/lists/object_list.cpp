@@ -114,6 +114,7 @@ void ObjectList::OnSelectObject(Button* button, int viewIdx) {
     const auto object = _viewList.Get(viewIdx);
     if (!object) return;
     ToggleObject(button, object);
+    // An owner that closes its popup on a pick destroys the list in its callback, and its rows cannot be walked.
     if (!alive) return;
     _selectedObjectList.Compact();
     UpdateSeletedCardState(true);
