@@ -56,8 +56,8 @@ List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int getPoint) {
             break;
         }
         steps.Add({grade->GetExpValue(prevPoint), 1});
-        // Past the end of the top grade, or in a grade without width, the points would never move on: the gauge
-        // stays full.
+        // Past the end of the top grade, or in a grade without width, the same row would come back with the points
+        // unchanged and the loop would never end: the gauge stays full.
         if (grade->_point <= prevPoint) break;
         getPoint = total - grade->_point;
         prevPoint = grade->_point;
