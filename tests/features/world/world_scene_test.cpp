@@ -453,6 +453,27 @@ TEST_F(WorldSceneTest, AMenuCountsItsTouchDelayFromTheFrameThatOpensIt) {
     EXPECT_FALSE(openIn(0.3f));
 }
 
+TEST_F(WorldSceneTest, AnInvitationsBlockTimeIsReadHoweverTheServerWritesIt) {
+    Enter();
+    const auto invitation = [](std::int64_t idx, int from, std::string block) {
+        auto request = MakeShared<EventEssenceRequestData>();
+        request->_idx = idx;
+        request->_otherUserId = from;
+        request->_strBlockTime = std::move(block);
+        return request;
+    };
+    const std::string earlier = InMinutes(-1).ToString("yyyy-MM-dd HH:mm:ss");
+    auto& invitations = GameData::Instance()._eventEssenceInviteRequestList;
+    // A slot still blocked, its time written without seconds, keeps a later invitation from counting as new.
+    invitations.Set(1, invitation(1, 0, InMinutes(20).ToString("yyyy/MM/dd HH:mm")));
+    invitations.Set(2, invitation(2, 9001, earlier));
+    WorldScene::Menu()->UpdateEventEssenceRequest();
+    EXPECT_FALSE(Shows(*WorldScene::Menu(), "Background/Offers/InviteSacntum/New"));
+    invitations.Remove(1);
+    WorldScene::Menu()->UpdateEventEssenceRequest();
+    EXPECT_TRUE(Shows(*WorldScene::Menu(), "Background/Offers/InviteSacntum/New"));
+}
+
 TEST_F(WorldSceneTest, AMenuStaysOpenOnlyForATouchOnOneOfItsOwnButtons) {
     Enter();
     Settle();

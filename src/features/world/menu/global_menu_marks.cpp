@@ -267,9 +267,7 @@ void GlobalMenu::UpdateEventEssenceRequest() {
     const GameData& account = GameData::Instance();
     bool isWithinBlock = false, isNew = false, hasReward = false;
     for (const auto& [idx, invitation] : account._eventEssenceInviteRequestList) {
-        // A block time that does not read blocks nothing.
-        const auto block = DateTime::TryParseExact(invitation->_strBlockTime, "yyyy-MM-dd HH:mm:ss");
-        const bool isBlockOver = !block || *block < Util::GetCurrentTime();
+        const bool isBlockOver = DateTime::Parse(invitation->_strBlockTime) < Util::GetCurrentTime();
         if (isBlockOver && invitation->_otherUserId < 1) continue;
         isWithinBlock |= !isBlockOver;
         if (isWithinBlock || invitation->_isAccept) {
