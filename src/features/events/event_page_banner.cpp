@@ -39,9 +39,6 @@ void MoveScene(const std::string& scene) {
         account._gachaToMailIdx = 0;
         return SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Fade);
     }
-    // Only the scenes that a player walks into: a downloaded banner naming the loading, login or battle scene, or a
-    // developer's, would break the run.
-    if (!CompMission::IsPlayerScene(scene)) return Log::Warning("A banner leads to no scene: " + scene);
     SceneDirector::ChangeScene(scene, SceneDirector::LoadingType::Normal);
 }
 

@@ -52,12 +52,6 @@ bool HasReachedHonour(int honorRowId) {
 
 }  // namespace
 
-bool CompMission::IsPlayerScene(std::string_view name) {
-    static constexpr std::string_view kStartUp[] = {"Loading", "Login", "Intro", "Title", "Battle"};
-    return Engine::HasScene(name) && std::ranges::find(kStartUp, name) == std::end(kStartUp) &&
-           !name.starts_with("Test") && !name.starts_with("Develop");
-}
-
 void CompMission::InitData(int showIndex, const Shared<DesignMissionListData>& data) {
     _showIndex = showIndex;
     _data = data;
@@ -140,16 +134,8 @@ void CompMission::Follow() {
             Tutorial::Instance().StartTutorial(*group, {}, true);
         }
         return;
-    case Link::Scene:
-        // Only the scenes that a player walks into: a downloaded row naming the loading, login or battle scene, or a
-        // developer's, would break the run.
-        if (IsPlayerScene(data._linkValue)) {
-            return SceneDirector::ChangeScene(data._linkValue, SceneDirector::LoadingType::Normal);
-        }
-        return Log::Warning(Format("Mission {0} leads to no scene: {1}", data._id, data._linkValue));
-    case Link::Popup:
-        if (const auto type = TryParseInt(data._linkValue)) return PopupLinkType(*type);
-        return Log::Warning(Format("Mission {0} leads to no popup: {1}", data._id, data._linkValue));
+    case Link::Scene: return SceneDirector::ChangeScene(data._linkValue, SceneDirector::LoadingType::Normal);
+    case Link::Popup: return PopupLinkType(ParseInt(data._linkValue));
     default: return;
     }
 }

@@ -13,9 +13,6 @@ public:
 
     /// Opens the screen of a popup link number. Numbers that name nothing do nothing.
     static void PopupLinkType(int type);
-    /// Whether a scene named by downloaded data is one that a player walks into. The loading, login, intro, title and
-    /// battle scenes, entered from a link, would break the run; a developer's scene is not for players.
-    static bool IsPlayerScene(std::string_view name);
     /// "1 / 2" and the like.
     static std::string ProgressText(const DesignMissionListData& data);
 

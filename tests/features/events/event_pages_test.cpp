@@ -1,4 +1,5 @@
 #include "features/events/event_pages.h"
+#include "app/scene_director.h"
 #include "design/core/items/design_randombox.h"
 #include "features/events/event_manager.h"
 #include "features/events/popup_event_box.h"
@@ -38,6 +39,15 @@ protected:
         return event;
     }
 };
+
+// A banner's scene link goes wherever it names, the title scene included.
+TEST_F(EventPages, ABannersSceneLinkChangesToTheSceneItNames) {
+    EventBanner::buttonData button;
+    button._linkType = "2";
+    button._linkValue = "Title";
+    CompEventBanner::FollowLink(button);
+    EXPECT_EQ(SceneDirector::GetLastScene(), "Title");
+}
 
 TEST_F(EventPages, TheLoginDayCountsServerDaysOrStamps) {
     using Type = EventLogin::EVENT_TYPE;

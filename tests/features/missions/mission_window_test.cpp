@@ -7,6 +7,7 @@
 #include "support/frames.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
+#include "app/scene_director.h"
 
 namespace {
 
@@ -86,6 +87,20 @@ TEST_F(MissionWindow, ALinkNumberOfNoScreenDoesNothing) {
         EXPECT_EQ(lines, List<std::string>{});
         EXPECT_TRUE(Popups().OpenPopups().empty());
     }
+}
+
+// A scene link goes wherever its row names, the title and login scenes included.
+TEST_F(MissionWindow, AWayToASceneChangesToTheSceneItNames) {
+    auto data = MakeShared<DesignMissionListData>();
+    data->_linkType = DesignMissionListData::LinkType::Scene;
+    data->_linkValue = "Title";
+    Node& row = Instantiate("Prefab/Object/Prefab_MissionSet", &Engine::Instance().SceneRoot());
+    auto& mission = row.Add<CompMission>();
+    mission.InitData(0, data);
+    PopupMission::_isGuideLatched = false;
+    mission.Message(row.Find<Button>("GoMission"));
+    EXPECT_EQ(SceneDirector::GetLastScene(), "Title");
+    EXPECT_TRUE(SceneDirector::Instance().IsChangeScene());
 }
 
 // The window's opening shares its clip player with the reward's drop, which must still end at full size.
