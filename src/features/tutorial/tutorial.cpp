@@ -74,14 +74,10 @@ void Tutorial::StartTutorial(int group, TutorialEndDelegate del, bool isMissionT
 }
 
 void Tutorial::ShowWebLink(int groupId) {
+    if (!Tables().getTutorialLastStep(groupId)) return;
     const std::string link = WebLinkOf(groupId);
-    if (!link.empty()) {
-        ShowWebviewTutorial(link, {});
-    } else if (Tables().getTutorialLastStep(groupId)) {
-        return StartTutorial(groupId, {}, true);
-    }
-    // Asking for the player made one; left with nothing to play it would count as a running tutorial until the
-    // title, refusing every later tutorial and the back key.
+    if (link.empty()) return StartTutorial(groupId, {}, true);
+    ShowWebviewTutorial(link, {});
     RemoveTutorial();
 }
 

@@ -8,6 +8,7 @@
 #include "support/game/screens.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -56,6 +57,16 @@ TEST_F(Dialogues, AGroupWithoutStepsIsReportedWithItsTwinButAReplayIsNot) {
     TapThrough(0);
     EXPECT_TRUE(Tutorial::IsTutorialComplete(TutorialGroup::CharacterPromotion2));
     EXPECT_EQ(Reports(), 2);
+}
+
+// A replay of a group without steps does nothing: the player asked for stays as it was made.
+TEST_F(Dialogues, AReplayOfAGroupWithoutStepsDoesNothing) {
+    Tutorial::Instance().ShowWebLink(ToInt(TutorialGroup::CharacterPromotion));
+    Settle();
+    EXPECT_TRUE(Tutorial::IsTutorial());
+    EXPECT_TRUE(Popups().OpenPopups().empty());
+    EXPECT_EQ(Reports(), 0);
+    Tutorial::RemoveTutorial();
 }
 
 TEST_F(Dialogues, NothingStartsOutOfPlace) {
