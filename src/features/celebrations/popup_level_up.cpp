@@ -7,6 +7,7 @@
 #include "design/feature/town/design_town.h"
 #include "design/table_manager.h"
 #include "features/dungeon/popup_dungeon.h"
+#include "features/world/world_scene.h"
 #include "model/character.h"
 #include "state/agit.h"
 #include "state/game_data.h"
@@ -101,7 +102,7 @@ void PopupLevelUp::ChangeLabel(const std::string& above, const std::string& midd
 void PopupLevelUp::AnimationEnd() {
     if (_isCharacterPromotion) Popups().Close(PopupType::CharacterPromotion);
     if (_occupiedDungeonIdx == 0) return;
-    NextShowEffect();
+    WorldScene::IfCurrent(&WorldScene::NextShowEffect);
     // A dungeon that waits is opened after the honour celebration.
     if (GameData::Instance()._effectAfterOccupyDungeonIdx < 1) OpenOccupiedDungeon(_occupiedDungeonIdx);
 }
