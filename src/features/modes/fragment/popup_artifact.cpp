@@ -161,9 +161,7 @@ void PopupArtifact::UpdateTime() {
         const TimeSpan left = _artifact->_limitTime - now;
         text = left.TotalMinutes() > 0 ? Format(Tables().String(Texts::kTileMinutesLeft), left.TotalMinutes())
                                        : Tables().String(Texts::kFadingNow);
-        // A life of no length has no share left to show; dividing by it would hand the gauge infinity or no number.
-        const int life = _designArtifact->_lifeTime;
-        gauge.SetFillAmount(life > 0 ? static_cast<float>(left.TotalSeconds() / life) : 0);
+        gauge.SetFillAmount(static_cast<float>(left.TotalSeconds() / _designArtifact->_lifeTime));
     }
     if (label.Text() != text) label.SetText(text);
 }
