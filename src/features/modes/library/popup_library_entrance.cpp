@@ -130,12 +130,7 @@ void PopupLibraryEntrance::Message(Button& button) {
 
 void LibraryCard::InitBase(int libraryId, const DesignLibraryData& book) {
     _libraryId = libraryId;
-    // The row only chooses among the looks that the card has.
-    Node* form = TryFind(book._image);
-    if (!form) {
-        Log::Error(Format("Book {0} has no look \"{1}\"", libraryId, book._image));
-        form = &Find("Default");
-    }
+    Node* form = &Find(book._image);
     for (Node* look : GetNode().Children()) look->SetActive(look == form);
     _form = *form;
     _close = form->Find("Close");
