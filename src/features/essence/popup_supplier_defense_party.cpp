@@ -84,8 +84,11 @@ void PopupSupplierDefenseParty::InitPopup(Shared<Essence> essence, bool isOccupy
         [this](Shared<BaseObject> object, bool isSelect) { SelectCard(object, isSelect, *_monsterList); },
         ObjectListBottom::Sort::Attack, skip, ObjectListBottom::SortCountry::None);
     _monsterList->SetActive(false);
-    Show("Switch/Monster", true);
-    Show("Switch/Character", false);
+    // Each strip offers the other under its own button: the heroes lead to the monsters, and back.
+    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_characterList, {.monster = true}), this,
+                                      &PopupSupplierDefenseParty::Message);
+    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.character = true}), this,
+                                      &PopupSupplierDefenseParty::Message);
     getPvpParty();
     updateCharacter();
     Tutorial::CheckTutorial(TutorialGroup::EssenceDefense);
@@ -145,9 +148,7 @@ void PopupSupplierDefenseParty::UnSelectAt(Button& button, ObjectListBottom& lis
     if (PartyPick::GiveBack(_selectList, list, PartyPick::UnitAt(_selectList, button.GetNode()))) updateCharacter();
 }
 
-void PopupSupplierDefenseParty::SwitchLists() {
-    PartyPick::SwitchStrips(Find("Switch"), *_characterList, *_monsterList);
-}
+void PopupSupplierDefenseParty::SwitchLists() { PartyPick::SwitchStrips(*_characterList, *_monsterList); }
 
 void PopupSupplierDefenseParty::OnCharacterChanged(std::int64_t) {
     // The popup comes up again with the saved party; a choice not yet saved is dropped.

@@ -192,6 +192,32 @@ TEST_F(Screens, TheEssencePopupOpensTheFirstPlacementForWhicheverEssenceWasJustT
     EXPECT_EQ(popup.Find<Label>("Gauge/Label").Text(), Format(Tables().String(kTextGauge), 750, 1000));
 }
 
+// Each strip offers the other under its own button: the heroes' strip "Monster", the monsters' strip "Character".
+TEST_F(Screens, EachStripOfTheDefencePartyOffersTheOtherUnderItsOwnButton) {
+    Essence& essence = TakenEssence();
+    auto& popup = Popups().Show<PopupSupplierDefenseParty>();
+    popup.InitPopup(Inventory::Instance().GetEssence(essence._idx), false);
+    Settle();
+    Node& strips = popup.Find("ObjectList");
+    ASSERT_EQ(strips.ChildCount(), 2);
+    Node& heroes = *strips.Children()[0];
+    Node& monsters = *strips.Children()[1];
+    EXPECT_FALSE(popup.TryFind("Switch"));
+    EXPECT_TRUE(heroes.Find("Button/Monster").IsActive());
+    EXPECT_FALSE(heroes.Find("Button/Character").IsActive());
+    EXPECT_TRUE(monsters.Find("Button/Character").IsActive());
+    EXPECT_FALSE(monsters.Find("Button/Monster").IsActive());
+
+    Tap(heroes.Find("Button/Monster"));
+    Settle();
+    EXPECT_FALSE(heroes.IsActive());
+    EXPECT_TRUE(monsters.IsActive());
+    Tap(monsters.Find("Button/Character"));
+    Settle();
+    EXPECT_TRUE(heroes.IsActive());
+    EXPECT_FALSE(monsters.IsActive());
+}
+
 TEST_F(Screens, AHideAnswerTurnsTheSwitchAndTheCountButLeavesTheCards) {
     Essence& essence = TakenEssence();
     auto& popup = Popups().Show<PopupSupplier>();
