@@ -143,10 +143,7 @@ void PopupAuction::RequestUpdateList(int requestPage, Button* reqBtn) {
     const AuctionFilter& filter = *GameData::Instance()._auctionFilter;
     const bool isState = _tab == eTab::state;
     const eSort sort = isState ? _sortSell : _sortBuy;
-    // An abnormal first page asks for nothing below it: pages below 1 could only be refused again, until the
-    // failure handling took the player back to the title.
     const int page = requestPage == -1 ? std::max(_curPage, 1) : requestPage;
-    if (page < 1) return UpdateList(nullptr);
     SendRequest<WWWGetAuction>(
         [&](GetAuctionParamInput& input) {
             input._BUY = _tab == eTab::sell;
@@ -170,10 +167,7 @@ void PopupAuction::RequestUpdateList(int requestPage, Button* reqBtn) {
         reqBtn);
 }
 
-void PopupAuction::PrevPageRequestUpdateList(int requestPage) {
-    if (requestPage < 1) return UpdateList(nullptr);
-    RequestUpdateList(requestPage);
-}
+void PopupAuction::PrevPageRequestUpdateList(int requestPage) { RequestUpdateList(requestPage); }
 
 std::int64_t PopupAuction::ShownPrice(const GetAuctionPramOutPutData& row) const {
     if (row._type != GetAuctionPramOutPutData::kRequest || _tab == eTab::state) return row._itemPrice;

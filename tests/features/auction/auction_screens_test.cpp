@@ -1,6 +1,7 @@
 #include "design/core/items/design_item.h"
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_filters.h"
+#include "features/auction/auction_endpoints.h"
 #include "features/auction/popup_auction_sell.h"
 #include "foundation/texts.h"
 #include "protocol/auction/auction_rules.h"
@@ -207,6 +208,30 @@ TEST_F(AuctionScreens, GradeTogglesFollowAllAndNoGradeListsNothingWithoutAsking)
     auction.UpdateGrade({});
     EXPECT_TRUE(auction.Find("NoList_Buy").IsActive());
     EXPECT_EQ(auction.Find<Label>("Page/Page_Number").Text(), "1 / 1");
+}
+
+// A page that the server finds abnormal asks for the one before it, the first page too: the server's answer to
+// page 0 is its own refusal, and the current page of -1 is never below 1.
+TEST_F(AuctionScreens, ThePageBeforeIsAskedForEvenBelowTheFirst) {
+    WebConnector::init();  // requests wait in their queue
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::buy);
+    const auto sentPages = [] {
+        List<int> pages;
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWGetAuction>()) {
+            pages.Add(www->_inputParam._page);
+            www->Dispose();
+        }
+        return pages;
+    };
+    std::array<bool, 8> everyGrade;
+    everyGrade.fill(true);
+    auction.UpdateGrade(everyGrade);
+    EXPECT_EQ(sentPages().back(), 1);
+    auction.PrevPageRequestUpdateList(0);
+    EXPECT_EQ(sentPages(), List<int>{0});
+    auction.PrevPageRequestUpdateList(-1);
+    EXPECT_EQ(sentPages(), List<int>{1});
 }
 
 TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
