@@ -21,7 +21,7 @@ Node* ChildNamed(const Node& parent, std::string_view name) {
 List<int> ConfigIds(std::string_view key) {
     List<int> ids;
     for (const std::string& part : Split(TableManager::GameConfig(key), ',', EmptyPieces::Drop)) {
-        if (const auto id = TryParseInt(Trim(part))) ids.Add(*id);
+        ids.Add(ParseInt(part));
     }
     return ids;
 }

@@ -22,7 +22,7 @@ struct RemainTextIds {
 void ShowRemainTime(Node& target, DateTime time, const RemainTextIds& texts);
 /// The direct child of that name, which may hold a slash: names that come from data are never read as paths.
 Node* ChildNamed(const Node& parent, std::string_view name);
-/// The ids of a configuration value such as "206,210"; what is no number is dropped.
+/// The ids of a configuration value such as "206,210", empty parts dropped.
 List<int> ConfigIds(std::string_view key);
 
 }  // namespace MultiWorldLooks

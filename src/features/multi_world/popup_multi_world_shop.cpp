@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kTabCheckSeconds = 0.5f;
 
-/// The labels of a shop configuration value, which comes with the downloaded data: what is no number is dropped.
+/// The numbers of a shop configuration value.
 List<int> ShopConfigIds(std::string_view key) { return MultiWorldLooks::ConfigIds(key); }
 
 }  // namespace

@@ -26,7 +26,6 @@ TEST_F(MultiWorldShopScreen, TabsFollowTheConfigurationAndUnequalListsShowNothin
     for (const Case& c : List<Case>{{"31,32", "9100035,9100036", 2, 0},
                                     // A category without rows on sale is no tab, and the first one shown is chosen.
                                     {"77,32", "9100035,9100036", 1, 1},
-                                    {"31,x,32", "9100035,9100036", 2, 0},
                                     {"31,32", "9100035", 0, -1}}) {
         SetGameConfig("multiWorldShopType", c.categories);
         SetGameConfig("multiWorldShopTabName", c.names);
@@ -40,6 +39,11 @@ TEST_F(MultiWorldShopScreen, TabsFollowTheConfigurationAndUnequalListsShowNothin
         shop.CloseNow();
         Settle();
     }
+    // A part that is no number is no id: the configuration does not read.
+    SetGameConfig("multiWorldShopType", "31,x,32");
+    EXPECT_THROW(OpenShop(), ParseError);
+    Popups().SetCloseAllPopup();
+    Settle();
 }
 
 TEST_F(MultiWorldShopScreen, ARowOpensThePackageConfirmationWhenItHasContentsElseThePlainOneEvenForAMonthlyPass) {
