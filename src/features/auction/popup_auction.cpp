@@ -228,10 +228,9 @@ Node* PopupAuction::MakeRows(const List<Shared<GetAuctionPramOutPutData>>& rows)
             info.Show("Sell", !isRequest);
             info.Show("Buy", isRequest);
             info.SetSprite("Background", isRequest ? "box-blackbase-green-outline" : "box-blackbase-70op");
-        } else if (const auto unit = AuctionRules::UnitPrice(ShownPrice(row), row._itemCount)) {
-            info.FillText("UnitPrice", *unit);
         } else {
-            info.Hide("UnitPrice");
+            info.FillText("UnitPrice", AuctionRules::UnitPrice(ShownPrice(row), row._itemCount).value_or(0));
+            info.Show("UnitPrice");
         }
         View(view).Show("Possible",
                         isRequest && !isState && Inventory::Instance().GetItemCount(row._itemId) < row._itemCount);

@@ -243,7 +243,7 @@ TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
         auto row = MakeShared<GetAuctionPramOutPutData>();
         row->_idx = 100 + i;
         row->_itemId = 3001;
-        row->_itemCount = i % 3;  // A row of none has no unit price.
+        row->_itemCount = i % 3;
         row->_itemPrice = 1000;
         row->_type = i == 0 ? GetAuctionPramOutPutData::kRequest : GetAuctionPramOutPutData::kListing;
         page._listData.Add(row);
@@ -257,10 +257,11 @@ TEST_F(AuctionScreens, APageOfTheMarketShowsItsRowsTheFirstChosenAndItsPlace) {
     EXPECT_EQ(list.Child(0).Name(), "100,2");
     EXPECT_TRUE(list.Child(0).Find("Sellect").IsActive());
     EXPECT_EQ(auction.Find<Label>("Page/Page_Number").Text(), "3 / 12");
-    // The request shows its price less the commission; a listing of none shows no unit price.
+    // The request shows its price less the commission; every row of the market shows its unit price.
     EXPECT_EQ(auction.ShownPrice(*page._listData[0]), 950);
-    EXPECT_FALSE(list.Child(3).Find("Info/UnitPrice").IsActive());
-    EXPECT_TRUE(list.Child(1).Find("Info/UnitPrice").IsActive());
+    for (int i = 0; i < PopupAuction::kCountPerPage; ++i)
+        EXPECT_TRUE(list.Child(i).Find("Info/UnitPrice").IsActive()) << i;
+    EXPECT_TRUE(Contains(list.Child(2).Find<Label>("Info/UnitPrice").Text(), "500"));
     EXPECT_TRUE(auction.Find("Info").IsActive());
 }
 
