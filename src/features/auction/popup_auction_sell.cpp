@@ -188,7 +188,6 @@ void PopupAuctionSell::Message(Button& button) {
 }
 
 void PopupAuctionSell::Confirm() {
-    if (_isSending) return;
     if (_itemPrice < 1 || _itemPriceSum < 1 || _itemProfit < 1) return ToastCenter(kTextBadPrice);
     const GameData& account = GameData::Instance();
     const bool isFree = GameData::Instance()._auctionActionPoint() >= 1;
@@ -206,7 +205,7 @@ void PopupAuctionSell::Confirm() {
 }
 
 void PopupAuctionSell::OnSell() {
-    if (_isSending || !_designItem) return;
+    if (!_designItem) return;
     std::uint8_t enchant = 0;
     int magicId = 0, magicClientId = 0;
     if (!_BUY) {
@@ -217,7 +216,6 @@ void PopupAuctionSell::OnSell() {
         magicClientId = item->_magicClientId;
     }
     UpdateUseCash();
-    _isSending = true;
     SendRequest<WWWSellAuction>([&](SellAuctionParamInput& input) {
         input._BUY = _BUY;
         input._itemIdx = _itemIdx;

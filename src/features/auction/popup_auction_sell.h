@@ -19,7 +19,8 @@ public:
     void UpdateUseCash();
     void OnSell();
     void OnCompleteSell();
-    void OnFailSell() { _isSending = false; }
+    /// The answer has told the refusal.
+    void OnFailSell() {}
 
 private:
     void OnChange(Input& input);
@@ -43,6 +44,4 @@ private:
     int _sellCountValue = 1;
     // The price as a number beside the text that shows it, so that no unit word is ever read back.
     bool _isSettingPrice = false;
-    // Until the answer, so that a second confirmation registers nothing.
-    bool _isSending = false;
 };

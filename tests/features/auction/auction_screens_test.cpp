@@ -4,6 +4,7 @@
 #include "features/auction/auction_endpoints.h"
 #include "features/auction/popup_auction_sell.h"
 #include "foundation/texts.h"
+#include "net/web/check_request_span_time.h"
 #include "protocol/auction/auction_rules.h"
 #include "support/game/screens.h"
 #include "ui/cards/tool_tips/item_sources.h"
@@ -145,6 +146,20 @@ TEST_F(AuctionScreens, APriceThatIsNoLongerValidZeroesTheFiguresButLeavesTheTota
     EXPECT_EQ(sell.Find<Label>("PriceSum/Label").Text(), "100");
     sell.Message(sell.Find<Button>("OK"));
     EXPECT_EQ(ToastText(), Tables().String(54513));
+}
+
+// Each confirmation registers: only the request layer's own span between two of a kind holds a second one back.
+TEST_F(AuctionScreens, EachConfirmedRegistrationIsSent) {
+    WebConnector::init();  // requests wait in their queue
+    auto& sell = Popups().Show<PopupAuctionSell>(PopupAnimation::None, false);
+    sell.InitPopup(0, 100, true, 1);
+    const auto sent = [] { return WebConnector::Instance().GetNode().GetAllInChildren<WWWSellAuction>().Count(); };
+    sell.OnSell();
+    EXPECT_EQ(sent(), 1);
+    CheckRequestSpanTime::Init();  // as once the span has passed
+    sell.OnSell();
+    EXPECT_EQ(sent(), 2);
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
 }
 
 TEST_F(AuctionScreens, OnlyAPickedKindRepaintsItsListAndTheRowOfAllStandsForNoKindOfItsOwn) {
