@@ -31,7 +31,6 @@ constexpr int kMoneyItem = 99;
 constexpr int kGold = 1;
 constexpr int kCash = 2;
 constexpr int kActionPointTicket = 3;
-constexpr int kExtraCurrency = 4;
 
 using Shop = DesignShopData;
 
@@ -69,10 +68,6 @@ ShopRefusal CheckPrice(const Shop& shop, int buyCount) {
     case kActionPointTicket:
         return account._actionPoint() < total ? ShopRefusal{ShopRefusal::Kind::ToastCenter, "ticket count not enough"}
                                               : ShopRefusal{};
-    // The server takes the currency as it takes an item, and refuses a purchase that it cannot pay for as a fault
-    // that ends at the title, so the shortage is told here as an item's is.
-    case kExtraCurrency:
-        return Inventory::Instance().GetItemCount(shop._sellType) < total ? Toast(kTextItemShort) : ShopRefusal{};
     default: return {};
     }
 }

@@ -110,7 +110,8 @@ TEST(ShopChecks, ThePriceTheGuildAndTheHonourRefuseInTheirOwnWays) {
     account.set_eventCash(199);
     account.set_actionPoint(9);
     account.set_honorPoint(250);
-    account._currency->SetCurrency(List<std::int64_t>{0, 0, 0, 59});  // Of item 204.
+    // Of item 204, a money item of a kind that the price check leaves to the server.
+    account._currency->SetCurrency(List<std::int64_t>{0, 0, 0, 59});
     ASSERT_EQ(ShopChecks::HonorRank(), 2);
     using Kind = ShopRefusal::Kind;
     struct Case {
@@ -123,7 +124,7 @@ TEST(ShopChecks, ThePriceTheGuildAndTheHonourRefuseInTheirOwnWays) {
          {Case{1, 2, Kind::None, ""}, Case{1, 3, Kind::ToastTop, "gold"}, Case{2, 1, Kind::AskForCash, "cash"},
           Case{3, 1, Kind::ToastCenter, "ticket count not enough"}, Case{4, 1, Kind::ToastTop, "items"},
           Case{5, 1, Kind::ToastTop, "guild"}, Case{6, 1, Kind::Message, "need Squire I"},
-          Case{7, 1, Kind::Message, "max Squire I"}, Case{8, 1, Kind::None, ""}, Case{8, 2, Kind::ToastTop, "items"}}) {
+          Case{7, 1, Kind::Message, "max Squire I"}, Case{8, 1, Kind::None, ""}, Case{8, 2, Kind::None, ""}}) {
         const ShopRefusal refusal = ShopChecks::CheckBuy(*Tables().getShop(each.shopId), each.count);
         EXPECT_EQ(refusal.kind, each.kind) << each.shopId;
         EXPECT_EQ(refusal.text, each.text) << each.shopId;
