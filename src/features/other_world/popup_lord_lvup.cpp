@@ -79,7 +79,7 @@ void PopupLordLVUP::UpdateStat() {
     Show("Condition", canRise);
     if (canRise) return;
     SetText("NoLVUP/StaticLabel1", Tables().String(Texts::kAtTopLevel));
-    Show("NoLVUP/StaticLabel1", !next);
+    if (!next) Show("NoLVUP/StaticLabel1");
     Show("NoLVUP/StaticLabel2", static_cast<bool>(next));
     if (next) SetText("NoLVUP/StaticLabel2", Tables().String(Texts::kNeedsGuardPosts));
 }
