@@ -162,7 +162,11 @@ void PopupShop::Message(Button& button) {
         if (GameData::Instance()._isGotoGatcha) return Close();
         return LeaveShop();
     }
-    if (name == "GatchaProbability") return ShopScreens::OpenWebView(Tables().GameConfig("LINK_GACHA"));
+    if (name == "GatchaProbability") {
+        const std::string link = Tables().GameConfig("LINK_GACHA");
+        if (!link.empty()) ShopScreens::OpenWebView(link);
+        return;
+    }
     if (name == "noah_offer") return;
     if (name == "Row1") return ShopScreens::OpenLink(_links[0]);
     if (name == "Row2") return ShopScreens::OpenLink(_links[1]);

@@ -98,7 +98,7 @@ Shared<DesignShopData> RowOfWords(const List<std::string>& words) {
 }
 
 void OpenWebView(const std::string& link) {
-    if (!link.empty()) Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(link);
+    Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(link);
 }
 
 void OpenLink(const std::string& link) {

@@ -52,7 +52,7 @@ void InitWithShopRow(Confirmation& popup, const List<std::string>& words) {
     popup.InitPopup(shop, cell);
     cell.Destroy();
 }
-/// Opens the web view on a link, when there is one; the web view itself shows only web pages.
+/// Opens the web view on a link, whatever it holds; the web view itself shows only web pages.
 void OpenWebView(const std::string& link);
 /// Opens a legal link: a web page when it begins with "http", else the notice that it names.
 void OpenLink(const std::string& link);

@@ -48,6 +48,18 @@ TEST_F(ShopScreensTest, TheQuestionOfGemsTakesOnlyThePlainConfirmationAwayAndTur
     }
 }
 
+// The shop's chances button asks for the web view only with a link set; the web view itself opens on any link it is
+// given, an empty one too, and tells what it cannot show.
+TEST_F(ShopScreensTest, TheWebViewOpensOnTheLinkItIsGivenAndTheChancesButtonOnlyWithOne) {
+    SetGameConfig("LINK_GACHA", "");
+    auto& shop = Popups().Show<PopupShop>(PopupAnimation::None, false);
+    shop.InitPopup(PopupShop::Tab::TabPackage);
+    shop.Message(shop.Find<Button>("Links/GatchaProbability"));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::WebView));
+    ShopScreens::OpenWebView("");
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::WebView));
+}
+
 TEST_F(ShopScreensTest, AMonthlyPassCountsItsDaysLeftAlsoOnceItHasRunOut) {
     // The sample pass gives seven days of rewards.
     struct Case {
