@@ -61,19 +61,19 @@ void PopupShopAgit::AddShopAgitCategory(Grid& grid) {
     const std::string atlas = Tables().GameConfig("AgitShopTabAtlas");
     const Node& tabTemplate = Find("TabTemplate");
     for (int i = 0; i < categories.Count(); ++i) {
-        const auto category = TryParseInt(categories[i]);
-        // An entry whose currency or image list is too short gets no tab: it would be read past the end of the list.
-        const auto moneyId = i < money.Count() ? TryParseInt(money[i]) : std::nullopt;
-        if (!category || !moneyId || i >= images.Count() || Tables().getShopListCategory(*category).empty()) continue;
+        const int category = TryParseInt(categories[i]).value_or(0);
+        if (Tables().getShopListCategory(category).empty()) continue;
+        // The lists are read by the same place; one that falls short reads as nothing there.
+        const int moneyId = money.HasIndex(i) ? TryParseInt(money[i]).value_or(0) : 0;
         Node& tab = Instantiate(tabTemplate, &grid.GetNode());
-        tab.SetName(Format("Tab{0}", *category));
+        tab.SetName(Format("Tab{0}", category));
         auto& owner = tab.Add<ShopAgitCategory>();
-        owner._categoryId = *category;
-        owner._moneyId = *moneyId;
+        owner._categoryId = category;
+        owner._moneyId = moneyId;
         View(tab).Show("On", false);
         View(tab).Show("Off", true);
         for (const char* state : {"On/Icon", "Off/Icon"})
-            ResManager::SetAtlas(tab.Find<Sprite>(state), folder, atlas, images[i]);
+            ResManager::SetAtlas(tab.Find<Sprite>(state), folder, atlas, images.HasIndex(i) ? images[i] : "");
         for (Button* button : tab.GetAllInChildren<Button>())
             button->onClick.Set(this, [this](Button& pressed) { ChangeTab(pressed); });
     }

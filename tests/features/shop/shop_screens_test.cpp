@@ -88,6 +88,20 @@ TEST_F(ShopScreensTest, AMonthlyPassCountsItsDaysLeftAlsoOnceItHasRunOut) {
     Inventory::Instance()._monthlyDataList.Clear();
 }
 
+// Each guild-hall category with rows has its tab, read by its place in the three lists, even where the currency and
+// picture lists fall short of it.
+TEST_F(ShopScreensTest, EachGuildHallCategoryWithRowsHasItsTab) {
+    SetGameConfig("AgitShopCategory", "21,22");
+    SetGameConfig("AgitShopMoney", "205");
+    SetGameConfig("AgitShopTabImage", "wax-seal#D87868");
+    auto& guildHall = Popups().Show<PopupShopAgit>(PopupAnimation::None, false);
+    guildHall.InitPopup();
+    const auto tabs = guildHall.Find("TabGroup_Scroll/Grid").GetAllInChildren<ShopAgitCategory>();
+    ASSERT_EQ(tabs.Count(), 2);
+    EXPECT_EQ(tabs[0]->_moneyId, 205);
+    EXPECT_EQ(tabs[1]->_categoryId, 22);
+}
+
 TEST_F(ShopScreensTest, TheSpecialShopShowsItsTabCurrencysOwnIconAndTheGuildHallShopItsRoundOne) {
     // The first tabs' currencies, each given a round icon unlike its own.
     constexpr int kSpecialMoney = 209, kGuildHallMoney = 205;
