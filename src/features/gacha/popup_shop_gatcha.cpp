@@ -221,10 +221,6 @@ void PopupShopGatcha::UpdateSelectLine(const std::string& findObjName) {
 void PopupShopGatcha::SetBuyButton(const Shared<GachaGroup>& gatchaData, Node* buttonObj) {
     if (!gatchaData || !buttonObj) return;
     if (auto* old = buttonObj->TryGet<CompCharacterGatchaButton>()) old->Remove();
-    // A gacha without a price, or whose id and price lists differ in length, gets no pull button: its price lookup
-    // would read past the end of its lists.
-    buttonObj->SetActive(GachaRules::HasCostAlternatives(*gatchaData));
-    if (!buttonObj->IsActive()) return;
     auto& button = buttonObj->Add<CompCharacterGatchaButton>();
     // The popup above would hear them otherwise; the handlers die with the component.
     Button::RouteAll(*buttonObj, &button, &CompCharacterGatchaButton::Message);

@@ -57,6 +57,28 @@ TEST_F(GachaShopScreens, ABannerSelectsItsGachaOnlyOnceItsPictureIsShownAndNames
     Settle();
 }
 
+// Every selected gacha gets its pull button, one without a price too: a gacha that is only ever pulled free shows
+// its free pull there.
+TEST_F(GachaShopScreens, AGachaWithoutAPriceStillHasItsPullButton) {
+    const auto freeOnly = Gacha(3, 1);
+    freeOnly->_neededItemIds.clear();
+    freeOnly->_neededPrices.clear();
+    freeOnly->_freeSaleCoolTime = 3600;
+    GachaManager::Instance().SetGachaGroupList({freeOnly}, true);
+    GameData::Instance()._isItemGacha = false;
+    GameData::Instance()._gachaId = 3;
+
+    auto& shop = Popups().Show<PopupShopGatcha>(PopupAnimation::None, false);
+    shop.InitPopup();
+    ASSERT_EQ(shop.Selected(), freeOnly);
+    const Node& pull = shop.GetNode().Find("Buy1Btn/Buy");
+    EXPECT_TRUE(pull.IsActiveInHierarchy());
+    ASSERT_TRUE(pull.TryGet<CompCharacterGatchaButton>());
+    EXPECT_EQ(pull.Find<Label>("Cost/Label").Text(), Tables().String(60018));
+    shop.CloseNow();
+    Settle();
+}
+
 TEST_F(GachaShopScreens, ALargeBannerKeepsItsPictureAndItsTapWhileTheNextGachasPictureIsOnItsWay) {
     Option::SetLanguage("English");
     const auto shown = Gacha(1, 2), waiting = Gacha(2, 1);
