@@ -16,9 +16,10 @@ Shared<GachaGroup> CurrentStep(const List<Shared<GachaGroup>>& groups, int stepG
         const Shared<GetGatchaBuyCountData> record = buyCountOf(group._idx);
         return record ? record->_buyCount : 0;
     };
-    // A series whose last step has a complete value of 0, bought to the limit of every step, never qualifies: walked
-    // cycle after cycle it would hold the shop for ever. Past the largest buy count every step that completes at all
-    // is below its target, so a later cycle can only repeat this one, and the walk ends there with the same answer.
+    // A last step with a complete value of 0 is never taken at the end of a cycle; when no other step qualifies (each
+    // bought and at its limit, or completing after 0 pulls), cycle after cycle would hold the shop for ever. Past the
+    // largest buy count every step that completes at all is below its target, so a later cycle can only repeat this
+    // one, and the walk ends there with the answer that it would have found.
     int mostBought = 0;
     for (const auto& group : steps) mostBought = std::max(mostBought, bought(*group));
     Shared<GachaGroup> found;
