@@ -42,8 +42,7 @@ void PopupCollectionCompleteReward::InitPopup(int groupId, DesignCollectionGroup
     _type = type;
     _index = index;
     const auto group = CollectionGroups().Get(groupId);
-    // A step number below 1 names no step, and reading one would throw: it closes as a step beyond the last does.
-    if (!group || index < 1 || group->_completeRewards.Count() < index) return Close();
+    if (!group || group->_completeRewards.Count() < index) return Close();
     const auto& step = group->_completeRewards[index - 1];
     const auto& package = TableManager::Get<DesignItemRewardGroup>().Get(step._packageGroup);
     if (package.empty()) return Close();
