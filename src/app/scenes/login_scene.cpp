@@ -226,8 +226,6 @@ void LoginScene::CheckPatch() {
 
 void LoginScene::callBackPatch(PatchManager::PATCH_STATE state) {
     using enum PatchManager::PATCH_STATE;
-    // The download's bar takes the place of the state line.
-    Screen().Show("State", state != UPDATE_PATCH);
     if (PatchManager::IsError(state)) {
         Log::Format("Patch Error : {0}", state);
         const PatchManager& patch = PatchManager::Instance();
