@@ -24,11 +24,19 @@ const std::string& MessageKey() {
 
 std::string DecompressPayload(std::string_view frame) {
     try {
-        std::string text = Decompress(frame, MessageHelper::kMaxBytes);
-        if (text.empty()) throw Error("The frame is valid but empty.");
-        return text;
-    } catch (const Error& error) {
-        throw Error(Format("Failed to decompress a data. errorCode={0}, errorDescription={1}", 1, error.what()));
+        return Decompress(frame, MessageHelper::kMaxBytes);
+    } catch (const CompressionError& error) {
+        throw Error(Format("Failed to decompress a data. errorCode={0}, errorDescription={1}", error.CodeName(),
+                           error.Description()));
+    }
+}
+
+std::string CompressPayload(std::string_view message) {
+    try {
+        return Compress(message, kMessageCompressionLevel);
+    } catch (const CompressionError& error) {
+        throw Error(Format("Failed to compress a data. errorCode={0}, errorDescription={1}", error.CodeName(),
+                           error.Description()));
     }
 }
 
@@ -60,7 +68,7 @@ std::string Crypto::AES::EncryptToBase64(std::string_view text) { return Base64E
 std::string Crypto::AES::DecryptFromBase64(std::string_view text) { return Decrypt(Base64Decode(text)); }
 
 std::string MessageHelper::MakeMessage(std::string_view message, bool enableCompression, bool enableEncryption) {
-    std::string payload = enableCompression ? Compress(message, kMessageCompressionLevel) : std::string(message);
+    std::string payload = enableCompression ? CompressPayload(message) : std::string(message);
     if (enableEncryption) payload = Crypto::AES::Encrypt(payload);
     return static_cast<char>(enableCompression) + payload;
 }

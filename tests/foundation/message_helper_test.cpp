@@ -1,5 +1,6 @@
 #include "foundation/message_helper.h"
 
+#include "platform/runtime/compression.h"
 #include "platform/runtime/crypto.h"
 #include "support/support.h"
 
@@ -27,6 +28,20 @@ TEST(MessageHelper, RefusesAFrameWithoutASizeOrWithTooLargeAOne) {
     for (const auto& [frame, complaint] : cases) {
         EXPECT_THAT([&] { MessageHelper::GetMessage(Base64Decode(frame), true); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(complaint)));
+    }
+}
+
+TEST(MessageHelper, NamesTheLibrarysCodeAndTextWhenAFrameCannotBeRead) {
+    const std::string frame = Compress(R"({"_result":1})", 3);
+    const std::pair<std::string, const char*> cases[] = {
+        {Compress("", 3), "errorCode=ZSTD_error_GENERIC, errorDescription=The frame is valid but empty."},
+        {"garbage", "errorCode=ZSTD_error_GENERIC, errorDescription=Unknown error: The content size unknown or error"},
+        {frame.substr(0, frame.size() - 2), "errorCode=ZSTD_error_srcSize_wrong, errorDescription=Src size is incorrect"},
+    };
+    for (const auto& [payload, complaint] : cases) {
+        EXPECT_THAT([&] { MessageHelper::GetMessage(std::string(1, '\x01') + payload, false); },
+                    testing::ThrowsMessage<Error>(testing::StrEq(std::string("Failed to decompress a data. ") + complaint)))
+            << complaint;
     }
 }
 
