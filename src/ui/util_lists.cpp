@@ -19,9 +19,7 @@ int VisibleRows(const ScrollView& view, const Recycler& recycler) {
     return CeilToInt((IsAcross(view) ? size.x : size.y) / recycler.ItemSize());
 }
 
-/// Gives the recycler its entries, and switches scrolling on if there are enough of them. The recycler is switched
-/// with the view, also when a list is only given a new count: one that was set up too short to scroll and then grew
-/// would otherwise leave its rows in place while the view moves.
+/// Gives the recycler its entries, and switches it and its view on if there are enough of them.
 bool Retarget(ScrollView& view, Recycler& recycler, int count, Recycler::RowCallback updateItem) {
     const bool scrolls = count >= VisibleRows(view, recycler);
     recycler.onInitializeItem = std::move(updateItem);
@@ -53,16 +51,6 @@ bool SetupRows(ScrollView& view, const std::function<Node&(Node&)>& addRow, int 
     return scrolls;
 }
 
-/// A list that was built too short to scroll lacks the row that comes into view while another leaves it.
-void AddMissingRows(const ScrollView& view, Recycler& recycler) {
-    Node& rows = recycler.GetNode();
-    if (rows.ChildCount() == 0 || rows.ChildCount() > VisibleRows(view, recycler)) return;
-    while (rows.ChildCount() <= VisibleRows(view, recycler)) {
-        Instantiate(rows.Child(0), &rows).SetName(Format("Item {0}", rows.ChildCount()));
-    }
-    recycler.ResetRows();
-}
-
 Vec2 PositionThatCentres(const ScrollView& view, const Node& target) {
     const Vec2 wanted = -PositionIn(target, view.GetNode());
     if (view.GetMovement() == ScrollView::Movement::Free) return wanted;
@@ -92,17 +80,20 @@ bool Util::SetupWrapContentItem(ScrollView& scrollView, const Node& row, int cou
 bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::RowCallback updateItem) {
     auto* recycler = scrollView.GetNode().TryGetInChildren<Recycler>();
     if (!recycler) return false;
-    if (Retarget(scrollView, *recycler, count, std::move(updateItem))) {
-        AddMissingRows(scrollView, *recycler);
+    // Keeps the rows it finds, and leaves the recycler switched as the set-up left it.
+    recycler->onInitializeItem = std::move(updateItem);
+    if (count >= VisibleRows(scrollView, *recycler)) {
+        IsAcross(scrollView) ? recycler->SetRange(0, count - 1) : recycler->SetRange(1 - count, 0);
         recycler->Refresh();
+        scrollView.SetEnabled(true);
         scrollView.RestrictWithinBounds(false);
         return true;
     }
     // A list that fits takes the range 0 to its count, whichever way it runs.
     recycler->SetRange(0, count);
-    // A list that can no longer be scrolled must not stay scrolled.
-    recycler->ResetRows();
-    scrollView.ResetPosition();
+    recycler->Refresh();
+    if (scrollView.GetMovement() != ScrollView::Movement::Free) recycler->PlaceRowsInOrder();
+    scrollView.SetEnabled(false);
     return false;
 }
 

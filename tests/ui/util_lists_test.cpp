@@ -24,9 +24,33 @@ TEST(RecycledList, HasRowsForItsViewAndScrollsOnlyWhenItMust) {
     RunFrames(3);
     EXPECT_THAT(shown(), testing::IsSupersetOf({5, 6, 7, 8, 9}));
 
+    // Shrunk to fit: the rows it has go back to the first places, and the view stops scrolling where it stands.
+    const float scrolled = view.ScrollAmount().y;
     EXPECT_FALSE(Util::UpdateWrapContentItem(view, 2, fill));
-    EXPECT_THAT(shown(), testing::ElementsAre(0, 1, 2, 3, 4, 5));
-    EXPECT_EQ(view.ScrollAmount().y, 0);
+    EXPECT_EQ(rows.ChildCount(), 6);
+    EXPECT_THAT(rows.Children().Map([](Node* row) { return row->Position().y; }),
+                testing::ElementsAre(0, -100, -200, -300, -400, -500));
+    EXPECT_FALSE(view.IsEnabled());
+    EXPECT_TRUE(rows.Get<Recycler>().IsEnabled());
+    EXPECT_EQ(view.ScrollAmount().y, scrolled);
+}
+
+TEST(RecycledList, ANewCountKeepsTheRowsAndTheRecyclerAsTheSetUpLeftThem) {
+    Node& screen = BuildLayout(R"(
+        <Node>
+          <ScrollView name='List' size='300,450'><Recycler name='Rows' itemSize='100'/></ScrollView>
+          <Node name='Row' template='true' size='300,100'/>
+        </Node>)");
+    auto& view = screen.Find<ScrollView>("List");
+    const Node& rows = view.Find("Rows");
+    const auto fill = [](Node& row, int, int index) { row.SetTag(std::to_string(-index)); };
+
+    EXPECT_FALSE(Util::SetupWrapContentItem(view, screen.Find("Row"), 3, fill));
+    EXPECT_TRUE(Util::UpdateWrapContentItem(view, 10, fill));
+    EXPECT_EQ(rows.ChildCount(), 5);
+    EXPECT_TRUE(view.IsEnabled());
+    EXPECT_FALSE(rows.Get<Recycler>().IsEnabled());
+    EXPECT_EQ(rows.Get<Recycler>().MinIndex(), -9);
 }
 
 TEST(RecycledList, SetUpAgainMakesItsRowsAnewEvenFromTheSameLayout) {

@@ -66,9 +66,13 @@ void Recycler::Fill(Node& row) const {
 }
 
 void Recycler::ResetRows() {
+    PlaceRowsInOrder();
+    Refresh();
+}
+
+void Recycler::PlaceRowsInOrder() {
     int place = FirstPlace();
     for (Node* row : GetNode().Children()) Put(*row, place++);
-    Refresh();
 }
 
 void Recycler::Refresh() {

@@ -51,6 +51,8 @@ public:
 
     /// Puts the rows at the first places, in their order, and fills each.
     void ResetRows();
+    /// Puts the rows at the first places, in their order, without filling them.
+    void PlaceRowsInOrder();
     /// Fills each row again, keeping the scroll position.
     void Refresh();
     /// Moves the rows that have left the view to where they are needed. It happens every frame while enabled.

@@ -165,7 +165,10 @@ TEST_F(ListTest, CallbackMayRebuildOrDestroyTheList) {
 }
 
 TEST_F(ListTest, GrowsAndShrinksWhileScrolled) {
-    GameData::Instance()._characterStorageMax = -5;  // One row of slots, so that it starts without scrolling.
+    // The slots follow the heroes held. The list is built long enough to scroll: a new length keeps the recycler as
+    // its set-up left it.
+    GameData::Instance()._characterStorageMax = -5;
+    for (int idx = 1; idx <= 200; ++idx) OwnHero(idx, 1);
     auto& list = Open<CharacterList>(CardType::Character_Inventory_SelectItem);
     const auto expectCovered = [&](int count) {
         Settle();
