@@ -119,3 +119,22 @@ TEST(FeatureTables, RefuseBrokenRows) {
     };
     for (const auto& [table, rows] : cases) EXPECT_THROW(LoadTable(table, rows), Error) << table;
 }
+
+TEST(ModeTables, TheLargestLevelsAndTheSeasonBuffsOfEarlierLoginsStay) {
+    const std::string drops = R"(randomRewardItemType="7" randomRewardItemValue="1" randomRewardItemSeed="1")";
+    const auto load = [&](int topLevel, int buffId, int topCount) {
+        TableManager::ClearData();
+        LoadTable("DesignCube", Format(R"(<Row id="1" day="2" level="{1}" {0}/>)", drops, topLevel));
+        LoadTable("DesignDimensionSeason", Format(R"(<Row id="1" eventBuffId_1="{0}"/>)", buffId));
+        LoadTable("DesignDimensionAdvantage", Format(R"(<Row id="{0}" skill="10"/>)", topCount));
+    };
+    load(3, 77, 5);
+    // The content of the next login is smaller and names another buff.
+    load(2, 88, 2);
+    EXPECT_EQ(TableManager::Get<DesignCube>().cubeMaxLevel(), 3);
+    EXPECT_EQ(Tables().GetLastDimensionAdvantageFailCount(), 5);
+    const auto& season = TableManager::Get<DesignDimensionSeason>();
+    EXPECT_TRUE(season.CheckDimensionSeasonBuffId(77));
+    EXPECT_TRUE(season.CheckDimensionSeasonBuffId(88));
+    EXPECT_FALSE(season.CheckDimensionSeasonBuffId(99));
+}

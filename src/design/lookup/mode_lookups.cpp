@@ -110,7 +110,7 @@ int ModeLookups::GetDimensionAdvantageSkill(int count) {
 }
 
 std::int16_t ModeLookups::GetLastDimensionAdvantageFailCount() {
-    return TableOf<DesignDimensionAdvantage>()._lastDiemnsionAdvantageFailCount;
+    return TableCarryOver::Instance()._lastDiemnsionAdvantageFailCount;
 }
 
 Shared<DesignCubeData> ModeLookups::GetCube(int id) { return FindOrLog(TableOf<DesignCube>()._dicDesignCube, id); }

@@ -10,7 +10,8 @@ void DesignCube::ReadRow(const RowReader& node, Data& row) {
 
 void DesignCube::IndexRow(const Row& row) {
     _dicDesignCube.Add(row->_id, row);
-    _cubeMaxLevel = std::max(_cubeMaxLevel, row->_level);
+    // The largest level of every load of the run: never lowered.
+    TableCarryOver::Instance()._cubeMaxLevel = std::max(TableCarryOver::Instance()._cubeMaxLevel, row->_level);
 
     List<int> itemIds = row->_rewardList.Keys();
     itemIds.Append(row->_firstRewardList.Keys());

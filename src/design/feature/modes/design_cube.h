@@ -2,6 +2,7 @@
 
 #include "design/feature/modes/cube_stage.h"
 #include "design/table.h"
+#include "design/table_carry_over.h"
 
 /// One level of a weekday's cube.
 struct DesignCubeData : CubeStage {
@@ -14,7 +15,7 @@ struct DesignCubeData : CubeStage {
 
 class DesignCube : public Table<DesignCubeData> {
 public:
-    std::int16_t cubeMaxLevel() const { return _cubeMaxLevel; }
+    std::int16_t cubeMaxLevel() const { return TableCarryOver::Instance()._cubeMaxLevel; }
 
     Index<> _dicDesignCube;
     Nested<> _dicDesignCubeFromItemIdToCubeList;
@@ -23,6 +24,4 @@ private:
     void ReadRow(const RowReader& node, Data& row) override;
     void IndexRow(const Row& row) override;
 
-    // Starts anew with each login: a level of older content would be offered with no row behind it.
-    std::int16_t _cubeMaxLevel = 0;
 };

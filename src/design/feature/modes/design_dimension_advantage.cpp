@@ -9,6 +9,7 @@ void DesignDimensionAdvantage::ReadRow(const RowReader& node, Data& row) {
 
 void DesignDimensionAdvantage::IndexRow(const Row& row) {
     _dicDesignDimensionAdvantage.Add(row->_count, row);
-    if (row->_count > _lastDiemnsionAdvantageFailCount)
-        _lastDiemnsionAdvantageFailCount = static_cast<std::int16_t>(row->_count);
+    // The largest count of every load of the run: never lowered.
+    std::int16_t& largest = TableCarryOver::Instance()._lastDiemnsionAdvantageFailCount;
+    if (row->_count > largest) largest = static_cast<std::int16_t>(row->_count);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/table.h"
+#include "design/table_carry_over.h"
 
 /// The help that a player gets after failing a floor a number of times.
 struct DesignDimensionAdvantageData {
@@ -11,8 +12,6 @@ struct DesignDimensionAdvantageData {
 class DesignDimensionAdvantage : public Table<DesignDimensionAdvantageData> {
 public:
     Index<> _dicDesignDimensionAdvantage;
-    /// The largest count, at least 1. It starts anew with each login, so it never names a count of older content.
-    std::int16_t _lastDiemnsionAdvantageFailCount = 1;
 
 private:
     void ReadRow(const RowReader& node, Data& row) override;

@@ -14,10 +14,17 @@ void DesignDimensionSeason::ReadRow(const RowReader& node, Data& row) {
         row._eventBuffId.Add(node.Ref(Format("eventBuffId_{0}", group), "DesignSkill"));
 }
 
-void DesignDimensionSeason::IndexRow(const Row& row) { _dicDesignDimensionSeason.Add(row->_id, row); }
+void DesignDimensionSeason::IndexRow(const Row& row) {
+    // Every buff id of every tier of every load of the run, each once.
+    List<int>& buffIds = TableCarryOver::Instance()._lstSeasonBuffIds;
+    for (const int buffId : row->_eventBuffId) {
+        if (!buffIds.Contains(buffId)) buffIds.Add(buffId);
+    }
+    _dicDesignDimensionSeason.Add(row->_id, row);
+}
 
 bool DesignDimensionSeason::CheckDimensionSeasonBuffId(int skillId) const {
-    return _rows.Any([&](const Row& tier) { return tier->_eventBuffId.Contains(skillId); });
+    return TableCarryOver::Instance()._lstSeasonBuffIds.Contains(skillId);
 }
 
 int DesignDimensionSeasonData::GetEventBuffId(const Shared<DesignDimensionBuffScheduleData>& schedule) const {

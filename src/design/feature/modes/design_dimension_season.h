@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/table.h"
+#include "design/table_carry_over.h"
 
 struct DesignDimensionBuffScheduleData;
 
@@ -21,7 +22,6 @@ struct DesignDimensionSeasonData {
 
 class DesignDimensionSeason : public Table<DesignDimensionSeasonData> {
 public:
-    /// Asks the tiers of this load only: an id that the content of an earlier login held is no season buff now.
     bool CheckDimensionSeasonBuffId(int skillId) const;
 
     Index<> _dicDesignDimensionSeason;

@@ -2,6 +2,7 @@
 
 #include "design/feature/modes/cube_stage.h"
 #include "design/table.h"
+#include "design/table_carry_over.h"
 #include "platform/runtime/color.h"
 
 /// One level of the event cube.
@@ -27,7 +28,7 @@ public:
     bool IsEvent() const {
         return _rows.Any([](const Row& row) { return row->IsEvent(); });
     }
-    std::int16_t eventCubeMaxLevel() const { return _eventCubeMaxLevel; }
+    std::int16_t eventCubeMaxLevel() const { return TableCarryOver::Instance()._eventCubeMaxLevel; }
 
     Index<> _dicDesignEventCube;
     Nested<> _dicDesignCubeFromItemIdToEventCubeList;
@@ -36,6 +37,4 @@ private:
     void ReadRow(const RowReader& node, Data& row) override;
     void IndexRow(const Row& row) override;
 
-    // Starts anew with each login: a level of older content would be offered with no row behind it.
-    std::int16_t _eventCubeMaxLevel = 0;
 };

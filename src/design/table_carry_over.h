@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/list.h"
+#include "platform/runtime/service.h"
+
+/// The few values that tables gather over every load of a run. The title discards the tables, not these: they keep
+/// what earlier logins' content put there, and end with the engine.
+struct TableCarryOver {
+    List<int> _lstSeasonBuffIds;
+    std::int16_t _lastDiemnsionAdvantageFailCount = 1;
+    std::int16_t _cubeMaxLevel = 0;
+    std::int16_t _eventCubeMaxLevel = 0;
+
+    static TableCarryOver& Instance() { return Service<TableCarryOver>(); }
+};
