@@ -12,6 +12,7 @@ struct TableCarryOver {
     std::int16_t _lastDiemnsionAdvantageFailCount = 1;
     std::int16_t _cubeMaxLevel = 0;
     std::int16_t _eventCubeMaxLevel = 0;
+    int _lastBattleAttributeIdx = 0;
 
     static TableCarryOver& Instance() { return Service<TableCarryOver>(); }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "design/core/battle/design_artifact_type.h"
+#include "design/core/battle/design_battle_attribute.h"
 #include "design/core/battle/design_fight_function.h"
 #include "design/core/battle/design_match_ai.h"
 #include "design/core/battle/design_skill.h"
@@ -46,6 +47,14 @@ TEST(BattleTables, BrokenRowsStopTheLoad) {
         TableManager::ClearData();
         EXPECT_THROW(LoadTable(table, row), Error) << row;
     }
+}
+
+TEST(BattleTables, TheHighestAttributeIdOfEveryLoginStays) {
+    LoadTable("DesignBattleAttribute", "<row id='5'/><row id='2'/><row id='9'/>");
+    EXPECT_EQ(TableManager::Get<DesignBattleAttribute>().lastBattleAttributeIdx(), 9);
+    TableManager::ClearData();
+    LoadTable("DesignBattleAttribute", "<row id='1'/><row id='2'/>");
+    EXPECT_EQ(TableManager::Get<DesignBattleAttribute>().lastBattleAttributeIdx(), 9);
 }
 
 TEST(BattleTables, SeedSlotsWrapAtTen) {

@@ -98,7 +98,7 @@ private:
         const auto& table = TableManager::Get<DesignBattleAttribute>();
         Decimal amount;
         std::int64_t pooled = 0;
-        for (int attribute = 1; attribute <= table._lastBattleAttributeIdx; ++attribute) {
+        for (int attribute = 1; attribute <= table.lastBattleAttributeIdx(); ++attribute) {
             if (!Tables().GetBattleAttribute(attribute)) continue;
             const int attack = _attacker.Unit().getAttributeAttk(attribute);
             pooled += attack;

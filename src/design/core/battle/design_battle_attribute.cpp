@@ -12,5 +12,6 @@ void DesignBattleAttribute::ReadRow(const RowReader& node, Data& row) {
 
 void DesignBattleAttribute::IndexRow(const Row& row) {
     _dicDesignBattleAttribute.Add(row->_index, row);
-    _lastBattleAttributeIdx = std::max(_lastBattleAttributeIdx, row->_index);
+    int& highest = TableCarryOver::Instance()._lastBattleAttributeIdx;
+    highest = std::max(highest, row->_index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/table.h"
+#include "design/table_carry_over.h"
 
 /// An attribute that damage can have.
 struct DesignBattleAttributeData {
@@ -13,10 +14,10 @@ struct DesignBattleAttributeData {
 
 class DesignBattleAttribute : public Table<DesignBattleAttributeData> {
 public:
-    int lastBattleAttributeIdx() const { return _lastBattleAttributeIdx; }
+    /// The highest id that any load of the run has read.
+    int lastBattleAttributeIdx() const { return TableCarryOver::Instance()._lastBattleAttributeIdx; }
 
     Index<> _dicDesignBattleAttribute;
-    int _lastBattleAttributeIdx = 0;
 
 private:
     void ReadRow(const RowReader& node, Data& row) override;
