@@ -140,9 +140,7 @@ void WWWDemolishWorldCamp::Send(const WorldCamp& camp, bool isReport) {
 }
 
 void WWWDemolishWorldCamp::SendIfEnded(const WorldCamp& camp) {
-    const auto held = Inventory::Instance().GetWorldCamp(camp._worldId);
-    if (held && held->_campIdx == camp._campIdx && HasEnded(camp) && Inventory::Instance().GetWorld(camp._worldId))
-        Send(camp);
+    if (HasEnded(camp) && Inventory::Instance().GetWorld(camp._worldId)) Send(camp);
 }
 
 void WWWDemolishWorldCamp::OnSuccess() {

@@ -74,8 +74,8 @@ private:
 class WWWDemolishWorldCamp : public Endpoint<DemolishWorldCampParamInput, DemolishWorldCampParamOutput> {
 public:
     static void Send(const WorldCamp& camp, bool isReport = false);
-    /// Only for a camp that is still held and whose time is up: a report shown by the demolition answer itself
-    /// would otherwise ask the server to demolish a camp that is already gone.
+    /// For a camp whose time is up, in an area the player holds; also for one that the demolition that showed its
+    /// report has already taken down, which the server then refuses.
     static void SendIfEnded(const WorldCamp& camp);
 
     WWWDemolishWorldCamp() : Endpoint("content/camp/demolishCamp/") {}
