@@ -107,11 +107,17 @@ void PopupOption::InitAccountFacts() {
     FillText("Version/StaticLabel", Host::Instance().Facts().applicationVersion);
     SetText(kCommonPage + "Cash/Count", Format("{0:N0}", GameData::Instance()._cash()));
     SetText(kCommonPage + "EventCash/Count", Format("{0:N0}", GameData::Instance()._eventCash()));
-    const auto language = TableManager::Get<DesignServiceLanguage>()._rows.Find(
-        [](const auto& row) { return row->strType() == Option::GetLanguage(); });
-    if (language) SetText(kCommonPage + "LanguageSetting_GLB", Tables().String(language->_name));
+    Hide(kCommonPage + "LanguageSetting");
+    Show(kCommonPage + "LanguageSetting_GLB", true);
+    UpdateLanguage();
     Show(kCommonPage + "UserCode", Tables().GameConfig("LABEL_USERCODE") == "1");
     FillText(kCommonPage + "UserCode", Global::GetUserCode());
+}
+
+void PopupOption::UpdateLanguage() {
+    const auto language = TableManager::Get<DesignServiceLanguage>()._rows.Find(
+        [](const auto& row) { return row->strType() == Option::GetLanguage(); });
+    if (language) SetText(kCommonPage + "LanguageSetting/List/DropDown/Label", Tables().String(language->_name));
 }
 
 void PopupOption::UpdateCheckOption() {

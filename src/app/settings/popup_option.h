@@ -18,6 +18,8 @@ private:
     void ReadSwitches();
     void InitVolumes();
     void InitAccountFacts();
+    /// Names the current language on the drop-down, which stays hidden beside the global button.
+    void UpdateLanguage();
     void UpdateCheckOption();
     void UpdatePlatformState();
     bool PressSwitch(const std::string& name);

@@ -265,6 +265,16 @@ TEST_F(Shell, BothLanguageButtonsOfTheSettingsOpenTheLanguageChoice) {
     }
 }
 
+TEST_F(Shell, TheSettingsHideTheirLanguageDropDownAndShowTheGlobalButton) {
+    PopupOption& settings = Popups().Show<PopupOption>();
+    settings.InitPopup();
+    Run(1);
+    const Node& page = settings.GetNode().Find("TabCommon/On");
+    EXPECT_FALSE(page.Find("LanguageSetting").IsActive());
+    EXPECT_TRUE(page.Find("LanguageSetting_GLB").IsActive());
+    EXPECT_NO_THROW(page.Find<Label>("LanguageSetting/List/DropDown/Label"));
+}
+
 TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
     LoginManager::Instance().InitLoginManager();
     LoginManager::Instance().Login(LoginType::GooglePlay);
