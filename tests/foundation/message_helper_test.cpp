@@ -36,11 +36,13 @@ TEST(MessageHelper, NamesTheLibrarysCodeAndTextWhenAFrameCannotBeRead) {
     const std::pair<std::string, const char*> cases[] = {
         {Compress("", 3), "errorCode=ZSTD_error_GENERIC, errorDescription=The frame is valid but empty."},
         {"garbage", "errorCode=ZSTD_error_GENERIC, errorDescription=Unknown error: The content size unknown or error"},
-        {frame.substr(0, frame.size() - 2), "errorCode=ZSTD_error_srcSize_wrong, errorDescription=Src size is incorrect"},
+        {frame.substr(0, frame.size() - 2),
+         "errorCode=ZSTD_error_srcSize_wrong, errorDescription=Src size is incorrect"},
     };
     for (const auto& [payload, complaint] : cases) {
-        EXPECT_THAT([&] { MessageHelper::GetMessage(std::string(1, '\x01') + payload, false); },
-                    testing::ThrowsMessage<Error>(testing::StrEq(std::string("Failed to decompress a data. ") + complaint)))
+        EXPECT_THAT(
+            [&] { MessageHelper::GetMessage(std::string(1, '\x01') + payload, false); },
+            testing::ThrowsMessage<Error>(testing::StrEq(std::string("Failed to decompress a data. ") + complaint)))
             << complaint;
     }
 }

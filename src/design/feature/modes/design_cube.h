@@ -23,5 +23,4 @@ public:
 private:
     void ReadRow(const RowReader& node, Data& row) override;
     void IndexRow(const Row& row) override;
-
 };

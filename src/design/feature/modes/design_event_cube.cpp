@@ -37,7 +37,8 @@ void DesignEventCube::ReadRow(const RowReader& node, Data& row) {
 void DesignEventCube::IndexRow(const Row& row) {
     _dicDesignEventCube.Add(row->_id, row);
     // The largest level of every load of the run: never lowered.
-    TableCarryOver::Instance()._eventCubeMaxLevel = std::max(TableCarryOver::Instance()._eventCubeMaxLevel, row->_level);
+    TableCarryOver::Instance()._eventCubeMaxLevel =
+        std::max(TableCarryOver::Instance()._eventCubeMaxLevel, row->_level);
     for (const int itemId : row->_rewardList.Keys())
         PutFirst(_dicDesignCubeFromItemIdToEventCubeList.GetOrAdd(itemId), row->_id, row);
 }

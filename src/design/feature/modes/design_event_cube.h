@@ -36,5 +36,4 @@ public:
 private:
     void ReadRow(const RowReader& node, Data& row) override;
     void IndexRow(const Row& row) override;
-
 };
