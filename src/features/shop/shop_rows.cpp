@@ -97,9 +97,7 @@ Shared<DesignShopData> RowOfWords(const List<std::string>& words) {
     return shop;
 }
 
-void OpenWebView(const std::string& link) {
-    Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(link);
-}
+void OpenWebView(const std::string& link) { Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup(link); }
 
 void OpenLink(const std::string& link) {
     if (link.empty()) return;

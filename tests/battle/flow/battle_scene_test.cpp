@@ -76,6 +76,7 @@ TEST_F(BattleSceneTest, ALiveTickShowsTheTotalsBeforeTheFightersWalkOn) {
     ASSERT_GT(battle._time, 0);
     EXPECT_EQ(total.Text(), "as entered");
 
+    // A tick every frame; the first one puts the fighters where their records stand, and then one walks.
     constexpr float kTick = 0.11f;
     BattleGameObject* walker = nullptr;
     for (int frame = 0; frame < 30 && !walker; ++frame) {
@@ -84,11 +85,13 @@ TEST_F(BattleSceneTest, ALiveTickShowsTheTotalsBeforeTheFightersWalkOn) {
         for (const BattleGameObject* view : views) before.Add(view->GetNode().Position().x);
         Engine::Instance().RunFrame(kTick);
         for (std::size_t i = 0; i < views.size() && !walker; ++i) {
-            if (frame >= 2 && views[i]->Fighter()._isPlayer1 && views[i]->GetNode().Position().x != before[i]) walker = views[i];
+            if (frame >= 2 && views[i]->Fighter()._isPlayer1 && views[i]->GetNode().Position().x != before[i])
+                walker = views[i];
         }
     }
     ASSERT_TRUE(walker);
     EXPECT_NE(total.Text(), "as entered");
+    // Its next snapshot, as a blow brings it, at no hit points.
     const auto fallen = walker->Fighter().Portrait();
     fallen->_moveSpeed = walker->Fighter()._moveSpeed;
     fallen->_curHp = 0;

@@ -1,7 +1,7 @@
 #include "design/core/items/design_item.h"
+#include "features/auction/auction_endpoints.h"
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_filters.h"
-#include "features/auction/auction_endpoints.h"
 #include "features/auction/popup_auction_sell.h"
 #include "foundation/texts.h"
 #include "net/web/check_request_span_time.h"
