@@ -71,6 +71,12 @@ bool CompEvent::CloseIfGone() const {
     return true;
 }
 
+void CompEvent::RaiseScrollView() const {
+    constexpr int kAboveFrame = 10;
+    const Node* list = Popups().GetPopup(PopupType::EventList);
+    _eventObj->Find<Panel>("ScrollView").SetDepth((list ? list->Get<Panel>().Depth() : 0) + kAboveFrame);
+}
+
 void CompEvent::On() {
     GetNode().SetActive(true);
     if (const auto event = _eventList()) EventManager::SetRead(*event);

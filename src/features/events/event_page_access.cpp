@@ -105,6 +105,7 @@ void CompEventAccess::initAccess() {
     Page().SetText("Labels/Title", Format(Tables().String(kTextWindowsTitle),
                                           InLanguage(language, event->_tabName, event->_tabNameJpn, event->_tabNameEng,
                                                      event->_tabNameChn, event->_tabNameChnSimple)));
+    RaiseScrollView();
     updateListAccess();
     _init = true;
 }

@@ -57,6 +57,7 @@ void CompEventHonor::init() {
     page.SetText("Labels/EventTarget", Format(Tables().String(kTextTarget), lowName, lowSub, highName, highSub));
     page.SetText("Labels/EventDay", EventTimeLeftText(event->_endTime() - Util::GetCurrentTime()));
     ShowBackground(*_eventObj, event->_imgUrl);
+    RaiseScrollView();
     Node& grid = _eventObj->Find("ScrollView/Grid");
     for (int slot = 1; slot <= event->_honorRewardList.Count(); ++slot) {
         const auto& step = event->_honorRewardList[slot - 1];

@@ -94,6 +94,7 @@ void CompEventLogin::init() {
     InitSuccessReward();
     ShowBackground(*_eventObj, event->_imgUrl);
     const std::uint8_t today = GetLoginEventToday();
+    RaiseScrollView();
     Node& grid = _eventObj->Find("ScrollView/Grid");
     for (const auto& day : event->_rewardData) {
         Node& row = Instantiate("Prefab/Object/Prefab_LoginEventDay", &grid);

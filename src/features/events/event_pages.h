@@ -42,6 +42,8 @@ protected:
     void SetEventObj(Node& eventObj, int eventIdx);
     /// Closes the list and answers true when the event is over.
     bool CloseIfGone() const;
+    /// Draws the page's "ScrollView" above the event list's frame.
+    void RaiseScrollView() const;
     template <class T>
     Shared<T> EventAs() const {
         const auto event = _eventList();

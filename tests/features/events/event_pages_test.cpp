@@ -103,6 +103,8 @@ TEST_F(EventPages, TheWindowsListShowsItsStartAndThenGlidesToTheNearWindow) {
     auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
     popup.InitPopup();
     const ScrollView& scroll = popup.GetNode().Find<ScrollView>("EventPosition/8/Prefab_EventAccess/ScrollView");
+    EXPECT_EQ(scroll.GetNode().Get<Panel>().Depth(), popup.GetNode().Get<Panel>().Depth() + 10)
+        << "the list draws above the popup's frame";
     RunSeconds(0.1f);
     EXPECT_EQ(scroll.ScrollAmount().y, 0);
     Settle();

@@ -20,6 +20,7 @@ REGISTER_POPUP(PopupLibraryRewardGet);
 
 void PopupLibraryDropInfo::InitPopup(const DesignLibraryData& book) {
     _itemToolTip = GetNode().Add<ItemCardDropToolTip>();
+    _itemToolTip->_panelDepth += 5;
     InitPopup(book.GetClearReward());
 }
 
