@@ -43,7 +43,7 @@ bool Pointer::IsDragging() const { return _press && _press->isDragging; }
 
 void Pointer::Press::Send(std::string_view eventName, const std::function<void(Component&)>& event) const {
     if (node) node->Send(eventName, event);
-    if (surface && surface->IsRunning() && &surface->GetNode() != node.Get())
+    if (surface && surface != released && surface->IsRunning() && &surface->GetNode() != node.Get())
         Contain(eventName, [&] { event(*surface); });
 }
 
@@ -109,6 +109,15 @@ void Pointer::Up(Vec2 point) {
 
 void Pointer::ForgoClick() {
     if (_press) _press->isClickable = false;
+}
+
+void Pointer::ReleaseSurface(const DragSurface& surface) {
+    if (!_press || _press->surface.Get() != &surface || _press->released) return;
+    Press letGo = *_press;
+    letGo.node = nullptr;
+    if (letGo.isDragging) letGo.Send("OnDragEnd", [](Component& target) { target.OnDragEnd(); });
+    letGo.Send("OnPress", [](Component& target) { target.OnPress(false); });
+    if (_press) _press->released = _press->surface;
 }
 
 void Pointer::CancelPress() {

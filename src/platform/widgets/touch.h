@@ -45,6 +45,9 @@ public:
     void CancelPress();
     /// The press goes on, but its release is no click.
     void ForgoClick();
+    /// The press goes on for its node, but `surface`, when it holds the press, lets go of it: it ends any drag now and
+    /// follows the pointer no more until the next press.
+    void ReleaseSurface(const DragSurface& surface);
 
     void Route(const InputEvent& event);
 
@@ -55,6 +58,8 @@ private:
         Handle<Node> node;
         /// The nearest drag surface at first, and then the one that took the drag.
         Handle<DragSurface> surface;
+        /// A surface that has let go of the press: it gets none of its events.
+        Handle<DragSurface> released;
         bool isDragging = false;
         bool isClickable = true;
 

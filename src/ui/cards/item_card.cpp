@@ -9,6 +9,7 @@
 #include "features/items/popup_set_item_tip.h"
 #include "foundation/option.h"
 #include "ui/cards/item_sell_drag.h"
+#include "ui/cards/lists/object_list.h"
 #include "ui/design_icons.h"
 #include "ui/popup/popup_manager.h"
 
@@ -125,7 +126,11 @@ void ItemCardBase::setHiddonItem() {
 void ItemCardBase::duplicateCard(bool isValid, float scaleTime) {
     auto* drag = isValid ? GetNode().TryGet<ItemSellDuplicate>() : nullptr;
     if (!drag || !_data || !_designItem || _designItem->_salePrice == 0) return;
-    if (!std::exchange(_validDuplicateCheck, true)) drag->Copy(kDragCopyScale);
+    if (!std::exchange(_validDuplicateCheck, true)) {
+        drag->Copy(kDragCopyScale);
+        // The copy follows the finger from now on, and the list under it stands still until the next press.
+        if (_ownerList) Pointer::Instance().ReleaseSurface(_ownerList->getScrollView());
+    }
     drag->updateScale(scaleTime);
 }
 

@@ -295,8 +295,9 @@ TEST_F(CardTest, AHeroToolTipsSkillsLeadToTheirEnchantOnlyAsFirstFilledForAnOwnH
     }
 }
 
+// The list stops following the finger once the copy is lifted, for that press alone.
 TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
-    OwnItem(1, 2001);
+    for (int idx = 1; idx <= 40; ++idx) OwnItem(idx, 2001);  // more than the stand shows, so that the list scrolls
     Node& stand = NewStand();
     auto& list = AddObjectList<ItemList>(stand);
     list.init(CardType::Item_Sell_SelectItem, 7, 1, {});
@@ -305,19 +306,26 @@ TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
     Indexes dropped;
     zone.Add<ItemSellTrigger>()._delegate = [&](Shared<Item> item) { dropped.push_back(item->_idx); };
 
+    // How far the list has scrolled under the finger when it lets go.
     const auto drag = [&](float heldSeconds, Vec2 target) {
+        ScrollView& view = list.getScrollView();
+        view.ResetPosition();
+        const Vec2 start = view.Position();
         Hold(list.FindBaseCard(1)->GetNode(), heldSeconds);
         MoveTo(target);
-        EXPECT_TRUE(list.getScrollView().IsEnabled()) << "the list goes on taking the finger's drag";
+        const Vec2 scrolled = view.Position() - start;
         Release();
         Settle();
+        return scrolled;
     };
-    drag(0.4f, {520, 0});
-    drag(0.8f, {0, -200});
+    EXPECT_NE(drag(0.2f, {0, -200}), Vec2{}) << "a press too short for a copy drags the list";
+    EXPECT_EQ(drag(0.4f, {520, 0}), Vec2{});
+    EXPECT_EQ(drag(0.8f, {0, -200}), Vec2{});
     EXPECT_EQ(dropped, Indexes{});
-    drag(0.8f, {520, 0});
+    EXPECT_EQ(drag(0.8f, {520, 0}), Vec2{});
     EXPECT_EQ(dropped, Indexes{1});
     EXPECT_EQ(stand.Find("PositionDuplicate").ChildCount(), 0);
+    EXPECT_NE(drag(0.2f, {0, -200}), Vec2{}) << "the next press drags the list again";
 }
 
 TEST_F(CardTest, SourceToolTipEndsEverySourceWithALineBreak) {
