@@ -140,7 +140,9 @@ void SanctumCharacterBase::UpdateCharacterInfo() {
     ShowHeroCard(Find("Info/Card"), hero, CardType::Character_Sacntum_Selected);
     if (!hero) return HideJobStatValues(Find("Info/Stat"));
     const auto job = hero->getDesignCharacterJob();
-    if (job && (job->_type == kJobExplore || job->_type == kJobManage)) ShowJobStats(Find("Info/Stat"), *hero);
+    // The lines show the stats of a job that the sanctum may ask for; another job's are left as they stand.
+    if (job && (job->_type == kJobManage || (job->_type == kJobExplore && AsksFieldStats())))
+        ShowJobStats(Find("Info/Stat"), *hero);
     DrawPreview(NeededStat());
 }
 

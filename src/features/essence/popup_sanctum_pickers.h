@@ -41,7 +41,8 @@ protected:
     /// Draws the labels that the sanctum's kind words differently, and answers the ratio and gain.
     virtual void DrawPreview(int stat) = 0;
     virtual int StatBonus() const { return 0; }
-    /// Whether the sanctum may ask for a field stat (mobility, luck, search) besides the management ones.
+    /// Whether the sanctum may ask for a field stat (mobility, luck, search) besides the management ones; without
+    /// them the picker writes the stat lines of a steward alone.
     virtual bool AsksFieldStats() const { return true; }
     virtual void Setting(Button& button) = 0;
     virtual void Deploy(const Shared<Character>& hero, Button* button) = 0;

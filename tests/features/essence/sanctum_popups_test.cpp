@@ -260,6 +260,43 @@ TEST_F(SanctumPopups, TheOtherWorldPickerKnowsOnlyTheManagementStats) {
     EXPECT_EQ(ToastText(), Tables().String(Texts::kStatsTooLow));
 }
 
+// The home world's picker writes the stat lines of a search hero as well as a steward's; the other world's, whose
+// sanctums ask only for management stats, writes a steward's alone and leaves a search hero's lines as they stood.
+TEST_F(SanctumPopups, OnlyTheHomeWorldPickerWritesASearchHerosStatLines) {
+    constexpr int kSearchHero = 7, kSteward = 10;
+    struct Case {
+        bool isOtherWorld;
+        int designId;
+        int firstLine;  // the text of the first line, 0 when it stays unwritten
+    };
+    for (const Case& each : {Case{false, kSearchHero, 25008}, Case{false, kSteward, 25011}, Case{true, kSearchHero, 0},
+                             Case{true, kSteward, 25011}}) {
+        SCOPED_TRACE(Format("other world {0}, hero {1}", each.isOtherWorld, each.designId));
+        Popups().CloseAllPopup();
+        RunFrames(3);
+        auto hero = Character::Create(each.designId);
+        hero->_idx = 7;
+        Inventory::Instance()._characterList.Set(hero->_idx, hero);
+        auto sanctum = Hold(NewEssenceData::kStateOwn);
+        PopupBase* picker = nullptr;
+        if (each.isOtherWorld) {
+            Inventory::Instance()._eventEssenceList.Remove(kSanctum);
+            Inventory::Instance()._newEssenceList.Set(kSanctum, sanctum);
+            auto& popup = Popups().Show<PopupSacntumCharacter>(PopupAnimation::None, false);
+            popup.InitPopupWithSanctum(kSanctum);
+            picker = &popup;
+        } else {
+            auto& popup = Popups().Show<PopupEventSanctumCharacter>(PopupAnimation::None, false);
+            popup.InitPopupWithEventEssence(kSanctum);
+            picker = &popup;
+        }
+        ASSERT_TRUE(picker->Find("Info/Preview").IsActive()) << "the placed hero is chosen";
+        EXPECT_EQ(picker->Find<Label>("Info/Stat/StatName1").Text(),
+                  each.firstLine ? Tables().String(each.firstLine) : "");
+        EXPECT_EQ(picker->Find<Label>("Info/Stat/StatName1/Stat1").Text().empty(), each.firstLine == 0);
+    }
+}
+
 // An other-world sanctum opened by a player who takes no part in it: its productions show, its places and shares do
 // not. A player with a place sees the places that the details reach, and no share under the others.
 TEST_F(SanctumPopups, TheOtherWorldSanctumDrawsPlacesOnlyForAParticipant) {
