@@ -48,7 +48,7 @@ PopupIndustry* OpenIndustry() { return Popups().GetPopupScript<PopupIndustry>();
 std::string IndustryValueText(const DesignIndustryData& design, int level) {
     Decimal value = design.GetIndustryFunctionValue(static_cast<std::uint8_t>(level), true);
     if (design._functionType == IndustryFunctionType::Monster_Grade_Catch) value = value / 100_m;
-    return Format(Tables().String(design._levelDesc), Format("{0:0.##}", value.ToDouble()));
+    return Format(Tables().String(design._levelDesc), value);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/scene_director.h"
+#include "design/core/heroes/domain/design_industry.h"
 #include "features/town/popup_industry.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/menu/side_global_menu.h"
@@ -44,6 +45,35 @@ TEST_F(IndustryMenuMark, OpeningTheTreeClearsTheMarkOfTheMenuThatIsUp) {
         Popups().Show<PopupIndustry>(PopupAnimation::None).InitPopup();
         EXPECT_FALSE(GameData::Instance()._newIndustryPoint);
         EXPECT_FALSE(mark.IsActive());
+        Popups().CloseAllPopup();
+        RunFrames(3);
+    }
+}
+
+class IndustryDetail : public ScreenTest {};
+
+/// A level's value goes into its description as the decimal it is, so the description's own format decides how it
+/// reads: two places after the point are kept where the text asks for none.
+TEST_F(IndustryDetail, TheDescriptionFormatsTheLevelsValueItself) {
+    constexpr int kIndustry = 1;  // 97 % of the cost at level 1, 3 points less for each level after it
+    const int levelDesc = Tables().getIndustry(kIndustry)->_levelDesc;
+    struct Case {
+        std::string text;
+        int level;
+        std::string now, next;
+    };
+    for (const Case& each : {Case{"-{0}%", 1, "-3.00%", "-6.00%"}, Case{"-{0:N1}%", 2, "-6.0%", "-9.0%"},
+                             Case{"-{0}%", 3, "-9.00%", ""}}) {
+        SCOPED_TRACE(each.text + " at level " + std::to_string(each.level));
+        SetText(levelDesc, each.text);
+        auto& detail = Popups().Show<PopupIndustryDetail>(PopupAnimation::None);
+        detail.InitPopup(kIndustry, each.level);
+        if (each.next.empty()) {
+            EXPECT_EQ(detail.Find<Label>("MaxLevel/Now").Text(), each.now);
+        } else {
+            EXPECT_EQ(detail.Find<Label>("Desc/Now").Text(), each.now);
+            EXPECT_EQ(detail.Find<Label>("Desc/Next").Text(), each.next);
+        }
         Popups().CloseAllPopup();
         RunFrames(3);
     }
