@@ -293,14 +293,16 @@ void PopupMultiWorldBattle::GoBattleStart() {
     Option::SetOption(Setting::MultiWorldBattleSkip, isSkip ? 1 : 0);
     _isBattleStart = true;
     const DesignMultiWorldStageData& stage = *_designMultiWorldStage;
-    SendRequest<WWWBattleMultiWorld>([&](auto& input) {
-        input._groupId = _groupId;
-        input._road = stage._roadId;
-        input._stage = stage._stageLevel;
-        for (const auto& unit : _selectList)
-            (unit.template As<Monster>() ? input._monIdxList : input._charIdxList).Add(unit->_idx);
-    });
+    auto& request = WebConnector::Instance().Add<WWWBattleMultiWorld>();
+    BattleMultiWorldParamInput& input = request._inputParam;
+    input._groupId = _groupId;
+    input._road = stage._roadId;
+    input._stage = stage._stageLevel;
+    for (const auto& unit : _selectList) (unit.As<Monster>() ? input._monIdxList : input._charIdxList).Add(unit->_idx);
     account._lastMultiWorldStageId = stage._id;
     account._lastMultiWorldRoadId = stage._roadId;
     account._isBattlePVE = true;
+    // The battle in flight; the loader leaves it alone, as it is sent here.
+    Global::Instance()._battleWWWData = request;
+    request.Req();
 }

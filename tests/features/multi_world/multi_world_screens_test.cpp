@@ -1,4 +1,6 @@
+#include "app/global.h"
 #include "app/scene_director.h"
+#include "battle/flow/requests/mode_battles.h"
 #include "design/feature/multi_world/design_multi_world_stage.h"
 #include "design/table_manager.h"
 #include "features/multi_world/multi_world_manager.h"
@@ -6,6 +8,7 @@
 #include "features/multi_world/multi_world_scene.h"
 #include "features/multi_world/popup_multi_world_battle.h"
 #include "foundation/option.h"
+#include "net/web/web_connector.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/character_record.h"
@@ -49,6 +52,27 @@ TEST_F(MultiWorldScreens, ThePartyPopupCountsItsMonstersOnceThePartyChanges) {
     TapSettled(popup.Find("Character/Select/Select5/0"));
     ASSERT_TRUE(popup.SelectList().empty());
     EXPECT_EQ(count.Text(), "0 / 2");
+}
+
+// The start makes its request the battle request in flight, with the stage it fights noted as the last one.
+TEST_F(MultiWorldScreens, TheStartMakesItsRequestTheBattleInFlight) {
+    const auto stage = Stage(kStage);
+    Option::SetOption(Option::OptionType::MultiWorldBattleCharList, std::to_string(kHero));
+    auto& popup = Popups().Show<PopupMultiWorldBattle>(PopupAnimation::None);
+    popup.InitPopup(kGroup, kStage);
+    ASSERT_EQ(popup.SelectList().Count(), 1);
+    stage->_characterCount = 1;  // a full party: no question before the start
+    WebConnector::init();
+    popup.ContinueStartConditionCost();
+    auto* request = WebConnector::Instance().GetNode().TryGet<WWWBattleMultiWorld>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(Global::Instance()._battleWWWData.Get(), request);
+    EXPECT_EQ(request->_inputParam._charIdxList, List<std::int64_t>{kHero});
+    const GameData& account = GameData::Instance();
+    EXPECT_EQ(account._lastMultiWorldStageId, stage->_id);
+    EXPECT_EQ(account._lastMultiWorldRoadId, stage->_roadId);
+    EXPECT_TRUE(account._isBattlePVE);
+    request->Dispose();
 }
 
 // The reward popups show the items of the answer with all their own fields, though a currency comes with no index,
