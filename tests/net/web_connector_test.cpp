@@ -207,6 +207,20 @@ TEST_F(Queues, AGoodConnectionIsNotProbed) {
     EXPECT_EQ(WebConnector::Session()._pingChecker->GetLevel(), pingChecker::eLevel::bad);
 }
 
+// A sample is not cut short at the monitor's limit: it is judged when the server answers, by the game's own clock,
+// however long the answer took on the wall clock.
+TEST_F(Queues, ASampleWaitsForItsAnswer) {
+    const std::string setting = Format("a,b,c,d,1,http://127.0.0.1:{0}/ping,1,1,1,1,1", _standIn.Port());
+    Global::Instance().InitConnectConfig("<Root><Row Name='PING_CHECKER' Value='" + setting + "'/></Root>");
+    _standIn.Tell({"fail-once", "ping", "delay", "1.5"});
+    const CapturedLog log;
+    WebConnector::AttachPingChecker();
+    Run(0.1f);
+    EXPECT_EQ(_standIn.Tell({"count", "ping"}), "1");
+    EXPECT_EQ(WebConnector::Session()._pingChecker->GetLevel(), pingChecker::eLevel::good);
+    EXPECT_FALSE(log.lines.Any([](const auto& line) { return Contains(line, "www Request Error"); }));
+}
+
 TEST_F(Queues, TheLogHoldsNoSecret) {
     const CapturedLog log;
     Log::LogEnable(true);

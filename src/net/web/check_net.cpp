@@ -83,7 +83,8 @@ void pingChecker::OnUpdate() {
 
 Routine pingChecker::Sample() {
     const int startTick = Util::GetTickCount();
-    const HttpRequest request({.url = _addr, .timeoutSeconds = static_cast<float>(std::max(_activeSeconds, 1))});
+    // Only the transport's own limit: the answer is judged when it comes, a late one as failed.
+    const HttpRequest request({.url = _addr});
     co_await request.Done();
     const float seconds = Util::GetElapsedTickTime(startTick, Util::GetTickCount());
     const bool isLate = seconds >= static_cast<float>(_activeSeconds);
