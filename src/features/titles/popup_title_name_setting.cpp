@@ -188,8 +188,6 @@ std::string PopupTitleNameGetInfo::ConditionText(const DesignTitleData& title, i
 
 void PopupTitleNameGetInfo::InitPopup(int titleId) {
     const auto title = Tables().GetTitle(titleId);
-    // A title without its row has nothing to tell, and reading the row would throw: the window closes instead.
-    if (!title) return Close();
     const int curValue = TitleManager::Instance().GetCount(title->_getType, title->_condition);
     SetText("Name/Condition", ConditionText(*title, curValue));
     auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
