@@ -45,7 +45,8 @@ void PopupItemDivide::InitPopup(const Shared<Item>& item, resultDelegate resultD
     _delegate = std::move(resultDelegate);
     Show("SupplierOldLabel", _supplierOldLabelShow);
     // Beside a picture of 5 pieces, "Take 10" would read as ten taken: the note says what the figures count.
-    const bool isWorth = _item->_designId == _suppressorRecommendItemID || _item->_designId == _agitFacilityRecommendItemID;
+    const bool isWorth =
+        _item->_designId == _suppressorRecommendItemID || _item->_designId == _agitFacilityRecommendItemID;
     Show("WorthLabel", isWorth);
     if (isWorth) FillText("WorthLabel", PieceWorth());
 }

@@ -1,5 +1,6 @@
 #include "features/missions/popup_mission.h"
 
+#include "app/scene_director.h"
 #include "design/core/missions/design_mission_list.h"
 #include "features/missions/comp_mission.h"
 #include "features/missions/mission_quick_notices.h"
@@ -7,7 +8,6 @@
 #include "support/frames.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
-#include "app/scene_director.h"
 
 namespace {
 
