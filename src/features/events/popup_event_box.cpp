@@ -75,9 +75,6 @@ PopupEventBox::BoxState PopupEventBox::StateOf(const DesignRandomboxData& box, D
 List<double> PopupEventBox::Chances(const DesignRandomboxData& box) {
     std::int64_t sum = 0;
     for (const auto& item : box._randomItemList) sum += item._seed;
-    // With weights that sum to 0 or less, each chance would divide by that sum and read as infinite or as no number at
-    // all: the preview then shows no chances.
-    if (sum <= 0) return {};
     List<double> chances;
     for (const auto& item : box._randomItemList) {
         chances.Add(static_cast<double>(item._seed) / static_cast<double>(sum) * 100.0 - 0.005);
@@ -131,7 +128,7 @@ void PopupEventBox::SelectBox(int id) {
     Show("NoResource", box->_openMoonstone > 0);
     FillText("NoResource/MoonstoneOpen/Label", box->_openMoonstone);
     const List<double> chances = Chances(*box);
-    const bool showsChances = Tables().GameConfigInt("RANDOMBOXPROBABILITY") == 1 && !chances.empty();
+    const bool showsChances = Tables().GameConfigInt("RANDOMBOXPROBABILITY") == 1;
     auto* toolTip = GetNode().TryGet<ItemCardToolTip>();
     for (int i = 0; i < static_cast<int>(box->_randomItemList.size()); ++i) {
         const auto& item = box->_randomItemList[i];

@@ -25,8 +25,7 @@ public:
     /// The time since the latest opening of any of these boxes, at most a day.
     static TimeSpan SinceLatestOpening(const List<int>& boxIds, DateTime now);
     static BoxState StateOf(const DesignRandomboxData& box, DateTime checkTime, TimeSpan sinceLatest);
-    /// The chances that the preview shows, in the order of the box's contents; empty when their weights sum to 0 or
-    /// less.
+    /// The chances that the preview shows, in the order of the box's contents.
     static List<double> Chances(const DesignRandomboxData& box);
     /// The reset label's text: the time to the midnight after `checkTime`.
     static std::string ResetText(DateTime checkTime, DateTime now);

@@ -1,4 +1,7 @@
 #include "features/events/event_pages.h"
+
+#include <cmath>
+
 #include "app/scene_director.h"
 #include "design/core/items/design_randombox.h"
 #include "features/events/event_manager.h"
@@ -304,7 +307,7 @@ TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
     EXPECT_DOUBLE_EQ(chances[0], 24.995);
     EXPECT_DOUBLE_EQ(chances[2], 49.995);
     box._randomItemList = {{1, 1, 0}};
-    EXPECT_TRUE(PopupEventBox::Chances(box).empty());
+    EXPECT_TRUE(std::isnan(PopupEventBox::Chances(box).Get(0, 0)));
 
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, kNoon), "New boxes in 12 h");
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 10, 23, 59, 30)), "New boxes in 1 min");
