@@ -279,7 +279,7 @@ TEST_F(ArenaScreens, TheStandingShowsTheSeasonTheGradeAndTheRecord) {
     };
     const Case cases[] = {
         {1480, 33, DateTime(2026, 6, 14, 23, 59, 59), "1,480 / 1,600 points to the next grade",
-         "1,480 points · 0 won · 0 lost · 0 drawn", "No. 33", "4 days left in the season"},
+         "1,480 points · 0 won · 0 lost · 0 drawn", "No. 33", "4 d left in the season"},
         {800, 0, kNow.AddHours(9).AddSeconds(30), "800 / 1,100 points to the next grade",
          "1,000 points · 0 won · 0 lost · 0 drawn", "Unranked as yet", "Under a minute"},
         {2500, 1, kNow.AddHours(8), "Champion (2500)", "2,500 points · 0 won · 0 lost · 0 drawn", "No. 1",
@@ -310,7 +310,7 @@ TEST_F(ArenaScreens, EachRewardPanelCanBeReceivedOnlyWhenItIsDue) {
     const Case cases[] = {
         {0, {}, false, false, "Fight to earn it", "Fight to earn it"},
         {9, {}, false, true, "Fight to earn it", ""},
-        {10, kNow.AddHours(9).AddMinutes(-5), true, false, "", "In 3 hours"},
+        {10, kNow.AddHours(9).AddMinutes(-5), true, false, "", "In 3 h"},
     };
     for (const Case& test : cases) {
         season._attackCount = test.played;
@@ -326,7 +326,7 @@ TEST_F(ArenaScreens, EachRewardPanelCanBeReceivedOnlyWhenItIsDue) {
     // A season ending within the minute keeps the first label of the weekly panels.
     account._prevPvpInfo->_rank = 0;
     season._endTime = kNow.AddHours(9).AddSeconds(30);
-    EXPECT_EQ(LabelOf(OpenArena().Find("RewardInfo/WeeklyGrade"), "Button/Label"), "In 6 days");
+    EXPECT_EQ(LabelOf(OpenArena().Find("RewardInfo/WeeklyGrade"), "Button/Label"), "In 6 d");
 }
 
 TEST_F(ArenaScreens, APanelOrAnEventListThatIsMissingIsPassedOver) {
