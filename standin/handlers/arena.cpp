@@ -573,10 +573,11 @@ Shared<DesignRankingRewardData> RewardRow(Account& account, RankingRewardType ty
     }
 }
 
-/// Posts the rewards to the mailbox, and lists them for the answer.
+/// Posts the rewards to the mailbox, as the ranking's mail, and lists them for the answer.
 void PostRewards(Account& account, const List<int>& ids, const List<int>& amounts, List<Shared<Item>>& posted) {
+    constexpr std::int16_t kRankingMail = 16;
     for (int i = 0; i < ids.Count() && i < amounts.Count(); ++i) {
-        Mailbox::Post(account, ids[i], amounts[i]);
+        Mailbox::Post(account, ids[i], amounts[i], kRankingMail);
         const auto item = MakeShared<Item>();
         item->_designId = ids[i];
         item->_count = amounts[i];
