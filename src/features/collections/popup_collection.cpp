@@ -155,9 +155,6 @@ void PopupCollection::UpdateGauge(int curCount) {
     // Only a count below the top divides by it; no count is below a top of 0 or less, so such a gauge is full.
     SetValue("List_CompleteGauge/CompleteGauge/Progress",
              curCount < top ? static_cast<float>(curCount) / static_cast<float>(top) : 1.0f);
-    // A marker's place divides by the top: with stages that need nothing it would be infinite or no number at all, so
-    // such a gauge has no markers.
-    if (top <= 0) return;
 
     const int takenOfType = TakenOfType(_tab);
     const auto& received = GameData::Instance()._collectionCompleteRewards;

@@ -81,13 +81,13 @@ TEST_F(CollectionBook, ListsToClaimFirstAndCountsStagesByTypeButTheWindowByGroup
     EXPECT_FALSE(stage.GetNode().Find("Accept").IsActive());
 }
 
-TEST_F(CollectionBook, StagesThatNeedNothingFillTheGaugeWithoutMarkers) {
+TEST_F(CollectionBook, StagesThatNeedNothingFillTheGaugeAndKeepTheirMarkers) {
     LoadTable("DesignCollectionGroup", R"(<Row id="1" type="1" rewardCondition="0,0" rewardPackageEvent="1,2"/>)");
     auto& book = Popups().Show<PopupCollection>();
     book.InitPopup(eType::eCharacter);
     Settle();
     const Node& gauge = book.GetNode().Find("List_CompleteGauge/CompleteGauge/Progress");
-    EXPECT_EQ(gauge.Find("Markers").ChildCount(), 0);
+    EXPECT_EQ(gauge.Find("Markers").ChildCount(), 2);
     EXPECT_FLOAT_EQ(gauge.Get<Slider>().Value(), 1) << "nothing taken is not below a top of 0";
 }
 
