@@ -74,12 +74,8 @@ List<Shared<DesignDungeonData>> BookOfDungeons::RowsOf(int mode) const {
 
 int BookOfDungeons::FoundPredecessor(const DesignDungeonData& dungeon) {
     int id = dungeon._remodelingPrevDungeonId;
-    for (int step = 0; id > 0 && step < kMaxRemodelSteps; ++step) {
-        if (IsFoundSomewhere(id)) return id;
-        const auto previous = Tables().GetDungeon(id);
-        id = previous ? previous->_remodelingPrevDungeonId : 0;
-    }
-    return 0;
+    while (id != 0 && !IsFoundSomewhere(id)) id = Tables().GetDungeon(id)->_remodelingPrevDungeonId;
+    return id;
 }
 
 Node& BookOfDungeons::Info() const { return Find("Info"); }

@@ -14,8 +14,6 @@ public:
     /// The production shown: `Size` is read as `Resource` when the panel is drawn.
     enum class Production { Resource, Relic, Size };
     static constexpr int _rowCount = 5;
-    /// Safety for remodelling chains that come round to themselves.
-    static constexpr int kMaxRemodelSteps = 64;
 
     void InitPopup(int dungeonId, bool isExpeditionQuickSetting, bool isQuickSell);
     void InitPopup(const Shared<ExpeditionQuickSettingData>& slot);

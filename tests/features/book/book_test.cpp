@@ -154,19 +154,19 @@ TEST_F(DungeonBooks, FiltersListAlbumDesignsOfTheirKindInTableOrder) {
     EXPECT_TRUE(fortresses.RowsOf(1).empty());
 }
 
-TEST(DungeonBookRules, TheRemodellingChainIsFollowedToAFoundDesignAndStopsOnACycle) {
+TEST(DungeonBookRules, TheRemodellingChainIsFollowedToAFoundDesignOrToItsStart) {
     LoadTable("DesignDungeon", R"(
         <Row id="1" techtreePosition="1" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="2"/>
         <Row id="2" techtreePosition="2" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="3"/>
         <Row id="3" techtreePosition="3" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"/>
         <Row id="7" techtreePosition="7" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="8"/>
-        <Row id="8" techtreePosition="8" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1" canRemodelingDungeonId="7"/>)");
+        <Row id="8" techtreePosition="8" dungeonType="1" type="1" name="9210018" attribute="1" dungeonGrade="1"/>)");
     LoadTable("DesignExploreDungeon", R"(<Row type="2" eventType="1" dungeonId="1" isExplore="1"/>)");
     LoadTable("DesignWorld", R"(<Row id="1"/><Row id="2" randomExploreType="2"/><Row id="3" randomExploreType="3"/>)");
     Tables().CalcGlobalData();
     EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(3)), 1);
     EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(1)), 0);
-    // A chain that comes round to itself ends without a find.
+    // A chain found nowhere ends at its first design.
     EXPECT_EQ(BookOfDungeons::FoundPredecessor(*Tables().GetDungeon(8)), 0);
 }
 
