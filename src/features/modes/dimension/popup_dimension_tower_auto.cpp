@@ -130,10 +130,9 @@ void PopupDimensionTowerAutoCount::SendSkip() const {
     SendRequest<WWWBattleDimensionSkip>([&](auto& input) {
         input._dimensionId = floorId;
         input._skipCount = count;
-        // A stored index that is no number, or a hero no longer held, is left out.
+        // A hero no longer held is left out.
         for (const std::string& entry : Split(heroes, ',', EmptyPieces::Drop)) {
-            const auto idx = TryParseLong(entry);
-            const auto hero = idx ? Inventory::Instance().GetCharacterDataOnlyOwner(*idx) : nullptr;
+            const auto hero = Inventory::Instance().GetCharacterDataOnlyOwner(ParseLong(entry));
             if (!hero) continue;
             input._charIdxList.Add(hero->_idx);
             input._charIdList.Add(hero->_designId);
