@@ -93,8 +93,6 @@ void PopupArtifact::InitPopup(std::int64_t artifactIdx) {
     _artifact = GameData::Instance().GetArtifact(artifactIdx);
     _designArtifact = _artifact ? Tables().GetArtifact(_artifact->_artifactId) : nullptr;
     _designArtifactType = _designArtifact ? _designArtifact->GetArtifactType() : nullptr;
-    // An artifact that the account does not hold has nothing to show.
-    if (!_artifact || !_designArtifact) return CloseNow();
     SetText("Title", _designArtifactType ? Tables().String(_designArtifactType->_name) : "");
     Node& holder = Find("ArtifactPosition");
     holder.DestroyChildren();
@@ -118,7 +116,6 @@ void PopupArtifact::UpdateArtifactInfo() {
 
 void PopupArtifact::UpdateCharacter() {
     _artifact = GameData::Instance().GetArtifact(_artifactIdx);
-    if (!_artifact) return CloseNow();
     const List<Shared<Character>> crew = CrewOf(*_artifact);
     const ArtifactEstimate estimate = ArtifactEstimate::Of(crew, _artifact->_artifactType);
     for (int i = 0; i < 2; ++i) {
@@ -179,10 +176,6 @@ void PopupArtifactCharacter::InitPopup(std::int64_t artifactIdx) {
     _artifact = GameData::Instance().GetArtifact(artifactIdx);
     _designArtifact = _artifact ? Tables().GetArtifact(_artifact->_artifactId) : nullptr;
     _designArtifactType = _designArtifact ? _designArtifact->GetArtifactType() : nullptr;
-    if (!_artifact || !_designArtifact) {
-        Popups().Close(PopupType::Artifact);
-        return CloseNow();
-    }
     CharacterList& list = AddObjectList<CharacterList>(Find("PositionCharacterList"));
     list.GetNode().SetName("CharacterList");
     for (const auto& hero : _artifact->_characterDataList) list.SetNotSkipArtifactIdx(hero._charIdx);
