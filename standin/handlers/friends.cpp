@@ -11,6 +11,12 @@ namespace {
 // The other players are made up: one for each name, with the hero of that number as leader.
 constexpr int kFirstNeighbour = 9001;
 const List<std::string> kNeighbourNames{"Isolde", "Garrick", "Maren", "Tobin", "Elspeth", "Corvin", "Wren", "Halvard"};
+// And a few newcomers, so that a new lord too has lords of his honours to be suggested.
+constexpr int kFirstNewcomer = 9051;
+const List<std::string> kNewcomerNames{"Sella", "Ottilie", "Bram"};
+const List<int> kNewcomerHonour{800, 450, 150};
+
+bool IsNewcomer(int userId) { return userId >= kFirstNewcomer && userId < kFirstNewcomer + kNewcomerNames.Count(); }
 
 struct FriendCircle : Record {
     OrderedMap<int, Friends> _friends, _sent, _received;
@@ -41,6 +47,19 @@ LeaderInfo WardenLeader(int userId) {
 
 namespace {
 
+LeaderInfo NewcomerLeader(int userId) {
+    const int number = userId - kFirstNewcomer;
+    LeaderInfo leader;
+    leader._userId = userId;
+    leader._userName = kNewcomerNames[number];
+    leader._honorPoint = kNewcomerHonour[number];
+    leader._characterIdx = leader._characterId = kNeighbourNames.Count() + number + 1;
+    leader._grade = 3;
+    leader._level = static_cast<std::int16_t>(12 - 2 * number);
+    leader._strChangeTime = Util::GetCurrentTime().AddHours(-7 * (number + 1)).ToString();
+    return leader;
+}
+
 /// Another account of the stand-in, as a guild that both have joined shows it to the other.
 const Account* OtherAccount(int userId) {
     return Accounts::Instance().Find([&](const Account& other) { return other.UserId() == userId; });
@@ -59,7 +78,8 @@ LeaderInfo AccountLeader(const Account& account) {
 }  // namespace
 
 bool Neighbours::IsOne(int userId) {
-    return (userId >= kFirstNeighbour && userId < kFirstNeighbour + kNeighbourNames.Count()) || IsWarden(userId);
+    return (userId >= kFirstNeighbour && userId < kFirstNeighbour + kNeighbourNames.Count()) || IsNewcomer(userId) ||
+           IsWarden(userId);
 }
 
 bool Neighbours::IsPlayer(int userId) { return IsOne(userId) || OtherAccount(userId) != nullptr; }
@@ -68,6 +88,7 @@ LeaderInfo Neighbours::Leader(int userId) {
     Require(IsPlayer(userId), "No such player");
     if (IsWarden(userId)) return WardenLeader(userId);
     if (const Account* other = OtherAccount(userId)) return AccountLeader(*other);
+    if (IsNewcomer(userId)) return NewcomerLeader(userId);
     const int number = userId - kFirstNeighbour;
     LeaderInfo leader;
     leader._userId = userId;
@@ -82,11 +103,13 @@ LeaderInfo Neighbours::Leader(int userId) {
 
 List<LeaderInfo> Neighbours::Named(const std::string& text) {
     List<LeaderInfo> found;
-    for (int i = 0; i < kNeighbourNames.Count(); ++i) {
-        if (ToLower(kNeighbourNames[i]).find(ToLower(text)) != std::string::npos) {
-            found.Add(Leader(kFirstNeighbour + i));
+    const auto add = [&](const List<std::string>& names, int firstId) {
+        for (int i = 0; i < names.Count(); ++i) {
+            if (ToLower(names[i]).find(ToLower(text)) != std::string::npos) found.Add(Leader(firstId + i));
         }
-    }
+    };
+    add(kNeighbourNames, kFirstNeighbour);
+    add(kNewcomerNames, kFirstNewcomer);
     return found;
 }
 
@@ -177,8 +200,11 @@ void DeleteFriend(Account& account, const OtherUserParamInput& in, RelationsPara
     out._list = {EndRelation(circle._friends, in._otherUserId)};
 }
 
-void RecommendFriends(Account&, const WWWParamInput&, LeadersParamOutput& out) {
-    out._leaderList = NeighboursNamed("");
+/// The lords within the honours that the friends window names for the asker's own.
+void RecommendFriends(Account& account, const WWWParamInput&, LeadersParamOutput& out) {
+    const auto [low, high] = Tables().GetFriendRecommendPoints(account._profile._honorPoint);
+    out._leaderList = NeighboursNamed("").Where(
+        [&](const LeaderInfo& leader) { return leader._honorPoint >= low && leader._honorPoint <= high; });
 }
 
 void SearchFriends(Account&, const SearchFriendsParamInput& in, LeadersParamOutput& out) {

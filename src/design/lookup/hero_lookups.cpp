@@ -195,6 +195,18 @@ Shared<DesignHonorData> HeroLookups::GetDesignHonorByPoint(int honorPoint) {
     return TableOf<DesignHonor>().GetByPoint(honorPoint);
 }
 
+std::pair<int, int> HeroLookups::GetFriendRecommendPoints(int honorPoint) {
+    constexpr int kHighestPoints = 1000000;
+    const auto& rows = GetDictionDesignHonor();
+    const auto own = GetDesignHonorByPoint(honorPoint);
+    if (!own) return {0, kHighestPoints};
+    const int below = own->_index - own->_downFriendRecommend - 1;
+    const int above = own->_index + own->_upFriendRecommend;
+    const auto lowRow = below >= 1 ? rows.Get(below) : nullptr;
+    const auto highRow = above < rows.Count() ? rows.Get(above) : nullptr;
+    return {lowRow ? lowRow->_point + 1 : 0, highRow ? highRow->_point - 1 : kHighestPoints};
+}
+
 bool HeroLookups::IsMaxHonor(int point) {
     const auto honor = GetDesignHonorByPoint(point);
     return honor && honor->_index == GetHonorCount();

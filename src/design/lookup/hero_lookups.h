@@ -57,6 +57,9 @@ public:
     static const OrderedMap<int, Shared<DesignHonorData>>& GetDictionDesignHonor();
     static int GetHonorCount();
     static Shared<DesignHonorData> GetDesignHonorByPoint(int honorPoint);
+    /// The honour points, lowest and highest, of the lords suggested as friends to one of `honorPoint`: so many
+    /// honours below and above the own one as its row says.
+    static std::pair<int, int> GetFriendRecommendPoints(int honorPoint);
     static bool IsMaxHonor(int point);
     /// The point total at which the top level begins.
     static int getMaxHonorPoint();

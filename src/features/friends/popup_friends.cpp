@@ -36,7 +36,6 @@ constexpr int kTextOwnHonor = 63232;
 constexpr int kTextRecommendRange = 63233;
 constexpr int kTextRecommendWait = 63235;
 constexpr int kTextPlayingFriends = 63003;
-constexpr int kHighestRecommendPoints = 1000000;
 constexpr const char* kUnsupported = "unsupported platform";
 
 /// For scripts: the tab's number.
@@ -169,23 +168,12 @@ void PopupFriends::UpdateFriendList() {
     root.GetNode().Find<ScrollView>("ScrollView").ResetPosition();
 }
 
-std::pair<int, int> PopupFriends::RecommendRange(int honorPoint) {
-    const auto& rows = Tables().GetDictionDesignHonor();
-    const auto own = Tables().GetDesignHonorByPoint(honorPoint);
-    if (!own) return {0, kHighestRecommendPoints};
-    const int below = own->_index - own->_downFriendRecommend - 1;
-    const int above = own->_index + own->_upFriendRecommend;
-    const auto lowRow = below >= 1 ? rows.Get(below) : nullptr;
-    const auto highRow = above < rows.Count() ? rows.Get(above) : nullptr;
-    return {lowRow ? lowRow->_point + 1 : 0, highRow ? highRow->_point - 1 : kHighestRecommendPoints};
-}
-
 void PopupFriends::FillRecommendLabels(View root) {
     const int honorPoint = GameData::Instance()._honorPoint();
     const auto own = Tables().GetDesignHonorByPoint(honorPoint);
     if (!own) return;
     root.SetText("HonorLabel", HonorTexts(*own, kTextOwnHonor));
-    const auto [low, high] = RecommendRange(honorPoint);
+    const auto [low, high] = Tables().GetFriendRecommendPoints(honorPoint);
     const auto lowRow = Tables().GetDesignHonorByPoint(low), highRow = Tables().GetDesignHonorByPoint(high);
     if (!lowRow || !highRow) return;
     root.SetText("InformLabel", Format(Tables().String(kTextRecommendRange), Tables().String(lowRow->_name),

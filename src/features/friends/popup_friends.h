@@ -34,8 +34,6 @@ public:
     void RecvServerData(const GetFriendsInfoParamOutput& answer);
 
     Tab CurrentTab() const { return _curTab; }
-    /// The honour points of the lowest and the highest lord that the suggestions may hold.
-    static std::pair<int, int> RecommendRange(int honorPoint);
 
 private:
     void OnUpdate() override;

@@ -54,7 +54,7 @@ TEST_F(ChatRules, SuggestionsSpanTheNeighbouringHonours) {
         int honorPoint, low, high;
     } cases[] = {{50, 0, 999}, {8000, 4501, 13599}, {16000, 10501, 1000000}, {20500, 13601, 1000000}};
     for (const auto& [honorPoint, low, high] : cases) {
-        EXPECT_EQ(PopupFriends::RecommendRange(honorPoint), std::pair(low, high)) << honorPoint;
+        EXPECT_EQ(Tables().GetFriendRecommendPoints(honorPoint), std::pair(low, high)) << honorPoint;
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(Friendship, AskingRequestsAcceptsOrRefuses) {
     Exchange<WWWGetRecommendsFriends>([](auto&) {});
     EXPECT_EQ(Names(FriendsType::normal), "Garrick Maren Tobin ");
     EXPECT_EQ(Names(FriendsType::receive), "");
-    EXPECT_EQ(Names(FriendsType::recommend), "Corvin Elspeth Halvard Wren ");
+    // Only the lords of the honours around the own are suggested: Corvin, Wren and Halvard stand too low.
+    EXPECT_EQ(Names(FriendsType::recommend), "Elspeth ");
 }
 
 TEST_F(Friendship, ALentLeaderRestsAndGoesToTheEndOfTheBattleList) {
