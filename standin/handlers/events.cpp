@@ -102,17 +102,19 @@ void SeedLogin(Account& account, int idx, int layout, EventLogin::EVENT_TYPE typ
     final._rewardValue = 1;
     events._listEventLogin.Add(event);
 
+    // A new account was not there yesterday: it begins today, and today's login stamps its first day alone.
+    const bool isNew = !account.IsVeteran();
     auto progress = MakeShared<EventLoginUserData>();
     progress->_eventIdx = idx;
-    progress->_strLoginEventStartTime = At(Now().Date().AddDays(-1));
+    progress->_strLoginEventStartTime = At(Now().Date().AddDays(isNew ? 0 : -1));
     progress->_successRewardData.emplace_back();
-    for (int day = 1; day <= stampedDays; ++day) {
+    for (int day = 1; !isNew && day <= stampedDays; ++day) {
         auto& info = DayInfo(*progress, static_cast<std::uint8_t>(day));
         info._checkDay = true;
         info._checkDayReward = day < stampedDays;
     }
     events._listEventLoginUserData.Add(progress);
-    account.Part<EventLedger>()._lastStampDate.Set(idx, Now().Date().AddDays(-1).ToString("yyyy-MM-dd"));
+    if (!isNew) account.Part<EventLedger>()._lastStampDate.Set(idx, Now().Date().AddDays(-1).ToString("yyyy-MM-dd"));
 }
 
 void SeedHonor(Account& account) {
