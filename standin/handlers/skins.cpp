@@ -50,4 +50,13 @@ const AccountSeed kSeedSkins([](Account& account) {
     }
 });
 
+/// The skins were numbered 1 to 3 once, where the items' other use values lie; an account saved then owns and wears
+/// them under their present numbers.
+const AccountUpgrade kRenumberSkins([](Account& account) {
+    constexpr int kFormerLast = 3, kOffset = 900;
+    const auto renumbered = [](int id) { return id >= 1 && id <= kFormerLast ? id + kOffset : id; };
+    for (int& id : account.Part<Skins>()._owned) id = renumbered(id);
+    for (Account::Hero& hero : account._heroes) hero._skinId = renumbered(hero._skinId);
+});
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "design/core/heroes/design_character_skin.h"
+#include "design/core/items/design_item.h"
 #include "design/core/shop/design_shop.h"
+#include "design/table_manager.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
 #include "support/rules/tables.h"
@@ -55,5 +58,17 @@ TEST(Shop, NamesAndJudgesEntriesByTheirGoods) {
     EXPECT_FALSE(Tables().isExistGacha(Tables().getShop(201)));
     EXPECT_TRUE(Tables().isExistGacha(Tables().getShop(101)));
     EXPECT_TRUE(Tables().isExistGacha(Tables().getShop(103)));
-    EXPECT_EQ(TableOf<DesignShop>().FindShopCharacterSkin(1).Count(), 1);
+    EXPECT_EQ(TableOf<DesignShop>().FindShopCharacterSkin(901).Count(), 1);
+}
+
+// A row sells a skin when its item's use value names one, whatever the item's use: in the sample only the skin
+// items' values may name skins, or a crate bought would be taken for a skin and its daily count lost.
+TEST(Shop, SampleRowsSellSkinsOnlyWithSkinItems) {
+    LoadSampleTables();
+    for (const auto& [id, shop] : Tables().getDesignShopDictionary()) {
+        Shared<DesignCharacterSkinData> skin;
+        const auto item = Tables().GetDesignItem(shop->_itemType);
+        const bool isSkinItem = item && item->_useFunctionType == DesignItemData::functionType::characterSkin;
+        EXPECT_EQ(shop->IsSkinItem(skin), isSkinItem) << "row " << id;
+    }
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kOwnedSkin = 1;    // Aldric's, which the veteran owns
-constexpr int kIsoldesSkin = 2;  // on sale as row 4102, for thirty thread
+constexpr int kOwnedSkin = 901;    // Aldric's, which the veteran owns
+constexpr int kIsoldesSkin = 902;  // on sale as row 4102, for thirty thread
 constexpr int kIsoldesRow = 4102;
 
 /// The veteran's outfits on a stand-in of its own.

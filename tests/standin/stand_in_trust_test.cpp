@@ -5,6 +5,7 @@
 #include "protocol/arena/arena_records.h"
 #include "protocol/events/event_buff.h"
 #include "protocol/heroes/roster_records.h"
+#include "protocol/skins/skin_records.h"
 #include "protocol/titles/title_records.h"
 #include "protocol/union/union_records.h"
 #include "protocol/world/camp_records.h"
@@ -281,6 +282,23 @@ TEST_F(StandInFiles, AClearPasswordOfAnOlderFileIsHashedAsItLoads) {
     std::string baseKey;
     EXPECT_EQ(Move(profile._userInfo._userCode, "OLDWORD1", &baseKey), WWWState::STATE_SUCCESS);
     EXPECT_EQ(LogIn(baseKey)._userId, profile._userId);
+}
+
+TEST_F(StandInFiles, TheSkinsOfAnOlderFileAreOwnedAndWornUnderTheirPresentNumbers) {
+    _standIn->Tell({"account", "veteran"});
+    const int userId = LogIn("old-outfits")._userId;
+    const std::string path = Format("{0}/accounts/{1}.json", _folder.Path(), userId);
+    const std::string saved = ReadFile(path);
+    // The skins are a part of their own, kept as text within the account.
+    const std::string owned = R"(\"_owned\":[901])";
+    ASSERT_TRUE(Contains(saved, owned));
+    WriteFile(path, Replace(Replace(saved, owned, R"(\"_owned\":[1])"), R"("_skinId":0)", R"("_skinId":1)"));
+    Restart();
+    const std::string key = LogIn("old-outfits")._requestKey;
+    EXPECT_EQ(Post<GetSkinParamOutput>("content/skin/getSkin/", "{}", key)._list, List<int>{901});
+    const auto heroes = Post<GetCharacterParamOutput>("content/character/getCharacter/", "{}", key)._listData;
+    ASSERT_FALSE(heroes.empty());
+    for (const auto& hero : heroes) EXPECT_EQ(hero._skinId, 901) << hero._characterId;
 }
 
 TEST_F(StandInFiles, ADamagedAccountRefusesUnknownLoginsRatherThanStartAgain) {

@@ -11,7 +11,7 @@ namespace {
 using SkinSetupScreens = ScreenTest;
 
 /// The sample's gilded outfit of Aldric.
-constexpr int kGildedSkin = 1;
+constexpr int kGildedSkin = 901;
 
 TEST_F(SkinSetupScreens, ChoosingAndWearingKeepTheAbilityTextWhereItWasScrolled) {
     const auto skin = TableManager::Get<DesignCharacterSkin>().GetData(kGildedSkin);
