@@ -93,7 +93,8 @@ std::string ChatData::GetMsg() const {
         if (!row) throw Error(Format("There is no chat line {0}", _designChatId));
         std::string tag = TagOf(row->_tagType);
         if (row->_languageId < 1) return tag;
-        // What is put into a system line is text, whatever brackets it holds.
+        // A system line is drawn with markup on, and its values (a lord's name, words that players typed) are outside
+        // input: left as they are, a player's colour or link codes would restyle the line or fake one of the game's.
         const bool escapes = IsBBCode();
         List<FormatArgument> arguments;
         for (int key = 0; key <= kLastConditionKey; ++key) {
