@@ -91,11 +91,6 @@ void DimensionTowerScene::EnterScene() {
     SoundManager::Instance().PlayBGM(Sound::BGM___BG_19_Combat_close_LOOP_Tower);
     _designDimensionEvent = Tables().GetDimensionEvent(account._curDimensionEventID);
     _designDimensionSeason = Tables().GetDimensionSeason(account._dimensionLastLevel);
-    if (!_designDimensionEvent) {
-        // Nothing to climb: the season that the answers named has no row.
-        Log::Error(Format("No tower {0}", account._curDimensionEventID));
-        return SceneDirector::ChangeScene("World", Loading::Fade);
-    }
     View top(*_topInfoObj);
     if (Node* dday = _topInfoObj->TryFind("EventDday")) {
         const bool isEvent = _designDimensionEvent->IsEvent();
