@@ -35,7 +35,7 @@ namespace {
 constexpr int kTextDescCaption = 60310;
 constexpr int kTextLeaveAsk = 60414;
 constexpr int kTextLeaveCoolTime = 60231;
-/// The introduction is grey until it holds words of the guild's own.
+/// The introduction is grey while its label is empty, and white once it holds words, the owner's prompt among them.
 constexpr Color kIntroductionPrompt = Color::Rgb(0xB3B1B1);
 constexpr Color kIntroductionWritten = Color::White();
 
@@ -113,12 +113,10 @@ void PopupGuildDetail::ShowGuild() {
     _guildInfoAfter._notice = _guildInfo._notice;
     SetText("Info/Name", _guildInfo._guildName);
     const bool isEmpty = _guildInfo._desc.empty();
-    Label& introduction = _nameInput->GetLabel();
-    // The input runs its change handler for this text too; the owner's prompt keeps the colour that it had.
-    const Color shownColor = introduction.GetColor();
+    // The input runs its change handler for this text too, which turns the owner's prompt white as any words.
     _nameInput->SetText(isEmpty ? (_detailType == ePosition::owner ? Tables().String(kTextDescCaption) : "")
                                 : _guildInfo._desc);
-    introduction.SetColor(isEmpty ? shownColor : kIntroductionWritten);
+    if (!isEmpty) _nameInput->GetLabel().SetColor(kIntroductionWritten);
     FillText("Info/Member/Label", _guildInfo._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
     FillText("Info/Point/Label", _medal);
     SetNationId(_guildInfoAfter._nationId);

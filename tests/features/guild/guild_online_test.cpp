@@ -66,7 +66,7 @@ TEST_F(GuildOnline, AnotherGuildsDetailChangesNothingOfIt) {
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CheckNet));
 }
 
-// The introduction is grey while it shows the owner's prompt or nothing, and white once it holds words.
+// The introduction is grey while it is empty, and white once its label holds words, the owner's prompt among them.
 TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
     const Color prompt = Color::Rgb(0xB3B1B1);
     As("guild-online-introduction");
@@ -87,7 +87,7 @@ TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
     EXPECT_EQ(input.GetLabel().GetColor(), prompt);
     Settle();
     EXPECT_EQ(input.GetLabel().Text(), Tables().String(60310));
-    EXPECT_EQ(input.GetLabel().GetColor(), prompt);
+    EXPECT_EQ(input.GetLabel().GetColor(), Color::White());
     input.SetText("Wardens of the grey fells.");
     EXPECT_EQ(input.GetLabel().GetColor(), Color::White());
     Popups().Close(PopupType::GuildDetail);
