@@ -236,10 +236,16 @@ TEST_F(WorldSceneTest, AWonForcedCancelShowsItsRewardAtOnce) {
     EXPECT_TRUE(IsOpenStill(PopupType::DungeonDestroyReward));
 }
 
+// Its name block stands where the area stands, as every area's does, and the map puts the area where that clears the
+// town's own name.
 TEST_F(WorldSceneTest, TheHomeAreaCarriesItsNameBesideTheTown) {
     Enter();
     EXPECT_TRUE(Shows(Comp(1), "Info/Normal"));
     EXPECT_EQ(Text(Comp(1), "Info/Normal/Name"), Tables().String(Tables().GetWorld(1)->_name));
+    const Node& info = Comp(1).Find("Info");
+    EXPECT_EQ(info.Position(), Vec3{});
+    const Rect name = info.Find<Widget>("Normal").WorldBounds();
+    EXPECT_FALSE(name.Overlaps(Map().Find<Widget>("WorldRoot/World/Town/Info").WorldBounds()));
 }
 
 TEST_F(WorldSceneTest, AHostsDungeonShowsNoUpgradeByTheVisitorsOwnItems) {

@@ -96,8 +96,6 @@ Node& CompWorld::BuildMarker(std::string_view layout, std::string_view place, st
 void CompWorld::InitArea() {
     ReadWorld();
     _infoRoot = BuildMarker("World/Prefab_AreaName", "", "Info");
-    // The town stands where the home area's name would, so the map says where the name goes instead.
-    if (const Node* spot = TryFind("NamePosition")) _infoRoot->SetPosition(spot->Position());
     _etcRoot = BuildMarker("World/Prefab_AreaEtc", "EtcPosition", "Etc");
     if (_designWorld) {
         View(*_infoRoot).SetText("Normal/Name", Tables().String(_designWorld->_name));
