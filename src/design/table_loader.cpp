@@ -81,9 +81,6 @@ bool TableLoader::IsPassedOver(const std::string& assetName) const {
 }
 
 void TableLoader::CompleteTables() {
-    // Everything after the load reads the configuration, and would fail on its absence far from the cause: the load is
-    // refused here, naming it.
-    if (!Tables().HasTable("DesignGameConfig")) throw Error("DesignGameConfig: the table packages do not hold it");
     Tables().CalcGlobalData();
     _assets.clear();
     AssetSource::Instance().Release(kFirstFolder);

@@ -75,16 +75,17 @@ TEST(TableLoader, ReportsTheTableRowAndCauseOfAFailure) {
     EXPECT_FALSE(Tables()._isLoaded);
 }
 
-TEST(TableLoader, FailsWithoutTheGameConfiguration) {
-    EXPECT_TRUE(RunTableLoad({}).starts_with("DesignGameConfig"));
-    EXPECT_FALSE(Tables()._isLoaded);
+TEST(TableLoader, LoadsWithoutTheGameConfigurationAndReadsItAsMissing) {
+    EXPECT_EQ(RunTableLoad({}), "loaded");
+    EXPECT_TRUE(Tables()._isLoaded);
+    EXPECT_EQ(Tables().GameConfig("GUILD_MAXMEMBER"), "0");
 }
 
 TEST(TableLoader, EndsAtOnceOnARegistryThatHoldsMoreThanTheBuiltInTables) {
     for (const char* className : {"DesignShop", "DesignShopReward", "DesignShopEventList", "DesignGeneralStore",
                                   "DesignItem", "DesignHonor", "DesignXmlVersion"})
         LoadTable(className, "");
-    EXPECT_TRUE(RunTableLoad({}).starts_with("DesignGameConfig"));
+    EXPECT_TRUE(RunTableLoad({Packaged("DesignXmlVersion", "<Row value='x'/>")}).starts_with("DesignXmlVersion"));
 
     LoadTable("DesignServiceLanguage", "");
     EXPECT_EQ(RunTableLoad({Packaged("DesignXmlVersion", "<Row value='x'/>")}), "loaded");
