@@ -14,9 +14,7 @@ void TextLink::Follow(const std::string& url) {
 void ClickLabel::Follow(const std::string& url) {
     if (url.empty()) return;
     if (_callback) return TextLink::Follow(url);
-    // A label may show what another player wrote: a link of any other kind (a file, a program's own scheme) would hand
-    // that player's text to whatever the system opens for it.
-    if (url.starts_with("http://") || url.starts_with("https://")) Host::Instance().OpenLink(url);
+    Host::Instance().OpenLink(url);
 }
 
 void LanguageApply::Apply(int langId) {

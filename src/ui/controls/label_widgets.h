@@ -20,7 +20,7 @@ private:
     void OnClick() override { Follow(GetNode().Get<Label>().LinkAt(Pointer::Instance().LastPoint())); }
 };
 
-/// Opens the web links of its node's label in the browser, unless a delegate takes them.
+/// Opens the link of its node's label under the finger with the system's opener, unless a delegate takes it.
 class ClickLabel : public TextLink {
 public:
     void SetDelegate(callBack del) { _callback = std::move(del); }

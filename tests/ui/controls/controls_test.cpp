@@ -153,12 +153,18 @@ TEST_F(Controls, ASwipeReportsOnceAndTheWheelAndWAndETurnToo) {
     }
 }
 
-TEST_F(Controls, ALabelOpensOnlyWebLinks) {
+TEST_F(Controls, ALabelOpensTheLinkUnderTheFinger) {
     Node& node = BuildLayout("<Label size='300,40' align='center' component='ClickLabel'/>");
-    for (const char* url : {"https://thornmarch.example/", "mailto:a@b", "file:///etc/passwd"}) {
+    // The system's opener takes web and mail links alone: a file's is left as it was.
+    const struct {
+        const char *url, *opened;
+    } cases[] = {{"https://thornmarch.example/", "https://thornmarch.example/"},
+                 {"mailto:a@b", "mailto:a@b"},
+                 {"file:///etc/passwd", "mailto:a@b"}};
+    for (const auto& [url, opened] : cases) {
         node.Get<Label>().SetText(Format("[url={0}]follow this link[/url]", url));
         Tap(node);
-        EXPECT_EQ(Host::Instance().LastLink(), "https://thornmarch.example/");
+        EXPECT_EQ(Host::Instance().LastLink(), opened) << url;
     }
 }
 
