@@ -179,8 +179,9 @@ void UpdateLine(Node* line, const Node* target) {
     const Vec3 to = target->WorldPosition();
     line->SetRotation(AngleTowards(from, to));
     if (auto* sprite = line->TryGet<Sprite>()) {
-        const float distance = std::hypot(to.x - from.x, to.y - from.y);
-        sprite->SetHeight(std::trunc(distance));
+        constexpr float kLength = 200, kOverhang = 100;
+        const float distance = std::hypot(to.x - from.x, to.y - from.y) / Camera::kUnit;
+        sprite->SetHeight(std::trunc(distance * kLength) + kOverhang);
     }
 }
 

@@ -242,3 +242,15 @@ TEST(MultiWorldStageLine, PointsTheLineAtTheStageAbove) {
     for (const Case& c : List<Case>{{{0, 100, 0}, 0}, {{100, 100, 0}, -45}, {{-100, 100, 0}, 45}, {{100, 0, 0}, -90}})
         EXPECT_NEAR(MultiWorldStageLine::AngleTowards({0, 0, 0}, c.to), c.degrees, 1e-4) << c.to.x << "," << c.to.y;
 }
+
+// The line's length counts in camera units, two to the picture's height, and reaches a little past the stage above.
+TEST(MultiWorldStageLine, StretchesTheLineOverTheDistanceInCameraUnits) {
+    Node& line = Node::Create("TargetLine");
+    auto& sprite = line.Add<Sprite>();
+    Node& target = Node::Create("Line_End");
+    target.SetWorldPosition({0, Camera::kUnit / 2, 0});
+    MultiWorldStageLine::UpdateLine(&line, &target);
+    EXPECT_FLOAT_EQ(sprite.Height(), 200);
+    line.Destroy();
+    target.Destroy();
+}
