@@ -20,6 +20,7 @@
 #include "support/game/online.h"
 #include "support/game/providers.h"
 #include "support/game/screens.h"
+#include "ui/account/popup_licence_agreement.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
 #include "ui/popup/popup_manager.h"
@@ -310,6 +311,22 @@ TEST_F(Shell, ADeviceThatUsedGameServicesPrefersThemToFacebook) {
     EXPECT_EQ(Global::LastLoginID(), "player-1");
     EXPECT_EQ(Global::LastLoginType(), LoginType::GooglePlay);
     EXPECT_FALSE(facebook.isLoggedIn);
+}
+
+TEST_F(Shell, TheTermsAreReadOnTheBoardOfAMobileDeviceOnly) {
+    const HostPlatform before = Host::Instance().Facts().platform;
+    for (const auto [platform, opensBoard] :
+         {std::pair(HostPlatform::Desktop, false), std::pair(HostPlatform::Android, true)}) {
+        Host::Instance().Facts().platform = platform;
+        for (const std::string_view button : {"Button1", "Button2"}) {
+            Popups().Show<PopupLicenceAgreement>().InitPopup(1);
+            TapIn(PopupType::LicenceAgreement, button);
+            EXPECT_EQ(Popups().IsOpenPopup(PopupType::WebView), opensBoard) << button;
+            Popups().CloseAllPopup();
+            Run(1);
+        }
+    }
+    Host::Instance().Facts().platform = before;
 }
 
 }  // namespace
