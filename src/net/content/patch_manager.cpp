@@ -75,8 +75,9 @@ void PatchManager::UpdatePatch() {
 }
 
 int PatchManager::GetDownLoadTime() const {
-    // In 64 bits: a download of 2 GiB or more would otherwise be promised in a negative time.
-    return static_cast<int>(std::max<std::int64_t>(_downloadSize, 0) / kAssumedBytesPerSecond);
+    if (_downloadSize < 1) return 0;
+    // The size is taken as a 32-bit signed number.
+    return static_cast<std::int32_t>(_downloadSize) / kAssumedBytesPerSecond;
 }
 
 int PatchManager::GetCurrentPatchProgress() const { return _currentWWW ? ToInt32(_currentWWW->Progress() * 100) : 0; }

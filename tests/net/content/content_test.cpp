@@ -137,6 +137,22 @@ TEST_F(ContentDelivery, APackageDamagedOnTheDeviceIsNotLoadedAndTheOthersAre) {
     EXPECT_EQ(PatchManager::Instance().GetPatchCount(), 1);
 }
 
+TEST(PatchManager, TheDownloadTimeDividesTheSizeTakenAsA32BitNumber) {
+    constexpr std::int64_t kRate = 6'750'000;
+    const List<std::pair<std::int64_t, int>> cases{{0, 0},
+                                                   {-5, 0},
+                                                   {kRate - 1, 0},
+                                                   {2 * kRate, 2},
+                                                   {(std::int64_t{1} << 32) + 2 * kRate, 2},
+                                                   {std::int64_t{3} << 30, -159}};
+    PatchManager& patch = PatchManager::Instance();
+    for (const auto& [bytes, seconds] : cases) {
+        patch._downloadSize = bytes;
+        EXPECT_EQ(patch.GetDownLoadTime(), seconds) << bytes;
+    }
+    patch._downloadSize = 0;
+}
+
 TEST(ResManager, LooksInThePackageBeforeTheBuiltInFolders) {
     ResManager::Instance();
     for (const char* path : {"Shop/A.txt", "ExcludeResource/Shop/A.txt", "Shop/B.txt"}) AddAsset(path, path);
