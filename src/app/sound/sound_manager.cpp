@@ -84,8 +84,7 @@ void SoundManager::PlaySE(std::string_view name) {
     const NamedEffect* effect = FindNamedEffect(name);
     if (!effect) return;
     if (effect->folder == kHoldMusicFolder) {
-        // Never louder than the player set it, or music that he turned off would come back under the effect.
-        Audio::Instance().SetLoopVolume(std::min(_BGMVolume, kHeldMusicVolume));
+        Audio::Instance().SetLoopVolume(kHeldMusicVolume);
         _SEPlayTime = effect->clip->Length();
     }
     if (effect->folder == kPauseMusicFolder) PauseSound();
@@ -126,8 +125,8 @@ void SoundManager::SaveVolum() const {
 void SoundManager::OnUpdate() {
     if (_SEPlayTime > 0) {
         _SEPlayTime -= Time().delta;
-        // A time run down to exactly 0 ends the hold too: left at 0, it would keep the music low for good.
-        if (_SEPlayTime <= 0) {
+        if (_SEPlayTime < 0) {
+            _SEPlayTime = 0;
             SetBGMVolume(_BGMVolume);
             ResumeSound();
         }

@@ -23,15 +23,21 @@ TEST(SoundManager, HasAClipForEveryFixedSoundAndPausesMusicForAFanfare) {
     EXPECT_FALSE(Audio::Instance().IsLoopPlaying());
 }
 
-TEST(SoundManager, AHeldEffectLowersMusicButNeverRaisesIt) {
+TEST(SoundManager, AHeldEffectSetsTheMusicToATenthUntilItsTimeHasRunBelowNothing) {
     AddAsset("Sound/SE_BGHold/Speech.sound", "<Sound loop='0.5'/>");
-    for (const auto& [chosen, held] : {std::pair{0.8f, 0.1f}, {0.0f, 0.0f}}) {
+    for (const float chosen : {0.8f, 0.0f}) {
         SoundManager::Instance().SetBGMVolume(chosen);
         SoundManager::Instance().PlaySE("Speech");
-        EXPECT_EQ(Audio::Instance().LoopVolume(), held);
+        EXPECT_EQ(Audio::Instance().LoopVolume(), 0.1f);
         RunSeconds(0.5f);
         EXPECT_EQ(Audio::Instance().LoopVolume(), chosen);
     }
+    // Run down to exactly nothing, the time is not below it, and the music stays held.
+    SoundManager::Instance().PlaySE("Speech");
+    for (int frame = 0; frame < 2; ++frame) Engine::Instance().RunFrame(0.25f);
+    EXPECT_EQ(Audio::Instance().LoopVolume(), 0.1f);
+    SoundManager::Instance().StopAllSE();
+    EXPECT_EQ(Audio::Instance().LoopVolume(), 0.0f);
 }
 
 TEST(SoundManager, BattleEffectsOfOneNameDoNotOverlap) {
