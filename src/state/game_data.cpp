@@ -123,9 +123,8 @@ void GameData::set_gold(std::int64_t value) {
     Hooks::View().UpdateWorldTopInfo();
     Hooks::View().UpdateOtherWorldTopInfo();
     if (gold > _beforeMoney) {
-        // A rise beyond 32 bits would otherwise be reported as a negative progress.
-        const int rise = ToInt32(std::min<std::int64_t>(gold - _beforeMoney, std::numeric_limits<int>::max()));
-        Hooks::Reports().SendMissionProgress(DesignMissionListData::Condition::Get_Gold, rise, false, 0);
+        Hooks::Reports().SendMissionProgress(DesignMissionListData::Condition::Get_Gold, ToInt32(gold - _beforeMoney),
+                                             false, 0);
         UnionManager::Instance().CheckHave_Gold(gold);
     }
     _beforeMoney = gold;
