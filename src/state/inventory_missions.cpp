@@ -117,9 +117,6 @@ float Inventory::GetMissionProgress(int missionID) const {
     if (!design) return 0;
     const auto mission = GetMission(missionID);
     if (!mission || IsHonorMission(design) || design->IsFixedValue()) return IsMissionComplete(missionID) ? 1 : 0;
-    // A target of 0 would divide by zero and fill the bar with an infinity or a NaN; such a record is weighed as
-    // complete or not, like a fixed-value one.
-    if (mission->_maxValue == 0) return IsMissionComplete(missionID) ? 1 : 0;
     return static_cast<float>(mission->_curValue) / static_cast<float>(mission->_maxValue);
 }
 

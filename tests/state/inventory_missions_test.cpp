@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/rules/account_fixture.h"
 
 #include "design/core/missions/design_mission.h"
@@ -45,11 +47,21 @@ TEST_F(HeldMissionsTest, ProgressIsTheShareOfTheTargetReached) {
     const struct {
         int cur, max;
         float progress;
-    } cases[] = {{3, 12, 0.25f}, {12, 12, 1}, {15, 12, 1.25f}, {0, 0, 1}, {-1, 0, 0}, {3, -4, -0.75f}};
+    } cases[] = {{3, 12, 0.25f},
+                 {12, 12, 1},
+                 {15, 12, 1.25f},
+                 {0, 0, std::numeric_limits<float>::quiet_NaN()},
+                 {-1, 0, -std::numeric_limits<float>::infinity()},
+                 {3, -4, -0.75f}};
     for (const auto& test : cases) {
         inventory.AddMission(Reply<List<GetMissionPramOutPutData>>(
             Format("[{{'_missionID':11,'_curValue':{0},'_maxValue':{1}}}]", test.cur, test.max)));
-        EXPECT_FLOAT_EQ(inventory.GetMissionProgress(11), test.progress) << test.cur << "/" << test.max;
+        // A plain division, also by a target of 0.
+        const float progress = inventory.GetMissionProgress(11);
+        if (std::isnan(test.progress))
+            EXPECT_TRUE(std::isnan(progress)) << progress;
+        else
+            EXPECT_EQ(progress, test.progress) << test.cur << "/" << test.max;
     }
     EXPECT_EQ(inventory.GetMissionProgress(12), 0);
     EXPECT_EQ(inventory.GetMissionProgress(99), 0);
