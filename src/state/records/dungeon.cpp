@@ -87,8 +87,6 @@ int Dungeon::GetDemand() {
 }
 
 int Dungeon::StatePercent(int demand, int size) {
-    // A dungeon without room is shown as empty rather than divided by nothing.
-    if (size < 1) return 0;
     return ToInt32(static_cast<double>(demand) / size * 100 + kVisitorRounding);
 }
 

@@ -12,11 +12,12 @@ namespace {
 
 using DungeonRulesTest = AccountTest;
 
-TEST_F(DungeonRulesTest, StatePercentRoundsAsTheServerAndSurvivesAnEmptySize) {
+TEST_F(DungeonRulesTest, StatePercentRoundsAsTheServerAndDividesByAnySize) {
     struct Case {
         int demand, size, percent;
     };
-    for (const Case& each : {Case{29, 20, 145}, {1, 3, 33}, {2, 3, 66}, {0, 20, 0}, {50, 0, 0}, {20, -5, 0}})
+    constexpr int kEndless = std::numeric_limits<int>::max();
+    for (const Case& each : {Case{29, 20, 145}, {1, 3, 33}, {2, 3, 66}, {0, 20, 0}, {50, 0, kEndless}, {20, -5, -399}})
         EXPECT_EQ(Dungeon::StatePercent(each.demand, each.size), each.percent) << each.demand << "/" << each.size;
 }
 
