@@ -58,9 +58,6 @@ std::int64_t RaidGuild::GetCurrenctConstructPoint(const RaidSchedule& schedule) 
 }
 
 double RaidGuild::GetCurConstructPointRatio(const RaidSchedule& schedule, std::int64_t addedPoints) const {
-    // A share of nothing would be endless or undefined, which no gauge or label can show, and would count the weapon
-    // complete.
-    if (_maxConstructPoint < 1) return 0;
     const std::int64_t points = addedPoints + GetIncreaseConstructPoint(schedule) + _curConstructPoint;
     return static_cast<double>(points) / static_cast<double>(_maxConstructPoint) * 100;
 }

@@ -162,11 +162,11 @@ TEST_F(RaidCache, ConstructPointsGrowFromTheLaterOfStartAndCompletion) {
     weapon._curConstructPoint = 810;
     EXPECT_EQ(weapon.GetCurrenctConstructPoint(schedule), 900);
     EXPECT_DOUBLE_EQ(weapon.GetCurConstructPointRatio(schedule, 150), 105);  // not capped
-    // A weapon whose maximum is missing is never complete, and no division by it is made.
+    // The share is a plain division, also by a maximum of 0.
     weapon._maxConstructPoint = 0;
-    EXPECT_EQ(weapon.GetCurConstructPointRatio(schedule, 5000), 0);
+    EXPECT_EQ(weapon.GetCurConstructPointRatio(schedule, 5000), std::numeric_limits<double>::infinity());
     _raids.SetRaidGuild(weapon);
-    EXPECT_FALSE(_raids.IsCompleteSubGroup(2));
+    EXPECT_TRUE(_raids.IsCompleteSubGroup(2));
 }
 
 TEST_F(RaidCache, AWeaponIsInBattleOnlyUntilItsRoundEnds) {

@@ -64,10 +64,10 @@ TEST_F(RaidTab, AWeaponShowsTheStateOfItsRoundItsPointsAndThePlayersWait) {
     EXPECT_EQ(state(Weapon(1, 10), &part, 0), S::Build);
     part._strLastConstructTime = kTabNow.AddSeconds(-30).ToString();
     EXPECT_EQ(state(Weapon(1, 10), &part, 0), S::Wait);
-    // A weapon that needs no points is never taken for complete.
+    // A weapon that needs no points has its share divided by 0 all the same, and reads as complete.
     RaidGuild unbounded = Weapon(1, 10);
     unbounded._maxConstructPoint = 0;
-    EXPECT_EQ(state(unbounded, nullptr, 0), S::Build);
+    EXPECT_EQ(state(unbounded, nullptr, 0), S::Fire);
     EXPECT_FALSE(PopupGuild::RaidWeaponState(Weapon(9, 10), nullptr, 0));
 }
 
