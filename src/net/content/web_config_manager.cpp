@@ -78,8 +78,8 @@ void WebConfigManager::GetDownLoadEnvironment(ResultDownLoadConfig del) {
 }
 
 void WebConfigManager::GetDownLoadConnectConfig(ResultDownLoadConfig del) {
-    // Without an entry it answers false at once, or the login would wait for it for ever.
     const std::string url = EntryAddress("ConnectConfigURL");
+    if (url.empty()) return;
     Log::Format("Start Download connectConfig - {0}", url);
     StartRoutine(DownLoad(eType::Connect, url, std::move(del)));
 }

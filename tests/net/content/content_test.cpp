@@ -63,14 +63,15 @@ TEST(PackageManifest, RefusesNamesAndHashesThatCouldSteerAPath) {
     }
 }
 
-TEST_F(ContentDelivery, ABuildWithoutAnEntryIsToldOfTheFailure) {
+TEST_F(ContentDelivery, ABuildWithoutAnEntryIsToldOfTheFailureOfItsEnvironmentAndStartsNoConnectConfiguration) {
     Host::Instance().Facts().serverConfig = _folder.Path() + "/Config.xml";
     WriteFile(Host::Instance().Facts().serverConfig, "<Root><Config ConfigName='OTHER' ConfigURL='http://x/'/></Root>");
     List<int> results;
     WebConfigManager::Instance().GetDownLoadEnvironment([&](bool isResult) { results.Add(isResult); });
-    WebConfigManager::Instance().GetDownLoadConnectConfig([&](bool isResult) { results.Add(isResult); });
+    WebConfigManager::Instance().GetDownLoadConnectConfig([&](bool isResult) { results.Add(isResult + 10); });
     Run(1);
-    EXPECT_EQ(results, (List<int>{false, false}));
+    EXPECT_EQ(results, (List<int>{false}));
+    EXPECT_FALSE(_log.lines.Any([](const std::string& line) { return Contains(line, "connectConfig"); }));
 }
 
 TEST_F(ContentDelivery, ADevelopersChoiceThatIsNoLongerOfferedGivesWayToTheBuildsOwnEntry) {
