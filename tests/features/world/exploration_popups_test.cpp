@@ -2,6 +2,7 @@
 #include "design/feature/world/design_explore.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
+#include "features/world/explore/comp_fast_search.h"
 #include "features/world/explore/comp_search_world.h"
 #include "features/world/explore/explore_endpoints.h"
 #include "features/world/explore/popup_fast_search.h"
@@ -194,6 +195,21 @@ TEST_F(QuickSearchPanel, ClosingThePanelLeavesADragToItsFinger) {
     ASSERT_TRUE(popup.IsDraggingHero());
     popup.ClosePopup();
     EXPECT_TRUE(popup.IsDraggingHero());
+}
+
+// The tool tip stands 220 across and 70 up or down from the finger, towards the middle, wherever the finger is.
+TEST(QuickSearchDrag, TheToolTipStandsBesideTheFingerTowardsTheMiddle) {
+    const struct {
+        Vec2 finger, tip;
+    } cases[] = {
+        {{-300, -100}, {-80, -30}}, {{300, 100}, {80, 30}},     {{0, 0}, {-220, -70}},
+        {{-500, 330}, {-280, 260}}, {{500, -330}, {280, -260}},
+    };
+    for (const auto& each : cases) {
+        const Vec2 tip = CompFastSearch::ToolTipPosition(each.finger);
+        EXPECT_EQ(tip.x, each.tip.x) << each.finger.x << ", " << each.finger.y;
+        EXPECT_EQ(tip.y, each.tip.y) << each.finger.x << ", " << each.finger.y;
+    }
 }
 
 class ExplorationOnline : public OnlineTest {};

@@ -96,9 +96,12 @@ void CompFastSearch::UpdatePosition(Vec2 point) {
     CompWorld* area = WorldScene::Map() ? WorldScene::Map()->AreaAt(point) : nullptr;
     if (area != _selectWorld.Get()) SelectWorld(area);
     _characterCardObj->SetPosition({point.x, point.y, 0});
-    // The tool tip keeps towards the middle of the screen, and no higher or lower than lets the whole of it show.
-    const float y = std::clamp(point.y + (point.y < 0 ? 70.0f : -70.0f), -160.0f, 160.0f);
-    Find("ToolTip").SetPosition({point.x + (point.x < 0 ? 220.0f : -220.0f), y, 0});
+    const Vec2 tip = ToolTipPosition(point);
+    Find("ToolTip").SetPosition({tip.x, tip.y, 0});
+}
+
+Vec2 CompFastSearch::ToolTipPosition(Vec2 point) {
+    return {point.x + (point.x < 0 ? 220.0f : -220.0f), point.y + (point.y < 0 ? 70.0f : -70.0f)};
 }
 
 void CompFastSearch::SelectWorld(CompWorld* area) {

@@ -13,6 +13,8 @@ public:
     void BeginDrag(Shared<Character> hero, std::uint8_t exploreType);
     void EndDrag();
     bool IsDragging() const { return static_cast<bool>(_character); }
+    /// Where the tool tip goes for the dragged hero at `point`: 220 across and 70 up or down, towards the middle.
+    static Vec2 ToolTipPosition(Vec2 point);
 
 private:
     void OnDestroy() override;
