@@ -156,7 +156,9 @@ void WWWMissionReward::UseFirstActiveItem() const {
         return design && design->isActive();
     });
     if (!usable) return;
-    // Only the first usable reward is used. One that is not held is left alone: the server would refuse its use.
+    // Only the first usable reward is used. One that went to the mailbox, as rewards do when the holdings are full, has
+    // no held item whose count could be read: reading it would end this answer before the mission button, the money
+    // and the mailbox count are brought up to date, so such a reward is left for the mailbox.
     const auto held = Inventory::Instance().GetItemData(usable->_idx);
     if (!held) return;
     RequestUseWholeStack(held);

@@ -17,8 +17,9 @@ public:
     /// The units of a good that may be bought now: the day's count, the good's own and what is left of it today.
     static int GetLimitCount(const TradeCenterData& trade, const DesignProductionData& good,
                              const OrderedMap<int, int>& history);
-    /// Today's purchases by item: the units of each still allowed. A good named twice keeps its first entry, and
-    /// lists of different lengths pair up to the shorter.
+    /// Today's purchases by item: the units of each still allowed. The server writes the two lists; a count list
+    /// shorter than the list of goods would be read past its end, so they pair up to the shorter, and a good named
+    /// twice keeps its first entry rather than failing to be added again.
     static OrderedMap<int, int> ReadTradeHistory(const TradeCenterData& trade);
     /// Where the slider shows `count` of `limit` units: (count - 1) / (limit - 1), and the start for a single unit.
     static float SliderPosition(int count, int limit);

@@ -214,9 +214,9 @@ void TownScene::UpdateWarning() {
         _warningTime = 0;
         return;
     }
-    // The map may have shrunk since the last frame. The step below comes back to 0 only when the index reaches the
-    // map's size exactly, so an index already past a shrunken map would never return and no warning would show
-    // again: such an index starts over at once.
+    // The map shrinks when a shortage ends. An index past its end would draw nothing, and the bubble would go on
+    // showing the text and picture of the shortage that has just ended, for up to three seconds: such an index starts
+    // over at once.
     if (_warningIndex >= shortages.Count()) _warningIndex = 0;
     _warningTime += Time().delta;
     label.SetActive(true);
