@@ -60,6 +60,8 @@ void BattlePassMission::Init(Shared<DesignBattlePassMissionListData> data) {
     UpdateState();
 }
 
+int BattlePassMission::MissionId() const { return _data ? _data->_id : 0; }
+
 void BattlePassMission::UpdateState() {
     const auto held = _data ? BattlePassManager::Instance().GetMissionData(_data->_id) : nullptr;
     const int value = held ? held->_val : 0;
@@ -251,16 +253,16 @@ void PopupBattlePass::InitPopup() {
     Focus();
 }
 
-void PopupBattlePass::BindMissions() {
+void PopupBattlePass::BindMissions(bool isReset) {
     Grid& grid = Find<Grid>("RightStepList/ScrollView/Grid");
-    const auto& missions = BattlePassManager::Instance().GetMissionDataList();
     for (int i = 0; i < kMissionSlots; ++i) {
         Node& slot = grid.GetNode().Find<Node>(std::to_string(i));
         const auto record = BattlePassManager::Instance().GetMissionDataFormIdx(i);
+        // A reset binds the slots of its missions anew and leaves those beyond them as they were.
+        if (!record && isReset) continue;
         const auto design =
             record ? TableManager::Get<DesignBattlePassMissionList>().GetData(record->_missionId) : nullptr;
-        // After a reset with fewer missions a slot left as it was would show a mission that is gone.
-        slot.SetActive(design != nullptr && i < missions.Count());
+        slot.SetActive(design != nullptr);
         if (design) slot.GetOrAdd<BattlePassMission>().Init(design);
     }
 }
@@ -295,7 +297,7 @@ void PopupBattlePass::UpdateMissionProgress() {
 void PopupBattlePass::ResetMissionList() {
     ResetMissionBtn();
     if (_battlePassProgress) _battlePassProgress->SetTotalPoint(PassData()._totalPoint);
-    BindMissions();
+    BindMissions(true);
 }
 
 DateTime PopupBattlePass::FreeResetTime() const {

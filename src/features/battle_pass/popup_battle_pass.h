@@ -15,6 +15,8 @@ public:
     void Init(Shared<DesignBattlePassMissionListData> data);
     void UpdateState();
     State GetState() const { return _state; }
+    /// The mission design id that the slot shows, 0 before its first mission.
+    int MissionId() const;
     void Claim(Button& button) { Message(button); }
 
 private:
@@ -79,7 +81,7 @@ private:
     void ResetMissionBtn();
     void Refresh();
     void AskPaidReset();
-    void BindMissions();
+    void BindMissions(bool isReset = false);
     void Focus();
 
     int _groupoId = 0;

@@ -33,7 +33,38 @@ void StartSeason(int totalPoint, int bonusPoint = 0, DateTime missionsDealt = Ut
     BattlePassManager::Instance().SetBattlePassData(season);
 }
 
+BattlePassManager::Missions MissionsOf(std::initializer_list<int> ids) {
+    BattlePassManager::Missions missions;
+    for (const int id : ids) {
+        auto mission = MakeShared<BattlePassMissionData>();
+        mission->_groupId = 1;
+        mission->_missionId = id;
+        missions.Add(mission);
+    }
+    return missions;
+}
+
 using BattlePassScreens = ScreenTest;
+
+// A slot without a mission is hidden when the pass opens; after a reset that deals fewer missions, the slots beyond
+// them are left as they were.
+TEST_F(BattlePassScreens, AResetWithFewerMissionsLeavesTheSlotsBeyondThemAlone) {
+    StartSeason(100);
+    BattlePassManager::Instance().ResetMissionDataList(MissionsOf({1, 2, 3, 4}));
+    auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
+    pass.InitPopup();
+    const Node& slots = pass.Find("RightStepList/ScrollView/Grid");
+    EXPECT_TRUE(slots.Find("3").IsActive());
+    EXPECT_FALSE(slots.Find("4").IsActive());
+
+    BattlePassManager::Instance().ResetMissionDataList(MissionsOf({5, 6}));
+    pass.ResetMissionList();
+    EXPECT_TRUE(slots.Find("1").IsActive());
+    EXPECT_EQ(slots.Find("1").Get<BattlePassMission>().MissionId(), 6);
+    EXPECT_TRUE(slots.Find("3").IsActive());
+    EXPECT_EQ(slots.Find("3").Get<BattlePassMission>().MissionId(), 4);
+    EXPECT_FALSE(slots.Find("4").IsActive());
+}
 
 TEST_F(BattlePassScreens, PointsMakeLevelsAndThePointsPastTheLastOneStay) {
     DesignBattlePass::BattlePassGroup group;
