@@ -53,13 +53,12 @@ Shared<GachaCharacterParamOutputData> ResultOf(std::int64_t characterIdx) {
     return GameData::Instance()._gachaResultList.Get(characterIdx);
 }
 
-/// A revealed hero on its plate: its figure, name and class. `renderQ` lifts the figure over the plate.
-void DressReveal(Node& effect, const Character& hero, int enchantLevel, int renderQ, float popupScale) {
+/// A revealed hero on its plate: its figure, drawn `renderQ` places above the popup's `drawnAgainst`, name and class.
+void DressReveal(Node& effect, const Character& hero, int enchantLevel, Widget& drawnAgainst, int renderQ,
+                 float popupScale) {
     const auto& design = hero.getDesignData();
     ObjectRig& rig = ObjectRig::Create(effect.Find("center_axis"));
-    // Placed by the plate, not by the popup's backdrop: a figure one or eight places above the backdrop is still drawn
-    // before the plate, which hides it whole.
-    rig.Init(design->_rigFolder, design->_rigData, ObjectRig::Animation::idle, effect.Find<Widget>("Plate"));
+    rig.Init(design->_rigFolder, design->_rigData, ObjectRig::Animation::idle, drawnAgainst);
     rig.SetRenderQValue(renderQ);
     rig.SetScaleSquare(kRevealFigureSize);
     if (JobGradeOf(hero) >= kShakenFromJobGrade) rig.GetNode().GetOrAdd<CompCharacterGachaShaking>();
@@ -283,7 +282,8 @@ void PopupCharacter10GachaResult::ShowGacha(Node& root, std::int64_t characterId
     const int glow = (result && result->_chanceUpState > 2) || jobGrade == 4 ? 1 : jobGrade == 3 ? 2 : 3;
     if (!isNew) Instantiate(Format("FxData/Prefab_Fx_Gatcha_Glow{0:00}_touch", glow), &root);
     Node& effect = Instantiate(Format("Prefab/Object/Prefab_Fx_10gotcha_{0}", jobGrade), &root);
-    DressReveal(effect, *hero, result ? result->_enchantLevel : 0, kCardRenderQ, GetNode().Scale().x);
+    DressReveal(effect, *hero, result ? result->_enchantLevel : 0, Find<Widget>("BG"), kCardRenderQ,
+                GetNode().Scale().x);
     const auto stay = [](Node&) {};
     if (isNew) {
         effect.GetOrAdd<AnimationSequence>().PlaySequence(Format("Ani_CharacterGachaResult_{0}_mtue", jobGrade), stay);
@@ -336,7 +336,7 @@ void PopupCharacter10GachaResultPub::InitPopupPub(const List<Shared<BaseObject>>
         Node* slot = TryFind(Format("Cards/card_axis{0:00}", i + 1));
         if (!hero || !slot) continue;
         Node& effect = Instantiate(Format("Prefab/Object/Prefab_Fx_10gotcha_{0}", JobGradeOf(*hero)), slot);
-        DressReveal(effect, *hero, hero->_enchantLevel, kPubRenderQ, GetNode().Scale().x);
+        DressReveal(effect, *hero, hero->_enchantLevel, Find<Widget>("BG"), kPubRenderQ, GetNode().Scale().x);
     }
     // A sequence without an end of its own takes its node with it.
     const auto stay = [](Node&) {};

@@ -3,6 +3,8 @@
 #include "features/heroes/popup_character_get.h"
 #include "model/character.h"
 #include "platform/engine/engine.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/widgets/draw_order.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/rewards.h"
@@ -17,6 +19,19 @@ constexpr int kGachaId = 102;
 /// A scene with nothing in it, to leave the one that the arrivals were entered in.
 struct Elsewhere : Component {};
 REGISTER_SCENE("Elsewhere", Elsewhere);
+
+/// Where a node's picture begins in the frame: the first command that goes when the node is hidden.
+int FirstDrawn(Node& node) {
+    DrawList shown;
+    DrawList hidden;
+    DrawScene(shown);
+    node.SetActive(false);
+    DrawScene(hidden);
+    node.SetActive(true);
+    int index = 0;
+    while (index < hidden.Commands().Count() && shown.Commands()[index] == hidden.Commands()[index]) ++index;
+    return index;
+}
 
 /// A pull of three heroes: a known one, then two that are new.
 
@@ -183,6 +198,34 @@ TEST_F(GachaReveal, OneMoreIsOfferedUntilTheLimitAndOnlyWhileTheStepIsOnSale) {
     EXPECT_FALSE(GachaRevealBase::gachaCheck(Group(5, 5), 2, 900));
     GameData::Instance().cash = 100;
     EXPECT_FALSE(GachaRevealBase::gachaCheck(Group(5, 1), 2, 900));
+}
+
+// A revealed figure, drawn against the popup's "BG", stands over its plate and under its name, in the shop's reveal
+// and in the tavern's.
+TEST_F(GachaReveal, AFigureStandsOverItsPlateAndUnderItsName) {
+    const auto expectInOrder = [](const PopupBase& reveal, std::string_view where) {
+        Node& effect = reveal.Find("Cards/card_axis01/Prefab_Fx_10gotcha_1");
+        const int plate = FirstDrawn(effect.Find("Plate"));
+        const int figure = FirstDrawn(effect.Find("center_axis"));
+        const int name = FirstDrawn(effect.Find("Info"));
+        EXPECT_LT(plate, figure) << where;
+        EXPECT_LT(figure, name) << where;
+    };
+    auto& shop = Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false);
+    shop.InitPopup();
+    RunSeconds(0.5f);
+    Tap(Card(shop, 1));
+    RunSeconds(1);
+    expectInOrder(shop, "shop");
+    Popups().CloseAllPopup();
+    Settle();
+
+    auto& tavern = Popups().Show<PopupCharacter10GachaResultPub>(PopupAnimation::None, false);
+    tavern.InitPopupPub({Inventory::Instance().GetCharacterData(11)});
+    RunSeconds(1);
+    expectInOrder(tavern, "tavern");
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace
