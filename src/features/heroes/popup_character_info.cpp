@@ -130,13 +130,10 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
     _isEssenceChange = false;
 }
 
-Shared<Character> PopupCharacterInfo::Shown() const {
-    return _infoIdx ? Inventory::Instance().GetCharacterDataOnlyOwner(_infoIdx) : nullptr;
-}
+Shared<Character> PopupCharacterInfo::Shown() const { return _infoCharacter; }
 
 void PopupCharacterInfo::SelectCharacter(Button*, const Shared<BaseObject>& data) {
-    const auto hero = data.As<Character>();
-    _infoIdx = hero ? hero->_idx : 0;
+    _infoCharacter = data.As<Character>();
     UpdateCharacterInfo(0);
 }
 
@@ -193,15 +190,12 @@ void PopupCharacterInfo::ClearInfo() {
 }
 
 void PopupCharacterInfo::UpdateCharacterInfo(std::int64_t deleteIdx) {
-    if (deleteIdx != 0 && deleteIdx == _infoIdx) _infoIdx = 0;
+    if (deleteIdx != 0 && _infoCharacter && deleteIdx == _infoCharacter->_idx) _infoCharacter = nullptr;
     Hide("Info/TopLabel/CancelBtn");
     Hide("Promotion/ButtonImg/Promotion");
     Hide("Promotion/ButtonImg/GreenPromotion");
     const auto hero = Shown();
-    if (!hero) {
-        _infoIdx = 0;
-        return ClearInfo();
-    }
+    if (!hero) return ClearInfo();
     const auto design = hero->getDesignData();
     const auto job = hero->getDesignCharacterJob();
     const auto grade = Tables().GetDesignCharacterGrade(hero->_grade);

@@ -10,9 +10,6 @@ class ObjectRig;
 class SkillCard;
 
 /// The roster: every hero in a list, and the chosen one in detail, with the ways to look after it.
-///
-/// The hero shown is the very object that the roster holds, so a reload or a sale may orphan it: each redraw looks it
-/// up again by its index.
 class PopupCharacterInfo : public Popup<PopupType::CharacterInfo> {
 public:
     /// In the friend-leader mode the player only picks the hero whom others see.
@@ -69,8 +66,8 @@ private:
     void SetLeader(Button& button);
 
     Handle<CharacterList> _listScript;
-    /// The index of the hero shown, 0 for none.
-    std::int64_t _infoIdx = 0;
+    /// The hero shown: the very object that the holdings keep, or none.
+    Shared<Character> _infoCharacter;
     Handle<ObjectRig> _InfoCard;
     List<Handle<ItemCard>> _accessoryEquipList;
     List<Handle<ItemCard>> _equipList;

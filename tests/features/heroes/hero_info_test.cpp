@@ -71,4 +71,15 @@ TEST_F(HeroInfo, AJobGradeWithoutArtLeavesNoneOfThePreviousHeros) {
     EXPECT_EQ(_popup->Find<Sprite>("Info/FameTag").SpriteName(), "");
 }
 
+// The hero shown is the very object that was chosen: a redraw reads it, whatever the holdings keep under its index.
+TEST_F(HeroInfo, ARedrawReadsTheHeroObjectThatIsShown) {
+    const std::string knight = _popup->Find<Label>("Info/TopLabel/Name").Text();
+    const auto archer = Character::Create(3, 1);
+    archer->_idx = _heroes[0]->_idx;
+    Inventory::Instance().RemoveCharacter(archer->_idx);
+    Inventory::Instance().AddCharacter(archer);
+    _popup->UpdateCharacterInfo(0);
+    EXPECT_EQ(_popup->Find<Label>("Info/TopLabel/Name").Text(), knight);
+}
+
 }  // namespace
