@@ -185,10 +185,7 @@ void PopupCharacterInfo::Recall(Button& button) {
     if (const auto essence = inventory.getCharacterEssence(idx); essence && essence->_idx != 0)
         return RecallFromEssence(*hero, button);
     if (const auto camp = inventory.getCharacterCamp(idx); camp && camp->_campIdx != 0) {
-        // The camp's own list changes only with the answer: a failed request would otherwise leave it without a hero
-        // the server still counts there.
-        List<std::int64_t> heroes = camp->_characterIdxs;
-        heroes.RemoveIf([&](std::int64_t each) { return each == idx; });
+        camp->_characterIdxs.RemoveIf([&](std::int64_t each) { return each == idx; });
         const auto area = inventory.GetWorld(camp->_worldId);
         return SendRequest<WWWChangeCharacterCamp>(
             [&](auto& input) {
@@ -196,7 +193,7 @@ void PopupCharacterInfo::Recall(Button& button) {
                 input._campIdx = camp->_campIdx;
                 input._worldId = camp->_worldId;
                 input._worldIdx = area ? area->_idx : 0;
-                input._charIdxs = heroes;
+                input._charIdxs = camp->_characterIdxs;
                 input._monIdxs = camp->_monsterIdxs;
             },
             &button);

@@ -8,6 +8,7 @@
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
 #include "state/records/town.h"
+#include "state/records/world_camp.h"
 #include "support/game/screens.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
@@ -83,6 +84,19 @@ TEST_F(HeroLocation, ARecallOfAHeroWhoLeftReloadsTheListFromTheTop) {
     EXPECT_EQ(scroll.ScrollAmount(), Vec2{});
     EXPECT_EQ(list.GetSelectedDictionary().Count(), 0);
     EXPECT_FALSE(popup.Find("Info/TopLabel/CancelBtn").IsActive());
+}
+
+// A recall from a camp takes the hero off the camp's own list as it asks, before any answer.
+TEST_F(HeroLocation, ACampRecallTakesTheHeroOffTheCampsListAsItAsks) {
+    const auto camp = MakeShared<WorldCamp>();
+    camp->_campIdx = 3;
+    camp->_campId = 1;
+    camp->_worldId = 1;
+    camp->_characterIdxs = {1, 7};
+    Inventory::Instance()._campList.Set(camp->_worldId, camp);
+    PopupCharacterInfo& popup = Open();
+    popup.Message(popup.Find<Button>("Info/TopLabel/CancelBtn"));
+    EXPECT_EQ(camp->_characterIdxs, (List<std::int64_t>{7}));
 }
 
 }  // namespace
