@@ -202,7 +202,7 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
     }
     if (now > _dataSupport->_timeSupport.AddMinutes(kWaitOverAfterMinutes)) {
         SetText("CharacterSupport/Label", Tables().String(kTextWaitOver));
-        return RefreshOnceTheWaitIsOver();
+        return RefreshAfterTheWait();
     }
     const std::string wait =
         SpanText(_dataSupport->_timeSupport - now, kTextLeftHours, kTextLeftMinutes, kTextWaitUnderAMinute);
@@ -210,15 +210,12 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
     for (const auto& [section, kind] : kSections) SetText(Format("{0}Support/{0}Waiting/TimeLabel", section), wait);
 }
 
-void PopupGuildAgitFacility::RefreshOnceTheWaitIsOver() {
-    // A hero who still works keeps the waiting panels up after the wait, so asking every second would never stop.
+void PopupGuildAgitFacility::RefreshAfterTheWait() {
     const bool isShowingWait = std::ranges::any_of(kSections, [&](const auto& section) {
         const Node* label = TryFind(Format("{0}Support/{0}Waiting/TimeLabel", section.first));
         return label && label->IsActiveInHierarchy();
     });
-    if (!isShowingWait || _isRefresh || _refreshedFor == _dataSupport->_timeSupport) return;
-    _refreshedFor = _dataSupport->_timeSupport;
-    Refresh();
+    if (isShowingWait && !_isRefresh) Refresh();
 }
 
 void PopupGuildAgitFacility::OnUpdate() {

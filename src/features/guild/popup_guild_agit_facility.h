@@ -37,7 +37,7 @@ private:
     void UpdateSupportInfo();
     void UpdateSupportTime();
     bool IsWaiting() const;
-    void RefreshOnceTheWaitIsOver();
+    void RefreshAfterTheWait();
     void GoSupport(const std::string& section);
 
     Shared<DesignAgitFacilityData> _designAgitFacility;
@@ -45,8 +45,6 @@ private:
     Shared<AgitFacilityPramOutPutData> _data = MakeShared<AgitFacilityPramOutPutData>();
     Shared<AgitFacilitySupportPramOutPutData> _dataSupport = MakeShared<AgitFacilitySupportPramOutPutData>();
     SecondsGate _timeGate{1};
-    /// The end of the wait for which a refresh was asked: one refresh per wait.
-    DateTime _refreshedFor;
     Handle<CharacterCard> _characterCard;
 };
 

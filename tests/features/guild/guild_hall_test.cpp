@@ -4,6 +4,7 @@
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {
     EXPECT_EQ(PopupGuildAgitFacilityShop::Refusal(3), kGrade);
     EXPECT_EQ(PopupGuildAgitFacilityShop::ConditionText(*Tables().GetAgitFacility(3)),
               "Already built: 0 of 1\nHall grade: [FF0000FF]Guild House[-]");
+}
+
+// Past the wait, while a hero still works, the facility is asked for again each second that no answer is awaited,
+// also after the answer has come.
+TEST_F(GuildHallRules, PastTheWaitTheFacilityIsAskedForEachSecondThatNoAnswerIsAwaited) {
+    AgitFacilityPramOutPutData facility;
+    facility._facilityId = 1;
+    AgitFacilitySupportPramOutPutData support;
+    support._lastSupportType = static_cast<std::uint8_t>(AgitFacilitySupportPramOutPutData::Kind::Equipment);
+    support._charIdx = 5;
+    support._timeSupportDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddMinutes(-10));
+    auto& popup = Popups().Show<PopupGuildAgitFacility>(PopupAnimation::None, false);
+    popup.InitPopup(facility, support);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(popup._isRefresh);
+    for (int answer = 1; answer <= 3; ++answer) {
+        popup.InitPopup(facility, support);  // as the answer does
+        popup._isRefresh = false;
+        RunSeconds(1.1f);
+        EXPECT_TRUE(popup._isRefresh) << answer;
+    }
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace
