@@ -34,6 +34,8 @@ using JobType = DesignCharacterJobData::eType;
 constexpr int kTextBattle = 52692;
 constexpr int kTextExploring = 52693;
 constexpr int kTextManaging = 52694;
+/// A stat of the comparison, before and after.
+constexpr std::string_view kStatValue = "{0:N0}";
 constexpr int kTextBattleGains = 103013;
 constexpr int kTextMagicGains = 103014;
 constexpr int kTextExploringGains = 103015;
@@ -173,9 +175,10 @@ void PopupMailBoxHonorUp::InitPopup(const Shared<Storage>& storage, Button* butt
     const auto world = static_cast<WorldID>(_designItem->_useFunctionValue);
     const int limit = _designItem->_useFunctionCondition();
     const bool none = Inventory::Instance().GetCharacterDataWithHonorVesititure(world, limit).empty();
-    Show("NoData", none);
-    Show("Info", !none);
-    if (none) return;
+    if (none) {
+        Show("NoData");
+        return;
+    }
     CharacterList& list = AddHeroList();
     _listScript = list;
     list.initHonorVestitureUpList(
@@ -197,6 +200,7 @@ void PopupMailBoxHonorUp::UpdateCharacterInfo(std::int64_t characterIdx, int wor
     const auto current = Tables().GetDesignHonorVestiture(world, type, level);
     const auto next = Tables().GetDesignHonorVestiture(world, type, static_cast<std::uint8_t>(level + 1));
     const View info = Find("Info");
+    info.Show("PromotionInfo");  // hidden by the layout until a hero's figures fill it
     ShowHeroCard(info.GetNode().Find("PositionCharacterCard"), hero, CardType::Character_Promotion);
     info.SetText("Name", Tables().String(hero->getDesignData()->_name));
     info.SetText("PromotionInfo/Honor/Before", HonourName(level));
@@ -234,8 +238,9 @@ void PopupMailBoxHonorUp::UpdateCharacterInfo(std::int64_t characterIdx, int wor
     for (int i = 0; i < lines.Count(); ++i) {
         const View row = info.GetNode().Find(Format("PromotionInfo/Stat{0}", i + 1));
         row.SetText("Name", Tables().String(lines[i].name));
-        row.FillText("Before", lines[i].value);
-        row.FillText("After", lines[i].value + (will.*lines[i].bonus) - (current ? was.*lines[i].bonus : 0));
+        row.SetText("Before", Format(kStatValue, lines[i].value));
+        row.SetText("After",
+                    Format(kStatValue, lines[i].value + (will.*lines[i].bonus) - (current ? was.*lines[i].bonus : 0)));
     }
     const int gain = next ? next->GetSumPlus(static_cast<int>(job), hero->getAttackType()) -
                                 (current ? current->GetSumPlus(static_cast<int>(job), hero->getAttackType()) : 0)

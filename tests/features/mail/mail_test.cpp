@@ -310,6 +310,23 @@ TEST_F(MailOnline, TheTabOnScreenStaysCurrentUntilTheOtherTabsFirstPageComes) {
     EXPECT_TRUE(_mail->GetNode().Find("Auction").IsActive());
 }
 
+// With no hero that can take the title higher, the box says so and stops: the hero pane stays, naming nobody.
+TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
+    Inventory::Instance().Clear();
+    auto& popup = Popups().Show<PopupMailBoxHonorUp>(PopupAnimation::None, false);
+    popup.InitPopup(Entry(6023), nullptr);
+    Settle();
+    EXPECT_TRUE(popup.Find("NoData").IsActive());
+    EXPECT_TRUE(popup.Find("Info").IsActive());
+    EXPECT_EQ(popup.TryFind("PositionList/CharacterList"), nullptr);
+    EXPECT_FALSE(popup.Find("Info/PromotionInfo").IsActive());
+    for (const char* label : {"Info/Name", "Info/PromotionInfo/Honor/Before", "Info/PromotionInfo/Honor/After",
+                              "Info/PromotionInfo/StatLabel", "Info/PromotionInfo/Stat1/Before"})
+        EXPECT_EQ(popup.Find<Label>(label).Text(), "") << label;
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 using MailTargets = VeteranTest;
 
 // A monster's enchant cost other than gold is an essence, drawn with the icon of its extra currency and never with the
