@@ -20,14 +20,10 @@
 
 namespace {
 
-constexpr PopupType kTownTypes[] = {PopupType::OtherWorldTown_Keibeon, PopupType::OtherWorldTown_Winfred,
-                                    PopupType::OtherWorldTown_Kordo};
-
-/// The town type that a city's design names. The name comes with the downloaded tables, so only a town will do.
+/// The popup type that a city's design names; a name that is no type gives `None`.
 PopupType TownTypeOf(int cityId) {
     const auto city = Tables().getCity(cityId);
-    const auto type = city ? TryParseEnum<PopupType>(city->_popupbackTemplet) : std::nullopt;
-    return type && std::ranges::find(kTownTypes, *type) != std::end(kTownTypes) ? *type : PopupType::None;
+    return city ? Util::FindEnumValue<PopupType>(city->_popupbackTemplet) : PopupType::None;
 }
 
 const PopupClass kTowns[] = {
