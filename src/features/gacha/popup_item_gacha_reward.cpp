@@ -232,7 +232,7 @@ void PopupRandomReward::Play(std::string_view clip, void (PopupRandomReward::*on
 void PopupRandomReward::OnUpdate() {
     if (!_isPlaying) return;
     const ClipPlayer* player = Find("Reveal").TryGet<ClipPlayer>();
-    if (player && player->IsPlaying(_animationName) && player->NormalizedTime() < 1) return;
+    if (player && player->IsPlaying(_animationName) && player->NormalizedTime(_animationName) < 1) return;
     _isPlaying = false;
     (this->*_onEnd)();
 }

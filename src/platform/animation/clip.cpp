@@ -39,50 +39,102 @@ void ClipPlayer::OnEnable() {
     if (!_play.empty()) Play(_play);
 }
 
+void ClipPlayer::AddClip(Shared<Clip> clip, std::string_view alias, int layer) {
+    if (layer < 0 || layer >= kLayerCount) throw Error(Format("There is no clip layer {0}", layer));
+    _byName.Set(alias, Entry{std::move(clip), layer});
+}
+
+Shared<Clip> ClipPlayer::GetClip(std::string_view name) const {
+    const Entry* entry = _byName.Find(name);
+    return entry ? entry->clip : nullptr;
+}
+
 void ClipPlayer::Play(std::string_view name) {
-    _current = GetClip(name);
-    _currentName = name;
-    _isPlaying = static_cast<bool>(_current);
-    if (!_current) return ReportFault(Format("{0} has no clip \"{1}\"", GetNode().Path(), name));
+    const Entry* entry = _byName.Find(name);
+    if (!entry) {
+        _layers[_lastLayer].current = nullptr;
+        _layers[_lastLayer].isPlaying = false;
+        return ReportFault(Format("{0} has no clip \"{1}\"", GetNode().Path(), name));
+    }
+    _lastLayer = entry->layer;
+    Layer& layer = _layers[_lastLayer];
+    layer.current = entry->clip;
+    layer.currentName = name;
+    layer.isPlaying = true;
     SetNormalizedTime(0);
 }
 
+void ClipPlayer::ForgetOffsets() {
+    for (Layer& layer : _layers) layer.offsets.Clear();
+}
+
+void ClipPlayer::Stop() {
+    for (Layer& layer : _layers) layer.isPlaying = false;
+}
+
+bool ClipPlayer::IsPlaying() const {
+    return std::ranges::any_of(_layers, [](const Layer& layer) { return layer.isPlaying; });
+}
+
+bool ClipPlayer::IsPlaying(std::string_view name) const { return LayerPlaying(name) != nullptr; }
+
+const ClipPlayer::Layer* ClipPlayer::LayerPlaying(std::string_view name) const {
+    const Entry* entry = _byName.Find(name);
+    const Layer* layer = entry ? &_layers[entry->layer] : nullptr;
+    return layer && layer->isPlaying && layer->currentName == name ? layer : nullptr;
+}
+
+float ClipPlayer::NormalizedTime() const {
+    const Layer& layer = _layers[_lastLayer];
+    return layer.current ? layer.time / layer.current->timeline.length : 0;
+}
+
+float ClipPlayer::NormalizedTime(std::string_view name) const {
+    const Layer* layer = LayerPlaying(name);
+    return layer ? layer->time / layer->current->timeline.length : 0;
+}
+
 void ClipPlayer::SetNormalizedTime(float normalized) {
-    if (!_current) return;
-    _time = normalized * _current->timeline.length;
-    Sample();
+    Layer& layer = _layers[_lastLayer];
+    if (!layer.current) return;
+    layer.time = normalized * layer.current->timeline.length;
+    Sample(layer);
 }
 
 void ClipPlayer::OnUpdate() {
-    if (!_isPlaying) return;
-    _time += Time().delta * _speed;
-    _isPlaying = _current->wrap != WrapMode::Once || _time < _current->timeline.length;
-    Sample();
-}
-
-void ClipPlayer::Sample() {
-    // Showing a node runs its hooks, which may play another clip here or destroy this player.
-    const Shared<Clip> clip = _current;
-    const float time = Wrapped(_time, clip->timeline.length, clip->wrap);
-    for (const Curve& curve : clip->timeline.curves) {
-        if (IsDestroyed() || _current != clip) return;
-        Node* target = TryFind(curve.target);
-        if (!target) {
-            Stop();
-            return ReportFault(
-                Format("The clip {0} needs \"{1}\" below {2}", clip->Name(), curve.target, GetNode().Path()));
-        }
-        Apply(curve, *target, time);
+    for (Layer& layer : _layers) {
+        if (IsDestroyed()) return;
+        if (!layer.isPlaying) continue;
+        layer.time += Time().delta * _speed;
+        layer.isPlaying = layer.current->wrap != WrapMode::Once || layer.time < layer.current->timeline.length;
+        Sample(layer);
     }
 }
 
-void ClipPlayer::Apply(const Curve& curve, Node& target, float time) {
+void ClipPlayer::Sample(Layer& layer) {
+    // Showing a node runs its hooks, which may play another clip here or destroy this player.
+    const Shared<Clip> clip = layer.current;
+    const float time = Wrapped(layer.time, clip->timeline.length, clip->wrap);
+    for (const Curve& curve : clip->timeline.curves) {
+        if (IsDestroyed() || layer.current != clip) return;
+        Node* target = TryFind(curve.target);
+        if (!target) {
+            layer.isPlaying = false;
+            return ReportFault(
+                Format("The clip {0} needs \"{1}\" below {2}", clip->Name(), curve.target, GetNode().Path()));
+        }
+        Apply(layer, curve, *target, time);
+    }
+}
+
+void ClipPlayer::Apply(Layer& layer, const Curve& curve, Node& target, float time) {
     using enum Curve::Property;
     const float value = curve.ValueAt(time);
     const Vec3 size = target.Scale();
+    Vec2& offset = layer.offsets.GetOrAdd(curve.target);
     switch (curve.property) {
-    case x: return target.SetX(target.Position().x + value - std::exchange(_offsets.GetOrAdd(curve.target).x, value));
-    case y: return target.SetY(target.Position().y + value - std::exchange(_offsets.GetOrAdd(curve.target).y, value));
+    case x: return target.SetX(target.Position().x + value - std::exchange(offset.x, value));
+    case y: return target.SetY(target.Position().y + value - std::exchange(offset.y, value));
     case scale: return target.SetScale(value);
     case scaleX: return target.SetScale({value, size.y, size.z});
     case scaleY: return target.SetScale({size.x, value, size.z});

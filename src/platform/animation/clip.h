@@ -15,44 +15,61 @@ public:
     WrapMode wrap = WrapMode::Once;
 };
 
-/// Plays one clip at a time, on the scaled clock. Positions in a clip are offsets from where the node stands.
+/// Plays clips on the scaled clock, one at a time on each layer: a clip stops the one that plays on its own layer and
+/// leaves the others running, and where two layers move the same thing the higher one has the last word. Positions in
+/// a clip are offsets from where the node stands.
 /// A layout gives it `clips` (asset paths, each known by its last segment) and, if wanted, the one to `play` whenever
-/// it is shown.
+/// it is shown; those are on layer 0.
 class ClipPlayer : public Component {
 public:
-    void AddClip(Shared<Clip> clip, std::string_view alias) { _byName.Set(alias, std::move(clip)); }
+    static constexpr int kLayerCount = 4;
+
+    void AddClip(Shared<Clip> clip, std::string_view alias, int layer = 0);
     /// None for an unknown name.
-    Shared<Clip> GetClip(std::string_view name) const { return _byName.Get(name); }
+    Shared<Clip> GetClip(std::string_view name) const;
 
     /// From the start, showing its first frame at once. An unknown name is a fault.
     void Play(std::string_view name);
     /// For a node that code has put back in its place.
-    void ForgetOffsets() { _offsets.Clear(); }
-    void Stop() { _isPlaying = false; }
-    bool IsPlaying() const { return _isPlaying; }
-    bool IsPlaying(std::string_view name) const { return _isPlaying && _currentName == name; }
+    void ForgetOffsets();
+    /// Every layer.
+    void Stop();
+    bool IsPlaying() const;
+    bool IsPlaying(std::string_view name) const;
 
-    /// 1 at the clip's end; it counts on while a clip loops.
-    float NormalizedTime() const { return _current ? _time / _current->timeline.length : 0; }
+    /// Of the clip played last: 1 at its end; it counts on while a clip loops.
+    float NormalizedTime() const;
+    float NormalizedTime(std::string_view name) const;
     void SetNormalizedTime(float normalized);
 
     float _speed = 1;
     STORED(Component, _clips, _play, _speed)
 
 private:
+    struct Entry {
+        Shared<Clip> clip;
+        int layer = 0;
+    };
+    struct Layer {
+        Shared<Clip> current;
+        std::string currentName;
+        float time = 0;
+        bool isPlaying = false;
+        /// How far each path has been moved from its place by this layer.
+        OrderedMap<std::string, Vec2> offsets;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
-    void Sample();
-    void Apply(const Curve& curve, Node& target, float time);
+    void Sample(Layer& layer);
+    void Apply(Layer& layer, const Curve& curve, Node& target, float time);
+    const Layer* LayerPlaying(std::string_view name) const;
 
     List<std::string> _clips;
     std::string _play;
-    OrderedMap<std::string, Shared<Clip>> _byName;
-    /// How far each path has been moved from its place.
-    OrderedMap<std::string, Vec2> _offsets;
-    Shared<Clip> _current;
-    std::string _currentName;
-    float _time = 0;
-    bool _isPlaying = false;
+    OrderedMap<std::string, Entry> _byName;
+    /// By number. Fixed, so that a layer stays where it is while its clip runs hooks.
+    std::array<Layer, kLayerCount> _layers;
+    int _lastLayer = 0;
 };

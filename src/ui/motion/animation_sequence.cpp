@@ -49,7 +49,7 @@ Routine AnimationSequence::WaitForClip(std::string name) {
     player->Play(name);
     do {
         co_await EndOfFrame();
-    } while (player && player->IsPlaying(name) && player->NormalizedTime() < 1);
+    } while (player && player->IsPlaying(name) && player->NormalizedTime(name) < 1);
 }
 
 bool AnimationSequence::LastClipLoops() const {

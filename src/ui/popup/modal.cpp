@@ -10,6 +10,9 @@ constexpr std::string_view kLockTag = "PopupLock";
 constexpr std::string_view kBackdropName = "BackgroundAlpha";
 constexpr Vec2 kHolderSize{2 * kScreenWidth, 2 * kScreenHeight};
 
+/// The window's own clips play on a layer of their own, so that coming in leaves a clip of the window's running.
+constexpr int kWindowClipLayer = 1;
+
 Node* HolderOf(const Node& window) { return window.Tag() == kLockTag ? window.Parent() : nullptr; }
 
 void AddPopupClips(Node& window) {
@@ -17,13 +20,20 @@ void AddPopupClips(Node& window) {
     for (PopupAnimation animation :
          {PopupAnimation::Open, PopupAnimation::Close, PopupAnimation::Open_Long, PopupAnimation::Close_Left}) {
         const std::string name = EnumName(animation);
-        if (auto clip = FindAsset<Clip>("Common/Animation/Popup_" + name)) player.AddClip(clip, name);
+        if (auto clip = FindAsset<Clip>("Common/Animation/Popup_" + name)) player.AddClip(clip, name, kWindowClipLayer);
     }
 }
 
-void PlayInstead(Node& window, const std::string& clip, std::function<void()> onEnd) {
-    if (auto* running = window.TryGet<AnimationSequence>()) running->Remove();
+void PlaySequence(Node& window, const std::string& clip, std::function<void()> onEnd) {
     window.Add<AnimationSequence>().PlaySequence(clip, [onEnd](Node&) { onEnd(); });
+}
+
+/// Going out ends whatever the window was playing, without the ends that its sequences were waiting for.
+void StopEverything(Node& window) {
+    for (Component* component : List<Component*>(window.Components())) {
+        if (auto* running = dynamic_cast<AnimationSequence*>(component)) running->Remove();
+    }
+    if (auto* player = window.TryGet<ClipPlayer>()) player->Stop();
 }
 
 /// Marks a window that is on its way out.
@@ -71,7 +81,7 @@ Routine Modal::AnimateIn(Handle<Node> window, PopupAnimation animation, std::fun
     if (!window || window->TryGet<LeavingWindow>()) co_return;
 
     SetAlphaOf(*window, 1);
-    if (animation != PopupAnimation::None) PlayInstead(*window, EnumName(animation), std::move(onEnd));
+    if (animation != PopupAnimation::None) PlaySequence(*window, EnumName(animation), std::move(onEnd));
     SoundManager::Instance().PlaySE(Sound::SE___UI_PopupOpen);
 }
 
@@ -79,7 +89,8 @@ void Modal::AnimateOut(Node& window, std::string_view clip, std::function<void()
     window.GetOrAdd<LeavingWindow>();
     // A second click on "Ok" must not buy twice.
     for (TouchBox* box : window.GetAllInChildren<TouchBox>()) box->SetEnabled(false);
-    PlayInstead(window, std::string(clip), [&window, afterwards = std::move(afterwards)] {
+    StopEverything(window);
+    PlaySequence(window, std::string(clip), [&window, afterwards = std::move(afterwards)] {
         Destroy(window);
         if (afterwards) afterwards();
     });

@@ -40,6 +40,34 @@ TEST(ClipPlayer, MovesNodesFromWhereTheyStandAndPingPongs) {
     }
 }
 
+TEST(ClipPlayer, AClipStopsOnlyTheOneOnItsOwnLayer) {
+    Node& node = Node::Create("Window");
+    Node& badge = node.AddChild("Badge");
+    ClipPlayer& player = node.Add<ClipPlayer>();
+    const auto clip = [](const char* track) {
+        return DecodeAsset(Format("<Clip length='1'><Track {0} linear='true'/></Clip>", track), "Test.clip").As<Clip>();
+    };
+    player.AddClip(clip("path='Badge' scale='0:0 1:1'"), "Rise");
+    player.AddClip(clip("path='Badge' rotation='0:0 1:90'"), "Turn");
+    player.AddClip(clip("alpha='0:0 1:1'"), "Open", 1);
+
+    player.Play("Rise");
+    RunSeconds(0.25f);
+    player.Play("Open");
+    RunSeconds(0.25f);
+    EXPECT_TRUE(player.IsPlaying("Rise"));
+    EXPECT_NEAR(player.NormalizedTime("Rise"), 0.5f, 0.05f);
+    EXPECT_NEAR(badge.Scale().x, 0.5f, 0.05f);
+    EXPECT_NEAR(player.NormalizedTime("Open"), 0.25f, 0.05f);
+
+    player.Play("Turn");
+    EXPECT_FALSE(player.IsPlaying("Rise"));
+    EXPECT_TRUE(player.IsPlaying("Open"));
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    node.Destroy();
+}
+
 TEST(Skeleton, PosesBonesAndReportsEventsEvenToAHandlerThatDestroysIt) {
     const auto rig = AddAsset("Arm.rig", R"(<Rig><Bone name="arm"/><Bone name="hand" parent="arm" at="10,0"/>
         <Animation name="lift"><Track path="arm" rotation="0:0 0.1:90"/><Event at="0.05" name="whoosh"/></Animation></Rig>)");

@@ -1,6 +1,7 @@
 #include "ui/popup/popup_manager.h"
 
 #include "support/game/screens.h"
+#include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_guide.h"
 #include "ui/popup/popup_lock.h"
 
@@ -86,6 +87,31 @@ TEST_F(PopupFramework, ReportsOnceThatItHasComeUp) {
     EXPECT_EQ(animated.timesOpened, 0);
     Settle();
     EXPECT_EQ(animated.timesOpened, 1);
+}
+
+TEST_F(PopupFramework, AClipStartedWhileSettingUpPlaysOnThroughTheOpeningButNotTheClosing) {
+    AddAsset("Test/Rise.clip", "<Clip length='1'><Track path='Badge' scale='0:0 1:1' linear='true'/></Clip>");
+    const std::string content = "<Component class='ClipPlayer' clips='Test/Rise'/><Node name='Badge'/>";
+    int ends = 0;
+    const auto setUp = [&](PopupType type) -> RecordingPopup& {
+        RecordingPopup& popup = Open(type, content);
+        popup.GetNode().Add<AnimationSequence>().PlaySequence("Rise", [&](Node&) { ++ends; });
+        return popup;
+    };
+
+    RecordingPopup& popup = setUp(PopupType::ItemEnchant_MsgBox);
+    Settle();
+    EXPECT_EQ(popup.timesOpened, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_NEAR(popup.Find("Badge").Scale().x, 0.5f, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(popup.Find("Badge").Scale().x, 1);
+
+    // Closed half way, the popup goes without the end that its clip was heading for.
+    setUp(PopupType::BattleStatToolTip).Close();
+    RunSeconds(1.2f);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PopupFramework, TheBackKeyPrefersAnActiveBackButton) {
