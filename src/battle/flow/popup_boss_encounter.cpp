@@ -46,10 +46,6 @@ void PopupBossEncounter::InitPopup(int worldID, bool isSearchReport) {
     figure.Init(boss->_rigFolder, boss->_rigData, boss->GetRigSkinName(), ObjectRig::Animation::victory,
                 Find<Widget>("NameLabel"));
     figure.SetRenderQValue(-1);
-}
-
-void PopupBossEncounter::OpenOpenAnimationAnd() {
-    // The popup's own opening would cut a clip short that began before it.
     GetNode().Add<AnimationSequence>().PlaySequence("Ani_BossEncounter", WhileAlive([this](Node&) { EndAni(); }));
 }
 

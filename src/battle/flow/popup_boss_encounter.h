@@ -10,7 +10,6 @@ public:
     void Message(Button& button) override;
 
 private:
-    void OpenOpenAnimationAnd() override;
     void EndAni();
 
     int _worldID = 1;

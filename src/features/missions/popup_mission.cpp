@@ -256,11 +256,7 @@ void PopupMissionRewardGet::InitPopup(int missionID, bool isGroup) {
     if (rewardId > 0 && Tables().GetDesignItem(rewardId))
         card.setCard(DisplayItem(rewardId, rewardValue), CardType::Item_Normal);
     SetText("Label", label);
-}
-
-// The window's own opening plays on the same clip player, and would stop the reward's drop halfway.
-void PopupMissionRewardGet::OpenOpenAnimationAnd() {
-    GetNode().GetOrAdd<AnimationSequence>().PlaySequence("Ani_GetMail", [](Node&) {});
+    GetNode().Add<AnimationSequence>().PlaySequence("Ani_GetMail", [](Node&) {});
 }
 
 void PopupMissionRewardGet::Message(Button& button) {

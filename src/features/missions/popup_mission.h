@@ -55,5 +55,4 @@ class PopupMissionRewardGet : public Popup<PopupType::MissionRewardGet> {
 public:
     void InitPopup(int missionID, bool isGroup);
     void Message(Button& button) override;
-    void OpenOpenAnimationAnd() override;
 };

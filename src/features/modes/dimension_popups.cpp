@@ -106,18 +106,21 @@ void PopupDimensionRewardGet::InitPopup(bool isFirst) {
     _isFirst = isFirst;
     SetText("Label", Tables().String(isFirst ? kTextFirstClear : kTextReward));
     ShowFirstOf(GameData::Instance()._dimensionRewardList);
+    PlayOpening();
 }
 
 void PopupDimensionRewardGet::InitPopupFragment() {
     _isFirst = false;
     SetText("Label", Tables().String(kTextReward));
     ShowFirstOf(GameData::Instance()._dimensionFragmentRewardList);
+    PlayOpening();
 }
 
 void PopupDimensionRewardGet::InitPopupLibrary() {
     _isFirst = false;
     SetText("Label", Tables().String(kTextReward));
     ShowFirstOf(LibraryManager::Instance()._libraryRewardList);
+    PlayOpening();
 }
 
 void PopupDimensionRewardGet::InitPopupLibraryClearReward() {
@@ -134,6 +137,7 @@ void PopupDimensionRewardGet::InitPopupLibraryClearReward() {
         AddCard<ItemCard>(cells).setCard(DisplayItem(item->_designId, item->_count), CardType::Item_Normal);
     }
     grid.Reposition();
+    PlayOpening();
 }
 
 void PopupDimensionRewardGet::ShowFirstOf(const List<Shared<Item>>& rewards) {
@@ -144,8 +148,8 @@ void PopupDimensionRewardGet::ShowFirstOf(const List<Shared<Item>>& rewards) {
         AddCard<ItemCard>(holder).setCard(DisplayItem(first->_designId, first->_count), CardType::Item_Normal);
 }
 
-void PopupDimensionRewardGet::OpenOpenAnimationAnd() {
-    GetNode().GetOrAdd<AnimationSequence>().PlaySequence("Ani_GetMail", [](Node&) {});
+void PopupDimensionRewardGet::PlayOpening() {
+    GetNode().Add<AnimationSequence>().PlaySequence("Ani_GetMail", [](Node&) {});
 }
 
 void PopupDimensionRewardGet::Message(Button& button) {

@@ -24,13 +24,13 @@ public:
     /// Every clear reward of a book at once; the library shows them in a popup of its own instead.
     void InitPopupLibraryClearReward();
     void Message(Button& button) override;
-    /// The card springs in once the popup has come up, so that the opening does not stop it half way.
-    void OpenOpenAnimationAnd() override;
 
     bool _isFirst = false;
 
 private:
     void ShowFirstOf(const List<Shared<Item>>& rewards);
+    /// The card springs in.
+    void PlayOpening();
 };
 
 /// Words one entry condition of a stage.

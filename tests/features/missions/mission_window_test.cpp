@@ -4,6 +4,7 @@
 #include "design/core/missions/design_mission_list.h"
 #include "features/missions/comp_mission.h"
 #include "features/missions/mission_quick_notices.h"
+#include "platform/animation/clip.h"
 #include "platform/widgets/label.h"
 #include "support/frames.h"
 #include "support/game/screens.h"
@@ -103,10 +104,13 @@ TEST_F(MissionWindow, AWayToASceneChangesToTheSceneItNames) {
     EXPECT_TRUE(SceneDirector::Instance().IsChangeScene());
 }
 
-// The window's opening shares its clip player with the reward's drop, which must still end at full size.
-TEST_F(MissionWindow, TheClaimedRewardDropsInOnceTheWindowHasOpened) {
+// The window's opening shares its clip player with the reward's drop, which starts at once and still ends at full size.
+TEST_F(MissionWindow, TheClaimedRewardDropsInWhileTheWindowOpens) {
     auto& popup = Popups().Show<PopupMissionRewardGet>(PopupAnimation::Open, false);
     popup.InitPopup(201, false);
+    EXPECT_TRUE(popup.GetNode().Get<ClipPlayer>().IsPlaying("Ani_GetMail"));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(popup.GetNode().Get<ClipPlayer>().IsPlaying("Ani_GetMail"));
     RunSeconds(2);
     const Node& reward = popup.Find("ItemPosition");
     EXPECT_EQ(reward.ChildCount(), 1);
