@@ -23,6 +23,8 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    /// Its list is taken whatever the result, so a failed one is no error to log.
+    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// Replaces all four slots of a dungeon.

@@ -120,7 +120,7 @@ void WWWData::Apply(WWWParamOutput& output) {
     } else if (OnFailure(output._result)) {
         output._result = STATE::STATE_SUCCESS;
     } else if (LogsUnhandledFailure(output._result)) {
-        Log::Error(Format("response content error - {0}, {1}", ClassName(), ToInt(output._result)));
+        Log::Error("response content error");
     }
     if (_callBack) _callBack(*this);
     if (isCheckCurrency()) Global::Instance().endMoney(ToLower(ActionOf(*this)));

@@ -15,6 +15,7 @@
 #include "features/union/union_endpoints.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
+#include "net/web/popup_check_net.h"
 #include "platform/widgets/sprite_frames.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -123,6 +124,28 @@ TEST_F(OwnedDungeon, AFoundOneIsGivenUpOrNegotiatedAway) {
     EXPECT_EQ(inventory.GetWorld(2)->_findDungeonId, 0);
     EXPECT_EQ(inventory.GetWorld(3)->_findDungeonId, 0);
     EXPECT_FALSE(GameData::Instance()._dungeonAdsList.Contains(2));
+}
+
+// A failed answer says no more than that; the close adverts count whatever the result, so theirs says nothing.
+TEST_F(OwnedDungeon, AFailedAnswerIsLoggedPlainlyButNotTheCloseAdverts) {
+    const struct {
+        const char* path;
+        FeatureRequests::Maker* send;
+        List<std::string> logged;
+    } cases[] = {{"world/getDungeon/", FeatureRequests::GetDungeon, {"response content error"}},
+                 {"world/getDungeonCloseAds/", FeatureRequests::GetDungeonCloseAds, {}}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path);
+        Run(1);
+        _standIn.Tell({"fail-once", test.path, "result", "3"});
+        const CapturedLog log;
+        FeatureRequests::Send(test.send);
+        Settle();
+        EXPECT_EQ(log.lines.Where([](const auto& line) { return Contains(line, "response content error"); }),
+                  test.logged);
+        if (auto* popup = Popups().GetPopupScript<PopupCheckNet>()) popup->CloseNow();
+        LogIn();
+    }
 }
 
 TEST_F(OwnedDungeon, ThePickerLeavesTheSavedSlotsAfterACloseAllAndAnAnswerMidEdit) {
