@@ -40,11 +40,11 @@ void ApplyPayment(const Answer& answer) {
     GameData::Instance().set_eventCash(answer._eventCash);
 }
 
+/// The world menu's marks of dungeons in a bad state, and the area of the dungeon, if it has one.
 void RedrawDungeonMarks(const Shared<World>& area) {
     WorldScene::IfMenu(&GlobalMenu::CalcDungeonState);
     WorldScene::IfMenu(&GlobalMenu::UpdateDungeonState);
     if (area) WorldScene::IfMap(&WorldManager::UpdateWorldState, area->_worldId);
-    WorldScene::IfMap(&WorldManager::UpdateTownState);
 }
 
 /// Four consecutive conditions stand for the grades 4 to 7.
@@ -101,6 +101,7 @@ void WWWDeployDungeon::OnSuccess() {
     Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
     DungeonScreens::FinishDeploying(now._idx);
     DungeonScreens::RecalculateTown();
+    WorldScene::IfMap(&WorldManager::UpdateTownState);
     RedrawDungeonMarks(Inventory::Instance().GetWorldByDungeonIdx(now._idx));
 }
 
@@ -111,7 +112,8 @@ void DungeonRemodelling::OnSuccess() {
     Inventory::Instance().SetDungeon(dungeon);
     GameData::Instance().set_actionPoint(_outputParam._actionPoint);
     ShowCollectedVisits(_outputParam._dungeonIdx, _outputParam._expeditionCount, _outputParam._expeditionGold);
-    RedrawDungeonMarks(Inventory::Instance().GetWorldByDungeonIdx(dungeon._idx));
+    if (Inventory::Instance().GetDungeonOnlyOwner(_outputParam._dungeonIdx))
+        RedrawDungeonMarks(Inventory::Instance().GetWorldByDungeonIdx(_outputParam._dungeonIdx));
     DungeonScreens::RemodelSuccess();
     Popups().Show<PopupLevelUp>(PopupAnimation::None, false).DungeonRemodel(dungeon._idx);
 
@@ -120,6 +122,7 @@ void DungeonRemodelling::OnSuccess() {
     if (grade >= 3) WWWMissionProgress::SendProgress(MissionCondition::Dungeon_Get_Grade_3);
     if (grade >= 5) WWWMissionProgress::SendProgress(MissionCondition::Dungeon_Get_Grade_5);
     TitleManager::Instance().CallUpdateProgressForGrade(TitleType::Dungeon_Occupy, grade);
+    WorldScene::IfMap(&WorldManager::UpdateTownState);
 }
 
 void DungeonExtension::OnSuccess() {
@@ -155,6 +158,7 @@ void WWWCloseDungeon::OnSuccess() {
     DungeonScreens::RecalculateTown();
     WorldScene::IfCurrent(&WorldScene::UpdateTopInfo);
     RedrawDungeonMarks(area);
+    WorldScene::IfMap(&WorldManager::UpdateTownState);
 }
 
 void WWWReservesChargeDungeon::OnSuccess() {
@@ -163,8 +167,7 @@ void WWWReservesChargeDungeon::OnSuccess() {
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     Inventory::Instance().SetDungeon(dungeon);
     DungeonScreens::UpdateExtendInformation();
-    DungeonScreens::ReopenDetails(dungeon._idx);
-    DungeonScreens::PlayResetEffect(dungeon._idx);
+    DungeonScreens::ShowRecharge(dungeon._idx);
     WorldScene::IfMap(&WorldManager::UpdateTownState);
     SendRequest<WWWGetDungeon>();
 }

@@ -65,11 +65,16 @@ void RebuildDungeonList() {
     Popups().IfOpen(&PopupDungeonManage::UpdateDungeonCount);
 }
 
-void PlayResetEffect(std::int64_t dungeonIdx) {
+void ShowRecharge(std::int64_t dungeonIdx) {
     Popups().IfOpen(&PopupDungeonManage::UpdateReservesResetDungeon, dungeonIdx);
     Popups().IfOpen(&PopupDungeonManage::PlayResetEffect, dungeonIdx);
+    if (PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>()) {
+        popup->InitPopup(dungeonIdx, popup->_isOpenDungeonList, popup->_curTab);
+        popup->PlayResetEffect();
+    }
     // The fortress popup has no effect to play.
-    if (PopupDungeon* popup = Popups().GetPopupScript<PopupDungeon>()) popup->PlayResetEffect();
+    if (auto* popup = Popups().GetPopupScript<PopupDungeonFortress>())
+        popup->InitPopup(dungeonIdx, popup->_isOpenDungeonList, popup->_curTab);
 }
 
 void UpdateExtendInformation() { Popups().IfOpen(&PopupDungeonLevelUp::UpdateInformation); }

@@ -21,8 +21,9 @@ void UpdateExtendInformation();
 void UpdateDungeonPrices();
 /// The rows and the count line of the list.
 void RebuildDungeonList();
-/// After a recharge: the list's row, and the detail popup.
-void PlayResetEffect(std::int64_t dungeonIdx);
+/// After a recharge, one popup after another: the list's row and its effect, the dungeon popup read again and its
+/// effect, then the fortress popup read again.
+void ShowRecharge(std::int64_t dungeonIdx);
 /// What clearing a found dungeon by negotiation brought.
 void ShowNegotiationReward(int dungeonId);
 /// The town's figures, and the special facilities that the unions count.
