@@ -368,6 +368,46 @@ TEST_F(WorldSceneTest, ArrivalEffectsQueueInTheirOrderAndGoOnByThemselves) {
     EXPECT_FALSE(account._missMonster);
 }
 
+// Off screen the town switches its sprite off and hides its name, marks and income, which its refresh leaves hidden.
+TEST_F(WorldSceneTest, TheTownHidesWhatItShowsWhileOffScreen) {
+    Enter();
+    const Node& town = Map().GetNode().Find("WorldRoot/World/Town");
+    const auto shown = [&] {
+        List<std::string> parts;
+        if (town.Get<Sprite>().IsEnabled()) parts.Add("Sprite");
+        for (const char* part : {"Info", "PubNew", "UpgradeNew", "Income"}) {
+            if (town.Find(part).IsActive()) parts.Add(part);
+        }
+        return parts;
+    };
+    const List<std::string> onScreen = shown();
+    ASSERT_THAT(onScreen, testing::IsSupersetOf({"Sprite", "Info", "PubNew"}));
+    Map().SetWorldScale(1.8f);
+    Map().SetWorldPosition({-900, -300});
+    Map().ResetWorldPosition();
+    RunSeconds(1.5f);
+    EXPECT_THAT(shown(), ElementsAre());
+    Map().SetWorldPosition({300, 0});
+    Map().ResetWorldPosition();
+    RunFrames(1);
+    EXPECT_EQ(shown(), onScreen);
+}
+
+// A second unlock while the first one plays starts the clip again, and that call's end follows it.
+TEST_F(WorldSceneTest, AnUnlockCalledAgainWhileItPlaysEndsWithTheLaterCall) {
+    GameData::Instance().honorPoint = 1000000;
+    Enter();
+    Map().OpenDimension(TutorialGroup::DimensionTower_Open);
+    RunSeconds(0.5f);
+    Map().OpenDimension(TutorialGroup::DimensionCube_Open);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::DimensionEntrance));
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::DimensionEntrance));
+    // The cube's unlock completes the tower's as well.
+    EXPECT_TRUE(Tutorial::IsTutorialComplete(TutorialGroup::DimensionTower_Open));
+}
+
 TEST_F(WorldSceneTest, AGateAwaitingItsUnlockShowsTheKeyAndOnlyTheLibraryKeepsItsPadlock) {
     GameData::Instance().honorPoint = 1000000;
     Enter();

@@ -10,6 +10,7 @@
 #include "features/tutorial/tutorial.h"
 #include "features/world/honor_gate.h"
 #include "features/world/world_links.h"
+#include "features/world/world_scene.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "state/game_data.h"
@@ -55,7 +56,28 @@ void CompTown::UpdateState() {
 }
 
 void CompTown::OnUpdate() {
-    if (_markGate.Pass()) UpdateTownNew();
+    if (IsOnScreen() && _markGate.Pass()) UpdateTownNew();
+}
+
+bool CompTown::InitIntersects() const {
+    return GetNode().Get<Widget>().WorldBounds().Overlaps(WorldScene::_worldTriggerBounds);
+}
+
+// The town's sprite tells, by being switched on or off, whether the town is on screen.
+bool CompTown::IsOnScreen() const { return GetNode().Get<Sprite>().IsEnabled(); }
+
+void CompTown::TriggerEnter() {
+    if (IsOnScreen()) return;
+    GetNode().Get<Sprite>().SetEnabled(true);
+    Show("Info");
+    UpdateTownNew();
+    Show("Income");
+}
+
+void CompTown::TriggerExit() {
+    if (!IsOnScreen()) return;
+    GetNode().Get<Sprite>().SetEnabled(false);
+    for (const char* part : {"Info", "PubNew", "UpgradeNew", "Income"}) Hide(part);
 }
 
 void CompTown::UpdateTownNew() {
@@ -88,10 +110,14 @@ GatedEntrance::State GatedEntrance::ShowState(const std::string& button, std::st
 }
 
 void GatedEntrance::PlayUnlock(std::function<void()> then) {
-    if (TryFind("OpenEffect")) return;
-    Node& effect = Instantiate("World/Prefab_FX_LockOpen", &GetNode());
-    effect.SetName("OpenEffect");
-    effect.Add<AnimationSequence>().PlaySequence("Ani_FX_RankingOpen", [then = std::move(then)](Node& node) {
+    Node* effect = TryFind("OpenEffect");
+    if (!effect) {
+        effect = &Instantiate("World/Prefab_FX_LockOpen", &GetNode());
+        effect->SetName("OpenEffect");
+    }
+    // A second unlock while the first plays starts the clip again, and its end takes the place of the first one's.
+    if (auto* running = effect->TryGet<AnimationSequence>()) running->Remove();
+    effect->Add<AnimationSequence>().PlaySequence("Ani_FX_RankingOpen", [then = std::move(then)](Node& node) {
         node.Destroy();
         then();
     });

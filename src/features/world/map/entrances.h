@@ -10,9 +10,16 @@ public:
     /// `ray` is the light that points the town out on arrival.
     void InitTown(Node& ray);
     void UpdateState();
+    /// Whether the town lies in the region that the map shows.
+    bool InitIntersects() const;
+    /// On screen again: the town's sprite, its name, marks and income come back.
+    void TriggerEnter();
+    /// Off screen: the sprite is switched off, and the name, the marks and the income are hidden.
+    void TriggerExit();
 
 private:
     void OnUpdate() override;
+    bool IsOnScreen() const;
     void UpdateTownNew();
     void UpdateIncome();
 

@@ -100,6 +100,7 @@ CompWorld* WorldManager::AreaAt(Vec2 point) const {
 void WorldManager::UpdateWorldTrigger() {
     for (const auto& [id, area] : _dicCompWorldList)
         area->InitIntersects() ? area->TriggerEnter() : area->TriggerExit();
+    _compTown->InitIntersects() ? _compTown->TriggerEnter() : _compTown->TriggerExit();
 }
 
 void WorldManager::UpdateWorldState(int worldID) {
