@@ -10,6 +10,8 @@
 #include "state/records/dungeon.h"
 #include "state/records/leader_object.h"
 #include "ui/cards/card_fixture.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -27,6 +29,14 @@ public:
     }
     /// The party size, the most heroes and the most monsters.
     std::tuple<int, int, int> Counts() const { return {_battleMaxCount, _battleCharacterCount, _battleMonsterCount}; }
+    /// Builds the strips again for at most so many heroes and monsters.
+    void BuildStrips(int heroes, int monsters) {
+        _battleCharacterCount = heroes;
+        _battleMonsterCount = monsters;
+        InitList();
+    }
+    ObjectListBottom& Heroes() const { return *_characterList; }
+    ObjectListBottom& Monsters() const { return *_monsterList; }
 };
 
 /// How the arena's popups build on it: their own set-up, then the saved parties of an attack.
@@ -288,6 +298,38 @@ TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) 
     Settle();
     EXPECT_EQ(again.Party(), (List<std::int64_t>{1, 4}));
     EXPECT_FALSE(again.CheckBattleDimensionCondition());
+}
+
+// The strip that shows first and the switch labels of each follow the first of the counts' cases that holds, and both
+// strips draw just above the popup.
+TEST_F(PartyPopupTest, TheStripsShowByTheCountsAndDrawAboveThePopup) {
+    auto& popup = Open(Battle_Open_Region);
+    /// The strip's switch labels that show.
+    const auto labels = [](const ObjectListBottom& strip) {
+        List<std::string> shown;
+        for (const char* label : {"Character", "Monster"}) {
+            if (strip.GetNode().Find("Button").Find(label).IsActive()) shown.Add(label);
+        }
+        return shown;
+    };
+    const struct {
+        int heroes, monsters;
+        bool showsHeroes;
+        List<std::string> heroLabels, monsterLabels;
+    } cases[] = {{5, 1, true, {"Monster"}, {"Character"}},
+                 {5, 0, true, {"Character"}, {}},
+                 {0, 1, false, {}, {"Monster"}},
+                 {0, 0, true, {"Character"}, {}}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Format("{0} heroes, {1} monsters", test.heroes, test.monsters));
+        popup.BuildStrips(test.heroes, test.monsters);
+        EXPECT_EQ(popup.Heroes().GetNode().IsActive(), test.showsHeroes);
+        EXPECT_EQ(popup.Monsters().GetNode().IsActive(), !test.showsHeroes);
+        EXPECT_EQ(labels(popup.Heroes()), test.heroLabels);
+        EXPECT_EQ(labels(popup.Monsters()), test.monsterLabels);
+        for (const ObjectListBottom* strip : {&popup.Heroes(), &popup.Monsters()})
+            EXPECT_EQ(strip->Find<Panel>("ScrollView").Depth(), Modal::DepthOf(popup.GetNode()) + 1);
+    }
 }
 
 TEST_F(PartyPopupTest, EachTypeSetsItsPartySize) {

@@ -207,7 +207,6 @@ void PopupBattle::UpdateBattleStartButton(int dungeonId, int monsterId) {
     const bool isSideMode = Rules().isSideMode;
     Show("FriendJoinBtn", !isSideMode);
     Show("DimensionTower/DimensionTowerStart", isSideMode);
-    UpdateFriendsBattleCount();
 }
 
 void PopupBattle::UpdateFriendsBattleCount() {

@@ -14,6 +14,7 @@
 #include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/stat_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/popup/modal.h"
 #include "ui/rigs/object_rig.h"
 
 namespace {
@@ -196,18 +197,31 @@ void PopupBattle::InitList() {
                               &PopupBattle::SelectCard, heroCountry);
     _monsterList = addStrip(CardType::Monster_Battle_Ready, _battleMonsterCount, _monsterToolTip.Get(),
                             &PopupBattle::SelectMonsterCard, ObjectListBottom::SortCountry::None);
-    const bool showsHeroes = _battleCharacterCount >= 1;
-    const bool canSwitch = _battleMonsterCount >= 1 && showsHeroes;
+    // The first case that holds decides: a party of neither kind keeps the heroes' strip.
+    PartyPick::StripSwitch heroLabels{.monster = true};
+    PartyPick::StripSwitch monsterLabels{.character = true};
+    bool showsHeroes = true;
+    if (_battleMonsterCount < 1) {
+        heroLabels = {.character = true};
+        monsterLabels = {};
+    } else if (_battleCharacterCount < 1) {
+        heroLabels = {};
+        monsterLabels = {.monster = true};
+        showsHeroes = false;
+    }
     const auto offerSwitch = [this](ObjectListBottom& strip, PartyPick::StripSwitch labels) {
         SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(strip, labels), this, &PopupBattle::Message);
     };
-    offerSwitch(*_characterList, {.character = _battleMonsterCount < 1, .monster = canSwitch});
-    offerSwitch(*_monsterList, {.character = canSwitch, .monster = !showsHeroes});
+    offerSwitch(*_characterList, heroLabels);
+    offerSwitch(*_monsterList, monsterLabels);
     _characterList->SetActive(showsHeroes);
     _monsterList->SetActive(!showsHeroes);
     for (const auto& unit : _selectList) {
         if (unit->_idx > 0) (IsMonsterUnit(*unit) ? *_monsterList : *_characterList).Select(unit->_idx);
     }
+    const int depth = Modal::DepthOf(GetNode()) + 1;
+    _characterList->ChangeDepth(depth);
+    _monsterList->ChangeDepth(depth);
 }
 
 void PopupBattle::SwitchStrip() {
