@@ -8,9 +8,12 @@
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/dimension_floor.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
+#include "features/modes/dimension/popup_guide_dimension_info.h"
 #include "features/modes/dimension_start_condition.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -62,6 +65,15 @@ TEST_F(DimensionRules, TheMonstersOfATowerFloorCheerNowAndThen) {
         }
     }
     EXPECT_EQ(cheered.Count(), 4);
+}
+
+// The guide's drop tool tip draws above the popup, by the popup's own depth and five more.
+TEST_F(DimensionRules, TheGuidesDropToolTipIsRaisedByThePopupsDepth) {
+    auto& guide = Popups().Show<PopupGuideDimensionInfo>();
+    guide.InitPopup();
+    const int depth = Modal::DepthOf(guide.GetNode());
+    ASSERT_GT(depth, 0);
+    EXPECT_EQ(guide.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth + 5);
 }
 
 TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {

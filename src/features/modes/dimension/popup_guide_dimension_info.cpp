@@ -13,6 +13,7 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupGuideDimensionInfo);
@@ -68,6 +69,7 @@ void PopupGuideDimensionInfo::InitPopup() {
     _scrollView = Find<ScrollView>("ScrollView");
     _grid = Find("ScrollView/Grid");
     _itemDropToolTip = GetNode().Add<ItemCardDropToolTip>();
+    _itemDropToolTip->_panelDepth += Modal::DepthOf(GetNode()) + 5;
     InitBonusTable();
     UpdatePreviewList();
 }
