@@ -259,6 +259,15 @@ TEST_F(CardTest, AMovingFingerClosesAToolTipOverNothingOrACloseOutsideAGuideAndI
     EXPECT_FALSE(toolTip._isActive) << "onto nothing";
     Release();
 
+    // A first point at the very centre records no start: the way is measured from the point after it.
+    MoveTo({});
+    toolTip.Open(card._data);
+    ASSERT_TRUE(toolTip._isActive);
+    toolTip.updatePosition(beside);
+    EXPECT_TRUE(toolTip._isActive) << "from the centre";
+    toolTip.updatePosition(beside + Vec2{0, 7});
+    EXPECT_FALSE(toolTip._isActive) << "on from the point after it, onto nothing";
+
     Hold(card.GetNode(), 1);
     Release();
     RunSeconds(0.2f);

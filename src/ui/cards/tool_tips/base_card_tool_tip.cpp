@@ -93,14 +93,14 @@ void BaseCardToolTip::UpdateMove() {
 }
 
 void BaseCardToolTip::updatePosition(Vec2 point) {
-    if (!_initVec) _initVec = point;
+    if (_initVec.x * _initVec.x + _initVec.y * _initVec.y < 1e-10f) _initVec = point;
     if (_isMove && GetNode().IsActiveInHierarchy()) {
         _isPlaced = true;
         _toolTipObj->SetActive(_isActive);
         _toolTipObj->SetWorldPosition({});
     }
     if (_isMoveOnce) _isMove = false;
-    if (!_isEndVector || !HasMoved(*_initVec, point, kCloseDistance)) return;
+    if (!_isEndVector || !HasMoved(_initVec, point, kCloseDistance)) return;
     const Node* hit = Pointer::HitTest(point);
     if (!hit || (hit->Name() == "Close" && !hit->TryGetInParents<PopupGuide>())) forceBlock(true);
 }
@@ -110,7 +110,7 @@ void BaseCardToolTip::forceBlock(bool isForce) {
     _isActive = false;
     _forceBlock = isForce;
     _time = -1;
-    _initVec.reset();
+    _initVec = {};
     onClose();
 }
 

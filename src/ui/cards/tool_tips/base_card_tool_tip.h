@@ -20,6 +20,9 @@ public:
     void correctPosition();
     /// Fills the panel and shows it, if there is something of its kind to show.
     void updateInfo();
+    /// Where the pointer is now: places the panel when asked, and closes it once the finger has moved away from where
+    /// it was first placed.
+    void updatePosition(Vec2 point);
 
     /// Above 0 it stays open, and at 0 or less it closes. Openers and a held card write `_durationTime` into it.
     float _time = 0;
@@ -73,16 +76,14 @@ private:
     void Build();
     void GuideMessage(Button& button);
     void UpdateMove();
-    void updatePosition(Vec2 point);
     void onClose();
 
     Handle<Node> _toolTipObj;
     Handle<BaseCardToolTip> _opener;
     /// While set, the per-frame step rests.
     bool _forceBlock = false;
-    /// Where the pointer was when the present opening was first placed. Unset until then, so that a press at the
-    /// centre of the screen is a point like any other.
-    std::optional<Vec2> _initVec;
+    /// Where the pointer was when the present opening was first placed; zero means not yet recorded.
+    Vec2 _initVec;
     /// Parked, it is hidden; placed, it shows once it is filled.
     bool _isPlaced = false;
 };
