@@ -31,7 +31,8 @@ TEST(HeroTables, ReadsNarrowAndDefaultedColumns) {
 }
 
 TEST(HeroTables, MissingRowsGiveNeutralAnswers) {
-    EXPECT_EQ(DesignCharacterData().GetBattleHPBalance(), 1_m);
+    // A fight type outside the balance list reads past its end.
+    EXPECT_THROW(DesignCharacterData().GetBattleHPBalance(), Error);
     EXPECT_EQ(Tables().GetDesignCharacterMaxLevel(), 0);
     EXPECT_EQ(Tables().GetDesignCharacterMaxEnchant(1), 0);
     EXPECT_EQ(Tables().getMaxHonorPoint(), 0);

@@ -76,10 +76,5 @@ Shared<DesignCharacterJobData> DesignCharacterData::GetDesignCharacterJob() cons
 }
 
 Decimal DesignCharacterData::GetBattleHPBalance() const {
-    const List<Decimal>& balances = TableOf<DesignGameConfig>()._char_hp_balance;
-    if (_fightType >= 1 && _fightType <= balances.Count()) return balances[_fightType - 1];
-    // A fight type outside the list would read past its end; such a hero is logged and takes
-    // the plain multiplier.
-    NoData(_index);
-    return 1;
+    return TableOf<DesignGameConfig>()._char_hp_balance[_fightType - 1];
 }
