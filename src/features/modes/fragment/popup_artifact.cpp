@@ -19,8 +19,21 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupArtifact);
-REGISTER_POPUP(PopupArtifactCharacter);
+namespace {
+
+/// The artifact that a script names, or the first one held: `open Artifact 12`.
+std::int64_t ScriptedArtifact(const List<std::string>& words) {
+    if (!words.empty()) return ParseLong(words[0]);
+    const auto& held = GameData::Instance()._artifactInfo;
+    return held.empty() ? 0 : held.begin()->key;
+}
+
+}  // namespace
+
+REGISTER_POPUP_WITH(PopupArtifact,
+                    [](PopupArtifact& popup, const auto& words) { popup.InitPopup(ScriptedArtifact(words)); });
+REGISTER_POPUP_WITH(PopupArtifactCharacter,
+                    [](PopupArtifactCharacter& popup, const auto& words) { popup.InitPopup(ScriptedArtifact(words)); });
 
 namespace {
 
