@@ -17,7 +17,8 @@ namespace {
 constexpr float kImagePauseSeconds = 0.2f;
 constexpr float kImageFadeSeconds = 0.8f;
 constexpr std::int64_t kDefaultRemoveTerm = 7 * 24 * 60 * 60;
-// The server's data names the addresses: a body beyond any picture's size is refused rather than held in memory.
+// The server's data names the addresses, and a body beyond any picture's size is refused: an endless or huge one
+// would otherwise be held whole in memory until the memory ran out.
 constexpr std::size_t kMaxImageBytes = std::size_t{16} << 20;
 constexpr const char* kSlatePixel = "\x2C\x3C\x49\xFF";
 

@@ -132,7 +132,8 @@ void PopupCheckNet::Leave() {
     Close();
     Service<Unanswered>() = {};
     Log::Normal("PopupCheckNet.Message - 1");
-    // A request that still waited for the connection would hold up the scene change for ever.
+    // Under a block or a clock popup a request that fails its connection check is left waiting, and the scene change,
+    // which waits for idle queues, would be held up by it for ever.
     WebConnector::Stop();
     if (IsMaintenanceNotice(_strMessage)) {
         Util::GameQuit();
