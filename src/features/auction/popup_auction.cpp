@@ -266,8 +266,10 @@ void PopupAuction::UpdateInformation(std::int64_t itemIdx, Node* selectedItem, s
     ShowItemCard(Find<Node>("Info/PositionCard"), item, CardType::Item_Normal, _itemDropToolTip.Get());
     ShowLotDetails(item);
     View info(Find<Node>("Info"));
-    info.SetText("InvenItem/Label",
-                 Format(Tables().String(Texts::kHeldInBag), Inventory::Instance().GetItemCount(row->_itemId)));
+    if (item->getDesignData()) {
+        info.SetText("InvenItem/Label",
+                     Format(Tables().String(Texts::kHeldInBag), Inventory::Instance().GetItemCount(row->_itemId)));
+    }
     info.FillText("Price/Label", ShownPrice(*row));
     info.Show("Buy", _tab == eTab::buy);
     info.Show("Sell", _tab == eTab::sell);
@@ -281,17 +283,16 @@ void PopupAuction::ShowLotDetails(const Shared<Item>& item) {
     top.Hide("SellInfo");
     top.Hide("AuctionInfo");
     const auto design = item->getDesignData();
-    const auto grade = design ? design->GetDesignItemGrade() : nullptr;
-    const auto type = design ? design->GetItemType() : nullptr;
-    // The lot's own texts: its card shows the enchantment, and the bag's reasons for a ban are the bag's. An item
-    // unknown here leaves the names empty rather than another lot's.
-    top.FillText("Name", design ? item->getBaseName() : "");
+    if (!design) return;
+    const auto grade = design->GetDesignItemGrade();
+    const auto type = design->GetItemType();
+    // The lot's own texts: its card shows the enchantment, and the bag's reasons for a ban are the bag's.
+    top.FillText("Name", item->getBaseName());
     top.FillText("Grade/Label", grade ? Tables().String(grade->_name) : "");
     top.FillText("MainType/Label", type ? Tables().String(type->_mainLanguageId) : "");
     top.FillText("SubType/Label", type ? Tables().String(type->_subLanguageId) : "");
-    SetText(kAbilities, design ? Tables().GetEquipAbilityLanguage(item, false) : "");
+    SetText(kAbilities, Tables().GetEquipAbilityLanguage(item, false));
     Find<ScrollView>("Info/ItemDescInfo/Equip/Scrollview").ResetPosition();
-    if (!design) return;
     top.Show("SellInfo", design->_salePrice == 0);
     top.Show("AuctionInfo", design->_banAuction == kNeverTraded);
 }

@@ -297,10 +297,12 @@ TEST_F(AuctionScreens, AChosenLotIsNamedWithoutItsEnchantmentAndOnlyOneNeverTrad
         EXPECT_FALSE(note.LayoutText().empty());
         EXPECT_EQ(note.Text(), note.LayoutText()) << ban;
     }
-    // An item unknown here names nothing, and leaves no format showing.
+    // An item unknown here writes none of its texts, and hides the notes.
+    const std::string held = auction.Find<Label>("Info/InvenItem/Label").Text();
     GetAuctionParamOutput unknown = OneListing(999999);
     auction.UpdateList(&unknown);
-    EXPECT_EQ(top.Find<Label>("Name").Text(), "");
+    EXPECT_EQ(top.Find<Label>("Name").Text(), Tables().String(design->_name));
+    EXPECT_EQ(auction.Find<Label>("Info/InvenItem/Label").Text(), held);
     EXPECT_FALSE(top.Find("AuctionInfo").IsActive());
 }
 
