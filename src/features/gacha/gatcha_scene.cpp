@@ -197,10 +197,7 @@ void GatchaScene::NextStep() {
         if (state == EffectState::ChanceUp) return PlayOnce("open2", &GatchaScene::CompleteAnimation);
         return PlayOnce("open2", &GatchaScene::ChanceUpWaitTouchAnimation3PrevRewind);
     case 4: return PlayOnce("open3", &GatchaScene::CompleteAnimation);
-    default:
-        // A stage that nothing follows would hold the player in a scene with nothing left to play, for good, since
-        // the back key does nothing here: the results are shown instead.
-        return ShowResultPopup();
+    default: return;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "app/scene_director.h"
+#include "features/gacha/gatcha_scene.h"
 #include "features/gacha/popup_item_gacha_reward.h"
 
 #include "model/item.h"
@@ -94,3 +96,21 @@ TEST_F(ItemRevealScreen, AnEmptyRevealWaitsForTheStartClip) {
 }
 
 }  // namespace
+
+// A touch that reaches the scene before any stage has asked for one plays nothing: the scene waits, and shows no
+// result.
+using GachaSceneScreen = ScreenTest;
+
+TEST_F(GachaSceneScreen, ATouchBeforeAnyStageAskedForOnePlaysNothing) {
+    Engine::Instance().LoadScene("Gatcha");
+    RunFrames(3);
+    auto& scene = *SceneDirector::GetCurScene<GatchaScene>();
+    scene.EnterScene();
+    ASSERT_EQ(scene.GetStep(), 0);
+    scene.Message(scene.Root().Find<Button>("GatchaScene/Touch"));
+    RunSeconds(3);
+    EXPECT_EQ(SceneDirector::GetCurScene<GatchaScene>(), &scene);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemGachaResult));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CharacterGachaResult));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Character10GachaResult));
+}
