@@ -195,7 +195,6 @@ void PopupGuildAgitBuffList::InitPopup(BattleType battleType, const List<int>& m
         _skillCardList.Add(&skill);
     }
     grid.Get<Grid>().Reposition();
-    Show("Info/SkillList/Nothing", _skillList.empty());
     if (!_skillList.empty()) SelectIndex(0);
 }
 

@@ -81,7 +81,6 @@ void PopupGuildFacilitySupportRanking::UpdateList() {
         view.SetText("Name", entry._userName).SetMarkup(false);
         view.SetText("Contribution", Format(Tables().String(kTextContribution), entry._point));
     }
-    Show("Nothing", held.empty());
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("ScrollView").ResetPosition();
 }

@@ -37,7 +37,6 @@ void PopupGuildNewMember::UpdateList(const GetGuildNewMemberListParamOutput& res
     ScrollView& scroll = Find<ScrollView>("ScrollView");
     scroll.ResetPosition();
     scroll.SetEnabled(_dataList.Count() > 5);
-    Show("Nothing", _dataList.empty());
 }
 
 std::string PopupGuildNewMember::GetUserName(int userId) const {

@@ -36,7 +36,6 @@ void PopupMonsterReport::ShowList(bool fromStart) {
     Util::ShowWrapContentItem(
         Find<ScrollView>("ScrollView"), *FindAsset<Layout>(kLineLayout), lines,
         [this](Node& line, int, int realIndex) { FillLine(line, realIndex); }, fromStart);
-    Show("Nothing", _areas.empty());
 }
 
 void PopupMonsterReport::FillLine(Node& line, int realIndex) const {

@@ -96,7 +96,6 @@ void PopupOtherFortAllSkipReward::InitPopup(const SweepFortressMultiParamOutput&
     for (const auto& [designId, count] : SumByItem(out._rewardList)) AddGotItemCard(items, designId, count);
     items.Reposition();
     _caught.Show(Find<Grid>("Monster/ScrollView/Grid"));
-    Show("Monster/Nothing", _caught._monsterIds.empty() && GameData::Instance()._fortressGetMonsterList.empty());
     ShowClearHonor(Find("Exp"), out._curHonorPoint, out._getHonorPoint, out._getEventBonusHonorPoint);
 }
 

@@ -26,12 +26,13 @@ List<List<int>> ShownLines(const PopupMonsterReport& report) {
 TEST_F(MonsterReportTest, ListsEveryWaitingMonsterOnLinesOfSevenAndRedrawsWhenTheyGo) {
     auto& report = Popups().Show<PopupMonsterReport>(PopupAnimation::None, false);
     report.InitPopup();
-    EXPECT_TRUE(report.Find("Nothing").IsActive());
+    // An empty report is an empty list, and nothing else.
+    for (const List<int>& line : ShownLines(report)) EXPECT_TRUE(line.empty());
+    EXPECT_EQ(report.TryFind("Nothing"), nullptr);
 
     for (int worldId = 1; worldId <= 9; ++worldId) WorldFixture::AddFoundMonster(worldId, 101, 30);
     WorldFixture::AddFoundMonster(10, 101, -5);  // Its time has run out.
     report.UpdateMonsterList();
-    EXPECT_FALSE(report.Find("Nothing").IsActive());
     const auto shown = ShownLines(report);
     ASSERT_GE(shown.Count(), 2);
     EXPECT_EQ(shown[0], (List<int>{1, 2, 3, 4, 5, 6, 7}));
