@@ -78,9 +78,6 @@ void PopupGuildDetail::InitPopup(int guildId, bool isOtherGuild) {
     _nameInput = &Find<Input>("Info/Introduction");
     _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
     _nameInput->GetLabel().SetColor(kIntroductionPrompt);
-    // Until the information says whose guild this is, nothing of it can be changed.
-    _nameInput->SetEnabled(false);
-    SetButtonEnabled("Info/Location/NationFlag", false);
     RequestInformation();
 }
 

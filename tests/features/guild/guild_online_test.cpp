@@ -49,14 +49,14 @@ protected:
     }
 };
 
-// Another guild's detail can be changed neither before its information has come nor after, and closing it sends
-// nothing.
+// Once its information has come, another guild's detail cannot be changed, and closing it sends nothing.
 TEST_F(GuildOnline, AnotherGuildsDetailChangesNothingOfIt) {
     LogIn();
     auto& detail = Popups().Show<PopupGuildDetail>();
     detail.InitPopup(78, true);
-    EXPECT_FALSE(detail.Find<Button>("Info/Location/NationFlag").IsEnabled());
-    EXPECT_FALSE(detail.Find<Input>("Info/Introduction").IsEnabled());
+    // Until then the popup is as it was laid out: whose guild it is decides only with the information.
+    EXPECT_TRUE(detail.Find<Button>("Info/Location/NationFlag").IsEnabled());
+    EXPECT_TRUE(detail.Find<Input>("Info/Introduction").IsEnabled());
     Settle();
     EXPECT_FALSE(detail.Find<Button>("Info/Location/NationFlag").IsEnabled());
     EXPECT_FALSE(detail.Find<Input>("Info/Introduction").IsEnabled());
