@@ -4,6 +4,7 @@
 
 #include "bench/frames.h"
 #include "design/table_loader.h"
+#include "design/table_manager.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
 #include "features/guild/popup_guild_siege_weapon.h"
@@ -276,11 +277,11 @@ void RaidRankingOfTwoHundredRows(benchmark::State& state) {
 }
 BENCHMARK(RaidRankingOfTwoHundredRows)->Unit(benchmark::kMillisecond);
 
-/// At most 5 ms to build the guild boss's damage ranking of two hundred members.
-void BossRankingOfTwoHundredRows(benchmark::State& state) {
+/// At most 5 ms to build the guild boss's damage ranking of a full guild, every row of it.
+void BossRankingOfAFullGuild(benchmark::State& state) {
     LoadContent();
     List<GetGuildNewBossRankingPramOutPutData> rows;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < TableManager::GameConfigInt("GUILD_MAXMEMBER"); ++i) {
         GetGuildNewBossRankingPramOutPutData& row = rows.emplace_back();
         row._rank = i + 1;
         row._userId = i == 10 ? kPlayer : 1000 + i;
@@ -295,9 +296,9 @@ void BossRankingOfTwoHundredRows(benchmark::State& state) {
         Engine::Instance().RunFrame(1.0f / 60);
         state.ResumeTiming();
     }
-    state.counters["built"] = ranking.Find("ScrollView/Col").ChildCount();
+    state.counters["built"] = ranking.Find("ScrollView/Grid").ChildCount();
     ShutDownServices();
 }
-BENCHMARK(BossRankingOfTwoHundredRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BossRankingOfAFullGuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace raid_bench

@@ -20,7 +20,6 @@
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
-#include "ui/util_lists.h"
 
 REGISTER_POPUP(PopupGuildBossBattleResultDamageMeter);
 REGISTER_POPUP(PopupGuildBossCurrentReward);
@@ -388,24 +387,17 @@ void PopupGuildBossRanking::InitPopup(List<GetGuildNewBossRankingPramOutPutData>
     _ranking.SortBy([](const auto& row) { return row._rank; });
     View mine(Find("MyInfo"));
     for (const char* path : {"Rank", "TitleName", "Name", "Deal"}) mine.SetText(path, "-");
-    for (const GetGuildNewBossRankingPramOutPutData& row : _ranking)
+    Node& grid = Find("ScrollView/Grid");
+    grid.DestroyChildren();
+    const auto label = FindAsset<Layout>("Prefab/Object/Prefab_GuildBossRankingLabel");
+    for (const GetGuildNewBossRankingPramOutPutData& row : _ranking) {
         if (row._userId == GameData::Instance()._userId) FillRankRow(mine, row);
-    // Only the rows in view are built; they are filled again as they scroll.
-    Util::SetupWrapContentItem(Find<ScrollView>("ScrollView"),
-                               *FindAsset<Layout>("Prefab/Object/Prefab_GuildBossRankingLabel"), _ranking.Count(),
-                               [this](Node& line, int, int realIndex) { ShowRankRow(line, std::abs(realIndex)); });
-}
-
-void PopupGuildBossRanking::ShowRankRow(Node& line, int index) {
-    if (!_ranking.HasIndex(index)) {
-        // A spare row keeps no place's name, so that no lookup by place finds it.
-        line.SetName(Format("Spare{0}", index));
-        return line.SetActive(false);
+        Node& line = label->Instantiate(&grid);
+        line.SetName(ToString(row._rank));
+        FillRankRow(View(line), row);
     }
-    const GetGuildNewBossRankingPramOutPutData& row = _ranking[index];
-    line.SetName(ToString(row._rank));
-    line.SetActive(true);
-    FillRankRow(View(line), row);
+    grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollView").ResetPosition();
 }
 
 void PopupGuildBossKillNew::InitPopup(int bossId, int lv, int nextBossId, int nextLv) {

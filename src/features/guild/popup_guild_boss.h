@@ -84,8 +84,6 @@ public:
     void InitPopup(List<GetGuildNewBossRankingPramOutPutData> ranking);
 
 private:
-    void ShowRankRow(Node& line, int index);
-
     List<GetGuildNewBossRankingPramOutPutData> _ranking;
 };
 
