@@ -185,8 +185,6 @@ void UnionList::UpdateUnionDetail(const UnionDataParam& data) {
     if (!design || !levels) return;
     const View area(Find("AfterMake"));
     area.SetText("UnionInfo/Desc", Tables().String(design->_description));
-    SetIcon(*design, area.GetNode().Find<Sprite>("UnionInfo/UnionIcon"));
-    area.SetText("UnionInfo/Name", Tables().String(design->_name));
     area.SetText("Level", Format(Tables().String(kTextLevel), data._level - 1, LevelCount(*levels) - 1));
     const bool hasNext = levels->_InvestList.Contains(data._level + 1);
     if (_parts.hasCost) area.Show("ItemPosition", hasNext);
@@ -261,7 +259,6 @@ void PopupUnionMake::UpdatePopup() {
     _grid->DestroyChildren();
     const auto shown = unions.GetShownUnionList();
     Show("NoMakeUnion", shown.empty());
-    Show("SubTitle", !shown.empty());
     if (shown.empty()) return;
     for (const auto& data : shown) AddItem(*data);
     // Each "New" mark shows on one filling of the list only.
