@@ -80,8 +80,7 @@ void OtherWorldGlobalTop::InitTop() {
     if (const auto world = Tables().getOtherWorld(GameData::Instance()._otherWorldID)) {
         SetText("Background/CountryName/CountryName", Tables().String(world->_nationName));
         SetText("Background/CountryName/CityName", Tables().String(world->_name));
-        // A row that names a clip the ring lacks leaves it still rather than stopping the screen.
-        if (_markBackAnimation->GetClip(world->_turnAnimation)) _markBackAnimation->Play(world->_turnAnimation);
+        _markBackAnimation->Play(world->_turnAnimation);
     }
     Find("Background/AllBtn").GetOrAdd<ShowCloseAnimation>();
 }
