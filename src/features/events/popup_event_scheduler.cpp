@@ -262,22 +262,19 @@ void PopupEventScheduler::UpdateUI() {
         label.SetColor(day == today ? kGreen : day.DayOfWeek() == 0 ? kRed : kYellow);
         if (day == today) label.SetFontSize(label.FontSize() + 2);
     }
-    // A row's day cells are made once it comes near the view (`OnUpdate`).
     for (const auto& item : selected) {
         View(Instantiate(*_prefabTab, &names)).SetText("Label", item.exportEventName).SetColor(kYellow);
-        Instantiate(*_prefabGridCol, &calendar).Find("Grid").SetActive(false);
+        FillRow(Instantiate(*_prefabGridCol, &calendar).Find("Grid"), item, firstDay);
     }
-    _shownItems = std::move(selected);
-    _shownFirstDay = firstDay;
     for (Node* grid : {&calendar, &names, &header}) grid->Get<Grid>().Reposition();
     for (const char* scroll : {"ScrollView", "TabScrollView", "DayScrollView"})
         Find<ScrollView>(scroll).ResetPosition();
 }
 
-void PopupEventScheduler::FillRow(Node& cells, const EventData& item) const {
+void PopupEventScheduler::FillRow(Node& cells, const EventData& item, DateTime firstDay) const {
     constexpr int kDays = viewDays + 1;
     constexpr int kTodayCell = 7;
-    const List<DayMarks> marks = MarksOf(item, _shownFirstDay, kDays);
+    const List<DayMarks> marks = MarksOf(item, firstDay, kDays);
     for (int j = 0; j < kDays; ++j) {
         View view(Instantiate(*_prefabItem, &cells));
         view.Show("Start", marks[j].isStart);
@@ -294,27 +291,6 @@ void PopupEventScheduler::FillRow(Node& cells, const EventData& item) const {
 
 void PopupEventScheduler::OnUpdate() {
     auto& calendar = Find<ScrollView>("ScrollView");
-    // Only the rows in view keep their cells shown; each row's plate keeps its place in the content. A row's cells are
-    // made when it first comes near, a few rows a frame, so that a hundred rows never cost one frame.
-    constexpr float kRowHeight = 30, kMargin = 2 * kRowHeight;
-    constexpr int kRowsFilledAFrame = 3;
-    const float top = calendar.ScrollAmount().y * calendar.Overflow().y;
-    const float bottom = top + calendar.GetPanel().ViewSize().y;
-    const List<Node*> rows = calendar.GetNode().Find("Grid").Children();
-    int filled = 0;
-    for (int i = 0; i < rows.Count(); ++i) {
-        Node* cells = rows[i]->TryFind("Grid");
-        const float rowTop = kRowHeight * static_cast<float>(i);
-        const bool isNear = rowTop + kRowHeight >= top - kMargin && rowTop <= bottom + kMargin;
-        // The first row is the calendar's empty head; the items follow it.
-        const int item = i - 1;
-        if (cells && isNear && cells->ChildCount() == 0 && item >= 0 && item < _shownItems.Count()) {
-            if (filled == kRowsFilledAFrame) continue;
-            FillRow(*cells, _shownItems[item]);
-            ++filled;
-        }
-        if (cells && cells->IsActive() != isNear) cells->SetActive(isNear);
-    }
     // The day header and the names follow the calendar.
     const Vec2 shown = calendar.ScrollAmount();
     auto& header = Find<ScrollView>("DayScrollView");

@@ -59,12 +59,9 @@ public:
 
 private:
     void OnUpdate() override;
-    void FillRow(Node& cells, const EventData& item) const;
+    void FillRow(Node& cells, const EventData& item, DateTime firstDay) const;
     bool& State(EventType type) { return _checkState[static_cast<int>(type)]; }
 
     Handle<Node> _prefabItemDay, _prefabItem, _prefabTab, _prefabGridCol, _prefabCheckBox;
-    /// The rows that the calendar shows, and the day of its first column.
-    List<EventData> _shownItems;
-    DateTime _shownFirstDay;
     int count = 0;
 };
