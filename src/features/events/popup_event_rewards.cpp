@@ -60,10 +60,11 @@ List<std::pair<int, std::int64_t>> PopupDailyLoginEventGetReward::RewardsOf(cons
     if (ids.Count() != counts.Count()) return {};
     List<std::pair<int, std::int64_t>> rewards;
     for (int i = 0; i < ids.Count(); ++i) {
-        // A part that is no number shows nothing, as a part without an item does.
+        // The lists pair only when every part of both is a number; otherwise there are no pairs at all.
         const auto id = TryParseInt(Trim(ids[i]));
         const auto count = TryParseLong(Trim(counts[i]));
-        if (id && count && Tables().GetDesignItem(*id)) rewards.Add({*id, *count});
+        if (!id || !count) return {};
+        if (Tables().GetDesignItem(*id)) rewards.Add({*id, *count});
     }
     return rewards;
 }

@@ -17,7 +17,8 @@ TEST_F(RewardPopups, AGachaGroupPairsItsIdsWithItsCounts) {
                  {"3001,999999", "1,7", {{3001, 1}}},
                  {"1,2", "5", {}},
                  {"", "", {}},
-                 {"x,3001", "1,2", {{3001, 2}}}};
+                 {"x,3001", "1,2", {}},
+                 {"3001,2", "1,many", {}}};
     for (const auto& [ids, counts, rewards] : cases) {
         GachaGroup group;
         group._itemIds = ids;
