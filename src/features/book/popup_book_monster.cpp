@@ -183,7 +183,6 @@ void PopupBookMonsterDetail::InitPopup(int monsterId) {
     _selectedId = monsterId;
     _newMon = DisplayMonster(monsterId);
     const auto design = _newMon->getDesignData();
-    if (!design) return Close();
     SetText("Info/Name", Format("LV.{0} {1}", design->_level, Tables().String(design->_name)));
     Node& anchor = Find("RigPosition");
     Util::RemoveChild(anchor);
