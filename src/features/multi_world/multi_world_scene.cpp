@@ -72,10 +72,6 @@ void MultiWorldScene::EnterScene() {
     _skillToolTip->_panelDepth += kToolTipRaise;
     _itemToolTip = _multiWorldRoot->Add<ItemCardToolTip>();
     _itemToolTip->_panelDepth += kToolTipRaise;
-    if (!_designMultiWorldGroup || !Group()) {
-        // Nothing to draw for a group that the server did not send: back to the world.
-        return BackWorldScene();
-    }
     InitMultiWorld();
     Delay(kSceneEffectDelay, &MultiWorldScene::CheckEffect);
 }
