@@ -210,10 +210,6 @@ void GatchaScene::ShowResultPopup() {
         return Popups().Show<PopupCharacterGachaResult>(PopupAnimation::None, false).InitPopup(_resultList.front());
     if (_resultList.Count() > 1)
         return Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false).InitPopup(_resultList);
-    // A hero pull with no hero to reveal would hold the player in a scene with nothing left to play, for good: back
-    // to the shop, on the gacha that was pulled.
-    GameData::Instance()._isGotoGatcha = true;
-    SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
 }
 
 void GatchaScene::Message(Button& button) {
