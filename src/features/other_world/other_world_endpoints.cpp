@@ -87,15 +87,8 @@ void WWWCreateWorld::OnSuccess() { Inventory::Instance().AddCityInfo(_outputPara
 void WWWCreateCity::OnSuccess() {
     Inventory& inventory = Inventory::Instance();
     const CreateCityParamOutput& out = _outputParam;
-    // The city info may not be held yet: one is made from the answer then.
-    auto city = inventory.GetCityInfo(out._cityId);
-    if (!city) {
-        city = MakeShared<CityInfoData>();
-        city->_worldIdx = GameData::Instance()._otherWorldCityIdx;
-        city->_worldId = out._worldId;
-        city->_cityId = out._cityId;
-        inventory.SetCityInfo(city);
-    }
+    // The chooser asks only for a city whose info it holds, without a lord yet.
+    const auto city = inventory.GetCityInfo(out._cityId);
     city->_lordIdx = out._lordData->_lordIdx;
     city->_registrationIdx = out._registrationData->_registrationIdx;
     city->_tradeCenterIdx = out._tradeCenterData->_idx;
