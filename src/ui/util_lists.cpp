@@ -93,6 +93,9 @@ bool Util::UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::Ro
     recycler->SetRange(0, count);
     recycler->Refresh();
     if (scrollView.GetMovement() != ScrollView::Movement::Free) recycler->PlaceRowsInOrder();
+    // A list that shrinks while scrolled (the monster report after "Skip" or "GreetingAll", scrolled down) would
+    // keep its rows outside a view that can no longer be dragged: the player could not reach the entries left.
+    scrollView.ResetPosition();
     scrollView.SetEnabled(false);
     return false;
 }

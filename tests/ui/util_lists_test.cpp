@@ -24,15 +24,17 @@ TEST(RecycledList, HasRowsForItsViewAndScrollsOnlyWhenItMust) {
     RunFrames(3);
     EXPECT_THAT(shown(), testing::IsSupersetOf({5, 6, 7, 8, 9}));
 
-    // Shrunk to fit: the rows it has go back to the first places, and the view stops scrolling where it stands.
-    const float scrolled = view.ScrollAmount().y;
+    // Shrunk to fit while scrolled: the rows it has go back to the first places, and the view goes back to its start
+    // before it stops scrolling, so that the entries left stand in the view.
     EXPECT_FALSE(Util::UpdateWrapContentItem(view, 2, fill));
     EXPECT_EQ(rows.ChildCount(), 6);
     EXPECT_THAT(rows.Children().Map([](Node* row) { return row->Position().y; }),
                 testing::ElementsAre(0, -100, -200, -300, -400, -500));
     EXPECT_FALSE(view.IsEnabled());
     EXPECT_TRUE(rows.Get<Recycler>().IsEnabled());
-    EXPECT_EQ(view.ScrollAmount().y, scrolled);
+    EXPECT_EQ(view.ScrollAmount().y, 0);
+    RunFrames(3);
+    EXPECT_THAT(shown(), testing::IsSupersetOf({0, 1}));
 }
 
 TEST(RecycledList, ANewCountKeepsTheRowsAndTheRecyclerAsTheSetUpLeftThem) {
