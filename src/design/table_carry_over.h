@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "design/core/monsters/design_boss_monster_fight_money.h"
 #include "platform/runtime/list.h"
 #include "platform/runtime/service.h"
 
@@ -13,6 +14,8 @@ struct TableCarryOver {
     std::int16_t _cubeMaxLevel = 0;
     std::int16_t _eventCubeMaxLevel = 0;
     int _lastBattleAttributeIdx = 0;
+    Shared<DesignBossMonsterFightMoneyData> _firstDesignBossMonsterFightMoney;
+    Shared<DesignBossMonsterFightMoneyData> _lastDesignBossMonsterFightMoney;
 
     static TableCarryOver& Instance() { return Service<TableCarryOver>(); }
 };

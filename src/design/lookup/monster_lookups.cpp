@@ -103,7 +103,8 @@ OrderedMap<int, Shared<DesignBossMonsterData>> MonsterLookups::getBossMonsterFro
 
 Shared<DesignBossMonsterFightMoneyData> MonsterLookups::getBossMonsterFightMoney(int count) {
     const auto& table = TableOf<DesignBossMonsterFightMoney>();
-    if (table._first) count = std::clamp(count, table._first->_count, table._last->_count);
+    if (const auto first = table.first(); first && count <= first->_count) return first;
+    if (const auto last = table.last(); last && count >= last->_count) return last;
     return FindOrLog(table._dicDesignBossMonsterFightMoney, count);
 }
 

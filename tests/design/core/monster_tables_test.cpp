@@ -84,6 +84,19 @@ TEST(MonsterTables, BossDropsAndFightPrices) {
     EXPECT_FALSE(Tables().getBossMonsterFightMoney(2));
 }
 
+TEST(MonsterTables, TheFirstAndLastFightPricesStayAcrossAReload) {
+    LoadTable("DesignBossMonsterFightMoney",
+              "<row fightCount='1' multiplyVlaue='10'/><row fightCount='5' multiplyVlaue='50'/>");
+    TableManager::ClearData();
+    LoadTable("DesignBossMonsterFightMoney",
+              "<row fightCount='2' multiplyVlaue='20'/><row fightCount='3' multiplyVlaue='30'/>");
+    // The next login's rows lie inside the range of the first: the ends stay the first login's rows.
+    EXPECT_EQ(Tables().getBossMonsterFightMoney(0)->_multiply, 10);
+    EXPECT_EQ(Tables().getBossMonsterFightMoney(9)->_multiply, 50);
+    EXPECT_EQ(Tables().getBossMonsterFightMoney(3)->_multiply, 30);
+    EXPECT_FALSE(Tables().getBossMonsterFightMoney(4));
+}
+
 TEST(MonsterTables, EventGroupsRollAgainstTenThousand) {
     LoadTable("DesignMonsterEventGroup", R"(
         <row id='1' group='1' monsterGrade='1' seed='10001' monsterId='5'/>

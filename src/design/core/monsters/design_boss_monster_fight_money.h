@@ -11,9 +11,9 @@ struct DesignBossMonsterFightMoneyData {
 class DesignBossMonsterFightMoney : public Table<DesignBossMonsterFightMoneyData> {
 public:
     Index<> _dicDesignBossMonsterFightMoney;
-    /// The rows of the lowest and the highest count.
-    Row _first;
-    Row _last;
+    /// The rows of the lowest and the highest count that any load of the run has read.
+    Row first() const;
+    Row last() const;
 
 private:
     void ReadRow(const RowReader& node, Data& row) override;
