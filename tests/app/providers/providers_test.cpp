@@ -227,6 +227,25 @@ TEST_F(ProvidersTest, TheStartPagesShowTheirIndicatorFromTheStartUntilAPageHasLo
     EXPECT_FALSE(indicator.IsActive()) << "another tab replaces the page without the indicator";
 }
 
+TEST_F(ProvidersTest, ADesktopDevelopmentRunOpensNoPage) {
+    struct Silent : WebPage {
+        void Load(const std::string&) override {}
+    };
+    struct Pages : WebPages {
+        Shared<WebPage> Create() override {
+            ++made;
+            return MakeShared<Silent>();
+        }
+        int made = 0;
+    };
+    Pages& pages = ProvideService<WebPages, Pages>();
+    Host::Instance().Facts().isDevelopment = true;
+    Popups().Show<PopupEmbeddedWebView>().InitPopup("https://example.org");
+    Host::Instance().Facts().isDevelopment = false;
+    EXPECT_EQ(pages.made, 0);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::WebView));
+}
+
 TEST_F(ProvidersTest, AWebPageThatFailsClosesItsPopupAndSaysWhy) {
     struct Silent : WebPage {
         void Load(const std::string&) override {}
