@@ -191,4 +191,21 @@ TEST_F(FragmentTileRules, AnArtifactWhoseDeployedHeroesAreNotHeldProducesAtTheCo
     }
 }
 
+// Every row of the event is a tile, a stage listed twice as well; the map finds such a stage at its last tile.
+TEST_F(FragmentTileRules, EveryRowOfTheEventIsATile) {
+    LoadTable("DesignFragment",
+              "<row id='1' type='11' stage='1' tileId='2' x='1' y='1'/>"
+              "<row id='2' type='11' stage='3' tileId='4' x='1' y='2'/>"
+              "<row id='3' type='11' stage='3' tileId='4' x='2' y='2'/>"
+              "<row id='4' type='12' stage='5' tileId='2' x='3' y='3'/>");
+    GameData::Instance()._dimensionFragmentEventID = 11;
+    Node& map = Instantiate("DimensionFragment/Prefab_DimensionFragment", nullptr);
+    const auto& manager = map.Add<DimensionFragmentManager>();
+    const List<Node*> tiles = map.Find("WorldRoot/World/TileParent").Children();
+    ASSERT_EQ(tiles.Count(), 3);
+    EXPECT_EQ(manager.GetCompWorldList(), (List<std::int16_t>{1, 3}));
+    EXPECT_EQ(&manager.FindCompTile(3)->GetNode(), tiles[2]);
+    map.Destroy();
+}
+
 }  // namespace

@@ -404,8 +404,6 @@ void DimensionFragmentManager::SetupWorld() {
     _tileParent = _world->AddChild("TileParent");
     if (!_designFragmentEvent) return;
     for (const auto& row : _designFragmentEvent->GetFragmentList()) {
-        // A stage listed twice keeps its first tile.
-        if (_dicCompTileList.Contains(row->_stage)) continue;
         Node& object = Instantiate("DimensionFragment/Prefab_DimensionFragmentTile", _tileParent.Get());
         object.SetName(std::to_string(row->_stage));
         CompDimensionFragmentTile& tile = object.Add<CompDimensionFragmentTile>();
