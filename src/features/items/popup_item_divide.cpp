@@ -26,9 +26,6 @@ float PopupItemDivide::SliderAt(std::int64_t taken, std::int64_t maxItemCount) {
 void PopupItemDivide::InitPopup(const Shared<Item>& item, resultDelegate resultDelegate, std::int64_t maxitemCount) {
     _item = item;
     _maxItemCount = maxitemCount < 0 ? item->_count : maxitemCount;
-    // Nothing can be taken: the divider would hand back one piece of nothing.
-    if (_maxItemCount < 1) return CloseNow();
-
     _beforeItem = item->Copy();
     _beforeItem->_count = 0;
     _afterItem = item->Copy();
