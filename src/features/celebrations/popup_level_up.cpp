@@ -110,8 +110,6 @@ void PopupLevelUp::AnimationEnd() {
 void OpenOccupiedDungeon(std::int64_t dungeonIdx) {
     constexpr int kFortressType = 2;
     const auto dungeon = Inventory::Instance().GetDungeon(dungeonIdx);
-    // A dungeon no longer held has no popup to open, and reading its kind would throw.
-    if (!dungeon) return;
     if (ToInt(dungeon->GetDesignDungeon()->_type) == kFortressType) {
         Popups().Show<PopupDungeonFortress>().InitPopup(dungeonIdx, false, PopupDungeon::Tab::State);
     } else {
