@@ -28,6 +28,10 @@ constexpr int kArea = 7;
 
 class ExplorationPopups : public ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Inventory::Instance().GetTownState(true)->_townId = 1;  // every account's town is one of the tables
+    }
     static bool Shows(const Node& node, std::string_view path) {
         const Node* found = node.TryFind(path);
         return found && found->IsActiveInHierarchy();

@@ -51,10 +51,8 @@ void PopupSearch::InitPopup(int selectWorldID) {
 void PopupSearch::SetupWorld() {
     const Shared<TownState> town = Inventory::Instance().GetTownState(true);
     const Shared<DesignTownData> design = town->GetDesignTown();
-    // A town whose design row is gone keeps its own name, and no picture, rather than stopping the popup.
-    if (design) SetIcon(*design, Find<Sprite>("SearchWorld/Scroll/Town"));
-    const bool namesItself = !town->_townName.empty() || !design;
-    SetText("SearchWorld/Scroll/Town/Info", namesItself ? town->_townName : Tables().String(design->_name));
+    SetIcon(*design, Find<Sprite>("SearchWorld/Scroll/Town"));
+    SetText("SearchWorld/Scroll/Town/Info", town->_townName.empty() ? Tables().String(design->_name) : town->_townName);
 }
 
 void PopupSearch::PressArea(CompSearchWorld& area) {
