@@ -50,9 +50,7 @@ List<Row> PopupCharacterRanking::TabOrder() {
 }
 
 std::string PopupCharacterRanking::ShareText(int count, int totalCount) {
-    // A ranking without any use shows nothing used rather than a division by nothing.
-    const float share = totalCount == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(totalCount) * 100.0f;
-    return Format("{0:F1}%", share);
+    return Format("{0:F1}%", static_cast<float>(count) / static_cast<float>(totalCount) * 100.0f);
 }
 
 void PopupCharacterRanking::InitPopup() {

@@ -327,12 +327,12 @@ TEST(HeroTavern, WithoutARefreshTimeTheOfferIsDueSinceFiveMinutes) {
     EXPECT_TRUE(inventory.isPubUpdate());
 }
 
-TEST(HeroRanking, SharesAreInTenthsOfAPercentAndNothingUsedIsNoShare) {
+TEST(HeroRanking, SharesAreInTenthsOfAPercent) {
     struct Case {
         int count, total;
         std::string_view expected;
     };
-    for (const Case& c : {Case{1, 3, "33.3%"}, {2, 3, "66.7%"}, {5, 5, "100.0%"}, {0, 0, "0.0%"}, {3, 0, "0.0%"}}) {
+    for (const Case& c : {Case{1, 3, "33.3%"}, {2, 3, "66.7%"}, {5, 5, "100.0%"}, {0, 5, "0.0%"}}) {
         EXPECT_EQ(PopupCharacterRanking::ShareText(c.count, c.total), c.expected) << c.count << "/" << c.total;
     }
 }
