@@ -218,15 +218,17 @@ void Rasteriser::Draw(const DrawSprite& sprite) {
     const bool isLarge =
         (art || sprite.image) && !isSliced && !isTiled && std::min(box.Width(), box.Height()) > kLargeSide;
     const Vec2 scale = RasterScale(sprite.transform, isLarge ? kLargeScaleStep : kScaleStep);
-    // A tiled image repeats at its own size.
-    const Vec2 size = art && (isSliced || isTiled) ? Times(art->size, scale)
+    // A tiled picture repeats at the size that the sprite gives it, or else at that of its art or image.
+    const bool hasTile = sprite.tile.x > 0 && sprite.tile.y > 0;
+    const Vec2 size = isTiled && hasTile       ? Times(sprite.tile, scale)
+                      : art && (isSliced || isTiled) ? Times(art->size, scale)
                       : sprite.image && isTiled    ? Vec2(sprite.image->Width(), sprite.image->Height())
                                                    : Times(box.Size(), scale);
     const Brush brush{_textures.Of(sprite, size), _toPixels * Flipped(sprite), sprite.tint};
     if (!brush.texture.handle) return;
     const Vec2 pixels(brush.texture.width, brush.texture.height);
     if (isSliced) return DrawSliced(brush, *art, box);
-    if (isTiled) return DrawTiled(brush, art ? art->size : pixels, box);
+    if (isTiled) return DrawTiled(brush, hasTile ? sprite.tile : art ? art->size : pixels, box);
 
     // A box that is whole pixels large takes its texture unfiltered, and so stays sharp.
     const Vec2 whole{pixels.x / scale.x, pixels.y / scale.y};

@@ -22,6 +22,8 @@ struct DrawSprite {
     Rect box;
     Color tint;
     SpriteMode mode = SpriteMode::Simple;
+    /// The size at which a tiled picture repeats; with none, that of its art or image.
+    Vec2 tile;
     FillDirection fillDirection = FillDirection::Horizontal;
     float fillAmount = 1;
     bool invertsFill = false;

@@ -30,6 +30,7 @@ DrawSprite Picture::Command(const DrawContext& context) const {
             .box = Bounds(),
             .tint = GetColor().WithAlpha(context.alpha),
             .mode = _mode,
+            .tile = _tile,
             .fillDirection = _fillDirection,
             .fillAmount = _fill,
             .invertsFill = _invertFill,

@@ -16,17 +16,21 @@ public:
     void SetFillDirection(FillDirection direction, bool inverted = false);
     void SetFlip(bool flipX, bool flipY = false);
     void SetGrey(bool isGrey) { _grey = isGrey; }
+    /// The size at which a tiled picture repeats, as a row of stars does at the size of one star; with none, the
+    /// picture repeats at the size of its art.
+    void SetTileSize(Vec2 tile) { _tile = tile; }
 
     virtual Vec2 NaturalSize() const = 0;
     void UseNaturalSize() { SetSize(NaturalSize()); }
 
-    STORED(Widget, _mode, _fill, _fillDirection, _invertFill, _flipX, _flipY, _grey)
+    STORED(Widget, _mode, _tile, _fill, _fillDirection, _invertFill, _flipX, _flipY, _grey)
 
 protected:
     DrawSprite Command(const DrawContext& context) const;
 
 private:
     SpriteMode _mode = SpriteMode::Sliced;
+    Vec2 _tile;
     float _fill = 1;
     FillDirection _fillDirection = FillDirection::Horizontal;
     bool _invertFill = false;

@@ -87,7 +87,10 @@ void StarGauge::SetGauge(DungeonStatType type, int extend, int maxExtend, int de
 
 void StarGauge::ShowHalfStars(std::string_view row, int halfStars) {
     const Vec2 star = _starSize.value_or(kDefaultStarSize);
-    if (auto* sprite = TryFind<Sprite>(row)) sprite->SetSize({std::trunc(halfStars * 0.5f * star.x), star.y});
+    if (auto* sprite = TryFind<Sprite>(row)) {
+        sprite->SetTileSize(star);
+        sprite->SetSize({std::trunc(halfStars * 0.5f * star.x), star.y});
+    }
 }
 
 UpdateRemainTimeLabel& UpdateRemainTimeLabel::Add(Node& target, DateTime pivot, LanguageType showType) {

@@ -53,6 +53,17 @@ TEST(Rasteriser, DrawsEachSpriteMode) {
     }
 }
 
+TEST(Rasteriser, RepeatsATiledPictureAtTheSizeThatTheSpriteGivesIt) {
+    // A row of one and a half tiles of 100 x 200, as a gauge shows one and a half stars.
+    DrawSprite sprite = TwoToneSprite();
+    sprite.mode = SpriteMode::Tiled;
+    sprite.tile = {100, 200};
+    sprite.box = Rect{{-100, -100}, {50, 100}};
+    DrawList list;
+    list.Add(sprite);
+    EXPECT_EQ(ColorsAt(list, {{-90, 0}, {-50, 0}, {10, 0}, {40, 0}, {70, 0}}), "RBRB.");
+}
+
 TEST(Rasteriser, BehindAScenesPictureLiesSlateAndAroundItBlack) {
     const Vec2 size{800, 360};
     const Shared<Image> image = RenderToImage(DrawList{}, size);
