@@ -100,8 +100,14 @@ void AccountLinker::SwitchAccount() {
     Global::SetGuestID(global._intergrationChangeGuestID);
     Global::SetLastLoginID(global._intergrationID);
     Global::SetLastLoginType(type);
-    // Only the chosen provider may stay signed in, or the next login would prefer another.
-    IsGameServices(type) ? GameServicesManager::SetLoginID(global._intergrationID) : GameServicesLogout();
+    // The settings sign out of the game services a moment later, and not at all once they have gone with the scene.
+    if (IsGameServices(type)) {
+        GameServicesManager::SetLoginID(global._intergrationID);
+    } else if (type == LoginType::Facebook && _origin == Origin::Settings) {
+        Delay(kLinkStepSeconds, &AccountLinker::GameServicesLogout);
+    } else {
+        GameServicesLogout();
+    }
     if (type != LoginType::Facebook) FacebookManager::Instance().Logout(true);
     SceneDirector::ChangeScene("Title", SceneDirector::LoadingType::FadeEffect);
 }

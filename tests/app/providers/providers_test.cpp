@@ -91,6 +91,47 @@ TEST_F(ProvidersTest, DecliningTheSwitchRedrawsTheSettingsButNotTheFriendsTab) {
     }
 }
 
+// Accepting the switch to the social network's game account signs out of the game services: the friends tab at once,
+// the settings a moment later, and not at all when the settings are gone before that.
+TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMomentLater) {
+    ProvideService<SocialNetwork, FriendlyNetwork>();
+    ProvideService<GameServices, FriendlyGameServices>();
+    using Origin = AccountLinker::Origin;
+    struct Case {
+        Origin origin;
+        bool screenStays;
+        bool signedInAtOnce;
+        bool signedInLater;
+    };
+    for (const Case& each : {Case{Origin::Friends, true, false, false}, Case{Origin::Settings, true, true, false},
+                             Case{Origin::Settings, false, true, true}}) {
+        SCOPED_TRACE(Format("{0} {1}", static_cast<int>(each.origin), each.screenStays));
+        GameServicesManager::Instance().Login(NoteLogin());
+        Node& screen = Node::Create("Screen");
+        screen.Add<AccountLinker>(each.origin, [] {}).LinkFacebook();
+        RunSeconds(1);
+        ASSERT_TRUE(FacebookManager::IsLogin() && GameServicesManager::Instance().IsAuthenticated());
+        IntergrationParamOutput answer;
+        answer._result = WWWState::STATE_ALREADY_PLATFORM_INTERGRATION;
+        answer._baseKey = "the other account";
+        AccountLinker::Deliver(answer);
+        Settle();
+        Node* question = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+        ASSERT_NE(question, nullptr);
+        Button* yes = question->GetAllInChildren<Button>().Find([](Button* button) { return button->Name() == "Yes"; });
+        ASSERT_NE(yes, nullptr);
+        TapSettled(yes->GetNode());
+        RunFrames();
+        EXPECT_EQ(GameServicesManager::Instance().IsAuthenticated(), each.signedInAtOnce);
+        if (!each.screenStays) screen.DestroyNow();
+        RunSeconds(0.5f);
+        EXPECT_EQ(GameServicesManager::Instance().IsAuthenticated(), each.signedInLater);
+        if (each.screenStays) screen.DestroyNow();
+        while (MsgBox::Instance().CloseTopMsg()) RunFrames();
+        Settle();
+    }
+}
+
 TEST_F(ProvidersTest, AFriendsLastLogoutIsCountedFromTheEpochWhateverItsValue) {
     ProvideService<SocialNetwork, FriendlyNetwork>();
     FacebookManager& facebook = FacebookManager::Instance();
