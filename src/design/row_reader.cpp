@@ -7,7 +7,7 @@ namespace {
 
 template <class Parse>
 auto ParsePieces(const RowReader& node, std::string_view column, Parse parse) {
-    return UtilXml::ParseAttribute(column, [&] { return node.Texts(column).Map(parse); });
+    return UtilXml::ParseAttribute([&] { return node.Texts(column).Map(parse); });
 }
 
 /// A piece of a numeric list: a fraction is allowed, and the sign may stand after the digits as well ("5-").
@@ -43,7 +43,7 @@ Decimal RowReader::Dec(std::string_view column) const { return UtilXml::GetAttrV
 
 DateTime RowReader::Date(std::string_view column) const {
     return UtilXml::ParseAttribute(
-        column, [&] { return AsOnTheWire(DateTime::ParseExact(Text(column), Util::kDesignDateFormat)); });
+        [&] { return AsOnTheWire(DateTime::ParseExact(Text(column), Util::kDesignDateFormat)); });
 }
 
 DateTime RowReader::Date(std::string_view column, DateTime fallback) const {
@@ -51,7 +51,7 @@ DateTime RowReader::Date(std::string_view column, DateTime fallback) const {
 }
 
 DateTime RowReader::DashedDate(std::string_view column, DashedPieces count) const {
-    return UtilXml::ParseAttribute(column, [&] {
+    return UtilXml::ParseAttribute([&] {
         const List<std::string> pieces = Split(Text(column), '-');
         if (count == DashedPieces::ExactlyFive && pieces.Count() != 5) throw ParseError("not five numbers");
         const auto number = [&](int position) { return ParseInt(pieces[position]); };

@@ -6,10 +6,13 @@
 
 namespace {
 
+/// A parse error goes on as it was raised; another names the row.
 template <class Action>
 void InRow(int position, Action action) {
     try {
         action();
+    } catch (const ParseError&) {
+        throw;
     } catch (const Error& error) {
         throw Error(Format("row {0}: {1}", position + 1, error.what()));
     }

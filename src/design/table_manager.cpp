@@ -10,10 +10,13 @@ namespace {
 
 constexpr std::string_view kLanguageTable = "DesignLanguage";
 
+/// A parse error goes on as it was raised; another names the table.
 template <class Action>
 void InTable(std::string_view className, Action action) {
     try {
         action();
+    } catch (const ParseError&) {
+        throw;
     } catch (const Error& error) {
         throw Error(Format("{0}: {1}", className, error.what()));
     }

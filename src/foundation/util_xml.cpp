@@ -7,7 +7,7 @@ namespace {
 template <class T>
 T ReadAttribute(const XmlRow& node, std::string_view attrName, T missing, T (*parse)(std::string_view)) {
     const std::optional<std::string_view> value = node.Attribute(attrName);
-    return value ? UtilXml::ParseAttribute(attrName, [&] { return parse(*value); }) : missing;
+    return value ? UtilXml::ParseAttribute([&] { return parse(*value); }) : missing;
 }
 
 /// Nearly every number of a table is a few plain digits; the general parse takes the rest.
@@ -22,7 +22,7 @@ T ReadInteger(const XmlRow& node, std::string_view attrName, T (*parse)(std::str
             number = number * 10 + ((*value)[at] - '0');
         if (at == value->size()) return number;
     }
-    return UtilXml::ParseAttribute(attrName, [&] { return parse(*value); });
+    return UtilXml::ParseAttribute([&] { return parse(*value); });
 }
 
 }  // namespace

@@ -20,13 +20,15 @@ Decimal GetAttrVal_Dm(const XmlRow& node, std::string_view attrName);
 DateTime GetAttrVal_DateTime(std::string_view value, DateTime defaultVal);
 DateTime GetAttrVal_DateTime(const XmlRow& node, std::string_view attrName, DateTime defaultVal);
 
-/// Runs `parse`, putting the attribute's name before any error.
+/// Runs `parse`; what it raises is a parse error with the text it was raised with, and nothing of ours.
 template <class Parse>
-auto ParseAttribute(std::string_view attrName, Parse parse) {
+auto ParseAttribute(Parse parse) {
     try {
         return parse();
+    } catch (const ParseError&) {
+        throw;
     } catch (const Error& error) {
-        throw ParseError(Format("column \"{0}\": {1}", attrName, error.what()));
+        throw ParseError(error.what());
     }
 }
 

@@ -68,10 +68,18 @@ TEST(TableLoader, EachMergedLanguageIndexesEveryTextAgain) {
     EXPECT_EQ(Tables().StringKorean(1), "a");
 }
 
-TEST(TableLoader, ReportsTheTableRowAndCauseOfAFailure) {
+// A value that does not parse stops the load with the parser's own text, to which the load adds nothing.
+TEST(TableLoader, AParseErrorStopsTheLoadWithTheParsersOwnText) {
+    std::string parserText;
+    try {
+        ParseInt("x");
+    } catch (const ParseError& error) {
+        parserText = error.what();
+    }
+    ASSERT_FALSE(parserText.empty());
     const std::string outcome = RunTableLoad(
         {Packaged("DesignGameConfig", kLeastConfig), Packaged("DesignXmlVersion", "<Row value='1'/><Row value='x'/>")});
-    EXPECT_TRUE(outcome.starts_with("DesignXmlVersion: row 2: column \"value\"")) << outcome;
+    EXPECT_EQ(outcome, parserText);
     EXPECT_FALSE(Tables()._isLoaded);
 }
 
@@ -229,12 +237,11 @@ TEST(TableManager, ATableThatTheScannerLeavesHalfwayIsReadWholeOnceAndFailsAsThe
     EXPECT_EQ(TableOf<DesignXmlVersion>()._rows.Map([](const auto& row) { return row->_version; }),
               (List<int>{1, 2, 3}));
 
-    // A bad value before a break in the text: the break is what is reported, with its place.
+    // A bad value before a break in the text: the break is what is reported, in the parser's words with its place.
     try {
         LoadTable("DesignXmlVersion", "<Row value='x'/>\n<Row value='2'");
         FAIL();
     } catch (const Error& error) {
-        EXPECT_TRUE(std::string_view(error.what()).starts_with("DesignXmlVersion: DesignXmlVersion:2:"))
-            << error.what();
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("DesignXmlVersion:2:")) << error.what();
     }
 }
