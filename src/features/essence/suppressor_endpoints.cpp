@@ -13,11 +13,6 @@
 
 namespace {
 
-/// The level-up request not yet answered. A redraw meanwhile must not ask again for the same points, which the
-/// server would refuse; its answer may (a rebuild inside it asks for the next level). It reads empty once the request
-/// has ended in any way, a failure or a dropped send included, so that a later rebuild asks again.
-Handle<WWWData> unansweredUpgrade;
-
 void StoreArea(GetWorldPramOutPutData& area) {
     area.ToDateTime();
     Inventory::Instance().SetWorld(area);
@@ -32,12 +27,10 @@ void ShowSuppressorPopup(int worldId, bool opens) {
 }  // namespace
 
 void RequestUpgradeSuppressor(const SuppressorData& suppressor, Button* button) {
-    if (unansweredUpgrade) return;
     auto& www = WebConnector::Instance().Add<WWWUpgradeSuppressor>(button);
     www._inputParam._idx = suppressor._idx;
     www._inputParam._suppressorId = suppressor._suppressorId;
     www._inputParam._stabilityPoint = suppressor._stabilityPoint;
-    unansweredUpgrade = &www;
     www.Req();
 }
 
@@ -95,8 +88,6 @@ void WWWBoostSuppressor::OnSuccess() {
     Inventory::Instance().SetSuppressorData(_outputParam._data);
     Popups().IfOpen(&PopupSuppressor::UpdateInfo);
 }
-
-void WWWUpgradeSuppressor::OnAnswer() { unansweredUpgrade = nullptr; }
 
 void WWWUpgradeSuppressor::OnSuccess() {
     auto& answer = _outputParam;

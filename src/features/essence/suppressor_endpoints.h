@@ -36,7 +36,6 @@ public:
     WWWUpgradeSuppressor() : Endpoint("content/suppressor/upgradeSuppressor/") {}
 
 private:
-    void OnAnswer() override;
     void OnSuccess() override;
 };
 

@@ -112,14 +112,17 @@ protected:
     ManualClock* _clock = nullptr;
 };
 
-// Each rebuild asks for the level-up while the points fill the level: the one inside a level-up answer that leaves
-// the next level full too, and the one after a request that ended without an answer.
-TEST_F(SuppressorLevelUp, EveryRebuildAfterTheLastRequestEndedAsksAgain) {
+// Each rebuild asks for the level-up while the points fill the level: one while an earlier request is unanswered,
+// the one inside a level-up answer that leaves the next level full too, and the one after a request that ended
+// without an answer.
+TEST_F(SuppressorLevelUp, EveryRebuildAsksAgain) {
     auto& popup = Popups().Show<PopupSuppressor>(PopupAnimation::None, false);
     popup.InitPopup(kArea);
     ASSERT_EQ(Sent().Count(), 1);
+    _clock->Advance(TimeSpan::FromSeconds(1));  // after the request layer's guard against double taps
     popup.InitPopup(kArea);
-    EXPECT_EQ(Sent().Count(), 1) << "a second request for the same points while the first is unanswered";
+    ASSERT_EQ(Sent().Count(), 2) << "the same points asked for again while the first request is unanswered";
+    Sent()[1]->Dispose();
 
     UpgradeSuppressorParamOutput answer;
     answer._result = WWWState::STATE_SUCCESS;
