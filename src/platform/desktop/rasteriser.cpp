@@ -220,10 +220,10 @@ void Rasteriser::Draw(const DrawSprite& sprite) {
     const Vec2 scale = RasterScale(sprite.transform, isLarge ? kLargeScaleStep : kScaleStep);
     // A tiled picture repeats at the size that the sprite gives it, or else at that of its art or image.
     const bool hasTile = sprite.tile.x > 0 && sprite.tile.y > 0;
-    const Vec2 size = isTiled && hasTile       ? Times(sprite.tile, scale)
+    const Vec2 size = isTiled && hasTile             ? Times(sprite.tile, scale)
                       : art && (isSliced || isTiled) ? Times(art->size, scale)
-                      : sprite.image && isTiled    ? Vec2(sprite.image->Width(), sprite.image->Height())
-                                                   : Times(box.Size(), scale);
+                      : sprite.image && isTiled      ? Vec2(sprite.image->Width(), sprite.image->Height())
+                                                     : Times(box.Size(), scale);
     const Brush brush{_textures.Of(sprite, size), _toPixels * Flipped(sprite), sprite.tint};
     if (!brush.texture.handle) return;
     const Vec2 pixels(brush.texture.width, brush.texture.height);
