@@ -107,8 +107,9 @@ TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMoment
                              Case{Origin::Settings, false, true, true}}) {
         SCOPED_TRACE(Format("{0} {1}", static_cast<int>(each.origin), each.screenStays));
         GameServicesManager::Instance().Login(NoteLogin());
-        Node& screen = Node::Create("Screen");
-        screen.Add<AccountLinker>(each.origin, [] {}).LinkFacebook();
+        // The friends tab's switch may take the screen with it.
+        const Handle<Node> screen = Node::Create("Screen");
+        screen->Add<AccountLinker>(each.origin, [] {}).LinkFacebook();
         RunSeconds(1);
         ASSERT_TRUE(FacebookManager::IsLogin() && GameServicesManager::Instance().IsAuthenticated());
         IntergrationParamOutput answer;
@@ -123,10 +124,10 @@ TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMoment
         TapSettled(yes->GetNode());
         RunFrames();
         EXPECT_EQ(GameServicesManager::Instance().IsAuthenticated(), each.signedInAtOnce);
-        if (!each.screenStays) screen.DestroyNow();
+        if (!each.screenStays && screen) screen->DestroyNow();
         RunSeconds(0.5f);
         EXPECT_EQ(GameServicesManager::Instance().IsAuthenticated(), each.signedInLater);
-        if (each.screenStays) screen.DestroyNow();
+        if (each.screenStays && screen) screen->DestroyNow();
         while (MsgBox::Instance().CloseTopMsg()) RunFrames();
         Settle();
     }
