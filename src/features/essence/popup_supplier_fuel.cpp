@@ -79,8 +79,9 @@ void PopupSupplierFuel::OnSellItem() {
     if (_isSending || _listSell.empty()) return;
     const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
     if (!area) return TellEssenceGone({PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierFuel});
-    // The button stays free; the guard alone keeps a second tap from burning the same items twice, and any answer
-    // lifts it.
+    // The button stays free. The request layer drops the same request sent again within 400 ms, but an answer slower
+    // than that lock leaves a second "Fuel" tap free to send the same `_listSell` again, and a stack picked in part
+    // would be burned twice (items lost). The guard alone keeps that second send back; any answer lifts it.
     _isSending = true;
     auto& www = WebConnector::Instance().Add<WWWAddEssenceFuel>();
     www._inputParam._worldIdx = area->_idx;

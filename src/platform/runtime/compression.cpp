@@ -74,7 +74,9 @@ std::string Decompress(std::string_view frame, std::size_t limit) {
     if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN)
         throw CompressionError(kGenericError, "Unknown error: The content size unknown or error");
     if (size == 0) throw CompressionError(kGenericError, "The frame is valid but empty.");
-    // A reply comes from outside: the size that its frame claims is not taken on trust.
+    // The content size is the one that the frame itself claims, and a reply's frame comes from the server: taken on
+    // trust, a claimed size of up to 2^64 bytes would be allocated below before a byte is read, and exhaust memory.
+    // A frame that claims more than `limit` is refused as a damaged one.
     if (size > limit) throw CompressionError(kGenericError, "The content is too large");
     std::string bytes(size, '\0');
     bytes.resize(CheckedZstd(ZSTD_decompress(bytes.data(), bytes.size(), frame.data(), frame.size())));
