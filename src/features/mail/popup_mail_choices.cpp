@@ -200,7 +200,6 @@ void PopupMailBoxHonorUp::UpdateCharacterInfo(std::int64_t characterIdx, int wor
     const auto current = Tables().GetDesignHonorVestiture(world, type, level);
     const auto next = Tables().GetDesignHonorVestiture(world, type, static_cast<std::uint8_t>(level + 1));
     const View info = Find("Info");
-    info.Show("PromotionInfo");  // hidden by the layout until a hero's figures fill it
     ShowHeroCard(info.GetNode().Find("PositionCharacterCard"), hero, CardType::Character_Promotion);
     info.SetText("Name", Tables().String(hero->getDesignData()->_name));
     info.SetText("PromotionInfo/Honor/Before", HonourName(level));

@@ -310,7 +310,8 @@ TEST_F(MailOnline, TheTabOnScreenStaysCurrentUntilTheOtherTabsFirstPageComes) {
     EXPECT_TRUE(_mail->GetNode().Find("Auction").IsActive());
 }
 
-// With no hero that can take the title higher, the box says so and stops: the hero pane stays, naming nobody.
+// With no hero that can take the title higher, the box says so and stops: the hero pane stays as the layout has it,
+// its comparison shown and naming nobody.
 TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
     Inventory::Instance().Clear();
     auto& popup = Popups().Show<PopupMailBoxHonorUp>(PopupAnimation::None, false);
@@ -319,7 +320,7 @@ TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
     EXPECT_TRUE(popup.Find("NoData").IsActive());
     EXPECT_TRUE(popup.Find("Info").IsActive());
     EXPECT_EQ(popup.TryFind("PositionList/CharacterList"), nullptr);
-    EXPECT_FALSE(popup.Find("Info/PromotionInfo").IsActive());
+    EXPECT_TRUE(popup.Find("Info/PromotionInfo").IsActive());
     for (const char* label : {"Info/Name", "Info/PromotionInfo/Honor/Before", "Info/PromotionInfo/Honor/After",
                               "Info/PromotionInfo/StatLabel", "Info/PromotionInfo/Stat1/Before"})
         EXPECT_EQ(popup.Find<Label>(label).Text(), "") << label;
