@@ -29,8 +29,6 @@ void Loading::StartLoading() {
     SetValue("Progress", 0);
     SetActive(true);
     ShowRandomPicture();
-    // A forced return to the title can come before the tables.
-    if (!Tables().HasTable("DesignGameConfig")) return ChangeTip("");
     const int tip = Util::Next(Tables().GameConfigInt("LOADINGTIP_MIN"), Tables().GameConfigInt("LOADINGTIP_MAX"));
     ChangeTip(Tables().String(tip));
 }

@@ -63,6 +63,13 @@ TEST_F(Messages, TheLoadingBarNeverRunsAheadOfTheSteps) {
     EXPECT_EQ(bar.Value(), 1);
 }
 
+TEST(LoadingOverlay, ARunBeforeTheTablesShowsAnEmptyTip) {
+    ResManager::UsePackedContent();
+    Loading::Instance().StartLoading();
+    EXPECT_TRUE(Loading::Instance().GetNode().IsActive());
+    EXPECT_EQ(Loading::Instance().Find<Label>("Tip").Text(), "");
+}
+
 TEST_F(Messages, TheSharedInputShowsWhileItIsTypedIn) {
     InstanceInput& input = InstanceInput::Instance();
     std::string submitted;
