@@ -33,7 +33,7 @@ void EnchantEffect::Begin(eType type, std::int64_t baseIdx, const List<std::int6
     _type = type;
     _enchanted = Held(baseIdx);
     for (const std::int64_t idx : materials) {
-        if (const auto material = Held(idx)) _materials.Add(material);
+        if (Held(idx)) _materials.Add(idx);
     }
 }
 
@@ -54,18 +54,10 @@ void EnchantEffect::ShowCard(std::string_view holder, const Shared<AliveObject>&
     }
 }
 
-bool EnchantEffect::UseUpMaterials() {
-    const auto materials = std::exchange(_materials, {});
-    for (const auto& material : materials) {
-        if (Held(material->_idx) != material) continue;
-        _type == eType::monster ? Inventory::Instance().RemoveMonster(material->_idx)
-                                : Inventory::Instance().RemoveCharacter(material->_idx);
-    }
-    return !materials.empty();
-}
-
 void EnchantEffect::AnimationEnd() {
-    UseUpMaterials();
+    for (const std::int64_t idx : _materials) {
+        _type == eType::monster ? Inventory::Instance().RemoveMonster(idx) : Inventory::Instance().RemoveCharacter(idx);
+    }
     if (_type == eType::character) {
         Popups().IfOpen(&PopupCharacterInfo::ReloadRoster);
     } else if (_hasRealMaterial) {

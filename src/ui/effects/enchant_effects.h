@@ -5,7 +5,7 @@
 class AliveObject;
 
 /// An enchant of a hero or a monster. The materials stay in the holdings while their cards are shown, and leave them
-/// when the effect ends, however it ends.
+/// when the effect ends.
 class EnchantEffect : public EffectPopup {
 public:
     enum class eType { character, monster };
@@ -23,14 +23,8 @@ protected:
     bool _hasRealMaterial = true;
 
 private:
-    // An effect closed before its end (every popup closed at once, or the scene left) would otherwise leave the
-    // materials that the server has used up in the holdings, shown in the lists and offered for a pick.
-    void OnDestroy() override { UseUpMaterials(); }
-    /// False when there were none left.
-    bool UseUpMaterials();
-
-    /// As they were held, so that a later account with the same indexes loses nothing.
-    List<Shared<AliveObject>> _materials;
+    /// The materials that were held when the effect began.
+    List<std::int64_t> _materials;
 };
 
 class PopupFXCharacterEnchant : public Popup<PopupType::FX_CharacterEnchant, EnchantEffect> {

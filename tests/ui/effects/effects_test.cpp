@@ -37,11 +37,11 @@ TEST_F(EffectTest, AnEnchantStepsThroughTheLevelsAndThenUsesUpItsMaterials) {
     EXPECT_THAT(Inventory::Instance()._monsterList.Keys(), testing::ElementsAre(1));
 }
 
-TEST_F(EffectTest, MaterialsGoAlsoWhenTheEffectIsCutShort) {
+TEST_F(EffectTest, MaterialsLeaveOnlyAtTheEffectsEnd) {
     EnchantWithThreeMaterials();
     Popups().CloseAllPopup();
     Settle();
-    EXPECT_THAT(Inventory::Instance()._monsterList.Keys(), testing::ElementsAre(1));
+    EXPECT_THAT(Inventory::Instance()._monsterList.Keys(), testing::ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(EffectTest, TheBannerSlidesAwayByItselfAndComesBackOnItsArrow) {
