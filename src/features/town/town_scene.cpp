@@ -74,8 +74,8 @@ void TownScene::InitScene() {
     TownEconomy::Calculation();
 
     _warningRoot = town.Find("UI/Warning");
-    _warning = town.Find<Label>("UI/Warning/Bubble/Msg");
-    _warningBack = town.Find<Button>("UI/Warning/Bubble/Msg/MsgBtn");
+    _warning = town.Find<Label>("UI/Warning/Msg");
+    _warningBack = town.Find<Button>("UI/Warning/Msg/MsgBtn");
     if (IsVisit()) _warningRoot->SetActive(false);
     UpdateNPC();
 
@@ -205,11 +205,8 @@ void TownScene::UpdateWarning() {
     if (!_warning || !_warningRoot || !_warningRoot->IsActiveInHierarchy()) return;
     const auto& shortages = TownEconomy::ShortageFacilityList();
     Node& label = _warning->GetNode();
-    // The bubble behind the text comes and goes with it.
-    Node& bubble = *label.Parent();
     if (shortages.empty()) {
         if (label.IsActive()) label.SetActive(false);
-        bubble.SetActive(false);
         _warningIndex = 0;
         _warningTime = 0;
         return;
@@ -220,7 +217,6 @@ void TownScene::UpdateWarning() {
     if (_warningIndex >= shortages.Count()) _warningIndex = 0;
     _warningTime += Time().delta;
     label.SetActive(true);
-    bubble.SetActive(true);
     const auto& [facilityId, state] = shortages.AtPosition(_warningIndex);
     const auto npc = Tables().GetNpc(Inventory::Instance().GetTownState(false)->_curNpc);
     const int textId = npc && state ? npc->FindFacilityStateDescription(state->_index) : 0;

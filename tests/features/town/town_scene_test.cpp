@@ -191,7 +191,7 @@ TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking
     TownScene& town = *TownScene::Current();
     const int warnings = TownEconomy::ShortageFacilityList().Count();
     ASSERT_GE(warnings, 2);
-    const Label& message = town.Root().Find<Label>("Prefab_TownScene/UI/Warning/Bubble/Msg");
+    const Label& message = town.Root().Find<Label>("Prefab_TownScene/UI/Warning/Msg");
     // The adviser's arrival moves the cycle on at once; each warning then stands for three seconds.
     const int start = town.WarningIndex();
     const std::string shown = message.Text();
@@ -214,6 +214,20 @@ TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking
     RunFrames(2);
     EXPECT_LT(town.WarningIndex(), left);
     EXPECT_FALSE(message.Text().empty());
+
+    // Once every shortage is mended the warning goes, with its bubble, and the adviser stays.
+    for (int slot = 4; !TownEconomy::ShortageFacilityList().empty() && slot <= 12; ++slot) {
+        built._idx = 300 + slot;
+        built._slot = static_cast<std::int16_t>(slot);
+        built._facilityId = TownEconomy::ShortageFacilityList().AtPosition(0).key;
+        Inventory::Instance().AddTown(built);
+        TownEconomy::Calculation();
+    }
+    ASSERT_TRUE(TownEconomy::ShortageFacilityList().empty());
+    RunFrames(2);
+    EXPECT_FALSE(message.GetNode().IsActive());
+    EXPECT_TRUE(town.Root().Find("Prefab_TownScene/UI/Warning/NPC").IsActiveInHierarchy());
+    EXPECT_EQ(town.WarningIndex(), 0);
 }
 
 }  // namespace
