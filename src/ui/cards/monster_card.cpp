@@ -75,9 +75,10 @@ void MonsterCard::ShowOwnBadges(const Monster& monster) {
         const auto condition = monster.GetDesignMonsterConditionPenalty();
         if (condition) SetIcon(*condition, Show("On/Condition").Get<Sprite>());
     }
-    // Filled from the layout's own format each time: a label that took its count as its new format would have no
-    // placeholder left, and a card set again (the kill list redrawn) would keep the first count.
-    if (isChildState(Badge::KillCount)) View(Show("On/GuildBossCount")).FillText("Label", monster._count);
+    if (isChildState(Badge::KillCount)) {
+        Label& count = View(Show("On/GuildBossCount")).LabelAt("Label");
+        count.SetText(Format(count.Text(), monster._count));
+    }
     if (isChildState(Badge::Hp) && !monster._isBlind) ShowHealth(monster);
 }
 

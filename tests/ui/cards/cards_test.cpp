@@ -61,6 +61,17 @@ TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
     }
 }
 
+TEST_F(CardTest, AKillCountTakesTheTextThatItsLabelHoldsAsItsFormat) {
+    Node& stand = NewStand();
+    const auto boss = OwnMonster(8, 101);
+    boss->_count = 1234;
+    auto& card = ShowMonsterCard(stand, boss, CardType::Monster_BossKill);
+    EXPECT_EQ(TextAt(card, "On/GuildBossCount/Label"), "Slain 1,234");
+    card.Find<Label>("On/GuildBossCount/Label").SetText("Kills {0}");
+    ShowMonsterCard(stand, boss, CardType::Monster_BossKill);
+    EXPECT_EQ(TextAt(card, "On/GuildBossCount/Label"), "Kills 1234");
+}
+
 TEST_F(CardTest, WaitingTimeShowsItsLargestUnit) {
     Node& stand = NewStand();
     const auto hero = OwnHero(1, 1);
