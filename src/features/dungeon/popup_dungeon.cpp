@@ -52,10 +52,6 @@ REGISTER_POPUP(PopupDungeonFortress);
 void DungeonDetails::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, Tab tab) {
     UpdateDungeonInfo(dungeonIdx);
     _isOpenDungeonList = isOpenDungeonList;
-    if (!_dungeon || !_designDungeon) {
-        Log::Warning(Format("No dungeon {0} to show", dungeonIdx));
-        return CloseNow();
-    }
     Sprite& icon = Find<Sprite>("Header/Icon");
     SetDungeonIcon(*_designDungeon, icon);
     AddFallenEvent(*_designDungeon, icon.GetNode());

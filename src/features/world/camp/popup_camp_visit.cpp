@@ -17,7 +17,6 @@ REGISTER_POPUP(PopupCampVisit);
 void PopupCampVisit::InitPopup() {
     constexpr int kTextItemsAtStake = 4595;
     const WorldCamp& camp = *Inventory::Instance()._findCampBase;
-    if (!camp.getDesignData()) return CloseNow();
     ShowCampIcon(Find("CampIconPosition"), *camp.getDesignData(), camp._level);
     SetText("Info/Output", Format(Tables().String(kTextItemsAtStake), camp._itemCount));
     ShowDefenders(camp);
