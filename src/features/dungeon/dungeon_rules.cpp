@@ -43,19 +43,16 @@ double ReservesFraction(const Dungeon& dungeon) {
     return static_cast<double>(dungeon._reservesRemain) / dungeon._reservesLimit;
 }
 
-void SendCharge(std::int64_t dungeonIdx) {
-    // The dungeon may have been replaced, or remodelled, since the question was asked.
-    const auto dungeon = Inventory::Instance().GetDungeonOnlyOwner(dungeonIdx);
-    const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
-    if (!design) return;
+void SendCharge(const Dungeon& dungeon) {
     const GameData& account = GameData::Instance();
-    if (static_cast<std::int64_t>(account._cash()) + account._eventCash() < design->_reservesChargePrice) {
+    if (static_cast<std::int64_t>(account._cash()) + account._eventCash() <
+        dungeon.GetDesignDungeon()->_reservesChargePrice) {
         MsgBox::Ask(Texts::kGemsShort, [] { PopupQuickShopList::QuickShop(CurrencyId::kEventCash); });
         return;
     }
     SendRequest<WWWReservesChargeDungeon>([&](auto& input) {
-        input._dungeonIdx = dungeon->_idx;
-        input._dungeonId = dungeon->_dungeonId;
+        input._dungeonIdx = dungeon._idx;
+        input._dungeonId = dungeon._dungeonId;
     });
 }
 
@@ -131,7 +128,7 @@ void AskReservesCharge(std::int64_t dungeonIdx) {
         .Show<PopupBuySell>()
         .InitPopup(PopupBuySell::eType::ReservesResetDungeon, design->_reservesChargePrice, CurrencyId::kEventCash,
                    question)
-        .OnConfirm([dungeonIdx] { SendCharge(dungeonIdx); });
+        .OnConfirm([dungeon] { SendCharge(*dungeon); });
 }
 
 }  // namespace DungeonRules

@@ -282,12 +282,10 @@ void PopupDungeonRemodel::GotoChange(Button* button) { SendChange(button, false)
 void PopupDungeonRemodel::GotoChangeUseItem(Button* button) { SendChange(button, true); }
 
 void PopupDungeonRemodel::SendChange(Button* button, bool isUseItem) {
-    // The record held now under the index, which an answer may have replaced while the question was open.
-    const auto dungeon = _dungeon ? Inventory::Instance().GetDungeonOnlyOwner(_dungeon->_idx) : nullptr;
-    if (!dungeon) return;
+    if (!_dungeon) return;
     const auto fill = [&](ChangeDungeonParamInput& input) {
-        input._dungeonIdx = dungeon->_idx;
-        input._dungeonId = dungeon->_dungeonId;
+        input._dungeonIdx = _dungeon->_idx;
+        input._dungeonId = _dungeon->_dungeonId;
         input._changeDungeonId = _selectDungeonID;
     };
     if (isUseItem) return SendRequest<WWWChangeDungeonUseItem>(fill, button);

@@ -26,6 +26,7 @@
 #include "ui/cards/item_card.h"
 #include "ui/cards/lists/monster_list.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/common/popup_buy_sell.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -257,6 +258,30 @@ TEST_F(OwnedDungeon, ARechargeIsRefusedOnlyWhenUsedUpOrWithMoreThanThirtyPerCent
         Popups().CloseAllPopup();
         Run(2);
     }
+}
+
+// "Ok" recharges the dungeon that the question was asked about, whatever became of the held records meanwhile.
+TEST_F(OwnedDungeon, TheRechargeConfirmationSendsTheDungeonItAskedAbout) {
+    _standIn.Tell({"own-dungeon", "7", "12", "0"});
+    Run(1);
+    for (FeatureRequests::Maker* maker : {FeatureRequests::GetWorld, FeatureRequests::GetDungeon})
+        FeatureRequests::Send(maker);
+    Settle();
+    const auto special = Inventory::Instance().GetDungeon(Inventory::Instance().GetWorld(7)->_dungeonIdx);
+    ASSERT_TRUE(special);
+    GameData::Instance().set_eventCash(100);
+    DungeonRules::AskReservesCharge(special->_idx);
+    auto* offer = Popups().GetPopupScript<PopupBuySell>();
+    ASSERT_NE(offer, nullptr);
+    Inventory::Instance().setDungeonListData({});
+    Run(3);
+    TakePosts();
+    Button* ok = offer->GetNode().GetAllInChildren<Button>().Find([](Button* each) { return each->Name() == "Ok"; });
+    ASSERT_NE(ok, nullptr);
+    offer->Message(*ok);
+    Settle();
+    EXPECT_THAT(TakePosts(), testing::Contains("content/world/reservesChargeDungeon/"));
+    EXPECT_TRUE(Inventory::Instance().GetDungeon(special->_idx));
 }
 
 TEST_F(OwnedDungeon, ARemodelMovesTheTreesMarkAndLeavesTheChosenNodeAsDrawn) {
