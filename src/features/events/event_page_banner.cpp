@@ -99,10 +99,7 @@ void CompEventBanner::init() {
         shown.SetActive(button._linkType != "0");
         if (button._linkType == "0") continue;
         shown.SetName(ToString(i));
-        // The server's own words, shown as they stand.
-        Label& caption = View(shown).LabelAt("Label");
-        caption.SetMarkup(false);
-        caption.SetText(CaptionIn(language, button));
+        View(shown).SetText("Label", CaptionIn(language, button));
     }
     SetImage();
 }

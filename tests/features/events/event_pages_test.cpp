@@ -52,6 +52,37 @@ TEST_F(EventPages, ABannersSceneLinkChangesToTheSceneItNames) {
     EXPECT_EQ(SceneDirector::GetLastScene(), "Title");
 }
 
+// The events' words are the operator's, as the design tables' are: their colour and style marks are drawn.
+TEST_F(EventPages, TheOperatorsEventTextsDrawTheirMarkup) {
+    const auto drawsMarkup = [](Label& label) {
+        label.SetText("ab");
+        const float plain = label.PrintedSize().x;
+        label.SetText("[FF0000]ab[-]");
+        return label.PrintedSize().x < plain * 2;
+    };
+    for (const auto& [asset, paths] : {std::pair{"Prefab/Object/Prefab_EventListButton", List<std::string>{"Label"}},
+                                       {"Event/Prefab_EventAccess", {"Labels/Title"}},
+                                       {"Event/Prefab_EventAccessKeep", {"Labels/Title"}},
+                                       {"Event/Prefab_EventLogin", {"Labels/Title", "Labels/Desc"}},
+                                       {"Event/Prefab_EventLogin2", {"Labels/Title", "Labels/Desc"}},
+                                       {"Event/Prefab_EventLogin3", {"Labels/Title", "Labels/Desc"}},
+                                       {"Prefab/Object/Prefab_HotTimeListItem", {"NameLabel", "ListItem/BuffLabel"}},
+                                       {"Popup/Popup_EventScheduler", {"Prefab_EventScheduler_Tab/Label"}}}) {
+        Node& root = Instantiate(asset, nullptr);
+        for (const std::string& path : paths) EXPECT_TRUE(drawsMarkup(root.Find<Label>(path))) << asset << " " << path;
+        root.DestroyNow();
+    }
+
+    Running<EventBanner>(4, R"("_eventType":1001,"_buttonList":[{"_linkType":"2","_linkValue":"Shop",
+        "_buttonName":"[FF0000]Go[-]","_buttonNameEng":"[FF0000]Go[-]"}])");
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    Label& caption = popup.GetNode().Find<Label>("EventPosition/4/Prefab_EventBanner/1Button/1/Label");
+    EXPECT_EQ(caption.Text(), "[FF0000]Go[-]");
+    EXPECT_TRUE(drawsMarkup(caption));
+}
+
 TEST_F(EventPages, TheLoginDayCountsServerDaysOrStamps) {
     using Type = EventLogin::EVENT_TYPE;
     const struct {
