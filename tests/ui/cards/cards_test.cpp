@@ -1,3 +1,4 @@
+#include "app/scene_director.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
@@ -313,6 +314,15 @@ TEST_F(CardTest, AHeroToolTipsSkillsLeadToTheirEnchantOnlyAsFirstFilledForAnOwnH
         EXPECT_EQ(static_cast<bool>(skills[0]->_cardValidDelegate), !isFriendsFirst);
         stand.DestroyNow();
     }
+}
+
+TEST_F(CardTest, AHeroToolTipRedrawsTheHeroThatItWasGiven) {
+    auto& toolTip = Engine::Instance().SceneRoot().AddChild("Stand").Add<CharacterCardToolTip>();
+    const auto shown = OwnHero(5, 1)->Copy();
+    shown->_level = 30;
+    toolTip.Open(shown);
+    SceneDirector::Instance().UpdateCharacterInfo(5);
+    EXPECT_THAT(TextAt(toolTip, "Prefab_CharacterToolTip/Info/TopLabel/Name"), testing::StartsWith("LV.30 "));
 }
 
 // The list stops following the finger once the copy is lifted, for that press alone.

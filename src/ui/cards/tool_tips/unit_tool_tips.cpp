@@ -142,10 +142,6 @@ void UnitToolTip::Message(Button& button) {
 
 void CharacterCardToolTip::updateInfo() {
     if (!_isActive) return;
-    // An answer replaces the hero's record (a level-up, an equip): drawn from the old one, the open tool tip would
-    // show the level and stats the hero had before.
-    if (const auto held = OwnHero() ? Inventory::Instance().GetCharacterDataOnlyOwner(_data->_idx) : nullptr)
-        _data = held;
     BaseCardToolTip::updateInfo();
 }
 
