@@ -114,7 +114,8 @@ void ObjectList::OnSelectObject(Button* button, int viewIdx) {
     const auto object = _viewList.Get(viewIdx);
     if (!object) return;
     ToggleObject(button, object);
-    // An owner that closes its popup on a pick destroys the list in its callback, and its rows cannot be walked.
+    // Only a list that the owner's callback destroyed at once (its holder emptied) stops here: its rows are freed, and
+    // walking them would crash. A popup closed on a pick goes at the end of the frame, so its list is walked as any.
     if (!alive) return;
     _selectedObjectList.Compact();
     UpdateSeletedCardState(true);
