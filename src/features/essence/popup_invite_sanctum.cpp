@@ -235,7 +235,7 @@ void PopupInviteSanctumOccupy::Leave(Button* button) {
 void PopupInviteSanctumOccupy::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (!_newEssenceData || _sanctumIdx == 0) return;
+    if (!_newEssenceData) return;
     const auto design = Tables().getEventEssenceInvite(_newEssenceData->_essenceId);
     if (name == "Cancel") {
         Handle<Button> pressed = button;

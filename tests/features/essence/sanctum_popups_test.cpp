@@ -243,6 +243,32 @@ TEST_F(SanctumPopups, ClosingTheSanctumHoldsTheQuestionsYesAndNotTheCancelButton
     for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
 }
 
+// Leaving the unoccupied invitation does not silence its buttons: a finder whose sanctum no area holds sends
+// nothing, and "Cancel" then asks again.
+TEST_F(SanctumPopups, TheUnoccupiedInvitationStillAsksAfterALeave) {
+    WebConnector::init();  // requests wait in their queue
+    Hold(NewEssenceData::kStateInvited);
+    auto& popup = Popups().Show<PopupInviteSanctumOccupy>(PopupAnimation::None, false);
+    popup.InitPopup(kSanctum);
+    const auto named = [](const Node& root, std::string_view name) {
+        return root.GetAllInChildren<Button>().Find([&](Button* each) { return each->Name() == name; });
+    };
+    Button* cancel = named(popup.GetNode(), "Cancel");
+    ASSERT_NE(cancel, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        popup.Message(*cancel);
+        Settle();
+        Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+        ASSERT_NE(box, nullptr);
+        Button* yes = named(*box, "Yes");
+        ASSERT_NE(yes, nullptr);
+        TapSettled(yes->GetNode());
+        EXPECT_EQ(popup._sanctumIdx, 0);
+        EXPECT_EQ(WebConnector::Instance().GetNode().TryGet<WWWData>(), nullptr);
+    }
+}
+
 // The other world's sanctums ask only for production, excavation or transport: a field stat they do not know leaves
 // the requirement unwritten and counts as nothing.
 TEST_F(SanctumPopups, TheOtherWorldPickerKnowsOnlyTheManagementStats) {
