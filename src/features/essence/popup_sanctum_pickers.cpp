@@ -384,8 +384,8 @@ void SanctumJoinBase::ChangeCountSlider(float value) {
 
 void SanctumJoinBase::SetCount(int count) {
     _curCount = count;
-    // A room of one has nowhere to move: the slider stays full.
-    if (_countSlider && _maxPlayCount > 1) {
+    // With a room of one the share is 0 / 0, no number, which the slider takes as its start.
+    if (_countSlider) {
         _sliderChangeLock = true;
         _countSlider->SetValue(static_cast<float>(count - 1) / static_cast<float>(_maxPlayCount - 1));
         _sliderChangeLock = false;

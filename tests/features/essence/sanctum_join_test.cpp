@@ -162,5 +162,21 @@ TEST_F(SanctumJoin, AnAuctionDealSetsTheCountBackToOne) {
     }
 }
 
+/// With a room of one the slider opens full; a press keeps the count at one and puts the slider at its start, where
+/// 0 / 0 leaves it.
+TEST_F(SanctumJoin, ARoomOfOneKeepsTheCountAndAPressMovesTheSliderToItsStart) {
+    Inventory::Instance()._eventEssenceList.Get(kSanctum)->_makeCount = 5;
+    auto& join = Popups().Show<PopupEventSanctumJoin>(PopupAnimation::None, false);
+    join.InitPopupWithEventEssence(kSanctum);
+    const Slider& slider = join.Find<Slider>("CountGroup/Slider");
+    ASSERT_EQ(slider.Value(), 1.0f);
+    for (const char* pressed : {"Plus", "Minus"}) {
+        SCOPED_TRACE(pressed);
+        join.Message(ButtonOf(join, pressed));
+        EXPECT_EQ(Count(join), "1");
+        EXPECT_EQ(slider.Value(), 0.0f);
+    }
+}
+
 }  // namespace sanctum_join
 }  // namespace
