@@ -85,6 +85,7 @@ std::string Accounts::OpenSession(const Account& account) {
     }
     const std::string requestKey = NewUuid();
     _userByRequestKey.Add(requestKey, account.UserId());
+    _latestRequestKey = requestKey;
     return requestKey;
 }
 

@@ -30,6 +30,8 @@ public:
     std::string OpenSession(const Account& account);
     Account& OfSession(std::string_view requestKey);
     bool IsSession(std::string_view requestKey) const { return _userByRequestKey.Contains(requestKey); }
+    /// The request key of the login that came last, whether or not a later one has replaced it since.
+    const std::string& LatestSession() const { return _latestRequestKey; }
     /// Told each request key that a new session replaces, under the rules' lock.
     void WhenSessionEnds(std::function<void(const std::string& requestKey)> listener) {
         _onSessionEnd = std::move(listener);
@@ -54,4 +56,5 @@ private:
     std::function<void(const std::string&)> _onSessionEnd;
     List<std::string> _damaged;
     int _latestUserId = 0;
+    std::string _latestRequestKey;
 };

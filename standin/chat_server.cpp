@@ -223,18 +223,18 @@ void Session::Take(std::string_view text) {
     if (text[1] == '2') return TakeEvent(body);
 }
 
-/// A connection speaks for the session whose request key it joins the namespace with, and for nobody else.
-void Session::Join(std::string_view body) {
-    try {
-        const JsonDocument proof(body.empty() ? "{}" : body);
-        const JsonValue key = proof.Root().IsObject() ? proof.Root()["requestKey"] : JsonValue();
+/// The game's client joins the namespace with nothing but its address, and no packet of the chat says who sends it, so
+/// the stand-in, which serves the one player at its desk on loopback, takes a connection to speak for the login that
+/// came last before it joined, for as long as that session lasts. Every line must then name that account, and a guild
+/// channel its guild.
+void Session::Join(std::string_view) {
+    {
         const std::lock_guard lock(RulesLock());
-        if (key.IsString()) {
-            _account = Accounts::Instance().OfSession(key.AsString()).UserId();
-            _requestKey = key.AsString();
+        Accounts& accounts = Accounts::Instance();
+        if (accounts.IsSession(accounts.LatestSession())) {
+            _requestKey = accounts.LatestSession();
+            _account = accounts.OfSession(_requestKey).UserId();
         }
-    } catch (const std::exception&) {
-        _account = 0;
     }
     if (_account == 0) return Send(Packet('4', R"({"message":"Log in first"})"));
     Send(Packet('0', Format(R"({{"sid":"c{0}"}})", _id)));

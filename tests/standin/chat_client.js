@@ -1,10 +1,8 @@
 // Talks to the stand-in's chat server as a real Socket.IO client does, and prints what it hears, a line each.
 const { io } = require("socket.io-client");
 
-// The request key of a session, when one is given, proves who speaks.
-const requestKey = process.argv[3];
-const socket = io(`${process.argv[2]}/chat`,
-  { transports: ["websocket"], reconnection: false, auth: requestKey ? { requestKey } : undefined });
+// It joins as the game's client does, with nothing but the address.
+const socket = io(`${process.argv[2]}/chat`, { transports: ["websocket"], reconnection: false });
 const say = (text) => console.log(text);
 const line = (fields) => ({
   _constString: "", _type: 1, _channel: 1, _bForced: false, _bByServer: false, _designChatId: 1, _userId: 1,
@@ -22,7 +20,7 @@ const subscribe = () => socket.emitWithAck("SubscribeChannel",
   { prevChannel: "0", afterChannel: "0", prevGuildChannel: null, afterGuildChannel: null });
 
 // With "linger", it joins and stays until the server closes the connection, or speaks after five seconds.
-if (process.argv[4] === "linger") {
+if (process.argv[3] === "linger") {
   socket.on("connect", async () => { await subscribe(); say("joined"); });
   socket.on("disconnect", (reason) => { say(`closed: ${reason}`); process.exit(0); });
   setTimeout(async () => {

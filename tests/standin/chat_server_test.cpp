@@ -43,23 +43,19 @@ std::string ChatAddress(const StandInProcess& standIn) {
     return config.substr(at, config.find('\'', at) - at);
 }
 
-std::string ChatClient(const StandInProcess& standIn, std::string_view requestKey, std::string_view mode = "") {
-    return Format("node '{0}' '{1}' '{2}' {3} 2>&1", SourcePath("tests/standin/chat_client.js"), ChatAddress(standIn),
-                  requestKey, mode);
+std::string ChatClient(const StandInProcess& standIn, std::string_view mode = "") {
+    return Format("node '{0}' '{1}' {2} 2>&1", SourcePath("tests/standin/chat_client.js"), ChatAddress(standIn), mode);
 }
 
 // The client of the tests' Socket.IO package speaks to it, as the game's own client does.
 TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
     const StandInProcess standIn;
-    const ConnectParamOutPut profile = LogIn(standIn);
-    const std::string code = profile._userInfo._userCode;
+    const auto talk = [&] { return Output(ChatClient(standIn)); };
+    // The join says nothing of who joins: a connection speaks for the login that came last, and none before one.
+    EXPECT_EQ(talk(), "error Log in first\n");
+    const std::string code = LogIn(standIn)._userInfo._userCode;
     ASSERT_EQ(code.size(), 8);
-
-    const auto talk = [&](std::string_view requestKey) { return Output(ChatClient(standIn, requestKey)); };
-    // Only a session's request key lets a connection join, so nobody speaks for a player who has logged in.
-    EXPECT_EQ(talk(""), "error Log in first\n");
-    EXPECT_EQ(talk("not-a-session"), "error Log in first\n");
-    const std::string heard = talk(profile._requestKey);
+    const std::string heard = talk();
     const std::string longest(100, 'x');
     EXPECT_EQ(heard, Format("channel 1 guild null\n"
                             "ack {{\"prevChannel\":\"0\",\"prevGuildChannel\":null,\"afterChannel\":\"1\","
@@ -74,10 +70,11 @@ TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
                             longest, code.substr(0, 4)));
 }
 
-// A connection speaks for a session only while its request key lasts: a new login of the same account ends it.
+// A connection speaks for the session of its login only while that lasts: a new login of the same account ends it.
 TEST(ChatServer, ClosesAConnectionWhoseRequestKeyANewLoginReplaced) {
     const StandInProcess standIn;
-    std::FILE* client = popen(ChatClient(standIn, LogIn(standIn)._requestKey, "linger").c_str(), "r");
+    LogIn(standIn);
+    std::FILE* client = popen(ChatClient(standIn, "linger").c_str(), "r");
     ASSERT_NE(client, nullptr);
     std::string heard;
     char line[512];

@@ -2,7 +2,6 @@
 
 #include "app/global.h"
 #include "foundation/log.h"
-#include "net/web/web_connector.h"
 #include "platform/network/socket_io/socket_io_client.h"
 
 namespace SocketIOEngine {
@@ -30,10 +29,6 @@ void SocketIO::Connect() {
     _socket->onConnect = [this] { Deliver(_ConnectReceiver, ""); };
     _socket->onReconnect = [this](int attempt) { Deliver(_ReConnectReceiver, ToString(attempt)); };
     _socket->onDisconnect = [this] { Deliver(_DisConnectReceiver, ""); };
-    // The session's key proves to the chat server who speaks; the key of the moment, as a login replaces it.
-    _socket->authentication = [] {
-        return Format(R"({{"requestKey":{0}}})", ToJson(WebConnector::Session()._requestKey));
-    };
 }
 
 void SocketIO::CloseSocket() {

@@ -24,4 +24,20 @@ TEST(ChatSocket, DeliversEachEventToItsLatestReceiverOnly) {
     EXPECT_FALSE(chat.IsConnected());
 }
 
+// The chat joins its namespace with nothing but the address: no key, no name. (The peer answers a subscription with
+// what the client joined with.)
+TEST(ChatSocket, JoinsWithNothingButTheAddress) {
+    using namespace SocketIOEngine;
+    const ChatPeer peer;
+    SocketIO_Chat& chat = Node::Create("Chat").Add<SocketIO_Chat>();
+    chat.Initialize(peer.url, "chat");
+    std::string joinedWith;
+    chat.SetRecvReceiver(SocketIO::EventType::SubscribeChannel,
+                         [&](const std::string& payload) { joinedWith = payload; });
+    chat.SendJson(SocketIO::EventType::SubscribeChannel, ToJson(Packet::MoveChannel()));
+    ASSERT_TRUE(RunUntil([&] { return !joinedWith.empty(); }));
+    EXPECT_EQ(joinedWith, "{}");
+    chat.DisConnect();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@ chat.on("connection", (socket) => {
   });
   socket.on("drop", () => socket.conn.close());
   socket.on("whoami", (payload, acknowledge) => acknowledge(socket.handshake.auth));
+  socket.on("SubscribeChannel", () => socket.emit("SubscribeChannel", socket.handshake.auth));
 });
 
 http.listen(0, "127.0.0.1", () => require("fs").writeFileSync(process.argv[2], `${http.address().port}\n`));

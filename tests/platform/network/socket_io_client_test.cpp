@@ -13,8 +13,6 @@ TEST(SocketIoClient, ConnectsEmitsWithAcknowledgementAndReconnects) {
     client.onDisconnect = [&] { note("disconnect"); };
     client.onReconnect = [&](int attempt) { note(Format("reconnect {0}", attempt)); };
     client.On("msg", note);
-    int joins = 0;
-    client.authentication = [&] { return Format(R"({{"join":{0}}})", ++joins); };
 
     client.Emit("msg", "sent before the connection ★", note);
     ASSERT_TRUE(RunUntil([&] { return heard.Count() == 3; }));
@@ -22,13 +20,13 @@ TEST(SocketIoClient, ConnectsEmitsWithAcknowledgementAndReconnects) {
     ASSERT_TRUE(RunUntil([&] { return client.IsReconnecting(); }));
     client.EmitJson("msg", R"({"a":1})", note);
     ASSERT_TRUE(RunUntil([&] { return heard.Count() == 8; }));
-    // What proves the client is asked for again at each connection.
+    // It joins the namespace again with nothing but the address.
     client.Emit("whoami", "", note);
     ASSERT_TRUE(RunUntil([&] { return heard.Count() == 9; }));
 
     EXPECT_THAT(heard,
                 testing::ElementsAre("connect", "string", R"({"echo":"sent before the connection ★"})", "disconnect",
-                                     "connect", "reconnect 1", "object", R"({"echo":{"a":1}})", R"({"join":2})"));
+                                     "connect", "reconnect 1", "object", R"({"echo":{"a":1}})", "{}"));
 }
 
 }  // namespace

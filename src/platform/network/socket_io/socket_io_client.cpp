@@ -78,7 +78,7 @@ void SocketIoClient::TakeTransportPacket(std::string_view packet) {
         const JsonDocument terms(packet.substr(1));
         _longestSilence =
             static_cast<float>(terms.Root()["pingInterval"].AsDouble() + terms.Root()["pingTimeout"].AsDouble()) / 1000;
-        _socket->Send(Packet(kConnect) + (authentication ? authentication() : ""));
+        _socket->Send(Packet(kConnect));
     }
     _secondsLeft = _longestSilence;
     if (packet[0] == kTransportPing) _socket->Send("3");

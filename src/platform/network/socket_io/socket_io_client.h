@@ -36,9 +36,6 @@ public:
 
     /// Whether a lost connection is tried again. A server that sends the client away turns it off.
     bool reconnection = true;
-    /// A JSON object that the client sends as it joins the namespace, asked for at each connection, so that the server
-    /// can tell who it is. Without one, it sends nothing.
-    std::function<std::string()> authentication;
 
     std::function<void()> onConnect;
     /// After `onConnect`, with the number of the attempt that succeeded.
