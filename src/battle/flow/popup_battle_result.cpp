@@ -93,8 +93,7 @@ PopupBattleResult::RaidContribution PopupBattleResult::ContributionOf(std::int64
                                                                       std::int64_t getBattlePoint, bool isLastAttack,
                                                                       double lastHitBonusRate) {
     RaidContribution contribution{std::max<std::int64_t>(0, guildTotal - getBattlePoint), getBattlePoint, 0};
-    if (isLastAttack && lastHitBonusRate > 0)
-        contribution.lastHitBonus = ToInt64(static_cast<double>(getBattlePoint) / lastHitBonusRate);
+    if (isLastAttack) contribution.lastHitBonus = ToInt64(static_cast<double>(getBattlePoint) / lastHitBonusRate);
     return contribution;
 }
 

@@ -21,7 +21,7 @@ public:
         std::int64_t lastHitBonus = 0;
     };
 
-    /// The last blow earns its bonus at `lastHitBonusRate`; a rate that is not above 0 earns none.
+    /// The last blow's bonus is its points divided by `lastHitBonusRate`, truncated.
     static RaidContribution ContributionOf(std::int64_t guildTotal, std::int64_t getBattlePoint, bool isLastAttack,
                                            double lastHitBonusRate);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(BattleResult, TheLastBlowEarnsItsBonusOnlyAtARate) {
+TEST(BattleResult, TheLastBlowsBonusIsItsPointsOverTheConfiguredRate) {
     using Share = PopupBattleResult::RaidContribution;
     const auto shareOf = [](std::int64_t total, std::int64_t gained, bool isLast, double rate) {
         const Share share = PopupBattleResult::ContributionOf(total, gained, isLast, rate);
@@ -20,7 +20,8 @@ TEST(BattleResult, TheLastBlowEarnsItsBonusOnlyAtARate) {
     EXPECT_EQ(shareOf(1000, 300, true, 1.5), (std::tuple<std::int64_t, std::int64_t, std::int64_t>{700, 300, 200}));
     // A guild total that the server has not yet added this battle to.
     EXPECT_EQ(std::get<0>(shareOf(100, 300, false, 2)), 0);
-    for (const double rate : {0.0, -1.0}) EXPECT_EQ(std::get<2>(shareOf(1000, 300, true, rate)), 0) << rate;
+    // The configured rate divides as it stands.
+    EXPECT_EQ(std::get<2>(shareOf(1000, 300, true, -2)), -150);
 }
 
 TEST(BattleResult, TheUnionHearsOfNarrowWinsAndOfALoneHealer) {
