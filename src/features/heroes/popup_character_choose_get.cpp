@@ -97,8 +97,6 @@ void PopupCharacterChooseGet::ShowInfo(int designId) {
     if (jobGrade) {
         info.SetSprite("Info/TopLabel/fame_icon", jobGrade->_jobGradeFrameFolder + jobGrade->_jobGradeFrameAtlas,
                        jobGrade->_jobGradeFrame);
-        info.SetSprite("Info/TopLabel/fame_icon/Rank", jobGrade->_jobGradeImageFolder + jobGrade->_jobGradeImageAtlas,
-                       jobGrade->_jobGradeImage);
     }
     Sprite& back = info.GetNode().Find<Sprite>("CharacterBack");
     if (!design._backgroundImage.empty()) {

@@ -41,7 +41,6 @@ void PopupCharacterEnchantItem::InitPopup(const Shared<Storage>& storage, Button
 void PopupCharacterEnchantItem::UpdateCharacterInfo() {
     ShowHeroCard(Find("Info/PositionCharacterCard"), _selectCharacter, CardType::Character_Enchant_Selected);
     if (!_selectCharacter) return;
-    SetText("Info/Name", Tables().String(_selectCharacter->getDesignData()->_name));
     ShowStatGain(Find("Info/MiddleInfo"), *_selectCharacter, *_selectCharacter->getNextEnchantCharacter());
 }
 

@@ -86,7 +86,7 @@ void PopupCharacterUpgrade::UpdateCharacterInfo(View side, CharacterCard& card) 
     side.SetText("TopLabel/Name", hero->getName());
     side.SetText("TopLabel/Grade", grade ? Tables().String(grade->_name) : "");
     side.SetText("TopLabel/Job", job ? Tables().String(job->_name) : "");
-    side.FillText("TopLabel/Level", hero->_level);
+    side.SetText("TopLabel/Level", Format("{0}", hero->_level));
     ShowJobStats(side.GetNode().Find("Stat"), *hero);
 }
 

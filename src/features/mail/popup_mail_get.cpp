@@ -40,7 +40,6 @@ void PopupMailGet::InitPopup(Shared<Item> item, std::int64_t gold, int cash, int
     if (!item) return;
     // What was received is the player's, even when the answer gives it no index of its own (a trade centre's goods).
     ShowItemCard(Find("ItemPosition"), ReceivedItem(*item), CardType::Item_Normal);
-    if (const auto& design = item->getDesignData()) SetText("Name", Tables().String(design->_name));
 }
 
 void PopupMailGet::Message(Button& button) {

@@ -57,7 +57,6 @@ void PopupFortress::InitPopup(std::int64_t fortIdx) {
     _fortId = held->_fortId;
     const DesignFortData& row = *_designFort;
     SetIcon(row, Find<Sprite>("FortressIcon"));
-    SetText("Name", Tables().String(row._name));
     SetText("ClearLabel", Format(Tables().String(kTextClearNeeds), row._clearNeedLv, row._clearItemValue));
     _isEventBuff = SiegeBuff() > 0;
     Show("CatchMonsterBtn/HotTime", _isEventBuff);

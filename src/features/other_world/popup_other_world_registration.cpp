@@ -132,7 +132,6 @@ void PopupOtherWorldRegistration::UpdateCharacterList() {
     for (int k = _selectList.Count(); k < places; ++k)
         ShowHeroCard(grid.GetNode().AddChild("Empty"), nullptr, CardType::Character_Registration_Selected);
     grid.Reposition();
-    FillText("CharaterRoot/Count", _selectList.Count(), places);
     if (_characterList) _characterList->SetMaxCount(places);
 }
 

@@ -101,8 +101,6 @@ void CompOtherWorld::Message(Button& button) {
 
 void CompOtherWorldReport::InitOtherWorld() {
     _designOtherWorld = Tables().getOtherWorld(_otherworldID);
-    // The markers stand in a row below the chart, so each says which world its income comes from.
-    SetText("Name", _designOtherWorld ? Tables().String(_designOtherWorld->_name) : std::string());
     UpdateReport();
 }
 
