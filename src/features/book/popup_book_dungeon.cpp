@@ -320,11 +320,10 @@ void BookOfDungeons::ChangeProduction(Production production) {
     const auto grade = design->GetDesignDungeonGrade();
     const int top = base + (grade ? grade->_maxExtend : 0) * growth;
     for (int j = 1; j <= entries.Count(); ++j) {
-        Node* slot = slots.TryFind(Format("Slot{0}", j));
-        // More entries than slots: the rest are left out.
-        if (!slot) break;
+        // The layout has a slot for each entry of the longest list; a failed lookup names the one that it lacks.
+        Node& slot = slots.Find(Format("Slot{0}", j));
         const DungeonYield& entry = *entries[j - 1];
-        ItemCard& card = AddCard<ItemCard>(*slot);
+        ItemCard& card = AddCard<ItemCard>(slot);
         if (top < entry._stat) {
             card.setCard(nullptr, CardType::Item_Reward);
             continue;
@@ -349,7 +348,7 @@ void BookOfDungeons::FindInfo() {
 }
 
 void BookOfDungeons::ChooseForExpedition() {
-    // The quick-expedition screen may have gone while this book was open.
+    // The book opens in this mode only over the quick-expedition screen, which cannot close while the book covers it.
     auto* setting = Popups().GetPopupScript<PopupExpeditionQuickSetting>();
     if (!setting || !setting->CheckDungeon(_selectedDungeonId)) return ToastTop(kTextSlotRefused);
     setting->SelectDungeon(_selectedDungeonId, IsSellOn(), _sellItemList);

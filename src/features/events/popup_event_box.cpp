@@ -240,12 +240,9 @@ void PopupEventBoxRewardEffect::Message(Button& button) {
     if (button.Name() == "No" || button.Name() == "Close") Finish();
 }
 
+// The effect's end and a skip cannot both come: closing switches the popup off at once, and its sequence with it.
 void PopupEventBoxRewardEffect::Finish() {
-    if (!IsOpen()) return;
-    // Taken first, so that the call runs once whichever way the effect ends.
-    auto callback = std::move(onCallback);
-    onCallback = nullptr;
-    if (callback) callback();
+    if (onCallback) onCallback();
     Close();
 }
 
