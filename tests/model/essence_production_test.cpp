@@ -4,6 +4,7 @@
 #include "model_test.h"
 #include "state/records/essence.h"
 #include "support/rules/tables.h"
+#include "support/rules/unit_tables.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ protected:
     EssenceProductionTest() {
         LoadTable("DesignCharacter", R"(<row id='9' job='1' hp='1000' moveSpeed='100' produce='4000'
                   albumDate='2020-01-01 00:00' ticketDate='2020-01-01 00:00'/>)");
+        LoadTable("DesignCharacterEnchant", PlainEnchantRows({9}));
         LoadTable("DesignEssenceProduction", "<row id='1' essenceProductionType='1' type='1' productionPenalty='2'/>");
         for (const auto& [key, value] : {std::pair{"ESSENCE_MAKETIMEVALUE", "3600"},
                                          {"ESSENCE_MAKETIMESTATBALANCE", "1"},

@@ -9,6 +9,7 @@
 #include "state/records/expedition.h"
 #include "state/records/suppressor.h"
 #include "state/records/world_camp.h"
+#include "support/rules/unit_tables.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
         LoadTable("DesignCharacter",
                   "<row id='1' job='1' mobility='10' lucky='10' search='10' produce='500' "
                   "albumDate='2020-01-01 00:00' ticketDate='2020-01-01 00:00'/>");
+        LoadTable("DesignCharacterEnchant", PlainEnchantRows({1}));
         inventory.setCharacterListData(
             Reply<List<GetCharacterPramOutPutData>>("[{'_idx':5,'_characterId':1,'_grade':1,'_level':1}]"));
         HoldAreas("[]");
@@ -172,6 +174,7 @@ TEST_F(RealmTest, ASuppressorsCycleIsShortenedByItsKeepersSuppressorTimeFunction
     LoadTable("DesignCharacter",
               "<row id='1' job='1' produce='500' skill1='9' albumDate='2020-01-01 00:00' "
               "ticketDate='2020-01-01 00:00'/>");
+    LoadTable("DesignCharacterEnchant", PlainEnchantRows({1}));
     inventory.setCharacterListData(
         Reply<List<GetCharacterPramOutPutData>>("[{'_idx':5,'_characterId':1,'_grade':1,'_level':1}]"));
     const auto suppressor = Reply<Shared<SuppressorData>>("{'_worldId':2}");

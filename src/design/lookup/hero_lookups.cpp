@@ -148,9 +148,7 @@ Shared<DesignCharacterEnchantData> HeroLookups::GetCharacterEnchant(int designId
 }
 
 int HeroLookups::GetDesignCharacterMaxEnchant(int designId) {
-    const auto& levels = FindOrNone(TableOf<DesignCharacterEnchant>()._dicDesignCharacterEnchant, designId);
-    if (levels.empty()) return 0;
-    const auto& top = TopRow(levels);
+    const auto& top = TopRow(TableOf<DesignCharacterEnchant>()._dicDesignCharacterEnchant.At(designId));
     return top ? top->_grade : 0;
 }
 

@@ -31,10 +31,10 @@ TEST(HeroTables, ReadsNarrowAndDefaultedColumns) {
 }
 
 TEST(HeroTables, MissingRowsGiveNeutralAnswers) {
-    // A fight type outside the balance list reads past its end.
+    // A fight type outside the balance list reads past its end, and a hero without enchant rows has no maximum.
     EXPECT_THROW(DesignCharacterData().GetBattleHPBalance(), Error);
+    EXPECT_THROW(Tables().GetDesignCharacterMaxEnchant(1), Error);
     EXPECT_EQ(Tables().GetDesignCharacterMaxLevel(), 0);
-    EXPECT_EQ(Tables().GetDesignCharacterMaxEnchant(1), 0);
     EXPECT_EQ(Tables().getMaxHonorPoint(), 0);
     EXPECT_FALSE(Tables().IsMaxHonor(0));
     EXPECT_FALSE(Tables().GetHonorChangeRewardData(0));

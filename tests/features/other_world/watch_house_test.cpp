@@ -6,6 +6,7 @@
 #include "state/records/character_record.h"
 #include "state/records/other_world.h"
 #include "support/rules/account_fixture.h"
+#include "support/rules/unit_tables.h"
 
 TEST(WatchHouseRules, ABonusJobThatAnEarlierNameContainsIsListedOnce) {
     EXPECT_EQ(PopupWatchHouse::BonusJobs({"Scout", "Treasure Hunter"}, "Jobs: "), "Jobs: Scout, Treasure Hunter");
@@ -44,6 +45,7 @@ protected:
                   "ticketDate='2020-01-01 00:00'/>"
                   "<row id='2' job='2' mobility='300' lucky='300' search='300' albumDate='2020-01-01 00:00' "
                   "ticketDate='2020-01-01 00:00'/>");
+        LoadTable("DesignCharacterEnchant", PlainEnchantRows({1, 2}));
         inventory.setCharacterListData(Reply<List<GetCharacterPramOutPutData>>(
             "[{'_idx':5,'_characterId':1,'_grade':1,'_level':1},{'_idx':6,'_characterId':2,'_grade':1,'_level':1}]"));
         inventory.setGuardPostListData(Reply<List<GuardpostPramOutPutData>>(

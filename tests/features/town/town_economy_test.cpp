@@ -27,6 +27,7 @@ protected:
         LoadDatedTable("DesignCharacter", R"(
             <row id='4' job='1' hp='1000' moveSpeed='100' produce='50' transport='40' skill1='50'/>
             <row id='5' job='1' hp='1000' moveSpeed='100' produce='30' transport='60' skill1='51'/>)");
+        LoadTable("DesignCharacterEnchant", PlainEnchantRows({4, 5}));
         LoadTable("DesignSkill", R"(
             <row id='50' level='1' characterFunctionType='321,311' characterFunctionCondition='0,0'
                  characterFunctionValue='11000,12000'/>

@@ -166,6 +166,7 @@ protected:
         SetGameConfig("REPORT_GOLDBALANCE", "100");
         LoadDatedTable("DesignCharacter", R"(
             <row id='4' job='1' hp='1000' moveSpeed='100' produce='50' transport='40' skill1='60'/>)");
+        LoadTable("DesignCharacterEnchant", PlainEnchantRows({4}));
         LoadTable("DesignSkill", R"(<row id='60' level='1' characterFunctionType='311,331'
             characterFunctionCondition='0,1' characterFunctionValue='10300,10100'/>)");
         LoadDatedTable("DesignItem", R"(

@@ -6,6 +6,12 @@ void LoadDatedTable(std::string_view className, std::string_view rows) {
     LoadTable(className, Replace(rows, "<row ", "<row albumDate='2020-01-01 00:00' ticketDate='2020-01-01 00:00' "));
 }
 
+std::string PlainEnchantRows(std::initializer_list<int> heroIds) {
+    std::string rows;
+    for (const int id : heroIds) rows += Format("<row characterId='{0}' grade='1'/>", id);
+    return rows;
+}
+
 void SetNeutralBalance() {
     TableOf<DesignGameConfig>()._char_hp_balance = List<Decimal>(5, 1);
     TableOf<DesignGameConfig>()._mon_hp_balance = List<Decimal>(6, 1);
@@ -41,7 +47,8 @@ void LoadHeroTables() {
               "<row type='1' grade='2' plusHp='100' plusAttack='10' plusDefense='5' plusMobility='1'/>");
     LoadTable("DesignCharacterEnchant", R"(
         <row characterId='1' grade='1' plusHp='10' plusAttack='1'/>
-        <row characterId='1' grade='2' plusHp='20' plusAttack='2' plusDefense='2'/>)");
+        <row characterId='1' grade='2' plusHp='20' plusAttack='2' plusDefense='2'/>)" +
+                                            PlainEnchantRows({2, 3}));
     LoadTable("DesignLordLevel", "<row lordId='2' level='1' needHp='200' needAttack='20' needDefense='10'/>");
     LoadTable("DesignHonorVestiture",
               "<row id='1' honorVestitureType='1' worldId='1' honor='1' plusHp='7' plusAttack='3'/>");

@@ -6,6 +6,10 @@
 /// Loads hero, monster or item rows with the dates that those tables demand filled in.
 void LoadDatedTable(std::string_view className, std::string_view rows);
 
+/// One enchant row for each of the heroes that adds nothing. Every hero design has enchant rows, which its highest
+/// enchant level is read from; tables that are not about enchanting give their heroes these.
+std::string PlainEnchantRows(std::initializer_list<int> heroIds);
+
 /// Sets every stat balance to 1 and leaves every battle tuning value at its built-in value.
 void SetNeutralBalance();
 
