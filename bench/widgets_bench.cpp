@@ -8,9 +8,9 @@ namespace {
 /// 500 cards of four visible widgets each, at depths that need sorting.
 Layout CrowdedLayout() {
     return Layout(XmlDocument(R"xml(<Grid cell="50,34" columns="25">
-        <Texture name="Card" repeat="500" touch="true">
+        <Texture name="Card" plain="true" repeat="500" touch="true">
             <Label name="Count" text="$(i)" fontSize="12" depth="2"/>
-            <Texture name="Icon" size="24" depth="1"/>
+            <Texture name="Icon" plain="true" size="24" depth="1"/>
             <Label name="Level" text="Lv" fontSize="12" anchor="topLeft" depth="2"/>
         </Texture></Grid>)xml",
                               "Crowded.layout"));

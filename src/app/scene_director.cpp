@@ -54,6 +54,7 @@ void SceneDirector::OnCreate() {
     Node& overlay = GetNode().AddChild("Fade");
     overlay.Add<Panel>().SetDepth(kOverlayDepth);
     _overlay = overlay.Add<Texture>();
+    _overlay->SetPlain(true);
     _overlay->SetSize({kScreenWidth, kScreenHeight});
     _overlay->SetColor(kFadeColor);
     SetFade(false);

@@ -16,5 +16,4 @@ void ShowSpecialPicture(Texture& background, const std::string& prefix) {
 
     background.SetImage(ResManager::GetTexture2D(config.GetCommonGameConfig("ImagePath"),
                                                  config.GetCommonGameConfig(prefix + "_ImageName")));
-    background.SetActive(static_cast<bool>(background.GetImage()));
 }

@@ -40,7 +40,6 @@ void ShowEventReward(Node& holder, int designId, int count, ItemCardToolTip* too
 void ShowBackground(Node& page, const std::string& url) {
     auto* background = page.TryFind<Texture>("Background");
     if (!background || url.empty()) return;
-    background->GetNode().SetActive(true);
     DownLoadTexture::Instance().Add(url, background, false);
 }
 

@@ -19,17 +19,7 @@ constexpr float kDownloadDelay = 0.1f;
 void CompShopGatchaPromotion::OnCreate() {
     _tex = GetNode().TryFind<Texture>("");
     if (!_tex) _tex = GetNode().TryFind<Texture>("Tex");
-    if (_tex) _plainColor = _tex->GetColor();
-    ShowImage(nullptr);
-}
-
-void CompShopGatchaPromotion::ShowImage(Shared<Image> image) {
-    if (!_tex) return;
-    // Without a picture, a texture of its own node keeps its plain colour, and one below it does not show.
-    const bool hasImage = image != nullptr;
-    _tex->SetImage(std::move(image));
-    _tex->SetColor(hasImage ? Color::White() : _plainColor);
-    if (&_tex->GetNode() != &GetNode()) _tex->GetNode().SetActive(hasImage);
+    if (_tex) _tex->SetImage(nullptr);
 }
 
 std::string CompShopGatchaPromotion::UrlOf(const GachaGroup& group, ImageType imageType) {
@@ -67,7 +57,7 @@ void CompShopGatchaPromotion::Init(const Shared<GachaGroup>& gachaGroup, ImageTy
         if (image) DataContainer::Instance().AddWebImage(url, image);
     }
     if (image) {
-        ShowImage(image);
+        if (_tex) _tex->SetImage(image);
         _state = State::Finish;
     } else {
         Delay(kDownloadDelay, &CompShopGatchaPromotion::StartPromotionDownload);
@@ -83,11 +73,7 @@ void CompShopGatchaPromotion::StartPromotionDownload() {
 }
 
 void CompShopGatchaPromotion::OnUpdate() {
-    if (_state != State::Start || !_tex) return;
-    if (Shared<Image> image = _tex->GetImage()) {
-        _state = State::Finish;
-        ShowImage(std::move(image));
-    }
+    if (_state == State::Start && _tex && _tex->GetImage()) _state = State::Finish;
 }
 
 void CompShopGatchaPromotion::Message(Button&) {

@@ -27,12 +27,10 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void Init(const Shared<GachaGroup>& gachaGroup, ImageType imageType, bool isLinked);
-    void ShowImage(Shared<Image> image);
 
     Handle<Texture> _tex;
     Shared<GachaGroup> _gachaGroup;
     State _state = State::None;
     ImageType _imageType = ImageType::None;
     bool _isLinked = false;
-    Color _plainColor;
 };

@@ -43,7 +43,6 @@ void PopupFirstpayReward::InitPopup() {
     }
     if (image) {
         banner.SetImage(image);
-        banner.GetNode().SetActive(true);
         _state = State::Finish;
     } else {
         Delay(0.1f, &PopupFirstpayReward::StartPromotionDownload);
@@ -66,11 +65,7 @@ void PopupFirstpayReward::StartPromotionDownload() {
 }
 
 void PopupFirstpayReward::OnUpdate() {
-    Texture& banner = Find<Texture>("BannerPosition/Texture");
-    if (_state != State::Start || !banner.GetImage()) return;
-    // Until then the parchment behind it says what the banner would.
-    banner.GetNode().SetActive(true);
-    _state = State::Finish;
+    if (_state == State::Start && Find<Texture>("BannerPosition/Texture").GetImage()) _state = State::Finish;
 }
 
 void PopupFirstpayReward::Message(Button& button) {

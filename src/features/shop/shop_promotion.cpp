@@ -24,10 +24,7 @@ private:
     }
 
     void OnUpdate() override {
-        if (_state != State::Start || !_tex->GetImage()) return;
-        _tex->GetNode().SetActive(true);
-        GetNode().Find("Waiting").SetActive(false);
-        _state = State::Finish;
+        if (_state == State::Start && _tex->GetImage()) _state = State::Finish;
     }
 
     void StartPromotionDownload() {

@@ -76,6 +76,7 @@ Vec2 Texture::NaturalSize() const {
 }
 
 void Texture::Draw(DrawList& list, const DrawContext& context) {
+    if (!_image && !_plain) return;
     DrawSprite command = Command(context);
     command.image = _image;
     list.Add(std::move(command));

@@ -76,15 +76,21 @@ private:
     mutable Shared<SpriteArt> _art;
 };
 
-/// An image or, while it has none, a plain rectangle of its colour.
+/// An image. Without one it draws nothing, unless it is plain: then it is a rectangle of its colour, as a backdrop or
+/// a bar is.
 class Texture : public Picture {
 public:
     const Shared<Image>& GetImage() const { return _image; }
     void SetImage(Shared<Image> image) { _image = std::move(image); }
+    bool IsPlain() const { return _plain; }
+    void SetPlain(bool isPlain) { _plain = isPlain; }
 
     Vec2 NaturalSize() const override;
     void Draw(DrawList& list, const DrawContext& context) override;
 
+    STORED(Picture, _plain)
+
 private:
     Shared<Image> _image;
+    bool _plain = false;
 };

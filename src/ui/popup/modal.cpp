@@ -56,6 +56,7 @@ void Modal::Lock(Node& window, std::string_view kind, float dimming) {
     holder.Add<TouchBox>().SetSize(kHolderSize);
 
     auto& backdrop = holder.AddChild(std::string(kBackdropName)).Add<Texture>();
+    backdrop.SetPlain(true);
     backdrop.SetSize(kHolderSize);
     backdrop.SetColor(Color{0, 0, 0, dimming});
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/draw_order.h"
 
+#include "platform/graphics/image.h"
+#include "platform/widgets/sprite.h"
 #include "support/layouts.h"
 
 namespace {
@@ -55,6 +57,32 @@ TEST(DrawOrder, TheTopTouchBoxBlocksAtAnyAlphaButNotWhenCollapsedOrDisabled) {
     EXPECT_EQ(Pointer::HitTest({60, 0}), &root.Find("Low"));
     root.Find<TouchBox>("Top").SetEnabled(false);
     EXPECT_EQ(Pointer::HitTest({}), &root.Find("Low"));
+}
+
+// A texture whose picture is not set draws nothing, as a banner waiting for its download must; a plain one is a
+// rectangle of its colour, and a picture is drawn in either.
+TEST(DrawOrder, ATextureWithoutItsPictureDrawsNothingUnlessItIsPlain) {
+    Node& root = BuildLayout(R"(<Node><Texture name='Banner' size='10'/>
+        <Texture name='Backdrop' plain='true' color='#102030' size='10'/></Node>)");
+    const auto drawn = [] {
+        DrawList list;
+        DrawScene(list);
+        List<std::pair<bool, Color>> sprites;
+        for (const DrawList::Command& command : list.Commands()) {
+            if (const auto* sprite = std::get_if<DrawSprite>(&command))
+                sprites.Add({static_cast<bool>(sprite->image), sprite->tint});
+        }
+        return sprites;
+    };
+    const Color backdrop = ParseColor("#102030");
+    EXPECT_EQ(drawn(), (List<std::pair<bool, Color>>{{false, backdrop}}));
+
+    const auto picture = MakeShared<Image>(1, 1, "RGBA");
+    root.Find<Texture>("Banner").SetImage(picture);
+    root.Find<Texture>("Backdrop").SetImage(picture);
+    EXPECT_EQ(drawn(), (List<std::pair<bool, Color>>{{true, Color::White()}, {true, backdrop}}));
+    root.Find<Texture>("Banner").SetImage(nullptr);
+    EXPECT_EQ(drawn(), (List<std::pair<bool, Color>>{{true, backdrop}}));
 }
 
 }  // namespace
