@@ -35,10 +35,10 @@ namespace {
 /// The counts and newest indexes that the page, count and receive answers all carry.
 template <class Output>
 void CountMail(Account& account, const WWWParamInput&, Output& out) {
-    const auto tally = [&](Storage::eType type, int& count, std::int64_t& lastIdx) {
+    const auto tally = [&](Storage::eType type, int& count, int& lastIdx) {
         const auto mail = account.Part<Mailbox>()._mail.Where([&](const auto& each) { return each->_type == type; });
         count = mail.Count();
-        lastIdx = mail.empty() ? 0 : mail.back()->_idx;
+        lastIdx = mail.empty() ? 0 : static_cast<int>(mail.back()->_idx);
     };
     tally(Storage::eType::eNormal, out._normalStorageCount, out._normalStorageLastIdx);
     tally(Storage::eType::eAuction, out._auctionStorageCount, out._auctionStorageLastIdx);

@@ -10,10 +10,10 @@ struct GetStorageCountParamOutput : WWWParamOutput {
     int _normalStorageCount = 0;
     int _auctionStorageCount = 0;
     int _masterStorageCount = 0;
-    // Mail indexes are 64-bit; a newest index cut to 32 bits would break the new-mail mark past 2^31 mails.
-    std::int64_t _normalStorageLastIdx = 0;
-    std::int64_t _auctionStorageLastIdx = 0;
-    std::int64_t _masterStorageLastIdx = 0;
+    // The newest indexes come in 32 bits, though an entry's own index has 64.
+    int _normalStorageLastIdx = 0;
+    int _auctionStorageLastIdx = 0;
+    int _masterStorageLastIdx = 0;
     RECORD(WWWParamOutput, _normalStorageCount, _auctionStorageCount, _masterStorageCount, _normalStorageLastIdx,
            _auctionStorageLastIdx, _masterStorageLastIdx)
 };
@@ -63,9 +63,9 @@ struct RecvStorageParamOutput : WWWParamOutput {
     int _normalStorageCount = 0;
     int _auctionStorageCount = 0;
     int _masterStorageCount = 0;
-    std::int64_t _normalStorageLastIdx = 0;
-    std::int64_t _auctionStorageLastIdx = 0;
-    std::int64_t _masterStorageLastIdx = 0;
+    int _normalStorageLastIdx = 0;
+    int _auctionStorageLastIdx = 0;
+    int _masterStorageLastIdx = 0;
     List<Shared<Item>> _listData;
     /// Entries that stay in the mailbox.
     List<Shared<Storage>> _cancelListData;

@@ -163,6 +163,19 @@ TEST_F(MailReceipt, AnUpgradeByTicketRecordsItsFailures) {
     EXPECT_EQ(Inventory::Instance().GetItemData(ring->_idx)->_enchantLevel, level + 1);
 }
 
+TEST_F(MailReceipt, TheNewestIndexesComeInThirtyTwoBits) {
+    _standIn.Tell({"fail-once", "getStorageCount", "json",
+                   R"({"_result":1,"_normalStorageLastIdx":4294967303,"_auctionStorageLastIdx":-1,)"
+                   R"("_masterStorageLastIdx":2147483647})"});
+    SendRequest<WWWGetStorageCount>();
+    Settle();
+    std::int64_t normal = 0, auction = 0, master = 0;
+    Inventory::Instance().getCurrentStorageLastIdx(normal, auction, master);
+    EXPECT_EQ(normal, 7);
+    EXPECT_EQ(auction, -1);
+    EXPECT_EQ(master, 2147483647);
+}
+
 TEST_F(MailReceipt, ACountAnswerThatCannotBeReadStillCountsAsAsked) {
     for (const std::string json : {"<html>", R"({"_result":1,"_normalStorageCount":"many"})"}) {
         SCOPED_TRACE(json);
