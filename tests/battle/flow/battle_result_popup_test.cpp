@@ -130,8 +130,8 @@ TEST_F(BattleResultPopup, AHeroBonusPutsABadgeOnItsCard) {
     EXPECT_EQ(badges[0]->Text(), "+7");
 }
 
-TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseWithoutDividingByAZeroRate) {
-    SetGameConfig("raidBossLastHitBonusRate", "0");
+TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseAndTheLastBlowsBonus) {
+    SetGameConfig("raidBossLastHitBonusRate", "1.5");
     RaidSchedule schedule;
     schedule._idx = 5;
     schedule._bossState = RaidSchedule::eBossState::Battle;
@@ -155,7 +155,7 @@ TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseWithoutDividingByAZeroRate) {
     EXPECT_TRUE(IsShown(popup, "MyTeamEventCube"));
     EXPECT_FALSE(IsShown(popup, "MyTeam"));
     EXPECT_FALSE(IsShown(popup, "Exp"));
-    EXPECT_EQ(Text(popup, "RaidBossReward/Contribution/RewardCount"), "700 + 0 ×0");
+    EXPECT_EQ(Text(popup, "RaidBossReward/Contribution/RewardCount"), "700 + 200 ×1.5");
     EXPECT_EQ(Text(popup, "RaidBossReward/GuildRank/RewardCount"), "Guild rank 3");
     EXPECT_TRUE(IsShown(popup, "RaidBossReward/GuildRank/Plus_Icon")) << "first ranked in this battle";
     EXPECT_EQ(RaidManager::Instance().GetRaidRank(5, 12)->_rank, 3);
