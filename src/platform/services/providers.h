@@ -149,6 +149,8 @@ public:
 
     virtual ~WebPage() = default;
     virtual void Load(const std::string& url);
+    /// Where the page lies over the game. The system's browser shows it in a window of its own, which the game neither
+    /// owns nor places, so here the frame goes unused.
     virtual void SetFrame(Frame frame) {}
     virtual void Show() {}
 
