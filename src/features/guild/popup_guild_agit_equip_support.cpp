@@ -35,7 +35,8 @@ void PopupGuildAgitEquipItemSupport::InitPopup(Shared<AgitFacilityPramOutPutData
     Show("Sell_Auction");
     SetText("Sell_Auction", Tables().String(kTextGive));
     for (const char* other : {"Sell", "Sell_Upgrade", "Sell_Use"}) Hide(other);
-    GetNode().GetOrAdd<ItemCardDropToolTip>();
+    constexpr int kAbovePopup = 5;
+    BaseCardToolTip::AddRaised<ItemCardDropToolTip>(GetNode(), GetNode().Get<Panel>().Depth() + kAbovePopup);
     UpdateItemInfo(0);
     OnSellBack();
 }

@@ -182,7 +182,9 @@ void PopupGuildBossCurrentReward::InitPopup(int schedule, int lv, int rage, int 
     _battleMemCnt = battleMemCnt, _memCnt = memCnt;
     const auto rewards = RewardRowOf(schedule);
     if (!rewards) return Close();
-    ItemCardToolTip& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    constexpr int kAbovePopup = 5;
+    auto& toolTip =
+        BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), GetNode().Get<Panel>().Depth() + kAbovePopup);
     SetText("GuideRoot/MyPoint", Format(Text(kTextMyDamage), attack));
     const DesignGuildBossRewardData::PoolByItem kNoRows;
     const DesignGuildBossRewardData::PoolByItem* pools[] = {&rewards->_guildRewards,

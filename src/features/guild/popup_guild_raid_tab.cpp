@@ -167,7 +167,9 @@ void PopupGuild::UpdateRaidBossPreparation(const RaidSchedule& current) {
     const auto row = fighting->GetDesignRaid();
     panel.SetText("Message",
                   Format(RaidText(kTextBossReels), MonsterName(row ? row->_battleMonster : 0), HoursMinutes(seconds)));
-    if (skill) ShowSkillCard(buffPosition, skill, CardType::Skill_Normal, &GetNode().GetOrAdd<SkillCardToolTip>());
+    if (!skill) return;
+    auto& toolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), GetNode().Get<Panel>().Depth());
+    ShowSkillCard(buffPosition, skill, CardType::Skill_Normal, &toolTip);
 }
 
 void PopupGuild::UpdateBossPreparationSubGroup(const RaidSchedule&, const RaidGuild& weapon, const RaidUser* part,

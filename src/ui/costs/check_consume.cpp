@@ -136,14 +136,7 @@ void CheckConsume::updateItemCondition(PopupBase* parentPopup, int multipleCount
 void CheckConsume::BindToolTip(PopupBase& parentPopup) {
     constexpr int kAbovePopup = 5;
     Node& popup = parentPopup.GetNode();
-    if (auto* bound = popup.TryGet<ItemCardDropToolTip>()) {
-        _itemDropToolTip = *bound;
-        return;
-    }
-    auto& toolTip = popup.Add<ItemCardDropToolTip>();
-    toolTip._panelDepth += popup.Get<Panel>().Depth() + kAbovePopup;
-    toolTip._isDepthGiven = true;
-    _itemDropToolTip = toolTip;
+    _itemDropToolTip = BaseCardToolTip::AddRaised<ItemCardDropToolTip>(popup, popup.Get<Panel>().Depth() + kAbovePopup);
 }
 
 void CheckConsume::DrawSlot(Node& holder, int slot, int multipleCount) {

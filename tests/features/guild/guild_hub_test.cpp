@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -148,6 +149,17 @@ TEST_F(GuildHubRules, AttendanceRewardsPairIdsWithCountsAsFarAsBothGo) {
     EXPECT_EQ(shorter[0]->_count, 10);
     EXPECT_TRUE(shorter[0]->_isCondition);
     EXPECT_TRUE(PopupGuildAttendanceCheck::Rewards("", "10").empty());
+}
+
+// The attendance rewards' tool tip lies five above the popup, and a second look at the rewards raises it no further.
+TEST_F(GuildHubRules, TheAttendanceToolTipIsRaisedByThePopupsDepthPlusFive) {
+    auto& popup = Popups().Show<PopupGuildAttendanceCheck>(PopupAnimation::None, false);
+    popup.InitPopup();
+    popup.UpdateInfo();
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, depth + 15);
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 // The bonus table walks the schedule's own lists by position: values beyond the thresholds are left out, a repeated

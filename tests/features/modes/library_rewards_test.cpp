@@ -1,7 +1,9 @@
 #include "features/modes/library/popup_library_rewards.h"
+#include "features/modes/library/popup_library_stage.h"
 #include "features/modes/library_manager.h"
 #include "support/game/screens.h"
 #include "ui/cards/item_card.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -37,6 +39,21 @@ TEST_F(LibraryRewards, TheCardsShowTheEntriesReceived) {
     EXPECT_EQ(Format("{0} {1} x{2}", shownGems->_idx, shownGems->_designId, shownGems->_count), "0 2 x100");
     for (const ItemCard* card : cards) EXPECT_TRUE(card->getState()) << card->GetItem()->_designId;
     EXPECT_FALSE(stack->_isCondition);
+}
+
+// The page list raises its two tool tips by its own depth, and each draws at that depth above its own.
+TEST_F(LibraryRewards, ThePageListsToolTipsAreRaisedByThePopupsDepth) {
+    auto& popup = Popups().Show<PopupLibraryEntrance_Stage>(PopupAnimation::None);
+    popup.InitPopup(1);
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    auto& items = popup.GetNode().Get<ItemCardToolTip>();
+    EXPECT_EQ(popup.GetNode().Get<SkillCardToolTip>()._panelDepth, depth + 10);
+    EXPECT_EQ(items._panelDepth, depth + 10);
+    items.Open(Reward(41, 6011, 2));
+    RunFrames(2);
+    EXPECT_EQ(popup.Find("Prefab_ItemToolTip").Get<Panel>().Depth(), depth + 11);
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ void PopupLibraryEntrance_Stage::InitPopup(int libraryId) {
     _scrollView = Find<ScrollView>("ScrollView");
     _grid = Find("ScrollView/Grid");
     _grid->DestroyChildren();
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
-    _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    const int depth = GetNode().Get<Panel>().Depth();
+    _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), depth);
+    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), depth);
     _designLibrary = Tables().GetLibrary(libraryId);
     _designLibraryStage = _designLibraryStageClear = nullptr;
     _designLibraryStageList =

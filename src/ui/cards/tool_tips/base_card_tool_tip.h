@@ -39,6 +39,17 @@ public:
     /// Its owner worked out the whole depth, screen included: `_panelDepth` is applied as it stands.
     bool _isDepthGiven = false;
 
+    /// The tool tip of a kind on its owner's node. A new one's panel depth is raised by `raise` and applied as it
+    /// stands, as the owner's description has it ("raised by the popup panel's depth plus 5").
+    template <class T>
+    static T& AddRaised(Node& owner, int raise) {
+        if (T* found = owner.TryGet<T>()) return *found;
+        T& toolTip = owner.Add<T>();
+        toolTip._panelDepth += raise;
+        toolTip._isDepthGiven = true;
+        return toolTip;
+    }
+
 protected:
     virtual std::string_view LayoutPath() const = 0;
     /// False when there is nothing to show.
