@@ -96,7 +96,7 @@ int BattleObject::Draw() const {
 }
 
 Decimal BattleObject::HpRatio() const {
-    const auto ratio = [this] { return _maxHp > 0 ? Decimal(_curHp) / _maxHp : Decimal(); };
+    const auto ratio = [this] { return Decimal(_curHp) / _maxHp; };
     return _fighting ? _fighting->_hpRatio.Get({_curHp, _maxHp}, ratio) : ratio();
 }
 

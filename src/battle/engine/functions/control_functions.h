@@ -15,14 +15,14 @@ protected:
 
 /// The recoil, the stun time and the damage percentage.
 class FightFunctionSturn : public RecoilingAttack {
-    bool checkValueCount() const override { return ValueCount() >= 4; }
+    bool checkValueCount() const override { return true; }
     void Perform() override;
     Decimal StunTimeOn(BattleObject& target) const;
 };
 
 /// The recoil, the distance and time of the knock-back, and the damage percentage.
 class FightFunctionKnockBack : public RecoilingAttack {
-    bool checkValueCount() const override { return ValueCount() >= 5; }
+    bool checkValueCount() const override { return true; }
     void Perform() override;
     void KnockBack(BattleObject& target) const;
 };

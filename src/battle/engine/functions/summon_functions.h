@@ -11,7 +11,7 @@ public:
     bool isConditionCheck() const override;
 
 private:
-    bool checkValueCount() const override { return ValueCount() >= 3 && GetSummonMonster(); }
+    bool checkValueCount() const override { return true; }
     void Perform() override;
     virtual bool IsSummon() const { return false; }
 
