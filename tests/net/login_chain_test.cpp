@@ -90,6 +90,18 @@ TEST_F(LoginChain, AFailureInEitherHalfStartsAgainFromTheFirstRequest) {
     EXPECT_EQ(Inventory::Instance().GetCharacterCount(), 16);
 }
 
+// A dungeon event's time that does not read as a date makes the events' answer a broken reply: the chain starts again.
+TEST_F(LoginChain, ADungeonEventTimeThatIsNoDateBreaksItsReply) {
+    const ExpectedFaults expected;
+    _standIn.Tell(
+        {"fail-once", "getDungeonEvent/", "json",
+         R"({"_result":1,"_collapseList":[{"_strStartTime":"soon","_strEndTime":"later","_dungeonIdx":7}]})"});
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(Count("getPopularMonster/"), 2);
+    EXPECT_TRUE(Contains(Join(expected.faults, "\n"), "is not a date"));
+    EXPECT_FALSE(Inventory::Instance().GetDungeonEvent(7));
+}
+
 TEST_F(LoginChain, HoldsTheVeteranAndKeepsNothingOfHimForTheNextAccount) {
     const Inventory& held = Inventory::Instance();
     ASSERT_TRUE(RunChain());

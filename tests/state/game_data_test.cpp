@@ -110,8 +110,14 @@ TEST_F(GameDataTest, ALoginLeavesNothingForTheNextAccountToInherit) {
     account.gold = 5;
     account.SetArtifact(Reply<ArtifactParamOutPutData>("{'_idx':1}"));
     account._missionQuickNoticeData.Add({});
-    inventory.setDungeonEventListData({MakeShared<DungeonEventStrike>()});
-    account._expeditionInfo->setDungeonEventListData({MakeShared<DungeonEventStrike>()});
+    const auto strike = [] {
+        auto event = MakeShared<DungeonEventStrike>();
+        event->_strStartTime = "2026-06-10 12:00:00";
+        event->_strEndTime = "2026-06-10 13:00:00";
+        return event;
+    };
+    inventory.setDungeonEventListData({strike()});
+    account._expeditionInfo->setDungeonEventListData({strike()});
 
     account.Init();
     EXPECT_EQ(account._userId, 0);

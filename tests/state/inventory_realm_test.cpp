@@ -221,7 +221,9 @@ TEST_F(RealmTest, AnOwnedThemeTellsWhichBonusesAreInForce) {
 TEST_F(RealmTest, AVisitShowsTheOtherPlayerFromItsLastStepOn) {
     auto answer = Reply<GetWorldUserParamOutput>(
         "{'_type':3,'_charList':[{'_idx':77}],'_worldList':[{'_worldId':2,'_dungeonIdx':9,'_campIdx':4}],"
-        "'_dungeonList':[{'_idx':9}],'_attackedList':[{'_dungeonIdx':9}],'_strikeList':[{'_dungeonIdx':9}]}");
+        "'_dungeonList':[{'_idx':9}],'_attackedList':[{'_dungeonIdx':9,'_strStartTime':'2026-06-10 "
+        "12:00:00','_strEndTime':'2026-06-10 13:00:00'}],"
+        "'_strikeList':[{'_dungeonIdx':9,'_strStartTime':'2026-06-10 12:00:00','_strEndTime':'2026-06-10 13:00:00'}]}");
     for (answer._step = 1; answer._step <= 8; ++answer._step) {
         EXPECT_TRUE(inventory.GetCharacterData(kHero));
         account.SetExpeditionInfo(answer);

@@ -111,9 +111,10 @@ Shared<DesignDungeonStateData> Dungeon::GetDungeonState() {
     return _dungeonState;
 }
 
+// A time that does not read as a date throws, which makes the answer that carries it a broken reply.
 void DungeonEvent::ParseTimes() {
-    _startTime = ParseServerTime(_strStartTime);
-    _endTime = ParseServerTime(_strEndTime);
+    _startTime = DateTime::Parse(_strStartTime);
+    _endTime = DateTime::Parse(_strEndTime);
 }
 
 bool DungeonEvent::isEventTime(bool checkCompleted) const {

@@ -247,6 +247,7 @@ TEST_F(PartyPopupTest, AnAttackThatIsOverShowsTheDungeonByItsKind) {
         Inventory::Instance().AddDungeon(dungeon);
         auto over = MakeShared<DungeonEventAttacked>();
         over->_dungeonIdx = dungeon->_idx;
+        over->_strStartTime = over->_strEndTime = "2026-06-10 12:00:00";
         over->_isCompleted = true;
         Inventory::Instance().setDungeonEventListData({over});
 
