@@ -29,9 +29,8 @@ void RefreshHeroes() {
     if (auto* heroes = Popups().GetPopupScript<PopupCharacterInfo>()) heroes->OnPostsChanged();
 }
 
-void UpdateOpenSanctum(std::int64_t sanctumIdx, const List<Shared<NewEssenceUserDetail>>& details) {
-    if (auto* popup = Popups().GetPopupScript<PopupSanctum>(); popup && popup->_sanctumIdx == sanctumIdx)
-        popup->UpdateSanctumInfo(details);
+void UpdateOpenSanctum(const List<Shared<NewEssenceUserDetail>>& details) {
+    if (auto* popup = Popups().GetPopupScript<PopupSanctum>()) popup->UpdateSanctumInfo(details);
 }
 
 /// Clears the sanctum from the tile that names it.
@@ -57,7 +56,8 @@ void WWWCalcNewEssence::OnSuccess() {
     // A sanctum that the player has left is not refreshed from the answer.
     if (sanctum->GetEventEssenceUser(_outputParam._userId)) Inventory::Instance().SetNewEssence(sanctum);
     RefreshTile(sanctum->_idx);
-    UpdateOpenSanctum(sanctum->_idx, _outputParam._userList);
+    if (auto* popup = Popups().GetPopupScript<PopupSanctum>(); popup && popup->_sanctumIdx == sanctum->_idx)
+        popup->UpdateSanctumInfo(_outputParam._userList);
 }
 
 void WWWGetNewEssenceProduction::Req() {
@@ -82,14 +82,14 @@ void WWWAttendNewEssence::OnSuccess() {
     Inventory::Instance().changeItemListData(_outputParam._itemList);
     if (_outputParam._essenceData) Inventory::Instance().SetNewEssence(_outputParam._essenceData);
     Popups().Close(PopupType::SanctumJoin);
-    UpdateOpenSanctum(_inputParam._newEssenceIdx, _outputParam._userList);
+    UpdateOpenSanctum(_outputParam._userList);
 }
 
 bool WWWAttendNewEssence::OnFailure(STATE result) {
     if (result != STATE::STATE_ESSENCE_UPDATE) return false;
     ToastTop(Texts::kSanctumChanged);
     if (_outputParam._essenceData) Inventory::Instance().SetNewEssence(_outputParam._essenceData);
-    UpdateOpenSanctum(_inputParam._newEssenceIdx, _outputParam._userList);
+    UpdateOpenSanctum(_outputParam._userList);
     if (auto* join = Popups().GetPopupScript<PopupSanctumJoin>()) join->UpdateSlider();
     return true;
 }
@@ -98,7 +98,7 @@ void WWWDeployNewEssence::OnSuccess() {
     const auto& sanctum = _outputParam._essenceData;
     if (sanctum) Inventory::Instance().SetNewEssence(sanctum);
     Popups().Close(PopupType::SacntumCharacter);
-    UpdateOpenSanctum(_inputParam._newEssenceIdx, _outputParam._userList);
+    UpdateOpenSanctum(_outputParam._userList);
     RefreshHeroes();
     RefreshTile(_inputParam._newEssenceIdx);
 }

@@ -237,9 +237,7 @@ void PopupEventSanctum::SendLock(Button& button) {
     SendRequest<WWWLockEventEssence>([&](auto& input) { input._eventEssenceIdx = _newEssenceData->_idx; }, &button);
 }
 
-void PopupEventSanctum::SendClose(Button& button) {
-    if (!LeaveEventEssence(*_newEssenceData, &button)) ToastTop(Texts::kSanctumGone);
-}
+void PopupEventSanctum::SendClose(Button& button) { LeaveEventEssence(*_newEssenceData, &button); }
 
 int PopupEventSanctum::LockPriceType() const { return ToInt(PopupBuySell::eType::Lock_EventEssence); }
 int PopupEventSanctum::LockClosedText() const { return Texts::kEventLockClosed; }

@@ -175,7 +175,6 @@ const SanctumData* PopupInviteSanctum::Design() const {
 }
 
 void PopupInviteSanctum::OpenPicker() {
-    if (CheckBanTime()) return;
     Popups().Show<PopupEventSanctumCharacter>().InitPopupWithEventEssence(_sanctumIdx);
 }
 
@@ -187,9 +186,7 @@ void PopupInviteSanctum::SendLock(Button& button) {
     SendRequest<WWWLockEventEssence>([&](auto& input) { input._eventEssenceIdx = _newEssenceData->_idx; }, &button);
 }
 
-void PopupInviteSanctum::SendClose(Button& button) {
-    if (!LeaveEventEssence(*_newEssenceData, &button)) ToastTop(Texts::kSanctumGone);
-}
+void PopupInviteSanctum::SendClose(Button& button) { LeaveEventEssence(*_newEssenceData, &button); }
 
 int PopupInviteSanctum::LockPriceType() const { return ToInt(PopupBuySell::eType::Lock_EventEssence); }
 int PopupInviteSanctum::LockClosedText() const { return Texts::kEventLockClosed; }
@@ -228,7 +225,8 @@ bool PopupInviteSanctumOccupy::IsOpen() const {
 void PopupInviteSanctumOccupy::Leave(Button* button) {
     if (!_newEssenceData) return;
     // Nothing is sent when no area holds a sanctum of the player's own.
-    LeaveEventEssence(*_newEssenceData, button);
+    if (IsInvited(_sanctumIdx) || Inventory::Instance().GetWorldByEventEssenceIdx(_newEssenceData->_idx))
+        LeaveEventEssence(*_newEssenceData, button);
     _sanctumIdx = 0;
 }
 

@@ -144,8 +144,10 @@ void ReplaceFirstInvitation(const List<Shared<EventEssenceRequestData>>& request
 }
 
 void UpdateOpenSanctums(std::int64_t sanctumIdx, const List<Shared<NewEssenceUserDetail>>& details) {
-    if (auto* popup = Popups().GetPopupScript<PopupEventSanctum>(); popup && popup->_sanctumIdx == sanctumIdx)
-        popup->UpdateSanctumInfo(details);
+    if (auto* popup = Popups().GetPopupScript<PopupEventSanctum>()) popup->UpdateSanctumInfo(details);
+    // Only the invitation sanctum popup that shows this sanctum: from its "Invite", the friends popup's leader change
+    // opens the hero information, whose recall of a hero from one of the player's own sanctums answers with that
+    // sanctum's places, which would be drawn on the invitation's.
     SanctumInvitation::UpdateSanctum(sanctumIdx, &details);
 }
 
@@ -375,21 +377,18 @@ void RequestEventEssenceProduction(const NewEssenceData& sanctum, Button* button
         button);
 }
 
-bool LeaveEventEssence(const NewEssenceData& sanctum, Button* button) {
+void LeaveEventEssence(const NewEssenceData& sanctum, Button* button) {
     if (GameData::Instance().FindEventEssenceInviteRequestData(sanctum._idx)) {
         SendRequest<WWWGiveUpEventEssence>([&](auto& input) { input._eventEssenceIdx = sanctum._idx; }, button);
-        return true;
+        return;
     }
-    const auto area = Inventory::Instance().GetWorldByEventEssenceIdx(sanctum._idx);
-    // A sanctum that no area of the player holds cannot be closed from here.
-    if (!area) return false;
+    const World& area = *Inventory::Instance().GetWorldByEventEssenceIdx(sanctum._idx);
     SendRequest<WWWCloseEventEssence>(
         [&](auto& input) {
-            input._worldIdx = area->_idx;
-            input._worldId = area->_worldId;
+            input._worldIdx = area._idx;
+            input._worldId = area._worldId;
             input._eventEssenceIdx = sanctum._idx;
             input._eventEssenceId = sanctum._essenceId;
         },
         button);
-    return true;
 }

@@ -209,7 +209,7 @@ inline constexpr auto kAskForSanctumOnArea = [](auto&, const List<std::string>& 
     RequestEventEssenceDetail(SanctumOnArea(words));
 };
 void RequestEventEssenceProduction(const NewEssenceData& sanctum, Button* button);
-/// Leaves a sanctum: gives up an invitation, or closes one of the player's own; false when nothing could be sent.
-bool LeaveEventEssence(const NewEssenceData& sanctum, Button* button);
+/// Leaves a sanctum: gives up an invitation, or closes one of the player's own on the area that holds it.
+void LeaveEventEssence(const NewEssenceData& sanctum, Button* button);
 /// Closes the popups of the home world's sanctums.
 void CloseSanctumScreens();

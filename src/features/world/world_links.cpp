@@ -175,9 +175,7 @@ bool IsSanctumPopupOpen(const NewEssenceData& sanctum) {
 }
 void OpenSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceDetail(sanctum._idx, &button); }
 void CollectSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceProduction(sanctum, &button); }
-void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) {
-    if (!LeaveEventEssence(sanctum, &button)) ToastTop(Texts::kSanctumGone);
-}
+void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) { LeaveEventEssence(sanctum, &button); }
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {
     RequestUpgradeSuppressor(suppressor, &button);

@@ -19,6 +19,7 @@
 #include "state/records/world.h"
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
+#include "ui/cards/character_card.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
 
@@ -97,6 +98,30 @@ TEST_F(SanctumPopups, TheLeaveNoticeComesWithTheFirstFrameAfterTheOpening) {
     EXPECT_FALSE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
     RunFrames(1);
     EXPECT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
+}
+
+// Once the player's time is over, joining, locking and inviting do nothing, but the player's hero card still opens
+// the hero picker.
+TEST_F(SanctumPopups, AfterTheLeaveNoticeTheHeroCardStillOpensThePicker) {
+    const auto sanctum = Hold(NewEssenceData::kStateInvitedOccupied);
+    auto join = MakeShared<EventEssenceJoinTime>();
+    join->_userId = kPlayer;
+    join->_strJoinTime = Util::DateTimeToString(Util::GetCurrentTime().AddHours(-2));
+    sanctum->_joinTimeList.Add(join);
+    SetGameConfig("eventEssenceInviteBanTime", "3600");
+    GetEventEssenceDetailParamOutput answer;
+    answer._eventEssenceIdx = kSanctum;
+    auto& place = *answer._userList.emplace_back(MakeShared<NewEssenceUserDetail>());
+    place._userId = kPlayer;
+    auto& popup = Popups().Show<PopupInviteSanctum>(PopupAnimation::None, false);
+    popup.InitPopup(answer);
+    RunFrames(1);
+    ASSERT_TRUE(popup.CheckBanTime());
+    auto* card = popup.Find("Places").TryGetInChildren<CharacterCard>();
+    ASSERT_NE(card, nullptr);
+    card->_btn->Click();
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::EventSanctumCharacter));
 }
 
 // The friends popup invites to the sanctum whose index the open invitation popup holds, else the occupation popup's.
