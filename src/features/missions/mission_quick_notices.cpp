@@ -30,7 +30,7 @@ void MissionQuickNoticeInfo::InitInfo(int missionID, bool isGroup) {
         ItemCard& card = AddCard<ItemCard>(Find("Root/ItemPosition"));
         if (Tables().GetDesignItem(rewardId)) card.setCard(DisplayItem(rewardId, rewardValue), CardType::Item_Normal);
     }
-    QuickNoticeCard::InitInfo(UnderPress::Wait);
+    QuickNoticeCard::InitInfo();
 }
 
 void MissionQuickNoticeInfo::Message(Button& button) {
