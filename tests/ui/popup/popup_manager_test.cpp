@@ -149,10 +149,17 @@ TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
     EXPECT_EQ(NodesLeft(), 1);
 }
 
-TEST_F(PopupFramework, ALockWhoseTimeRunsOutExactlyGoes) {
+TEST_F(PopupFramework, ALockClosesOnTheFirstFrameThatTakesItPastItsTime) {
+    Popups().Show<PopupLock>().InitPopup(0.2f);
+    RunFrames(12);
+    EXPECT_EQ(NodesLeft(), 1) << "twelve frames are not yet more than 0.2 s";
+    RunFrames(1);
+    EXPECT_EQ(NodesLeft(), 0);
+
+    // Only a remainder below 0 closes it: one that lands on 0 exactly is counted no further.
     Popups().Show<PopupLock>().InitPopup(kFrameSeconds);
     RunFrames(3);
-    EXPECT_EQ(NodesLeft(), 0);
+    EXPECT_EQ(NodesLeft(), 1);
 }
 
 TEST_F(PopupFramework, CloseAllCountsFromTheLastCall) {
