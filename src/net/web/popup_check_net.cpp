@@ -132,9 +132,6 @@ void PopupCheckNet::Leave() {
     Close();
     Service<Unanswered>() = {};
     Log::Normal("PopupCheckNet.Message - 1");
-    // Under a block or a clock popup a request that fails its connection check is left waiting, and the scene change,
-    // which waits for idle queues, would be held up by it for ever.
-    WebConnector::Stop();
     if (IsMaintenanceNotice(_strMessage)) {
         Util::GameQuit();
     } else {
