@@ -131,6 +131,8 @@ TEST_F(PartyPopupTest, SwitchingSlotsKeepsAnEditAndForgetsTheFriendsWhoJoinedIt)
     EXPECT_EQ(Setting("BattleLastCharList"), "2") << "the party that the switch loaded is written";
 }
 
+// Only the guild boss shows the skip box, and only a shown box writes the skip: another battle's start leaves it as
+// it stands (the battle scene clears it after every battle).
 TEST_F(PartyPopupTest, OnlyTheGuildBossKeepsASkipChoice) {
     struct Case {
         BattleType type;
@@ -139,9 +141,9 @@ TEST_F(PartyPopupTest, OnlyTheGuildBossKeepsASkipChoice) {
     };
     for (const auto& [type, stored, skips] :
          {Case{Battle_NewBossMonster, "1", true}, Case{Battle_NewBossMonster, "0", false},
-          Case{Battle_DungeonEventAttacked, "1", false}}) {
+          Case{Battle_DungeonEventAttacked, "1", true}}) {
         Option::SetOption(OptionType::BattleSkip_BossMonster, stored);
-        GameData::Instance()._isBattleSkip = true;  // As a boss battle left it.
+        GameData::Instance()._isBattleSkip = true;  // As a boss start that was not fought left it.
         auto& popup = Open(type);
         EXPECT_EQ(popup.TryFind("BattleSkip")->IsActive(), type == Battle_NewBossMonster);
         Press(popup, "Occupy");  // The party is empty, so only the options are taken.

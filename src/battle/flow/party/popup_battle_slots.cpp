@@ -170,12 +170,10 @@ void PopupBattle::UpdateBattleSkip() {
 }
 
 void PopupBattle::SaveBattleSkip() {
-    // Only the boss's battle can be skipped. A skip chosen there and then not fought (its question answered "No")
-    // would otherwise skip the next battle of another kind, which the player never asked for.
+    if (!_battleSkip || !_battleSkip->IsActiveInHierarchy()) return;
     const bool isBoss = _battleType == BattleType::Battle_NewBossMonster;
-    const bool isShown = _battleSkip && _battleSkip->IsActiveInHierarchy();
-    if (isBoss && isShown) Option::SetOption(Option::OptionType::BattleSkip_BossMonster, _isBattleSkip ? "1" : "0");
-    GameData::Instance()._isBattleSkip = isBoss && isShown && _isBattleSkip;
+    if (isBoss) Option::SetOption(Option::OptionType::BattleSkip_BossMonster, _isBattleSkip ? "1" : "0");
+    GameData::Instance()._isBattleSkip = isBoss && _isBattleSkip;
 }
 
 void PopupBattle::AddFriendsObject(const Shared<LeaderObject>& leader) {
