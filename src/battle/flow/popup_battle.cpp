@@ -156,9 +156,8 @@ void PopupBattle::InitPopupCampBase(BattleType type, const List<int>& player1Add
 void PopupBattle::InitPopupEventEssence(std::int64_t eventEssenceIdx, const List<int>& monIdList,
                                         const List<int>& player1AdditionSkillList) {
     _reopen = [=](PopupBattle& popup) {
-        // An essence that has gone meanwhile is no longer offered, and the popup would have nothing to show.
-        if (!Inventory::Instance().GetEventEssence(eventEssenceIdx)) return popup.CloseNow();
-        popup.InitPopupEventEssence(eventEssenceIdx, monIdList, player1AdditionSkillList);
+        if (Inventory::Instance().GetEventEssence(eventEssenceIdx))
+            popup.InitPopupEventEssence(eventEssenceIdx, monIdList, player1AdditionSkillList);
     };
     Init(BattleType::Battle_Occupy_EventEssence);
     _eventEssenceIdx = eventEssenceIdx;

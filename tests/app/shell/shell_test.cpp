@@ -226,7 +226,8 @@ TEST_F(Shell, AChangedHeroReopensThePartyAndHeroScreensThatShowHim) {
             [] { Popups().Show<PopupDimensionCubeBattle>().InitPopup(1, 1, 0, false, nullptr); });
 }
 
-TEST_F(Shell, AChangedHeroDoesNotReopenTheBattleOfAnEventEssenceThatHasGone) {
+// The battle of an event essence that has gone opens again with nothing set up in it, and closes by its own button.
+TEST_F(Shell, AChangedHeroReopensTheBattleOfAnEventEssenceThatHasGoneWithNothingInIt) {
     LogIn();
     auto essence = MakeShared<NewEssenceData>();
     essence->_idx = 77;
@@ -237,9 +238,11 @@ TEST_F(Shell, AChangedHeroDoesNotReopenTheBattleOfAnEventEssenceThatHasGone) {
         if (isGone) Inventory::Instance().RemoveEventEssence(77);
         SceneDirector::Instance().UpdateCharacterInfo(0);
         Run(1);
-        EXPECT_EQ(Popups().IsOpenPopup(PopupType::Battle), !isGone);
-        Popups().CloseAllPopup();
-        Run(1);
+        const auto* reopened = Popups().GetPopupScript<PopupBattle>();
+        ASSERT_TRUE(reopened && reopened->IsOpen()) << isGone;
+        EXPECT_EQ(reopened->GetBattleType(), isGone ? BattleType::Battle_None : BattleType::Battle_Occupy_EventEssence);
+        TapIn(PopupType::Battle, "Close");
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle)) << isGone;
     }
 }
 
