@@ -22,7 +22,7 @@ void AnimationSequence::OnUpdate() {
 }
 
 void AnimationSequence::Play() {
-    if (_animationList.empty()) return DestroySelf();
+    if (_animationList.empty() || !GetNode().TryGet<ClipPlayer>()) return DestroySelf();
     SetActive(true);
     StartRoutine(PlayAll());
 }
@@ -41,7 +41,6 @@ Routine AnimationSequence::PlayAll() {
 Routine AnimationSequence::WaitForClip(std::string name) {
     const Handle<ClipPlayer> player = GetNode().TryGet<ClipPlayer>();
     if (!player || !player->GetClip(name)) {
-        // Whoever waits for the end, to unlock the screen perhaps, must still get it.
         ReportFault(Format("{0} has no clip \"{1}\"", GetNode().Path(), name));
         co_await NextFrame();
         co_return;

@@ -32,24 +32,24 @@ TEST(AnimationSequence, DestroysItsNodeOnlyAfterAOneShotWithoutACallback) {
     EXPECT_FALSE(kept->TryGet<AnimationSequence>());
 }
 
-TEST(AnimationSequence, AMissingClipOrPlayerIsLoggedAndTheEndStillComes) {
+TEST(AnimationSequence, AMissingClipIsLoggedAndSkippedWhileAnObjectWithoutAPlayerPlaysNothing) {
     ExpectedFaults expected;
     int calls = 0;
-    for (Node* node : {&EffectWithClips(), &Node::Create("Bare")}) {
-        node->Add<AnimationSequence>().PlaySequence("Absent", [&](Node& done) {
-            done.DestroyNow();
-            ++calls;
-        });
+    const Handle<Node> withClips(&EffectWithClips()), bare(&Node::Create("Bare"));
+    for (Node* node : {withClips.Get(), bare.Get()}) {
+        node->Add<AnimationSequence>().PlaySequence(List<std::string>{"Absent", "Once"}, [&](Node&) { ++calls; });
     }
-    RunFrames(2);
-    EXPECT_EQ(calls, 2);
-    EXPECT_EQ(expected.faults.Count(), 2);
+    RunSeconds(0.3f);
+    EXPECT_EQ(calls, 1) << "only the object with a player comes to the end";
+    EXPECT_EQ(expected.faults.Count(), 1);
+    EXPECT_FALSE(bare->TryGet<AnimationSequence>()) << "the sequence removes itself";
+    EXPECT_TRUE(bare);
 
     // Without an end of the caller's own, an object with nothing to play is left as it is.
-    const Handle<Node> bare(&Node::Create("Bare"));
-    bare->Add<AnimationSequence>().PlaySequence("Absent", {});
+    const Handle<Node> alone(&Node::Create("Bare"));
+    alone->Add<AnimationSequence>().PlaySequence("Absent", {});
     RunFrames(2);
-    EXPECT_TRUE(bare);
+    EXPECT_TRUE(alone);
 }
 
 TEST(TweenJump, ArcsCarriesOutsideMovementAndHops) {
