@@ -72,9 +72,6 @@ void ShowCloseAnimation::OnStart() {
 }
 
 void ShowCloseAnimation::Roll() {
-    // A second tap on the arrow during the slide would start another full travel from where the panel stands: sliding
-    // in, it would carry the panel and its arrow past the screen's edge, and its buttons could not be brought back.
-    if (const auto* slide = GetNode().TryGet<TweenPosition>(); slide && slide->IsEnabled()) return;
     const Vec3 goal = GetNode().Position() + (_isShow ? kSidePanelTravel : -kSidePanelTravel);
     TweenPosition::Begin(GetNode(), kSidePanelSlideSeconds, goal).OnFinished(WhileAlive([this] {
         SetShown(!_isShow);

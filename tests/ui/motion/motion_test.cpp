@@ -88,4 +88,35 @@ TEST(ShowCloseAnimation, SlidesOutOnceAfterALoginAndThenRemembers) {
     }
 }
 
+TEST(ShowCloseAnimation, ASecondRollDuringTheSlideTravelsOnFromWhereThePanelStands) {
+    using enum GameData::BannerState;
+    GameData::BannerState& state = GameData::Instance()._isShowOtherSildeBtn;
+    const auto panelOf = [](Node& screen) -> Node& {
+        Node& panel = screen.AddChild("Panel");
+        for (const char* name : {"Arrow", "Arrow2"}) panel.AddChild(name);
+        panel.Add<ShowCloseAnimation>();
+        return panel;
+    };
+    state = Close;
+    const Handle<Node> visit(&Node::Create("Screen"));
+    Node& panel = panelOf(*visit);
+    RunFrames(1);
+    panel.Get<ShowCloseAnimation>().Roll();
+    RunSeconds(0.1f);
+    const float midway = panel.Position().x;
+    ASSERT_LT(midway, 0);
+    ASSERT_GT(midway, -265);
+    panel.Get<ShowCloseAnimation>().Roll();
+    RunSeconds(1);
+    EXPECT_NEAR(panel.Position().x, midway - 265, 0.01);
+    EXPECT_TRUE(panel.Find("Arrow").IsActive()) << "the panel counts as out";
+
+    // The next visit places the panel anew, as the state that the screen wrote says.
+    state = Show;
+    visit->DestroyNow();
+    Node& again = panelOf(Node::Create("Screen"));
+    RunFrames(1);
+    EXPECT_EQ(again.Position().x, -265);
+}
+
 }  // namespace
