@@ -294,7 +294,6 @@ void PopupMonster::Withdraw(Button& button) {
     if (const auto dungeon = inventory.getMonsterDungeon(monster->_idx)) {
         const auto event = inventory.GetDungeonEvent(dungeon->_idx);
         if (event && event->isEventTime(true)) return ToastCenter(Texts::kDungeonUnderAttack);
-        // Told when the server has agreed, not when asked: a refused withdrawal would otherwise read as done.
         return SendAndTellWithdrawn<WWWDeployDungeon>(
             [&](auto& input) {
                 input._dungeonIdx = dungeon->_idx;

@@ -86,6 +86,16 @@ TEST_F(HeroLocation, ARecallOfAHeroWhoLeftReloadsTheListFromTheTop) {
     EXPECT_FALSE(popup.Find("Info/TopLabel/CancelBtn").IsActive());
 }
 
+// The recall tells the player where from as soon as it is sent, before any answer.
+TEST_F(HeroLocation, ATownRecallIsToldAsItIsSent) {
+    auto& town = *Inventory::Instance().GetTownState(false);
+    town._townId = 1;
+    town._charSlot1 = 1;
+    PopupCharacterInfo& popup = Open();
+    popup.Message(popup.Find<Button>("Info/TopLabel/CancelBtn"));
+    EXPECT_EQ(ToastText(), Format(Tables().String(52741), Tables().String(Tables().GetTown(1)->_name)));
+}
+
 // A recall from a camp takes the hero off the camp's own list as it asks, before any answer.
 TEST_F(HeroLocation, ACampRecallTakesTheHeroOffTheCampsListAsItAsks) {
     const auto camp = MakeShared<WorldCamp>();
