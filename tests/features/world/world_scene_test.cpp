@@ -479,7 +479,7 @@ TEST_F(WorldSceneTest, TheQuickExpeditionEffectLoopsUntilTheRunIsOver) {
     EXPECT_EQ(WorldScene::Menu()->GetFxExpedition(), nullptr);
 }
 
-TEST_F(WorldSceneTest, AMenuCountsItsTouchDelayFromTheFrameThatOpensIt) {
+TEST_F(WorldSceneTest, TheTouchThatOpensAMenuNeverClosesItHoweverLongItsFrame) {
     Enter();
     Settle();
     const GlobalMenu& menu = *WorldScene::Menu();
@@ -495,8 +495,11 @@ TEST_F(WorldSceneTest, AMenuCountsItsTouchDelayFromTheFrameThatOpensIt) {
     TapAt({0, 0});
     RunFrames(1);
     EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control"));
-    // A frame longer than the delay spends it at once, and the touch that opened the menu then closes it.
-    EXPECT_FALSE(openIn(0.3f));
+    // The world's first frames after a scene change are long: the press must not close what it opened.
+    EXPECT_TRUE(openIn(0.3f));
+    TapAt({0, 0});
+    RunFrames(1);
+    EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control"));
 }
 
 TEST_F(WorldSceneTest, AnInvitationsBlockTimeIsReadHoweverTheServerWritesIt) {
