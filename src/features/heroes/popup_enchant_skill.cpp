@@ -343,16 +343,15 @@ void PopupEnchantSkill::SendAttachSpeicalSkill(Button& button) {
     if (_isSpecialSkillAttach) return;
     const auto [itemId, count] = Material();
     if (Inventory::Instance().GetItemCount(itemId) < count) return ToastCenter(Texts::kCannotPay);
-    auto& www = WebConnector::Instance().Add<WWWAttachSpeicalSkill>(&button);
-    www._inputParam._index = _baseObj->_idx;
-    www._inputParam._attackSkillIdPrev = Hero()->_specialSkillId;
-    www._inputParam._fixSkillId = _selectSpecialSkillFix;
+    SendRequest<WWWAttachSpeicalSkill>(
+        [&](auto& input) {
+            input._index = _baseObj->_idx;
+            input._attackSkillIdPrev = Hero()->_specialSkillId;
+            input._fixSkillId = _selectSpecialSkillFix;
+        },
+        &button);
+    // Only the slot effect of the new skill ends the wait.
     _isSpecialSkillAttach = true;
-    // A refusal ends the wait at once, so that the popup never stays frozen; a new skill ends it with its effect.
-    www._callBack = WhileAlive([this](WWWData& answer) {
-        if (answer.GetOutput()._result != WWWState::STATE_SUCCESS) _isSpecialSkillAttach = false;
-    });
-    www.Req();
 }
 
 // Results
