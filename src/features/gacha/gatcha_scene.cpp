@@ -98,9 +98,8 @@ void GatchaScene::StartGatcha() {
         }
     } else {
         for (const auto& [idx, row] : account._gachaResultList) {
-            // A hero that went to the mailbox is not revealed here.
+            // The pull's answer added every hero to the roster before it entered this scene.
             const auto hero = Inventory::Instance().GetCharacterData(idx);
-            if (!hero) continue;
             _resultList.Add(hero);
             chanceUp.Add(row->_chanceUpState);
             const auto job = hero->getDesignCharacterJob();
