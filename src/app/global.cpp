@@ -4,7 +4,6 @@
 #include "app/settings/popup_language_setting.h"
 #include "design/core/language/design_service_language.h"
 #include "design/table_manager.h"
-#include "design/user_code.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "platform/engine/engine.h"
@@ -158,12 +157,6 @@ void Global::ReportExtraCurrencies(const std::string& name) const {
 
 std::string Global::GetUserCode() {
     return TableManager::GetUserCode(GameData::Instance()._userId, GameData::Instance()._createTime);
-}
-
-std::string Global::HideUserCode(std::string_view text) {
-    if (GameData::Instance()._userId <= 0) return std::string(text);
-    const std::string code = GetUserCode();
-    return Replace(text, code, UserCode::Hidden(code));
 }
 
 bool Global::CheckLanguage(std::string_view language) {

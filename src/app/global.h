@@ -59,8 +59,6 @@ public:
     void endMoney(const std::string& name);
 
     static std::string GetUserCode();
-    /// The text with the player's code cut to what the chat shows of it, for the log.
-    static std::string HideUserCode(std::string_view text);
     /// All text is UTF-8 here, so there is nothing to convert.
     static std::string GetUserCodeAnsi() { return GetUserCode(); }
     /// Whether a language is in service.

@@ -9,10 +9,9 @@ namespace {
 
 constexpr int kMessageCompressionLevel = 3;
 
-// The transfer code is half of what moves an account to another device.
-constexpr std::string_view kSecretKeys[] = {
-    "requestKey", "_requestKey", "_userKey",   "_makeGuestKey",    "_baseKey",   "_word",
-    "_prevWord",  "_userCode",   "_pushToken", "_intergrationKey", "_clientUDID"};
+// The session key, the keys that log in, the transfer passwords and the push token.
+constexpr std::string_view kSecretKeys[] = {"requestKey", "_requestKey", "_userKey",   "_makeGuestKey",   "_baseKey",
+                                            "_word",      "_prevWord",   "_pushToken", "_intergrationKey"};
 
 const std::string& MessageKey() {
     static const std::string kKey = [] {

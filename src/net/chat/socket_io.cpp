@@ -1,6 +1,5 @@
 #include "net/chat/socket_io.h"
 
-#include "app/global.h"
 #include "foundation/log.h"
 #include "platform/network/socket_io/socket_io_client.h"
 
@@ -52,9 +51,7 @@ void SocketIO::SendJson(EventType type, const std::string& data) {
 }
 
 void SocketIO::SendEnd(EventType type, const std::string& request, const std::string& response) {
-    // A chat line carries the player's whole code.
-    Log::Normal(Format("EventType : {0}, request : {1}, response : {2}", type, Global::HideUserCode(request),
-                       Global::HideUserCode(response)));
+    Log::Normal(Format("EventType : {0}, request : {1}, response : {2}", type, request, response));
 }
 
 bool SocketIO_Chat::IsConnected() const { return _socket && _socket->IsConnected(); }

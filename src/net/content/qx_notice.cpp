@@ -40,6 +40,6 @@ void QXNotice::ShowMailForm() {
     const std::string body =
         Format(Tables().String(kTextMailBody), Global::GetUserCode(), Host::Instance().Facts().operatingSystem,
                Util::GetVersion(), Util::GetCurrentTime().ToString());
-    Log::Format("openmail body( {0} )", Global::HideUserCode(body));
+    Log::Format("openmail body( {0} )", body);
     Util::OpenEmail(SupportAddress(), Tables().String(kTextMailSubject), body);
 }
