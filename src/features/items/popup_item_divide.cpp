@@ -41,11 +41,6 @@ void PopupItemDivide::InitPopup(const Shared<Item>& item, resultDelegate resultD
 
     _delegate = std::move(resultDelegate);
     Show("SupplierOldLabel", _supplierOldLabelShow);
-    // Beside a picture of 5 pieces, "Take 10" would read as ten taken: the note says what the figures count.
-    const bool isWorth =
-        _item->_designId == _suppressorRecommendItemID || _item->_designId == _agitFacilityRecommendItemID;
-    Show("WorthLabel", isWorth);
-    if (isWorth) FillText("WorthLabel", PieceWorth());
 }
 
 void PopupItemDivide::InitPopupSuppressor(int suppressorRecommendItemID, const Shared<Item>& item,
@@ -97,17 +92,12 @@ void PopupItemDivide::ChangeCount(int step) {
     _sellCountSlider->SetValueSilently(SliderAt(_sellCountValue, _maxItemCount));
 }
 
-double PopupItemDivide::PieceWorth() const {
-    if (_item->_designId == _suppressorRecommendItemID) return PopupSuppressorFuel::_recommendItemValue;
-    if (_item->_designId == _agitFacilityRecommendItemID)
-        return Tables().GameConfig<double>("AGIT_RECOMMENDBUILDITEMVALANCE");
-    return 1;
-}
-
 std::int64_t PopupItemDivide::Shown(std::int64_t count) const {
     if (_item->_designId == _suppressorRecommendItemID) return count * PopupSuppressorFuel::_recommendItemValue;
-    if (_item->_designId == _agitFacilityRecommendItemID)
-        return ToInt64(PieceWorth() * static_cast<double>(count) + 0.05);
+    if (_item->_designId == _agitFacilityRecommendItemID) {
+        const double perPiece = Tables().GameConfig<double>("AGIT_RECOMMENDBUILDITEMVALANCE");
+        return ToInt64(perPiece * static_cast<double>(count) + 0.05);
+    }
     return count;
 }
 

@@ -35,8 +35,6 @@ private:
     void OnSliderChange(Slider& slider);
     void ChangeCount(int step);
     std::int64_t Shown(std::int64_t count) const;
-    /// What one piece counts for in the figures: more than 1 for the requested material of a suppressor or a facility.
-    double PieceWorth() const;
 
     Shared<Item> _item;
     Shared<Item> _beforeItem;
