@@ -112,7 +112,8 @@ void PopupBattleResult::InitPopup(BattleScene& battleScene, std::uint8_t result,
     _battleScene = battleScene;
     _result = result;
     Time().scale = 1;
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    // Raised by kToolTipRaise below, and drawn at that depth as it stands.
+    _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), 0);
 
     const BattleSimulationParamOutput& record = Record();
     GameData& account = GameData::Instance();

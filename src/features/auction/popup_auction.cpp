@@ -80,7 +80,7 @@ void PopupAuction::InitPopup(eTab initTab) {
     Hide("Info/TopLabel/SellInfo");
     Hide("Info/TopLabel/AuctionInfo");
     TextLink::Add(LabelAt(kAbilities), &ItemCard::MoveSetItem);
-    _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    _itemDropToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
 
     UpdateMoney();
     UpdateCash();

@@ -153,8 +153,8 @@ void PopupBookCharacterDetail::InitPopup(int characterID) {
     const auto jobGrade = Tables().GetDesignCharacterJobGrade(job->_jobGrade, 1);
     const auto country = Tables().getCountry(design->_country);
 
-    if (!GetNode().TryGet<SkillCardToolTip>()) GetNode().Add<SkillCardToolTip>()._panelDepth += 1;
-    if (!GetNode().TryGet<BattleStatToolTip>()) GetNode().Add<BattleStatToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 1);
+    BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
 
     Node& skills = Find("Info/Skill/Grid");
     Util::RemoveChild(skills);

@@ -88,7 +88,7 @@ void PopupBookItem::InitPopup() {
     tabs.Get<Grid>().Reposition();
     Find<ScrollView>("PositionSortSet/ScrollView").ResetPosition();
     SceneDirector::BuildButtonMessage(tabs, this, &PopupBookItem::SelectCategory);
-    GetNode().GetOrAdd<ItemCardDropToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
 
     _SortList = Tables().GetItemListAlbum();
     _SortAscending[0] = true;

@@ -197,8 +197,8 @@ void PopupBookMonsterDetail::InitPopup(int monsterId) {
     Util::RemoveChild(skills);
     for (int slot = 1; slot <= kSkillSlots; ++slot)
         AddCard<SkillCard>(skills).GetNode().SetName(Format("skillCard{0}", slot));
-    GetNode().GetOrAdd<SkillCardToolTip>();
-    GetNode().GetOrAdd<BattleStatToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
+    BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
 
     ShowPreferences("Info/Like", "Like", design->_likeList);
     ShowPreferences("Info/DisLike", "Dislike", design->_dislikeList);

@@ -90,8 +90,7 @@ void PopupCollection::InitPopup(eType tab) {
         View(tabs).Show(info.button, isShown);
     }
     tabs.Reposition();
-    _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
-    _itemToolTip->_panelDepth += 5;
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5);
     UpdateTab(StartingTab(tab, &CountOfFirstGroup));
 }
 

@@ -73,8 +73,8 @@ void DungeonDetails::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, 
                 .Get<Button>()
                 .onClick.Set(this, &DungeonDetails::SelectMonsterCard);
         }
-        GetNode().GetOrAdd<ItemCardDropToolTip>();
-        GetNode().GetOrAdd<SkillCardToolTip>();
+        BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
+        BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 5);
     }
     ChangeTab(tab);
 

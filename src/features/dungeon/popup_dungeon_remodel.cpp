@@ -71,7 +71,7 @@ void PopupDungeonRemodel::InitPopup() {
     _selectForm = &Find("SelectForm");
     _findInfo = &Find("SelectForm/Conditions/FindInfo");
     _dungeonRemodel = &Find("Tree/RemodelTree").Get<DungeonRemodel>();
-    if (!_itemDropToolTip) _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    if (!_itemDropToolTip) _itemDropToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode());
     _unSelect->SetActive(false);
     _disable->SetActive(false);
     _selectForm->SetActive(false);

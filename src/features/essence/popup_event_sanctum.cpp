@@ -185,7 +185,7 @@ void PopupEventSanctum::InitPopup(const GetEventEssenceDetailParamOutput& answer
     _sanctumIdx = answer._eventEssenceIdx;
     _newEssenceData = Held();
     if (!_newEssenceData) return;
-    GetNode().GetOrAdd<ItemCardDropToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     GameData::Instance().ClearDesignPeriodEvent();
     const auto design = Tables().getEventEssenceProduction(_newEssenceData->_essenceId);
     if (!design) return;

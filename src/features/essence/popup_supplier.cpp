@@ -71,7 +71,7 @@ void PopupSupplier::InitPopup(Shared<Essence> essence, Shared<Essence> before, S
     if (!_essence) return;
     const auto design = _essence->GetDesignEssenceProduction();
     if (!design) return;
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     UpdateIcon(*design, Find("IconPosition"));
     SetText("Level", Format(EssenceTexts::Of(Texts::kLevelShort), design->_level));
     SetText("Name", EssenceTexts::Of(design->_name));

@@ -47,7 +47,7 @@ std::int64_t PopupSupplierOccupy::PlunderOf(std::int64_t kept, float rate) {
 void PopupSupplierOccupy::InitPopup(Shared<Essence> essence, Shared<Essence> before, Shared<World> area) {
     _essence = std::move(essence);
     if (!_essence) return;
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     const int userId = GameData::Instance()._userId;
     if (before && area && area->_findEssenceLastOwner >= 1 && area->_findEssenceLastOwner != userId &&
         area->_findEssenceLastOwner != before->_owner._userId)

@@ -35,7 +35,7 @@ std::string PopupEventList::EventWindowText(DateTime start, DateTime end, int of
 }
 
 void PopupEventList::InitPopup() {
-    _itemToolTip = &GetNode().GetOrAdd<ItemCardToolTip>();
+    _itemToolTip = &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     InitTab();
 }
 

@@ -71,7 +71,7 @@ void PopupFriends::InitPopup(Tab tab) {
     }
     _searchInput = &Find<Input>("SearchRoot/Input");
     _searchInput->SetCharacterLimit(kSearchLength);
-    if (!_characterToolTip) _characterToolTip = &GetNode().GetOrAdd<CharacterCardToolTip>();
+    if (!_characterToolTip) _characterToolTip = &BaseCardToolTip::AddAbove<CharacterCardToolTip>(GetNode(), 5);
     if (FriendsManager::Instance().CheckLastGettingTime(FriendsType::all, 10)) {
         SendRequest<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::all; });
     }

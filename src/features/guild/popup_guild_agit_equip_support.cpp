@@ -35,8 +35,7 @@ void PopupGuildAgitEquipItemSupport::InitPopup(Shared<AgitFacilityPramOutPutData
     Show("Sell_Auction");
     SetText("Sell_Auction", Tables().String(kTextGive));
     for (const char* other : {"Sell", "Sell_Upgrade", "Sell_Use"}) Hide(other);
-    constexpr int kAbovePopup = 5;
-    BaseCardToolTip::AddRaised<ItemCardDropToolTip>(GetNode(), GetNode().Get<Panel>().Depth() + kAbovePopup);
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     UpdateItemInfo(0);
     OnSellBack();
 }

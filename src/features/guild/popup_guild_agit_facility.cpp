@@ -398,7 +398,7 @@ void PopupGuildFacilityMaterialSupport::InitPopup(Shared<AgitFacilityPramOutPutD
     _dataSupport = std::move(dataSupport);
     const AgitFacilityPramOutPutData& facility = *_data;
     _designAgitFacility = TownLookups::GetAgitFacility(facility._facilityId);
-    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), GetNode().Get<Panel>().Depth());
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     _inputMaxCount = DeliveryLimits();
     const auto limit = [&](int grade) { return _inputMaxCount.Find(grade) ? *_inputMaxCount.Find(grade) : 0; };
     SetText("SupportCountInfo/CountLabel",

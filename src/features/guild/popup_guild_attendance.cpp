@@ -31,12 +31,10 @@ void PopupGuildAttendanceCheck::InitPopup() { UpdateInfo(); }
 
 void PopupGuildAttendanceCheck::UpdateInfo() {
     constexpr int kTextDescription = 106948;
-    constexpr int kAbovePopup = 5;
     Grid& grid = Find<Grid>("ScrollView/Grid");
     ShowItemCards(
         grid, Rewards(TableManager::GameConfig("AttendanceItemType"), TableManager::GameConfig("AttendanceItemValue")),
-        CardType::Item_Expedition_Reward,
-        &BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), GetNode().Get<Panel>().Depth() + kAbovePopup));
+        CardType::Item_Expedition_Reward, &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5));
     const DateTime today = Util::GetCurrentTime();
     SetText("StaticLabel", Format(Tables().String(kTextDescription), today.Year(), today.Month(), today.Day(),
                                   TableManager::GameConfigInt("AttendanceItemCount")));

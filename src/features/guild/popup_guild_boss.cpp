@@ -182,9 +182,7 @@ void PopupGuildBossCurrentReward::InitPopup(int schedule, int lv, int rage, int 
     _battleMemCnt = battleMemCnt, _memCnt = memCnt;
     const auto rewards = RewardRowOf(schedule);
     if (!rewards) return Close();
-    constexpr int kAbovePopup = 5;
-    auto& toolTip =
-        BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), GetNode().Get<Panel>().Depth() + kAbovePopup);
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5);
     SetText("GuideRoot/MyPoint", Format(Text(kTextMyDamage), attack));
     const DesignGuildBossRewardData::PoolByItem kNoRows;
     const DesignGuildBossRewardData::PoolByItem* pools[] = {&rewards->_guildRewards,

@@ -168,7 +168,7 @@ void PopupGuild::UpdateRaidBossPreparation(const RaidSchedule& current) {
     panel.SetText("Message",
                   Format(RaidText(kTextBossReels), MonsterName(row ? row->_battleMonster : 0), HoursMinutes(seconds)));
     if (!skill) return;
-    auto& toolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), GetNode().Get<Panel>().Depth());
+    auto& toolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     ShowSkillCard(buffPosition, skill, CardType::Skill_Normal, &toolTip);
 }
 

@@ -118,7 +118,7 @@ void PopupCharacterChooseGet::ShowInfo(int designId) {
         info.SetText(Format("{0}/Stat{1}", name, line + 1), Format("{0:N0}", stats[line].value));
     }
     Node& skills = info.GetNode().Find("Info/Skill/Grid");
-    auto& toolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 1);
     for (int slot = 0; slot < kSkillSlots; ++slot) {
         Node& holder = *skills.Children()[slot];
         holder.SetName(Format("skillCard{0}", slot + 2));

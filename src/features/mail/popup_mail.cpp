@@ -127,7 +127,7 @@ bool RefuseEnchant(const DesignItemData& item) {
 void PopupMail::InitPopup() {
     WWWGetStorage::Clear(MailTab::size);
     _mailTab = MailTab::eNormal;
-    _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     _resetBtn = Find<Button>("Reset");
     std::int64_t normal = 0, auction = 0, master = 0;
     Inventory::Instance().getCurrentStorageLastIdx(normal, auction, master);

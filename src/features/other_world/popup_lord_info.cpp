@@ -99,8 +99,8 @@ void PopupLordInfo::InitPopup(int cityId) {
     if (!lordIdx) return CloseNow();
     _lordIdx = *lordIdx;
     const auto design = LordViews::LordDesign();
-    _battleStatToolTip = GetNode().GetOrAdd<BattleStatToolTip>();
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    _battleStatToolTip = BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 1);
     SetText("Name", Tables().String(design->_name));
     SetText("StaticLabel", Tables().String(kTextCaption));
     LordViews::ShowPortrait(Find("Background/RigPosition"), Find("Background/Img"));

@@ -31,7 +31,7 @@ void PopupFirstpayReward::InitPopup() {
     const List<int> values = ConfigInts("PUBonusItemValue");
     // Lists of unequal length show what both name.
     const int count = std::min(types.Count(), values.Count());
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     Find<Grid>("ItemGrid").Show(count, Find("CardTemplate"), [&](Node& holder, int index) {
         ShowItemCard(holder, DisplayItem(types[index], values[index]), CardType::Item_Normal, &toolTip);
     });

@@ -263,7 +263,7 @@ void PopupShopPackageConfirm::InitPopup(Shared<DesignShopData> shop, Node& cell)
 }
 
 void PopupShopPackageConfirm::ShowContents() {
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     Grid& grid = Find<Grid>("ScrollView/Grid");
     const auto& contents = _designShop->_packageItem;
     grid.Show(contents.Count(), Find("ContentTemplate"), [&](Node& holder, int index) {

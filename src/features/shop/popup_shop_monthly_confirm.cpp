@@ -69,7 +69,7 @@ void PopupShopMonthlyConfirm::InitMonthlyRewardList() {
     grid.GetNode().DestroyChildren();
     const auto& days = Tables().GetShopMonthly(_designShop->_id);
     if (days.empty()) return;
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     const int today = Inventory::Instance().GetMonthlyToday(_designShop->_id);
     for (const auto& [day, reward] : days) {
         Node& entry = Instantiate(Find("DayTemplate"), &grid.GetNode());

@@ -68,8 +68,7 @@ void PopupGuideDimensionInfo::InitPopup() {
     _BonusTable = Find("BonusTable");
     _scrollView = Find<ScrollView>("ScrollView");
     _grid = Find("ScrollView/Grid");
-    _itemDropToolTip = GetNode().Add<ItemCardDropToolTip>();
-    _itemDropToolTip->_panelDepth += Modal::DepthOf(GetNode()) + 5;
+    _itemDropToolTip = BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     InitBonusTable();
     UpdatePreviewList();
 }

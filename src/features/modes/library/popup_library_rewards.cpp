@@ -19,8 +19,7 @@ REGISTER_POPUP_WITH(PopupLibraryDropInfo, [](PopupLibraryDropInfo& popup, const 
 REGISTER_POPUP(PopupLibraryRewardGet);
 
 void PopupLibraryDropInfo::InitPopup(const DesignLibraryData& book) {
-    _itemToolTip = GetNode().Add<ItemCardDropToolTip>();
-    _itemToolTip->_panelDepth += 5;
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     InitPopup(book.GetClearReward());
 }
 

@@ -43,9 +43,8 @@ void PopupLibraryEntrance_Stage::InitPopup(int libraryId) {
     _scrollView = Find<ScrollView>("ScrollView");
     _grid = Find("ScrollView/Grid");
     _grid->DestroyChildren();
-    const int depth = GetNode().Get<Panel>().Depth();
-    _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), depth);
-    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), depth);
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     _designLibrary = Tables().GetLibrary(libraryId);
     _designLibraryStage = _designLibraryStageClear = nullptr;
     _designLibraryStageList =

@@ -47,7 +47,7 @@ void PopupCampReport::UpdateItemList(const OrderedMap<int, std::int64_t>& itemLi
     };
     items.Sort([&](const auto& a, const auto& b) { return rank(a) > rank(b); });
     ShowItemCards(Find<Grid>("Reward/ItemList/Grid"), items, CardType::Item_Explore,
-                  &GetNode().GetOrAdd<ItemCardToolTip>());
+                  &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5));
 }
 
 void PopupCampReport::Message(Button& button) {

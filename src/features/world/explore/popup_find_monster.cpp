@@ -42,8 +42,8 @@ void PopupFindMonster::ShowMonster() {
     const DesignMonsterData& design = *_designMonster;
     const Shared<Monster> monster = DisplayMonster(design._index, design._enchantLevel);
     monster->setSkillEnchantLevel(List<std::uint8_t>(kSkillCount, design._skillLevel));
-    MonsterCard& card =
-        ShowMonsterCard(Find("Monster"), monster, CardType::Monster_Catch, &GetNode().GetOrAdd<MonsterCardToolTip>());
+    MonsterCard& card = ShowMonsterCard(Find("Monster"), monster, CardType::Monster_Catch,
+                                        &BaseCardToolTip::AddAbove<MonsterCardToolTip>(GetNode(), 5));
     card.setChildSkipBattle();
     Shared<MonsterEventData> event;
     Shared<DesignMonsterEventGroupData> eventDesign;

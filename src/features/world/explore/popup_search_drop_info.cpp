@@ -92,7 +92,7 @@ void PopupSearchDropInfo::ListItems(Node& grid) {
     for (const auto& row : Exploration::ListedItems(*_designWorld, _isDetailSearch)) {
         ItemCard& card = AddCard<ItemCard>(grid);
         card.setCard(DisplayItem(row->_id, row->_count), CardType::Item_SearchDrop, false,
-                     &GetNode().GetOrAdd<ItemCardDropToolTip>());
+                     &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5));
         if (NeedsMoreIntimacy(*row)) card.setDropInfo(row->_exploreIntimacyID);
     }
 }
@@ -134,7 +134,7 @@ void PopupSearchDropInfo::ListFortresses(Node& grid) {
 MonsterCard& PopupSearchDropInfo::AddMonster(Node& grid, int monsterId) {
     MonsterCard& card = AddCard<MonsterCard>(grid);
     card.setCard(DisplayMonster(monsterId), CardType::Monster_SearchDrop, false,
-                 &GetNode().GetOrAdd<MonsterCardToolTip>());
+                 &BaseCardToolTip::AddAbove<MonsterCardToolTip>(GetNode(), 5));
     card.SetNeedExploreSearch();
     return card;
 }

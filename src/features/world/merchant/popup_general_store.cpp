@@ -91,7 +91,7 @@ void PopupGeneralStore::UpdateShopInfo(View cell, int slot, const DesignGeneralS
     cell.SetText("Name", Tables().String(Tables().GetDesignItem(goods._itemType)->_name));
     cell.SetText("Description", Format("x {0}", goods._itemValue));
     ShowRewardCard(cell.GetNode().Find("ItemPosition"), goods._itemType, goods._itemValue, CardType::Item_GeneralStore,
-                   &GetNode().GetOrAdd<ItemCardToolTip>());
+                   &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5));
     cell.Show("Free", goods._needItemType == kFree);
     const CellPrice price = PriceInCell(goods);
     if (price.icon) cell.SetSprite("Cost/Icon", price.icon);

@@ -69,7 +69,7 @@ void PopupSearchResult::ShowItems() {
     constexpr int kSlots = 10;
     for (int i = 0; i < std::min(kSlots, _outcome.itemList.Count()); ++i) {
         AddFoundItemCard(Find(Format("RewardItem/ItemSet/Position{0}", i + 1)), _outcome.itemList[i],
-                         &GetNode().GetOrAdd<ItemCardDropToolTip>(), false);
+                         &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode()), false);
     }
 }
 

@@ -49,6 +49,11 @@ public:
         toolTip._isDepthGiven = true;
         return toolTip;
     }
+    /// The same on a popup, "raised by the popup panel's depth plus `more`".
+    template <class T>
+    static T& AddAbove(Node& popup, int more = 0) {
+        return AddRaised<T>(popup, popup.Get<::Panel>().Depth() + more);
+    }
 
 protected:
     virtual std::string_view LayoutPath() const = 0;
