@@ -230,8 +230,7 @@ std::string SetMemberLines(const SetItemData& set, bool isCharacterEquip) {
     std::string lines;
     OrderedMap<int, int> shown;
     for (const int itemId : set._designSetItem->_includeItems) {
-        const auto item = Tables().GetDesignItem(itemId);
-        const std::string name = item ? Tables().String(item->_name) : std::string();
+        const std::string name = Tables().String(Tables().GetDesignItem(itemId)->_name);
         if (!isCharacterEquip) {
             lines += SetLine(Disable, " - " + name);
         } else if (++shown.GetOrAdd(itemId) <= set._itemCount.Get(itemId)) {
@@ -298,8 +297,6 @@ std::string AbilityLookups::GetEquipAbilityLanguage(const Shared<DesignSkillData
 
 std::string AbilityLookups::GetEquipAbilityLanguage(const Shared<Item>& item, bool skipMagic) {
     const auto design = Tables().GetDesignItem(item->_designId);
-    if (!design) return {};
-
     std::string text = EquipLimitLines(*design);
     if (const auto abilities = AbilitiesOf(*item))
         text += GetEquipAbilityLanguage(abilities->functions, abilities->skills);
