@@ -76,8 +76,8 @@ void BattlePlayer::DropUnusableAdditionSkills(BattleType battleType) {
 void BattlePlayer::objectsInitialize(BattleType battleType, int playerSlot) {
     if (playerSlot == 2) {
         const auto defence = StageDefence::Find(battleType, _userId, _name);
-        // Fighters that were given to a side without its stage would stand in the battle with no side and no place.
-        if (!defence) return _battleObjectList.clear();
+        // Without its stage the set-up ends here: the fighters given stay, not set up.
+        if (!defence) return;
         _additionSkillList.Append(defence->skillIds);
         _additionSkillLevelList.Append(DesignSkill::GetEmptySkillLevelList(defence->skillIds));
         for (const auto& monster : defence->monsters) Add(monster);

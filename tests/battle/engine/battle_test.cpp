@@ -116,10 +116,14 @@ TEST(SampleBattles, ACubeOrCorridorWhoseMonsterHasNoRowIsNoStage) {
         context._playerContext2._userId = stageId;
         context._playerContext2.Add(Character::Create(2, 3, 10));
         const auto battle = Battle::Create(type);
-        // A dungeon's own defenders join the fighter it was given; the corridor has no stage to stand on.
+        // A dungeon's own defenders join the fighter it was given. Without a stage the set-up stops where it is: the
+        // given fighter stays, never set up, so the side has no hit points and cannot fight.
         const bool hasStage = type != Battle_DimensionCorridor;
         EXPECT_EQ(battle->Initialize(context), hasStage);
-        EXPECT_EQ(battle->_player2->_battleObjectList.empty(), !hasStage);
+        const List<Shared<BattleObject>>& defenders = battle->_player2->_battleObjectList;
+        ASSERT_FALSE(defenders.empty());
+        EXPECT_EQ(defenders.Count() > 1, hasStage);
+        EXPECT_EQ(defenders.All([](const auto& fighter) { return fighter->_curHp > 0; }), hasStage);
     }
 }
 
