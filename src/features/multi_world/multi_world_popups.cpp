@@ -49,13 +49,10 @@ constexpr int kMapToolTipRaise = 5;
 constexpr float kLeaveLock = 0.2f;
 
 void ShowItemIcon(Node& holder, std::string_view path, int itemId) {
-    if (const auto item = Tables().GetDesignItem(itemId)) ResManager::SetAtlasAuto(holder.Find<Sprite>(path), *item);
+    ResManager::SetAtlasAuto(holder.Find<Sprite>(path), *Tables().GetDesignItem(itemId));
 }
 
-std::string ItemName(int itemId) {
-    const auto item = Tables().GetDesignItem(itemId);
-    return item ? Tables().String(item->_name) : std::string();
-}
+std::string ItemName(int itemId) { return Tables().String(Tables().GetDesignItem(itemId)->_name); }
 
 /// Asks whether to buy more of an item that the player is short of, in the quick shop.
 void OfferQuickShop(int itemId) {
@@ -78,19 +75,18 @@ void PopupMultiWorldHeal::InitPopup(int groupId) {
     _groupId = groupId;
     const auto group = MultiWorldManager::Instance().GetMultiWorld(groupId);
     _designMultiWorldGroup = TableManager::Get<DesignMultiWorldGroup>().GetData(groupId);
-    _designMultiWorldResurrection = group ? group->_common.GetDesignResurrectionData() : nullptr;
-    const int itemId = _designMultiWorldResurrection ? _designMultiWorldResurrection->_itemType : 0;
+    _designMultiWorldResurrection = group->_common.GetDesignResurrectionData();
+    const int itemId = _designMultiWorldResurrection->_itemType;
     ShowItemIcon(GetNode(), "Coin", itemId);
     _curCount = Inventory::Instance().GetItemCount(itemId);
     SetText("Coin/Count", Format("{0:N0}", _curCount));
     _resurrectionCount = MultiWorldManager::Instance().GetResurrectionCount(groupId);
-    _cost = group ? group->_common.GetResurrectionCost() : 0;
+    _cost = group->_common.GetResurrectionCost();
     const bool isFree = _cost < 1;
     Show("Info/CostCount", !isFree);
     Node& free = Show("Info/CostCount_Free", isFree);
     if (isFree) return ShowItemIcon(free, "CostCoin", itemId);
-    const int paid = (group ? group->_common._resurrectionCount() : 0) -
-                     (_designMultiWorldResurrection ? _designMultiWorldResurrection->_freeCount : 0);
+    const int paid = group->_common._resurrectionCount() - _designMultiWorldResurrection->_freeCount;
     SetText("Info/CostCount/Label_Heal", Format(Tables().String(kTextPaidHeals), paid));
     ShowItemIcon(GetNode(), "Info/CostCount/CostCoin", itemId);
     SetText("Info/CostCount/Count", Format("{0:N0}", _cost));
@@ -101,12 +97,8 @@ void PopupMultiWorldHeal::Message(Button& button) {
     if (name == "Close") return Close();
     if (name != "Yes") return;
     if (_resurrectionCount < 1) return ToastTop(kTextNobodyToHeal);
-    if (_curCount < _cost) {
-        if (_designMultiWorldResurrection) OfferQuickShop(_designMultiWorldResurrection->_itemType);
-        return;
-    }
+    if (_curCount < _cost) return OfferQuickShop(_designMultiWorldResurrection->_itemType);
     const auto group = MultiWorldManager::Instance().GetMultiWorld(_groupId);
-    if (!group) return;
     const int healsToday = group->_common._resurrectionCount();
     SendRequest<WWWResurrectionMultiWorld>(
         [&](auto& input) {
@@ -120,28 +112,27 @@ void PopupMultiWorldHeal::Message(Button& button) {
 
 void PopupMultiWorldBuff::InitPopup(const Shared<DesignMultiWorldGroupData>& group) {
     _designMultiWorldGroup = group;
-    // The price item is the current level's; before the first purchase there is none, and level 1 stands in.
-    const auto data = group ? MultiWorldManager::Instance().GetMultiWorld(group->_id) : nullptr;
-    auto current = data ? data->GetBuffSkill() : nullptr;
-    if (!current && group) current = Tables().GetLevel1Skill(group->_buffSkillType);
-    const int itemId = current && !current->_needItemTypeList.empty() ? current->_needItemTypeList[0] : 0;
+    // The price item is the current level's. Before the first purchase the group stands at level 0, which has no skill
+    // row, so its price item would be read from no row and the popup would fail to open: level 1's stands in.
+    auto current = MultiWorldManager::Instance().GetMultiWorld(group->_id)->GetBuffSkill();
+    if (!current) current = Tables().GetLevel1Skill(group->_buffSkillType);
+    const int itemId = current->_needItemTypeList[0];
     ShowItemIcon(GetNode(), "Coin", itemId);
     ShowItemIcon(GetNode(), "Info/Next/CostCount/CostCoin", itemId);
     UpdateState();
 }
 
 void PopupMultiWorldBuff::UpdateState() {
-    if (!_designMultiWorldGroup) return;
     const auto data = MultiWorldManager::Instance().GetMultiWorld(_designMultiWorldGroup->_id);
-    const int level = data ? data->_common._buyBuffCount : 0;
-    const auto current = data ? data->GetBuffSkill() : nullptr;
+    const int level = data->_common._buyBuffCount;
+    const auto current = data->GetBuffSkill();
     const auto next = Tables().GetSkill(_designMultiWorldGroup->_buffSkillType, level + 1);
     const auto priced = next ? next : current;
-    const int itemId = priced && !priced->_needItemTypeList.empty() ? priced->_needItemTypeList[0] : 0;
+    const int itemId = priced->_needItemTypeList[0];
     _money = Inventory::Instance().GetItemCount(itemId);
     SetText("Coin/Count", Format("{0:N0}", _money));
     FillText("Info/Now", level);
-    // Before the first purchase the layout's own words stay.
+    // Before the first purchase level 0 has no skill row whose effect could be read; the layout's own words stay.
     if (current) SetText("Info/Now/Value", current->FunctionDescription());
     _isMax = !next;
     Show("Info/Next", !_isMax);
@@ -149,23 +140,20 @@ void PopupMultiWorldBuff::UpdateState() {
     if (_isMax) return;
     FillText("Info/Next/Level", level + 1);
     SetText("Info/Next/Level/Value", next->FunctionDescription());
-    _cost = next->_needItemValueList.Get(0);
+    _cost = next->_needItemValueList[0];
     SetText("Info/Next/CostCount/Count", Format("{0:N0}", _cost));
 }
 
 void PopupMultiWorldBuff::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (name != "Yes" || !_designMultiWorldGroup) return;
+    if (name != "Yes") return;
     if (_isMax) return ToastTop(kTextBuffAtTop);
     if (_money < _cost) {
         // The question names what level 1 is paid with, whatever the next level costs.
-        const auto first = Tables().GetLevel1Skill(_designMultiWorldGroup->_buffSkillType);
-        if (first && !first->_needItemTypeList.empty()) OfferQuickShop(first->_needItemTypeList[0]);
-        return;
+        return OfferQuickShop(Tables().GetLevel1Skill(_designMultiWorldGroup->_buffSkillType)->_needItemTypeList[0]);
     }
-    const auto data = MultiWorldManager::Instance().GetMultiWorld(_designMultiWorldGroup->_id);
-    const int bought = data ? data->_common._buyBuffCount : 0;
+    const int bought = MultiWorldManager::Instance().GetMultiWorld(_designMultiWorldGroup->_id)->_common._buyBuffCount;
     const int groupId = _designMultiWorldGroup->_id;
     SendRequest<WWWBuyBuffMultiWorld>(
         [&](auto& input) {
