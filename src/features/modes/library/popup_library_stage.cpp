@@ -93,14 +93,8 @@ Node& PopupLibraryEntrance_Stage::AddForm(Node& slot, const Layout& layout, cons
 Node& PopupLibraryEntrance_Stage::AddStageEnter(const Shared<DesignLibraryStageData>& stage) {
     const LibraryManager& library = LibraryManager::Instance();
     Node& slot = _grid->AddChild(std::to_string(stage->_stage));
-    // The row only chooses among the three templates; any other name takes the first.
-    Shared<Layout> locked = _prefabLockStageList.Get(stage->_prefabName);
-    if (!locked) {
-        Log::Error(Format("Page {0} names no page template \"{1}\"", stage->_id, stage->_prefabName));
-        locked = _prefabLockStageList.Get(std::string(kLockTemplates[0]));
-    }
-    if (!locked || !_prefabOpenStage) return slot;
-    Node& off = AddForm(slot, *locked, stage, false);
+    // The row names one of the three templates.
+    Node& off = AddForm(slot, *_prefabLockStageList.Get(stage->_prefabName), stage, false);
     off.SetActive(true);
     if (library._clearStage > 0 && library._clearStage == stage->_stage) {
         Node& on = AddForm(slot, *_prefabOpenStage, stage, true);
