@@ -48,13 +48,10 @@ std::int64_t PopupFortress::SiegePrice(std::int64_t price, int buff) {
 void PopupFortress::InitPopup(std::int64_t fortIdx) {
     _fortIdx = fortIdx;
     const auto held = Inventory::Instance().GetFortress(fortIdx);
-    _designFort = held ? Tables().getFort(held->_fortId) : nullptr;
-    if (!held || !_designFort) {
-        if (held) Log::Error(Format("Fortress {0} has no design row {1}", fortIdx, held->_fortId));
-        return Close();
-    }
+    if (!held) return Close();
     *_fortressData = *held;
     _fortId = held->_fortId;
+    _designFort = Tables().getFort(_fortId);
     const DesignFortData& row = *_designFort;
     SetIcon(row, Find<Sprite>("FortressIcon"));
     SetText("ClearLabel", Format(Tables().String(kTextClearNeeds), row._clearNeedLv, row._clearItemValue));
