@@ -416,7 +416,6 @@ void PopupShopFacilitySetConfirm::Message(Button& button) {
 void PopupShopNPC::InitPopup(int npcId, bool isNextWorldSceneShowEffect) {
     _isNextWorldSceneShowEffect = isNextWorldSceneShowEffect;
     _designNpc = Tables().GetNpc(npcId);
-    if (!_designNpc) return Close();
     _designShop = _designNpc->GetDesignShop();
     Node& position = Find("EffectDesc/AnimPosition");
     position.DestroyChildren();
