@@ -218,14 +218,13 @@ void PopupCollection::ShowConditions(Node& grid, const DesignCollectionData& col
             hero->_enchantLevel = wanted->_enchant;
             card = &AddCard<CharacterCard>(grid);
             card->setCard(hero, CardType::Character_Normal);
-            const auto design = Tables().GetDesignCharacter(wanted->_value);
-            isReleased = !design || design->IsAlbum();
+            isReleased = Tables().GetDesignCharacter(wanted->_value)->IsAlbum();
         } else if (wanted->_type == ToInt(CollectType::eMonster) ||
                    wanted->_type == ToInt(CollectType::eCatchPerfect)) {
             card = &AddCard<MonsterCard>(grid);
             card->setCard(DisplayMonster(wanted->_value, wanted->_enchant), CardType::Monster_Normal);
-            const auto design = TableManager::Get<DesignMonster>().GetMonster(wanted->_value);
-            isReleased = wanted->_type == ToInt(CollectType::eCatchPerfect) || !design || design->IsAlbum();
+            isReleased = wanted->_type == ToInt(CollectType::eCatchPerfect) ||
+                         TableManager::Get<DesignMonster>().GetMonster(wanted->_value)->IsAlbum();
         }
         if (!card) continue;
         const View view(*card);
