@@ -47,7 +47,10 @@ int ResurrectionBuff(int worldId) {
 
 }  // namespace
 
-REGISTER_POPUP(PopupOtherWorldRegistration);
+// Without a city named, the registry of the city shown, as its town's menu opens it.
+REGISTER_POPUP_WITH(PopupOtherWorldRegistration, [](PopupOtherWorldRegistration& popup, const auto& words) {
+    popup.InitPopup(words.HasIndex(0) ? ParseInt(words[0]) : GameData::Instance()._otherWorldCityID);
+});
 REGISTER_POPUP(PopupOtherWorldRegistrationUpgrade);
 
 // ---- The rules.
@@ -79,10 +82,6 @@ void PopupOtherWorldRegistration::InitPopup(int cityId) {
     _cityId = cityId;
     const auto city = Inventory::Instance().GetCityInfo(cityId);
     _registrationData = TownRegistration();
-    if (!city || !_registrationData) {
-        Log::Error(Format("The registration of city {0} is not held", cityId));
-        return CloseNow();
-    }
     _registrationIdx = city->_registrationIdx;
     _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
     _formDeployTab = Find("CharaterRoot");
