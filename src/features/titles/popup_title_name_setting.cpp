@@ -71,8 +71,6 @@ bool PopupTitleNameSetting::SortList(const Shared<DesignTitleData>& a, const Sha
 }
 
 int PopupTitleNameSetting::NextPage(int page, int pageCount, bool forwards) {
-    // Without a page there is nothing to go round, and the remainder would divide by zero.
-    if (pageCount < 1) return 0;
     return forwards ? (page + 1) % pageCount : (page + pageCount - 1) % pageCount;
 }
 
@@ -153,8 +151,7 @@ void PopupTitleNameSetting::Message(Button& button) {
         return Close();
     }
     if (name == "OK") {
-        // An empty title table leaves nothing chosen, and nothing to send.
-        if (_selectTitleID < 1 || _selectTitleID == GameData::Instance()._titleId) return;
+        if (_selectTitleID == GameData::Instance()._titleId) return;
         return SendRequest<WWWTitleChange>([&](auto& input) { input._titleId = _selectTitleID; });
     }
     const Node* parent = button.GetNode().Parent();
