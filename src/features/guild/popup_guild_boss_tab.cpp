@@ -60,9 +60,8 @@ std::optional<DateTime> AutoStartEnd(const GetGuildTabNewBossPramOutPutData& bos
 
 float PopupGuild::RageShare(int myRage, int guildRage, int minSummonRage) {
     if (myRage <= 0) return 0;
-    const int shared = std::min(guildRage, minSummonRage);
-    if (shared <= 0) return 0;
-    return static_cast<float>(std::min(myRage, minSummonRage)) / static_cast<float>(shared) * 100;
+    return static_cast<float>(std::min(myRage, minSummonRage)) /
+           static_cast<float>(std::min(guildRage, minSummonRage)) * 100;
 }
 
 std::string PopupGuild::BossTimeLeft(TimeSpan left) {
@@ -151,7 +150,7 @@ void PopupGuild::DrawBossHp(const GetGuildTabNewBossPramOutPutData& boss, const 
     const std::int64_t full =
         ToInt64(Decimal(Tables().GetGuildBossHp(boss._schedule, boss._lv)) * monster.GetBattleHPBalance());
     // The server keeps large hit points in single precision, and so does the ratio.
-    const float ratio = full < 1 ? 0.0f : static_cast<float>(boss._hp) / static_cast<float>(full);
+    const float ratio = static_cast<float>(boss._hp) / static_cast<float>(full);
     const bool isAlive = boss._hp >= 1;
     hp.SetText("HpLabel", Format(BossText(kTextHpPercent), isAlive ? ToInt32(ratio * 100) : 0));
     hp.SetValue("Gauge", isAlive ? ratio : 0);
@@ -174,9 +173,7 @@ void PopupGuild::DrawRage(const GetGuildTabNewBossPramOutPutData& boss, const De
     const bool isReached = _newBossScheduleRage >= need;
     rage.SetText("SumPoint",
                  Format(BossText(isReached ? Texts::kMax : kTextRageGathering), _newBossScheduleRage, need));
-    // A schedule that needs no rage has no gauge to fill.
-    const float filled =
-        need <= 0 || _newBossScheduleRage == 0 ? 0.0f : float(std::min(_newBossScheduleRage, need)) / float(need);
+    const float filled = _newBossScheduleRage == 0 ? 0.0f : float(std::min(_newBossScheduleRage, need)) / float(need);
     rage.SetValue("Gauge", filled);
     rage.GetNode().Find<Sprite>("Gauge/Foreground").SetGradient(kRageTop, kRageBottom);
     rage.Show("Gauge/MiniSummonMarker", false);

@@ -142,9 +142,8 @@ void PopupGuild::UpdateRaidBossPreparation(const RaidSchedule& current) {
     panel.SetText("TimeLeftLabel", Format(RaidText(kTextFleesIn), untilEnd / 3600, untilEnd % 3600 / 60));
     panel.SetValue("BossCondition/Progress", std::max(0.0f, current._configBossCondition / 255.0f));
     panel.SetText("HPInfo/HP", RaidHpText(current._curHp));
-    // Large hit points are kept in single precision; a boss without a maximum shows an empty gauge.
-    panel.SetValue("HPInfo/Gauge",
-                   current._maxHp < 1 ? 0.0f : static_cast<float>(current._curHp) / static_cast<float>(current._maxHp));
+    // Large hit points are kept in single precision.
+    panel.SetValue("HPInfo/Gauge", static_cast<float>(current._curHp) / static_cast<float>(current._maxHp));
     const auto weapons = RaidManager::Instance().GetRaidGuild(current._idx);
     _ingBattleRaidSubGroup = 0;
     int enemySkill = 0;

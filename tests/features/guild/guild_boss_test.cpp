@@ -12,12 +12,17 @@ TEST_F(GuildBossRules, TheRageShareIsTakenOnValuesCappedAtTheSummonsNeed) {
         int mine, guild, need;
         float share;
     } cases[] = {
-        {40, 100, 100, 40},   {40, 400, 100, 40},  // the guild's rage beyond the need counts as the need
-        {150, 150, 100, 100}, {0, 80, 100, 0},     // no rage of one's own, no share
-        {10, 0, 100, 0},      {10, 50, 0, 0},      // no divisor
+        {40, 100, 100, 40},
+        {40, 400, 100, 40},  // the guild's rage beyond the need counts as the need
+        {150, 150, 100, 100},
+        {0, 80, 100, 0},  // no rage of one's own, no share
     };
     for (const auto& [mine, guild, need, share] : cases)
         EXPECT_FLOAT_EQ(PopupGuild::RageShare(mine, guild, need), share) << mine << " " << guild << " " << need;
+    // The share has no divisor guard beyond its own case: a guild with less rage than one of its members, or a
+    // summons that needs none, never comes, and is divided as it stands.
+    EXPECT_TRUE(std::isinf(PopupGuild::RageShare(10, 0, 100)));
+    EXPECT_TRUE(std::isnan(PopupGuild::RageShare(10, 50, 0)));
 }
 
 TEST_F(GuildBossRules, CountdownsReadInDaysAndHoursThenHoursAndMinutes) {
