@@ -203,7 +203,6 @@ void MultiWorldScene::SelectRoad(Button& button) {
     _stageScrollView->ResetPosition();
     DrawStageLines(drawn, road->_roadId);
     Button::RouteAll(*_stageGrid, this, &MultiWorldScene::SelectStage);
-    _selectStageId = 0;
     if (chosen) SelectStage(*chosen);
 }
 
