@@ -27,10 +27,15 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
-REGISTER_POPUP(PopupWatchHouseCharacter);
-REGISTER_POPUP(PopupWatchHouseUpgrade);
+// A script names the tile of the watch house: `open WatchHouse 103`; the picker and the upgrade take that tile's post.
 REGISTER_POPUP_WITH(PopupWatchHouse, [](PopupWatchHouse& popup, const auto& words) {
     popup.InitPopup(Inventory::Instance().GetOtherWorldTile(ParseInt(words.Get(0, "103"))));
+});
+REGISTER_POPUP_WITH(PopupWatchHouseCharacter, [](PopupWatchHouseCharacter& popup, const auto& words) {
+    popup.InitPopup(Inventory::Instance().GetOtherWorldTile(ParseInt(words.Get(0, "103")))->_guardpostIdx);
+});
+REGISTER_POPUP_WITH(PopupWatchHouseUpgrade, [](PopupWatchHouseUpgrade& popup, const auto& words) {
+    popup.InitPopup(Inventory::Instance().GetOtherWorldTile(ParseInt(words.Get(0, "103")))->_guardpostIdx);
 });
 
 namespace {
@@ -70,7 +75,6 @@ std::string Hundredths(const std::string& format, int rate) {
     return Format(format, static_cast<float>(rate) / 100.0f);
 }
 
-/// The post of an index, or the popup closes: a record of another city may be all there is.
 Shared<GuardPost> PostOf(std::int64_t idx) { return Inventory::Instance().GetGuardPost(idx); }
 
 }  // namespace
@@ -216,7 +220,6 @@ void PopupWatchHouse::Message(Button& button) {
 void PopupWatchHouseCharacter::InitPopup(std::int64_t guardPostIdx) {
     _guardPostIdx = guardPostIdx;
     _guardPost = PostOf(guardPostIdx);
-    if (!_guardPost) return Close();
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
@@ -346,7 +349,6 @@ void PopupWatchHouseUpgrade::UpdateMoneyInfo() {
 
 void PopupWatchHouseUpgrade::UpdateInfo() {
     _guardPost = PostOf(_guardPostIdx);
-    if (!_guardPost) return Close();
     UpdateMoneyInfo();
     const auto current = Tables().getGuardPost(_guardPost->_guardpostId, _guardPost->_guardpostLevel);
     const auto next =
@@ -366,7 +368,7 @@ void PopupWatchHouseUpgrade::UpdateInfo() {
 void PopupWatchHouseUpgrade::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (name != "Upgrade" || !_guardPost) return;
+    if (name != "Upgrade") return;
     if (!_checkConsumeWatchHouseUpgrade || !_checkConsumeWatchHouseUpgrade->CanPay())
         return ToastTop(Texts::kCannotPayThat);
     const GuardPost& post = *_guardPost;
