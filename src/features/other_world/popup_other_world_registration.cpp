@@ -106,10 +106,8 @@ void PopupOtherWorldRegistration::InitPopup(int cityId) {
 void PopupOtherWorldRegistration::UpdateRegistration() {
     _selectList.clear();
     for (const std::int64_t idx : _registrationData->_characterList) {
-        // A registered hero that is no longer owned has no place in the row.
-        const auto hero = idx != 0 ? Inventory::Instance().GetCharacterData(idx) : nullptr;
-        if (!hero) continue;
-        _selectList.Add(hero);
+        if (idx == 0) continue;
+        _selectList.Add(Inventory::Instance().GetCharacterData(idx));
         _characterList->Select(idx);
     }
 }
