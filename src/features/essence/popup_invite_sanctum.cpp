@@ -260,10 +260,9 @@ List<PopupInviteSanctumList::Slot> PopupInviteSanctumList::SlotsOf(
     List<Slot> slots;
     for (const auto& request : requests) {
         if (slots.Count() >= kSlots) break;
-        const auto block = DateTime::TryParse(request->_strBlockTime);
-        const bool isBlocked = block && now < *block;
-        if (!isBlocked && request->_otherUserId < 1) continue;
-        if (isBlocked) {
+        const DateTime block = DateTime::Parse(request->_strBlockTime);
+        if (now > block && request->_otherUserId < 1) continue;
+        if (now < block) {
             slots.Add({Face::TimeLeft, request->_idx});
             continue;
         }

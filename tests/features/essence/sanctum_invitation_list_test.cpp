@@ -35,6 +35,7 @@ protected:
             request->_eseenceIdx = kSanctum;
             request->_otherUserId = 9000 + static_cast<int>(idx);
             request->_isAccept = true;
+            request->_strBlockTime = Util::DateTimeToString(Util::GetCurrentTime().AddHours(-2));
             account._eventEssenceInviteRequestList.Set(idx, request);
         }
         account._eventEssenceInviteRequestDataList.Set(kSanctum, sanctum);

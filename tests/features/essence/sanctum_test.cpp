@@ -223,6 +223,8 @@ Shared<EventEssenceRequestData> Request(std::int64_t idx, int from, std::int64_t
 TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
     const DateTime now = DateTime::Parse("2026-06-10 12:00:00");
     const auto isHeld = [](std::int64_t sanctum) { return sanctum != 99; };
+    // The server writes a block time on every invitation: the moment it was sent when it blocks nothing.
+    const std::string sent = "2026-06-10 11:00:00";
     struct Case {
         const char* what;
         List<Shared<EventEssenceRequestData>> requests;
@@ -232,20 +234,21 @@ TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
     const Case cases[] = {
         {"none", {}, {{Waiting, 0}, {Waiting, 0}, {Waiting, 0}}},
         {"more than three",
-         {Request(1, 9001, 11, ""), Request(2, 9002, 12, ""), Request(3, 9003, 13, ""), Request(4, 9004, 14, "")},
+         {Request(1, 9001, 11, sent), Request(2, 9002, 12, sent), Request(3, 9003, 13, sent),
+          Request(4, 9004, 14, sent)},
          {{Invitation, 1}, {Invitation, 2}, {Invitation, 3}}},
         {"a blocked slot keeps its place, a passed block and a missing sanctum do not",
-         {Request(1, 0, 0, "2026-06-10 12:20:00"), Request(2, 0, 0, "2026-06-10 11:59:00"), Request(3, 9001, 99, ""),
-          Request(4, 9002, 12, "")},
+         {Request(1, 0, 0, "2026-06-10 12:20:00"), Request(2, 0, 0, "2026-06-10 11:59:00"), Request(3, 9001, 99, sent),
+          Request(4, 9002, 12, sent)},
          {{TimeLeft, 1}, {Invitation, 4}, {Waiting, 0}}},
+        // Passed over only once the time is later than the block, and blocked only while it is earlier.
+        {"a block ending at this very moment",
+         {Request(1, 0, 11, "2026-06-10 12:00:00"), Request(2, 0, 99, "2026-06-10 12:00:00")},
+         {{Invitation, 1}, {Waiting, 0}, {Waiting, 0}}},
         // The server's date-time texts need not take one exact form.
         {"a block written another way",
-         {Request(1, 0, 0, "2026/06/10 12:20"), Request(2, 9001, 11, "")},
+         {Request(1, 0, 0, "2026/06/10 12:20"), Request(2, 9001, 11, sent)},
          {{TimeLeft, 1}, {Invitation, 2}, {Waiting, 0}}},
-        // A block time that does not read is no time at all.
-        {"an unreadable block",
-         {Request(1, 0, 0, "soon"), Request(2, 9001, 11, "bad")},
-         {{Invitation, 2}, {Waiting, 0}, {Waiting, 0}}},
     };
     for (const Case& each : cases) {
         const auto slots = List_::SlotsOf(each.requests, isHeld, now);
@@ -255,6 +258,8 @@ TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
             EXPECT_EQ(slots[i].requestIdx, each.slots[i].second) << each.what << ", slot " << i + 1;
         }
     }
+    // A block time is read as a date-time like any other: text that is none fails as that reading does.
+    EXPECT_THROW(List_::SlotsOf({Request(1, 0, 0, "soon")}, isHeld, now), ParseError);
 }
 
 // The sanctum popup sends the player away only from an occupied sanctum with a ban time; the invitation list asks
