@@ -30,7 +30,7 @@ public:
     std::string OpenSession(const Account& account);
     Account& OfSession(std::string_view requestKey);
     bool IsSession(std::string_view requestKey) const { return _userByRequestKey.Contains(requestKey); }
-    /// The request key of the login that came last, whether or not a later one has replaced it since.
+    /// The request key of the login that came last; empty before any.
     const std::string& LatestSession() const { return _latestRequestKey; }
     /// Told each request key that a new session replaces, under the rules' lock.
     void WhenSessionEnds(std::function<void(const std::string& requestKey)> listener) {
