@@ -19,8 +19,12 @@ public:
     MsgBoxBase(MsgBox::MSGBOXTYPE type, MsgBox::PopupMessage callBack) : _type(type), _callBack(std::move(callBack)) {}
 
     void Message(Button& button) override {
-        _callBack ? _callBack(GetNode(), button) : MsgBox::Instance().Close(GetNode());
+        // A copy, as the answer closes the box, which drops it.
+        if (const MsgBox::PopupMessage callBack = _callBack) return callBack(GetNode(), button);
+        MsgBox::Instance().Close(GetNode());
     }
+    /// At its close: a press during the close clip then only closes it again.
+    void DropCallBack() { _callBack = {}; }
 
     Button* BackKeyButton() const {
         if (_type == MsgBox::MSGBOXTYPE::MsgBox_One) return TryFind<Button>(kYesPath);
@@ -82,6 +86,7 @@ Node& MsgBox::Show(MSGBOXTYPE type, const Wording& msg, PopupMessage callBack, P
 
 void MsgBox::Close(Node& box, bool isImmediately, PopupAnimation closeAnimation) {
     if (box.IsDestroyed()) return;
+    if (auto* base = box.TryGet<MsgBoxBase>()) base->DropCallBack();
     _msgList.Remove(box);
     SoundManager::Instance().PlaySE(Sound::SE___UI_PopupClose);
     if (isImmediately || closeAnimation == PopupAnimation::None) {

@@ -88,8 +88,6 @@ Routine Modal::AnimateIn(Handle<Node> window, PopupAnimation animation, std::fun
 
 void Modal::AnimateOut(Node& window, std::string_view clip, std::function<void()> afterwards) {
     window.GetOrAdd<LeavingWindow>();
-    // A second click on "Ok" must not buy twice.
-    for (TouchBox* box : window.GetAllInChildren<TouchBox>()) box->SetEnabled(false);
     StopEverything(window);
     PlaySequence(window, std::string(clip), [&window, afterwards = std::move(afterwards)] {
         Destroy(window);

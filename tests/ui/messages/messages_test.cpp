@@ -35,6 +35,20 @@ TEST_F(Messages, BoxesStackAndTheBackKeyDeclinesTheNewest) {
     EXPECT_TRUE(boxes.IsMsgBoxOpen());
 }
 
+// The answer is taken off a box as it closes: a press during its close clip closes it again, and answers nothing.
+TEST_F(Messages, AClosingBoxTakesASecondPressOnlyToCloseAgain) {
+    int answers = 0;
+    Node& box = MsgBox::Instance().Show(BoxType::MsgBox_Two, "?", [&](Node& shown, Button&) {
+        ++answers;
+        MsgBox::Instance().Close(shown);
+    });
+    TapSettled(box.Find("Background/Yes"));
+    Tap(box.Find("Background/Yes"));
+    EXPECT_EQ(answers, 1);
+    Settle();
+    EXPECT_EQ(MsgBox::Instance().GetNode().ChildCount(), 0);
+}
+
 TEST_F(Messages, AnItemThatThePlayerLacksCannotBeSpent) {
     const Node& box = MsgBox::Instance().Show(BoxType::MsgBox_Two_Item, "Use it?", {}, 6001);
     EXPECT_FALSE(box.Find("Background/Yes").IsActive());

@@ -67,14 +67,15 @@ TEST_F(PopupFramework, ClosingAReplacedPopupLeavesItsSuccessorOpen) {
     EXPECT_EQ(NodesLeft(), 1);
 }
 
-TEST_F(PopupFramework, AClosingPopupStillBlocksButTakesNoSecondPress) {
+// Its holder blocks what lies beneath until the clip ends, and its own buttons still take presses.
+TEST_F(PopupFramework, AClosingPopupStillBlocksAndTakesASecondPress) {
     RecordingPopup& popup = Open(PopupType::ItemEnchant_MsgBox);
     popup.onPress = [&] { popup.Close(); };
     TapSettled(popup.Find("Ok"));
     EXPECT_FALSE(popup.IsOpen());
     EXPECT_EQ(Popups().TryFind("Popup_ItemEnchant_MsgBox_Parent/BackgroundAlpha"), nullptr);
     Tap(popup.Find("Ok"));
-    EXPECT_EQ(popup.presses.Count(), 1);
+    EXPECT_EQ(popup.presses.Count(), 2);
     EXPECT_NE(Pointer::HitTest({}), nullptr);
     Settle();
     EXPECT_EQ(NodesLeft(), 0);
