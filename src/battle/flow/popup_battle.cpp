@@ -257,8 +257,8 @@ void PopupBattle::InitParty(BattleType type) {
 void PopupBattle::AddToolTips() {
     _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
     _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
-    _monsterAttributeStatToolTip = GetNode().GetOrAdd<MonsterAttributeStatToolTip>();
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
+    _monsterAttributeStatToolTip = BaseCardToolTip::AddAbove<MonsterAttributeStatToolTip>(GetNode(), 2);
 }
 
 void PopupBattle::SetUpSideMode(int id) {

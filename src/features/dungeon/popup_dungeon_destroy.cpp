@@ -50,7 +50,7 @@ void PopupDungeonDestroy::InitPopup(std::int64_t worldIdx, int worldId, int dung
     _worldId = worldId;
     _designDungeon = Tables().GetDungeon(dungeonId);
     if (!_designDungeon) return CloseNow();
-    if (!_itemDropToolTip) _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    if (!_itemDropToolTip) _itemDropToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode());
     ShowDungeonHeader(GetNode(), *_designDungeon, FallenMark::None);
 
     const List<Shared<Monster>> guards = FoundDungeonGuards(*_designDungeon);

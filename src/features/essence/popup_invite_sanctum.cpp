@@ -97,7 +97,7 @@ void PopupInviteSanctum::InitPopup(const GetEventEssenceDetailParamOutput& answe
     _sanctumIdx = answer._eventEssenceIdx;
     _newEssenceData = Held();
     if (!_newEssenceData) return;
-    GetNode().GetOrAdd<ItemCardDropToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     GameData::Instance().ClearDesignPeriodEvent();
     const auto design = Tables().getEventEssenceInvite(_newEssenceData->_essenceId);
     if (!design) return;
@@ -200,7 +200,7 @@ void PopupInviteSanctumOccupy::InitPopup(std::int64_t sanctumIdx) {
     _sanctumIdx = sanctumIdx;
     _newEssenceData = Inventory::Instance().GetEventEssence(sanctumIdx);
     if (!_newEssenceData) return;
-    GetNode().GetOrAdd<ItemCardDropToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     GameData::Instance().ClearDesignPeriodEvent();
     const auto design = Tables().getEventEssenceInvite(_newEssenceData->_essenceId);
     if (!design) return;

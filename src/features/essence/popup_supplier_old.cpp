@@ -44,7 +44,7 @@ void PopupSupplierOld::InitPopup(Type kind, Shared<Essence> essence, Shared<Esse
     if (!_essence) return;
     Show("SupplierInfo", _type == Type::Supplier);
     Show("OccupyInfo", _type == Type::Occupy);
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     ShowEssenceHeading(*this, *_essence);
     if (const auto design = _essence->GetDesignEssenceProduction())
         SetText("Desc", EssenceTexts::Of(design->_shareDescription));

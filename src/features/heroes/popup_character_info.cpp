@@ -79,7 +79,7 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
     _isFriendLeaderSelect = isFriendLeaderSelect;
     GetNode().GetOrAdd<ItemCardToolTip>();
     GetNode().GetOrAdd<SkillCardToolTip>();
-    GetNode().GetOrAdd<BattleStatToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
     Show("Combine/Event", GachaManager::Instance().IsEventGachaCombine());
 
     Node& figureHolder = Find("Info/PositionCharacterCard");

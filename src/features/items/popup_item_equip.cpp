@@ -107,7 +107,7 @@ void PopupItemEquip::InitPopup(const Shared<Character>& character, int initAcces
     _beforeCharacter = character;
     _afterCharacter = character->Copy();
     auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
-    GetNode().GetOrAdd<ItemCardDropToolTip>();
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
 
     _listScript = AddObjectList<ItemList>(Find("PositionList"));
     _listScript->GetNode().SetName("ItemList");

@@ -100,7 +100,7 @@ void PopupMonster::InitPopup() {
     _listScript->init(CardType::Monster_Inventory_SelectItem, 5, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectMonster(data); });
     GetNode().GetOrAdd<SkillCardToolTip>();
-    GetNode().GetOrAdd<BattleStatToolTip>();
+    BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
     TextLink::Add(LabelAt("Prefab_Info/TopLabel/Location"),
                   WhileAlive([this](const std::string& url) { moveUrl(url); }));
     Find<Grid>("Prefab_SellList/ScrollView/Grid")

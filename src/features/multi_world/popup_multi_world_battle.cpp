@@ -70,9 +70,9 @@ void PopupMultiWorldBattle::InitPopup(int groupId, int stageId) {
     if (!_designMultiWorldStage) return CloseNow();
     _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
     _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
-    _monsterAttributeStatToolTip = GetNode().GetOrAdd<MonsterAttributeStatToolTip>();
-    _monsterAttributeStatToolTip->_panelDepth += kAttributeToolTipRaise;
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
+    _monsterAttributeStatToolTip =
+        BaseCardToolTip::AddAbove<MonsterAttributeStatToolTip>(GetNode(), kAttributeToolTipRaise);
     // The saved party is drawn in the list before the icons exist; they count it from its first change on.
     InitList();
     InitCondition();

@@ -94,7 +94,7 @@ bool OtherWorldPartySetUp::InitSetUp(BattleType type, int infoID, const List<int
     _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
     _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
     _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
-    _lordToolTip = GetNode().GetOrAdd<LordCardToolTip>();
+    _lordToolTip = BaseCardToolTip::AddAbove<LordCardToolTip>(GetNode(), 5);
     _player1AdditionSkillList = player1AdditionSkillList;
 
     Inventory& inventory = Inventory::Instance();
@@ -344,7 +344,7 @@ float PopupOtherWorldBattleBoss::BossHpShare(std::int64_t hpLeft, const DesignMo
 
 void PopupOtherWorldBattleBoss::InitPopup(BattleType type, int infoID, const List<int>& player1AdditionSkillList,
                                           const List<int>&) {
-    _monsterAttributeStatToolTip = GetNode().GetOrAdd<MonsterAttributeStatToolTip>();
+    _monsterAttributeStatToolTip = BaseCardToolTip::AddAbove<MonsterAttributeStatToolTip>(GetNode(), 6);
     if (!InitSetUp(type, infoID, player1AdditionSkillList)) return;
     ShowStageLabel();
     UpdateEnemyList();

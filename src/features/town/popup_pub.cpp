@@ -113,7 +113,7 @@ void PopupPub::InitPopup(int slot) {
     Hide("Infomation/On");
     Hide("Infomation/Off");
     Show("Infomation/NoComming");
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     if (Inventory::Instance().isPubUpdate()) {
         SetText("TopInfo/RefrashLabel", Tables().String(kTextRefreshNow));
         SendRequest<WWWChangePub>([](auto& input) {});

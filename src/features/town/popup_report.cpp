@@ -92,7 +92,7 @@ std::string RankChange(int rank, int prevRank, int up, int same, int down) {
 
 void PopupReport::InitPopup(const ReportTownParamOutput& response, eTab tab) {
     _response = response;
-    Panel::Raise(DropToolTip(GetNode()).GetNode(), 5);
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
 
     ShowSeason(View(Find("Season/Start")), _response._cycle, _response._month, _response._turn);
     ShowSeason(View(Find("Season/End")), _response._data._cycle, _response._data._month, _response._data._turn);

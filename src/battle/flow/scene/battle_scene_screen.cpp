@@ -152,9 +152,8 @@ void BattleScene::UpdateAdditionSkill() {
                skill->CheckAdditionSkill(_monsterIds);
     };
     const auto& record = *_battleData;
-    auto& toolTip = _battleRoot->GetOrAdd<SkillCardToolTip>();
     // Above the start popup and everything else that the battle opens.
-    toolTip._panelDepth += kToolTipRaise;
+    auto& toolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(*_battleRoot, kToolTipRaise);
     ShowAdditionSkillCards(
         ownBlock,
         AdditionSkillRows(record._player1AdditionSkillList, record._player1AdditionSkillLevelList).Where(isShownAsCard),

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kCorridorEffectDelay = 0.2f;
 constexpr float kFocusDelay = 0.3f;
+/// The reward cards' tool tip draws above the scene's screens.
+constexpr int kCorridorRewardToolTipRaise = 2000;
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void DimensionCorridorScene::InitScene() {
     root.SetName("DimensionCorridorScene");
     _dimensionCorridorRoot = root;
     Button::RouteAll(root, this, &DimensionCorridorScene::Message);
-    _itemToolTip = root.Add<ItemCardToolTip>();
+    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(root, kCorridorRewardToolTipRaise);
 }
 
 void DimensionCorridorScene::EnterScene() {

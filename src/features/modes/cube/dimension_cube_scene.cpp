@@ -40,6 +40,8 @@ namespace {
 
 using Loading = SceneDirector::LoadingType;
 using MoveEvent = CompDimensionCubeRig::MoveEvent;
+/// The reward cards' tool tip draws above the scene's screens.
+constexpr int kCubeRewardToolTipRaise = 2000;
 
 constexpr std::array kDayNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr int kMonday = 1;
@@ -248,7 +250,7 @@ void DimensionCubeScene::EnterScene() {
     _resetTimeDesc = _dimensionCubeRoot->Find<Label>("RightInfo/RightTopInfo/Title/TimeLabel/Desc");
     GetNode().Add<SlideTouchInput>().SetDelegate(
         [this](SlideTouchInput::Direction direction) { MoveCube(direction == SlideTouchInput::Direction::Left); });
-    _itemToolTip = _dimensionCubeRoot->Add<ItemCardToolTip>();
+    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(*_dimensionCubeRoot, kCubeRewardToolTipRaise);
     UpdateMoneyInfo();
     MakeCube();
     Delay(kCheckEffectDelay, &DimensionCubeScene::CheckEffect);

@@ -128,7 +128,8 @@ void BaseCardToolTip::onClose() {
 
 void BaseCardToolTip::UpdateDepth() {
     if (!_toolTipObj) return;
-    // Its screen's depth counts too: at its own depth alone a tool tip would draw under the popup that it belongs to.
+    // An owner that has not raised its tool tip leaves it at a depth of its own, under the popup that it belongs to:
+    // such a tool tip draws above its screen instead.
     const auto* screen = GetNode().TryGetInParents<::Panel>();
     int depth = _isDepthGiven
                     ? _panelDepth

@@ -34,9 +34,10 @@ public:
     bool _isActive = false;
     /// Whether the press that opened it is still held, as its openers and cards report it.
     bool _pressState = false;
-    /// It draws above its screen, or at this depth if that is higher.
+    /// Owners raise it to draw above their own panels.
     int _panelDepth = 10;
-    /// Its owner worked out the whole depth, screen included: `_panelDepth` is applied as it stands.
+    /// Its owner raised `_panelDepth` as its screen says, and it is applied as it stands. A tool tip whose owner does
+    /// not draws above its screen instead.
     bool _isDepthGiven = false;
 
     /// The tool tip of a kind on its owner's node. A new one's panel depth is raised by `raise` and applied as it
