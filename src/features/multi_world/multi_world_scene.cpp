@@ -68,10 +68,8 @@ void MultiWorldScene::InitScene() {
 void MultiWorldScene::EnterScene() {
     SoundManager::Instance().PlayBGM(Sound::BGM___BG_Barren_Boss_LOOP_Cube);
     _designMultiWorldGroup = TableManager::Get<DesignMultiWorldGroup>().GetData(GroupId());
-    _skillToolTip = _multiWorldRoot->Add<SkillCardToolTip>();
-    _skillToolTip->_panelDepth += kToolTipRaise;
-    _itemToolTip = _multiWorldRoot->Add<ItemCardToolTip>();
-    _itemToolTip->_panelDepth += kToolTipRaise;
+    _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(*_multiWorldRoot, kToolTipRaise);
+    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(*_multiWorldRoot, kToolTipRaise);
     InitMultiWorld();
     Delay(kSceneEffectDelay, &MultiWorldScene::CheckEffect);
 }
