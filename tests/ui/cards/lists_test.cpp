@@ -153,6 +153,47 @@ TEST_F(ListTest, SelectionKeepsItsOrderAndLimit) {
     EXPECT_FALSE(Shows(*list.FindBaseCard(4), "On/Select"));
 }
 
+// The marks of the chosen go down before a press is weighed, and the pressed card's goes up as it is chosen: the
+// owner hears of the press with the marks as they will stay.
+TEST_F(ListTest, TheOwnerHearsOfAPressWithTheMarksAlreadyMoved) {
+    for (const int idx : {1, 2}) OwnHero(idx, 1);
+    auto& list = AddObjectList<CharacterList>(NewStand());
+    List<std::pair<bool, bool>> marks;
+    list.init(CardType::Character_Inventory_SelectItem, 5, 1, [&](Button*, auto) {
+        marks.push_back({Shows(*list.FindBaseCard(1), "On/Select"), Shows(*list.FindBaseCard(2), "On/Select")});
+    });
+    RunFrames();
+    Pick(list, 1);
+    Pick(list, 2);
+    Pick(list, 2);
+    EXPECT_EQ(marks, (List<std::pair<bool, bool>>{{true, false}, {false, true}, {false, false}}));
+}
+
+// The first empty slot, and an index that the list does not show, are presses on nothing: they choose nothing but
+// close the places that releases left, so that the next choice goes last.
+TEST_F(ListTest, APressOnNothingClosesTheReleasedPlaces) {
+    for (int idx = 1; idx <= 4; ++idx) OwnHero(idx, 1);
+    auto& list = Open<CharacterList>(CardType::Character_Sell_SelectItem, 4);
+    const auto firstEmptySlot = [&]() -> Node& {
+        const std::string name = std::to_string(list.GetViewListCount());
+        return list.Find("ScrollView/Col")
+            .GetAllInChildren<BaseCard>()
+            .Find([&](const BaseCard* card) { return card->GetNode().Name() == name && card->GetNode().IsActive(); })
+            ->GetNode();
+    };
+    for (const int idx : {1, 2, 3}) Pick(list, idx);
+    list.releaseSeletedCard(2);
+    Tap(firstEmptySlot());
+    Pick(list, 4);
+    EXPECT_EQ(Chosen(list), (Indexes{1, 3, 4}));
+
+    list.releaseSeletedCard(3);
+    list.SelectListFromObjectIdx(kHugeIdx);
+    Pick(list, 2);
+    EXPECT_EQ(Chosen(list), (Indexes{1, 4, 2}));
+    EXPECT_EQ(_reported, (Indexes{1, 2, 3, 2, 4, 3, 2}));
+}
+
 TEST_F(ListTest, CallbackMayRebuildOrDestroyTheList) {
     OwnHero(1, 1);
     Handle<CharacterList> list = AddObjectList<CharacterList>(NewStand());

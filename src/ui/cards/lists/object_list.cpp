@@ -109,16 +109,17 @@ void ObjectList::SelectObject(Button& button) {
 }
 
 void ObjectList::OnSelectObject(Button* button, int viewIdx) {
+    // A place past the first empty slot changes nothing; the first empty slot is a press on nothing.
+    if (viewIdx > _viewList.Count()) return;
     const Handle<ObjectList> alive(this);
-    // An empty place past the objects changes nothing.
     const auto object = _viewList.Get(viewIdx);
-    if (!object) return;
-    ToggleObject(button, object);
+    UpdateSeletedCardState(false);
+    if (object) ToggleObject(button, object);
     // Only a list that the owner's callback destroyed at once (its holder emptied) stops here: its rows are freed, and
     // walking them would crash. A popup closed on a pick goes at the end of the frame, so its list is walked as any.
     if (!alive) return;
-    _selectedObjectList.Compact();
     UpdateSeletedCardState(true);
+    _selectedObjectList.Compact();
 }
 
 void ObjectList::ToggleObject(Button* button, const Shared<BaseObject>& object) {
@@ -129,6 +130,7 @@ void ObjectList::ToggleObject(Button* button, const Shared<BaseObject>& object) 
         if (_selectedCount <= 1 && !_isMultiSelect) _selectedObjectList.Clear();
         if (_selectedObjectList.Count() >= _selectedCount) return RefuseFullSelection();
         _selectedObjectList.Set(object->_idx, object);
+        if (BaseCard* card = button ? FindBaseCard(object->_idx) : nullptr) card->Select(true);
     }
     if (const auto report = _selectDelegate) report(button, object);
 }
@@ -145,8 +147,8 @@ void ObjectList::RefuseFullSelection() const {
 
 void ObjectList::SelectListFromObjectIdx(std::int64_t idx) {
     const BaseCard* card = FindBaseCard(idx);
-    OnSelectObject(card ? card->_btn.Get() : nullptr,
-                   _viewList.FindIndex([&](const auto& object) { return object->_idx == idx; }));
+    const int place = _viewList.FindIndex([&](const auto& object) { return object->_idx == idx; });
+    OnSelectObject(card ? card->_btn.Get() : nullptr, place < 0 ? _viewList.Count() : place);
 }
 
 void ObjectList::FirstCardSelect() {
