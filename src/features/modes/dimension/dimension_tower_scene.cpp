@@ -39,6 +39,9 @@ using EventType = DesignDimensionEventData::EventType;
 using Loading = SceneDirector::LoadingType;
 using Pause = PopupDimensionTowerAutoReward::PAUSE_STATE;
 
+/// The skill cards' tool tip draws above the popups that the tower opens.
+constexpr int kSkillToolTipRaise = 20000;
+
 constexpr int kTextFloorTitle = 64306;
 constexpr int kTextFirstClearReward = 64310;
 constexpr int kTextRepeatReward = 64315;
@@ -80,8 +83,9 @@ void DimensionTowerScene::InitScene() {
     _dimensionTowerRoot = root;
     _topInfoObj = root.Find("TopInfo");
     Button::RouteAll(root, this, &DimensionTowerScene::Message);
-    _skillToolTip = root.Add<SkillCardToolTip>();
-    _itemToolTip = root.Add<ItemCardToolTip>();
+    _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(root, kSkillToolTipRaise);
+    const auto* topInfo = _topInfoObj->TryGetInParents<Panel>();
+    _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(root, topInfo ? topInfo->Depth() : 0);
     _reward = root.Find("RightInfo/Reward");
     _skipBtn = root.Find("RightInfo/SkipBtn");
 }
