@@ -13,6 +13,7 @@
 #include "features/world/menu/global_friend_menu.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/world_links.h"
+#include "foundation/option.h"
 #include "model/item.h"
 #include "net/content/data_container.h"
 #include "net/web/web_connector.h"
@@ -21,6 +22,7 @@
 #include "state/records/town.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/maps/pinch_zoom.h"
 #include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 
@@ -189,9 +191,29 @@ TEST_F(WorldSceneTest, EachVisitorPaysACoinOfAnEqualShareOfTheGold) {
         RunSeconds(0.1f * static_cast<float>(visitors) + 2);
         EXPECT_EQ(Comp(2).GetNode().ChildCount(), children);
     }
-    // A damaged count must not fill the map.
-    Map().UpdateDungeonExpedition(2, 2'000'000'000, 2'000'000'000);
-    EXPECT_LE(Comp(2).GetNode().ChildCount(), children + 10'000);
+    // However many visitors a raised visit limit lets in, each pays its coin.
+    Map().UpdateDungeonExpedition(2, 10'001, 10'001);
+    EXPECT_EQ(Comp(2).GetNode().ChildCount(), children + 10'001);
+}
+
+TEST_F(WorldSceneTest, TheMapTakesItsRememberedPlaceATenthOfASecondAfterItIsMadeAndItsScaleAsStored) {
+    GameData::Instance()._lastWorldPos = {-900, -300, 0};
+    for (const char* stored : {"2.5", "0.9"}) {
+        SCOPED_TRACE(stored);
+        Option::SetOption(Option::OptionType::WorldScale, 1);
+        Option::SetOption(Option::OptionType::WorldScaleValue, stored);
+        Engine::Instance().LoadScene("World");
+        RunFrames(1);
+        const Vec3 drawn = Map().GetWorldPosition();
+        EXPECT_NE(drawn.x, -900);
+        EXPECT_EQ(Map().GetWorldScale(), std::stof(stored));
+        Map().GetNode().Find("WorldRoot/World").Get<PinchZoom>().SetEnabled(false);
+        RunFrames(4);
+        EXPECT_EQ(Map().GetWorldPosition(), drawn);
+        RunSeconds(0.1f);
+        EXPECT_EQ(Map().GetWorldPosition(), (Vec3{-900, -300, 0}));
+        EXPECT_TRUE(Map().GetNode().Find("WorldRoot/World").Get<PinchZoom>().IsEnabled());
+    }
 }
 
 TEST_F(WorldSceneTest, TheFarShoresOpenTheirChooserAtOnce) {

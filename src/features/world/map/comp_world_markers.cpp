@@ -43,13 +43,9 @@ Sprite& AddRisingReward(Node& area, const Node& start, std::int64_t amount, floa
 
 /// One coin for each of `count`, each showing an equal share of `money`, a tenth of a second apart.
 void AddRisingCoins(Node& area, const Node& start, int count, int money) {
-    // Every coin is a node. Visitors stop at the visit limit (3000 unless configured) and defences come one at a
-    // time, so a count beyond this can only be a damaged answer, which must not fill the map.
-    constexpr int kMostCoins = 10'000;
     if (count < 1) return;
     const int share = money / count;
-    for (int i = 0; i < std::min(count, kMostCoins); ++i)
-        AddRisingReward(area, start, share, static_cast<float>(i) * kRewardInterval);
+    for (int i = 0; i < count; ++i) AddRisingReward(area, start, share, static_cast<float>(i) * kRewardInterval);
 }
 
 void SetMaterialIcon(const DesignEssenceProductionData& design, Sprite& sprite) {

@@ -16,17 +16,18 @@
 #include "state/records/town.h"
 #include "state/records/world.h"
 #include "ui/maps/pinch_zoom.h"
+#include "ui/maps/scroll_item.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
 void WorldManager::OnCreate() {
     _world = Find("WorldRoot/World");
     _worldResetPosition = _world->Position();
-    if (!GameData::Instance().IsExpedition()) RestoreView();
-    ResetWorldPosition();
     SetupWorld();
     UpdateReport();
     OpenEffectAfter(0.4f);
+    Delay(0.1f, &WorldManager::ResetWorldPosition);
+    if (!GameData::Instance().IsExpedition()) RestoreView();
 }
 
 void WorldManager::RestoreView() {
@@ -40,12 +41,14 @@ void WorldManager::RestoreView() {
         const std::string stored = Option::GetOption(Option::OptionType::WorldScaleValue, "");
         account._lastWorldScale = static_cast<float>(TryParseDouble(stored).value_or(kFirstRememberedScale));
     }
-    if (account._lastWorldScale > 0) {
-        SetWorldScale(std::clamp(account._lastWorldScale, PinchZoom::MIN_SCALE, PinchZoom::MAX_SCALE));
-    }
+    if (account._lastWorldScale > 0) SetWorldScale(account._lastWorldScale);
 }
 
-void WorldManager::ResetWorldPosition() { _world->SetPosition(_worldResetPosition); }
+void WorldManager::ResetWorldPosition() {
+    _world->Get<PinchZoom>().SetEnabled(true);
+    _world->Get<ScrollItem>().SetEnabled(true);
+    _world->SetPosition(_worldResetPosition);
+}
 
 void WorldManager::SetupWorld() {
     _compTown = _world->TryGetInChildren<CompTown>();
