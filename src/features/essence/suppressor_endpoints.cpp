@@ -26,8 +26,8 @@ void ShowSuppressorPopup(int worldId, bool opens) {
 
 }  // namespace
 
-void RequestUpgradeSuppressor(const SuppressorData& suppressor, Button* button) {
-    auto& www = WebConnector::Instance().Add<WWWUpgradeSuppressor>(button);
+void RequestUpgradeSuppressor(const SuppressorData& suppressor) {
+    auto& www = WebConnector::Instance().Add<WWWUpgradeSuppressor>();
     www._inputParam._idx = suppressor._idx;
     www._inputParam._suppressorId = suppressor._suppressorId;
     www._inputParam._stabilityPoint = suppressor._stabilityPoint;

@@ -58,4 +58,4 @@ private:
 };
 
 /// Sends `WWWUpgradeSuppressor` for the points that the suppressor holds, unless one is still unanswered.
-void RequestUpgradeSuppressor(const SuppressorData& suppressor, Button* button = nullptr);
+void RequestUpgradeSuppressor(const SuppressorData& suppressor);

@@ -177,9 +177,7 @@ void OpenSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEs
 void CollectSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceProduction(sanctum, &button); }
 void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) { LeaveEventEssence(sanctum, &button); }
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
-void UpgradeSuppressor(const SuppressorData& suppressor, Button& button) {
-    RequestUpgradeSuppressor(suppressor, &button);
-}
+void UpgradeSuppressor(const SuppressorData& suppressor) { RequestUpgradeSuppressor(suppressor); }
 
 std::optional<TownFigures> CalculateTown() {
     TownEconomy::Calculation();

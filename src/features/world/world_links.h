@@ -73,7 +73,7 @@ void OpenSanctum(const NewEssenceData& sanctum, Button& button);
 void CollectSanctum(const NewEssenceData& sanctum, Button& button);
 void CloseSanctum(const World& area, const NewEssenceData& sanctum, Button& button);
 void RequestSuppressorCalculation();
-void UpgradeSuppressor(const SuppressorData& suppressor, Button& button);
+void UpgradeSuppressor(const SuppressorData& suppressor);
 
 // The town.
 struct TownFigures {

@@ -2,24 +2,31 @@
 #include "design/feature/world/design_world_camp.h"
 #include "design/feature/world/design_world_camp_buff.h"
 #include "design/table_manager.h"
+#include "features/essence/suppressor_endpoints.h"
 #include "features/events/event_buff_manager.h"
 #include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
 #include "features/world/expedition/popup_expedition_quick_setting.h"
+#include "features/world/map/comp_world.h"
+#include "features/world/map/world_manager.h"
 #include "features/world/merchant/popup_general_store.h"
+#include "features/world/world_scene.h"
 #include "foundation/option.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
+#include "net/web/web_connector.h"
 #include "protocol/events/event_prices.h"
 #include "state/currency.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/shop.h"
+#include "state/records/suppressor.h"
 #include "state/records/world.h"
 #include "support/game/online.h"
+#include "support/game/world_fixture.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
 #include "ui/popup/popup_manager.h"
@@ -151,6 +158,27 @@ TEST_F(VisitedDungeon, AnAnswerForADungeonThatTheVisitDoesNotKnowTakesOnlyItsMon
     ASSERT_TRUE(monster);
     EXPECT_EQ(std::tuple(monster->_designId, monster->_conditionId, monster->_enchantLevel), std::tuple(1, 2, 3));
     EXPECT_EQ(std::tuple(monster->getSkillEnchantLevel(1), monster->_specialSkillId), std::tuple(0, 0));
+}
+
+using SuppressorMark = OnlineTest;
+
+TEST_F(SuppressorMark, TheLevelUpMarkIsNotHeldWhileItsRequestIsOut) {
+    LogIn();
+    Engine::Instance().LoadScene("World");
+    RunFrames(3);
+    WorldScene::Current()->EnterScene();
+    Settle();
+    WorldFixture::AddSuppressor(2)._state = SuppressorData::SuppressorState::LEVEL_UP;
+    WorldScene::Map()->UpdateWorldState(2);
+    RunFrames(2);
+    Node* mark = WorldScene::Map()->FindCompWorld(2)->GetNode().TryFindDeep("SuppressorLVUP");
+    ASSERT_TRUE(mark && mark->IsActiveInHierarchy());
+    _standIn.Tell({"fail-once", "upgradeSuppressor", "delay", "1"});
+    mark->Get<Button>().Click();
+    const auto* request = WebConnector::Instance().GetNode().TryGet<WWWUpgradeSuppressor>();
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->_reqButton) << "a second touch is sent too";
+    Settle();
 }
 
 using ExpeditionResult = OnlineTest;

@@ -170,6 +170,9 @@ TEST_F(WorldSceneTest, ASanctumOffersItsHarvestUntilThePlayersTimeIsOver) {
     sanctum._essenceState = NewEssenceData::kStateInvitedOccupied;
     // The harvest mark keeps what it showed: past the ban, only "NoReward" is drawn.
     EXPECT_THAT(Marks(3, "DungeonPosition/SanctumObj/Marks"), ElementsAre("RewardTouch", "NoReward"));
+    // The server writes every join time in one form; one that does not read is a broken answer.
+    join->_strJoinTime = "12:00";
+    EXPECT_THROW(Marks(3, "DungeonPosition/SanctumObj/Marks"), Error);
 }
 
 TEST_F(WorldSceneTest, OnlyACampBaseCountsItsBonus) {

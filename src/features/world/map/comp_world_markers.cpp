@@ -195,9 +195,8 @@ bool CompWorld::IsBannedFrom(const NewEssenceData& sanctum) {
     const auto join = sanctum.GetJoinTime(GameData::Instance()._userId);
     if (!join || sanctum._essenceState != NewEssenceData::kStateInvitedOccupied) return false;
     const int banSeconds = Tables().GameConfigInt("eventEssenceInviteBanTime");
-    // A join time that does not read bans nobody.
-    const auto joined = DateTime::TryParseExact(join->_strJoinTime, "yyyy-MM-dd HH:mm:ss");
-    return joined && Util::GetCurrentTime() > joined->AddSeconds(banSeconds);
+    const DateTime joined = DateTime::ParseExact(join->_strJoinTime, "yyyy-MM-dd HH:mm:ss");
+    return Util::GetCurrentTime() > joined.AddSeconds(banSeconds);
 }
 
 // Each case sets only the marks it names; the others keep what the last redraw gave them.

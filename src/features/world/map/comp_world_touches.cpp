@@ -125,6 +125,6 @@ void CompWorld::EventEssenceMessage(Button& button) {
 void CompWorld::SelectSuppressor(Button& button) {
     const auto suppressor = Inventory::Instance().GetWorldSuppressor(_worldID);
     if (!suppressor) return;
-    if (button.Name() == "SuppressorLVUP") return WorldLinks::UpgradeSuppressor(*suppressor, button);
+    if (button.Name() == "SuppressorLVUP") return WorldLinks::UpgradeSuppressor(*suppressor);
     Popups().Show<PopupSuppressor>().InitPopup(_worldID);
 }
