@@ -186,6 +186,8 @@ void PopupSearch::UpdateSuppressor(std::int64_t suppressorIdx) {
     const View view = ShowOccupant();
     view.SetSprite("Icon", "Explore/Atlas", "Suppressor");
     view.SetText("Name", Tables().String(Texts::kSuppressor));
+    // Every area's camp or suppressor shows in this one panel, and a suppressor has no level of its own: left as it
+    // was, choosing a suppressor's area after a camp's would show the camp's level on the suppressor.
     view.SetText("Lv", "");
 }
 

@@ -126,7 +126,9 @@ void CountCatches(const CatchAnswer& answer, const OrderedMap<int, int>& countBy
 }
 
 void CountCatchAttempts(const CatchAnswer& answer, const List<QuickCatchMonsterData>& requests) {
-    // Each caught monster answers one request only.
+    // Each caught monster answers one request only. Two found monsters of one kind may be asked for at once; were
+    // one caught, matching by kind alone would count both as caught and neither as missed, where every monster the
+    // answer lacks is a failed catch.
     List<int> unclaimed;
     for (const auto& caught : answer._listMonData) unclaimed.Add(caught->_monsterId);
     MissionProgress progress;
