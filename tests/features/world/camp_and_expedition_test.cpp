@@ -140,7 +140,7 @@ TEST_F(QuickSettings, ACountIsBroughtDownToTheMaximumOnlyWhenThereIsAChoiceOfCou
 
 using VisitedDungeon = OnlineTest;
 
-TEST_F(VisitedDungeon, AnAnswerForADungeonThatTheVisitDoesNotKnowTakesOnlyItsMonstersNames) {
+TEST_F(VisitedDungeon, AnAnswerForADungeonThatTheVisitDoesNotKnowTakesItsMonstersNamesAndOpensItsScreen) {
     LogIn();
     ExpeditionInfo& visited = *GameData::Instance()._expeditionInfo;
     visited._userId = 77;
@@ -148,12 +148,17 @@ TEST_F(VisitedDungeon, AnAnswerForADungeonThatTheVisitDoesNotKnowTakesOnlyItsMon
                    R"({"_result":1,"_isExists":true,"_dungeonIdx":5,"_dungeonId":1,)"
                    R"("_monster1":{"_idx":31,"_monsterId":1,"_conditionId":2,"_enchantLevel":3,)"
                    R"("_skill1EnchantLevel":4,"_specialSkillId":9,"_specialSkillLevel":2}})"});
-    WWWExpeditionGetDungeon::Send(5);
-    Settle();
-    // Not a vanished dungeon: nothing is said, and there is no record for its screen to show.
+    {
+        // The visit always holds the dungeon it asks about; without it, the screen has no record to read.
+        ExpectedFaults faults;
+        WWWExpeditionGetDungeon::Send(5);
+        Settle();
+        EXPECT_EQ(faults.faults.Count(), 1);
+    }
+    // Not a vanished dungeon: nothing is said.
     const Node* toasts = Engine::Instance().SceneRoot().TryFind("InstanceMsg");
     EXPECT_TRUE(!toasts || toasts->ChildCount() == 0);
-    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ExpeditionDungeon));
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::ExpeditionDungeon));
     const auto monster = visited.GetMonsterData(31);
     ASSERT_TRUE(monster);
     EXPECT_EQ(std::tuple(monster->_designId, monster->_conditionId, monster->_enchantLevel), std::tuple(1, 2, 3));

@@ -152,18 +152,17 @@ void WWWExpeditionGetDungeon::OnSuccess() {
     }
     for (const auto* monster : {&answer._monster1, &answer._monster2, &answer._monster3})
         RefreshVisitedMonster(*monster);
-    const auto dungeon = Visited().GetDungeon(answer._dungeonIdx);
-    // The dungeon's screen shows the visited world's record, and has nothing to show without it.
-    if (!dungeon) return;
-    dungeon->_dungeonId = answer._dungeonId;
-    dungeon->_extend = answer._extend;
-    dungeon->_monSlot1 = answer._monster1._idx;
-    dungeon->_monSlot2 = answer._monster2._idx;
-    dungeon->_monSlot3 = answer._monster3._idx;
-    dungeon->_reservesRemain = answer._reservesRemain;
-    dungeon->_reservesLimit = answer._reservesLimit;
-    dungeon->_reservesChargeCount = answer._reservesChargeCount;
-    dungeon->_dungeonState = nullptr;
+    if (const auto dungeon = Visited().GetDungeon(answer._dungeonIdx)) {
+        dungeon->_dungeonId = answer._dungeonId;
+        dungeon->_extend = answer._extend;
+        dungeon->_monSlot1 = answer._monster1._idx;
+        dungeon->_monSlot2 = answer._monster2._idx;
+        dungeon->_monSlot3 = answer._monster3._idx;
+        dungeon->_reservesRemain = answer._reservesRemain;
+        dungeon->_reservesLimit = answer._reservesLimit;
+        dungeon->_reservesChargeCount = answer._reservesChargeCount;
+        dungeon->_dungeonState = nullptr;
+    }
     const bool isListOpen = Popups().IsOpenPopup(PopupType::ExpeditionDungeonList);
     Popups().Show<PopupExpeditionDungeon>().InitPopup(answer._dungeonIdx, isListOpen);
 }
