@@ -87,13 +87,6 @@ Shared<Monster> EnemyMonster(int designId, const Shared<DesignMonsterData>& refe
 void PopupBattle::InitPopup(int worldId, const List<int>& monIdList, BattleType type, std::int64_t dungeonIdx,
                             int monsterId, const List<int>& player1AdditionSkillList,
                             const List<int>& player2AdditionSkillList) {
-    InitPopup(worldId, monIdList.Map([](int id) { return std::int64_t{id}; }), type, dungeonIdx, monsterId,
-              player1AdditionSkillList, player2AdditionSkillList);
-}
-
-void PopupBattle::InitPopup(int worldId, const List<std::int64_t>& monIdList, BattleType type, std::int64_t dungeonIdx,
-                            int monsterId, const List<int>& player1AdditionSkillList,
-                            const List<int>& player2AdditionSkillList) {
     using enum BattleType;
     if (type == Battle_CampBase || type == Battle_Occupy_Essence) return Close();
     _reopen = [=](PopupBattle& popup) {
@@ -125,7 +118,7 @@ void PopupBattle::InitPopup(int worldId, const List<std::int64_t>& monIdList, Ba
         }
         _designMonster = Tables().Get<DesignMonster>().GetMonster(_monsterId);
     }
-    for (const std::int64_t id : monIdList) AddEnemy(id);
+    for (const int id : monIdList) AddEnemy(id);
     _player1AdditionSkillList = player1AdditionSkillList;
     _player2AdditionSkillList = player2AdditionSkillList;
     FinishSetUp();
@@ -321,21 +314,20 @@ void PopupBattle::ReadSideModeConditions(const StartConditions& conditions, bool
     }
 }
 
-void PopupBattle::AddEnemy(std::int64_t id) {
+void PopupBattle::AddEnemy(int id) {
     if (_battleType == BattleType::Battle_Expedition) {
-        // The visited player's own monsters, by their 64-bit server indexes.
+        // The visited player's own monsters, by their server indexes.
         const auto monster = GameData::Instance()._expeditionInfo->GetMonsterData(id);
         if (!monster) return;
         monster->_isCondition = true;
         return _monIdList.Add(monster);
     }
-    const int designId = static_cast<int>(id);
     if (Rules().enemiesUseOwnRows) {
-        _designMonster = Tables().Get<DesignMonster>().GetMonster(designId);
-        return _monIdList.Add(EnemyMonster(designId, _designMonster));
+        _designMonster = Tables().Get<DesignMonster>().GetMonster(id);
+        return _monIdList.Add(EnemyMonster(id, _designMonster));
     }
     // The friends of a met monster are as strong as it is.
-    _monIdList.Add(EnemyMonster(designId, _designMonster));
+    _monIdList.Add(EnemyMonster(id, _designMonster));
 }
 
 void PopupBattle::FinishSetUp() {

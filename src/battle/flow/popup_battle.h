@@ -34,11 +34,9 @@ public:
     /// The slot buttons and the save button.
     static constexpr int kSlotButtonCount = 6;
 
-    /// `monIdList` holds the enemies' design ids, or on an expedition their server indexes. `worldId` is the floor
-    /// of a tower, the fragment or the library stage in those modes. For a found dungeon, `dungeonIdx` is its design
-    /// id.
-    void InitPopup(int worldId, const List<std::int64_t>& monIdList, BattleType type, std::int64_t dungeonIdx,
-                   int monsterId, const List<int>& player1AdditionSkillList, const List<int>& player2AdditionSkillList);
+    /// `monIdList` holds the enemies' design ids, or on an expedition their server indexes in 32 bits. `worldId` is
+    /// the floor of a tower, the fragment or the library stage in those modes. For a found dungeon, `dungeonIdx` is
+    /// its design id.
     void InitPopup(int worldId, const List<int>& monIdList, BattleType type, std::int64_t dungeonIdx, int monsterId,
                    const List<int>& player1AdditionSkillList, const List<int>& player2AdditionSkillList);
     void InitPopupCampBase(BattleType type, const List<int>& player1AdditionSkillList,
@@ -123,7 +121,7 @@ private:
     void AddToolTips();
     void SetUpSideMode(int id);
     void ReadSideModeConditions(const StartConditions& conditions, bool hidesFriendsWithout);
-    void AddEnemy(std::int64_t id);
+    void AddEnemy(int id);
     void FinishSetUp();
     void ShowMonsterSlots();
     void ShowCosts();

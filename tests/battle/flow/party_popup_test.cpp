@@ -4,6 +4,7 @@
 #include "battle/flow/requests/world_battles.h"
 #include "design/core/config/design_game_config.h"
 #include "design/table_manager.h"
+#include "features/world/expedition/popup_expedition_dungeon.h"
 #include "foundation/option.h"
 #include "state/expedition_info.h"
 #include "state/records/agit.h"
@@ -50,7 +51,7 @@ public:
 
 class PartyPopupTest : public CardFixture {
 protected:
-    static PartyPopup& Open(BattleType type, List<std::int64_t> enemies = {101}) {
+    static PartyPopup& Open(BattleType type, List<int> enemies = {101}) {
         auto& popup = Popups().Show<PartyPopup>(PopupAnimation::None, false);
         popup.InitPopup(0, enemies, type, 0, 0, {}, {});
         Settle();
@@ -153,21 +154,36 @@ TEST_F(PartyPopupTest, OnlyTheGuildBossKeepsASkipChoice) {
     }
 }
 
-TEST_F(PartyPopupTest, AnExpeditionAttacksTheVisitedMonstersByTheirWholeIndexes) {
-    constexpr std::int64_t kFarIdx = (1LL << 40) + 7;
+// The dungeon's screen hands its defenders to the party screen as 32-bit indexes, which name the visited monsters.
+TEST_F(PartyPopupTest, AnExpeditionAttacksTheVisitedMonstersByTheirIndexesInThirtyTwoBits) {
+    constexpr std::int64_t kNearIdx = 7;
+    constexpr std::int64_t kFarIdx = (1LL << 40) + kNearIdx;
     OwnHero(1, 1);
     auto& visited = *GameData::Instance()._expeditionInfo;
     visited._isExpedition = true;
-    const auto guard = Monster::Create(101);
-    guard->_idx = kFarIdx;
-    visited._monsterList.Set(kFarIdx, guard);
+    for (const std::int64_t idx : {kNearIdx, kFarIdx}) {
+        const auto guard = Monster::Create(101);
+        guard->_idx = idx;
+        visited._monsterList.Set(idx, guard);
+    }
+    const auto dungeon = MakeShared<Dungeon>();
+    dungeon->_idx = 40;
+    dungeon->_dungeonId = 1;
+    dungeon->_monSlot1 = kFarIdx;
+    dungeon->_monSlot2 = 5;
+    visited._dungeonList.Set(dungeon->_idx, dungeon);
     Option::SetOption(OptionType::BattleCharList, "1");
 
-    auto& popup = Open(Battle_Expedition, {kFarIdx, 5});
-    Press(popup, "ExpeditionStart");
+    auto& screen = Popups().Show<PopupExpeditionDungeon>(PopupAnimation::None, false);
+    screen.InitPopup(dungeon->_idx, false);
+    screen.Message(screen.Find<Button>("Ready"));
+    Settle();
+    auto* party = Popups().GetPopupScript<PopupBattle>();
+    ASSERT_NE(party, nullptr);
+    Press(*party, "ExpeditionStart");
     auto* request = dynamic_cast<WWWBattleExpedition*>(Global::Instance()._battleWWWData.Get());
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->_inputParam._enemyMonsterIDList, List<std::int64_t>{kFarIdx}) << "a missing one is skipped";
+    EXPECT_EQ(request->_inputParam._enemyMonsterIDList, List<std::int64_t>{kNearIdx}) << "a missing one is skipped";
     EXPECT_EQ(request->_inputParam._charIdxList, List<std::int64_t>{1});
 }
 

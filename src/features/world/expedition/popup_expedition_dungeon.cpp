@@ -76,7 +76,9 @@ void PopupExpeditionDungeon::Message(Button& button) {
         if (_isOpenDungeonList) Popups().Show(PopupType::ExpeditionDungeonList);
     } else if (button.Name() == "Ready") {
         Close();
-        Popups().Show<PopupBattle>().InitPopup(0, Defenders(), BattleType::Battle_Expedition, _dungeon->_idx, 0, {},
+        // The party screen takes the defenders' indexes in 32 bits.
+        const List<int> defenders = Defenders().Map([](std::int64_t idx) { return static_cast<int>(idx); });
+        Popups().Show<PopupBattle>().InitPopup(0, defenders, BattleType::Battle_Expedition, _dungeon->_idx, 0, {},
                                                _dungeon->GetDesignDungeon()->_buffSkillList);
     }
 }
