@@ -33,15 +33,16 @@ TEST_F(FightFunctionTest, TargetsAndTheirDamage) {
     }
 }
 
-TEST_F(FightFunctionTest, ARowThatLacksWhatItsKindReadsIsNoSkill) {
-    for (const char* function :
-         {"type='1'", "type='8' value='3'", "type='7' value='1,1'", "type='4' value='3,0,1'", "type='12'"}) {
+TEST_F(FightFunctionTest, OnlyABuffRowOfBrokenGroupsIsNoSkill) {
+    // Buffs whose values do not come in whole groups, and a kind that does nothing.
+    for (const char* function : {"type='4' value='3,0,1'", "type='12'"}) {
         Teach(function);
         Begin({1}, {1});
         EXPECT_TRUE(Own().State()._battleSkillList.empty()) << function;
     }
-    // A knock-back, a stun or a summon asks nothing of its row as it is made: its values are read as it acts.
-    for (const char* function : {"type='2' value='0,0,1,1'", "type='3' value='0,0,1'", "type='301' value='1,0'",
+    // Any other kind asks nothing of its row as it is made: its values are read as it acts.
+    for (const char* function : {"type='1'", "type='8' value='3'", "type='7' value='1,1'", "type='13'", "type='19'",
+                                 "type='2' value='0,0,1,1'", "type='3' value='0,0,1'", "type='301' value='1,0'",
                                  "type='301' value='77,0,1'"}) {
         Teach(function);
         Begin({1}, {1});

@@ -7,13 +7,11 @@
 
 /// The damage percentage.
 class FightFunctionTargetAttack : public BaseFightFunction {
-    bool checkValueCount() const override { return ValueCount() >= 1; }
     void Perform() override;
 };
 
 /// The number of hits, and the damage percentage of each.
 class FightFunctionConsecutiveAttack : public BaseFightFunction {
-    bool checkValueCount() const override { return ValueCount() >= 2; }
     void Perform() override;
 };
 
@@ -27,7 +25,6 @@ protected:
     ChainAttack(Trend trend, Reach reach) : _trend(trend), _reach(reach) {}
 
 private:
-    bool checkValueCount() const override { return ValueCount() >= 1; }
     void Perform() override;
 
     Trend _trend;
@@ -52,25 +49,21 @@ struct FightFunctionPierceIncrease : ChainAttack {
 
 /// The share of each target's present hit points that it loses.
 class FightFunctionStaticFiled : public BaseFightFunction {
-    bool checkValueCount() const override { return ValueCount() >= 1; }
     void Perform() override;
 };
 
 /// The healing, as a share of the caster's attack.
 class FightFunctionHeal : public BaseFightFunction {
-    bool checkValueCount() const override { return ValueCount() >= 1; }
     void Perform() override;
 };
 
 /// The share of its maximum up to which each target is healed.
 class FightFunctionPercentHeal : public BaseFightFunction {
-    bool checkValueCount() const override { return ValueCount() >= 1; }
     void Perform() override;
 };
 
 /// The share of the damage that is drained, the damage percentage, and how many are healed, the caster included.
 class FightFunctionVampire : public BaseFightFunction {
-    bool checkValueCount() const override { return ValueCount() >= 3; }
     void Perform() override;
     Decimal DrainTargets();
     void HealAllies(int count);

@@ -23,7 +23,8 @@ public:
     static Shared<BaseFightFunction> Create(eBattleSkillType type);
     virtual ~BaseFightFunction() = default;
 
-    /// False when the row lacks values that the kind reads.
+    /// False only for a kind whose values must come in whole groups and do not; every other kind reads its values
+    /// as it acts.
     bool init(BaseBattleSkill& baseSkill, BattleObject& battleObj,
               const Shared<DesignFightFunctionData>& designFightFunction);
     /// Picks the targets of the next `action`.
@@ -41,7 +42,7 @@ public:
     BuffEntry<Kind> NewEntry(int type, Decimal remainTime, Decimal interval) const;
 
 protected:
-    virtual bool checkValueCount() const = 0;
+    virtual bool checkValueCount() const { return true; }
     /// Acts on the targets and adds their snapshots to `_format`.
     virtual void Perform() = 0;
 

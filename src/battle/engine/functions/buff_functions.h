@@ -62,9 +62,6 @@ class RemovingFightFunction : public BaseFightFunction {
 protected:
     template <class Kind, class OppositeKind>
     void Remove(BuffTable<Kind>& active, BuffReserve<OppositeKind>& oppositeReserve) const;
-
-private:
-    bool checkValueCount() const override { return true; }
 };
 
 class FightFunctionRemoveBuff : public RemovingFightFunction {

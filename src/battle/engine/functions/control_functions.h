@@ -15,21 +15,18 @@ protected:
 
 /// The recoil, the stun time and the damage percentage.
 class FightFunctionSturn : public RecoilingAttack {
-    bool checkValueCount() const override { return true; }
     void Perform() override;
     Decimal StunTimeOn(BattleObject& target) const;
 };
 
 /// The recoil, the distance and time of the knock-back, and the damage percentage.
 class FightFunctionKnockBack : public RecoilingAttack {
-    bool checkValueCount() const override { return true; }
     void Perform() override;
     void KnockBack(BattleObject& target) const;
 };
 
 /// Drags the targets up to the foremost fighter of the caster's side.
 class FightFunctionPullEnemy : public BaseFightFunction {
-    bool checkValueCount() const override { return true; }
     void Perform() override;
     Decimal FrontLine() const;
 };

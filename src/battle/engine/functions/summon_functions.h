@@ -11,7 +11,6 @@ public:
     bool isConditionCheck() const override;
 
 private:
-    bool checkValueCount() const override { return true; }
     void Perform() override;
     virtual bool IsSummon() const { return false; }
 
