@@ -1,3 +1,4 @@
+#include "battle/engine/functions/base_fight_function.h"
 #include "duel.h"
 
 namespace {
@@ -163,8 +164,11 @@ TEST_F(FightFunctionTest, SummonsKeepClearOfTheEnemyAndToTheirNumber) {
     EXPECT_EQ(std::pair(Own(1)._pos.x, Own(2)._pos.x), std::pair(149_m, 139_m));
     EXPECT_EQ(battle->_player1->getTotalHp(), 10000);
 
+    // Without an enemy the summon would still fire, but such a battle is over before anyone acts.
     Begin({1}, {});
-    EXPECT_EQ(Cast(), Changes{}) << "there is no enemy to keep clear of";
+    EXPECT_TRUE(Own().State()._battleSkillList[0]->getFightFunctionList()[0]->isConditionCheck());
+    EXPECT_TRUE(battle->Play());
+    EXPECT_EQ(battle->_player1->_battleObjectList.Count(), 1);
 }
 
 TEST_F(FightFunctionTest, WhenASkillFires) {

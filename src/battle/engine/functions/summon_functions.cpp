@@ -16,7 +16,6 @@ int FightFunctionAddObject::GetSummonCount(Decimal time) const {
 }
 
 bool FightFunctionAddObject::isConditionCheck() const {
-    if (_battleObj->Side().Enemy()._battleObjectList.empty()) return false;
     if (_battleObj->Unit().getBaseSize() < GetSummonMonster()->_monsterSize) return false;
     return GetSummonCount(_battleObj->GetBattle()._time) < WholeValue(2);
 }
