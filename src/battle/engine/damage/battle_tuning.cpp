@@ -17,8 +17,9 @@ BattleTuning::Curve BattleTuning::Curve::FromConfig() {
 }
 
 Decimal BattleTuning::Curve::At(Decimal defenseStat) const {
-    // A defence that debuffs take below 0 has no real power (its double is not a number, which no decimal holds, and
-    // the hit would fail), so it counts as 0, whose curve is 0.
+    // At 0 the curve is 0 in any case. Debuffs take away at most the whole defence, so only a negative amount added
+    // to it could bring it lower: a negative defence-sum buff, or a negative defence, battle or all-stats skill
+    // amount. No table holds one; such a defence would have no real power (not a number, which no decimal holds).
     if (defenseStat <= 0) return bounds.UpperLast(0);
     // The only floating-point step of a tick; going back to a decimal keeps 15 digits, which hides the last bits.
     const Decimal power(std::pow(defenseStat.ToDouble(), exponent.ToDouble()));
