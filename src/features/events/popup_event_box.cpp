@@ -240,7 +240,8 @@ void PopupEventBoxRewardEffect::Message(Button& button) {
     if (button.Name() == "No" || button.Name() == "Close") Finish();
 }
 
-// The effect's end and a skip cannot both come: closing switches the popup off at once, and its sequence with it.
+// The effect's end and a skip cannot both come: going out ends the effect's sequence. A skip during the close clip
+// shows the reward list again in place of the first.
 void PopupEventBoxRewardEffect::Finish() {
     if (onCallback) onCallback();
     Close();

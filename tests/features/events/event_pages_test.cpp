@@ -11,6 +11,7 @@
 #include "foundation/util.h"
 #include "net/content/data_container.h"
 #include "net/web/popup_check_net.h"
+#include "platform/animation/clip.h"
 #include "platform/packages/asset.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
@@ -343,6 +344,26 @@ TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, kNoon), "New boxes in 12 h");
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 10, 23, 59, 30)), "New boxes in 1 min");
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 11, 0, 10)), "New boxes in 1 min");
+}
+
+TEST_F(EventPages, TheOpeningEffectComesAndGoesWithThePopupClipsAndASkipBringsTheRewards) {
+    int rewardsShown = 0;
+    auto& effect = Popups().Show<PopupEventBoxRewardEffect>();
+    effect.onCallback = [&] { ++rewardsShown; };
+    effect.InitPopup();
+    const Handle<Node> node = effect.GetNode();
+    const auto& player = node->Get<ClipPlayer>();
+    RunFrames(2);
+    EXPECT_TRUE(player.IsPlaying("Open"));
+    EXPECT_TRUE(player.IsPlaying("EvenBoxReward"));
+
+    Tap(node->Find("Close"));
+    EXPECT_EQ(rewardsShown, 1);
+    RunFrames();
+    EXPECT_TRUE(node->IsActiveInHierarchy());
+    EXPECT_TRUE(player.IsPlaying("Close"));
+    RunSeconds(1);
+    EXPECT_FALSE(node);
 }
 
 TEST_F(EventPages, TheCalendarsDayHeaderMarksTodayAndSundays) {
