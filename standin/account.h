@@ -11,9 +11,16 @@ class Refusal : public Error {
 public:
     explicit Refusal(WWWState result, const std::string& why = "refused") : Error(why), _result(result) {}
     WWWState Result() const { return _result; }
+    /// The answer goes out with the fields that the handler had written before it refused, as the server's refusals
+    /// of some paths do; otherwise it carries the result alone.
+    void KeepAnswer() { _keepsAnswer = true; }
+    bool KeepsAnswer() const { return _keepsAnswer; }
+    /// Written by the handler's frame for a refusal that keeps its answer.
+    std::string _answer;
 
 private:
     WWWState _result;
+    bool _keepsAnswer = false;
 };
 
 inline void Require(bool condition, const std::string& why, WWWState result = WWWState::STATE_ERROR) {

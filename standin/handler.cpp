@@ -31,6 +31,7 @@ std::optional<std::string> Handler::Answer(std::string_view path, JsonValue enve
     } catch (const std::exception& error) {
         WWWParamOutput output;
         if (const auto* refusal = dynamic_cast<const Refusal*>(&error)) {
+            if (!refusal->_answer.empty()) return refusal->_answer;
             output._result = refusal->Result();
         } else {
             Traffic::Instance().handlerErrors.Add(Format("{0}: {1}", path, error.what()));

@@ -34,7 +34,15 @@ private:
             Output output;
             output._result = WWWState::STATE_SUCCESS;
             output._userId = account.UserId();
-            handle(account, FromJson<Input>(inputText), output);
+            try {
+                handle(account, FromJson<Input>(inputText), output);
+            } catch (Refusal& refusal) {
+                if (refusal.KeepsAnswer()) {
+                    output._result = refusal.Result();
+                    refusal._answer = ToJson(output);
+                }
+                throw;
+            }
             return ToJson(output);
         };
     }

@@ -59,6 +59,20 @@ Essence& OwnEssence(Account& account, const Account::Area& area) {
     return essence;
 }
 
+/// The player's own essence on the area that a request names by both its index and its id. The answer names the
+/// area, also when another player holds the essence by now and the client is to read the area again.
+template <class Input, class Output>
+Essence& OwnEssenceOnNamedArea(Account& account, const Input& in, Output& out) {
+    out._worldIdx = in._worldIdx;
+    out._worldId = in._worldId;
+    try {
+        return OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    } catch (Refusal& refusal) {
+        if (refusal.Result() == WWWState::STATE_ESSENCE_UPDATE) refusal.KeepAnswer();
+        throw;
+    }
+}
+
 Account::Area& AreaOfEssence(Account& account, std::int64_t essenceIdx) {
     Account::Area* area =
         PointTo(account._areas, [&](const Account::Area& each) { return each._findEssenceIdx == essenceIdx; });
@@ -145,7 +159,7 @@ const Handler kUpdateEssence("content/essence/updateEssence/",
 
 const Handler kDeployEssence("content/essence/deployEssence/", [](Account& account, const DeployEssenceParamInput& in,
                                                                   DeployEssenceParamOutput& out) {
-    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Essence& essence = OwnEssenceOnNamedArea(account, in, out);
     Require(in._isMon.Count() == EssenceOwner::kDefencerCount && in._defSlot.Count() == EssenceOwner::kDefencerCount,
             "The whole party is sent");
     Produce(account, essence);
@@ -181,8 +195,6 @@ const Handler kDeployEssence("content/essence/deployEssence/", [](Account& accou
     essence._owner._manager._mngSlot1 = in._mngSlot1;
     essence._owner._defUpdateTimeDouble = EssenceClockNow();
     Touch(essence);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
     out._isManager = in._isManager;
     out._isMon = in._isMon;
     out._defSlot = in._defSlot;
@@ -192,7 +204,7 @@ const Handler kDeployEssence("content/essence/deployEssence/", [](Account& accou
 const Handler kHideDefencer("content/essence/hideEssenceDefencer/", [](Account& account,
                                                                        const HideEssenceDefencerParamInput& in,
                                                                        HideEssenceDefencerParamOutput& out) {
-    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Essence& essence = OwnEssenceOnNamedArea(account, in, out);
     Require(in._slot >= 1 && in._slot <= EssenceOwner::kDefencerCount, "No such slot");
     EssenceOwner& owner = essence._owner;
     EssenceDefencer& defender = owner._defencer[in._slot - 1];
@@ -200,15 +212,13 @@ const Handler kHideDefencer("content/essence/hideEssenceDefencer/", [](Account& 
     Require(defender._isBlind || hidden < owner._maxBlind, "Every hide slot is in use");
     defender._isBlind = !defender._isBlind;
     Touch(essence);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
     out._slot = in._slot;
     out._isBlind = defender._isBlind;
 });
 
 const Handler kAddFuel("content/essence/addEssenceFuel/", [](Account& account, const AddEssenceFuelParamInput& in,
                                                              AddEssenceFuelParamOutput& out) {
-    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Essence& essence = OwnEssenceOnNamedArea(account, in, out);
     Require(in._essenceId == essence._essenceId, "Another essence");
     const auto design = Tables().getEssenceProduction(essence._essenceId);
     Require(design != nullptr, "No such essence");
@@ -232,8 +242,6 @@ const Handler kAddFuel("content/essence/addEssenceFuel/", [](Account& account, c
     if (manager._setMaterial < 1) manager._lastProduceTimeDouble = EssenceClockNow();
     manager._setMaterial += fuel;
     Touch(essence);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
     out._essenceId = in._essenceId;
     out._listData = account.Changes();
     out._setMaterial = manager._setMaterial;
@@ -243,14 +251,12 @@ const Handler kAddFuel("content/essence/addEssenceFuel/", [](Account& account, c
 const Handler kChangeSkill("content/essence/changeEssenceSkill/", [](Account& account,
                                                                      const ChangeEssenceSkillParamInput& in,
                                                                      ChangeEssenceSkillParamOutput& out) {
-    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Essence& essence = OwnEssenceOnNamedArea(account, in, out);
     Require(in._essenceId == essence._essenceId, "Another essence");
     const auto design = Tables().getEssenceProduction(essence._essenceId);
     Require(design && design->_buffSkillList.Contains(in._defSkill), "The essence offers no such skill");
     essence._owner._defSkill = in._defSkill;
     Touch(essence);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
     out._essenceId = in._essenceId;
     out._defSkill = in._defSkill;
 });
@@ -258,7 +264,7 @@ const Handler kChangeSkill("content/essence/changeEssenceSkill/", [](Account& ac
 const Handler kExtendHide("content/essence/extendEssenceHide/", [](Account& account,
                                                                    const ExtendEssenceHideParamInput& in,
                                                                    ExtendEssenceHideParamOutput& out) {
-    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Essence& essence = OwnEssenceOnNamedArea(account, in, out);
     Require(in._essenceId == essence._essenceId, "Another essence");
     const auto design = Tables().getEssenceProduction(essence._essenceId);
     Require(design != nullptr, "No such essence");
@@ -269,8 +275,6 @@ const Handler kExtendHide("content/essence/extendEssenceHide/", [](Account& acco
     account.Take(CurrencyId::kGold, design->_hiddenExtendPrice[entry]);
     essence._owner._maxBlind = static_cast<std::uint8_t>(owned + 1);
     Touch(essence);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
     out._essenceId = in._essenceId;
     out._gold = account.Count(CurrencyId::kGold);
     out._maxBlind = essence._owner._maxBlind;
@@ -327,7 +331,7 @@ const Handler kBuyShield("content/essence/buyEssenceShieldTime/", [](Account& ac
                                                                      BuyEssenceShieldTimeParamOutput& out) {
     constexpr int kOffers = 5;
     constexpr double kEndMarginMinutes = 5;
-    Essence& essence = OwnEssence(account, NamedArea(account, in._worldIdx, in._worldId));
+    Essence& essence = OwnEssenceOnNamedArea(account, in, out);
     Require(in._essenceId == essence._essenceId, "Another essence");
     const auto offers = ShieldOffers();
     Require(in._slot >= 0 && in._slot < kOffers && in._slot < offers.Count(), "No such shield offer");
@@ -342,8 +346,6 @@ const Handler kBuyShield("content/essence/buyEssenceShieldTime/", [](Account& ac
     account.Take(CurrencyId::kCash, price - fromEvent);
     essence._protectionTimeDouble = end;
     Touch(essence);
-    out._worldIdx = in._worldIdx;
-    out._worldId = in._worldId;
     out._protectionTimeDouble = end;
     out._listData = account.Changes();
 });

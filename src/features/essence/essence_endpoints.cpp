@@ -178,7 +178,7 @@ void WWWDeployEssence::OnSuccess() {
 bool WWWDeployEssence::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
     TellEssenceChanged(
-        _inputParam._worldIdx, _inputParam._worldId,
+        _outputParam._worldIdx, _outputParam._worldId,
         {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierDefenseParty, PopupType::SupplierCharacter});
     return true;
 }
@@ -298,7 +298,7 @@ void WWWHideEssenceDefencer::OnSuccess() {
 
 bool WWWHideEssenceDefencer::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
-    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId, {PopupType::Supplier});
+    TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId, {PopupType::Supplier});
     return true;
 }
 
@@ -328,7 +328,7 @@ void WWWAddEssenceFuel::OnSuccess() {
 
 bool WWWAddEssenceFuel::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
-    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
+    TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId,
                        {PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierFuel});
     return true;
 }
@@ -348,7 +348,7 @@ void WWWChangeEssenceSkill::OnSuccess() {
 
 bool WWWChangeEssenceSkill::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
-    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
+    TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId,
                        {PopupType::Supplier, PopupType::SupplierBuff, PopupType::SupplierManage});
     return true;
 }
@@ -370,7 +370,7 @@ void WWWBuyEssenceShieldTime::OnSuccess() {
 
 bool WWWBuyEssenceShieldTime::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
-    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId,
+    TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId,
                        {PopupType::Supplier, PopupType::SupplierShieldShop});
     return true;
 }
@@ -389,7 +389,7 @@ void WWWExtendEssenceHide::OnSuccess() {
 
 bool WWWExtendEssenceHide::OnFailure(STATE result) {
     if (!IsChangedHands(result)) return false;
-    TellEssenceChanged(_inputParam._worldIdx, _inputParam._worldId, {PopupType::Supplier});
+    TellEssenceChanged(_outputParam._worldIdx, _outputParam._worldId, {PopupType::Supplier});
     return true;
 }
 

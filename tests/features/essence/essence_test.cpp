@@ -57,10 +57,25 @@ TEST_F(HeldEssence, AChangedHandsAnswerAppliesNothingAndReadsTheAreaAgain) {
     EXPECT_EQ(Held()->_owner._defSkill, 28);
     EXPECT_FALSE(TakePosts().Contains("content/essence/updateEssence/"));
 
-    _standIn.Tell({"fail-once", "hideEssenceDefencer", "result", "21"});
+    // The answer names the area to read again.
+    const auto other = Inventory::Instance().GetWorldList().Find(
+        [](const auto& each) { return each->_idx > 0 && each->_worldId != 3; });
+    ASSERT_TRUE(other);
+    _standIn.Tell({"fail-once", "hideEssenceDefencer", "json",
+                   Format(R"({{"_result":21,"_worldIdx":{0},"_worldId":{1}}})", other->_idx, other->_worldId)});
+    const CapturedLog log;
     Ask<WWWHideEssenceDefencer>([](auto& input) { input._slot = 1; });
     EXPECT_FALSE(Held()->_owner._defencer[0]._isBlind);
     EXPECT_TRUE(TakePosts().Contains("content/essence/updateEssence/"));
+    EXPECT_TRUE(log.lines.Any([&](const std::string& line) {
+        return Contains(line, "updateEssence/ Input") && Contains(line, Format("\"_worldId\":{0},", other->_worldId));
+    }));
+
+    // The stand-in's own answer when another player has taken the essence names the area that was asked about.
+    _standIn.Tell({"neighbour-takes-essence", "3"});
+    Ask<WWWHideEssenceDefencer>([](auto& input) { input._slot = 1; });
+    EXPECT_TRUE(TakePosts().Contains("content/essence/updateEssence/"));
+    EXPECT_EQ(_standIn.Tell({"errors"}), "");
 }
 
 TEST_F(HeldEssence, AReadingThatLeavesOneOutClearsItsArea) {
