@@ -358,11 +358,7 @@ private:
 
 TownEconomy::Results& TownEconomy::Held() { return Service<Results>(); }
 
-Shared<TownEconomy::MyTown> TownEconomy::GetTown() {
-    // A special facility asked about before any screen worked the town out still gets a true answer.
-    if (!Held()._town) Calculation();
-    return Held()._town;
-}
+Shared<TownEconomy::MyTown> TownEconomy::GetTown() { return Held()._town; }
 
 void TownEconomy::Calculation() {
     Results& held = Held();

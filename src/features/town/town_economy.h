@@ -63,7 +63,7 @@ public:
     /// Works the whole forecast out again.
     static void Calculation();
 
-    /// The last results; the town is worked out on first use.
+    /// The last results; empty until the first calculation.
     static const List<Shared<MyDungeon>>& DungeonList() { return Held()._dungeonList; }
     static Shared<MyTown> GetTown();
     /// The facilities, by design id, whose supply the adviser has something to say about.

@@ -158,6 +158,7 @@ protected:
 };
 
 TEST_F(TownEconomyTest, WorksOutVisitorsSupplyPricesAndProfitOfEveryKind) {
+    EXPECT_FALSE(TownEconomy::GetTown()) << "nothing is worked out before the first calculation";
     TownEconomy::Calculation();
     const auto town = TownEconomy::GetTown();
 

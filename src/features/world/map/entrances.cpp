@@ -87,8 +87,8 @@ void CompTown::UpdateTownNew() {
 }
 
 void CompTown::UpdateIncome() {
-    Show("NoVisitor", Inventory::Instance().CheckFacilitySpecialVisitor());
     const auto figures = WorldLinks::CalculateTown();
+    Show("NoVisitor", Inventory::Instance().CheckFacilitySpecialVisitor());
     Show("Income", figures.has_value());
     if (!figures) return;
     const PremiumServiceData& premium = *GameData::Instance()._premiumService;
