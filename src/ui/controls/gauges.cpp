@@ -56,11 +56,6 @@ List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int getPoint) {
             break;
         }
         steps.Add({grade->GetExpValue(prevPoint), 1});
-        // For points at or past the end of the top grade the lookup falls back to the top grade, so the same row
-        // would come back with the points unchanged and the loop would never end. One gain that carries the points
-        // from below the top grade to beyond its end reaches it (a gain that ends inside the top grade ends the loop
-        // above, and a gauge that starts in the top grade is not stepped): the gauge stays full.
-        if (grade->_point <= prevPoint) break;
         getPoint = total - grade->_point;
         prevPoint = grade->_point;
         if (getPoint <= 0) steps.Add({0, 0});

@@ -33,7 +33,9 @@ private:
 };
 
 /// How an honour gauge moves from a point total over a gain: a step to full for each grade that the gain reaches the
-/// end of, and one to the share reached in the last, also within the top grade.
+/// end of, and one to the share reached in the last, also within the top grade. The total after the gain must not pass
+/// the top grade's end (past it the lookup answers the top grade again); every honour block hides its gauge when
+/// the new total is at the top grade.
 List<IncreaseGaugeData> HonorGaugeSteps(int prevPoint, int getPoint);
 /// Moves an honour gauge over a gain, with the level-up effect under `effectRoot` each time that it fills. A gauge
 /// that starts at the top grade is shown full and does not move.

@@ -5,6 +5,7 @@
 #include "battle/flow/popup_battle_result_damage_meter.h"
 #include "battle/flow/requests/world_battles.h"
 #include "battle/flow/scene/battle_scene.h"
+#include "design/core/heroes/lord/design_honor.h"
 #include "features/raid/raid_manager.h"
 #include "state/game_data.h"
 #include "state/records/arena.h"
@@ -94,9 +95,12 @@ TEST_F(BattleResultPopup, AnEventArenaShowsItsRewardsAsCardsBehindTheTicket) {
 TEST_F(BattleResultPopup, TheTopGradeHidesTheHonourAndADrawPlaysItsOwnMark) {
     GameData::Instance()._isBattleLoseTutorial = false;
     auto& popup = Open({}, BattlePlayer::kDraw, [](BattleSimulationParamOutput& answer) {
+        // A gain from below the top grade to past its end: the new total counts as the top grade too.
+        const int before = Tables().getMaxHonorPoint() - 100;
+        GameData::Instance().set_honorPoint(before);
         answer._battleType = BattleType::Battle_Open_Region;
-        answer._curHonorPoint = answer._maxHonorPoint = Tables().getMaxHonorPoint() + 10;
-        answer._battleReward->_getHonorPoint = 40;
+        answer._curHonorPoint = answer._maxHonorPoint = Tables().GetDesignHonor(Tables().GetHonorCount())->_point + 10;
+        answer._battleReward->_getHonorPoint = answer._curHonorPoint - before;
     });
     EXPECT_TRUE(IsShown(popup, "DrawFx"));
     EXPECT_FALSE(IsShown(popup, "WinFx"));

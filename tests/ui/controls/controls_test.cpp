@@ -60,10 +60,9 @@ TEST_F(Controls, TheHonourGaugeFillsOnceForEachGradeTheTopOneToo) {
         {50, 50, {{0.5f, 1}, {0, 0}}},
         {250, 125, {{0.75f, 1}, {0, 0.25f}}},
         {350, 55, {{1 / 6.0f, 0.35f}}},
+        // Into the top grade, and up to its very end.
+        {50, 500, {{0.5f, 1}, {0, 1}, {0, 250 / 300.0f}}},
         {250, 350, {{0.75f, 1}, {0, 1}, {0, 0}}},
-        // Beyond the top grade's end the points have nowhere to go: the gauge ends full.
-        {250, 1'000'000, {{0.75f, 1}, {0, 1}, {1, 1}}},
-        {50, 1'000'000, {{0.5f, 1}, {0, 1}, {0, 1}, {1, 1}}},
     };
     for (const auto& [prevPoint, getPoint, steps] : cases) {
         const Steps built = HonorGaugeSteps(prevPoint, getPoint).Map([](const IncreaseGaugeData& step) {
