@@ -1,5 +1,7 @@
 #include "app/providers/web_view.h"
 
+#include "app/letter_box.h"
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "foundation/log.h"
 #include "foundation/option.h"
@@ -61,14 +63,28 @@ void PopupEmbeddedWebView::LoadURL(const std::string& url) {
 }
 
 WebPage::Frame PopupEmbeddedWebView::PageFrame() const {
-    const Vec2 screen{
-        static_cast<float>(Option::GetOption(Option::OptionType::Original_Screen_Width, ToInt32(kScreenWidth))),
-        static_cast<float>(Option::GetOption(Option::OptionType::Original_Screen_Height, ToInt32(kScreenHeight)))};
-    // The picture keeps its shape, between bars where the screen has another.
-    const float scale = std::min(screen.x / kScreenWidth, screen.y / kScreenHeight);
-    const Rect frame = Find<Widget>("BG/White").WorldBounds();
-    return {ToInt32(screen.x / 2 + frame.min.x * scale), ToInt32(screen.y / 2 - frame.max.y * scale),
-            ToInt32(frame.Width() * scale), ToInt32(frame.Height() * scale)};
+    const auto [screenWidth, screenHeight] = Host::Instance().ScreenSize();
+    const auto screenX = static_cast<float>(Option::GetOption(Option::OptionType::Original_Screen_Width, screenWidth));
+    const auto screenY =
+        static_cast<float>(Option::GetOption(Option::OptionType::Original_Screen_Height, screenHeight));
+    // The picture's size, or the whole screen in the picture's units along the axis that has bars.
+    float width = kScreenWidth;
+    float height = kScreenHeight;
+    const SceneBase* scene = SceneDirector::GetCurScene();
+    const LetterBox* bars = scene ? scene->GetLetterBox() : nullptr;
+    if (Option::GetOption(Option::OptionType::FullScreen, 0) != 1 && bars && LetterBox::CheckLetterBox()) {
+        if (bars->IsTopBottomLetterBox()) height = static_cast<float>(bars->GetLetterBoxActiveSize());
+        if (bars->IsLeftRightLetterBox()) width = static_cast<float>(bars->GetLetterBoxActiveSize());
+    }
+    // The frame's size is halved in whole units, and its offset in its parent counts alike on either side.
+    const Node& frame = Find("BG/White");
+    const int frameWidth = ToInt32(frame.Get<Widget>().Width());
+    const int frameHeight = ToInt32(frame.Get<Widget>().Height());
+    const float scaleX = screenX / width;
+    const float scaleY = screenY / height;
+    return {ToInt32(scaleX * (width / 2 - static_cast<float>(frameWidth / 2) + std::abs(frame.Position().x))),
+            ToInt32(scaleY * (height / 2 - static_cast<float>(frameHeight / 2) + std::abs(frame.Position().y))),
+            ToInt32(scaleX * static_cast<float>(frameWidth)), ToInt32(scaleY * static_cast<float>(frameHeight))};
 }
 
 void PopupEmbeddedWebView::CloseFromWebView(std::optional<std::string> errorMsg) {

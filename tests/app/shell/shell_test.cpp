@@ -3,6 +3,7 @@
 #include "app/letter_box.h"
 #include "app/login/login_manager.h"
 #include "app/providers/game_services_manager.h"
+#include "app/providers/web_view.h"
 #include "app/scene_director.h"
 #include "app/scenes/login_scene.h"
 #include "app/settings/popup_option.h"
@@ -97,6 +98,58 @@ TEST_F(Shell, TheBarsFillWhatThePictureLeaves) {
     const Rect top = bars.Find<Widget>("Root/Top").WorldBounds();
     EXPECT_FLOAT_EQ(top.min.y, 360);
     EXPECT_FLOAT_EQ(top.max.y, 480);
+}
+
+TEST_F(Shell, AWebPageLiesOverItsFrameInScreenPixels) {
+    struct Framed : WebPage {
+        void Load(const std::string&) override {}
+        void SetFrame(Frame frame) override { frames.Add(frame); }
+        List<Frame> frames;
+    };
+    struct Pages : WebPages {
+        Shared<WebPage> Create() override { return page; }
+        Shared<Framed> page = MakeShared<Framed>();
+    };
+    struct Screen : Host {
+        std::pair<int, int> ScreenSize() const override { return size; }
+        std::pair<int, int> size;
+    };
+    Framed& page = *ProvideService<WebPages, Pages>().page;
+    Screen& screen = ProvideService<Host, Screen>();
+    LetterBox& bars = *SceneDirector::GetCurScene()->GetLetterBox();
+    const struct {
+        std::pair<int, int> size;
+        Vec2 frame;
+        Vec2 position;
+        bool isFullScreen;
+        WebPage::Frame page;
+    } cases[] = {
+        {{1920, 1080}, {1000, 600}, {0, 0}, false, {210, 90, 1500, 900}},
+        // Only the distance from the centre counts, and the halves are whole.
+        {{1920, 1080}, {1000, 600}, {-100, 30}, false, {360, 135, 1500, 900}},
+        {{1920, 1080}, {1001, 601}, {0, 0}, false, {210, 90, 1501, 901}},
+        // Bars above and below: the screen is 960 high in the picture's units, unless it is set to full screen.
+        {{2048, 1536}, {1000, 600}, {0, 0}, false, {224, 288, 1600, 960}},
+        {{2048, 1536}, {1000, 600}, {0, 0}, true, {224, 128, 1600, 1280}},
+    };
+    for (const auto& c : cases) {
+        screen.size = c.size;
+        Option::SetOption(Option::OptionType::Original_Screen_Width, c.size.first);
+        Option::SetOption(Option::OptionType::Original_Screen_Height, c.size.second);
+        Option::SetOption(Option::OptionType::FullScreen, c.isFullScreen ? 1 : 0);
+        bars.UpdateLetterBox();
+        auto& popup = Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None);
+        Node& frame = popup.GetNode().Find("BG/White");
+        frame.Get<Widget>().SetSize(c.frame);
+        frame.SetPosition({c.position.x, c.position.y, 0});
+        popup.InitPopup("https://example.org");
+        ASSERT_FALSE(page.frames.empty());
+        const WebPage::Frame& placed = page.frames.back();
+        EXPECT_EQ(std::tuple(placed.x, placed.y, placed.width, placed.height),
+                  std::tuple(c.page.x, c.page.y, c.page.width, c.page.height))
+            << c.size.first << " " << c.frame.x << " " << c.position.x << " " << c.isFullScreen;
+        popup.CloseWithAll();
+    }
 }
 
 TEST_F(Shell, ASecondChangeDuringAFadeIsDropped) {
