@@ -48,7 +48,9 @@ private:
 /// A friendly battle; it changes no balance, rank or party.
 class WWWBattlePvpFriendShip : public BattleEndpoint<BattlePvpFriendShipParamInput, BattleSimulationParamOutput> {
 public:
-    WWWBattlePvpFriendShip() : BattleEndpoint("content/battle/battlePvpFriendShip/", {BattleType::Battle_PVP}) {}
+    WWWBattlePvpFriendShip()
+        : BattleEndpoint("content/battle/battlePvpFriendShip/",
+                         {.sentType = BattleType::Battle_PVP, .loadsAs = BattleType::Battle_PVP_FriendShip}) {}
 
 private:
     void OnSuccess() override;

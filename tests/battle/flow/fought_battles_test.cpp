@@ -1,4 +1,5 @@
 #include "app/global.h"
+#include "battle/engine/setup/battle_types.h"
 #include "battle/engine/setup/rebuild_battle.h"
 #include "battle/flow/requests/check_battle.h"
 #include "battle/flow/requests/mode_battles.h"
@@ -329,6 +330,17 @@ TEST_F(FoughtBattle, AnAnswerOfNoKnownTypeFailsTheLoad) {
     EXPECT_EQ(ToInt(Global::Instance()._battleData->_battleType), 77);
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
     EXPECT_FALSE(Global::Instance()._battleSimulationData);
+}
+
+// A cube's, a corridor's and the raid's records are told apart by the battle that the loader took the answer for:
+// a raid's record that answers a cube is fought as a cube, under the record's own type.
+TEST_F(FoughtBattle, ACubeCorridorOrRaidRecordIsFoughtAsTheBattleItAnswers) {
+    _standIn.Tell({"fail-once", "battleDimensionCube", "json", R"({"_result":1,"_battleType":102,"_win":1})"});
+    LoadBattle();
+    const auto& battle = Global::Instance()._battleSimulationData;
+    ASSERT_TRUE(battle);
+    EXPECT_FALSE(dynamic_cast<const BattleRaidBoss*>(battle.Get()));
+    EXPECT_EQ(battle->_battleType, BattleType::Battle_Raid_Boss);
 }
 
 }  // namespace

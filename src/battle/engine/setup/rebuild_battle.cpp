@@ -25,7 +25,7 @@ Fighters CopyStartingFighters(BattlePlayer& side, int playerSlot, const Fighters
     });
 }
 
-void FieldFighters(BattlePlayer& side, int playerSlot, const Fighters& starting) {
+void FieldFighters(BattlePlayer& side, int playerSlot, const Fighters& starting, BattleType loadedType) {
     const BattleType type = side.GetBattle()._battleType;
     for (const auto& start : starting) {
         AliveObject& unit = start->Unit();
@@ -39,7 +39,7 @@ void FieldFighters(BattlePlayer& side, int playerSlot, const Fighters& starting)
         fighter->initialize(type, side);
         fighter->initializePosition(side, playerSlot, start->_slot, starting.Count());
         fighter->_curHp = start->_curHp;
-        if (type == BattleType::Battle_Raid_Boss && playerSlot == 2) fighter->_maxHp = start->_maxHp;
+        if (loadedType == BattleType::Battle_Raid_Boss && playerSlot == 2) fighter->_maxHp = start->_maxHp;
         start->_moveSpeed = unit.getMoveSpeed();
     }
     side._totalMaxHp = side.getTotalHp();
@@ -57,11 +57,26 @@ Fighters PrepareToShow(BattleType type, const Fighters& fighters) {
     });
 }
 
+/// A record of a cube, a corridor or the raid's boss is fought by the class of the battle that it was taken for.
+Shared<Battle> CreateFor(BattleType recorded, BattleType loadedType) {
+    using enum BattleType;
+    const auto isOfTheThree = [](BattleType type) {
+        return type == Battle_DimensionCube || type == Battle_DimensionCorridor || type == Battle_Raid_Boss;
+    };
+    if (!isOfTheThree(recorded)) return Battle::Create(recorded);
+    return isOfTheThree(loadedType) ? Battle::Create(loadedType) : nullptr;
+}
+
 }  // namespace
 
 Shared<Battle> RebuildBattle(const BattleSimulationParamOutput& record) {
-    auto battle = Battle::Create(record._battleType);
+    return RebuildBattle(record, record._battleType);
+}
+
+Shared<Battle> RebuildBattle(const BattleSimulationParamOutput& record, BattleType loadedType) {
+    auto battle = CreateFor(record._battleType, loadedType);
     if (!battle) return nullptr;
+    battle->_battleType = record._battleType;
     battle->_order = record._order;
     battle->_startFightRandomSeed = record._startFightRandomSeed;
     battle->_version = record._battleVersion;
@@ -77,8 +92,8 @@ Shared<Battle> RebuildBattle(const BattleSimulationParamOutput& record) {
 
     battle->_initPlayer1ObjectList = CopyStartingFighters(side1, 1, record._initPlayer1ObjectList);
     battle->_initPlayer2ObjectList = CopyStartingFighters(side2, 2, record._initPlayer2ObjectList);
-    FieldFighters(side1, 1, battle->_initPlayer1ObjectList);
-    FieldFighters(side2, 2, battle->_initPlayer2ObjectList);
+    FieldFighters(side1, 1, battle->_initPlayer1ObjectList, loadedType);
+    FieldFighters(side2, 2, battle->_initPlayer2ObjectList, loadedType);
     battle->loadConfigValue();
     return battle;
 }

@@ -12,6 +12,8 @@ struct BattleRequestRules {
     bool takesFriends = true;
     /// The screen sends it, and its answer changes the scene; the loader never sends it.
     bool isSentAtOnce = false;
+    /// The battle that the loader takes the answer for, where it is not the type sent.
+    BattleType loadsAs = BattleType::Battle_None;
 
     void Fill(BattleSimulationParamInput& input) const;
 };
@@ -21,6 +23,8 @@ class BattleRequest {
 public:
     virtual ~BattleRequest() = default;
     virtual const BattleRequestRules& Rules() const = 0;
+    /// The battle that the loader takes the answer for.
+    virtual BattleType LoadedType() const = 0;
 };
 
 /// The server decides a battle. Its answer is applied to the account and kept as the battle record, from which the
@@ -33,6 +37,10 @@ public:
         WWWData::Req();
     }
     const BattleRequestRules& Rules() const override { return _rules; }
+    BattleType LoadedType() const override {
+        if (_rules.loadsAs != BattleType::Battle_None) return _rules.loadsAs;
+        return _rules.sentType != BattleType::Battle_None ? _rules.sentType : this->_inputParam._battleType;
+    }
 
 protected:
     BattleEndpoint(std::string path, BattleRequestRules rules)

@@ -44,7 +44,9 @@ private:
 class WWWBattleOtherOpenRegion
     : public BattleEndpoint<BattleOtherOpenRegionParamInput, BattleOtherOpenRegionParamOutput> {
 public:
-    WWWBattleOtherOpenRegion() : BattleEndpoint("content/otherbattle/battleOtherOpenRegion/", {}) {}
+    WWWBattleOtherOpenRegion()
+        : BattleEndpoint("content/otherbattle/battleOtherOpenRegion/",
+                         {.loadsAs = BattleType::Battle_Other_Open_Region}) {}
 
 private:
     void OnSuccess() override;
@@ -62,7 +64,9 @@ private:
 /// Fights the guild's boss. Sent at once.
 class WWWBattleNewBossMonster : public BattleEndpoint<BattleNewBossMonsterParamInput, BattleNewBossMonsterParamOutput> {
 public:
-    WWWBattleNewBossMonster() : BattleEndpoint("content/battle/battleNewBossMonster/", {.isSentAtOnce = true}) {}
+    WWWBattleNewBossMonster()
+        : BattleEndpoint("content/battle/battleNewBossMonster/",
+                         {.isSentAtOnce = true, .loadsAs = BattleType::Battle_NewBossMonster}) {}
 
     /// The boss changed while the party was chosen: the guild's boss tab is read again.
     static void callBackUpdate();

@@ -24,10 +24,10 @@ private:
     bool _wasOn = Log::GetEnable();
 };
 
-void FightTrialRuns(const BattleSimulationParamOutput& serverData, BattleTally& tally) {
+void FightTrialRuns(const BattleSimulationParamOutput& serverData, BattleType loadedType, BattleTally& tally) {
     tally = {._isBattleN = tally._isBattleN};
     for (int run = 1; run < tally._isBattleN; ++run) {
-        const auto battle = RebuildBattle(serverData);
+        const auto battle = RebuildBattle(serverData, loadedType);
         if (!battle) return;
         battle->_startFightRandomSeed = -1;
         Battle::getStartFightRandomSeed(battle->_startFightRandomSeed);
@@ -77,7 +77,13 @@ void WWWBattleLoader::AddData() {
     setRetryMaxCount(0);
     // A request that the screen sent has been answered before the change of scene, and may still be about.
     const auto* battle = dynamic_cast<const BattleRequest*>(global._battleWWWData.Get());
-    if (global._battleWWWData && !(battle && battle->Rules().isSentAtOnce)) AddInTurn(*global._battleWWWData);
+    const bool isPending = global._battleWWWData && !(battle && battle->Rules().isSentAtOnce);
+    if (isPending && battle) {
+        _battleType = battle->LoadedType();
+    } else if (!isPending && global._battleData) {
+        _battleType = global._battleData->_battleType;
+    }
+    if (isPending) AddInTurn(*global._battleWWWData);
 }
 
 void WWWBattleLoader::SetServerData() {
@@ -94,9 +100,9 @@ void WWWBattleLoader::SetServerData() {
 bool WWWBattleLoader::Simulate(BattleSimulationParamOutput& serverData) {
     const LoggingPaused quiet;
     BattleTally& tally = BattleTally::Instance();
-    FightTrialRuns(serverData, tally);
+    FightTrialRuns(serverData, _battleType, tally);
 
-    const auto battle = Global::Instance()._battleSimulationData = RebuildBattle(serverData);
+    const auto battle = Global::Instance()._battleSimulationData = RebuildBattle(serverData, _battleType);
     if (!battle) return false;
     if (battle->IsLive()) {
         battle->_listData.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/core/battle/battle_type.h"
 #include "net/chains/www_loader.h"
 
 class Battle;
@@ -37,4 +38,7 @@ private:
     void CompareResults(BattleSimulationParamOutput& serverData, Battle& battle);
     void RequestValidation();
     void SetServerBattleListData();
+
+    /// The battle being loaded: the pending request's, or else the stored record's.
+    BattleType _battleType = BattleType::Battle_None;
 };
