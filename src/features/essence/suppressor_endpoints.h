@@ -57,5 +57,5 @@ private:
     void OnSuccess() override;
 };
 
-/// Sends `WWWUpgradeSuppressor` for the points that the suppressor holds, unless one is still unanswered.
+/// Sends `WWWUpgradeSuppressor` for the points that the suppressor holds.
 void RequestUpgradeSuppressor(const SuppressorData& suppressor);
