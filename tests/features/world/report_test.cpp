@@ -2,9 +2,15 @@
 
 #include <climits>
 
+#include "app/scene_director.h"
+#include "features/world/report/report_endpoints.h"
 #include "features/world/report/report_filters.h"
 #include "features/world/report/search_report_data_manager.h"
+#include "state/hooks.h"
 #include "state/inventory.h"
+#include "state/records/mission.h"
+#include "support/game/account.h"
+#include "support/game/world_fixture.h"
 #include "support/rules/tables.h"
 
 TEST(GradeFilter, ButtonsKeepTheAllBitInStep) {
@@ -49,4 +55,31 @@ TEST(SearchReportStore, OutlivesALoginOfItsAccountButNotAnotherOne) {
     store.KeepFor(8);
     EXPECT_EQ(store.Count(), 0);
     EXPECT_FALSE(store._rewardItemList);
+}
+
+using QuickCatch = VeteranTest;
+
+// A report list asks for every listed monster, and two areas may have found the same kind. Each monster caught
+// answers one of the catches asked for, and the rest are failed catches.
+TEST_F(QuickCatch, TwoOfAKindAskedForAndOneCaughtAreOneCatchAndOneFailedCatch) {
+    LoadTable("DesignMissionList", R"(<Row id="901" groupId="2" stepGroup="1" missionCondition="140" missionValue="9"/>
+                                      <Row id="902" groupId="2" stepGroup="1" missionCondition="144" missionValue="9"/>)");
+    Tables().CalcGlobalData();
+    constexpr int kKind = 113;  // Grade 4, the lowest grade whose catches are counted.
+    WorldFixture::AddFoundMonster(3, kKind, 30);
+    WorldFixture::AddFoundMonster(11, kKind, 30);
+    struct Heard : ReportHooks {
+        void SendMissionProgressList(const List<MissionProgressData>& list) override {
+            for (const auto& entry : list) values.Add({entry._missionID, entry._curValue});
+        }
+        List<std::pair<int, int>> values;
+    };
+    SceneDirector::Instance();  // Made first: it installs the game's own hooks.
+    Heard& heard = ProvideService<ReportHooks, Heard>();
+    _standIn.Tell({"fail-once", "quickCatchMonster", "json",
+                   Format(R"({{"_result":1,"_listMonData":[{{"_idx":900001,"_monsterId":{0}}}]}})", kKind)});
+    WWWQuickCatchMonster::Send({Inventory::Instance()._worldList.At(3), Inventory::Instance()._worldList.At(11)});
+    Settle();
+    Run(5);  // The skip effect plays, then the catches count.
+    EXPECT_EQ(heard.values, (List<std::pair<int, int>>{{901, 1}, {902, 1}}));
 }
