@@ -81,12 +81,14 @@ void OpenInvitations(const NewEssenceData& sanctum, const SanctumData& design) {
 SanctumLeaveTime SanctumLeaveTime::Of(const NewEssenceData& sanctum, int userId, int banSeconds, Rule rule) {
     const auto join = sanctum.GetJoinTime(userId);
     if (!join) return {};
-    if (rule == Rule::InSanctum && (sanctum._essenceState == NewEssenceData::kStateInvited || banSeconds <= 0))
-        return {};
-    // A join time that does not read sets no limit.
-    const auto joined = DateTime::TryParseExact(join->_strJoinTime, kJoinTimePattern);
-    if (!joined) return {};
-    return {joined->AddSeconds(banSeconds)};
+    // The list reads the join time as the server writes it, and text that is none fails as that reading does.
+    if (rule == Rule::InList)
+        return {DateTime::ParseExact(join->_strJoinTime, kJoinTimePattern).AddSeconds(banSeconds)};
+    if (sanctum._essenceState == NewEssenceData::kStateInvited || banSeconds <= 0) return {};
+    // The sanctum reads it without failing: a join time that does not read leaves nothing to count from.
+    DateTime joined;
+    if (!Util::StringToDateTime(join->_strJoinTime, joined, kJoinTimePattern)) return {};
+    return {joined.AddSeconds(banSeconds)};
 }
 
 // ---- The occupied invitation sanctum.

@@ -263,7 +263,8 @@ TEST(SanctumInvitationSlots, ThreeSlotsInStoreOrderWithTheBlockedOnesCounting) {
 }
 
 // The sanctum popup sends the player away only from an occupied sanctum with a ban time; the invitation list asks
-// only whether the join time and the ban time have passed.
+// only whether the join time and the ban time have passed. A join time that does not read sets the sanctum popup no
+// limit, and fails the list's reading as any broken reply does (no answer for the list below).
 TEST(SanctumInvitationSlots, TheLeaveTimeIsTheJoinTimeAndTheBanTime) {
     using Rule = SanctumLeaveTime::Rule;
     struct Case {
@@ -271,14 +272,15 @@ TEST(SanctumInvitationSlots, TheLeaveTimeIsTheJoinTimeAndTheBanTime) {
         std::int16_t state;
         const char* joined;
         int userId, ban;
-        bool inSanctum, inList;
+        bool inSanctum;
+        std::optional<bool> inList;
     };
     const Case cases[] = {
         {"past", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", kPlayer, 3600, true, true},
         {"a second short", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", kPlayer, 3601, false, false},
         {"no ban time", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", kPlayer, 0, false, true},
         {"someone else's", NewEssenceData::kStateInvitedOccupied, "2026-06-10 12:00:00", 9002, 60, false, false},
-        {"an unreadable join", NewEssenceData::kStateInvitedOccupied, "12:00", kPlayer, 60, false, false},
+        {"an unreadable join", NewEssenceData::kStateInvitedOccupied, "12:00", kPlayer, 60, false, std::nullopt},
         {"not occupied yet", NewEssenceData::kStateInvited, "2026-06-10 12:00:00", kPlayer, 60, false, true},
     };
     const DateTime later = DateTime::Parse("2026-06-10 13:00:01");
@@ -291,8 +293,11 @@ TEST(SanctumInvitationSlots, TheLeaveTimeIsTheJoinTimeAndTheBanTime) {
         sanctum._joinTimeList.Add(join);
         EXPECT_EQ(SanctumLeaveTime::Of(sanctum, each.userId, each.ban, Rule::InSanctum).IsDue(later), each.inSanctum)
             << each.what;
-        EXPECT_EQ(SanctumLeaveTime::Of(sanctum, each.userId, each.ban, Rule::InList).IsDue(later), each.inList)
-            << each.what;
+        if (each.inList)
+            EXPECT_EQ(SanctumLeaveTime::Of(sanctum, each.userId, each.ban, Rule::InList).IsDue(later), *each.inList)
+                << each.what;
+        else
+            EXPECT_THROW(SanctumLeaveTime::Of(sanctum, each.userId, each.ban, Rule::InList), ParseError) << each.what;
     }
 }
 
