@@ -215,7 +215,7 @@ void PopupBattlePass::InitPopup() {
     if (!endDate.empty()) SetText("RightStepList/Date/Label", Format(Tables().String(kTextSeasonEnd), endDate));
     _battlePassMissionResetTime = Tables().GameConfigInt("battlePassMissionResetTime");
     _battlePassMissionResetPrice = Tables().GameConfigInt("battlePassMissionResetPrice");
-    _itemToolTip = &GetNode().GetOrAdd<ItemCardToolTip>();
+    _itemToolTip = &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
 
     _groupoId = Tables().GameConfigInt("battlePassGroup");
     _battlePassGroup.Init(_groupoId);
@@ -364,7 +364,7 @@ void PopupBattlePass_BuyPoint::InitPopup() {
     if (itemId < 1) return;
     const std::int64_t held = Inventory::Instance().GetItemCount(itemId);
     ShowRewardCard(Find<Node>("ItemCardPosition"), itemId, held, CardType::Item_Reward,
-                   &GetNode().GetOrAdd<ItemCardToolTip>());
+                   &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode()));
     DesignBattlePass::BattlePassGroup group;
     group.Init(Tables().GameConfigInt("battlePassGroup"));
     _maxCount = std::clamp<std::int64_t>(group.GetTotalPoint() - PassData()._totalPoint, 0, held);

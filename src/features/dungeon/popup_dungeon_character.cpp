@@ -136,7 +136,7 @@ void PopupDungeonDelete::InitPopup(std::int64_t dungeonIdx) {
     const auto design = _dungeon ? _dungeon->GetDesignDungeon() : nullptr;
     const auto grade = design ? design->GetDesignDungeonGrade() : nullptr;
     if (!design || !grade) return CloseNow();
-    auto& toolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode());
     ShowDungeonHeader(GetNode(), *design, FallenMark::Shown);
     SetText("Header/Info/Level", design->_needExtendItemType < 1
                                      ? Tables().String(Texts::kNotPossible)

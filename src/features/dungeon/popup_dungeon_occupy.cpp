@@ -53,8 +53,8 @@ void FoundDungeon::InitPopup(int worldId, int dungeonId) {
     if (!_designDungeon) return CloseNow();
     _itemInfo = &Find("ItemInfo");
     if (!_itemDropToolTip) {
-        _itemDropToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
-        _skillToolTip = &GetNode().GetOrAdd<SkillCardToolTip>();
+        _itemDropToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
+        _skillToolTip = &BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     }
     ShowDungeonHeader(GetNode(), *_designDungeon, IsFortress() ? FallenMark::None : FallenMark::Shown);
 

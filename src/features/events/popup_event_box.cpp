@@ -104,7 +104,7 @@ void PopupEventBox::InitPopup(DateTime checkTime) {
     }
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("BoxScrollView").ResetPosition();
-    GetNode().GetOrAdd<ItemCardToolTip>()._panelDepth += 5;
+    BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5);
     if (Node* dday = TryFind("EventDday"); dday && event) {
         dday->SetActive(true);
         UpdateRemainTimeLabel::Add(dday->Find("Image_Event/Day"), event->_endDate,

@@ -91,8 +91,7 @@ void PopupDailyLoginEventGetReward::Message(Button& button) {
 }
 
 void PopupEventGuildBossReward::InitPopup() {
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
-    toolTip._panelDepth += 5;
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5);
     Node& list = Find("ScrollView/Grid");
     for (const auto& row : Tables().getRankReward(RankingRewardType::bossGlobalRankReward)) {
         Node& entry = Instantiate("Prefab/Object/Prefab_EventGuildBossReward", &list);

@@ -47,16 +47,14 @@ List<int> PopupItemChooseGet::Offered(const DesignItemData& ticket, int filterTy
 }
 
 void PopupItemChooseGet::InitPopup(const Shared<Storage>& storage, Button* button) {
-    _itemToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
-    _itemToolTip->_panelDepth += 5;
+    _itemToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     Open(storage, button);
     SetText("Sort/Label", Tables().String(Texts::kAll));
     onSortAndFilter();
 }
 
 void PopupItemChooseGet::InitPreview(int ticketId) {
-    _itemToolTip = &GetNode().GetOrAdd<ItemCardDropToolTip>();
-    _itemToolTip->_panelDepth += 5;
+    _itemToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     OpenPreview(ticketId);
     if (!_designItem) return Close();
     Hide("Info/ItemGet");

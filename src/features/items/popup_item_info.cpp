@@ -81,7 +81,7 @@ void PopupItemInfo::InitPopup(bool isAuction) {
     Hide("Sell");
     Show("Sell_Upgrade", !isAuction);
     Hide("Sell_Use");
-    GetNode().GetOrAdd<ItemCardDropToolTip>();
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     UpdateItemInfo(0);
     OnSellBack();
 }

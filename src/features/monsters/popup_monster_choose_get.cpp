@@ -70,7 +70,7 @@ void PopupMonsterChooseGet::ShowInfo(int designId) {
     anchor.DestroyChildren();
     ObjectRig::Create(anchor).Init(design._rigFolder, design._rigData, design.GetRigSkinName(),
                                    ObjectRig::Animation::victory, Handle<Widget>(&Find<Widget>("MonsterInfo/Back")));
-    auto& toolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     const auto holders = info.GetNode().Find("Skill/Grid").Children();
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
         Node& holder = *holders[slot - 1];

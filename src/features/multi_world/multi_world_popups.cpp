@@ -62,9 +62,7 @@ void OfferQuickShop(int itemId) {
 
 template <class Popup>
 Handle<ItemCardToolTip> AddItemToolTip(Popup& popup, int raise) {
-    ItemCardToolTip& toolTip = popup.GetNode().template GetOrAdd<ItemCardToolTip>();
-    toolTip._panelDepth += raise;
-    return toolTip;
+    return BaseCardToolTip::AddAbove<ItemCardToolTip>(popup.GetNode(), raise);
 }
 
 }  // namespace
@@ -166,8 +164,7 @@ void PopupMultiWorldBuff::Message(Button& button) {
 // ---- The map.
 
 void PopupMultiWorldMap::InitPopup() {
-    ItemCardDropToolTip& toolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
-    toolTip._panelDepth += kMapToolTipRaise;
+    ItemCardDropToolTip& toolTip = BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), kMapToolTipRaise);
     _itemDropToolTip = toolTip;
     _compList.Clear();
     for (CompMultiWorldGroup* node : Find("WorldRoot/World").GetAllInChildren<CompMultiWorldGroup>(Inactive::Skip)) {

@@ -10,6 +10,7 @@
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -170,6 +171,18 @@ TEST_F(ItemScreens, TheChoiceBoxPaneStopsAfterTheCardWithoutItsRows) {
     for (const char* label : {"Info/TopLabel/Name", "Info/TopLabel/Grade/Label", "Info/ItemDescInfo/MainType/Label",
                               "Info/ItemDescInfo/SubType/Label", "Info/ItemDescInfo/Equip/Label"})
         EXPECT_EQ(TextAt(popup, label), "") << label;
+}
+
+// The choice box's drop tool tip lies five above the box, and opening it again (a preview after a claim's list, as
+// the item tool tip's ticket preview does) raises it no further.
+TEST_F(ItemScreens, TheChoiceBoxsDropToolTipIsFiveAboveTheBoxOnce) {
+    constexpr int kGradeThreeTicket = 6016;
+    auto& popup = Popups().Show<PopupItemChooseGet>(PopupAnimation::None);
+    popup.InitPreview(kGradeThreeTicket);
+    popup.InitPreview(kGradeThreeTicket);
+    Settle();
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth + 5);
 }
 
 // A tap on an empty slot forgets only the slot: the hero, its marks and the pane stay, and "Select" then hands back

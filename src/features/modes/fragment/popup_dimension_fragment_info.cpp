@@ -84,8 +84,8 @@ const StoryStage* PopupDimensionFragmentInfo::Stage() const {
 }
 
 void PopupDimensionFragmentInfo::ShowStage(const StoryStage& stage, int title, bool canStart) {
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
-    _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     _timeLabel = Find<Label>("TimeLabel");
     SetText("FloorLabel", title > 0 ? Tables().String(title) : "");
 
