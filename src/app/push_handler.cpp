@@ -42,7 +42,7 @@ void PushHandler::RegisterEnd() {
 void PushHandler::AddFCMHandler() {
     Service<CloudService>().onToken = [](const std::string& token) {
         Instance()._deviceToken = token;
-        Log::Normal("OnTokenReceived DeviceToken = ***");
+        Log::Normal("OnTokenReceived DeviceToken = " + token);
     };
 }
 

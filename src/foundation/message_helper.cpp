@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kMessageCompressionLevel = 3;
 
-// The session key, the keys that log in, the transfer passwords and the push token.
-constexpr std::string_view kSecretKeys[] = {"requestKey", "_requestKey", "_userKey",   "_makeGuestKey",   "_baseKey",
-                                            "_word",      "_prevWord",   "_pushToken", "_intergrationKey"};
+// The session key, the keys that log in and the transfer passwords.
+constexpr std::string_view kSecretKeys[] = {"requestKey", "_requestKey", "_userKey",  "_makeGuestKey",
+                                            "_baseKey",   "_word",       "_prevWord", "_intergrationKey"};
 
 const std::string& MessageKey() {
     static const std::string kKey = [] {

@@ -47,10 +47,11 @@ TEST(MessageHelper, NamesTheLibrarysCodeAndTextWhenAFrameCannotBeRead) {
     }
 }
 
-// The public user code and the device id are no secrets: they stay as they are.
+// The public user code, the device id and the push token are no secrets: they stay as they are.
 TEST(MessageHelper, MasksSecretsAtAnyDepth) {
-    const JsonDocument json(
-        R"({"_a":[{"_userCode":"AB12CD34","_word":"x\"y"}],"_clientUDID":"d1","_gold":5,"_requestKey":"k"})");
+    const JsonDocument json(R"({"_a":[{"_userCode":"AB12CD34","_word":"x\"y"}],"_clientUDID":"d1","_gold":5,)"
+                            R"("_pushToken":"t1","_requestKey":"k"})");
     EXPECT_EQ(MessageHelper::MaskSecrets(json.Root()),
-              R"({"_a":[{"_userCode":"AB12CD34","_word":"***"}],"_clientUDID":"d1","_gold":5,"_requestKey":"***"})");
+              R"({"_a":[{"_userCode":"AB12CD34","_word":"***"}],"_clientUDID":"d1","_gold":5,)"
+              R"("_pushToken":"t1","_requestKey":"***"})");
 }

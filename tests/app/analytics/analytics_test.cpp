@@ -75,13 +75,13 @@ TEST_F(AnalyticsTest, ABattleIsNamedByItsType) {
                 ElementsAre(HasSubstr("Val1=Battle_Occupy_Dungeon Val2=7"), HasSubstr("Val1=Battle_Raid_Boss Val2=0")));
 }
 
-TEST_F(AnalyticsTest, ThePushTokenStaysOutOfTheLog) {
+TEST_F(AnalyticsTest, ThePushTokenIsKeptAndLogged) {
     const CapturedLog log;
     EXPECT_EQ(PushHandler::GetDeviceToken(), "Unknown");
     Start();
-    cloud.onToken("secret-token");
-    EXPECT_EQ(PushHandler::GetDeviceToken(), "secret-token");
-    EXPECT_THAT(log.lines, testing::Each(testing::Not(HasSubstr("secret"))));
+    cloud.onToken("push-token");
+    EXPECT_EQ(PushHandler::GetDeviceToken(), "push-token");
+    EXPECT_THAT(log.lines, testing::Contains("OnTokenReceived DeviceToken = push-token"));
 }
 
 }  // namespace
