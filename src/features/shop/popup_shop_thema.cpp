@@ -423,11 +423,11 @@ void PopupShopNPC::InitPopup(int npcId, bool isNextWorldSceneShowEffect) {
     rig.Init(_designNpc->_rigFolder, _designNpc->_rigData, ObjectRig::Animation::idle,
              Handle<Widget>(&Find<Widget>("EffectDesc")));
     rig.SetRenderQValue(kAdviserRenderQ);
-    if (_designShop) ShowPrice(*this, _designShop->_sellType, _designShop->_price);
+    ShowPrice(*this, _designShop->_sellType, _designShop->_price);
     SetText("EffectDesc/EmblemBack/Name", Tables().String(_designNpc->_name));
     SetText("EffectDesc/Effect", _designNpc->GetFunctionDesc());
-    Label& desc = SetText("LongDesc", _designShop ? LongDescriptionOf(*_designShop) : "");
-    if (_designShop) PopupShopConfirm::AttachLongDescForNeedHonor(*_designShop, desc);
+    Label& desc = SetText("LongDesc", LongDescriptionOf(*_designShop));
+    PopupShopConfirm::AttachLongDescForNeedHonor(*_designShop, desc);
     AddCurrencies(*this);
 }
 
@@ -444,7 +444,7 @@ void PopupShopNPC::Message(Button& button) {
         if (_isNextWorldSceneShowEffect) WorldScene::IfCurrent(&WorldScene::NextShowEffect);
         return Close();
     }
-    if (name != "Buy" || !_designShop) return;
+    if (name != "Buy") return;
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1)) return Log::Normal("PopupShopNPC() - 1");
     if (PopupShopConfirm::LimitedCheck(*_designShop, 1)) return Log::Normal("PopupShopNPC() - 2");
     SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
