@@ -31,6 +31,8 @@ TEST_F(Celebrations, TheHonourCelebrationContinuesOnlyTheQueuesThatWaitForIt) {
         const List<Shared<Item>> rewards = {DisplayItem(1, 500)};
         account._corridorRewardList = rewards;
         LibraryManager::Instance()._libraryRewardList = rewards;
+        // The library is entered on a book.
+        LibraryManager::Instance()._libraryId = 1;
         Engine::Instance().LoadScene(scene);
         RunFrames(3);
         SceneDirector::GetCurScene()->EnterScene();

@@ -47,13 +47,10 @@ void PopupLibraryEntrance_Stage::InitPopup(int libraryId) {
     _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     _designLibrary = Tables().GetLibrary(libraryId);
     _designLibraryStage = _designLibraryStageClear = nullptr;
-    _designLibraryStageList =
-        _designLibrary ? _designLibrary->GetLibraryStageList() : List<Shared<DesignLibraryStageData>>{};
+    _designLibraryStageList = _designLibrary->GetLibraryStageList();
     _prefabLockStageList.Clear();
-    for (const std::string_view name : kLockTemplates) {
-        if (auto layout = FindAsset<Layout>(Format("Prefab/Object/{0}", name)))
-            _prefabLockStageList.Set(std::string(name), layout);
-    }
+    for (const std::string_view name : kLockTemplates)
+        _prefabLockStageList.Set(std::string(name), FindAsset<Layout>(Format("Prefab/Object/{0}", name)));
     _prefabOpenStage = FindAsset<Layout>("Prefab/Object/Prefab_LibraryStageEnter_Open");
 
     Node* preceding = nullptr;
@@ -113,10 +110,9 @@ Node& PopupLibraryEntrance_Stage::AddStageEnter(const Shared<DesignLibraryStageD
 }
 
 void PopupLibraryEntrance_Stage::AddStageEmpty() {
-    const auto closing = _prefabLockStageList.Get(std::string(kLockTemplates[0]));
-    if (!closing) return;
-    Node& slot = _grid->AddChild("Closing");
-    Node& form = closing->Instantiate(&slot);
+    // A fresh slot, left unnamed: it holds no page, and the searches by page pass over it.
+    Node& slot = _grid->AddChild({});
+    Node& form = _prefabLockStageList.Get(std::string(kLockTemplates[0]))->Instantiate(&slot);
     form.Add<LibraryStage>().AddStageEmpty();
     form.SetActive(true);
 }
