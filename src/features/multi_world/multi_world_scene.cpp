@@ -169,7 +169,7 @@ void MultiWorldScene::SelectRoad(Button& button) {
     const bool isRoadClear = manager.IsClearRoad(groupId, road->_roadId);
     const int playLevel = manager.LastPlayStageLevel(groupId, road->_roadId);
 
-    Button* chosen = nullptr;
+    Handle<Button> chosen;
     List<Handle<Node>> drawn;
     for (const auto& stage : stages) {
         Node& entry = Instantiate("MultiWorld/Prefab/Prefab_MultiSet", _stageGrid.Get());
@@ -192,16 +192,16 @@ void MultiWorldScene::SelectRoad(Button& button) {
         drawn.Add(entry);
         Button& image = look->Find<Button>("Image");
         if (isRoadClear) {
-            chosen = &image;
+            chosen = image;
         } else if (!chosen && !isClear && stage->_stageLevel <= playLevel) {
-            chosen = &image;
+            chosen = image;
         }
     }
     _stageGrid->Get<Grid>().Reposition();
     _stageScrollView->ResetPosition();
     DrawStageLines(drawn, road->_roadId);
     Button::RouteAll(*_stageGrid, this, &MultiWorldScene::SelectStage);
-    if (chosen) SelectStage(*chosen);
+    SelectStage(*chosen);
 }
 
 void MultiWorldScene::DrawStageLines(const List<Handle<Node>>& stages, int roadId) {
