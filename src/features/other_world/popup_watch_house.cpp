@@ -109,15 +109,13 @@ std::string PopupWatchHouse::BonusJobs(const List<std::string>& names, const std
 
 void PopupWatchHouse::InitPopup(const Shared<OtherWorldTile>& otherWorldTile) {
     _otherWorldTile = otherWorldTile;
-    if (!_otherWorldTile) return Close();
     Node& place = Find("BottomInfo/Character/CardPosition");
     place.DestroyChildren();
     Node& holder = place.AddChild("SelectedCard");
     _characterCard = ShowHeroCard(holder, nullptr, CardType::Character_WatchHouse_Selected);
     if (_characterCard->_btn) {
-        _characterCard->_btn->onClick.Set(this, [this](Button&) {
-            if (_guardPost) Popups().Show<PopupWatchHouseCharacter>().InitPopup(_guardPost->_idx);
-        });
+        _characterCard->_btn->onClick.Set(
+            this, [this](Button&) { Popups().Show<PopupWatchHouseCharacter>().InitPopup(_guardPost->_idx); });
     }
     UpdateInfo();
     if (!Tutorial::IsTutorialComplete(TutorialGroup::TouchWatchHouse)) {
@@ -128,9 +126,8 @@ void PopupWatchHouse::InitPopup(const Shared<OtherWorldTile>& otherWorldTile) {
 }
 
 void PopupWatchHouse::UpdateInfo() {
-    _guardPost = _otherWorldTile ? PostOf(_otherWorldTile->_guardpostIdx) : nullptr;
-    const auto design = _guardPost ? _guardPost->GetDesignGuardPost() : nullptr;
-    if (!design) return;
+    _guardPost = PostOf(_otherWorldTile->_guardpostIdx);
+    const auto design = _guardPost->GetDesignGuardPost();
     ShowWatchHouse(Find("WatchHouseCardPosition"), *_guardPost);
     const List<int>& watched = design->_groupTileList;
     const bool isWide = watched.Count() >= kWideLayoutTiles;
@@ -201,15 +198,15 @@ void PopupWatchHouse::UpdateCharacterInfo() {
 }
 
 void PopupWatchHouse::OnCharacterChanged(std::int64_t) {
-    const auto tile = _otherWorldTile ? Inventory::Instance().GetOtherWorldTile(_otherWorldTile->_tileId) : nullptr;
+    const auto tile = Inventory::Instance().GetOtherWorldTile(_otherWorldTile->_tileId);
     CloseNow();
-    if (tile) Popups().Show<PopupWatchHouse>().InitPopup(tile);
+    Popups().Show<PopupWatchHouse>().InitPopup(tile);
 }
 
 void PopupWatchHouse::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (name == "Upgrade" && _guardPost) {
+    if (name == "Upgrade") {
         if (_guardPost->IsMaxUpgrade()) return ToastTop(Texts::kCannotExtend);
         Popups().Show<PopupWatchHouseUpgrade>().InitPopup(_guardPost->_idx);
     }
