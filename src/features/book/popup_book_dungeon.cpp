@@ -81,8 +81,8 @@ int BookOfDungeons::FoundPredecessor(const DesignDungeonData& dungeon) {
 Node& BookOfDungeons::Info() const { return Find("Info"); }
 
 void BookOfDungeons::InitPopup(int dungeonId, bool isExpeditionQuickSetting, bool isQuickSell) {
-    _itemToolTip = GetNode().GetOrAdd<ItemCardToolTip>();
-    _itemDropToolTip = GetNode().GetOrAdd<ItemCardDropToolTip>();
+    _itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
+    _itemDropToolTip = BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode());
     _isExpeditionQuickSetting = isExpeditionQuickSetting;
     const View info(Info());
     info.Show("ResourceInfo", !isExpeditionQuickSetting);

@@ -222,8 +222,8 @@ void PopupHonorVestiture::InitPopup(std::int64_t characterIdx) {
     ObjectRig& figure = ObjectRig::Create(Find("Info/PositionCharacterCard"));
     figure.GetNode().SetActive(false);
     _InfoCard = figure;
-    GetNode().GetOrAdd<ItemCardToolTip>();
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     InitHonorVestitureList();
     UpdateInfo();
 }

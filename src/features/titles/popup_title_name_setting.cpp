@@ -187,7 +187,7 @@ void PopupTitleNameGetInfo::InitPopup(int titleId) {
     const auto title = Tables().GetTitle(titleId);
     const int curValue = TitleManager::Instance().GetCount(title->_getType, title->_condition);
     SetText("Name/Condition", ConditionText(*title, curValue));
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
     const bool hasReward = title->_rewardItemType >= 1;
     Show("ItemName/Blank", !hasReward);
     Node& spot = Find("ItemName/ItemSponPoint");

@@ -15,6 +15,7 @@
 #include "state/records/world.h"
 #include "support/game/screens.h"
 #include "ui/cards/item_card.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -345,6 +346,16 @@ TEST_F(DungeonPanel, ADesignThatTheListLacksIsNotSelected) {
     book.InitPopup(4, false, false);
     RunSeconds(0.5f);
     EXPECT_EQ(book.SelectedDungeon(), 0);
+}
+
+// Both tool tips of the book draw above it, raised by its own depth.
+TEST_F(DungeonPanel, TheBooksToolTipsAreRaisedByItsDepth) {
+    auto& book = Popups().Show<PopupBookDungeon>();
+    book.InitPopup(1, false, false);
+    RunSeconds(0.5f);
+    const int depth = book.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(book.GetNode().Get<ItemCardToolTip>()._panelDepth, 10 + depth);
+    EXPECT_EQ(book.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth);
 }
 
 }  // namespace

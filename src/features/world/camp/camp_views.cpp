@@ -26,7 +26,7 @@ void ShowCampYield(View popup, int worldId, eCampGrade grade) {
     }
     Node& node = popup.GetNode();
     ShowItemCards(node.Find<Grid>("SearchItem/ScrollView/ItemSet"), items, CardType::Item_Camp_Reward,
-                  &node.GetOrAdd<ItemCardDropToolTip>());
+                  &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(node, 5));
 }
 
 void ShowCampBuffs(View popup, const WorldCamp& camp) {
@@ -34,7 +34,8 @@ void ShowCampBuffs(View popup, const WorldCamp& camp) {
     grid.GetNode().DestroyChildren();
     for (const auto& skill : camp.getDesignSkills()) {
         AddCard<SkillCard>(grid.GetNode())
-            .setCard(skill, CardType::Skill_Normal, false, &popup.GetNode().GetOrAdd<SkillCardToolTip>());
+            .setCard(skill, CardType::Skill_Normal, false,
+                     &BaseCardToolTip::AddAbove<SkillCardToolTip>(popup.GetNode(), 2));
     }
     grid.Reposition();
 }

@@ -45,7 +45,8 @@ void PopupCampBuffBuy::AddRow(const DesignWorldCampBuffData& buff) {
     node.SetName(std::to_string(buff._id));
     _objList.Set(buff._id, &node);
     const View row = node;
-    ShowSkillCard(node.Find("Skill"), skill, CardType::Skill_Normal, &GetNode().GetOrAdd<SkillCardToolTip>());
+    ShowSkillCard(node.Find("Skill"), skill, CardType::Skill_Normal,
+                  &BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 2));
     row.SetText("SkillName", Tables().String(skill->_name));
     row.SetText("Price/Label", std::to_string(PriceOf(buff)));
     if (buff._needItemType < 1) return;

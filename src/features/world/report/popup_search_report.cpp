@@ -117,7 +117,7 @@ void PopupSearchReport::InitPopup() {
 template <class ViewClass>
 void PopupSearchReport::AddView(std::string_view tab, std::string_view root) {
     auto& view = Find(root).Add<ViewClass>();
-    view.Init(Find(tab), GetNode().GetOrAdd<ItemCardDropToolTip>());
+    view.Init(Find(tab), BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode()));
     if (!_view) _view = &view;
     view.Switch(_view.Get() == &view);
     OnButton(Format("{0}/Off", tab), [this, &view] { SelectView(view); });
