@@ -236,8 +236,7 @@ void PopupShopTownThemaConfirm::Message(Button& button) {
             },
             &button);
     }
-    if (!_designShop || !PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1))
-        return;
+    if (!PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1)) return;
     // The purchases of these popups hold no button: the busy sign keeps touches off until the answer, and the
     // request layer refuses the same request again within its interval.
     SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
@@ -261,7 +260,7 @@ void PopupShopTownThemaCashConfirm::InitPopup(Shared<DesignShopData> shop, Node&
 }
 
 void PopupShopTownThemaCashConfirm::Message(Button& button) {
-    if (button.Name() == "Buy" && _designShop && Inventory::Instance().CheckTownThema(_designShop->_functionValue[0]))
+    if (button.Name() == "Buy" && Inventory::Instance().CheckTownThema(_designShop->_functionValue[0]))
         return ToastTop(kTextOwnedAlready, 1.0f);
     ShopConfirmBase::Message(button);
 }
@@ -357,7 +356,7 @@ void PopupShopFacilityThemaConfirm::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "GoShop") return GoToShop(_shopCategory);
-    if (name != "Buy" || !_designShop) return;
+    if (name != "Buy") return;
     if (!PopupShopConfirm::BuyCheck(*_designShop, 1) || PopupShopConfirm::LimitedCheck(*_designShop, 1)) return;
     SendRequest<WWWBuyItem>([&](auto& input) { input._shopId = _designShop->_id; });
 }
@@ -401,7 +400,7 @@ void PopupShopFacilitySetConfirm::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "ProbabilityInfo") return Popups().Show<PopupShopProductProbability>().InitPopup(_designShop);
-    if (name != "Buy" || !_designShop) return;
+    if (name != "Buy") return;
     // Ids without a look still count in the set, so a set that names one can never be bought whole.
     const List<int>& ids = _designShop->_functionValue;
     const int bought = ids.CountIf([](int id) { return Inventory::Instance().CheckFacilityThema(id, -1); });
