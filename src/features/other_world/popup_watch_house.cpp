@@ -54,7 +54,6 @@ constexpr int kWideLayoutTiles = 6;
 void ShowWatchHouse(Node& place, const GuardPost& post) {
     place.DestroyChildren();
     const auto design = post.GetDesignGuardPost();
-    if (!design) return;
     Node& house = Instantiate("OtherWorld/Prefab/Prefab_OtherWorldWatchhouse", &place);
     house.SetName("WatchHouse");
     const View view(house);
@@ -274,7 +273,7 @@ void PopupWatchHouseCharacter::UpdateCharacterInfo() {
         }
         const int sum = StatSum(*hero);
         const auto design = _guardPost->GetDesignGuardPost();
-        const bool isShort = design && sum < design->_needExploreStat;
+        const bool isShort = sum < design->_needExploreStat;
         root.SetText("StaticLabel4/Stat3", Format(isShort ? "[FF0000]{0:N0}" : "{0:N0}", sum));
     }
     UpdateWatchHouseInfo();
@@ -283,8 +282,7 @@ void PopupWatchHouseCharacter::UpdateCharacterInfo() {
 void PopupWatchHouseCharacter::UpdateWatchHouseInfo() {
     ShowWatchHouse(Find("WatchHouse/WatchHouseCardPosition"), *_guardPost);
     const auto design = _guardPost->GetDesignGuardPost();
-    if (design)
-        SetText("WatchHouse/Label", Format(Tables().String(Texts::kExplorerStatsNeeded), design->_needExploreStat));
+    SetText("WatchHouse/Label", Format(Tables().String(Texts::kExplorerStatsNeeded), design->_needExploreStat));
     const View info(Find("Info"));
     const bool hasHero = _infoCharacter != nullptr;
     for (int i = 1; i <= 4; ++i) info.Show(Format("StaticLabel{0}", i), hasHero);
@@ -316,7 +314,7 @@ void PopupWatchHouseCharacter::Message(Button& button) {
     if (name == "Setting") {
         if (!_infoCharacter) return SendDeployGuardpostEmpty(*_guardPost, nullptr);
         const auto design = _guardPost->GetDesignGuardPost();
-        if (design && StatSum(*_infoCharacter) < design->_needExploreStat) return ToastCenter(Texts::kStatsTooLow);
+        if (StatSum(*_infoCharacter) < design->_needExploreStat) return ToastCenter(Texts::kStatsTooLow);
         return SendDeployGuardpost(*_guardPost, _infoCharacter->_idx, _infoCharacter->_designId, nullptr);
     }
     const Shared<Character> hero = _infoCharacter;
