@@ -150,11 +150,9 @@ void MultiWorldScene::MakeRoad() {
 }
 
 void MultiWorldScene::SelectRoad(Button& button) {
-    const Node* entry = button.GetNode().Parent();
-    const int id = entry ? TryParseInt(entry->Name()).value_or(0) : 0;
+    const int id = ParseInt(button.GetNode().Parent()->Name());
     if (id == _selectRoadId) return;
     const auto road = TableManager::Get<DesignMultiWorldRoad>().GetData(id);
-    if (!road) return;
     _selectRoadId = id;
     for (const auto& [roadRowId, mark] : _roadIconSelect) {
         if (mark) mark->SetActive(roadRowId == id);
