@@ -1,4 +1,5 @@
 #include "model/monster.h"
+#include "platform/animation/clip.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
 #include "ui/cards/cards.h"
@@ -21,6 +22,41 @@ protected:
         return popup;
     }
 };
+
+// Only the effect-only popups skip the popup clips. The celebrations and arrivals come up with the open clip and go
+// with the close clip, their own clip playing on a layer of its own.
+TEST_F(EffectTest, OnlyTheEffectOnlyPopupsComeAndGoWithoutThePopupClips) {
+    class Bare : public PopupBase {
+        void Message(Button&) override {}
+    };
+    const struct {
+        PopupType type;
+        bool isEffectOnly;
+    } cases[] = {
+        {PopupType::FX_CampConstruct, true},
+        {PopupType::CharacterGet, false},
+        {PopupType::CharacterGachaResult, false},
+        {PopupType::LevelUp, false},
+        {PopupType::RankUp, false},
+        {PopupType::SupplierGet, false},
+        {PopupType::SuppressorUpgrade, false},
+        {PopupType::SuppressorGroupUpgrade, false},
+    };
+    for (const auto& [type, isEffectOnly] : cases) {
+        SCOPED_TRACE(EnumName(type));
+        auto& popup = Popups().Show<Bare>(type, PopupAnimation::Open, false);
+        const Handle<Node> node = popup.GetNode();
+        RunFrames(2);
+        EXPECT_EQ(node->Get<ClipPlayer>().IsPlaying("Open"), !isEffectOnly);
+        Settle();
+        popup.Close();
+        RunFrames();
+        EXPECT_EQ(static_cast<bool>(node), !isEffectOnly);
+        if (node) EXPECT_TRUE(node->Get<ClipPlayer>().IsPlaying("Close"));
+        Settle();
+        EXPECT_FALSE(node);
+    }
+}
 
 TEST_F(EffectTest, AnEnchantStepsThroughTheLevelsAndThenUsesUpItsMaterials) {
     const Handle<PopupBase> popup = EnchantWithThreeMaterials();
