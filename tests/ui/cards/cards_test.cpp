@@ -289,14 +289,23 @@ TEST_F(CardTest, AMovingFingerClosesAToolTipOverNothingOrACloseOutsideAGuideAndI
     EXPECT_FALSE(toolTip._isActive) << "an owner closes it through its time";
 }
 
+// The panels draw in their order above the given depth, but for the list of where to find the item: once filled, it
+// lies ten above the tool tip.
 TEST_F(CardTest, AToolTipsPanelsDrawInTheirOrderAboveTheGivenDepth) {
     auto& toolTip = NewStand().Add<ItemCardDropToolTip>();
     toolTip._panelDepth = 10;
     toolTip._isDepthGiven = true;
     toolTip.Open(DisplayItem(2001, 1, 0));
-    const List<Panel*> panels = toolTip.Find("Prefab_ItemDropToolTip").GetAllInChildren<Panel>();
+    RunFrames(2);
+    Node& shown = toolTip.Find("Prefab_ItemDropToolTip");
+    const List<Panel*> panels = shown.GetAllInChildren<Panel>();
     ASSERT_GE(panels.Count(), 2);
-    for (int k = 0; k < panels.Count(); ++k) EXPECT_EQ(panels[k]->Depth(), 11 + k) << panels[k]->GetNode().Path();
+    const Panel* sources = shown.TryFindDeep("ScrollView")->TryGet<Panel>();
+    ASSERT_NE(sources, nullptr);
+    EXPECT_EQ(sources->Depth(), 20);
+    for (int k = 0; k < panels.Count(); ++k) {
+        if (panels[k] != sources) EXPECT_EQ(panels[k]->Depth(), 11 + k) << panels[k]->GetNode().Path();
+    }
 }
 
 TEST_F(CardTest, AHeroToolTipsSkillsLeadToTheirEnchantOnlyAsFirstFilledForAnOwnHero) {

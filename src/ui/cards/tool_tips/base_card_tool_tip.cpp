@@ -135,6 +135,7 @@ void BaseCardToolTip::UpdateDepth() {
                     ? _panelDepth
                     : std::max({_panelDepth, kSceneToolTipDepth, screen ? screen->Depth() + kLayersAboveScreen : 0});
     if (_opener && _opener->_toolTipObj) depth = ::Panel::TopDepth(*_opener->_toolTipObj);
+    _appliedDepth = depth;
     _toolTipObj->GetOrAdd<::Panel>().SetDepth(depth);
     int next = depth + 1;
     for (::Panel* panel : _toolTipObj->GetAllInChildren<::Panel>()) panel->SetDepth(next++);

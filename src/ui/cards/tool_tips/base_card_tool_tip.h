@@ -67,6 +67,8 @@ protected:
     virtual void TakeCard(BaseCard* card) {}
 
     View Panel() const { return View(*_toolTipObj); }
+    /// The depth that `UpdateDepth` last applied: `_panelDepth` when its owner gave it.
+    int AppliedDepth() const { return _appliedDepth; }
     /// Another tool tip on the same node, which draws above this one.
     template <class T>
     T& Companion() {
@@ -103,4 +105,5 @@ private:
     Vec2 _initVec;
     /// Parked, it is hidden; placed, it shows once it is filled.
     bool _isPlaced = false;
+    int _appliedDepth = 0;
 };

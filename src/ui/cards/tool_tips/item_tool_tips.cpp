@@ -143,6 +143,9 @@ bool ItemCardDropToolTip::Fill(View panel) {
     panel.Show("Info/ShopBuy", Tables().CheckShopFromItemIdToShopList(design._index));
 
     auto& view = panel.GetNode().Find<ScrollView>("Info/ScrollView");
+    // Ten above the tool tip's depth: the one that its owner gave it, or, while its owner gives none, the one that it
+    // was put at.
+    view.GetNode().GetOrAdd<::Panel>().SetDepth(AppliedDepth() + 10);
     if (design._getDescriptions >= 1) {
         panel.SetText("Info/ScrollView/Label", Tables().String(design._getDescriptions));
         view.ResetPosition();
