@@ -468,7 +468,7 @@ void PopupEnchantSkill::Message(Button& button) {
 
 void PopupSkillGrantInfo::InitPopup(const Shared<Character>& character) {
     if (!character) return CloseNow();
-    auto& toolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    auto& toolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 10);
     toolTip.EnableLevelChange(true);
     Grid& grid = Find<Grid>("List/ScrollView/Grid");
     grid.GetNode().DestroyChildren();

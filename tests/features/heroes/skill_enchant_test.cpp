@@ -116,6 +116,8 @@ TEST_F(SkillEnchantTest, TheRerollListStartsFromTheTopAndItsToolTipsStepThroughT
 
     auto& list = Popups().Show<PopupSkillGrantInfo>(PopupAnimation::None);
     list.InitPopup(Hero(37));
+    // The list's tool tip lies ten above the list.
+    EXPECT_EQ(list.GetNode().Get<SkillCardToolTip>()._panelDepth, 10 + list.GetNode().Get<Panel>().Depth() + 10);
     auto* card = list.Find("List/ScrollView/Grid").TryGetInChildren<SkillCard>();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(StepsThroughLevels(list, *card));
