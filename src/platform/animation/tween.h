@@ -47,6 +47,8 @@ public:
 
 protected:
     virtual void Apply(float factor) = 0;
+    /// Takes the end value now and finishes at the first update, so that a handler set meanwhile is called.
+    void SampleEnd() { Sample(_progress = 1); }
     void OnStart() override { Sample(_progress); }
     void OnUpdate() override;
 
@@ -64,13 +66,13 @@ private:
 template <class Self, class Value>
 class ValueTween : public Tween {
 public:
-    /// From the present value. Without a duration the value is set at once.
+    /// From the present value. Without a duration the value is set at once, and the tween finishes at its first update.
     static Self& Begin(Node& node, float duration, Value to) { return Begin(node, duration, Self::Read(node), to); }
     static Self& Begin(Node& node, float duration, Value from, Value to) {
         Self& tween = Start<Self>(node, duration);
         tween._from = from;
         tween._to = to;
-        duration > 0 ? tween.Sample(0) : tween.SkipToEnd();
+        duration > 0 ? tween.Sample(0) : tween.SampleEnd();
         return tween;
     }
 

@@ -34,8 +34,6 @@ void IncreaseGauge::Next() {
     TweenSlider::Begin(GetNode(), _duration, step._start, step._end, Easing::EaseOut).OnFinished(WhileAlive([this] {
         Finished();
     }));
-    // A tween without a duration is over before it has a handler.
-    if (_duration <= 0) Finished();
 }
 
 void IncreaseGauge::Finished() {

@@ -25,6 +25,16 @@ TEST(Tween, AFinishHandlerMayRestartItsTweenOrDestroyItsNode) {
     EXPECT_FALSE(node);
 }
 
+TEST(Tween, OneWithoutADurationEndsAtOnceAndCallsItsHandlerAtItsFirstUpdate) {
+    Node& node = Node::Create("Mover");
+    int finishes = 0;
+    TweenPosition::Begin(node, 0, {100, 0}).OnFinished([&] { ++finishes; });
+    EXPECT_EQ(node.Position().x, 100);
+    RunFrames(3);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(node.Position().x, 100);
+}
+
 TEST(ClipPlayer, MovesNodesFromWhereTheyStandAndPingPongs) {
     Node& node = Node::Create("Effect");
     Node& icon = node.AddChild("Icon");

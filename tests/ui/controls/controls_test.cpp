@@ -44,6 +44,24 @@ TEST_F(Controls, AGaugeBurstsEachTimeItFills) {
     EXPECT_FLOAT_EQ(bar.Get<Slider>().Value(), 0.3f);
 }
 
+TEST_F(Controls, AGaugeWithoutADurationStillPlaysEveryStepOnce) {
+    Node& bar = BuildLayout("<Progress/>");
+    Node& effects = Node::Create("Effects");
+    auto& gauge = bar.Add<IncreaseGauge>();
+    gauge.SetDuration(0);
+    for (IncreaseGaugeData step : {IncreaseGaugeData{0.6f, 1}, {0, 1}, {0, 0.3f}}) gauge.AddData(step);
+    int ends = 0;
+    gauge.StartIncrease(&effects, FindAsset<Layout>("FxData/GuideClick"), [&] { ++ends; });
+    int bursts = 0;
+    for (int frame = 0, shown = 0; frame < 60; ++frame, shown = effects.ChildCount()) {
+        RunFrames();
+        bursts += std::max(effects.ChildCount() - shown, 0);
+    }
+    EXPECT_EQ(bursts, 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(bar.Get<Slider>().Value(), 0.3f);
+}
+
 TEST_F(Controls, TheHonourGaugeFillsOnceForEachGradeTheTopOneToo) {
     // Grades span 0 to 100, 100 to 300 and, at the top, 300 to 600.
     LoadTable("DesignHonor", "<row id='1' point='100'/><row id='2' point='300'/><row id='3' point='600'/>");
