@@ -36,12 +36,12 @@ public:
     bool _pressState = false;
     /// Owners raise it to draw above their own panels.
     int _panelDepth = 10;
-    /// Its owner raised `_panelDepth` as its screen says, and it is applied as it stands. A tool tip whose owner does
-    /// not draws above its screen instead.
+    /// Its owner raised `_panelDepth` by its screen's own figure, and it is applied as it stands. A tool tip whose
+    /// owner does not draws above its screen instead.
     bool _isDepthGiven = false;
 
     /// The tool tip of a kind on its owner's node. A new one's panel depth is raised by `raise` and applied as it
-    /// stands, as the owner's description has it ("raised by the popup panel's depth plus 5").
+    /// stands: the owner's own figure, such as the popup panel's depth plus 5.
     template <class T>
     static T& AddRaised(Node& owner, int raise) {
         if (T* found = owner.TryGet<T>()) return *found;
