@@ -252,10 +252,6 @@ void FacilitySelect::Init(Type type) {
 }
 
 void FacilitySelect::OnUpdate() {
-    // Markers are made by the press of "move_circle", and the engine updates a component made while input is routed
-    // in that same frame, where the press's release still reads "ended" with the menu's button as the last hit: read
-    // then, the release would end the move select at once, and no facility could ever be moved.
-    if (std::exchange(_isFirstFrame, false)) return;
     if (Pointer::Instance().IsDragging() || (_pinchZoom && _pinchZoom->IsScaling())) _ignoreCheck = true;
     if (IsTouchEnded()) CheckMenu();
 }

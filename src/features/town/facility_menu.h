@@ -61,8 +61,6 @@ private:
 
     Type _type = Type::None;
     bool _ignoreCheck = false;
-    /// The release that made the marker is not one that cancels it.
-    bool _isFirstFrame = true;
     Handle<ScrollItem> _scrollItem;
     Handle<PinchZoom> _pinchZoom;
 };

@@ -37,6 +37,7 @@ void Component::RefreshRunning() {
     const bool isRunning = _isCreated && _isEnabled && !_isDying && _node->IsActiveInHierarchy();
     if (std::exchange(_isRunning, isRunning) == isRunning) return;
     if (!isRunning) return Run(&Component::OnDisable, "OnDisable");
+    if (Engine::Instance().IsHandlingInput()) _firstUpdateFrame = Time().frame + 1;
     if (!std::exchange(_isListed, true)) Engine::Instance()._running.Add(this);
     Run(&Component::OnEnable, "OnEnable");
 }

@@ -126,6 +126,9 @@ private:
     bool _isListed = false;
     bool _hasStarted = false;
     bool _isDying = false;
+    /// A component that begins to run while input is routed has its first update in the next frame, as one that an
+    /// update makes does: the touch that made it is not one that it reads.
+    std::int64_t _firstUpdateFrame = 0;
 };
 
 /// A component class that layouts can name and that `Node::Clone` can copy.

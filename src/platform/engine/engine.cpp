@@ -122,7 +122,9 @@ void Engine::StartComponents() {
 void Engine::RunHook(void (Component::*hook)(), const char* hookName) {
     for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
         Component* component = _running.data()[i];
-        if (component->_isRunning && component->_hasStarted) component->Run(hook, hookName);
+        if (!component->_isRunning || !component->_hasStarted) continue;
+        if (hook == &Component::OnUpdate && component->_firstUpdateFrame > _time.frame) continue;
+        component->Run(hook, hookName);
     }
 }
 

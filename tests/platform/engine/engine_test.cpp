@@ -154,6 +154,53 @@ TEST(TriggerBox, ReportsEnterAndLeaveOnce) {
     EXPECT_THAT(Service<Journal>(), ElementsAre("enter Card", "leave Card"));
 }
 
+/// Writes down the frames in which it is updated, and what the first touch read then.
+struct Watcher : Component {
+    void OnStart() override { started = Time().frame; }
+    void OnUpdate() override {
+        const List<Touch>& touches = InputState::Instance().Touches();
+        updates.Add({Time().frame, !touches.empty() && touches[0].phase == Touch::Phase::Ended});
+    }
+    std::int64_t started = -1;
+    List<std::pair<std::int64_t, bool>> updates;
+};
+
+/// What the next frame's input stage does, as a button's handler would.
+std::function<void()>& DuringInput() {
+    static std::function<void()> call;
+    return call;
+}
+const FrameSystem kRunsDuringInput(FrameSystem::Stage::Input, [] {
+    if (auto call = std::exchange(DuringInput(), {})) call();
+});
+
+TEST(Engine, AComponentThatInputMakesOrWakesIsFirstUpdatedInTheNextFrame) {
+    InputState& input = InputState::Instance();
+    input.Post({InputEvent::Kind::PointerDown});
+    input.Post({InputEvent::Kind::PointerUp});
+    RunFrames();
+    Node& sleeper = Node::Create("Sleeper");
+    sleeper.SetActive(false);
+    const Handle<Watcher> woken = sleeper.Add<Watcher>();
+    Handle<Watcher> made;
+    // The release: one component is made and one woken, as a tap's handler would.
+    DuringInput() = [&] {
+        made = Node::Create("Made").Add<Watcher>();
+        sleeper.SetActive(true);
+    };
+    RunFrames();
+    const std::int64_t releaseFrame = Time().frame;
+    const Handle<Watcher> outside = Node::Create("Outside").Add<Watcher>();
+    RunFrames();
+    for (const Handle<Watcher>& watcher : {made, woken}) {
+        EXPECT_EQ(watcher->started, releaseFrame);
+        EXPECT_THAT(watcher->updates, ElementsAre(std::pair{releaseFrame + 1, false}));
+    }
+    // Made between frames, a component is updated in its first frame as before.
+    EXPECT_THAT(outside->updates, ElementsAre(std::pair{releaseFrame + 1, false}));
+    EXPECT_EQ(outside->started, releaseFrame + 1);
+}
+
 TEST(InputState, AQuickClickIsSeenAsTwoFrames) {
     InputState& input = InputState::Instance();
     input.Post({InputEvent::Kind::PointerDown});
