@@ -6,14 +6,12 @@ REGISTER_COMPONENT(GlobalSubMenu);
 
 void GlobalSubMenu::ToggleMenu() {
     _touchDelayTime = 0.2f;
-    _openFrame = Time().frame;
     SetActive(!GetNode().IsActive());
 }
 
 void GlobalSubMenu::OnUpdate() {
-    // The delay runs from the frame after the opening: a slow frame, as while the world is still coming in, would
-    // otherwise spend it all in the frame of the opening touch, which would then close the panel it opened.
-    if (Time().frame == _openFrame) return;
+    // A panel that the touch opens is first updated in the next frame, so a slow frame of the opening touch, as while
+    // the world is still coming in, does not spend the delay.
     _touchDelayTime = std::max(_touchDelayTime - Time().delta, 0.0f);
     const List<Touch>& touches = InputState::Instance().Touches();
     if (_touchDelayTime > 0 || touches.empty() || touches[0].phase != Touch::Phase::Ended) return;

@@ -14,6 +14,4 @@ private:
 
     /// Keeps the touch that opened it from closing it.
     float _touchDelayTime = 0;
-    /// The frame in which it opened, whose touch is the one that opened it however long that frame took.
-    std::int64_t _openFrame = -1;
 };
