@@ -50,7 +50,7 @@ public:
         toolTip._isDepthGiven = true;
         return toolTip;
     }
-    /// The same on a popup, "raised by the popup panel's depth plus `more`".
+    /// The same on a popup: raised by the popup panel's depth plus `more`.
     template <class T>
     static T& AddAbove(Node& popup, int more = 0) {
         return AddRaised<T>(popup, popup.Get<::Panel>().Depth() + more);
