@@ -227,7 +227,7 @@ void DungeonDetails::DrawProduction() {
     const auto resource = Tables().GetResourceType(_designDungeon->_resourceType);
     SetText("ProductionForm/Resource/Type", resource ? Tables().String(resource->_name) : "");
     SetText("ProductionForm/Resource/Description", resource ? Tables().String(resource->_description) : "");
-    auto* toolTip = GameData::Instance().IsExpedition() ? nullptr : &GetNode().GetOrAdd<ItemCardDropToolTip>();
+    auto* toolTip = GameData::Instance().IsExpedition() ? nullptr : &GetNode().Get<ItemCardDropToolTip>();
     ShowDungeonYields(Find("ProductionForm/Resource/Slots"), resource ? &resource->_resourceList : nullptr,
                       {_dungeon->GetResource(), _dungeon->GetMaxResource(), produce, true}, toolTip,
                       &_resourceHighLightSlot);

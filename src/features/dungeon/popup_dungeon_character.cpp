@@ -37,7 +37,12 @@ void PopupDungeonCharacter::InitPopup(const Shared<Dungeon>& dungeon, bool isOpe
     if (!_listScript) {
         _listScript = &AddObjectList<CharacterList>(Find("PositionCharacterList"));
         _listScript->GetNode().SetName("CharacterList");
-        _listScript->_toolTipScript = &GetNode().GetOrAdd<CharacterCardToolTip>();
+        // The list's scroll panel lies at the popup's depth plus its own, and the hero tool tip that much above its
+        // own depth.
+        Node& scroll = _listScript->getScrollView().GetNode();
+        Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+        _listScript->_toolTipScript =
+            &BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), scroll.Get<Panel>().Depth());
         CardIn<CharacterCard>(Find("Character/Card"))._btn->onClick.Add(this, [this](Button&) { UnSelectCard(); });
     }
     _listScript->init(CardType::Character_Dungeon_SelectItem, 5, 1,

@@ -83,7 +83,8 @@ void PopupDungeonMonster::InitPopup(const Shared<Dungeon>& dungeon, bool isOpenD
             Format("{0} : {1}", areaType ? Tables().String(areaType->_name) : "", Tables().String(design->_name)));
     SetSprite("Header/Attribute", design->GetAttributeSpriteName());
 
-    _monsterToolTip = &GetNode().GetOrAdd<MonsterCardToolTip>();
+    // The strip raises its tool tip as it draws itself one layer above the popup.
+    _monsterToolTip = &BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     for (int i = 0; i < kPickerSlots; ++i) {
         MonsterCard& card = ShowMonsterCard(Find(Format("Slots/Slot{0}/Card", i + 1)), Shared<Monster>{},
                                             CardType::Monster_Dungeon_Selected);
@@ -99,6 +100,7 @@ void PopupDungeonMonster::InitPopup(const Shared<Dungeon>& dungeon, bool isOpenD
     for (const auto& monster : _selectList) {
         if (monster) _objectList->Select(monster->_idx);
     }
+    _objectList->ChangeDepth(GetNode().Get<Panel>().Depth() + 1);
 
     _tabRoot = {nullptr, &Find("TabState"), &Find("TabIconmeFacility"), &Find("TabSpecialFacility")};
     _tabUpdateDelegate = {nullptr, &PopupDungeonMonster::UpdateTabState, &PopupDungeonMonster::UpdateTabIconmeFacility,

@@ -26,6 +26,7 @@
 #include "ui/cards/item_card.h"
 #include "ui/cards/lists/monster_list.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/common/popup_buy_sell.h"
 #include "ui/popup/popup_manager.h"
 
@@ -170,6 +171,24 @@ TEST_F(OwnedDungeon, ThePickerLeavesTheSavedSlotsAfterACloseAllAndAnAnswerMidEdi
         EXPECT_EQ(Held()->_monSlot1, saved);
         EXPECT_EQ(Held()->_monSlot2, 0);
     }
+}
+
+// The producer picker's list lies at the popup's depth and its hero tool tip ten above it; the monster picker's strip
+// draws one layer above the popup and raises its monster tool tip by as much.
+TEST_F(OwnedDungeon, ThePickersRaiseTheirToolTipsByTheirListsDepth) {
+    auto& heroes = Popups().Show<PopupDungeonCharacter>(PopupAnimation::None);
+    heroes.InitPopup(Held(), false);
+    const int heroDepth = heroes.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(heroes.Find<ScrollView>("PositionCharacterList/CharacterList/ScrollView").GetPanel().Depth(), heroDepth);
+    EXPECT_EQ(heroes.GetNode().Get<CharacterCardToolTip>()._panelDepth, heroDepth + 10);
+
+    auto& monsters = Popups().Show<PopupDungeonMonster>(PopupAnimation::None);
+    monsters.InitPopup(Held(), false);
+    const int monsterDepth = monsters.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(monsters._objectList->getScrollView().GetPanel().Depth(), monsterDepth + 1);
+    EXPECT_EQ(monsters.GetNode().Get<MonsterCardToolTip>()._panelDepth, monsterDepth + 11);
+    Popups().CloseAllPopup();
+    Run(1);
 }
 
 TEST_F(OwnedDungeon, ADeployAndACloseRecountTheSpecialFacilitiesForTheUnions) {
