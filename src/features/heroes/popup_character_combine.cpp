@@ -46,7 +46,8 @@ bool IsBusyMaterial(const Character& hero) {
 }  // namespace
 
 void PopupCharacterCombine::InitPopup() {
-    auto& toolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
+    // Raised by the list's depth once the list is made.
+    auto& toolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
     Node& row = Find("Material/MaterialSet/GridCol/GridRow");
     for (int i = 0; i < kSlotsInARow; ++i)
         ShowHeroCard(row.AddChild("Card"), nullptr, CardType::Character_Combine_Seleted);
@@ -77,6 +78,10 @@ void PopupCharacterCombine::InitPopup() {
         CardType::Character_Combine_SelectItem, 5, kSlots,
         [this](Button* button, const Shared<BaseObject>& data) { SelectCharacter(button, data); },
         DeploySkip{.isDeploySkip = true});
+    // The list's scroll panel lies at the popup's depth plus its own, and the tool tip that much above its own.
+    Node& scroll = list.getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    toolTip._panelDepth += scroll.Get<Panel>().Depth();
     UpdateMaterialInfo();
 }
 

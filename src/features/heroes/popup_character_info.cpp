@@ -77,8 +77,9 @@ int SlotOf(const Button& button) {
 
 void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
     _isFriendLeaderSelect = isFriendLeaderSelect;
-    GetNode().GetOrAdd<ItemCardToolTip>();
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    // The item and skill tool tips are raised by the list's depth once the list is made.
+    auto* itemTip = &BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), 0);
+    auto* skillTip = &BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), 0);
     BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
     Show("Combine/Event", GachaManager::Instance().IsEventGachaCombine());
 
@@ -87,8 +88,6 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
     figure.GetNode().SetActive(false);
     _InfoCard = figure;
 
-    auto* itemTip = &GetNode().Get<ItemCardToolTip>();
-    auto* skillTip = &GetNode().Get<SkillCardToolTip>();
     Node& items = Find("Info/Item/Grid");
     for (int slot = 1; slot <= kInfoEquipCards; ++slot) {
         Node& holder = items.AddChild(Format("itemCard{0}", slot));
@@ -120,6 +119,13 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
                                                 : CardType::Character_Inventory_SelectItem;
     list.init(type, 5, 1, [this](Button* button, const Shared<BaseObject>& data) { SelectCharacter(button, data); });
     list._isCheckNewMark = true;
+    // The list's scroll panel lies at the popup's depth plus its own, and the item and skill tool tips that much above
+    // their own.
+    Node& scroll = list.getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    const int listDepth = scroll.Get<Panel>().Depth();
+    itemTip->_panelDepth += listDepth;
+    skillTip->_panelDepth += listDepth;
 
     ItemCard& skin = ShowItemCard(Find("Info/Skin"), nullptr, CardType::Item_Character_Inventory);
     skin._btn->onClick.Set(this, &PopupCharacterInfo::SelectSkin);

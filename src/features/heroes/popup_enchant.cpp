@@ -75,8 +75,9 @@ int PopupEnchant::getEseenseLangId(int itemId) {
 void PopupEnchant::InitPopup(const Shared<BaseObject>& baseObj) {
     if (!baseObj) return CloseNow();
     _baseObj = baseObj;
-    GetNode().GetOrAdd<CharacterCardToolTip>();
-    GetNode().GetOrAdd<MonsterCardToolTip>();
+    // The hero tool tip is raised by the list's depth once the list is made; nothing opens the monster tool tip.
+    BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     if (const auto hero = baseObj.As<Character>()) {
         _type = eType::character;
         _afterObject = hero->getNextEnchantCharacter();
@@ -117,6 +118,10 @@ void PopupEnchant::setObjectList() {
         _listScript = list;
     }
     _listScript->GetNode().SetName("ObjectList");
+    // The list's scroll panel lies at the popup's depth plus its own, and the hero tool tip that much above its own.
+    Node& scroll = _listScript->getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    GetNode().Get<CharacterCardToolTip>()._panelDepth += scroll.Get<Panel>().Depth();
     _listScript->Hide("TopButton");
 }
 

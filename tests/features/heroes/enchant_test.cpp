@@ -10,6 +10,7 @@
 #include "state/records/world.h"
 #include "support/game/screens.h"
 #include "ui/cards/lists/character_list.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -106,6 +107,31 @@ TEST_F(EnchantTest, TheCombinationListLeavesOutBusyHeroesAfterACombination) {
     popup.OnCombined();
     EXPECT_EQ(popup.getCharacterList().GetViewListCount(), 2);
     Popups().CloseAllPopup();
+    Inventory::Instance().Clear();
+}
+
+// The hero tool tip of the enchant and combination popups lies above their hero list, which lies at the popup's
+// depth, and its panels are numbered from there.
+TEST_F(EnchantTest, TheHeroToolTipsAreRaisedByTheListsDepth) {
+    Inventory::Instance().Clear();
+    const auto base = Own(Character::Create(1, 1), 1);
+    Own(Character::Create(1, 1), 2);
+    const auto raised = [](PopupBase& popup) {
+        const int depth = popup.GetNode().Get<Panel>().Depth();
+        auto& toolTip = popup.GetNode().Get<CharacterCardToolTip>();
+        EXPECT_EQ(toolTip._panelDepth, depth + 10) << popup.GetNode().Name();
+        toolTip.Open(Inventory::Instance().GetCharacterData(2));
+        RunFrames(2);
+        EXPECT_EQ(popup.Find("Prefab_CharacterToolTip").Get<Panel>().Depth(), depth + 11) << popup.GetNode().Name();
+    };
+    auto& enchant = Popups().Show<PopupEnchant>(PopupAnimation::None, false);
+    enchant.InitPopup(base);
+    raised(enchant);
+    auto& combine = Popups().Show<PopupCharacterCombine>(PopupAnimation::None, false);
+    combine.InitPopup();
+    raised(combine);
+    Popups().CloseAllPopup();
+    Settle();
     Inventory::Instance().Clear();
 }
 

@@ -6,6 +6,7 @@
 #include "model/character.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -80,6 +81,14 @@ TEST_F(HeroInfo, ARedrawReadsTheHeroObjectThatIsShown) {
     Inventory::Instance().AddCharacter(archer);
     _popup->UpdateCharacterInfo(0);
     EXPECT_EQ(_popup->Find<Label>("Info/TopLabel/Name").Text(), knight);
+}
+
+// The item and skill tool tips lie above the hero list, which lies at the popup's depth.
+TEST_F(HeroInfo, TheItemAndSkillToolTipsAreRaisedByTheListsDepth) {
+    const Node& popup = _popup->GetNode();
+    const int depth = popup.Get<Panel>().Depth();
+    EXPECT_EQ(popup.Get<ItemCardToolTip>()._panelDepth, depth + 10);
+    EXPECT_EQ(popup.Get<SkillCardToolTip>()._panelDepth, depth + 10);
 }
 
 }  // namespace
