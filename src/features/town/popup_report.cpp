@@ -61,7 +61,8 @@ constexpr ReportTabNames kReportTabs[] = {
     {PopupReport::eTab::specialFacility, "SpecialFacilityBtn", "SpecialFacilityRoot"},
 };
 
-ItemCardDropToolTip& DropToolTip(Node& popup) { return popup.GetOrAdd<ItemCardDropToolTip>(); }
+/// The one raised as the report opens.
+ItemCardDropToolTip& DropToolTip(Node& popup) { return popup.Get<ItemCardDropToolTip>(); }
 
 /// Highest grade first, then the highest design id.
 void SortByGrade(List<ItemReportTownPramOutPutData>& items) {

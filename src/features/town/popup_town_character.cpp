@@ -8,6 +8,7 @@
 #include "features/town/town_staff_endpoints.h"
 #include "foundation/texts.h"
 #include "model/character.h"
+#include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
@@ -60,17 +61,29 @@ int PopupTownCharacter::MaxHeroes() const {
     return town ? town->_characterEquipment : 0;
 }
 
+int PopupTownCharacter::ToolTipBase() const {
+    return _effectScrollView ? _effectScrollView->GetPanel().Depth()
+                             : _characterList->getScrollView().GetPanel().Depth();
+}
+
 void PopupTownCharacter::InitPopup() {
-    CharacterCardToolTip& toolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
+    // Its depth is set from the strip's and the effect view's, here and at every redraw.
+    CharacterCardToolTip& toolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
     if (!GameData::Instance().IsExpedition()) {
         const bool isBuilt = _characterList != nullptr;
         if (!isBuilt) {
             _characterList = &ObjectListBottom::AddTo(Find("CharaterRoot/ObjectList"));
+            _characterList->getScrollView().GetPanel().SetDepth(GetNode().Get<Panel>().Depth() + 1);
             _characterList->_toolTipScript = &toolTip;
         }
         _characterList->init(CardType::Character_Town_SelectItem, MaxHeroes(),
                              [this](const Shared<BaseObject>& data, bool isSelect) { SelectCard(data, isSelect); },
                              ObjectListBottom::Sort::Deploy, {.isDeploySkip = true});
+        if (!isBuilt) {
+            const int base = ToolTipBase();
+            toolTip._panelDepth = base + 10;
+            _characterList->ChangeDepth(base);
+        }
         // A new strip shows every deployed hero, even beyond what the town takes now; one that stands keeps its
         // selection, cut to that.
         isBuilt ? CutToMaxHeroes() : LoadDeployment();
@@ -125,8 +138,10 @@ void PopupTownCharacter::UpdateCharacterList() {
             text += (owned.Contains(function->_condition) ? line : Format("[5A5A5A]{0}[-]", line)) + "\n";
         }
     }
+    _effectScrollView = &Find<ScrollView>("CharaterRoot/EffectDesc/ScrollView");
+    if (auto* toolTip = GetNode().TryGet<CharacterCardToolTip>()) toolTip->_panelDepth = ToolTipBase() + 10;
     SetText("CharaterRoot/EffectDesc/ScrollView/Effect", text);
-    Find<ScrollView>("CharaterRoot/EffectDesc/ScrollView").ResetPosition();
+    _effectScrollView->ResetPosition();
 }
 
 PopupTownCharacter::DeployEffect PopupTownCharacter::GetDeployEffect() const {

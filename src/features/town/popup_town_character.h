@@ -5,6 +5,7 @@
 class BaseObject;
 class CharacterCardToolTip;
 class ObjectListBottom;
+class ScrollView;
 struct DesignSkillFunctionData;
 
 /// What heroes would add to the town's facilities, by facility id (0 for all of them) and then by skill-function type,
@@ -36,7 +37,10 @@ private:
     void LoadDeployment();
     /// Drops the last chosen heroes beyond what the town takes.
     void CutToMaxHeroes();
+    /// What the hero tool tip is raised from: the effect view's depth once it has been drawn, before that the strip's.
+    int ToolTipBase() const;
 
     ObjectListBottom* _characterList = nullptr;
+    ScrollView* _effectScrollView = nullptr;
     List<Shared<BaseObject>> _selectList;
 };

@@ -8,6 +8,7 @@
 #include "model/character.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
+#include "platform/widgets/scroll_view.h"
 #include "protocol/town/town_report_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -15,6 +16,7 @@
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
 #include "ui/cards/lists/item_list.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -50,6 +52,27 @@ TEST_F(TownPopupsTest, TheFirstOpeningShowsEveryDeployedHeroEvenBeyondTheTownsSh
     popup.InitPopup();
     EXPECT_EQ(popup.Selected().Map([](const auto& hero) { return hero->_idx; }), (List<std::int64_t>{11, 12, 13}));
     EXPECT_EQ(popup.Find<Label>("CharaterRoot/EffectDesc/CountLabel").Text(), "3/2");
+}
+
+// The strip draws one layer above the popup; the hero tool tip lies ten above the effect view, set anew at every
+// redraw and at a second opening, never raised again by the strip.
+TEST_F(TownPopupsTest, TheHeroToolTipLiesTenAboveTheEffectViewAtEveryRedraw) {
+    auto hero = Character::Create(1, 1, 1);
+    hero->_idx = 11;
+    Inventory::Instance().AddCharacter(hero);
+    Inventory::Instance().GetTownState(false)->_townId = 1;
+    auto& popup = Popups().Show<PopupTownCharacter>(PopupAnimation::None);
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    const auto& toolTip = [&]() -> const CharacterCardToolTip& { return popup.GetNode().Get<CharacterCardToolTip>(); };
+    popup.InitPopup();
+    EXPECT_EQ(popup.Find<ScrollView>("CharaterRoot/ObjectList/Prefab_ObjectListBottom/ScrollView").GetPanel().Depth(),
+              depth + 1);
+    EXPECT_EQ(popup.Find<ScrollView>("CharaterRoot/EffectDesc/ScrollView").GetPanel().Depth(), depth);
+    EXPECT_EQ(toolTip()._panelDepth, depth + 10);
+    popup.SelectCard(hero, true);
+    EXPECT_EQ(toolTip()._panelDepth, depth + 10);
+    popup.InitPopup();
+    EXPECT_EQ(toolTip()._panelDepth, depth + 10);
 }
 
 /// The advisor stands a few places above the report's backdrop; a leader on the podium stands just below his name.

@@ -14,6 +14,7 @@
 #include "state/records/town.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -264,6 +265,17 @@ TEST_F(TownSceneTest, TheFiguresGraphIsBuiltAnewFromAnEmptyGrid) {
 namespace {
 
 // The upgrade cards name the facility itself, whatever look it wears: an inn in the harvest look stays an inn.
+// The product cards' tool tip draws above the upgrade popup, once raised however often the popup is drawn.
+TEST_F(TownSceneTest, TheUpgradesProductToolTipIsRaisedByThePopupsDepth) {
+    constexpr int kSmithy = 6;
+    Enter(1, {{5, kSmithy}});
+    auto& popup = Popups().Show<PopupFacilityUpgrade>(PopupAnimation::None, false);
+    popup.InitPopup(5, 0, 0);
+    popup.UpdateInformation();
+    ASSERT_GT(popup.Find("Production/UpgradeBenefit/ProductionFacilify/ItemPosition").ChildCount(), 0);
+    EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, popup.GetNode().Get<Panel>().Depth() + 10);
+}
+
 TEST_F(TownSceneTest, TheUpgradeCardsNameTheFacilityNotItsLook) {
     Enter(1, {{2, 1}});
     Inventory::Instance().GetTownFacility(std::int16_t{2})->_facilityThema = 101;
