@@ -17,6 +17,8 @@
 #include "state/game_data.h"
 #include "support/game/account.h"
 #include "support/game/screens.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -344,6 +346,14 @@ TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, kNoon), "New boxes in 12 h");
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 10, 23, 59, 30)), "New boxes in 1 min");
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 11, 0, 10)), "New boxes in 1 min");
+}
+
+// The reward list's item tool tip lies five above the list, as the box window's does.
+TEST_F(EventPages, TheRewardListsToolTipIsRaisedByItsDepthPlusFive) {
+    auto& rewards = Popups().Show<PopupEventBoxReward>(PopupAnimation::None);
+    rewards.InitPopup({DisplayItem(1, 500)});
+    ASSERT_EQ(rewards.Find("Reward/Grid").ChildCount(), 1);
+    EXPECT_EQ(rewards.GetNode().Get<ItemCardToolTip>()._panelDepth, rewards.GetNode().Get<Panel>().Depth() + 15);
 }
 
 TEST_F(EventPages, TheOpeningEffectComesAndGoesWithThePopupClipsAndASkipBringsTheRewards) {
