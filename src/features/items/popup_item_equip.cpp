@@ -106,7 +106,8 @@ void PopupItemEquip::InitPopup(const Shared<Character>& character, int initAcces
     if (!character) return CloseNow();
     _beforeCharacter = character;
     _afterCharacter = character->Copy();
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    // Raised by the list's depth once the list is made.
+    auto& toolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), 0);
     BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
 
     _listScript = AddObjectList<ItemList>(Find("PositionList"));
@@ -123,6 +124,10 @@ void PopupItemEquip::InitPopup(const Shared<Character>& character, int initAcces
     if (job && job->_type >= 1 && job->_type <= 3)
         _listScript->onSortAndFilter(kJobFilters[job->_type - 1], true, true);
     _listScript->Hide("TopButton/ListCount");
+    // The list's scroll panel lies at the popup's depth plus its own, and the tool tip that much above its own.
+    Node& scroll = _listScript->getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    toolTip._panelDepth += scroll.Get<Panel>().Depth();
 
     const auto fill = [&](std::string_view grid, int count, bool isAccessory) {
         Find<Grid>(grid).Show(count, Find("Info/SlotTemplate"), [&](Node& cell, int index) {
@@ -277,7 +282,7 @@ REGISTER_POPUP_WITH(PopupSetItemTip, [](PopupSetItemTip& popup, const auto& word
 void PopupSetItemTip::InitPopup(int setItemId, const Shared<Character>& character) {
     _designSetItem = TableManager::Get<DesignSetItem>().GetData(setItemId);
     _character = character;
-    GetNode().GetOrAdd<ItemCardDropToolTip>();
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     if (!_designSetItem) return CloseNow();
     SetText("Info/Name", Tables().String(_designSetItem->_name));
     const auto sets = character ? character->GetSetItemData() : _designSetItem->MakeSetItemData();

@@ -65,7 +65,8 @@ void PopupItemUpgradeSelect::InitPopup(SelectType selectType, SelectDelegate del
     _selectType = selectType;
     _selectDelegate = std::move(del);
     _designFilterItem = desginFilterItem;
-    auto& toolTip = GetNode().GetOrAdd<ItemCardToolTip>();
+    // Raised by the list's depth once the list is made.
+    auto& toolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), 0);
 
     _itemList = AddObjectList<ItemList>(Find("InventoryRoot/PositionList"));
     _itemList->GetNode().SetName("ItemList");
@@ -84,6 +85,10 @@ void PopupItemUpgradeSelect::InitPopup(SelectType selectType, SelectDelegate del
                                true);
     _itemList->Hide("TopButton/ListCount");
     _itemList->Hide("TopButton/PositionSortSet/SortObj/Filter");
+    // The list's scroll panel lies at the popup's depth plus its own, and the tool tip that much above its own.
+    Node& scroll = _itemList->getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    toolTip._panelDepth += scroll.Get<Panel>().Depth();
     _InfoCard = ShowItemCard(Find("Info/PositionCard"), nullptr, CardType::Item_Inventory_Selected);
 
     const Mode mode = ModeOf(selectType);

@@ -99,7 +99,7 @@ void PopupMonster::InitPopup() {
     _listScript->_isCheckNewMark = true;
     _listScript->init(CardType::Monster_Inventory_SelectItem, 5, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectMonster(data); });
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), _listScript->getScrollView().GetPanel().Depth());
     BaseCardToolTip::AddAbove<BattleStatToolTip>(GetNode(), 5);
     TextLink::Add(LabelAt("Prefab_Info/TopLabel/Location"),
                   WhileAlive([this](const std::string& url) { moveUrl(url); }));

@@ -6,6 +6,7 @@
 #include "features/items/popup_item_info.h"
 #include "features/items/popup_item_sell.h"
 #include "features/items/popup_item_upgrade_select.h"
+#include "features/items/popup_set_item_tip.h"
 #include "support/rules/tables.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
@@ -183,6 +184,23 @@ TEST_F(ItemScreens, TheChoiceBoxsDropToolTipIsFiveAboveTheBoxOnce) {
     Settle();
     const int depth = popup.GetNode().Get<Panel>().Depth();
     EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth + 5);
+}
+
+// The equipment and upgrade choice popups raise their item tool tip by their list's depth, which is the popup's; the
+// equipment popup's drop tool tip and the set-item tip's lie five above their popups.
+TEST_F(ItemScreens, TheToolTipsAreRaisedAsTheirPopupsSay) {
+    const auto hero = OwnHero(1000, 1, 6);
+    auto& equip = Popups().Show<PopupItemEquip>(PopupAnimation::None);
+    equip.InitPopup(hero, 0);
+    auto& select = Popups().Show<PopupItemUpgradeSelect>(PopupAnimation::None);
+    select.InitPopup(PopupItemUpgradeSelect::SelectType::BaseSelect, {}, {}, 0, nullptr);
+    auto& set = Popups().Show<PopupSetItemTip>(PopupAnimation::None);
+    set.InitPopup(1, hero);
+    const auto depth = [](const PopupBase& popup) { return popup.GetNode().Get<Panel>().Depth(); };
+    EXPECT_EQ(equip.GetNode().Get<ItemCardToolTip>()._panelDepth, 10 + depth(equip));
+    EXPECT_EQ(equip.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth(equip) + 5);
+    EXPECT_EQ(select.GetNode().Get<ItemCardToolTip>()._panelDepth, 10 + depth(select));
+    EXPECT_EQ(set.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth(set) + 5);
 }
 
 // A tap on an empty slot forgets only the slot: the hero, its marks and the pane stay, and "Select" then hands back
