@@ -28,9 +28,10 @@ void PopupGuildAgitEquipItemSupport::InitPopup(Shared<AgitFacilityPramOutPutData
     _listScript = AddObjectList<ItemList>(Find("PositionList"));
     _listScript->GetNode().SetName("ItemList");
     _listScript->_isCheckNewMark = true;
-    _listScript->_toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
+    // The list's cards have no tool tip: a tap shows the item beside it, on a card with the drop tool tip.
     _listScript->initAgitSupport(_designAgitFacility, 7, 1,
                                  [this](Button*, const Shared<BaseObject>& object) { SelectItem(object); });
+    Panel::Raise(_listScript->getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
     _listScript->Hide("TopButton/ListCount/Extend");
     Show("Sell_Auction");
     SetText("Sell_Auction", Tables().String(kTextGive));
@@ -58,7 +59,7 @@ void PopupGuildAgitEquipItemSupport::SelectItem(const Shared<BaseObject>& object
 void PopupGuildAgitEquipItemSupport::UpdateItemInfo(std::int64_t deleteIdx) {
     if (deleteIdx != 0 && _shown && _shown->_idx == deleteIdx) _shown = nullptr;
     ShowItemCard(Find("Info/PositionCard"), _shown, CardType::Item_Inventory_Selected,
-                 &GetNode().GetOrAdd<ItemCardDropToolTip>());
+                 &GetNode().Get<ItemCardDropToolTip>());
     ShowItemDetails(Find("Info"), _shown, false);
 }
 

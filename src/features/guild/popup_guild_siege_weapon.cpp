@@ -273,7 +273,10 @@ void PopupGuildSiegeWeaponItem::InitPopup(int filterType, const List<Shared<Item
     _nMaxCount = MaxMaterials();
     ItemList& list = AddObjectList<ItemList>(Find("Info"));
     list.GetNode().SetName("ItemList");
-    list._toolTipScript = GetNode().GetOrAdd<ItemCardToolTip>();
+    // The list's panel lies at the popup's depth plus its own, and its item tool tip that much above its own depth.
+    Node& scroll = list.getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    list._toolTipScript = BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), scroll.Get<Panel>().Depth());
     list._filterType = filterType;
     list.init(CardType::Item_GuildItemSell_SelectItem, 6, _nMaxCount,
               [this](Button* button, const Shared<BaseObject>& object) { OnSelect(button, object); });

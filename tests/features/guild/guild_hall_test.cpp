@@ -1,9 +1,12 @@
+#include "features/guild/popup_guild_agit_equip_support.h"
 #include "features/guild/popup_guild_agit_facility.h"
 #include "features/guild/popup_guild_agit_fuel.h"
 #include "features/guild/popup_guild_agit_office.h"
+#include "platform/widgets/scroll_view.h"
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -56,6 +59,21 @@ TEST_F(GuildHallRules, MaterialsCountAsCompleteOnlyWhenDeliveredInFull) {
     EXPECT_EQ(PopupGuildAgitFacility::CompleteMaterials(facility), 1);
     facility._matCnt = {25, 5, 3};
     EXPECT_EQ(PopupGuildAgitFacility::CompleteMaterials(facility), 3);
+}
+
+// The equipment support's list lies at the popup's depth and offers no tool tip of its own; the chosen item's card
+// has the drop tool tip, five above the popup.
+TEST_F(GuildHallRules, TheEquipmentSupportsListHasNoToolTipAndItsCardsLiesFiveAbove) {
+    auto facility = MakeShared<AgitFacilityPramOutPutData>();
+    facility->_facilityId = 1;
+    auto& popup = Popups().Show<PopupGuildAgitEquipItemSupport>(PopupAnimation::None);
+    popup.InitPopup(facility, MakeShared<AgitFacilitySupportPramOutPutData>());
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(popup.Find<ScrollView>("PositionList/ItemList/ScrollView").GetPanel().Depth(), depth);
+    EXPECT_EQ(popup.GetNode().TryGet<ItemCardToolTip>(), nullptr);
+    EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, depth + 15);
+    Popups().CloseAllPopup();
+    RunFrames(3);
 }
 
 TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {

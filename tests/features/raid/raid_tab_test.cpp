@@ -2,8 +2,10 @@
 #include "features/guild/popup_guild_siege_weapon.h"
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
+#include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -83,6 +85,17 @@ TEST_F(RaidTab, MaterialsTravelInGroupsOfSixteen) {
 
 // A stale tab counts as asked for even when it had nothing to ask, and a redrawn tab keeps the place that the player
 // scrolled to.
+// The material picker's list lies at the popup's depth, and its item tool tip ten above the list.
+TEST_F(RaidTab, TheMaterialPickersToolTipIsRaisedByItsListsDepth) {
+    auto& picker = Popups().Show<PopupGuildSiegeWeaponItem>(PopupAnimation::None);
+    picker.InitPopup(1, {});
+    const int depth = picker.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(picker.Find<ScrollView>("Info/ItemList/ScrollView").GetPanel().Depth(), depth);
+    EXPECT_EQ(picker.GetNode().Get<ItemCardToolTip>()._panelDepth, depth + 10);
+    Popups().CloseAllPopup();
+    RunFrames(3);
+}
+
 TEST_F(RaidTab, ARankingTabIsAskedForOnceAMinuteAndRedrawsWhereItWasScrolled) {
     using Tab = PopupRaidBossRanking::eTab;
     GameData::Instance()._guildId = 5;
