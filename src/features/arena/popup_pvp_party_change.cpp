@@ -16,6 +16,7 @@
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 REGISTER_POPUP(PopupPvpPartyChange);
@@ -37,14 +38,15 @@ void PopupPvpPartyChange::InitPopup() {
     account.ClearDesignPeriodEvent();
 
     Node& holder = Find("ObjectList");
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
+    // Each tool tip is raised by the strip it is given, as the strip is put above the popup.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
     _characterList = ObjectListBottom::AddTo(holder);
     _characterList->_toolTipScript = _characterToolTip.Get();
     _characterList->init(
         CardType::Character_Battle_SelectItem, kFullParty,
         [this](Shared<BaseObject> object, bool isSelect) { SelectCard(object, isSelect); },
         ObjectListBottom::Sort::Attack, {}, ObjectListBottom::SortCountry::None);
-    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
+    _monsterToolTip = BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     _monsterList = ObjectListBottom::AddTo(holder);
     _monsterList->_toolTipScript = _monsterToolTip.Get();
     _monsterList->init(
@@ -56,6 +58,9 @@ void PopupPvpPartyChange::InitPopup() {
                                       &PopupPvpPartyChange::Message);
     SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.character = true}), this,
                                       &PopupPvpPartyChange::Message);
+    const int stripDepth = Modal::DepthOf(GetNode()) + 1;
+    _characterList->ChangeDepth(stripDepth);
+    _monsterList->ChangeDepth(stripDepth);
 
     _grid = Find<Grid>("Character/Grid");
     SetText("Information/TitleName", account.GetTitleName());

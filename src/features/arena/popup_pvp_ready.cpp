@@ -58,9 +58,10 @@ void PopupPvpReady::InitPopup(eMatchType matchType, const MatchInfo& info) {
 
     InitPartySlot();
     _partySave->SetActive(true);
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
-    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    // The strips raise the hero and monster tool tips as the saved party fills them; the skill tool tip is not raised.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    _monsterToolTip = BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
+    _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), 0);
     _myForm = Find("MyTeam");
     _enemyForm = Find("Enemy");
 

@@ -9,7 +9,10 @@
 #include "features/arena/popup_pvp_searching.h"
 #include "features/tutorial/tutorial.h"
 #include "support/game/account.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/util_nodes.h"
 
@@ -246,6 +249,31 @@ TEST_F(ArenaMatch, TheDefenceHoldsFiveAndIsSavedStrongestFirst) {
                                   saved._characterIdx4, saved._monsterIdx1}),
               party.Map([](const auto& unit) { return unit->_idx; }));
     EXPECT_EQ(saved._characterIdx4, weakest->_idx);
+}
+
+// Both party screens put their strips one above themselves, and each strip raises its tool tip by as much, which then
+// draws at that depth as it stands; the ready screen's skill tool tip is given no raise.
+TEST_F(ArenaMatch, ThePartyScreensStripsRaiseTheirToolTipsOneAboveThePopup) {
+    const MatchInfo match = Matched();
+    auto& defence = Popups().Show<PopupPvpPartyChange>(PopupAnimation::None, false);
+    defence.InitPopup();
+    auto& ready = Ready(match);
+    for (const PopupBase* popup : List<const PopupBase*>{&defence, &ready}) {
+        SCOPED_TRACE(popup->GetNode().Name());
+        const Node& node = popup->GetNode();
+        const int strip = Modal::DepthOf(node) + 1;
+        const auto lists = node.GetAllInChildren<ObjectListBottom>();
+        ASSERT_EQ(lists.Count(), 2);
+        for (const ObjectListBottom* list : lists) EXPECT_EQ(list->Find<Panel>("ScrollView").Depth(), strip);
+        for (const BaseCardToolTip* toolTip :
+             List<const BaseCardToolTip*>{&node.Get<CharacterCardToolTip>(), &node.Get<MonsterCardToolTip>()}) {
+            EXPECT_EQ(toolTip->_panelDepth, 10 + strip);
+            EXPECT_TRUE(toolTip->_isDepthGiven);
+        }
+    }
+    const auto& skills = ready.GetNode().Get<SkillCardToolTip>();
+    EXPECT_EQ(skills._panelDepth, 10);
+    EXPECT_TRUE(skills._isDepthGiven);
 }
 
 TEST_F(ArenaMatch, GradesAreListedHighestFirstInAlternateBands) {
