@@ -62,8 +62,9 @@ void DevelopBattleSetUp::InitPopup() {
             ShowHeroCard(slots.AddChild(ToString(slot)), nullptr, CardType::Character_Battle_Selected);
     }
     getOptionData();
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
-    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
+    // Raised by the strips of both sides.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    _monsterToolTip = BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     SetUpSide(0);
     _isPlayer1 = false;
     SetUpSide(1);

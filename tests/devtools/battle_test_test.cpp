@@ -111,10 +111,11 @@ TEST_F(BattleTestRun, TheSetUpsStripsDrawAboveItAndRaiseTheirSharedToolTipsOnceP
         for (const auto& strip : {setUp.Side(side)._characterList, setUp.Side(side)._monsterList})
             EXPECT_EQ(strip->GetNode().Find<Panel>("ScrollView").Depth(), depth) << side;
     }
-    for (const int toolTipDepth : {setUp.GetNode().Get<CharacterCardToolTip>()._panelDepth,
-                                   setUp.GetNode().Get<MonsterCardToolTip>()._panelDepth}) {
-        EXPECT_EQ(toolTipDepth, 10 + 2 * depth);
-        EXPECT_LT(toolTipDepth, MsgBox::BaseDepth) << "a message box still draws above the tool tip";
+    for (const BaseCardToolTip* toolTip : List<const BaseCardToolTip*>{&setUp.GetNode().Get<CharacterCardToolTip>(),
+                                                                       &setUp.GetNode().Get<MonsterCardToolTip>()}) {
+        EXPECT_EQ(toolTip->_panelDepth, 10 + 2 * depth);
+        EXPECT_TRUE(toolTip->_isDepthGiven) << "drawn at that depth as it stands";
+        EXPECT_LT(toolTip->_panelDepth, MsgBox::BaseDepth) << "a message box still draws above the tool tip";
     }
 }
 

@@ -248,8 +248,9 @@ void PopupBattle::InitParty(BattleType type) {
 }
 
 void PopupBattle::AddToolTips() {
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
-    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
+    // The strips raise the hero and monster tool tips each time they are built.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    _monsterToolTip = BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     _monsterAttributeStatToolTip = BaseCardToolTip::AddAbove<MonsterAttributeStatToolTip>(GetNode(), 2);
 }

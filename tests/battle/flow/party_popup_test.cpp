@@ -12,6 +12,7 @@
 #include "state/records/leader_object.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
@@ -349,6 +350,21 @@ TEST_F(PartyPopupTest, TheStripsShowByTheCountsAndDrawAboveThePopup) {
         for (const ObjectListBottom* strip : {&popup.Heroes(), &popup.Monsters()})
             EXPECT_EQ(strip->Find<Panel>("ScrollView").Depth(), Modal::DepthOf(popup.GetNode()) + 1);
     }
+}
+
+// Every build of the strips, a slot's party included, raises the hero and monster tool tips by the strips' depth, and
+// the tool tips draw at the sum as it stands.
+TEST_F(PartyPopupTest, EachBuildOfTheStripsRaisesTheirToolTipsByTheStripsDepth) {
+    auto& popup = Open(Battle_DungeonEventAttacked);
+    const int strip = Modal::DepthOf(popup.GetNode()) + 1;
+    const List<const BaseCardToolTip*> toolTips{&popup.GetNode().Get<CharacterCardToolTip>(),
+                                                &popup.GetNode().Get<MonsterCardToolTip>()};
+    for (const BaseCardToolTip* toolTip : toolTips) {
+        EXPECT_EQ(toolTip->_panelDepth, 10 + strip);
+        EXPECT_TRUE(toolTip->_isDepthGiven);
+    }
+    Press(popup, "PartySave/2/Off");
+    for (const BaseCardToolTip* toolTip : toolTips) EXPECT_EQ(toolTip->_panelDepth, 10 + 2 * strip);
 }
 
 TEST_F(PartyPopupTest, EachTypeSetsItsPartySize) {
