@@ -25,6 +25,7 @@
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -91,9 +92,10 @@ bool OtherWorldPartySetUp::InitSetUp(BattleType type, int infoID, const List<int
     GameData::Instance().ClearDesignPeriodEvent();
     _battleType = type;
     _infoID = infoID;
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
-    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
-    _skillToolTip = GetNode().GetOrAdd<SkillCardToolTip>();
+    // The strip raises the hero and monster tool tips as it is built.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    _monsterToolTip = BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     _lordToolTip = BaseCardToolTip::AddAbove<LordCardToolTip>(GetNode(), 5);
     _player1AdditionSkillList = player1AdditionSkillList;
 
@@ -154,8 +156,10 @@ void OtherWorldPartySetUp::InitList() {
     View(buttons).Hide("Monster");
     for (Button* button : buttons.GetAllInChildren<Button>()) button->onClick.Set(this, &OtherWorldPartySetUp::Message);
     // The boss's screen has no monster cards on its enemy side.
-    if (_battleType != BattleType::Battle_Other_Fortress_Boss) _monsterToolTip->_panelDepth += 5;
+    const int depth = Modal::DepthOf(GetNode());
+    if (_battleType != BattleType::Battle_Other_Fortress_Boss) _monsterToolTip->_panelDepth += depth + 5;
     for (const auto& hero : _selectList) strip.Select(hero->_idx);
+    strip.ChangeDepth(depth + 1);
     _characterList = strip;
 }
 

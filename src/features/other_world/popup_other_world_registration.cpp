@@ -21,6 +21,7 @@
 #include "ui/costs/check_consume_production.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -83,7 +84,8 @@ void PopupOtherWorldRegistration::InitPopup(int cityId) {
     const auto city = Inventory::Instance().GetCityInfo(cityId);
     _registrationData = TownRegistration();
     _registrationIdx = city->_registrationIdx;
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
+    // Raised by the hero strip, as it is put above the popup.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
     _formDeployTab = Find("CharaterRoot");
     const int places = Places(*_registrationData);
     const auto listSelected =
@@ -92,6 +94,7 @@ void PopupOtherWorldRegistration::InitPopup(int cityId) {
         ObjectListBottom& strip = ObjectListBottom::AddTo(_formDeployTab->Find("Prefab_CharacterListBot"));
         strip._toolTipScript = _characterToolTip.Get();
         strip.init(CardType::Character_Registration_SelectItem, places, listSelected, ObjectListBottom::Sort::Attack);
+        strip.ChangeDepth(Modal::DepthOf(GetNode()) + 1);
         _characterList = strip;
         UpdateRegistration();
     } else {

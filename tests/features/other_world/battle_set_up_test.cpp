@@ -1,7 +1,11 @@
 #include "features/other_world/popup_other_world_battle.h"
+#include "features/other_world/popup_other_world_registration.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
 #include "support/game/screens.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -60,6 +64,36 @@ TEST_F(OtherWorldSetUp, TheStripsButtonGroupShowsWithoutItsSwitches) {
         EXPECT_FALSE(button->onClick.IsEmpty()) << button->Name();
         EXPECT_FALSE(button->onClick.HasOwnerBesides({_popup})) << button->Name();
     }
+}
+
+// The strip lies one above the popup and raises the hero tool tip by as much; the monster tool tip lies five above the
+// popup and the skill tool tip at its depth, each drawn there as it stands.
+TEST_F(OtherWorldSetUp, TheToolTipsAreRaisedByThePopupsDepthAndTheStrips) {
+    _popup->InitPopup(BattleType::Battle_Other_Open_Region, kTile);
+    const Node& node = _popup->GetNode();
+    const int depth = Modal::DepthOf(node);
+    EXPECT_EQ(node.Find("ObjectList").Children().front()->Find<Panel>("ScrollView").Depth(), depth + 1);
+    const std::pair<const BaseCardToolTip*, int> cases[] = {{&node.Get<CharacterCardToolTip>(), depth + 1},
+                                                            {&node.Get<MonsterCardToolTip>(), depth + 5},
+                                                            {&node.Get<SkillCardToolTip>(), depth}};
+    for (const auto& [toolTip, raise] : cases) {
+        EXPECT_EQ(toolTip->_panelDepth, 10 + raise) << raise - depth;
+        EXPECT_TRUE(toolTip->_isDepthGiven) << raise - depth;
+    }
+}
+
+// The registry's hero strip lies one above the registry and raises its tool tip by as much.
+TEST_F(OtherWorldSetUp, TheRegistrysStripRaisesItsToolTipOneAboveThePopup) {
+    auto city = MakeShared<CityInfoData>();
+    city->_worldId = city->_cityId = 1;
+    Inventory::Instance()._cityInfoList.Set(1, city);
+    auto& registry = Popups().Show<PopupOtherWorldRegistration>(PopupAnimation::None, false);
+    registry.InitPopup(1);
+    const int strip = Modal::DepthOf(registry.GetNode()) + 1;
+    EXPECT_EQ(registry.GetNode().TryGetInChildren<ObjectListBottom>()->Find<Panel>("ScrollView").Depth(), strip);
+    const auto& toolTip = registry.GetNode().Get<CharacterCardToolTip>();
+    EXPECT_EQ(toolTip._panelDepth, 10 + strip);
+    EXPECT_TRUE(toolTip._isDepthGiven);
 }
 
 }  // namespace battle_set_up
