@@ -28,6 +28,7 @@
 #include "ui/design_icons.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -68,8 +69,9 @@ void PopupMultiWorldBattle::InitPopup(int groupId, int stageId) {
     _designMultiWorldGroup = TableManager::Get<DesignMultiWorldGroup>().GetData(groupId);
     _designMultiWorldStage = TableManager::Get<DesignMultiWorldStage>().GetData(stageId);
     if (!_designMultiWorldStage) return CloseNow();
-    _characterToolTip = GetNode().GetOrAdd<CharacterCardToolTip>();
-    _monsterToolTip = GetNode().GetOrAdd<MonsterCardToolTip>();
+    // Raised by the strip, as it is put above the popup.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    _monsterToolTip = BaseCardToolTip::AddAbove<MonsterCardToolTip>(GetNode());
     _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     _monsterAttributeStatToolTip =
         BaseCardToolTip::AddAbove<MonsterAttributeStatToolTip>(GetNode(), kAttributeToolTipRaise);
@@ -97,6 +99,7 @@ void PopupMultiWorldBattle::InitList() {
     for (Node* child : buttons.Children()) child->SetActive(false);
     Node& heal = View(buttons).Show("Heal");
     heal.Get<Button>().onClick.Add(this, &PopupMultiWorldBattle::Message);
+    strip.ChangeDepth(Modal::DepthOf(GetNode()) + 1);
 
     Node& select = Find("Character/Select");
     for (Node* child : select.Children()) child->SetActive(false);

@@ -5,6 +5,7 @@
 #include "design/feature/modes/design_event_cube.h"
 #include "design/lookup/mode_lookups.h"
 #include "design/table_manager.h"
+#include "features/modes/cube/cube_party.h"
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/dimension_floor.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
@@ -12,7 +13,8 @@
 #include "features/modes/dimension_start_condition.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
-#include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
@@ -96,6 +98,24 @@ TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {
     for (const char* prices : {"", "free", "50,x,20"}) {
         SetGameConfig("CUBE_REVIVEPRICE", prices);
         EXPECT_THROW(account.GetDimensionRevivePrice(3), ParseError) << prices;
+    }
+}
+
+// The cube's party popup lays its hero strip one above itself, which raises the hero tool tip by as much; the skill
+// tool tip lies at the popup's depth and the attribute tool tip two above it, each drawn there as it stands.
+TEST_F(DimensionRules, TheCubePartysToolTipsAreRaisedByItsDepthAndItsStrip) {
+    auto& popup = Popups().Show<PopupDimensionCubeBattle>(PopupAnimation::None, false);
+    popup.InitPopup(1, 1, Tables().GetCube(1, 1)->_monsterID, false, nullptr);
+    const Node& node = popup.GetNode();
+    const int depth = Modal::DepthOf(node);
+    EXPECT_EQ(node.Find("ObjectList").TryGetInChildren<ObjectListBottom>()->Find<Panel>("ScrollView").Depth(),
+              depth + 1);
+    const std::pair<const BaseCardToolTip*, int> cases[] = {{&node.Get<CharacterCardToolTip>(), depth + 1},
+                                                            {&node.Get<SkillCardToolTip>(), depth},
+                                                            {&node.Get<MonsterAttributeStatToolTip>(), depth + 2}};
+    for (const auto& [toolTip, raise] : cases) {
+        EXPECT_EQ(toolTip->_panelDepth, 10 + raise) << raise - depth;
+        EXPECT_TRUE(toolTip->_isDepthGiven) << raise - depth;
     }
 }
 

@@ -14,6 +14,9 @@
 #include "state/records/character_record.h"
 #include "support/game/screens.h"
 #include "ui/cards/item_card.h"
+#include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -52,6 +55,25 @@ TEST_F(MultiWorldScreens, ThePartyPopupCountsItsMonstersOnceThePartyChanges) {
     TapSettled(popup.Find("Character/Select/Select5/0"));
     ASSERT_TRUE(popup.SelectList().empty());
     EXPECT_EQ(count.Text(), "0 / 2");
+}
+
+// The party popup lays its strip one above itself, which raises the hero tool tip by as much; the monster and skill
+// tool tips lie at the popup's depth and the attribute tool tip two above it, each drawn there as it stands.
+TEST_F(MultiWorldScreens, ThePartyPopupsToolTipsAreRaisedByItsDepthAndItsStrip) {
+    auto& popup = Popups().Show<PopupMultiWorldBattle>(PopupAnimation::None);
+    popup.InitPopup(kGroup, kStage);
+    const Node& node = popup.GetNode();
+    const int depth = Modal::DepthOf(node);
+    EXPECT_EQ(node.Find("ObjectList").TryGetInChildren<ObjectListBottom>()->Find<Panel>("ScrollView").Depth(),
+              depth + 1);
+    const std::pair<const BaseCardToolTip*, int> cases[] = {{&node.Get<CharacterCardToolTip>(), depth + 1},
+                                                            {&node.Get<MonsterCardToolTip>(), depth},
+                                                            {&node.Get<SkillCardToolTip>(), depth},
+                                                            {&node.Get<MonsterAttributeStatToolTip>(), depth + 2}};
+    for (const auto& [toolTip, raise] : cases) {
+        EXPECT_EQ(toolTip->_panelDepth, 10 + raise) << raise - depth;
+        EXPECT_TRUE(toolTip->_isDepthGiven) << raise - depth;
+    }
 }
 
 // The start makes its request the battle request in flight, with the stage it fights noted as the last one.

@@ -32,6 +32,7 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/motion/animation_sequence.h"
+#include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
 
@@ -71,9 +72,10 @@ void CubeParty::InitParty(int monsterId, BattleType type) {
     _battleType = type;
     FriendsManager::Instance().ClearFriendsBattleList();
     GameData::Instance().ClearDesignPeriodEvent();
-    _characterToolTip = GetNode().Add<CharacterCardToolTip>();
-    _skillToolTip = GetNode().Add<SkillCardToolTip>();
-    _monsterAttributeStatToolTip = GetNode().Add<MonsterAttributeStatToolTip>();
+    // The hero tool tip is raised by the strip, as it is put above the popup.
+    _characterToolTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
+    _skillToolTip = BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
+    _monsterAttributeStatToolTip = BaseCardToolTip::AddAbove<MonsterAttributeStatToolTip>(GetNode(), 2);
     _myCharacterGrid = Find("Character/CharacterCard");
 }
 
@@ -137,6 +139,7 @@ void CubeParty::InitList() {
                ObjectListBottom::Sort::Attack, {.isDeploySkip = true});
     _characterList = strip;
     for (const auto& unit : _selectList) strip.Select(unit->_idx);
+    strip.ChangeDepth(Modal::DepthOf(GetNode()) + 1);
 }
 
 void CubeParty::SelectCard(const Shared<BaseObject>& data, bool isSelect) {
