@@ -18,6 +18,7 @@
 #include "ui/cards/tool_tips/item_sources.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/cards/tool_tips/stat_tool_tips.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_guide.h"
@@ -332,6 +333,32 @@ TEST_F(CardTest, AHeroToolTipRedrawsTheHeroThatItWasGiven) {
     toolTip.Open(shown);
     SceneDirector::Instance().UpdateCharacterInfo(5);
     EXPECT_THAT(TextAt(toolTip, "Prefab_CharacterToolTip/Info/TopLabel/Name"), testing::StartsWith("LV.30 "));
+}
+
+// What a hero's or a monster's tool tip opens lies above it, raised by its depth: the hero's item tool tip by ten more
+// at every fill, the battle stats by two more when they are added. The two kinds on one screen share those.
+TEST_F(CardTest, WhatAHeroOrMonsterToolTipOpensIsRaisedByItsDepth) {
+    Node& stand = NewStand();
+    auto& heroTip = BaseCardToolTip::AddRaised<CharacterCardToolTip>(stand, 500);
+    auto& monsterTip = BaseCardToolTip::AddRaised<MonsterCardToolTip>(stand, 700);
+    const auto hero = OwnHero(5, 1);
+    heroTip.Open(hero);
+    auto* itemTip = stand.TryGet<ItemCardToolTip>();
+    ASSERT_NE(itemTip, nullptr);
+    EXPECT_EQ(itemTip->_panelDepth, 10 + 510 + 10);
+    heroTip.Open(hero);
+    ASSERT_EQ(itemTip->_panelDepth, 10 + 2 * (510 + 10)) << "raised again by the next fill";
+    itemTip->Open(DisplayItem(2001, 1, 0));
+    EXPECT_EQ(itemTip->Find<Panel>("Prefab_ItemToolTip").Depth(), 10 + 2 * (510 + 10) + 1) << "its first layer";
+
+    stand.Find<Button>("Prefab_CharacterToolTip/StatDetail/On").Click();
+    monsterTip.Open(OwnMonster(8, 101));
+    stand.Find<Button>("Prefab_MonsterToolTip/StatDetail/On").Click();
+    const List<Component*> stats = stand.Components().Where(
+        [](Component* component) { return dynamic_cast<BattleStatToolTip*>(component) != nullptr; });
+    ASSERT_EQ(stats.Count(), 1);
+    EXPECT_EQ(static_cast<BattleStatToolTip*>(stats[0])->_panelDepth, 10 + 510 + 2);
+    EXPECT_EQ(stand.Find<Panel>("Prefab_BattleStatToolTip").Depth(), 10 + 510 + 2 + 1);
 }
 
 // The list stops following the finger once the copy is lifted, for that press alone.

@@ -134,11 +134,17 @@ void BaseCardToolTip::UpdateDepth() {
     int depth = _isDepthGiven
                     ? _panelDepth
                     : std::max({_panelDepth, kSceneToolTipDepth, screen ? screen->Depth() + kLayersAboveScreen : 0});
-    if (_opener && _opener->_toolTipObj) depth = ::Panel::TopDepth(*_opener->_toolTipObj);
+    if (!_isDepthGiven && _opener && _opener->_toolTipObj) depth = ::Panel::TopDepth(*_opener->_toolTipObj);
     _appliedDepth = depth;
     _toolTipObj->GetOrAdd<::Panel>().SetDepth(depth);
     int next = depth + 1;
     for (::Panel* panel : _toolTipObj->GetAllInChildren<::Panel>()) panel->SetDepth(next++);
+}
+
+void BaseCardToolTip::RaiseOpened(BaseCardToolTip& opened, int raise) {
+    opened._panelDepth += raise;
+    opened._isDepthGiven = _isDepthGiven;
+    opened._opener = this;
 }
 
 void BaseCardToolTip::correctPosition() {

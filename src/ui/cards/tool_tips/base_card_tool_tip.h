@@ -69,17 +69,9 @@ protected:
     View Panel() const { return View(*_toolTipObj); }
     /// The depth that `UpdateDepth` last applied: `_panelDepth` when its owner gave it.
     int AppliedDepth() const { return _appliedDepth; }
-    /// Another tool tip on the same node, which draws above this one.
-    template <class T>
-    T& Companion() {
-        for (Component* component : GetNode().Components()) {
-            auto* toolTip = dynamic_cast<T*>(component);
-            if (toolTip && toolTip->_opener.Get() == this) return *toolTip;
-        }
-        T& toolTip = GetNode().Add<T>();
-        toolTip._opener = this;
-        return toolTip;
-    }
+    /// Raises a tool tip that this one opens, on the same node, by `raise`, so that it draws above this one. While
+    /// this one's owner gives it no depth, the other lies at the top of this one's panels instead.
+    void RaiseOpened(BaseCardToolTip& opened, int raise);
 
     Shared<BaseObject> _data;
     /// The card that opened it, if any: a skill card shows a design row and holds no object.

@@ -137,7 +137,14 @@ void UnitToolTip::SkillSlot(SkillCard& card) {
 
 void UnitToolTip::Message(Button& button) {
     if (auto* card = button.GetNode().TryGet<SkillCard>()) return SkillSlot(*card);
-    if (button.GetNode().Parent()->Name() == "StatDetail") Companion<BattleStatToolTip>().Open(_data);
+    if (button.GetNode().Parent()->Name() != "StatDetail") return;
+    // One on the node already is taken as it is: the screen's, or one that a tool tip beside this one added.
+    auto* stats = GetNode().TryGet<BattleStatToolTip>();
+    if (!stats) {
+        stats = &GetNode().Add<BattleStatToolTip>();
+        RaiseOpened(*stats, _panelDepth + 2);
+    }
+    stats->Open(_data);
 }
 
 void CharacterCardToolTip::updateInfo() {
@@ -156,6 +163,8 @@ bool CharacterCardToolTip::Fill(View panel) {
     setEquipSlot(*hero);
     setSkillSlot(*hero);
     panel.Show("Info/Button", static_cast<bool>(OwnHero()));
+    // Again at every fill.
+    RaiseOpened(*_itemToolTip, _panelDepth + 10);
     return true;
 }
 
@@ -173,7 +182,7 @@ void CharacterCardToolTip::setEquipSlot(const Character& hero) {
         Item_Character_Inventory_Other_ToolTip, Item_Character_Inventory_Other_ToolTip_Ring,
         Item_Character_Inventory_Other_ToolTip_Necklace, Item_Character_Inventory_Other_ToolTip_Earring};
 
-    _itemToolTip = Companion<ItemCardToolTip>();
+    if (!_itemToolTip) _itemToolTip = GetNode().Add<ItemCardToolTip>();
     const List<CardType>& types = OwnHero() ? kOwn : kFriends;
     const auto cards = Panel().GetNode().GetAllInChildren<ItemCard>();
     for (int slot = 0; const Shared<Item>& piece : hero.Equipment()) {

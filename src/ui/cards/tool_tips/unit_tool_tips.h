@@ -38,6 +38,7 @@ private:
     /// Empty for a friend's hero.
     Shared<Character> OwnHero() const;
 
+    /// The equipment cards' own, added at the first fill.
     Handle<BaseCardToolTip> _itemToolTip;
     /// The panel whose skill cards have been filled once.
     Handle<Node> _skillCardsOf;
