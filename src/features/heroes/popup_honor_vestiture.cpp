@@ -131,7 +131,7 @@ void ShowTitleStats(View stat, const Character& hero) {
 }
 
 /// The hero's details as its titles show them, below `info`: in the honour popup, with six skills, or in the chooser of
-/// a hero to give up, with five.
+/// a hero to give up, with five. The popup holds the item and skill tool tips.
 void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* figure, bool isChooser) {
     const auto& design = *hero.getDesignData();
     info.SetText("TopLabel/Name", Format("LV.{0}. {1}", hero._level, Tables().String(design._name)));
@@ -147,7 +147,7 @@ void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* fig
 
     constexpr std::array kAccessoryCards{CardType::Item_HonorVeistiture_Ring, CardType::Item_HonorVeistiture_Necklace,
                                          CardType::Item_HonorVeistiture_Earring};
-    auto& itemTip = popup.GetOrAdd<ItemCardToolTip>();
+    auto& itemTip = popup.Get<ItemCardToolTip>();
     const auto worn = hero.Equipment();
     const auto items = info.GetNode().Find("Item/Grid").Children();
     for (int i = 0; i < items.Count(); ++i) {
@@ -163,7 +163,7 @@ void ShowTitleHero(Node& popup, View info, const Character& hero, ObjectRig* fig
         shown->_isCondition = worn[5 + i]->_designId != 0;
         ShowItemCard(*accessories[i], shown, kAccessoryCards[i], &itemTip);
     }
-    auto& skillTip = popup.GetOrAdd<SkillCardToolTip>();
+    auto& skillTip = popup.Get<SkillCardToolTip>();
     const auto skills = info.GetNode().Find("Skill/Grid").Children();
     for (int s = 1; s <= skills.Count(); ++s) {
         const auto skill = s == 6 ? hero.getSpecialDesignSkill() : hero.getDesignSkill(s, false);
@@ -474,6 +474,11 @@ void PopupHonorVestitureStuffCharacter::InitPopup(std::int64_t baseIdx,
                                 1, [this](Button*, const Shared<BaseObject>& data) { SelectCharacter(data); },
                                 {.isDeploySkip = true});
     _listScript = list;
+    // The list's scroll panel lies at the popup's depth plus its own, and the tool tips that much above their own.
+    Node& scroll = list.getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
+    BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), scroll.Get<Panel>().Depth());
+    BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), scroll.Get<Panel>().Depth());
     list.Hide("TopButton");
     ObjectRig& figure = ObjectRig::Create(Find("LeftInfo/Info/PositionCharacterCard"));
     figure.GetNode().SetActive(false);
@@ -529,8 +534,12 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
                                 [this](Button*, const Shared<BaseObject>& data) { SelectMonster(data); },
                                 {.isDeploySkip = true});
     _listScript = list;
+    Node& scroll = list.getScrollView().GetNode();
+    Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
     list.Hide("TopButton");
-    GetNode().GetOrAdd<SkillCardToolTip>();
+    // No depth is given for this chooser's skill tool tip: left at its own, it would draw behind the chooser, and a
+    // long press on a skill card would show nothing to read. It is raised by the list's depth, as the hero chooser's.
+    BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), scroll.Get<Panel>().Depth());
     _needMonsterId =
         designHonorVestiture->_needCardType == NeedCard::MonsterId ? designHonorVestiture->_needCardValue : 0;
     std::string wanted;

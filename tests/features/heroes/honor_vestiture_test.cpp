@@ -11,6 +11,7 @@
 #include "ui/cards/character_card.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/monster_card.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -85,6 +86,24 @@ TEST_F(HonorVestitureTest, ATapOnTheCardChosenAlreadyKeepsItForOk) {
     monsters.InitPopup(TitleRow(2));
     tapChosenAndConfirm(monsters);
     EXPECT_EQ(promotion._selectMaterial, monster);
+}
+
+// The hero chooser's tool tips lie above its list, which lies at the chooser's depth, and the monster chooser's skill
+// tool tip likewise, which would otherwise draw behind it.
+TEST_F(HonorVestitureTest, TheChoosersToolTipsAreRaisedByTheirListsDepth) {
+    const auto base = OwnHero(1);
+    OwnHero(2);
+    auto& heroes = Popups().Show<PopupHonorVestitureStuffCharacter>(PopupAnimation::None);
+    heroes.InitPopup(base->_idx, TitleRow(1));
+    auto& monsters = Popups().Show<PopupHonorVestitureStuffMonster>(PopupAnimation::None);
+    monsters.InitPopup(TitleRow(2));
+    Settle();  // each shows its first card
+    const auto aboveList = [](const PopupBase& popup) { return popup.GetNode().Get<Panel>().Depth() + 10; };
+    EXPECT_EQ(heroes.GetNode().Get<ItemCardToolTip>()._panelDepth, aboveList(heroes));
+    EXPECT_EQ(heroes.GetNode().Get<SkillCardToolTip>()._panelDepth, aboveList(heroes));
+    EXPECT_EQ(monsters.GetNode().Get<SkillCardToolTip>()._panelDepth, aboveList(monsters));
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 }  // namespace
