@@ -84,9 +84,8 @@ PopupWatchHouse::HeroYield PopupWatchHouse::YieldOf(const GuardPost& post, std::
     yield.fortressRate = inventory.GetFortressFindRate(post._idx, characterIdx);
     yield.tileRate = inventory.GetTileFindRate(post._idx, characterIdx);
     yield.sanctumRate = inventory.GetSanctumFindRate(post._idx, characterIdx);
-    const auto level = post.GetDesignGuardPostLevel();
-    if (level && inventory.GetCharacterData(characterIdx)) {
-        const auto base = static_cast<std::int64_t>(level->_explorePoint *
+    if (inventory.GetCharacterData(characterIdx)) {
+        const auto base = static_cast<std::int64_t>(post.GetDesignGuardPostLevel()->_explorePoint *
                                                     inventory.GetGuardpostCharacterBonusRate(post._idx, characterIdx));
         const auto fromUnions = static_cast<std::int64_t>(UnionManager::CalcUnionBonusValue(
             static_cast<double>(base), UnionManager::FunctionType::GuardPost_ExploreProfit, post._worldId));
@@ -166,9 +165,8 @@ void PopupWatchHouse::UpdateBottomInfo() {
     search.SetText("FindFortressLabel", Hundredths(Tables().String(kTextFortressRate), ToInt32(fortress)));
     search.SetText("FindSanctumLabel", Hundredths(Tables().String(kTextSanctumRate), ToInt32(sanctum)));
     search.SetText("FindNewMapLabel", Hundredths(Tables().String(kTextTileRate), yield.tileRate));
-    const auto level = _guardPost->GetDesignGuardPostLevel();
     // Without a hero the share is 0, and the post still gains its level's points.
-    const int gain = level ? level->_explorePoint + yield.heroShare : 0;
+    const int gain = _guardPost->GetDesignGuardPostLevel()->_explorePoint + yield.heroShare;
     search.SetText("SearchInfoLabel", Format(Tables().String(kTextGain), gain));
     const int need = design->_needExplorePoint;
     search.SetValue("Guage", need > 0 ? static_cast<float>(_guardPost->_explorePoint) / need : 0);
@@ -288,8 +286,7 @@ void PopupWatchHouseCharacter::UpdateWatchHouseInfo() {
     for (int i = 1; i <= 4; ++i) info.Show(Format("StaticLabel{0}", i), hasHero);
     if (!hasHero) return;
     const PopupWatchHouse::HeroYield yield = PopupWatchHouse::YieldOf(*_guardPost, _infoCharacter->_idx);
-    const auto level = _guardPost->GetDesignGuardPostLevel();
-    info.SetText("StaticLabel1/Stat1", Format("{0:N0}", level ? level->_explorePoint : 0));
+    info.SetText("StaticLabel1/Stat1", Format("{0:N0}", _guardPost->GetDesignGuardPostLevel()->_explorePoint));
     info.SetText("StaticLabel1/PlusStat1", Format("+ {0:N0}", yield.heroShare));
     const auto rate = [&](std::string& format, std::string_view path, int value) {
         Label& label = info.LabelAt(path);
@@ -353,8 +350,8 @@ void PopupWatchHouseUpgrade::UpdateInfo() {
     Show("MaxLevel", next == nullptr);
     if (!next) return;
     const View benefit(Find("Normal/UpgradeBenefit"));
-    benefit.FillText("BeforeLevel", current ? current->_level : _guardPost->_guardpostLevel);
-    benefit.SetText("Now/Label1", Format(Tables().String(kTextLevelPoints), current ? current->_explorePoint : 0));
+    benefit.FillText("BeforeLevel", current->_level);
+    benefit.SetText("Now/Label1", Format(Tables().String(kTextLevelPoints), current->_explorePoint));
     benefit.FillText("AfterLevel", next->_level);
     benefit.SetText("After/Label1", Format(Tables().String(kTextLevelPoints), next->_explorePoint));
     if (_checkConsumeWatchHouseUpgrade) _checkConsumeWatchHouseUpgrade->init(next, this);
