@@ -136,21 +136,18 @@ void PopupWatchHouse::UpdateInfo() {
     for (int i = 0; i < layout.ChildCount(); ++i) {
         Node& slot = layout.Child(i);
         slot.DestroyChildren();
-        // A post that watches fewer tiles than the layout has slots leaves the rest dark.
         Node& area = Instantiate("OtherWorld/Prefab/Prefab_OtherWorldArea", &slot);
         area.SetName(Format("Area{0}", i + 1));
         const View view(area);
-        const int tileId = watched.Get(i, 0);
-        const auto* tile = map && tileId > 0 ? map->FindCompOtherWorldTile(tileId) : nullptr;
-        const bool isKnown = tileId > 0 && Inventory::Instance().GetOtherWorldTile(tileId) != nullptr;
+        const int tileId = watched[i];
+        const bool isKnown = Inventory::Instance().GetOtherWorldTile(tileId) != nullptr;
         view.Show("On", isKnown);
         view.Show("Off", !isKnown);
-        if (!isKnown) continue;
-        if (const auto row = Tables().getOtherWorldTile(tileId)) view.SetText("On/Name", Tables().String(row->_name));
-        if (tile && tile->TryFind<Sprite>("")) {
-            const Sprite& sprite = *tile->TryFind<Sprite>("");
-            view.SetSprite("On/TileImage", sprite.AtlasPath(), sprite.SpriteName());
-        }
+        const auto* tile = isKnown && map ? map->FindCompOtherWorldTile(tileId) : nullptr;
+        if (!tile) continue;
+        const Sprite& sprite = tile->Find<Sprite>("");
+        view.SetSprite("On/TileImage", sprite.AtlasPath(), sprite.SpriteName());
+        view.SetText("On/Name", Tables().String(Tables().getOtherWorldTile(tileId)->_name));
     }
     UpdateBottomInfo();
 }

@@ -1,4 +1,5 @@
 #include "design/core/heroes/design_character.h"
+#include "design/feature/other_world/design_guard_post.h"
 #include "design/table_manager.h"
 #include "features/other_world/popup_watch_house.h"
 #include "model/character.h"
@@ -96,6 +97,42 @@ TEST_F(WatchHousePicker, TheWatchHouseShowsItsWatchersPlainTotals) {
     const int totals[] = {watcher->getMobility(), watcher->getLucky(), watcher->getSearch()};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(popup.Find<Label>(Format("BottomInfo/Character/Stat{0}", i + 1)).Text(), std::to_string(totals[i]));
+    }
+}
+
+// A post of six tiles takes the wide layout, whose slots hold those six: the revealed ones lit, the others dark, and
+// no slot for a tile the post does not watch.
+TEST_F(WatchHousePicker, SixWatchedTilesFillTheWideLayout) {
+    WebConnector::init();  // the tutorial's report waits in its queue
+    constexpr int kSixTilePost = 3;
+    const auto design = Tables().getGuardPost(kSixTilePost);
+    ASSERT_TRUE(design);
+    const List<int> watched = design->_groupTileList;
+    ASSERT_EQ(watched.Count(), 6);
+    auto post = Post(0);
+    post->_guardpostId = kSixTilePost;
+    auto tile = MakeShared<OtherWorldTile>();
+    tile->_tileId = watched[1];
+    tile->_guardpostIdx = post->_idx;
+    for (const int revealed : {watched[0], watched[1], watched[3]}) {
+        auto known = MakeShared<OtherWorldTile>();
+        known->_tileId = revealed;
+        Inventory::Instance().SetOtherWorldTile(known);
+    }
+
+    auto& popup = Popups().Show<PopupWatchHouse>(PopupAnimation::None, false);
+    popup.InitPopup(tile);
+    Settle();
+    EXPECT_FALSE(popup.Find("AreaPosition").IsActive());
+    const Node& layout = popup.Find("AreaPosition10");
+    EXPECT_TRUE(layout.IsActive());
+    ASSERT_EQ(layout.ChildCount(), watched.Count());
+    for (int i = 0; i < layout.ChildCount(); ++i) {
+        SCOPED_TRACE(i);
+        const Node& area = layout.Child(i).Find(Format("Area{0}", i + 1));
+        const bool isRevealed = i == 0 || i == 1 || i == 3;
+        EXPECT_EQ(area.Find("On").IsActive(), isRevealed);
+        EXPECT_EQ(area.Find("Off").IsActive(), !isRevealed);
     }
 }
 
