@@ -159,8 +159,8 @@ void PopupShopTownThema::UpdateInfo() {
 
 void PopupShopTownThema::UpdateInfo(int townThemaId) {
     const Handle<Node>* entry = _objList.Find(townThemaId);
+    if (!entry || !*entry) return;
     const auto thema = Tables().GetTownThema(townThemaId);
-    if (!entry || !*entry || !thema) return;
     const Inventory& inventory = Inventory::Instance();
     const View view(**entry);
     view.SetSprite("Img", thema->_previewFolder + thema->_previewAtlas, thema->_previewImage);
@@ -191,7 +191,6 @@ void PopupShopTownThema::Message(Button& button) {
 void PopupShopTownThemaConfirm::InitPopup(int townThemaId, bool isBuffReset) {
     _isBuffReset = isBuffReset;
     _designTownThema = Tables().GetTownThema(townThemaId);
-    if (!_designTownThema) return Close();
     _designShop = _designTownThema->GetDesignShop();
     AddCurrencies(*this);
     const View entry(Find("PositionCard"));
@@ -217,7 +216,7 @@ void PopupShopTownThemaConfirm::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name == "GoShop") return GoToShop(_shopCategory);
-    if (name != "Buy" || !_designTownThema) return;
+    if (name != "Buy") return;
     const GameData& account = GameData::Instance();
     if (_isBuffReset) {
         if (account.cash + account.eventCash < _designTownThema->_periodBuffResetPrice) {
@@ -228,7 +227,6 @@ void PopupShopTownThemaConfirm::Message(Button& button) {
             return;
         }
         const auto owned = Inventory::Instance().GetTownThema(_designTownThema->_id);
-        if (!owned) return;
         return SendRequest<WWWBuyPeriodTownThema>(
             [&](auto& input) {
                 input._idx = owned->_idx;
