@@ -291,8 +291,8 @@ void PopupShopFacilityThema::UpdateInfo() {
 
 void PopupShopFacilityThema::UpdateInfo(int facilityThemaId) {
     const Handle<Node>* entry = _objList.Find(facilityThemaId);
+    if (!entry || !*entry) return;
     const auto look = Tables().GetFacilityImage(facilityThemaId);
-    if (!entry || !*entry || !look || !_townFacility) return;
     ShowLookEntry(View(**entry), *look,
                   Inventory::Instance().CheckFacilityThema(facilityThemaId, _townFacility->_facilityId), true);
 }
@@ -303,7 +303,7 @@ void PopupShopFacilityThema::UpdateSelect(int themaId) {
         if (entry) View(*entry).Show("Select", themaId != -1 && id == themaId);
     }
     for (const char* child : {"NowUse", "Change", "Purchase"}) Hide(Format("Button/{0}", child));
-    if (themaId == -1 || !_townFacility) return;
+    if (themaId == -1) return;
     const bool isOwned = Inventory::Instance().CheckFacilityThema(themaId, _townFacility->_facilityId);
     Show(themaId == _curThemaId ? "Button/NowUse" : isOwned ? "Button/Change" : "Button/Purchase");
 }
@@ -315,7 +315,7 @@ void PopupShopFacilityThema::Select(Button& button) {
 void PopupShopFacilityThema::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (_curSelectThemaId == -1 || !_townFacility) return;
+    if (_curSelectThemaId == -1) return;
     if (name == "Change") {
         // The record as it stands now: an answer replaces the record objects, and the one that the picker opened
         // with would send stale facility data.
@@ -334,7 +334,6 @@ void PopupShopFacilityThema::Message(Button& button) {
 void PopupShopFacilityThemaConfirm::InitPopup(std::int16_t slot, int buyThemaId) {
     _townFacility = Inventory::Instance().GetTownFacility(slot);
     _designFacilityImage = Tables().GetFacilityImage(buyThemaId);
-    if (!_designFacilityImage) return Close();
     _designShop = _designFacilityImage->GetDesignShop();
     AddCurrencies(*this);
     ShowLookEntry(View(Find("PositionCard")), *_designFacilityImage,
