@@ -85,8 +85,7 @@ void GoToShop(int shopCategory) {
 }
 
 void ShowPrice(ViewComponent& popup, int itemId, int price) {
-    if (const auto item = Tables().GetDesignItem(itemId))
-        ResManager::SetAtlasAuto(popup.Find<Sprite>("Cost/Icon"), *item);
+    ResManager::SetAtlasAuto(popup.Find<Sprite>("Cost/Icon"), *Tables().GetDesignItem(itemId));
     popup.SetText("Cost/Label", Format(Tables().String(kTextPrice), price));
 }
 
