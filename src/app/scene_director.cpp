@@ -23,6 +23,7 @@
 #include "platform/services/host.h"
 #include "platform/widgets/draw_order.h"
 #include "ui/cards/hero_tool_tip.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
@@ -160,6 +161,12 @@ void SceneDirector::UpdateCharacterInfo(std::int64_t characterIdx) {
     if (popups != Popups().OpenPopups()) {
         Popups().BringToFront(PopupType::CharacterUpgrade);
         Popups().BringToFront(PopupType::EnchantSkill);
+        // The skill enchant's tool tip comes along, ten above the popup's new depth.
+        Node* skills = Popups().GetPopup(PopupType::EnchantSkill);
+        if (auto* toolTip = skills ? skills->TryGet<SkillCardToolTip>() : nullptr) {
+            toolTip->_panelDepth = skills->Get<Panel>().Depth() + 10;
+            toolTip->UpdateDepth();
+        }
     }
 }
 

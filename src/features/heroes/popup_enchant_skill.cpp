@@ -82,8 +82,8 @@ void PopupEnchantSkill::InitPopup(const Shared<BaseObject>& baseObj, int selectS
         ShowMonsterCard(Find("SkillEnchantInfo/TopInfo/CardPosition"), _baseObj.As<Monster>(),
                         CardType::Monster_Enchant_Selected);
     }
-    // Only the re-roll pane's cards carry it: what may be drawn is shown at every level.
-    GetNode().GetOrAdd<SkillCardToolTip>().EnableLevelChange(true);
+    // Only the re-roll pane's cards carry it, 25 layers above the popup: what may be drawn is shown at every level.
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 25).EnableLevelChange(true);
     const auto cells = Find("SkillEnchantInfo/TopInfo/SkillPosition/Grid").Children();
     for (int slot = 1; slot <= kSkillCards && slot <= cells.Count(); ++slot) {
         Node& cell = *cells[slot - 1];

@@ -9,10 +9,12 @@
 #include "app/settings/popup_option.h"
 #include "battle/flow/popup_battle.h"
 #include "design/table_manager.h"
+#include "features/heroes/popup_enchant_skill.h"
 #include "features/modes/cube/cube_party.h"
 #include "features/town/popup_town_character.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "foundation/option.h"
+#include "model/character.h"
 #include "net/web/popup_check_net.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
@@ -22,6 +24,7 @@
 #include "support/game/providers.h"
 #include "support/game/screens.h"
 #include "ui/account/popup_licence_agreement.h"
+#include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
 #include "ui/popup/popup_manager.h"
@@ -277,6 +280,30 @@ TEST_F(Shell, AChangedHeroReopensThePartyAndHeroScreensThatShowHim) {
     reopens(PopupType::DimensionCubeBattle, [] { Popups().Show<PopupCorridorBattle>().InitPopup(nullptr); });
     reopens(PopupType::DimensionCubeBattle,
             [] { Popups().Show<PopupDimensionCubeBattle>().InitPopup(1, 1, 0, false, nullptr); });
+}
+
+// The skill enchant is brought back over a popup that a changed hero reopened, its tool tip ten above its new depth.
+TEST_F(Shell, TheSkillEnchantComesBackOverAReopenedPopupWithItsToolTip) {
+    LogIn();
+    Popups().Show<PopupTownCharacter>().InitPopup();
+    Run(1);
+    const auto hero = Character::Create(1);
+    hero->_idx = 1;
+    Inventory::Instance()._characterList.Set(hero->_idx, hero);
+    auto& skills = Popups().Show<PopupEnchantSkill>();
+    skills.InitPopup(hero, 1);
+    Run(1);
+    auto& toolTip = skills.GetNode().Get<SkillCardToolTip>();
+    EXPECT_EQ(toolTip._panelDepth, 10 + skills.GetNode().Get<Panel>().Depth() + 25);
+    toolTip.OpenSkill(hero->getDesignSkill(1, false));
+    SceneDirector::Instance().UpdateCharacterInfo(0);
+    Run(1);
+    const int depth = skills.GetNode().Get<Panel>().Depth();
+    EXPECT_GT(depth, Popups().GetPopup(PopupType::TownCharacter)->Get<Panel>().Depth());
+    EXPECT_EQ(toolTip._panelDepth, depth + 10);
+    EXPECT_EQ(skills.Find("Prefab_SkillToolTip").Get<Panel>().Depth(), depth + 11);
+    Popups().CloseAllPopup();
+    Run(1);
 }
 
 // The battle of an event essence that has gone opens again with nothing set up in it, and closes by its own button.
