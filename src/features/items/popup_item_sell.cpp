@@ -31,6 +31,7 @@ List<SellItemParamInput::SellData> PopupItemSell::Pack(const List<Shared<Item>>&
 void PopupItemSell::InitPopup() {
     ItemPicker::Rules rules;
     rules.textWorthless = Texts::kUnsellable;
+    rules.isCopyAboveToolTip = true;
     rules.valueOf = [](const Item& item) -> std::int64_t { return item.getDesignData()->_salePrice; };
     _picker.Build(*this, std::move(rules), "Info/ItemList/ScrollView/Grid");
 }

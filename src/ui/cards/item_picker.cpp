@@ -19,7 +19,14 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
     _list = AddObjectList<ItemList>(owner.Find("PositionList"));
     _list->GetNode().SetName("ItemList");
     _list->_isCloneInventory = true;
-    _list->_toolTipScript = owner.GetNode().GetOrAdd<ItemCardToolTip>();
+    // The list draws in its popup's layer, and its tool tip is raised by the depth of that layer, the popup's own.
+    auto& toolTip =
+        BaseCardToolTip::AddRaised<ItemCardToolTip>(owner.GetNode(), _list->getScrollView().GetPanel().Depth());
+    _list->_toolTipScript = toolTip;
+    if (_rules.isCopyAboveToolTip) {
+        constexpr int kCopiesAboveToolTip = 2;
+        owner.Find<Panel>("PositionList/PositionDuplicate").SetDepth(toolTip._panelDepth + kCopiesAboveToolTip);
+    }
     // The list also reports each release of its choice, without a button: only a press picks.
     _list->init(CardType::Item_Sell_SelectItem, 7, 1, [this](Button* button, const Shared<BaseObject>& data) {
         if (button) Pick(data.As<Item>(), false);

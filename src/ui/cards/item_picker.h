@@ -25,6 +25,9 @@ public:
         std::function<std::int64_t(const Item& stack, std::int64_t value, bool isDropped)> dividerMaximum;
         /// Anything more that the divider shows, before it opens: the essence's note on shared output.
         std::function<void(PopupItemDivide&)> prepareDivider;
+        /// The dragged copies draw two above the list's tool tip: the sale and the workshop. The essence's copies stay
+        /// where its layout puts them.
+        bool isCopyAboveToolTip = false;
     };
 
     /// Adds the list under "PositionList", the slots in the grid at `slotGrid` from "Info/ItemList/Slot", and the drop

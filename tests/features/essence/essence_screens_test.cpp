@@ -17,6 +17,7 @@
 #include "state/records/essence.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -216,6 +217,15 @@ TEST_F(Screens, EachStripOfTheDefencePartyOffersTheOtherUnderItsOwnButton) {
     Settle();
     EXPECT_TRUE(heroes.IsActive());
     EXPECT_FALSE(monsters.IsActive());
+}
+
+// The fuel list's tool tip draws ten above the popup, whose layer the list draws in.
+TEST_F(Screens, TheFuelListsToolTipIsRaisedByThePopupsDepth) {
+    Essence& essence = TakenEssence();
+    auto& popup = Popups().Show<PopupSupplierFuel>();
+    popup.InitPopup(Inventory::Instance().GetEssence(essence._idx));
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, depth + 10);
 }
 
 TEST_F(Screens, AHideAnswerTurnsTheSwitchAndTheCountButLeavesTheCards) {

@@ -103,6 +103,21 @@ TEST_F(ItemScreens, ACardDroppedOnFullSaleSlotsGoesThroughTheStepsOfATap) {
     EXPECT_TRUE(IsBoxOpen());
 }
 
+// The sale list's tool tip is raised by the depth of the layer that the list draws in, the popup's own, and is drawn
+// there as it stands (its panels numbered from one above it); the copies of dragged cards lie two above it.
+TEST_F(ItemScreens, TheSaleListsToolTipIsRaisedByTheListsDepthAndTheDraggedCopiesLieAboveIt) {
+    const auto item = OwnItem(1, kSellable);
+    auto& popup = Popups().Show<PopupItemSell>(PopupAnimation::None);
+    popup.InitPopup();
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    auto& toolTip = popup.GetNode().Get<ItemCardToolTip>();
+    EXPECT_EQ(toolTip._panelDepth, depth + 10);
+    EXPECT_EQ(popup.Find<Panel>("PositionList/PositionDuplicate").Depth(), depth + 12);
+    toolTip.Open(item);
+    RunFrames(2);
+    EXPECT_EQ(popup.Find("Prefab_ItemToolTip").Get<Panel>().Depth(), depth + 11);
+}
+
 // Taking off is refused only while the bag itself holds exactly as many stacks as it has room for; what earlier
 // take-offs put into the working copy does not count.
 TEST_F(ItemScreens, TakingOffIsRefusedWhenTheBagIsExactlyFull) {
