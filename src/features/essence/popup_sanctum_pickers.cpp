@@ -265,7 +265,9 @@ REGISTER_POPUP_WITH(PopupSacntumCharacter, [](PopupSacntumCharacter& popup, cons
 });
 
 void PopupSacntumCharacter::InitPopupWithSanctum(std::int64_t sanctumIdx) {
-    Setup(sanctumIdx, CardType::Character_Sacntum_SelectItem, {.toolTip = &GetNode().GetOrAdd<CharacterCardToolTip>()});
+    // The list's scroll panel draws in the popup's layer: the hero tool tip is raised by its depth, the popup's own.
+    Setup(sanctumIdx, CardType::Character_Sacntum_SelectItem,
+          {.toolTip = &BaseCardToolTip::AddAbove<CharacterCardToolTip>(GetNode())});
 }
 
 Shared<NewEssenceData> PopupSacntumCharacter::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }

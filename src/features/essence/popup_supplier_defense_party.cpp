@@ -72,18 +72,23 @@ void PopupSupplierDefenseParty::InitPopup(Shared<Essence> essence, bool isOccupy
     holder.DestroyChildren();
     const DeploySkip skip{.isDeploySkip = true, .notSkipEssenceIdx = _essence->_idx};
     _characterList = &ObjectListBottom::AddTo(holder);
-    _characterList->_toolTipScript = &GetNode().GetOrAdd<CharacterCardToolTip>();
+    // Each strip raises its tool tip as it is lifted above the popup, below.
+    _characterList->_toolTipScript = &BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), 0);
     _characterList->init(
         CardType::Character_Battle_SelectItem, kPartySize,
         [this](Shared<BaseObject> object, bool isSelect) { SelectCard(object, isSelect, *_characterList); },
         ObjectListBottom::Sort::Attack, skip, ObjectListBottom::SortCountry::None);
     _monsterList = &ObjectListBottom::AddTo(holder);
-    _monsterList->_toolTipScript = &GetNode().GetOrAdd<MonsterCardToolTip>();
+    _monsterList->_toolTipScript = &BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     _monsterList->init(
         CardType::Monster_Battle_Ready, _monsterMaxCount,
         [this](Shared<BaseObject> object, bool isSelect) { SelectCard(object, isSelect, *_monsterList); },
         ObjectListBottom::Sort::Attack, skip, ObjectListBottom::SortCountry::None);
     _monsterList->SetActive(false);
+    // Both strips draw one panel depth above the popup, and their tool tips are raised by that depth.
+    const int stripDepth = GetNode().Get<Panel>().Depth() + 1;
+    _characterList->ChangeDepth(stripDepth);
+    _monsterList->ChangeDepth(stripDepth);
     // Each strip offers the other under its own button: the heroes lead to the monsters, and back.
     SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_characterList, {.monster = true}), this,
                                       &PopupSupplierDefenseParty::Message);

@@ -18,6 +18,7 @@
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -226,6 +227,18 @@ TEST_F(Screens, TheFuelListsToolTipIsRaisedByThePopupsDepth) {
     popup.InitPopup(Inventory::Instance().GetEssence(essence._idx));
     const int depth = popup.GetNode().Get<Panel>().Depth();
     EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, depth + 10);
+}
+
+// Both strips of the defence party draw one depth above the popup, and lift their tool tips by as much.
+TEST_F(Screens, TheDefencePartysStripsAndTheirToolTipsLieOneAboveThePopup) {
+    Essence& essence = TakenEssence();
+    auto& popup = Popups().Show<PopupSupplierDefenseParty>();
+    popup.InitPopup(Inventory::Instance().GetEssence(essence._idx), false);
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    for (const Node* strip : popup.Find("ObjectList").Children())
+        EXPECT_EQ(strip->Find<Panel>("ScrollView").Depth(), depth + 1);
+    EXPECT_EQ(popup.GetNode().Get<CharacterCardToolTip>()._panelDepth, depth + 11);
+    EXPECT_EQ(popup.GetNode().Get<MonsterCardToolTip>()._panelDepth, depth + 11);
 }
 
 TEST_F(Screens, AHideAnswerTurnsTheSwitchAndTheCountButLeavesTheCards) {

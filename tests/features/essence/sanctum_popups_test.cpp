@@ -21,6 +21,7 @@
 #include "ui/cards/base_card.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/lists/character_list.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -309,6 +310,18 @@ TEST_F(SanctumPopups, TheOtherWorldPickerKnowsOnlyTheManagementStats) {
     EXPECT_EQ(picker.Find<Label>("Info/Preview/Type").Text(), "");
     Tap(*picker.GetNode().TryFindDeep("Setting"));
     EXPECT_EQ(ToastText(), Tables().String(Texts::kStatsTooLow));
+}
+
+// The other world's hero tool tip is raised by the depth of the list's scroll panel, which draws in the popup's layer.
+TEST_F(SanctumPopups, TheOtherWorldPickersToolTipIsRaisedByTheListsDepth) {
+    auto sanctum = Hold(NewEssenceData::kStateOwn);
+    Inventory::Instance()._eventEssenceList.Remove(kSanctum);
+    Inventory::Instance()._newEssenceList.Set(kSanctum, sanctum);
+    auto& picker = Popups().Show<PopupSacntumCharacter>(PopupAnimation::None, false);
+    picker.InitPopupWithSanctum(kSanctum);
+    const int depth = picker.Find<Panel>("PositionCharacterList/CharacterList/ScrollView").Depth();
+    EXPECT_EQ(depth, picker.GetNode().Get<Panel>().Depth());
+    EXPECT_EQ(picker.GetNode().Get<CharacterCardToolTip>()._panelDepth, depth + 10);
 }
 
 // The home world's picker writes the stat lines of a search hero as well as a steward's; the other world's, whose
