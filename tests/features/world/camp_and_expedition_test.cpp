@@ -5,9 +5,12 @@
 #include "features/essence/suppressor_endpoints.h"
 #include "features/events/event_buff_manager.h"
 #include "features/world/camp/popup_camp_character.h"
+#include "features/world/camp/popup_camp_defense.h"
 #include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
+#include "features/world/expedition/popup_expedition_dungeon.h"
+#include "features/world/expedition/popup_expedition_dungeon_list.h"
 #include "features/world/expedition/popup_expedition_quick_setting.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/map/world_manager.h"
@@ -26,9 +29,11 @@
 #include "state/records/suppressor.h"
 #include "state/records/world.h"
 #include "support/game/online.h"
+#include "support/game/screens.h"
 #include "support/game/world_fixture.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -203,6 +208,47 @@ TEST_F(ExpeditionResult, AWinCanBeRepeatedThreeTimes) {
     EXPECT_FALSE(popup.Find("Again").IsActive());
     EXPECT_EQ(popup.Find("Reward/Grid").ChildCount(), 1);
     EXPECT_EQ(GameData::Instance()._actionPoint(), actionPoints - 3);
+}
+
+using DefenceAndVisitScreens = ScreenTest;
+
+// The camp's defence strip draws one depth above the popup and lifts its monster tool tip by as much.
+TEST_F(DefenceAndVisitScreens, TheCampDefenceStripAndItsToolTipLieOneAboveThePopup) {
+    constexpr int kCampArea = 2;
+    WorldFixture::AddCamp(kCampArea, false);
+    auto& popup = Popups().Show<PopupCampDefenseParty>(PopupAnimation::None, false);
+    popup.InitPopup(kCampArea);
+    const int depth = popup.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(popup.Find("ObjectList").Children()[0]->Find<Panel>("ScrollView").Depth(), depth + 1);
+    EXPECT_EQ(popup.GetNode().Get<MonsterCardToolTip>()._panelDepth, depth + 11);
+    Popups().CloseAllPopup();
+    Settle();
+    Inventory::Instance()._campList.Remove(kCampArea);
+}
+
+// The visited dungeon's popup raises both its tool tips by its own depth; the visit's dungeon list raises its reward
+// cards' tool tip by the depth of its rows' scroll panel, which draws in the list's own layer.
+TEST_F(DefenceAndVisitScreens, TheVisitedDungeonScreensRaiseTheirToolTipsByTheirOwnDepth) {
+    auto& visited = *GameData::Instance()._expeditionInfo;
+    const auto dungeon = MakeShared<Dungeon>();
+    dungeon->_idx = 40;
+    dungeon->_dungeonId = 1;
+    visited._dungeonList.Set(dungeon->_idx, dungeon);
+
+    auto& list = Popups().Show<PopupExpeditionDungeonList>(PopupAnimation::None, false);
+    list.InitPopup();
+    const int rows = list.Find<ScrollView>("ScrollView").GetPanel().Depth();
+    EXPECT_EQ(rows, list.GetNode().Get<Panel>().Depth());
+    EXPECT_EQ(list.GetNode().Get<ItemCardToolTip>()._panelDepth, rows + 10);
+
+    auto& screen = Popups().Show<PopupExpeditionDungeon>(PopupAnimation::None, false);
+    screen.InitPopup(dungeon->_idx, true);
+    const int depth = screen.GetNode().Get<Panel>().Depth();
+    EXPECT_EQ(screen.GetNode().Get<ItemCardToolTip>()._panelDepth, depth + 10);
+    EXPECT_EQ(screen.GetNode().Get<SkillCardToolTip>()._panelDepth, depth + 10);
+    Popups().CloseAllPopup();
+    Settle();
+    visited._dungeonList.Remove(dungeon->_idx);
 }
 
 /// The shop on an area where everything may be built, with gold to spare.

@@ -38,11 +38,14 @@ void PopupCampDefenseParty::InitPopup(int worldId) {
     FillText("Information/Desc", WorldCamp::_monCount);
 
     _monsterList = &ObjectListBottom::AddTo(Find("ObjectList"));
-    _monsterList->_toolTipScript = &GetNode().GetOrAdd<MonsterCardToolTip>();
+    // The strip raises its tool tip as it is lifted above the popup, below.
+    _monsterList->_toolTipScript = &BaseCardToolTip::AddRaised<MonsterCardToolTip>(GetNode(), 0);
     _monsterList->init(
         CardType::Monster_Battle_Ready, WorldCamp::_monCount,
         [this](const Shared<BaseObject>& data, bool isSelect) { SelectMonsterCard(data.As<Monster>(), isSelect); },
         ObjectListBottom::Sort::Attack, {.isDeploySkip = true, .notSkipCampIdx = _worldCamp->_campIdx});
+    // One depth above the popup, which raises the strip's tool tip by that depth.
+    _monsterList->ChangeDepth(GetNode().Get<Panel>().Depth() + 1);
 
     for (int slot = 0; slot < WorldCamp::_monCount; ++slot) {
         CardIn<MonsterCard>(Find(Format("Character/Grid/{0}", slot)))._btn->onClick.Add(this, [this, slot](Button&) {

@@ -28,7 +28,7 @@ List<Node*> AddRewardCards(Grid& grid, const List<Shared<ExpeditionReward>>& rew
     return cards;
 }
 
-void ShowVisitRewards(Grid& grid, Dungeon& dungeon, Node& popup) {
+void ShowVisitRewards(Grid& grid, Dungeon& dungeon, ItemCardToolTip& toolTip) {
     grid.GetNode().DestroyChildren();
     const DesignDungeonData& design = *dungeon.GetDesignDungeon();
     const int onOffer = dungeon.GetDungeonState()->_visitItemCount;
@@ -36,7 +36,7 @@ void ShowVisitRewards(Grid& grid, Dungeon& dungeon, Node& popup) {
         if (!Tables().GetDesignItem(design._visitItemTypeList[i])) continue;
         ItemCard& card = AddCard<ItemCard>(grid.GetNode());
         card.setCard(DisplayItem(design._visitItemTypeList[i], design._visitItemValue[i]),
-                     CardType::Item_Expedition_Reward, false, &popup.GetOrAdd<ItemCardToolTip>());
+                     CardType::Item_Expedition_Reward, false, &toolTip);
         card.setProhibition(i >= onOffer);
     }
     grid.Reposition();

@@ -26,6 +26,8 @@ REGISTER_POPUP_WITH(PopupExpeditionDungeon, [](PopupExpeditionDungeon&, const au
 void PopupExpeditionDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList) {
     _dungeon = GameData::Instance()._expeditionInfo->GetDungeon(dungeonIdx);
     _isOpenDungeonList = isOpenDungeonList;
+    auto& itemToolTip = BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     const DesignDungeonData& design = *_dungeon->GetDesignDungeon();
     SetDungeonIcon(design, Find<Sprite>("DungeonIcon"));
     SetText("Ticket/Count", Format("{0:N0}", GameData::Instance()._actionPoint()));
@@ -37,7 +39,7 @@ void PopupExpeditionDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDunge
     UpdateDungeonInfo(design);
     UpdateBuffs(design);
     FillText("State/MonsterState/BattlePoint", ShowDefenders(Find("State/MonsterState/Monster/Grid"), Defenders()));
-    ShowVisitRewards(Find<Grid>("State/State/Item/Grid"), *_dungeon, GetNode());
+    ShowVisitRewards(Find<Grid>("State/State/Item/Grid"), *_dungeon, itemToolTip);
 }
 
 void PopupExpeditionDungeon::UpdateDungeonInfo(const DesignDungeonData& design) {
@@ -59,7 +61,7 @@ void PopupExpeditionDungeon::UpdateBuffs(const DesignDungeonData& design) {
         const auto skill = Tables().GetLevel1Skill(skillId);
         if (skill)
             AddCard<SkillCard>(grid.GetNode())
-                .setCard(skill, CardType::Skill_Normal, false, &GetNode().GetOrAdd<SkillCardToolTip>());
+                .setCard(skill, CardType::Skill_Normal, false, &GetNode().Get<SkillCardToolTip>());
     }
     grid.Reposition();
     Show("State/MonsterState/DungeonBuff", !grid.GetNode().Children().empty());

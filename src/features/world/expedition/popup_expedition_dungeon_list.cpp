@@ -7,6 +7,7 @@
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/expedition_views.h"
 #include "state/game_data.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
@@ -46,6 +47,8 @@ REGISTER_POPUP(PopupExpeditionDungeonList);
 void PopupExpeditionDungeonList::InitPopup() {
     constexpr int kRowsInView = 11;
     const auto dungeons = GameData::Instance()._expeditionInfo->getDungeonList();
+    // The reward cards' tool tip is raised by the depth of the rows' scroll panel, which draws in the popup's layer.
+    BaseCardToolTip::AddRaised<ItemCardToolTip>(GetNode(), Find<ScrollView>("ScrollView").GetPanel().Depth());
     Find<Grid>("ScrollView/Grid").Show(dungeons.Count(), Find("Prefab_Dungeon"), [&](Node& row, int i) {
         FillRow(row, *dungeons[i]);
     });
@@ -84,7 +87,7 @@ void PopupExpeditionDungeonList::UpdateDungeonInfo(Dungeon& dungeon) {
     FillText("DungeonInfo/MonsterInfo/TopLabel/BattlePoint",
              ShowDefenders(Find("DungeonInfo/MonsterInfo"), {dungeon._monSlot1, dungeon._monSlot2, dungeon._monSlot3}));
     SetText("DungeonInfo/Reward/Label", DescribeDemand(dungeon));
-    ShowVisitRewards(Find<Grid>("DungeonInfo/Reward/ItemCard/Grid"), dungeon, GetNode());
+    ShowVisitRewards(Find<Grid>("DungeonInfo/Reward/ItemCard/Grid"), dungeon, GetNode().Get<ItemCardToolTip>());
 
     const Trouble* trouble = TroubleOf(dungeon._idx);
     Show("DungeonInfo", !trouble);
