@@ -17,6 +17,7 @@
 #include "support/game/world_fixture.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/lists/character_list.h"
+#include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 using namespace WorldFixture;
@@ -90,6 +91,13 @@ TEST_F(ExplorationPopups, TheYieldStaysWhereItWasScrolledToAsAnotherHeroIsChosen
     popup.Find<CharacterList>("PositionCharacterList/CharacterList").OnSelectObject(nullptr, 1);
     Settle();
     EXPECT_EQ(yield.ScrollAmount(), (Vec2{1, 0}));
+}
+
+// The hero choice raises the yield's drop tool tip by its own depth as it opens, before any hero is chosen.
+TEST_F(ExplorationPopups, TheHeroChoicesDropToolTipIsRaisedByItsDepthAtOpening) {
+    auto& popup = Popups().Show<PopupSearchCharacter>(PopupAnimation::None);
+    popup.InitPopup(kArea);
+    EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, popup.GetNode().Get<Panel>().Depth() + 10);
 }
 
 // A suppressor has no level, and the panel's one icon would otherwise keep the level of the last camp shown.
@@ -190,6 +198,14 @@ TEST_F(QuickSearchPanel, TheListScrollsOnlyOnceItsCardsHaveComeIn) {
     EXPECT_FALSE(list.IsEnabled());
     RunSeconds(3);
     EXPECT_TRUE(list.IsEnabled());
+}
+
+// The quick search's hero tool tip is raised by its scroll view's depth, which is the popup's own layer.
+TEST_F(QuickSearchPanel, TheHeroToolTipIsRaisedByTheScrollViewsDepth) {
+    PopupFastSearch& popup = Open();
+    const int depth = popup.Find<ScrollView>("Info/ScrollView").GetPanel().Depth();
+    EXPECT_EQ(depth, popup.GetNode().Get<Panel>().Depth());
+    EXPECT_EQ(popup.GetNode().Get<CharacterCardToolTip>()._panelDepth, depth + 10);
 }
 
 TEST_F(QuickSearchPanel, ClosingThePanelLeavesADragToItsFinger) {

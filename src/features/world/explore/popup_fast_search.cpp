@@ -52,9 +52,11 @@ void PopupFastSearch::InitPopup() {
     constexpr int kFirstCards = 14;
     _waiting = FreeExplorers();
     Show("Info/NoCharacter", _waiting.empty());
+    ScrollView& list = Find<ScrollView>("Info/ScrollView");
+    // The hero cards' tool tip is raised by the depth of their scroll view's panel, which draws in the popup's layer.
+    BaseCardToolTip::AddRaised<CharacterCardToolTip>(GetNode(), list.GetPanel().Depth());
     AddWaitingCards(kFirstCards);
     UpdateCardPosition();
-    ScrollView& list = Find<ScrollView>("Info/ScrollView");
     list.ResetPosition();
     // The cards come in without the player scrolling them about.
     list.SetEnabled(false);
@@ -77,7 +79,7 @@ Node& PopupFastSearch::MakeCard(const Shared<Character>& hero) {
     Node& slot = Cards().TryFind(slotName) ? View(Cards()).Show(slotName) : Cards().GetNode().AddChild(slotName);
     CharacterCard& card = ::AddCard<CharacterCard>(slot);
     card.GetNode().SetName(ExplorerCardName(hero->_idx));
-    card.setCard(hero, CardType::Character_FastSearch_SelectItem, false, &GetNode().GetOrAdd<CharacterCardToolTip>());
+    card.setCard(hero, CardType::Character_FastSearch_SelectItem, false, &GetNode().Get<CharacterCardToolTip>());
     return slot;
 }
 

@@ -24,6 +24,8 @@ REGISTER_POPUP(PopupSearchCharacter);
 void PopupSearchCharacter::InitPopup(int worldId) {
     constexpr int kCardsPerLine = 5;
     _design = Tables().GetWorld(worldId);
+    // The yield's drop tool tip is raised by the popup's depth, in whose layer the list's scroll panel draws already.
+    BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode());
     CharacterList& list = AddObjectList<CharacterList>(Find("PositionCharacterList"));
     _listScript = &list;
     list.GetNode().SetName("CharacterList");
@@ -54,7 +56,7 @@ void PopupSearchCharacter::SelectCharacter(Shared<Character> hero) {
     info.SetText("SearchCount", Format(Tables().String(mobility >= needed ? kTextMobilityEnough : kTextMobilityLacking),
                                        mobility, needed));
     Exploration::ShowYield(Find<Grid>("SearchInfo/Resource/RewardItem/ItemSet"), *_design,
-                           _exploreType == World::eExploreType::detailed, &GetNode().GetOrAdd<ItemCardDropToolTip>());
+                           _exploreType == World::eExploreType::detailed, &GetNode().Get<ItemCardDropToolTip>());
 }
 
 void PopupSearchCharacter::ShowHero() {
