@@ -63,7 +63,7 @@ TEST_F(GuildHallRules, MaterialsCountAsCompleteOnlyWhenDeliveredInFull) {
 
 // The equipment support's list lies at the popup's depth and offers no tool tip of its own; the chosen item's card
 // has the drop tool tip, five above the popup.
-TEST_F(GuildHallRules, TheEquipmentSupportsListHasNoToolTipAndItsCardsLiesFiveAbove) {
+TEST_F(GuildHallRules, TheEquipmentSupportsListHasNoToolTipAndItsCardsLieFiveAbove) {
     auto facility = MakeShared<AgitFacilityPramOutPutData>();
     facility->_facilityId = 1;
     auto& popup = Popups().Show<PopupGuildAgitEquipItemSupport>(PopupAnimation::None);

@@ -83,8 +83,6 @@ TEST_F(RaidTab, MaterialsTravelInGroupsOfSixteen) {
     EXPECT_TRUE(PopupGuildSiegeWeapon::Groups({}).empty());
 }
 
-// A stale tab counts as asked for even when it had nothing to ask, and a redrawn tab keeps the place that the player
-// scrolled to.
 // The material picker's list lies at the popup's depth, and its item tool tip ten above the list.
 TEST_F(RaidTab, TheMaterialPickersToolTipIsRaisedByItsListsDepth) {
     auto& picker = Popups().Show<PopupGuildSiegeWeaponItem>(PopupAnimation::None);
@@ -96,6 +94,8 @@ TEST_F(RaidTab, TheMaterialPickersToolTipIsRaisedByItsListsDepth) {
     RunFrames(3);
 }
 
+// A stale tab counts as asked for even when it had nothing to ask, and a redrawn tab keeps the place that the player
+// scrolled to.
 TEST_F(RaidTab, ARankingTabIsAskedForOnceAMinuteAndRedrawsWhereItWasScrolled) {
     using Tab = PopupRaidBossRanking::eTab;
     GameData::Instance()._guildId = 5;

@@ -264,7 +264,6 @@ TEST_F(TownSceneTest, TheFiguresGraphIsBuiltAnewFromAnEmptyGrid) {
 
 namespace {
 
-// The upgrade cards name the facility itself, whatever look it wears: an inn in the harvest look stays an inn.
 // The product cards' tool tip draws above the upgrade popup, once raised however often the popup is drawn.
 TEST_F(TownSceneTest, TheUpgradesProductToolTipIsRaisedByThePopupsDepth) {
     constexpr int kSmithy = 6;
@@ -276,6 +275,7 @@ TEST_F(TownSceneTest, TheUpgradesProductToolTipIsRaisedByThePopupsDepth) {
     EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, popup.GetNode().Get<Panel>().Depth() + 10);
 }
 
+// The upgrade cards name the facility itself, whatever look it wears: an inn in the harvest look stays an inn.
 TEST_F(TownSceneTest, TheUpgradeCardsNameTheFacilityNotItsLook) {
     Enter(1, {{2, 1}});
     Inventory::Instance().GetTownFacility(std::int16_t{2})->_facilityThema = 101;
