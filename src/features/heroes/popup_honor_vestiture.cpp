@@ -537,9 +537,7 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
     Node& scroll = list.getScrollView().GetNode();
     Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
     list.Hide("TopButton");
-    // No depth is given for this chooser's skill tool tip: left at its own, it would draw behind the chooser, and a
-    // long press on a skill card would show nothing to read. It is raised by the list's depth, as the hero chooser's.
-    BaseCardToolTip::AddRaised<SkillCardToolTip>(GetNode(), scroll.Get<Panel>().Depth());
+    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     _needMonsterId =
         designHonorVestiture->_needCardType == NeedCard::MonsterId ? designHonorVestiture->_needCardValue : 0;
     std::string wanted;

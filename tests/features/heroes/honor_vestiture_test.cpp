@@ -89,7 +89,7 @@ TEST_F(HonorVestitureTest, ATapOnTheCardChosenAlreadyKeepsItForOk) {
 }
 
 // The hero chooser's tool tips lie above its list, which lies at the chooser's depth, and the monster chooser's skill
-// tool tip likewise, which would otherwise draw behind it.
+// tool tip is raised by the chooser's depth.
 TEST_F(HonorVestitureTest, TheChoosersToolTipsAreRaisedByTheirListsDepth) {
     const auto base = OwnHero(1);
     OwnHero(2);
