@@ -39,6 +39,7 @@ void PopupSupplierFuel::InitPopup(Shared<Essence> essence) {
     ItemPicker::Rules rules;
     rules.slots = kSlots;
     rules.textWorthless = Texts::kNoFuelValue;
+    rules.isDropToolTip = true;
     rules.valueOf = [this](const Item& item) { return item.GetFuelValue(_fuelPenalty); };
     rules.isFull = [this](std::int64_t added) { return isOverFuel(added); };
     rules.dividerMaximum = [this](const Item& stack, std::int64_t unit, bool isDropped) {

@@ -34,6 +34,7 @@ void PopupAlchemyFuel::InitPopup(int facilityId) {
     _fuelPenalty = _designProduction->_fuelPenalty;
     ItemPicker::Rules rules;
     rules.textWorthless = Texts::kNoFuelValue;
+    rules.isDropToolTip = true;
     rules.isCopyAboveToolTip = true;
     rules.valueOf = [this](const Item& item) { return item.GetFuelValue(_fuelPenalty); };
     rules.isFull = [this](std::int64_t added) { return isOverFuel(added); };

@@ -20,8 +20,11 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
     _list->GetNode().SetName("ItemList");
     _list->_isCloneInventory = true;
     // The list draws in its popup's layer, and its tool tip is raised by the depth of that layer, the popup's own.
-    auto& toolTip =
-        BaseCardToolTip::AddRaised<ItemCardToolTip>(owner.GetNode(), _list->getScrollView().GetPanel().Depth());
+    const int listDepth = _list->getScrollView().GetPanel().Depth();
+    BaseCardToolTip& toolTip =
+        _rules.isDropToolTip
+            ? static_cast<BaseCardToolTip&>(BaseCardToolTip::AddRaised<ItemCardDropToolTip>(owner.GetNode(), listDepth))
+            : BaseCardToolTip::AddRaised<ItemCardToolTip>(owner.GetNode(), listDepth);
     _list->_toolTipScript = toolTip;
     if (_rules.isCopyAboveToolTip) {
         constexpr int kCopiesAboveToolTip = 2;

@@ -25,6 +25,8 @@ public:
         std::function<std::int64_t(const Item& stack, std::int64_t value, bool isDropped)> dividerMaximum;
         /// Anything more that the divider shows, before it opens: the essence's note on shared output.
         std::function<void(PopupItemDivide&)> prepareDivider;
+        /// The list's tool tip tells where an item is had, as the fuel's do; the sale's tells what an item does.
+        bool isDropToolTip = false;
         /// The dragged copies draw two above the list's tool tip: the sale and the workshop. The essence's copies stay
         /// where its layout puts them.
         bool isCopyAboveToolTip = false;

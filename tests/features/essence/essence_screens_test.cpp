@@ -17,6 +17,7 @@
 #include "state/records/essence.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
@@ -220,13 +221,17 @@ TEST_F(Screens, EachStripOfTheDefencePartyOffersTheOtherUnderItsOwnButton) {
     EXPECT_FALSE(monsters.IsActive());
 }
 
-// The fuel list's tool tip draws ten above the popup, whose layer the list draws in.
-TEST_F(Screens, TheFuelListsToolTipIsRaisedByThePopupsDepth) {
+// The fuel list's cards tell where an item is had; their tool tip draws ten above the popup, whose layer the list draws
+// in.
+TEST_F(Screens, TheFuelListsDropToolTipIsRaisedByThePopupsDepth) {
     Essence& essence = TakenEssence();
     auto& popup = Popups().Show<PopupSupplierFuel>();
     popup.InitPopup(Inventory::Instance().GetEssence(essence._idx));
     const int depth = popup.GetNode().Get<Panel>().Depth();
-    EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, depth + 10);
+    const auto* toolTip = popup.GetNode().TryGet<ItemCardDropToolTip>();
+    ASSERT_TRUE(toolTip);
+    EXPECT_EQ(popup.GetNode().TryGetInChildren<ItemList>()->_toolTipScript.Get(), toolTip);
+    EXPECT_EQ(toolTip->_panelDepth, depth + 10);
 }
 
 // Both strips of the defence party draw one depth above the popup, and lift their tool tips by as much.

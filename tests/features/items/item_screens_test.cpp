@@ -111,6 +111,7 @@ TEST_F(ItemScreens, TheSaleListsToolTipIsRaisedByTheListsDepthAndTheDraggedCopie
     popup.InitPopup();
     const int depth = popup.GetNode().Get<Panel>().Depth();
     auto& toolTip = popup.GetNode().Get<ItemCardToolTip>();
+    EXPECT_EQ(popup.GetNode().TryGetInChildren<ItemList>()->_toolTipScript.Get(), &toolTip);
     EXPECT_EQ(toolTip._panelDepth, depth + 10);
     EXPECT_EQ(popup.Find<Panel>("PositionList/PositionDuplicate").Depth(), depth + 12);
     toolTip.Open(item);

@@ -16,6 +16,7 @@
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
 #include "ui/cards/lists/item_list.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
@@ -137,6 +138,25 @@ TEST_F(AlchemyRecordTest, ThePopupsKeepAndSendTheRecordTakenAtOpening) {
     EXPECT_EQ(SentFuel<WWWAddFuelAlchemyFacility>(), (List<std::int64_t>{60}));
     choice.OnSelect(choice.Find<Button>("SellectItem"));
     EXPECT_EQ(SentFuel<WWWChangeItemAlchemyFacility>(), (List<std::int64_t>{60}));
+}
+
+// The workshop's list cards tell where an item is had. Their tool tip is raised by the depth of the layer that the list
+// draws in, the popup's own, and the copies of dragged cards lie two above it.
+TEST_F(AlchemyRecordTest, TheListsCardsTellWhereAnItemIsHadAboveTheList) {
+    auto stack = MakeShared<Item>();
+    stack->_idx = 1;
+    stack->_designId = 301;
+    stack->_count = 5;
+    Inventory::Instance().AddItem(stack);
+    auto& fuel = Popups().Show<PopupAlchemyFuel>(PopupAnimation::None);
+    fuel.InitPopup(kAlchemy);
+    Settle();
+    const int depth = fuel.GetNode().Get<Panel>().Depth();
+    const auto* toolTip = fuel.GetNode().TryGet<ItemCardDropToolTip>();
+    ASSERT_TRUE(toolTip);
+    EXPECT_EQ(fuel.GetNode().TryGetInChildren<ItemList>()->FindBaseCard(1)->_toolTipScript.Get(), toolTip);
+    EXPECT_EQ(toolTip->_panelDepth, depth + 10);
+    EXPECT_EQ(fuel.Find<Panel>("PositionList/PositionDuplicate").Depth(), depth + 12);
 }
 
 // The workshop's list keeps a picked card chosen. Emptying a slot lets the choice go without picking it again, and a
