@@ -168,16 +168,12 @@ void PopupWatchHouse::UpdateBottomInfo() {
     const int need = design->_needExplorePoint;
     search.SetValue("Guage", need > 0 ? static_cast<float>(_guardPost->_explorePoint) / need : 0);
     search.SetText("GuageLabel", Format(Tables().String(kTextPoints), _guardPost->_explorePoint, need));
-    if (const auto tile = Tables().getOtherWorldTile(_otherWorldTile->_tileId)) {
-        if (const auto type = Tables().GetWorldType(tile->_type)) {
-            search.SetSprite("Type", type->_folder + type->_atlas, type->_image);
-            search.SetText("Type/Label", Tables().String(type->_name));
-        }
-    }
+    const auto type = Tables().GetWorldType(Tables().getOtherWorldTile(_otherWorldTile->_tileId)->_type);
+    search.SetSprite("Type", type->_folder + type->_atlas, type->_image);
+    search.SetText("Type/Label", Tables().String(type->_name));
     List<std::string> jobs;
-    for (const int jobId : design->_exploreBonusJob) {
-        if (const auto job = Tables().GetDesignCharacterJob(jobId)) jobs.Add(Tables().String(job->_name));
-    }
+    for (const int jobId : design->_exploreBonusJob)
+        jobs.Add(Tables().String(Tables().GetDesignCharacterJob(jobId)->_name));
     search.SetText("JobLabel", BonusJobs(jobs, Tables().String(kTextBonusJobs)));
     UpdateCharacterInfo();
 }

@@ -20,7 +20,7 @@ void DesignGuardPost::ReadRow(const RowReader& node, Data& row) {
     row._tileOpenStat = node.Int("tileOpenStat");
     row._exploreFortStat = node.Int("exploreFortStat");
     row._exploreEssensProductionStat = node.Int("exploreEssensProductionStat");
-    row._exploreBonusJob = node.Ints("exploreBonusJob");
+    row._exploreBonusJob = node.Refs("exploreBonusJob", "DesignCharacterJob");
     row._openTile = node.Refs("openTile", "DesignOtherWorldTile.tileId");
     std::tie(row._exploreFort, row._exploreFortSeed) = PairedInts(node, "exploreFort", "exploreFortSeed", "DesignFort");
     std::tie(row._exploreEssensProduction, row._exploreEssensProductionSeed) =
