@@ -111,10 +111,8 @@ void PopupWatchHouse::InitPopup(const Shared<OtherWorldTile>& otherWorldTile) {
     place.DestroyChildren();
     Node& holder = place.AddChild("SelectedCard");
     _characterCard = ShowHeroCard(holder, nullptr, CardType::Character_WatchHouse_Selected);
-    if (_characterCard->_btn) {
-        _characterCard->_btn->onClick.Set(
-            this, [this](Button&) { Popups().Show<PopupWatchHouseCharacter>().InitPopup(_guardPost->_idx); });
-    }
+    _characterCard->_btn->onClick.Set(
+        this, [this](Button&) { Popups().Show<PopupWatchHouseCharacter>().InitPopup(_guardPost->_idx); });
     UpdateInfo();
     if (!Tutorial::IsTutorialComplete(TutorialGroup::TouchWatchHouse)) {
         Tutorial::SendTutorial(TutorialGroup::TouchWatchHouse);
@@ -180,7 +178,7 @@ void PopupWatchHouse::UpdateBottomInfo() {
 
 void PopupWatchHouse::UpdateCharacterInfo() {
     const auto hero = Inventory::Instance().GetCharacterData(_guardPost->_charIdx);
-    if (_characterCard) _characterCard->setCard(hero, CardType::Character_WatchHouse_Selected);
+    _characterCard->setCard(hero, CardType::Character_WatchHouse_Selected);
     const auto stats = hero ? TotalStats(*hero) : std::array<int, 3>{};
     for (int i = 0; i < 3; ++i) {
         SetText(Format("BottomInfo/Character/Stat{0}", i + 1), hero ? std::to_string(stats[i]) : std::string());
@@ -214,7 +212,7 @@ void PopupWatchHouseCharacter::InitPopup(std::int64_t guardPostIdx) {
         _listScript->_isCheckNewMark = true;
         Node& holder = Find("Character/Card").AddChild("CharacterCard");
         CharacterCard& card = ShowHeroCard(holder, nullptr, CardType::Character_WatchHouse_Selected);
-        if (card._btn) card._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });
+        card._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });
     }
     _listScript->init(CardType::Character_WatchHouse_SelectItem, 5, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectCharacter(data.As<Character>()); },
@@ -233,7 +231,7 @@ void PopupWatchHouseCharacter::SelectCharacter(const Shared<Character>& hero) {
 }
 
 void PopupWatchHouseCharacter::UnSelectCard() {
-    if (_listScript) _listScript->releaseSeletedCard();
+    _listScript->releaseSeletedCard();
     _infoCharacter = nullptr;
     UpdateCharacterInfo();
 }
@@ -249,8 +247,8 @@ void PopupWatchHouseCharacter::UpdateCharacterInfo() {
     root.Show("StaticLabel4/Stat3", hero != nullptr);
     ShowHeroCard(root.GetNode().Find("Card/CharacterCard"), hero, CardType::Character_WatchHouse_Selected);
     if (hero) {
-        const auto job = hero->getDesignCharacterJob();
-        const bool isSearcher = job && job->_type == static_cast<int>(DesignCharacterJobData::eType::Search);
+        const bool isSearcher =
+            hero->getDesignCharacterJob()->_type == static_cast<int>(DesignCharacterJobData::eType::Search);
         const auto totals = TotalStats(*hero);
         const int bases[] = {hero->getMobilityBase(), hero->getLuckyBase(), hero->getSearchBase()};
         for (int i = 0; i < 3 && isSearcher; ++i) {
