@@ -345,15 +345,14 @@ void PopupWatchHouseUpgrade::UpdateInfo() {
     benefit.SetText("Now/Label1", Format(Tables().String(kTextLevelPoints), current->_explorePoint));
     benefit.FillText("AfterLevel", next->_level);
     benefit.SetText("After/Label1", Format(Tables().String(kTextLevelPoints), next->_explorePoint));
-    if (_checkConsumeWatchHouseUpgrade) _checkConsumeWatchHouseUpgrade->init(next, this);
+    _checkConsumeWatchHouseUpgrade->init(next, this);
 }
 
 void PopupWatchHouseUpgrade::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
     if (name != "Upgrade") return;
-    if (!_checkConsumeWatchHouseUpgrade || !_checkConsumeWatchHouseUpgrade->CanPay())
-        return ToastTop(Texts::kCannotPayThat);
+    if (!_checkConsumeWatchHouseUpgrade->CanPay()) return ToastTop(Texts::kCannotPayThat);
     const GuardPost& post = *_guardPost;
     SendRequest<WWWUpgradeGuardpost>(
         [&](auto& input) {
