@@ -244,11 +244,10 @@ void PopupShopTownThemaCashConfirm::InitPopup(Shared<DesignShopData> shop, Node&
     Label& desc = SetText("LongDesc", LongDescriptionOf(*shop));
     PopupShopConfirm::AttachLongDescForNeedHonor(*shop, desc);
     SetText("WarningLabel", shop->_refundNotice != 0 ? Tables().String(shop->_refundNotice) : "");
-    if (const auto thema = Tables().GetTownThema(shop->_functionValue[0])) {
-        const View entry(Find("PositionTownItem"));
-        entry.SetSprite("Img", thema->_previewFolder + thema->_previewAtlas, thema->_previewImage);
-        entry.SetText("Desc", thema->GetFunctionDesc());
-    }
+    const auto thema = Tables().GetTownThema(shop->_functionValue[0]);
+    const View entry(Find("PositionTownItem"));
+    entry.SetSprite("Img", thema->_previewFolder + thema->_previewAtlas, thema->_previewImage);
+    entry.SetText("Desc", thema->GetFunctionDesc());
     using C = AutoCurrency;
     Find("BuyCurrency")
         .GetOrAdd<C>()

@@ -55,6 +55,8 @@ void DesignShop::ReadRow(const RowReader& node, Data& row) {
     row._functionType = node.Enum<Data::FunctionType>("functionType");
     row._functionValue = StrictInts(node, "functionValue");
     if (row._functionValue.empty()) row._functionValue.Add(0);
+    // A theme's row names the theme it sells, which the content check holds.
+    if (row._functionType == Data::FunctionType::TownThema) (void)node.Refs("functionValue", "DesignTownThema");
     row._packageItem = ReadPackage(node);
     row._informationType = node.Int("informationType") != 0;
     row._multiple = node.Int("multiple");
