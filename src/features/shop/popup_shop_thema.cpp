@@ -39,12 +39,10 @@ REGISTER_POPUP_WITH(PopupShopFacilityThemaConfirm, [](PopupShopFacilityThemaConf
 });
 REGISTER_POPUP_WITH(PopupShopNPC,
                     [](PopupShopNPC& popup, const auto& words) { popup.InitPopup(ParseInt(words[0]), false); });
-// `open ShopTownThemaCashConfirm ROW` with the row's cell, as the shop list draws it; `open ShopFacilitySetConfirm ROW`
-// with a blank cell for the row.
+// `open ShopTownThemaCashConfirm ROW` and `open ShopFacilitySetConfirm ROW` with the row's cell, as the shop list draws
+// it.
 REGISTER_POPUP_WITH(PopupShopTownThemaCashConfirm, ShopScreens::InitWithShopRow<PopupShopTownThemaCashConfirm>);
-REGISTER_POPUP_WITH(PopupShopFacilitySetConfirm, [](PopupShopFacilitySetConfirm& popup, const auto& words) {
-    popup.InitPopup(Tables().getShop(ParseInt(words[0])), Node::Create("Cell", &popup.GetNode()));
-});
+REGISTER_POPUP_WITH(PopupShopFacilitySetConfirm, ShopScreens::InitWithShopRow<PopupShopFacilitySetConfirm>);
 
 namespace {
 
@@ -358,12 +356,12 @@ void PopupShopFacilityThemaConfirm::Message(Button& button) {
 
 void PopupShopFacilitySetConfirm::InitPopup(Shared<DesignShopData> designShop, Node& infoObj) {
     _designShop = designShop;
-    Node& holder = Find("PositionCard");
+    Node& holder = Find("PositionCard/Card");
     holder.DestroyChildren();
     Node& copy = Instantiate(infoObj, &holder);
     copy.SetActive(true);
     copy.SetPosition({});
-    if (auto* button = copy.TryGet<Button>()) button->SetEnabled(false);
+    copy.Get<Button>().SetEnabled(false);
     Label& desc = SetText("LongDesc", LongDescriptionOf(*designShop));
     PopupShopConfirm::AttachLongDescForNeedHonor(*designShop, desc);
     SetText("WarningLabel", designShop->_refundNotice != 0 ? Tables().String(designShop->_refundNotice) : "");
