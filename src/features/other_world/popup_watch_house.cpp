@@ -164,7 +164,7 @@ void PopupWatchHouse::UpdateBottomInfo() {
     const int gain = _guardPost->GetDesignGuardPostLevel()->_explorePoint + yield.heroShare;
     search.SetText("SearchInfoLabel", Format(Tables().String(kTextGain), gain));
     const int need = design->_needExplorePoint;
-    search.SetValue("Guage", need > 0 ? static_cast<float>(_guardPost->_explorePoint) / need : 0);
+    search.SetValue("Guage", static_cast<float>(_guardPost->_explorePoint) / need);
     search.SetText("GuageLabel", Format(Tables().String(kTextPoints), _guardPost->_explorePoint, need));
     const auto type = Tables().GetWorldType(Tables().getOtherWorldTile(_otherWorldTile->_tileId)->_type);
     search.SetSprite("Type", type->_folder + type->_atlas, type->_image);
