@@ -114,7 +114,6 @@ TEST_F(BattleTestRun, TheSetUpsStripsDrawAboveItAndRaiseTheirSharedToolTipsOnceP
     for (const BaseCardToolTip* toolTip : List<const BaseCardToolTip*>{&setUp.GetNode().Get<CharacterCardToolTip>(),
                                                                        &setUp.GetNode().Get<MonsterCardToolTip>()}) {
         EXPECT_EQ(toolTip->_panelDepth, 10 + 2 * depth);
-        EXPECT_TRUE(toolTip->_isDepthGiven) << "drawn at that depth as it stands";
         EXPECT_LT(toolTip->_panelDepth, MsgBox::BaseDepth) << "a message box still draws above the tool tip";
     }
 }

@@ -20,10 +20,16 @@ Node& NewCardStand(std::string_view size) {
     return *stand;
 }
 
+/// Raised above the stand as a popup raises its own, by its depth plus 5.
+template <class T>
+T& AddToolTip(Node& stand) {
+    return BaseCardToolTip::AddAbove<T>(stand, 5);
+}
+
 BaseCardToolTip& AddToolTipFor(CardType type, Node& stand) {
-    if (isCharacterType(type)) return stand.Add<CharacterCardToolTip>();
-    if (isMonsterType(type)) return stand.Add<MonsterCardToolTip>();
-    return stand.Add<ItemCardToolTip>();
+    if (isCharacterType(type)) return AddToolTip<CharacterCardToolTip>(stand);
+    if (isMonsterType(type)) return AddToolTip<MonsterCardToolTip>(stand);
+    return AddToolTip<ItemCardToolTip>(stand);
 }
 
 /// One of every sample hero, monster and item.
@@ -75,12 +81,13 @@ const DriveCommand kShowToolTip("tool-tip sources|skill|lord|attributes ID",
                                     Node& stand = NewCardStand("100,100");
                                     const int id = ParseInt(arguments[1]);
                                     if (arguments[0] == "sources")
-                                        stand.Add<ItemCardDropToolTip>().Open(DisplayItem(id));
-                                    if (arguments[0] == "lord") stand.Add<LordCardToolTip>().Open(DisplayHero(id));
+                                        AddToolTip<ItemCardDropToolTip>(stand).Open(DisplayItem(id));
+                                    if (arguments[0] == "lord")
+                                        AddToolTip<LordCardToolTip>(stand).Open(DisplayHero(id));
                                     if (arguments[0] == "attributes")
-                                        stand.Add<MonsterAttributeStatToolTip>().Open(DisplayMonster(id));
+                                        AddToolTip<MonsterAttributeStatToolTip>(stand).Open(DisplayMonster(id));
                                     if (arguments[0] == "skill") {
-                                        auto& toolTip = stand.Add<SkillCardToolTip>();
+                                        auto& toolTip = AddToolTip<SkillCardToolTip>(stand);
                                         toolTip.EnableLevelChange(true);
                                         toolTip.OpenSkill(Tables().GetSkill(id, 1));
                                     }

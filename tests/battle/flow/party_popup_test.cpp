@@ -361,7 +361,6 @@ TEST_F(PartyPopupTest, EachBuildOfTheStripsRaisesTheirToolTipsByTheStripsDepth) 
                                                 &popup.GetNode().Get<MonsterCardToolTip>()};
     for (const BaseCardToolTip* toolTip : toolTips) {
         EXPECT_EQ(toolTip->_panelDepth, 10 + strip);
-        EXPECT_TRUE(toolTip->_isDepthGiven);
     }
     Press(popup, "PartySave/2/Off");
     for (const BaseCardToolTip* toolTip : toolTips) EXPECT_EQ(toolTip->_panelDepth, 10 + 2 * strip);

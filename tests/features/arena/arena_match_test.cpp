@@ -268,12 +268,10 @@ TEST_F(ArenaMatch, ThePartyScreensStripsRaiseTheirToolTipsOneAboveThePopup) {
         for (const BaseCardToolTip* toolTip :
              List<const BaseCardToolTip*>{&node.Get<CharacterCardToolTip>(), &node.Get<MonsterCardToolTip>()}) {
             EXPECT_EQ(toolTip->_panelDepth, 10 + strip);
-            EXPECT_TRUE(toolTip->_isDepthGiven);
         }
     }
     const auto& skills = ready.GetNode().Get<SkillCardToolTip>();
     EXPECT_EQ(skills._panelDepth, 10);
-    EXPECT_TRUE(skills._isDepthGiven);
 }
 
 TEST_F(ArenaMatch, GradesAreListedHighestFirstInAlternateBands) {

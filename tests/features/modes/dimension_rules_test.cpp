@@ -115,7 +115,6 @@ TEST_F(DimensionRules, TheCubePartysToolTipsAreRaisedByItsDepthAndItsStrip) {
                                                             {&node.Get<MonsterAttributeStatToolTip>(), depth + 2}};
     for (const auto& [toolTip, raise] : cases) {
         EXPECT_EQ(toolTip->_panelDepth, 10 + raise) << raise - depth;
-        EXPECT_TRUE(toolTip->_isDepthGiven) << raise - depth;
     }
 }
 

@@ -72,7 +72,6 @@ TEST_F(MultiWorldScreens, ThePartyPopupsToolTipsAreRaisedByItsDepthAndItsStrip) 
                                                             {&node.Get<MonsterAttributeStatToolTip>(), depth + 2}};
     for (const auto& [toolTip, raise] : cases) {
         EXPECT_EQ(toolTip->_panelDepth, 10 + raise) << raise - depth;
-        EXPECT_TRUE(toolTip->_isDepthGiven) << raise - depth;
     }
 }
 

@@ -78,7 +78,6 @@ TEST_F(OtherWorldSetUp, TheToolTipsAreRaisedByThePopupsDepthAndTheStrips) {
                                                             {&node.Get<SkillCardToolTip>(), depth}};
     for (const auto& [toolTip, raise] : cases) {
         EXPECT_EQ(toolTip->_panelDepth, 10 + raise) << raise - depth;
-        EXPECT_TRUE(toolTip->_isDepthGiven) << raise - depth;
     }
 }
 
@@ -93,7 +92,6 @@ TEST_F(OtherWorldSetUp, TheRegistrysStripRaisesItsToolTipOneAboveThePopup) {
     EXPECT_EQ(registry.GetNode().TryGetInChildren<ObjectListBottom>()->Find<Panel>("ScrollView").Depth(), strip);
     const auto& toolTip = registry.GetNode().Get<CharacterCardToolTip>();
     EXPECT_EQ(toolTip._panelDepth, 10 + strip);
-    EXPECT_TRUE(toolTip._isDepthGiven);
 }
 
 }  // namespace battle_set_up

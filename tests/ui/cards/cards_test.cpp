@@ -295,7 +295,6 @@ TEST_F(CardTest, AMovingFingerClosesAToolTipOverNothingOrACloseOutsideAGuideAndI
 TEST_F(CardTest, AToolTipsPanelsDrawInTheirOrderAboveTheGivenDepth) {
     auto& toolTip = NewStand().Add<ItemCardDropToolTip>();
     toolTip._panelDepth = 10;
-    toolTip._isDepthGiven = true;
     toolTip.Open(DisplayItem(2001, 1, 0));
     RunFrames(2);
     Node& shown = toolTip.Find("Prefab_ItemDropToolTip");

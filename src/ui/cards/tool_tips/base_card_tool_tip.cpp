@@ -5,10 +5,6 @@
 
 namespace {
 
-/// Above a popup's own panels, and below the next popup.
-constexpr int kLayersAboveScreen = 30;
-/// Above everything of a scene, and below the first popup.
-constexpr int kSceneToolTipDepth = PopupManager::BaseDepth - 100;
 constexpr float kCloseDistance = 0.016f;
 constexpr float kDurationTime = 0.1f;
 constexpr float kUnmeasured = 50;
@@ -128,23 +124,9 @@ void BaseCardToolTip::onClose() {
 
 void BaseCardToolTip::UpdateDepth() {
     if (!_toolTipObj) return;
-    // An owner that has not raised its tool tip leaves it at a depth of its own, under the popup that it belongs to:
-    // such a tool tip draws above its screen instead.
-    const auto* screen = GetNode().TryGetInParents<::Panel>();
-    int depth = _isDepthGiven
-                    ? _panelDepth
-                    : std::max({_panelDepth, kSceneToolTipDepth, screen ? screen->Depth() + kLayersAboveScreen : 0});
-    if (!_isDepthGiven && _opener && _opener->_toolTipObj) depth = ::Panel::TopDepth(*_opener->_toolTipObj);
-    _appliedDepth = depth;
-    _toolTipObj->GetOrAdd<::Panel>().SetDepth(depth);
-    int next = depth + 1;
+    _toolTipObj->GetOrAdd<::Panel>().SetDepth(_panelDepth);
+    int next = _panelDepth + 1;
     for (::Panel* panel : _toolTipObj->GetAllInChildren<::Panel>()) panel->SetDepth(next++);
-}
-
-void BaseCardToolTip::RaiseOpened(BaseCardToolTip& opened, int raise) {
-    opened._panelDepth += raise;
-    opened._isDepthGiven = _isDepthGiven;
-    opened._opener = this;
 }
 
 void BaseCardToolTip::correctPosition() {

@@ -2,8 +2,9 @@
 
 #include "ui/cards/base_card.h"
 
-/// A panel of details that a long press on a card opens. A screen adds the kinds that it needs to its own node and
-/// hands them to its cards: `ShowItemCard(holder, item, type, &GetNode().GetOrAdd<ItemCardToolTip>())`.
+/// A panel of details that a long press on a card opens. A screen adds the kinds that it needs to its own node, raised
+/// by its own figure, and hands them to its cards:
+/// `ShowItemCard(holder, item, type, &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5))`.
 class BaseCardToolTip : public Component {
 public:
     /// Opens it for what a card shows; it is filled and placed on the next frames, while the card is held.
@@ -34,20 +35,16 @@ public:
     bool _isActive = false;
     /// Whether the press that opened it is still held, as its openers and cards report it.
     bool _pressState = false;
-    /// Owners raise it to draw above their own panels.
+    /// Owners raise it to draw above their own panels, each by its own figure, and it is applied as it stands.
     int _panelDepth = 10;
-    /// Its owner raised `_panelDepth` by its screen's own figure, and it is applied as it stands. A tool tip whose
-    /// owner does not draws above its screen instead.
-    bool _isDepthGiven = false;
 
-    /// The tool tip of a kind on its owner's node. A new one's panel depth is raised by `raise` and applied as it
-    /// stands: the owner's own figure, such as the popup panel's depth plus 5.
+    /// The tool tip of a kind on its owner's node. A new one's panel depth is raised by `raise`: the owner's own
+    /// figure, such as the popup panel's depth plus 5.
     template <class T>
     static T& AddRaised(Node& owner, int raise) {
         if (T* found = owner.TryGet<T>()) return *found;
         T& toolTip = owner.Add<T>();
         toolTip._panelDepth += raise;
-        toolTip._isDepthGiven = true;
         return toolTip;
     }
     /// The same on a popup: raised by the popup panel's depth plus `more`.
@@ -67,11 +64,6 @@ protected:
     virtual void TakeCard(BaseCard* card) {}
 
     View Panel() const { return View(*_toolTipObj); }
-    /// The depth that `UpdateDepth` last applied: `_panelDepth` when its owner gave it.
-    int AppliedDepth() const { return _appliedDepth; }
-    /// Raises a tool tip that this one opens, on the same node, by `raise`, so that it draws above this one. While
-    /// this one's owner gives it no depth, the other lies at the top of this one's panels instead.
-    void RaiseOpened(BaseCardToolTip& opened, int raise);
 
     Shared<BaseObject> _data;
     /// The card that opened it, if any: a skill card shows a design row and holds no object.
@@ -90,12 +82,10 @@ private:
     void onClose();
 
     Handle<Node> _toolTipObj;
-    Handle<BaseCardToolTip> _opener;
     /// While set, the per-frame step rests.
     bool _forceBlock = false;
     /// Where the pointer was when the present opening was first placed; zero means not yet recorded.
     Vec2 _initVec;
     /// Parked, it is hidden; placed, it shows once it is filled.
     bool _isPlaced = false;
-    int _appliedDepth = 0;
 };

@@ -143,10 +143,7 @@ bool ItemCardDropToolTip::Fill(View panel) {
     panel.Show("Info/ShopBuy", Tables().CheckShopFromItemIdToShopList(design._index));
 
     auto& view = panel.GetNode().Find<ScrollView>("Info/ScrollView");
-    // Ten above the tool tip's depth: the one that its owner gave it, or, while its owner gives none, the one that it
-    // was put at. Ten above an ungiven `_panelDepth` would lie under the tool tip's own frame, which the shared raise
-    // puts at 4900 or more, and the list of sources could not be seen.
-    view.GetNode().GetOrAdd<::Panel>().SetDepth(AppliedDepth() + 10);
+    view.GetNode().GetOrAdd<::Panel>().SetDepth(_panelDepth + 10);
     if (design._getDescriptions >= 1) {
         panel.SetText("Info/ScrollView/Label", Tables().String(design._getDescriptions));
         view.ResetPosition();

@@ -142,7 +142,7 @@ void UnitToolTip::Message(Button& button) {
     auto* stats = GetNode().TryGet<BattleStatToolTip>();
     if (!stats) {
         stats = &GetNode().Add<BattleStatToolTip>();
-        RaiseOpened(*stats, _panelDepth + 2);
+        stats->_panelDepth += _panelDepth + 2;
     }
     stats->Open(_data);
 }
@@ -163,8 +163,8 @@ bool CharacterCardToolTip::Fill(View panel) {
     setEquipSlot(*hero);
     setSkillSlot(*hero);
     panel.Show("Info/Button", static_cast<bool>(OwnHero()));
-    // Again at every fill.
-    RaiseOpened(*_itemToolTip, _panelDepth + 10);
+    // So that it draws above this one, added again at every fill.
+    _itemToolTip->_panelDepth += _panelDepth + 10;
     return true;
 }
 
