@@ -128,9 +128,7 @@ void PopupFacilityUpgrade::ShowBenefit(Node& panel, const Town& facility, const 
     if (IsProduction(design)) {
         Node& grid = benefit.GetNode().Find("ProductionFacilify/ItemPosition");
         grid.DestroyChildren();
-        // The product cards' tool tip is raised by the popup's depth: left at its own depth it would draw behind this
-        // popup, where the player could not read it at all.
-        auto* toolTip = &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode());
+        auto* toolTip = &GetNode().GetOrAdd<ItemCardToolTip>();
         for (const auto& recipe : Tables().GetProduction(design._productionType, facility._level + 1)) {
             Node& holder = grid.AddChild(Format("{0}", recipe->_productionItem));
             auto item = DisplayItem(recipe->_productionItem, 1);

@@ -264,15 +264,15 @@ TEST_F(TownSceneTest, TheFiguresGraphIsBuiltAnewFromAnEmptyGrid) {
 
 namespace {
 
-// The product cards' tool tip draws above the upgrade popup, once raised however often the popup is drawn.
-TEST_F(TownSceneTest, TheUpgradesProductToolTipIsRaisedByThePopupsDepth) {
+// The product cards' tool tip is added on first need and keeps its own depth, however often the popup is drawn.
+TEST_F(TownSceneTest, TheUpgradesProductToolTipKeepsItsOwnDepth) {
     constexpr int kSmithy = 6;
     Enter(1, {{5, kSmithy}});
     auto& popup = Popups().Show<PopupFacilityUpgrade>(PopupAnimation::None, false);
     popup.InitPopup(5, 0, 0);
     popup.UpdateInformation();
     ASSERT_GT(popup.Find("Production/UpgradeBenefit/ProductionFacilify/ItemPosition").ChildCount(), 0);
-    EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, popup.GetNode().Get<Panel>().Depth() + 10);
+    EXPECT_EQ(popup.GetNode().Get<ItemCardToolTip>()._panelDepth, 10);
 }
 
 // The upgrade cards name the facility itself, whatever look it wears: an inn in the harvest look stays an inn.
