@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -29,53 +30,56 @@ constexpr int kHttpNotFound = 404;
 constexpr std::size_t kCompressAboveBytes = 512;
 constexpr const char* kBinaryType = "application/octet-stream";
 
-/// Gives each connection a thread of its own, as many as the system gives, since a connection holds its thread until
-/// it ends: one that sits idle until its time-out (kept alive between requests, or opened and never used) must not keep
-/// a fresh request waiting. A thread that is done waits for the next connection.
+/// Gives each connection a thread of its own, which ends with it: a connection holds its thread until it ends, and one
+/// that sits idle until its time-out (kept alive between requests, or opened and never used) must not keep a fresh
+/// request waiting. When the system gives no more threads, a connection waits for one that is done.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(_mutex);
+        JoinFinished();
         _jobs.push_back(std::move(job));
-        if (_jobs.size() <= _idle) return _ready.notify_one();
         try {
-            _threads.emplace_back([this] { Work(); });
+            _running.emplace_back();
+            _running.back() = std::thread([this, self = std::prev(_running.end())] { Work(self); });
         } catch (const std::system_error&) {
-            // No thread is to be had: the connection waits for one that is done.
+            _running.pop_back();
         }
     }
 
     void shutdown() override {
-        {
-            const std::lock_guard lock(_mutex);
-            _isShutDown = true;
-        }
-        _ready.notify_all();
-        for (std::thread& thread : _threads) thread.join();
+        std::unique_lock lock(_mutex);
+        _allDone.wait(lock, [&] { return _running.empty(); });
+        JoinFinished();
     }
 
 private:
-    void Work() {
+    using Threads = std::list<std::thread>;
+
+    void Work(Threads::iterator self) {
         std::unique_lock lock(_mutex);
-        for (;;) {
-            ++_idle;
-            _ready.wait(lock, [&] { return !_jobs.empty() || _isShutDown; });
-            --_idle;
-            if (_jobs.empty()) return;
+        while (!_jobs.empty()) {
             const std::function<void()> job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
             job();
             lock.lock();
         }
+        // A thread cannot join itself: the next connection joins it.
+        _finished.splice(_finished.end(), _running, self);
+        if (_running.empty()) _allDone.notify_all();
+    }
+
+    void JoinFinished() {
+        for (std::thread& thread : _finished) thread.join();
+        _finished.clear();
     }
 
     std::mutex _mutex;
-    std::condition_variable _ready;
+    std::condition_variable _allDone;
     std::deque<std::function<void()>> _jobs;
-    std::vector<std::thread> _threads;
-    std::size_t _idle = 0;
-    bool _isShutDown = false;
+    Threads _running;
+    Threads _finished;
 };
 
 void LoadTablesFromPackages(const std::string& folder) {

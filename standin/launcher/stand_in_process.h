@@ -22,6 +22,7 @@ public:
 
     std::string ConfigPath() const { return _dataFolder + "/Config.xml"; }
     int Port() const { return _port; }
+    int ProcessId() const { return _processId; }
     /// Empty over plain HTTP.
     const std::optional<TestCertificates>& Certificates() const { return _certificates; }
     /// Runs one of the commands of docs/stand-in.md and returns what it reports. Throws when it fails.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "foundation/message_helper.h"
 #include "platform/network/http.h"
@@ -91,7 +93,12 @@ std::chrono::steady_clock::duration TimeToAnswer(const StandInProcess& standIn) 
     return std::chrono::steady_clock::now() - start;
 }
 
-TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
+int ThreadsOf(const StandInProcess& standIn) {
+    const std::filesystem::directory_iterator tasks(Format("/proc/{0}/task", standIn.ProcessId()));
+    return static_cast<int>(std::ranges::distance(tasks, std::filesystem::directory_iterator()));
+}
+
+TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpenAndEndsTheirThreadsAfter) {
     constexpr int kIdle = 2000;
     rlimit files{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
@@ -99,6 +106,7 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
 
     const StandInProcess standIn;
+    const int threadsBefore = ThreadsOf(standIn);
     List<int> idle;
     for (int i = 0; i < kIdle; ++i) idle.Add(Connect(standIn));
     // The first waits until the stand-in has taken the idle ones in turn, which the sanitizers and a busy machine make
@@ -112,6 +120,10 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpen) {
     EXPECT_EQ(::recv(idle.back(), &nothing, 1, MSG_DONTWAIT), -1);
     EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << errno;
     for (const int socket : idle) ::close(socket);
+    // Their threads end with them, however long the sanitizers take to see them go.
+    for (int waited = 0; waited < 600 && ThreadsOf(standIn) > threadsBefore; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(ThreadsOf(standIn), threadsBefore);
 }
 
 TEST(StandIn, ARefusedCertificateIsToldApartFromAnUnreachableServer) {
