@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
@@ -18,6 +16,20 @@ namespace {
 
 [[noreturn]] void ThrowFileError(const char* action, const std::string& path) {
     throw FileError(Format("Cannot {0} {1}: {2}", action, path, std::strerror(errno)), errno);
+}
+
+/// False on a failure, with the reason in `errno`.
+bool ReadAll(int descriptor, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count == 0) return true;
+        if (count > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -39,11 +51,16 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::optional<std::string> TryReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    // A folder opens; reading it is what fails, with its own reason.
+    std::string bytes;
+    const bool isRead = ReadAll(descriptor, bytes);
+    const int reason = errno;
+    close(descriptor);
+    if (isRead) return bytes;
+    errno = reason;
+    return std::nullopt;
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {

@@ -18,7 +18,7 @@ public:
 };
 
 std::string ReadFile(const std::string& path);
-/// Nothing when the file cannot be read.
+/// Nothing when the file cannot be read, with the reason in `errno`.
 std::optional<std::string> TryReadFile(const std::string& path);
 /// Creates the folders on the way. A reader sees the old file or the new one, never a part; only the owner may read it.
 void WriteFile(const std::string& path, std::string_view bytes);

@@ -153,6 +153,26 @@ TEST(Crypto, MatchesPublishedVectors) {
               "b1e30bd509112041d3a19783");
 }
 
+// What stands in a file's way is named: a folder in the place of a cached package once read as "Success".
+TEST(Files, AFileThatCannotBeReadIsNamedWithItsReason) {
+    const TemporaryFolder folder;
+    CreateFolders(folder.Path() + "/folder.zip");
+    const std::pair<const char*, const char*> cases[]{{"folder.zip", "Is a directory"},
+                                                      {"missing.zip", "No such file or directory"}};
+    for (const auto& [name, reason] : cases) {
+        const std::string path = folder.Path() + "/" + name;
+        EXPECT_EQ(TryReadFile(path), std::nullopt) << name;
+        EXPECT_THAT(
+            [&] {
+                errno = 0;
+                ReadFile(path);
+            },
+            ThrowsMessage<FileError>(HasSubstr(Format("Cannot read {0}: {1}", path, reason))));
+    }
+    WriteFile(folder.Path() + "/file.zip", "bytes");
+    EXPECT_EQ(ReadFile(folder.Path() + "/file.zip"), "bytes");
+}
+
 }  // namespace
 
 TEST(Xml, AWalkThatGoesTooDeepFails) {
