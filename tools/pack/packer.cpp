@@ -56,5 +56,7 @@ void Packer::Write(const std::string& outputFolder) const {
         archives.GetOrAdd(file.isBuiltIn ? "builtin.zip" : package).Add(file.path, file.bytes);
     }
     RemovePath(outputFolder + "/packages");
-    for (const auto& [name, files] : archives) WriteFile(outputFolder + "/" + name, Package::Write(files));
+    for (const auto& [name, files] : archives) {
+        WriteFile(outputFolder + "/" + name, Package::Write(files), Readers::All);
+    }
 }

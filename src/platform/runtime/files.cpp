@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +30,18 @@ bool ReadAll(int descriptor, std::string& bytes) {
         } else if (errno != EINTR) {
             return false;
         }
+    }
+}
+
+/// A new file beside `path`, to be renamed onto it.
+int CreatePartial(const std::string& path, Readers readers, std::string& partial) {
+    static std::atomic<unsigned> made;
+    // What is for all is narrowed by the file-creation mask, as the programs of a build are.
+    const mode_t mode = readers == Readers::All ? 0666 : 0600;
+    for (;;) {
+        partial = Format("{0}.{1}-{2}", path, getpid(), ++made);
+        const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
 }
 
@@ -63,10 +76,10 @@ std::optional<std::string> TryReadFile(const std::string& path) {
     return std::nullopt;
 }
 
-void WriteFile(const std::string& path, std::string_view bytes) {
-    CreateFolders(FolderOf(path));
-    std::string partial = path + ".XXXXXX";
-    const int descriptor = mkstemp(partial.data());
+void WriteFile(const std::string& path, std::string_view bytes, Readers readers) {
+    CreateFolders(FolderOf(path), readers);
+    std::string partial;
+    const int descriptor = CreatePartial(path, readers, partial);
     if (descriptor < 0) ThrowFileError("write", path);
     // On the disk before the rename, so that a loss of power leaves the old file or the whole new one.
     int reason = 0;
@@ -93,10 +106,12 @@ void RemovePath(const std::string& path) {
     std::filesystem::remove_all(path, ignored);
 }
 
-void CreateFolders(const std::string& path) {
+void CreateFolders(const std::string& path, Readers readers) {
     if (path.empty() || FileExists(path)) return;
-    CreateFolders(FolderOf(path));
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) ThrowFileError("create", path);
+    CreateFolders(FolderOf(path), readers);
+    if (mkdir(path.c_str(), readers == Readers::All ? 0777 : 0700) != 0 && errno != EEXIST) {
+        ThrowFileError("create", path);
+    }
 }
 
 std::string SetAsideDamaged(const std::string& path) {

@@ -17,18 +17,22 @@ public:
     bool IsDiskFull() const;
 };
 
+/// Who may read what is written: the player's files are the owner's alone, and what the build makes is read by whoever
+/// runs the game.
+enum class Readers { Owner, All };
+
 std::string ReadFile(const std::string& path);
 /// Nothing when the file cannot be read, with the reason in `errno`.
 std::optional<std::string> TryReadFile(const std::string& path);
-/// Creates the folders on the way. A reader sees the old file or the new one, never a part; only the owner may read it.
-void WriteFile(const std::string& path, std::string_view bytes);
+/// Creates the folders on the way. A reader sees the old file or the new one, never a part.
+void WriteFile(const std::string& path, std::string_view bytes, Readers readers = Readers::Owner);
 bool FileExists(const std::string& path);
 /// Since it was last written. Nothing when there is no such file.
 std::optional<double> FileAgeInSeconds(const std::string& path);
 /// A file, or a folder with all that it holds. One that is not there is fine.
 void RemovePath(const std::string& path);
-/// Folders that it creates are open to their owner only.
-void CreateFolders(const std::string& path);
+/// Folders that it creates are open to their owner only, unless they are for all.
+void CreateFolders(const std::string& path, Readers readers = Readers::Owner);
 /// Renames a damaged file, or whatever stands where a folder should be, to the first of "PATH.damaged",
 /// "PATH.damaged-2" ... that no earlier copy has taken, and answers that name.
 std::string SetAsideDamaged(const std::string& path);
