@@ -1,8 +1,10 @@
 #include "platform/desktop/log_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -39,13 +41,18 @@ LogFile::LogFile(std::string folder, std::size_t mostBytes)
       _mostBytes(mostBytes),
       _keeper([this](LogLevel level, std::string_view line) { Keep(level, line); }) {
     const std::lock_guard lock(_mutex);
+    std::string setAside;
     try {
+        // The folder holds nothing but the log, so whatever else stands in its place is only in the way.
+        struct stat facts{};
+        if (stat(_folder.c_str(), &facts) == 0 && !S_ISDIR(facts.st_mode)) setAside = SetAsideDamaged(_folder);
         CreateFolders(_folder);
     } catch (const Error& error) {
         std::fprintf(stderr, "warning: No log file: %s\n", error.what());
         return;
     }
     Begin();
+    if (!setAside.empty()) Put(LogLevel::Warning, Format("{0} is not a folder; set aside as {1}", _folder, setAside));
 }
 
 LogFile::~LogFile() {
@@ -63,18 +70,43 @@ void LogFile::Begin() {
     } catch (const Error&) {
         // The oldest stays, and the next older one is not moved onto it.
     }
-    for (int age = kKeptFiles - 2; age >= 0; --age) {
+    for (int age = kKeptFiles - 2; age >= 1; --age) {
         std::rename((_folder + "/" + NameOf(age)).c_str(), (_folder + "/" + NameOf(age + 1)).c_str());
     }
     const std::string path = _folder + "/" + NameOf(0);
+    if (std::rename(path.c_str(), (_folder + "/" + NameOf(1)).c_str()) != 0 && errno != ENOENT) {
+        return GoOnAfter(path, errno);
+    }
     _file = OpenNew(path);
     if (!_file) std::fprintf(stderr, "warning: No log file %s: %s\n", path.c_str(), std::strerror(errno));
+}
+
+void LogFile::GoOnAfter(const std::string& path, int reason) {
+    // A new file in its place would cost the last run's log, which is the one that a player sends with a report.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    struct stat facts{};
+    const bool hasRoom =
+        descriptor >= 0 && fstat(descriptor, &facts) == 0 && static_cast<std::size_t>(facts.st_size) < _mostBytes;
+    _file = hasRoom ? fdopen(descriptor, "a") : nullptr;
+    if (!_file) {
+        std::fprintf(stderr, "warning: No log file, as %s cannot be moved along: %s\n", path.c_str(),
+                     std::strerror(reason));
+        if (descriptor >= 0) close(descriptor);
+        return;
+    }
+    _written = static_cast<std::size_t>(facts.st_size);
+    Put(LogLevel::Warning,
+        Format("{0} cannot take a new log ({1}); this run goes on after the last one", _folder, std::strerror(reason)));
 }
 
 void LogFile::Keep(LogLevel level, std::string_view line) {
     const std::lock_guard lock(_mutex);
     if (!_file) return;
     if (_written >= _mostBytes) Begin();
+    Put(level, line);
+}
+
+void LogFile::Put(LogLevel level, std::string_view line) {
     if (!_file) return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     const std::string stamp = WallClock();
