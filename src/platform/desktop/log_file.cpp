@@ -65,11 +65,7 @@ std::string LogFile::NameOf(int age) { return age == 0 ? "thornmarch.log" : Form
 void LogFile::Begin() {
     if (_file) std::fclose(std::exchange(_file, nullptr));
     _written = 0;
-    try {
-        RemovePath(_folder + "/" + NameOf(kKeptFiles - 1));
-    } catch (const Error&) {
-        // The oldest stays, and the next older one is not moved onto it.
-    }
+    RemovePath(_folder + "/" + NameOf(kKeptFiles - 1));
     for (int age = kKeptFiles - 2; age >= 1; --age) {
         std::rename((_folder + "/" + NameOf(age)).c_str(), (_folder + "/" + NameOf(age + 1)).c_str());
     }
