@@ -17,17 +17,23 @@ std::string AsOneChange(const std::function<std::string()>& action) {
 
 }  // namespace
 
-OrderedMap<std::string, Handler::Run>& Handler::All() {
-    static OrderedMap<std::string, Run> handlers;
+OrderedMap<std::string, Handler::Entry>& Handler::All() {
+    static OrderedMap<std::string, Entry> handlers;
     return handlers;
 }
 
+std::optional<std::string_view> Handler::MethodOf(std::string_view path) {
+    const Entry* entry = All().Find(path);
+    if (!entry) return std::nullopt;
+    return entry->method;
+}
+
 std::optional<std::string> Handler::Answer(std::string_view path, JsonValue envelope) {
-    const Run* run = All().Find(path);
-    if (!run) return std::nullopt;
+    const Entry* entry = All().Find(path);
+    if (!entry) return std::nullopt;
     const auto member = [&](std::string_view key) { return envelope[key].IsNull() ? "{}" : envelope[key].AsString(); };
     try {
-        return AsOneChange([&] { return (*run)(member("requestKey"), member("inputParam")); });
+        return AsOneChange([&] { return entry->run(member("requestKey"), member("inputParam")); });
     } catch (const std::exception& error) {
         WWWParamOutput output;
         if (const auto* refusal = dynamic_cast<const Refusal*>(&error)) {

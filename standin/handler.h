@@ -7,16 +7,19 @@
 ///     const Handler kChangeName("content/account/changeName/",
 ///         [](Account& account, const ChangeNameParamInput& in, ChangeNameParamOutput& out) { ... });
 ///
-/// A handler that takes no account needs no request key either.
+/// A handler that takes no account needs no request key either. A request is a POST of a frame, unless its
+/// handler names another method: one without an input record is a GET.
 class Handler {
 public:
     template <class Lambda>
-    Handler(std::string_view path, Lambda handle) {
-        Register(path, Adapt(+handle));
+    Handler(std::string_view path, Lambda handle, const char* method = "POST") {
+        Register(path, {Adapt(+handle), method});
     }
 
     /// The JSON text of the answer to a request's envelope, or nothing when the path has no handler.
     static std::optional<std::string> Answer(std::string_view path, JsonValue envelope);
+    /// The method that the path is asked with, or nothing when it has no handler.
+    static std::optional<std::string_view> MethodOf(std::string_view path);
     /// The developers' paths ship in every build of the client; only a server in developer mode answers them.
     static bool IsRefused(std::string_view path) { return path.starts_with("test/") && !DeveloperMode(); }
     static bool& DeveloperMode() {
@@ -26,6 +29,10 @@ public:
 
 private:
     using Run = std::function<std::string(std::string_view requestKey, std::string_view inputText)>;
+    struct Entry {
+        Run run;
+        const char* method;
+    };
 
     template <class Input, class Output>
     static Run Adapt(void (*handle)(Account&, const Input&, Output&)) {
@@ -55,8 +62,8 @@ private:
             return ToJson(output);
         };
     }
-    static OrderedMap<std::string, Run>& All();
-    static void Register(std::string_view path, Run run) { All().Add(path, std::move(run)); }
+    static OrderedMap<std::string, Entry>& All();
+    static void Register(std::string_view path, Entry entry) { All().Add(path, std::move(entry)); }
 };
 
 /// Declared at namespace scope: something that a test can tell the stand-in to do. It returns what to report.

@@ -27,7 +27,10 @@ namespace {
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpForbidden = 403;
 constexpr int kHttpNotFound = 404;
+constexpr int kHttpMethodNotAllowed = 405;
+constexpr int kHttpUnsupportedType = 415;
 constexpr std::size_t kCompressAboveBytes = 512;
+/// What the client sends its frames as, and what the answers go as.
 constexpr const char* kBinaryType = "application/octet-stream";
 
 /// Gives each connection a thread of its own, which ends with it: a connection holds its thread until it ends, and one
@@ -132,6 +135,11 @@ std::optional<std::string> RealBody(const httplib::Request& request, const std::
     return std::nullopt;
 }
 
+bool IsFrame(const httplib::Request& request) {
+    const std::string type = request.get_header_value("Content-Type");
+    return ToLower(Trim(std::string_view(type).substr(0, type.find(';')))) == kBinaryType;
+}
+
 void SendHalfAndHangUp(httplib::Response& response, const std::string& body) {
     response.set_content_provider(body.size() + 1, kBinaryType,
                                   [body](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -146,6 +154,17 @@ void Serve(const httplib::Request& request, httplib::Response& response) {
     if (Handler::IsRefused(path)) {
         response.status = kHttpForbidden;
         return;
+    }
+    if (const std::optional<std::string_view> method = Handler::MethodOf(path)) {
+        if (request.method != *method) {
+            response.status = kHttpMethodNotAllowed;
+            response.set_header("Allow", std::string(*method));
+            return;
+        }
+        if (request.method == "POST" && !IsFrame(request)) {
+            response.status = kHttpUnsupportedType;
+            return;
+        }
     }
     const Fault fault = Traffic::Instance().Admit(request.method + " " + path);
     std::optional<std::string> body = FaultyBody(fault);

@@ -99,7 +99,7 @@ const StandInCommand kUserCode("user-code", [](const StandInCommand::Words& word
     return std::string();
 });
 
-const Handler kGetSession("getSession/blah", [](const WWWParamInput&, WWWParamOutput&) {});
+const Handler kGetSession("getSession/blah", [](const WWWParamInput&, WWWParamOutput&) {}, "GET");
 
 const Handler kConnectPlayer("connect/", [](const ConnectParamInput& in, ConnectParamOutPut& out) {
     Require(!in._userKey.empty(), "There is no login id");

@@ -1,11 +1,7 @@
 #include <cstdio>
 
-#include "foundation/message_helper.h"
-#include "platform/network/http.h"
 #include "platform/runtime/xml.h"
-#include "protocol/account/account_records.h"
-#include "standin/launcher/stand_in_process.h"
-#include "support/support.h"
+#include "support/game/stand_in_client.h"
 
 namespace {
 
@@ -26,10 +22,7 @@ std::string Fetch(const StandInProcess& standIn, std::string_view path) {
 }
 
 ConnectParamOutPut LogIn(const StandInProcess& standIn) {
-    const HttpRequest login(
-        {.url = Format("http://127.0.0.1:{0}/connect/", standIn.Port()),
-         .method = HttpMethod::Post,
-         .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(R"({"_userKey":"guest"})", ""), true, true)});
+    const HttpRequest login(FramedRequest(standIn, "connect/", R"({"_userKey":"guest"})"));
     HttpClient::WaitUntilIdle();
     if (!login.Succeeded()) throw Error(login.ErrorText());
     ConnectParamOutPut profile;

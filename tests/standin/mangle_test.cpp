@@ -15,10 +15,7 @@ protected:
 
     JsonDocument Mailbox() const {
         const std::string input = R"({"_type":0,"_minCurrentStorageIdx":9223372036854775807})";
-        const HttpRequest request(
-            {.url = Format("http://127.0.0.1:{0}/content/Storage/getStorage/", _standIn.Port()),
-             .method = HttpMethod::Post,
-             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
+        const HttpRequest request(FramedRequest(_standIn, "content/Storage/getStorage/", input, _key));
         HttpClient::WaitUntilIdle();
         if (!request.Succeeded()) throw Error(request.ErrorText());
         return MessageHelper::GetMessage(request.Body(), true).data;

@@ -10,12 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "foundation/message_helper.h"
-#include "platform/network/http.h"
 #include "platform/network/trust.h"
-#include "protocol/account/account_records.h"
-#include "standin/launcher/stand_in_process.h"
-#include "support/support.h"
+#include "support/game/stand_in_client.h"
 
 namespace {
 
@@ -25,10 +21,7 @@ std::string AddressOf(const StandInProcess& standIn, std::string_view path) {
 
 template <class Output>
 Output Post(const StandInProcess& standIn, std::string_view path, std::string_view input, std::string_view key = "") {
-    const HttpRequest request(
-        {.url = AddressOf(standIn, path),
-         .method = HttpMethod::Post,
-         .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, key), true, true)});
+    const HttpRequest request(FramedRequest(standIn, path, input, key));
     HttpClient::WaitUntilIdle();
     if (!request.Succeeded()) throw Error(request.ErrorText());
     Output output;
@@ -124,6 +117,34 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpenAndEndsTheirThreadsAfter) 
     for (int waited = 0; waited < 600 && ThreadsOf(standIn) > threadsBefore; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_LE(ThreadsOf(standIn), threadsBefore);
+}
+
+TEST(StandIn, AnswersAWrongTypeOrMethodAsAServerDoes) {
+    const StandInProcess standIn;
+    struct Case {
+        HttpMethod method;
+        std::string_view path;
+        std::string_view type;
+        int status;
+    };
+    for (const auto& [method, path, type, status] : {
+             Case{HttpMethod::Post, "connect/", "application/octet-stream", 200},
+             Case{HttpMethod::Post, "connect/", "application/json", 415},
+             Case{HttpMethod::Post, "connect/", "", 415},  // sent as a form
+             Case{HttpMethod::Get, "connect/", "", 405},
+             Case{HttpMethod::Get, "content/item/buyItem/", "", 405},
+             Case{HttpMethod::Get, "getSession/blah", "", 200},  // the one request that has no body
+             Case{HttpMethod::Post, "getSession/blah", "application/octet-stream", 405},
+         }) {
+        HttpOptions options = FramedRequest(standIn, path, R"({"_userKey":"guest"})");
+        options.method = method;
+        options.headers.clear();
+        if (!type.empty()) options.headers.Add(Format("Content-Type: {0}", type));
+        if (method == HttpMethod::Get) options.body.clear();
+        const HttpRequest request(options);
+        HttpClient::WaitUntilIdle();
+        EXPECT_EQ(request.Status(), status) << path << " " << type;
+    }
 }
 
 TEST(StandIn, ARefusedCertificateIsToldApartFromAnUnreachableServer) {

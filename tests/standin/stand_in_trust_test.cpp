@@ -210,10 +210,7 @@ protected:
     }
     template <class Output>
     Output Post(std::string_view path, std::string_view input, std::string_view key = "") const {
-        const HttpRequest request(
-            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn->Port(), path),
-             .method = HttpMethod::Post,
-             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, key), true, true)});
+        const HttpRequest request(FramedRequest(*_standIn, path, input, key));
         HttpClient::WaitUntilIdle();
         if (!request.Succeeded()) throw Error(request.ErrorText());
         Output output;

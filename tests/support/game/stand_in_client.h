@@ -6,6 +6,15 @@
 #include "standin/launcher/stand_in_process.h"
 #include "support/support.h"
 
+/// A request framed as the client frames one: enveloped, enciphered and sent as the type that frames travel as.
+inline HttpOptions FramedRequest(const StandInProcess& standIn, std::string_view path, std::string_view input,
+                                 std::string_view requestKey = "") {
+    return {.url = Format("http://127.0.0.1:{0}/{1}", standIn.Port(), path),
+            .method = HttpMethod::Post,
+            .headers = {"Content-Type: application/octet-stream"},
+            .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, requestKey), true, true)};
+}
+
 /// A stand-in of its own, with one of its starting accounts connected, spoken to as the client would: each request is
 /// enveloped, enciphered and answered over loopback.
 class StandInTest : public testing::Test {
@@ -18,10 +27,7 @@ protected:
 
     template <class Output>
     Output Post(std::string_view path, std::string_view input) const {
-        const HttpRequest request(
-            {.url = Format("http://127.0.0.1:{0}/{1}", _standIn.Port(), path),
-             .method = HttpMethod::Post,
-             .body = MessageHelper::MakeMessage(MessageHelper::MakeEnvelope(input, _key), true, true)});
+        const HttpRequest request(FramedRequest(_standIn, path, input, _key));
         HttpClient::WaitUntilIdle();
         if (!request.Succeeded()) throw Error(request.ErrorText());
         Output output;
