@@ -34,10 +34,13 @@ const TextureCache::Texture& TextureCache::Of(const DrawSprite& sprite, Vec2 pix
 }
 
 const TextureCache::Texture& TextureCache::Of(const TextRun& run, float pixelSize) {
-    const Key key{this, static_cast<int>(run.font), RoundToInt(pixelSize * 16), false, run.text};
+    // A face is named by its font and its place among the font's faces; the same text reads otherwise the other way.
+    constexpr int kFontCount = 16;
+    const Key key{this, run.face * kFontCount + static_cast<int>(run.font), RoundToInt(pixelSize * 16),
+                  run.isRightToLeft, run.text};
     return Fetch(key, [&](Texture& texture) {
-        auto [surface, baseline] =
-            dynamic_cast<SystemFonts&>(FontMetrics::Instance()).Render(run.font, pixelSize, run.text);
+        auto [surface, baseline] = dynamic_cast<SystemFonts&>(FontMetrics::Instance())
+                                       .Render(run.font, run.face, pixelSize, run.text, run.isRightToLeft);
         texture.baseline = baseline;
         return std::move(surface);
     });

@@ -1,5 +1,7 @@
 #include "platform/graphics/text_layout.h"
 
+#include <fribidi/fribidi.h>
+
 namespace {
 
 constexpr float kSmallestFontSize = 10;
@@ -10,9 +12,13 @@ constexpr float kFitTolerance = 0.01f;
 struct Glyph {
     char32_t character;
     Font font;
+    int face;
     int span;
     /// As a fraction of the font size.
     float advance;
+    /// The embedding level of the character, odd where it reads from right to left, and that of its paragraph.
+    FriBidiLevel level = 0;
+    FriBidiLevel paragraphLevel = 0;
 };
 
 using GlyphLine = List<Glyph>;
@@ -24,14 +30,51 @@ struct BrokenText {
 
 Glyph MeasureGlyph(char32_t character, Font font, int span, const GlyphLine& before) {
     FontMetrics& metrics = FontMetrics::Instance();
-    if (character == '\n') return {character, font, span, 0};
+    if (character == '\n') return {character, font, 0, span, 0};
     font = metrics.DrawnIn(font, character);
+    const int face = metrics.FaceOf(font, character);
     char32_t previous = 0;
     if (!before.empty()) {
         const Glyph& last = before.back();
-        if (last.font == font && last.span == span && last.character != '\n') previous = last.character;
+        if (last.font == font && last.face == face && last.span == span && last.character != '\n') {
+            previous = last.character;
+        }
     }
-    return {character, font, span, metrics.Advance(font, previous, character)};
+    return {character, font, face, span, metrics.Advance(font, previous, character)};
+}
+
+/// Whether a character may read from right to left, or changes the direction of those around it.
+bool MayTurnDirection(char32_t character) {
+    return (character >= 0x0590 && character < 0x0900) || (character >= 0x200E && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069) || (character >= 0xFB1D && character < 0xFE00) ||
+           (character >= 0xFE70 && character < 0xFF00) || (character >= 0x10800 && character < 0x11000) ||
+           (character >= 0x1E800 && character < 0x1F000);
+}
+
+/// Gives each glyph its embedding level, paragraph by paragraph. A paragraph reads in the direction of its first
+/// letter, and from left to right when it has none.
+void ResolveLevels(GlyphLine& glyphs) {
+    if (!glyphs.Any([](const Glyph& glyph) { return MayTurnDirection(glyph.character); })) return;
+    for (auto start = glyphs.begin(); start != glyphs.end();) {
+        const auto end = std::find_if(start, glyphs.end(), [](const Glyph& glyph) { return glyph.character == '\n'; });
+        const auto length = static_cast<FriBidiStrIndex>(end - start);
+        List<FriBidiChar> characters;
+        for (auto glyph = start; glyph != end; ++glyph) characters.Add(glyph->character);
+        List<FriBidiCharType> types(characters.Count());
+        List<FriBidiBracketType> brackets(characters.Count());
+        List<FriBidiLevel> levels(characters.Count());
+        fribidi_get_bidi_types(characters.data(), length, types.data());
+        fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
+        FriBidiParType direction = FRIBIDI_PAR_ON;
+        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) > 0) {
+            const FriBidiLevel paragraph = FRIBIDI_DIR_TO_LEVEL(direction);
+            for (FriBidiStrIndex n = 0; n < length; ++n) {
+                start[n].level = levels[n];
+                start[n].paragraphLevel = paragraph;
+            }
+        }
+        start = end == glyphs.end() ? end : end + 1;
+    }
 }
 
 GlyphLine MeasureGlyphs(const List<TextSpan>& spans, Font font) {
@@ -43,6 +86,7 @@ GlyphLine MeasureGlyphs(const List<TextSpan>& spans, Font font) {
             if (character >= ' ' || character == '\n') glyphs.Add(MeasureGlyph(character, spanFont, span, glyphs));
         }
     }
+    ResolveLevels(glyphs);
     return glyphs;
 }
 
@@ -122,7 +166,9 @@ bool Fits(const BrokenText& text, const TextFormat& format, float size) {
 }
 
 void EndWithEllipsis(GlyphLine& line, Font font, float limit) {
-    const Glyph ellipsis = MeasureGlyph(kEllipsis, font, line.empty() ? 0 : line.back().span, {});
+    Glyph ellipsis = MeasureGlyph(kEllipsis, font, line.empty() ? 0 : line.back().span, {});
+    // It stands where the line's reading ends.
+    if (!line.empty()) ellipsis.level = ellipsis.paragraphLevel = line.back().paragraphLevel;
     float width = WidthOf(line) + ellipsis.advance;
     for (; limit > 0 && !line.empty() && width > limit + kFitTolerance; line.pop_back()) width -= line.back().advance;
     TrimEnd(line);
@@ -144,19 +190,53 @@ bool CutToFit(List<GlyphLine>& lines, const TextFormat& format, float size) {
     return isCut;
 }
 
-/// Returns where the pen stops.
-Vec2 AddRuns(const GlyphLine& line, const List<TextSpan>& spans, float size, Vec2 pen, List<TextRun>& runs) {
-    const Glyph* previous = nullptr;
-    for (const Glyph& glyph : line) {
-        if (!previous || previous->font != glyph.font || previous->span != glyph.span) {
-            runs.Add({"", glyph.font, spans[glyph.span].marks, pen});
+bool IsRightToLeft(FriBidiLevel level) { return (level & 1) != 0; }
+
+/// The glyphs of a line from left to right: every stretch at a level or above is turned round, from the highest level
+/// down to the lowest odd one. Blanks at the end take the paragraph's level, so that they stay at its end.
+List<int> VisualOrder(GlyphLine& line) {
+    for (auto glyph = line.rbegin(); glyph != line.rend() && glyph->character == ' '; ++glyph) {
+        glyph->level = glyph->paragraphLevel;
+    }
+    List<int> order;
+    FriBidiLevel highest = 0, lowest = std::numeric_limits<FriBidiLevel>::max();
+    for (int index = 0; index < line.Count(); ++index) {
+        order.Add(index);
+        highest = std::max(highest, line[index].level);
+        lowest = std::min(lowest, line[index].level);
+    }
+    for (FriBidiLevel level = highest; level >= (lowest | 1); --level) {
+        for (auto start = order.begin(); start != order.end();) {
+            const auto isAtLevel = [&](int index) { return line[index].level >= level; };
+            start = std::find_if(start, order.end(), isAtLevel);
+            const auto end = std::find_if_not(start, order.end(), isAtLevel);
+            std::reverse(start, end);
+            start = end;
         }
-        runs.back().text += EncodeUtf8({&glyph.character, 1});
+    }
+    return order;
+}
+
+/// Returns where the pen stands after the line's last character as it is read.
+Vec2 AddRuns(GlyphLine& line, const List<TextSpan>& spans, float size, Vec2 pen, List<TextRun>& runs) {
+    Vec2 end = pen;
+    const Glyph* previous = nullptr;
+    for (const int index : VisualOrder(line)) {
+        const Glyph& glyph = line[index];
+        const bool isRightToLeft = IsRightToLeft(glyph.level);
+        if (!previous || previous->font != glyph.font || previous->face != glyph.face || previous->span != glyph.span ||
+            previous->level != glyph.level) {
+            runs.Add({"", glyph.font, glyph.face, isRightToLeft, spans[glyph.span].marks, pen});
+        }
+        // A run keeps its text in reading order, for the shaper.
+        std::string& text = runs.back().text;
+        text.insert(isRightToLeft ? 0 : text.size(), EncodeUtf8({&glyph.character, 1}));
         runs.back().width += glyph.advance * size;
+        if (index == line.Count() - 1) end = isRightToLeft ? pen : pen + Vec2{glyph.advance * size, 0};
         pen.x += glyph.advance * size;
         previous = &glyph;
     }
-    return pen;
+    return line.empty() ? pen : end;
 }
 
 /// The share of the spare room that lies before the text: none, half or all.
@@ -188,7 +268,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format) : _fontS
     _box = {format.box.x > 0 ? format.box.x : _size.x, format.box.y > 0 ? format.box.y : _size.y};
 
     float baseline = -(_box.y - _size.y) * ShareBefore(format.verticalAlign) - _fontSize * FontMetrics::kAscent;
-    for (const GlyphLine& line : broken.lines) {
+    for (GlyphLine& line : broken.lines) {
         const float left = (_box.x - WidthOf(line) * _fontSize) * ShareBefore(format.align);
         _end = AddRuns(line, spans, _fontSize, {left, baseline}, _runs);
         baseline -= pitch;

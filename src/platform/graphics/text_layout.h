@@ -27,10 +27,14 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
-/// Glyphs of one font and look on one line.
+/// Glyphs of one face, look and direction on one line.
 struct TextRun {
+    /// In the order it is read.
     std::string text;
     Font font = Font::Text;
+    /// Of the faces that draw `font`, the one that draws these glyphs (`FontMetrics::FaceOf`).
+    int face = 0;
+    bool isRightToLeft = false;
     TextMarks marks;
     /// The left end of its baseline.
     Vec2 origin;

@@ -89,14 +89,43 @@ TEST(SystemFonts, DrawTextAsWideAsItWasMeasured) {
     for (const char* text : {"To AVOW, the officer waited 1,100 years", "가시변경荊棘"}) {
         const TextLayout layout(text, {.size = 17});
         ASSERT_EQ(layout.Runs().Count(), 1);
-        EXPECT_NEAR(fonts.Render(layout.Runs()[0].font, 17, text).surface->w, layout.Size().x, 3) << text;
+        EXPECT_NEAR(fonts.Render(layout.Runs()[0].font, 0, 17, text).surface->w, layout.Size().x, 3) << text;
     }
     // The heading's digits come from a face drawn smaller than the size asked.
     const TextLayout heading("Stage 11 of 1910", {.font = Font::Heading, .size = 30});
     ASSERT_EQ(heading.Runs().Count(), 4);
     for (const TextRun& run : heading.Runs()) {
-        EXPECT_NEAR(fonts.Render(run.font, 30, run.text).surface->w, run.width, 3) << run.text;
+        EXPECT_NEAR(fonts.Render(run.font, run.face, 30, run.text).surface->w, run.width, 3) << run.text;
     }
+}
+
+TEST(SystemFonts, DrawsEveryScriptInAFaceThatHasItShapedAndAsWideAsMeasured) {
+    SystemFonts& fonts = ProvideService<FontMetrics, SystemFonts>();
+    const TextLayout layout("Hi Привет 你好 שלום עולם مرحبا بكم", {.size = 20});
+    OrderedMap<std::string, int> fallbackFaces;
+    for (const TextRun& run : layout.Runs()) {
+        for (const char32_t character : DecodeUtf8(run.text)) {
+            EXPECT_TRUE(fonts.Provides(run.font, run.face, character)) << run.text;
+        }
+        EXPECT_NEAR(fonts.Render(run.font, run.face, 20, run.text, run.isRightToLeft).surface->w, run.width, 3)
+            << run.text;
+        if (run.font == Font::Fallback) fallbackFaces.Add(run.text, run.face);
+    }
+    // Latin and Cyrillic in the text's face, Chinese in the fallback's own, Hebrew and Arabic in faces found for them,
+    // read from the right.
+    EXPECT_EQ(layout.Runs()[0].text, "Hi Привет ");
+    EXPECT_EQ(fallbackFaces.Keys(), (List<std::string>{"你好", "بكم", "مرحبا", "עולם", "שלום"}));
+    EXPECT_EQ(fallbackFaces.At("你好"), 0);
+    EXPECT_GT(fallbackFaces.At("שלום"), 0);
+    EXPECT_GT(fallbackFaces.At("مرحبا"), 0);
+
+    // Arabic letters join: a word is narrower than its letters set apart.
+    const int arabic = fallbackFaces.At("مرحبا");
+    int apart = 0;
+    for (const char32_t letter : DecodeUtf8("مرحبا")) {
+        apart += fonts.Render(Font::Fallback, arabic, 20, EncodeUtf8({&letter, 1}), true).surface->w;
+    }
+    EXPECT_LT(fonts.Render(Font::Fallback, arabic, 20, "مرحبا", true).surface->w, apart - 5);
 }
 
 TEST(SdlImageCodec, RoundTripsAndRefusesBadFiles) {

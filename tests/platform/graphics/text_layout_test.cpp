@@ -15,6 +15,23 @@ std::string LinesOf(const TextLayout& layout) {
     return lines;
 }
 
+/// The lines of a layout as they are seen, from left to right: a run that reads from right to left is turned round.
+std::string SeenLines(const TextLayout& layout) {
+    std::string lines;
+    float baseline = layout.Runs().front().origin.y, right = 0;
+    for (const TextRun& run : layout.Runs()) {
+        if (std::exchange(baseline, run.origin.y) != run.origin.y)
+            lines += '|';
+        else
+            EXPECT_NEAR(run.origin.x, right, 0.01f) << run.text;
+        right = run.origin.x + run.width;
+        std::u32string text = DecodeUtf8(run.text);
+        if (run.isRightToLeft) std::reverse(text.begin(), text.end());
+        lines += EncodeUtf8(text);
+    }
+    return lines;
+}
+
 TEST(Markup, NestsColoursAndLeavesUnknownBracketsAsText) {
     const List<TextSpan> spans = ParseMarkup("[FF0000]a[00FF0080][u]b[-]c[/u][-][-][Lv.3] [[s]d[");
     ASSERT_EQ(spans.Map([](const TextSpan& span) { return span.text; }),
@@ -64,6 +81,32 @@ TEST(TextLayout, SetsTheHeadingsDigitsInFigures) {
     EXPECT_EQ(layout.Runs().Map([](const TextRun& run) { return run.font; }),
               (List<Font>{Font::Heading, Font::Figures, Font::Heading, Font::Figures}));
     EXPECT_EQ(TextLayout("Level 11", {}).Runs().Count(), 1);
+}
+
+// Hebrew and Arabic read from right to left, their numbers and any Latin words among them from left to right; a
+// paragraph reads the way of its first letter, and each line is turned on its own.
+TEST(TextLayout, OrdersMixedDirectionsAsTheyAreRead) {
+    const struct {
+        const char* text;
+        float width;
+        const char* seen;
+    } cases[] = {
+        {"Hi אבג there", 0, "Hi גבא there"}, {"אבג Hi 12!", 0, "!Hi 12 גבא"}, {"سلام 2026.", 0, ".2026 مالس"},
+        {"אבג דהו זחט", 70, "גבא|והד|טחז"},  {"[FF0000]אב[-]ג", 0, "גבא"},    {"one\nאבג", 0, "one|גבא"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(SeenLines(TextLayout(test.text, {.box = {test.width, 0}})), test.seen) << test.text;
+    }
+
+    // A run keeps its reading order, for the shaper, and the caret stands where the reading stops.
+    const TextLayout mixed("Hi אבג", {});
+    ASSERT_EQ(mixed.Runs().Count(), 2);
+    EXPECT_FALSE(mixed.Runs()[0].isRightToLeft);
+    EXPECT_TRUE(mixed.Runs()[1].isRightToLeft);
+    EXPECT_EQ(mixed.Runs()[1].text, "אבג");
+    EXPECT_EQ(mixed.End().x, 30);
+    EXPECT_EQ(TextLayout("אבג", {}).End().x, 0);
+    EXPECT_EQ(TextLayout("Hi", {}).End().x, 20);
 }
 
 }  // namespace
