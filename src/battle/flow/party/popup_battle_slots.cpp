@@ -19,6 +19,8 @@ constexpr int kTutorialMonsterGrade = 3;
 }  // namespace
 
 int PopupBattle::BossKey() const {
+    // Only the guild's boss keeps its parties by boss; the other battles name none.
+    if (Rules().store != PartyStore::Boss) return 0;
     const auto boss = Tables().getBossMonster(_monsterId);
     return boss ? _monsterId - boss->_level : _monsterId;
 }
