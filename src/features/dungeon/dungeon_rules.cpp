@@ -109,12 +109,14 @@ int ReservesPercent(const Dungeon& dungeon) {
     return static_cast<int>(static_cast<float>(dungeon._reservesRemain) / dungeon._reservesLimit * 100);
 }
 
-void AskReservesCharge(std::int64_t dungeonIdx) {
+void AskReservesCharge(std::int64_t dungeonIdx, WhileVisiting whileVisiting) {
     constexpr int kTextNoRechargeLeft = 52214;
     constexpr int kTextEnoughLeft = 52216;
     constexpr int kTextRemaining = 52213;
-    if (GameData::Instance().IsExpedition()) return ToastTop(Texts::kNotWhileVisiting);
-    const auto dungeon = Inventory::Instance().GetDungeonOnlyOwner(dungeonIdx);
+    if (whileVisiting == WhileVisiting::Refuse && GameData::Instance().IsExpedition())
+        return ToastTop(Texts::kNotWhileVisiting);
+    // The dungeon as its screen shows it: during a visit, the visited realm's.
+    const auto dungeon = Inventory::Instance().GetDungeon(dungeonIdx);
     const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
     if (!design) return;
     if (dungeon->_reservesChargeCount >= design->_reservesChargeCount) return ToastTop(kTextNoRechargeLeft);

@@ -31,9 +31,13 @@ bool HasRechargeLeft(const Dungeon& dungeon);
 /// The reserves that remain, in whole per cent; 0 for a dungeon without a limit.
 int ReservesPercent(const Dungeon& dungeon);
 
-/// Starts a recharge: refuses by a toast while visiting, when no recharge is left or when more than 30 % remains;
-/// otherwise asks for the price. At "Ok" the dungeon is looked up again by its index, so that a dungeon replaced
-/// meanwhile sends what it is now; short of cash the quick shop is offered.
-void AskReservesCharge(std::int64_t dungeonIdx);
+/// Whether a recharge asked for while visiting another realm is refused: a dungeon's own popup refuses every change
+/// to a visited dungeon, while the dungeon list offers the recharge of its rows during a visit as it does at home.
+enum class WhileVisiting { Refuse, Ask };
+
+/// Starts a recharge of the dungeon shown under that index: refuses by a toast while visiting when so told, when no
+/// recharge is left or when more than 30 % remains; otherwise asks for the price. At "Ok" the dungeon that was asked
+/// about is sent; short of cash the quick shop is offered.
+void AskReservesCharge(std::int64_t dungeonIdx, WhileVisiting whileVisiting);
 
 }  // namespace DungeonRules

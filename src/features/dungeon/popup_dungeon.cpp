@@ -290,7 +290,7 @@ void DungeonDetails::Message(Button& button) {
     if (name == "Evolution" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonRemodel>().InitPopup(idx);
     if (name == "Delete" && !RefuseWhileVisiting()) return Popups().Show<PopupDungeonDelete>().InitPopup(idx);
     if (name == "InfoBtn") return Popups().Show<PopupDungeonVisitorInfo>().InitPopup(idx);
-    if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx);
+    if (name == "ReservesReset") DungeonRules::AskReservesCharge(idx, DungeonRules::WhileVisiting::Refuse);
 }
 
 void DungeonDetails::SelectCharacterCard() {

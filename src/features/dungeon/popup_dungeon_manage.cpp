@@ -304,7 +304,7 @@ void PopupDungeonManage::ReservesResetDungeon(Button& button) {
     // The button lies in its row, which is named after the dungeon.
     for (Node* node = button.GetNode().Parent(); node; node = node->Parent()) {
         if (node->Parent() && node->Parent()->Name() == "Grid")
-            return DungeonRules::AskReservesCharge(ParseLong(node->Name()));
+            return DungeonRules::AskReservesCharge(ParseLong(node->Name()), DungeonRules::WhileVisiting::Ask);
     }
 }
 

@@ -13,10 +13,12 @@
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/monsters/popup_monster.h"
 #include "features/union/union_endpoints.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
 #include "net/web/popup_check_net.h"
 #include "platform/widgets/sprite_frames.h"
+#include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
@@ -271,7 +273,7 @@ TEST_F(OwnedDungeon, ARechargeIsRefusedOnlyWhenUsedUpOrWithMoreThanThirtyPerCent
         special->_reservesRemain = each.remain;
         special->_reservesLimit = each.limit;
         special->_reservesChargeCount = each.charges;
-        DungeonRules::AskReservesCharge(special->_idx);
+        DungeonRules::AskReservesCharge(special->_idx, DungeonRules::WhileVisiting::Ask);
         EXPECT_EQ(Popups().IsOpenPopup(PopupType::BuySell), each.refusal == 0);
         if (each.refusal != 0) EXPECT_EQ(ToastText(), Tables().String(each.refusal));
         Popups().CloseAllPopup();
@@ -289,7 +291,7 @@ TEST_F(OwnedDungeon, TheRechargeConfirmationSendsTheDungeonItAskedAbout) {
     const auto special = Inventory::Instance().GetDungeon(Inventory::Instance().GetWorld(7)->_dungeonIdx);
     ASSERT_TRUE(special);
     GameData::Instance().set_eventCash(100);
-    DungeonRules::AskReservesCharge(special->_idx);
+    DungeonRules::AskReservesCharge(special->_idx, DungeonRules::WhileVisiting::Ask);
     auto* offer = Popups().GetPopupScript<PopupBuySell>();
     ASSERT_NE(offer, nullptr);
     Inventory::Instance().setDungeonListData({});
@@ -301,6 +303,38 @@ TEST_F(OwnedDungeon, TheRechargeConfirmationSendsTheDungeonItAskedAbout) {
     Settle();
     EXPECT_THAT(TakePosts(), testing::Contains("content/world/reservesChargeDungeon/"));
     EXPECT_TRUE(Inventory::Instance().GetDungeon(special->_idx));
+}
+
+// While visiting, the dungeon's own popup refuses a recharge as it refuses every change; the dungeon list asks the
+// price for a row of the visited realm as it does at home.
+TEST_F(OwnedDungeon, WhileVisitingOnlyTheDungeonListOffersARecharge) {
+    ExpeditionInfo& visited = *GameData::Instance()._expeditionInfo;
+    const auto dungeon = MakeShared<Dungeon>();
+    dungeon->_idx = 40;
+    dungeon->_dungeonId = 12;
+    dungeon->_reservesLimit = 900;
+    visited._dungeonList.Set(dungeon->_idx, dungeon);
+    visited._isExpedition = true;
+    const auto pressRecharge = [this](PopupBase& popup) {
+        Button* recharge = popup.GetNode().GetAllInChildren<Button>().Find(
+            [](Button* each) { return each->Name() == "ReservesReset" && each->GetNode().IsActiveInHierarchy(); });
+        ASSERT_NE(recharge, nullptr);
+        popup.Message(*recharge);
+        Run(0.1f);
+    };
+
+    auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
+    list.InitPopup();
+    pressRecharge(list);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::BuySell));
+    Popups().CloseAllPopup();
+    Run(1);
+
+    auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
+    popup.InitPopup(dungeon->_idx, false, PopupDungeon::Tab::State);
+    pressRecharge(popup);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::BuySell));
+    EXPECT_EQ(ToastText(), Tables().String(Texts::kNotWhileVisiting));
 }
 
 TEST_F(OwnedDungeon, ARemodelMovesTheTreesMarkAndLeavesTheChosenNodeAsDrawn) {
