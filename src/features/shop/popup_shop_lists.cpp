@@ -135,7 +135,7 @@ void PopupShopAgit::Message(Button& button) {
     SendRequest<WWWGetStorageCount>();
     const GameData& account = GameData::Instance();
     if (account._agit && account._agit->_curGuildID > 0)
-        return SceneDirector::ChangeScene("GuildAgit", SceneDirector::LoadingType::FadeEffect);
+        return SceneDirector::ChangeScene("GuildAgit", SceneDirector::LoadingType::Fade);
     ReturnFromShop();
 }
 
