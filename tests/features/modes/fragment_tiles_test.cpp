@@ -152,6 +152,18 @@ TEST_F(FragmentTileRules, ChosenBuffsAreMarkedByThePlacesOfTheirCards) {
     EXPECT_TRUE(isMarked(cards, 1));
 }
 
+// A stage that offers no buffs shows its buff grid empty, with nothing in its place.
+TEST_F(FragmentTileRules, AStageWithoutBuffsShowsAnEmptyBuffGridAlone) {
+    const auto stage = Tables().GetFragment(11, 1);
+    ASSERT_TRUE(stage);
+    stage->_buffSkill = {};
+    auto& info = Popups().Show<PopupDimensionFragmentInfo>(PopupAnimation::None);
+    info.InitPopup(true, 11, 1);
+    EXPECT_EQ(info.Find("PurchaseBuff").ChildCount(), 0);
+    const Node* notice = info.GetNode().TryFindDeep("NoBuff");
+    EXPECT_FALSE(notice && notice->IsActiveInHierarchy());
+}
+
 // With heroes deployed, the interval counts only those the player holds; with none of them held it is the configured
 // 600 s, so a production can still come due.
 TEST_F(FragmentTileRules, AnArtifactWhoseDeployedHeroesAreNotHeldProducesAtTheConfiguredInterval) {

@@ -116,7 +116,6 @@ void PopupDimensionFragmentInfo::ShowStage(const StoryStage& stage, int title, b
     _initialize = true;
     _purchaseBuffForm->Get<Grid>().Reposition();
     Button::RouteAll(*_purchaseBuffForm, this, &PopupDimensionFragmentInfo::SelectPurchaseBuff);
-    Show("NoBuff", _purchaseBuffForm->ChildCount() == 0);
     UpdatePurchaseBuff();
     Show("StartBtn", canStart);
     Show("CantStartBtn", !canStart);
