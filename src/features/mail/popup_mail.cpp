@@ -326,10 +326,8 @@ void PopupMail::Message(Button& button) {
         Inventory::Instance().CheckNewStorage();
     } else if (name == "OK") {
         if (_currentStorage.empty()) return;
-        Handle<Button> pressed(&button);
-        MsgBox::Ask(kTextAskReceiveAll, WhileAlive([this, pressed] {
-                        if (pressed) receiveAll(*pressed);
-                    }));
+        MsgBox::Instance().Show(MsgBox::MSGBOXTYPE::MsgBox_Two, kTextAskReceiveAll,
+                                WhileAlive([this](Node& box, Button& pressed) { receiveAll(box, pressed); }));
     } else if (name == "eNormal") {
         GetMail(MailTab::eNormal);
     } else if (name == "eAuction") {
@@ -341,10 +339,17 @@ void PopupMail::Message(Button& button) {
     }
 }
 
-void PopupMail::receiveAll(Button& button) {
-    const List<Shared<Storage>> taken = PlainEntries(_currentStorage);
-    if (taken.empty()) return ToastCenter(kTextNothingPlain);
-    checkRequest(taken, &button);
+// The question's "Yes" is the button that the request holds.
+void PopupMail::receiveAll(Node& box, Button& button) {
+    if (button.Name() == "Yes") {
+        const List<Shared<Storage>> taken = PlainEntries(_currentStorage);
+        if (taken.empty()) {
+            ToastCenter(kTextNothingPlain);
+        } else {
+            checkRequest(taken, &button);
+        }
+    }
+    MsgBox::Instance().Close(box);
 }
 
 void PopupMail::SelectObject(Button& button) {

@@ -42,7 +42,7 @@ public:
 
 private:
     void OnUpdate() override;
-    void receiveAll(Button& button);
+    void receiveAll(Node& box, Button& button);
     void SelectObject(Button& button);
     void UseEntry(const Shared<Storage>& entry, Button& button);
     void UpdateList(Node& row, int wrapIndex, int realIndex);

@@ -310,6 +310,24 @@ TEST_F(MailOnline, TheTabOnScreenStaysCurrentUntilTheOtherTabsFirstPageComes) {
     EXPECT_TRUE(_mail->GetNode().Find("Auction").IsActive());
 }
 
+// Receive all is asked in a box: the box's "Yes" is the request's button, locked while it runs, and the mailbox's
+// own button stays as it was.
+TEST_F(MailOnline, ReceiveAllLocksTheQuestionsYesAndNotTheMailboxsButton) {
+    Button& all = _mail->Find<Button>("OK");
+    Tap(all.GetNode());
+    Run(0.5f);
+    const Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+    ASSERT_NE(box, nullptr);
+    Button* yes = box->GetAllInChildren<Button>().Find([](Button* each) { return each->Name() == "Yes"; });
+    ASSERT_NE(yes, nullptr);
+    TakePosts();
+    Tap(yes->GetNode());
+    EXPECT_FALSE(yes->IsEnabled());
+    EXPECT_TRUE(all.IsEnabled());
+    Settle();
+    EXPECT_THAT(TakePosts(), testing::Contains("content/Storage/recvStorage/"));
+}
+
 // With no hero that can take the title higher, the box says so and stops: the hero pane stays as the layout has it,
 // its comparison shown and naming nobody.
 TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
