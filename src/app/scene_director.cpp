@@ -72,7 +72,11 @@ void SceneDirector::InitSceneDirector() {
 
 void SceneDirector::ChangeScreen() {
     Host& host = Host::Instance();
-    if (Option::GetOption(Option::OptionType::FullScreen, 0) == 1) {
+    // A device's screen is filled in either mode; a window fills the display in full screen, and is a window again
+    // with the letterbox.
+    const bool isFullScreen = Option::GetOption(Option::OptionType::FullScreen, 0) == 1;
+    host.SetFullScreen(isFullScreen);
+    if (isFullScreen) {
         host.SetResolution(ToInt32(kScreenWidth), ToInt32(kScreenHeight));
         return;
     }

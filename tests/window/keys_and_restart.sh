@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A veteran in a small window: F11 to full screen and back, the back key through stacked screens, a purchase request
-# from an item's tool tip, and gear that still shows on the hero after the client has started again.
+# A veteran in a small window: F11 to full screen and back, and the settings' full screen and back, the back key
+# through stacked screens, a purchase request from an item's tool tip, and gear that still shows on the hero after the
+# client has started again.
 # usage: tests/window/keys_and_restart.sh BIN_DIR   (with KEEP=DIR: keeps its folder, and pictures each screen in DIR)
 set -euo pipefail
 bin=$1
@@ -26,6 +27,20 @@ back_to Menus/Mail
 open_menu Control Inventory
 look windowed_menu
 back_to Menus/Mail
+
+# The settings' "Full screen" fills the display as F11 does, and "Letterbox" makes it a window again.
+settings() {
+    press_until Menus/Menu Menu/*/Option
+    tap Menu/*/Option
+    tap "ResolutionOption/$1"
+    close Option/*/Close
+}
+settings Full
+until_seen : '[[ $(window_size) == 1920x1080 ]]'
+look settings_full_screen
+settings LetterBox
+until_seen : '[[ $(window_size) == 1024x768 ]]'
+look settings_letterbox
 patience 180
 
 # The back key closes the top screen: the notices (a page, or the word that no browser could show it) go back to the

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/window.h"
 
 #if defined(__linux__) || defined(__FreeBSD__)
 #include <spawn.h>
@@ -70,6 +71,11 @@ void DesktopHost::SetClipboard(std::string_view text) { SDL_SetClipboardText(std
 std::string DesktopHost::Clipboard() const {
     const SdlMemory<char> text(SDL_GetClipboardText(), &SDL_free);
     return text ? text.get() : "";
+}
+
+void DesktopHost::SetFullScreen(bool isFullScreen) {
+    Host::SetFullScreen(isFullScreen);
+    if (Window* window = FindService<Window>()) window->SetFullScreen(isFullScreen);
 }
 
 bool DesktopHost::Launch(const std::string& url) {

@@ -9,6 +9,7 @@ public:
 
     void SetClipboard(std::string_view text) override;
     std::string Clipboard() const override;
+    void SetFullScreen(bool isFullScreen) override;
 
 private:
     bool Launch(const std::string& url) override;

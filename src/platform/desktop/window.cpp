@@ -192,7 +192,8 @@ void Window::RunFrame() {
         Receive(event);
         if (!IsHover(event)) _lastActivityTime = _lastEventTime = now;
     }
-    if (now < _followSizeUntil) FollowMeasuredSize(now);
+    // A size found wrong is followed until it is right, however late the frames that would see it come.
+    if (now < _followSizeUntil || _sizeWrongSince) FollowMeasuredSize(now);
     if (_isMinimised) return;
 
     Engine::Instance().RunFrame(static_cast<float>(std::min(elapsed, kLongestFrame)));
@@ -294,6 +295,12 @@ void Window::ReceiveKey(const SDL_KeyboardEvent& event) {
     // A held Escape must not close one popup after another.
     const bool isUnwantedRepeat = event.repeat && (key == Key::Back || key == Key::Enter);
     if (key && !isUnwantedRepeat) PostInput({.kind = InputEvent::Kind::KeyDown, .key = *key});
+}
+
+void Window::SetFullScreen(bool isFullScreen) {
+    if (std::exchange(_isFullScreenAsked, isFullScreen) == isFullScreen) return;
+    const bool isFull = _isFilledByHand || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN);
+    if (isFull != isFullScreen) ToggleFullScreen();
 }
 
 void Window::ToggleFullScreen() {

@@ -17,6 +17,8 @@ public:
 
     /// Waits until a frame is due, runs it, and draws it unless it looks like the last.
     void RunFrame();
+    /// As F11, when the game asks for other than it asked for last: F11 in between is left as the player made it.
+    void SetFullScreen(bool isFullScreen);
     std::int64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
@@ -67,4 +69,5 @@ private:
     /// Where the window was before F11, and whether it fills the display by its own size rather than in full screen.
     SDL_Rect _placeBeforeFilling{};
     bool _isFilledByHand = false;
+    bool _isFullScreenAsked = false;
 };

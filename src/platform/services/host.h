@@ -54,6 +54,9 @@ public:
     virtual std::pair<int, int> ScreenSize() const { return {1280, 720}; }
     /// For a device whose screen the game fills; a window keeps the size that its user gave it.
     virtual void SetResolution(int /*width*/, int /*height*/) {}
+    /// A window fills the display, or goes back to where it was; a device's screen is filled either way.
+    virtual void SetFullScreen(bool isFullScreen) { _isFullScreen = isFullScreen; }
+    bool IsFullScreen() const { return _isFullScreen; }
     virtual void KeepScreenOn(bool /*isKeptOn*/) {}
 
     /// The frame loop ends after this frame.
@@ -69,4 +72,5 @@ private:
     std::string _lastLink;
     std::string _clipboard;
     bool _isQuitting = false;
+    bool _isFullScreen = false;
 };
