@@ -19,6 +19,8 @@ struct Glyph {
     /// The embedding level of the character, odd where it reads from right to left, and that of its paragraph.
     FriBidiLevel level = 0;
     FriBidiLevel paragraphLevel = 0;
+    /// Among the text's glyphs as they are read; -1 for one that the layout adds.
+    int index = -1;
 };
 
 using GlyphLine = List<Glyph>;
@@ -83,7 +85,9 @@ GlyphLine MeasureGlyphs(const List<TextSpan>& spans, Font font) {
         const Font spanFont = spans[span].marks.isBold && font == Font::Text ? Font::Bold : font;
         for (char32_t character : DecodeUtf8(spans[span].text)) {
             if (character == '\t') character = ' ';
-            if (character >= ' ' || character == '\n') glyphs.Add(MeasureGlyph(character, spanFont, span, glyphs));
+            if (character < ' ' && character != '\n') continue;
+            glyphs.Add(MeasureGlyph(character, spanFont, span, glyphs));
+            glyphs.back().index = glyphs.Count() - 1;
         }
     }
     ResolveLevels(glyphs);
@@ -217,8 +221,10 @@ List<int> VisualOrder(GlyphLine& line) {
     return order;
 }
 
-/// Returns where the pen stands after the line's last character as it is read.
-Vec2 AddRuns(GlyphLine& line, const List<TextSpan>& spans, float size, Vec2 pen, List<TextRun>& runs) {
+/// Returns where the pen stands after the line's last character as it is read, and notes where it stands after each
+/// glyph of the text (and, under -1, before the first).
+Vec2 AddRuns(GlyphLine& line, const List<TextSpan>& spans, float size, Vec2 pen, List<TextRun>& runs,
+             OrderedMap<int, Vec2>& carets) {
     Vec2 end = pen;
     const Glyph* previous = nullptr;
     for (const int index : VisualOrder(line)) {
@@ -232,7 +238,10 @@ Vec2 AddRuns(GlyphLine& line, const List<TextSpan>& spans, float size, Vec2 pen,
         std::string& text = runs.back().text;
         text.insert(isRightToLeft ? 0 : text.size(), EncodeUtf8({&glyph.character, 1}));
         runs.back().width += glyph.advance * size;
-        if (index == line.Count() - 1) end = isRightToLeft ? pen : pen + Vec2{glyph.advance * size, 0};
+        const Vec2 left = pen, right = pen + Vec2{glyph.advance * size, 0};
+        if (glyph.index == 0) carets.Set(-1, isRightToLeft ? right : left);
+        if (glyph.index >= 0) carets.Set(glyph.index, isRightToLeft ? left : right);
+        if (index == line.Count() - 1) end = isRightToLeft ? left : right;
         pen.x += glyph.advance * size;
         previous = &glyph;
     }
@@ -270,9 +279,14 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format) : _fontS
     float baseline = -(_box.y - _size.y) * ShareBefore(format.verticalAlign) - _fontSize * FontMetrics::kAscent;
     for (GlyphLine& line : broken.lines) {
         const float left = (_box.x - WidthOf(line) * _fontSize) * ShareBefore(format.align);
-        _end = AddRuns(line, spans, _fontSize, {left, baseline}, _runs);
+        _end = AddRuns(line, spans, _fontSize, {left, baseline}, _runs, _carets);
         baseline -= pitch;
     }
+}
+
+Vec2 TextLayout::CaretAfter(int count) const {
+    const Vec2* place = _carets.Find(count - 1);
+    return place ? *place : _end;
 }
 
 std::string TextLayout::LinkAt(Vec2 point) const {

@@ -57,6 +57,14 @@ public:
     bool IsCut() const { return _isCut; }
     /// The baseline just after the last character, where a caret goes.
     Vec2 End() const { return _end; }
+    /// Whether any of it reads from right to left.
+    bool ReadsRightToLeft() const {
+        return _runs.Any([](const TextRun& run) { return run.isRightToLeft; });
+    }
+    /// Where a caret stands after the first `count` characters as they are read, on the line that shows the last of
+    /// them; at the end after a line feed or a blank that the line's break took. Characters below a blank other than a
+    /// line feed do not count.
+    Vec2 CaretAfter(int count) const;
     /// Empty when there is no link at the point.
     std::string LinkAt(Vec2 point) const;
 
@@ -65,6 +73,7 @@ private:
     Vec2 _size;
     Vec2 _box;
     Vec2 _end;
+    OrderedMap<int, Vec2> _carets;
     float _fontSize = 0;
     int _lineCount = 0;
     bool _isCut = false;

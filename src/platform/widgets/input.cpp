@@ -134,7 +134,9 @@ void Input::Show() {
         shown.erase(0, dropped);
         caret -= dropped;
     }
-    _caretOffset = lay(caret).End();
+    // Among letters that read from right to left, the caret stands apart from where the text before it ends.
+    const TextLayout whole = lay(shown.size());
+    _caretOffset = whole.ReadsRightToLeft() ? whole.CaretAfter(static_cast<int>(caret)) : lay(caret).End();
     if (!_multiline && format.align != TextAlign::Left) {
         const float room = std::max(_label->Width() - lay(shown.size()).Size().x, 0.0f);
         _caretOffset.x += format.align == TextAlign::Center ? room / 2 : room;

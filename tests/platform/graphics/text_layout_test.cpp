@@ -105,6 +105,8 @@ TEST(TextLayout, OrdersMixedDirectionsAsTheyAreRead) {
     EXPECT_TRUE(mixed.Runs()[1].isRightToLeft);
     EXPECT_EQ(mixed.Runs()[1].text, "אבג");
     EXPECT_EQ(mixed.End().x, 30);
+    EXPECT_EQ((List<float>{mixed.CaretAfter(0).x, mixed.CaretAfter(3).x, mixed.CaretAfter(4).x, mixed.CaretAfter(6).x}),
+              (List<float>{0, 30, 70, 30}));
     EXPECT_EQ(TextLayout("אבג", {}).End().x, 0);
     EXPECT_EQ(TextLayout("Hi", {}).End().x, 20);
 }
