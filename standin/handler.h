@@ -42,7 +42,7 @@ private:
             output._result = WWWState::STATE_SUCCESS;
             output._userId = account.UserId();
             try {
-                handle(account, FromJson<Input>(inputText), output);
+                handle(account, ReadInput<Input>(inputText), output);
             } catch (Refusal& refusal) {
                 if (refusal.KeepsAnswer()) {
                     output._result = refusal.Result();
@@ -58,10 +58,19 @@ private:
         return [handle](std::string_view, std::string_view inputText) {
             Output output;
             output._result = WWWState::STATE_SUCCESS;
-            handle(FromJson<Input>(inputText), output);
+            handle(ReadInput<Input>(inputText), output);
             return ToJson(output);
         };
     }
+    /// An integer field keeps the whole part of a number with a fraction, so that a count of 1.5 would buy one: a
+    /// fraction that the record reads back whole is refused, as any other malformed field is.
+    template <class Input>
+    static Input ReadInput(std::string_view text) {
+        Input input = FromJson<Input>(text);
+        RefuseLostFractions(text, ToJson(input));
+        return input;
+    }
+    static void RefuseLostFractions(std::string_view sent, std::string_view read);
     static OrderedMap<std::string, Entry>& All();
     static void Register(std::string_view path, Entry entry) { All().Add(path, std::move(entry)); }
 };

@@ -5,6 +5,7 @@
 #include "protocol/arena/arena_records.h"
 #include "protocol/events/event_buff.h"
 #include "protocol/heroes/roster_records.h"
+#include "protocol/shop/shop_records.h"
 #include "protocol/skins/skin_records.h"
 #include "protocol/titles/title_records.h"
 #include "protocol/union/union_records.h"
@@ -168,6 +169,22 @@ TEST_F(StandInTrust, RequestsNamingRowsThatAreNotThereAreRefused) {
         EXPECT_EQ(Post<WWWParamOutput>(path, input)._result, WWWState::STATE_ERROR) << path;
     // Each was refused as such, and none met a fault of the stand-in's own.
     EXPECT_EQ(_standIn.Tell({"errors"}), "");
+}
+
+TEST_F(StandInTrust, ANumberWithAFractionIsRefusedWhereAWholeOneBelongs) {
+    constexpr std::string_view kBuy = "content/item/buyItem/";
+    constexpr int kGemsForGold = 205;  // 20,000 gold each, up to ten at once
+    const auto buy = [&](std::string_view count) {
+        return Post<BuyItemParamOutput>(kBuy, Format(R"({{"_shopId":{0},"_buyCount":{1}}})", kGemsForGold, count));
+    };
+    const std::int64_t before = LogIn()._gold;
+    for (const std::string_view count : {"1.5", R"("two")"})
+        EXPECT_EQ(buy(count)._result, WWWState::STATE_ERROR) << count;
+    EXPECT_EQ(LogIn()._gold, before);
+    // A whole number may be written with a point, and a field that takes fractions keeps them.
+    EXPECT_EQ(buy("2.0")._buyCount, 2);
+    EXPECT_EQ(LogIn()._gold, before - 40'000);
+    EXPECT_EQ(Post<ScheduleBoostParamOutput>("content/schedule/scheduleBoost/", R"({"_boost":1.5})")._boost, 1.5f);
 }
 
 TEST_F(StandInTrust, ANameFollowsTheRulesOfTheNamePopup) {
