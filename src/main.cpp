@@ -1,8 +1,11 @@
+#include <chrono>
+
 #include "platform/desktop/client.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/screen_report.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/window.h"
+#include "platform/services/ending.h"
 
 int main(int argc, char** argv) {
     std::string problem;
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
             window.RunFrame();
             report.Update();
         }
+        // The window goes at once; what the game still has to send goes out behind it.
+        window.Hide();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(Ending::kMostSeconds);
+        while (Service<Ending>().IsUnfinished() && std::chrono::steady_clock::now() < until) window.RunFrame();
     });
     ShutDownClient();
     if (!problem.empty()) {

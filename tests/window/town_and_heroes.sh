@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A veteran's day at home, in a real window: the town (a facility built on a free plot, the inn raised a level, a batch
-# made at the smithy, the ledger), then the company (a hero raised, promoted and dressed, and his enchantment), the
-# bag and the monsters.
+# made at the smithy, the ledger, a recruit with the window closed at once), then the company (a hero raised, promoted
+# and dressed, and his enchantment), the bag and the monsters.
 # usage: tests/window/town_and_heroes.sh BIN_DIR   (with KEEP=DIR: keeps its folder, and pictures each screen in DIR)
 set -euo pipefail
 bin=$1
@@ -47,9 +47,19 @@ back_to TownMenus/Infomation
 tap TownMenus/Infomation
 wait_for TownStatInfo/Close
 look town_ledger
-back_to TownTopInfo/Close
-tap TownTopInfo/Close
-wait_scene World
+
+# A recruit in the tavern, and the window closed at once: the hero and the mission progress that he makes both reach
+# the server.
+standin_tell pub-due
+back_to FacilityPosition/1/1
+tap FacilityPosition/1/1
+tap Pub/Infomation/On/CharacterGetBtn
+progress=$(standin count mission/missionProgress/)
+tap Msg_MsgBox_Two/*/Yes
+client_restart 2
+[[ $(standin count gachaPubCharacter/) == 1 ]] || fail "the recruit did not reach the server"
+[[ $(standin count mission/missionProgress/) -gt $progress ]] || fail "the recruit's mission progress was lost"
+log_in
 open_menu Control Inventory
 look company_menu
 tap SubMenus/Control/Inventory

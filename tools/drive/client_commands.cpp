@@ -20,7 +20,7 @@ const DriveCommand kPatience("patience SECONDS", [](Driver& driver, const DriveA
     driver.SetPatience(ParseDouble(arguments[0]));
 });
 
-const DriveCommand kRestart("restart", [](Driver& driver, const DriveArguments&) { driver.Stop(); });
+const DriveCommand kRestart("restart", [](Driver& driver, const DriveArguments&) { driver.Close(); });
 
 const DriveCommand kDev("dev", [](Driver& driver, const DriveArguments&) {
     if (driver.IsRunning()) throw Error("the client has started already");

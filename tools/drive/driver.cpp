@@ -10,6 +10,7 @@
 #include "platform/network/http.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
+#include "platform/services/ending.h"
 #include "platform/widgets/draw_order.h"
 
 namespace {
@@ -73,6 +74,15 @@ void Driver::Boot(bool playsGame) {
 void Driver::Stop() {
     ShutDownClient();
     _isRunning = false;
+}
+
+void Driver::Close() {
+    const Ending* ending = FindService<Ending>();
+    for (double waited = 0; _isRunning && ending && ending->IsUnfinished() && waited < Ending::kMostSeconds;
+         waited += _frameSeconds) {
+        Step();
+    }
+    Stop();
 }
 
 void Driver::SetNow(DateTime utcNow) {

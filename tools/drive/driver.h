@@ -52,6 +52,8 @@ public:
     void StartEmpty();
     /// The data folder stays.
     void Stop();
+    /// Stops the client as the close of its window does, once what the game still has to send has gone out.
+    void Close();
     bool IsRunning() const { return _isRunning; }
     /// Whether the client runs the game, and not a layout that is being shown.
     bool PlaysGame() const { return _playsGame; }

@@ -12,6 +12,7 @@
 #include "net/web/check_request_span_time.h"
 #include "net/web/popup_check_net.h"
 #include "net/web/www_request.h"
+#include "platform/services/ending.h"
 #include "platform/widgets/button.h"
 #include "state/game_data.h"
 
@@ -61,6 +62,8 @@ void WebConnector::init() {
     for (int type = 0; type < ToInt(eType::size); ++type) GetInstance(static_cast<eType>(type)).Reset(true);
     Session()._isLoginProcess = false;
     InstallAccountHooks();
+    // A window closed at once after an action still sends what the action asked for, and what its answer asks for.
+    Service<Ending>().isUnfinished = [] { return !GetClearState(); };
     GameData::Instance().Init();
     CheckRequestSpanTime::Init();
 }

@@ -19,6 +19,8 @@ public:
     void RunFrame();
     /// As F11, when the game asks for other than it asked for last: F11 in between is left as the player made it.
     void SetFullScreen(bool isFullScreen);
+    /// Takes the window off the screen, while the game finishes what it still has to send.
+    void Hide();
     std::int64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
