@@ -1,3 +1,4 @@
+#include "design/core/items/design_item.h"
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_library_stage.h"
 #include "design/table_manager.h"
@@ -150,6 +151,21 @@ TEST_F(FragmentTileRules, ChosenBuffsAreMarkedByThePlacesOfTheirCards) {
     ASSERT_EQ(cards.ChildCount(), 2);
     EXPECT_FALSE(isMarked(cards, 0));
     EXPECT_TRUE(isMarked(cards, 1));
+}
+
+// The price's icon is of the item that the price is checked in: with the first buff left out, that is the chosen
+// buff's own item and not the first buff's.
+TEST_F(FragmentTileRules, TheBuffPriceShowsTheItemThatIsPaid) {
+    const auto stage = Tables().GetFragment(11, 1);
+    ASSERT_TRUE(stage);
+    stage->_buffSkill = {37, 38};
+    stage->_buffCostType = {1, 2};
+    stage->_buffCostValue = {300, 5};
+    GameData::Instance()._dimensionFragmentPurchaseBuff = {false, true};
+    auto& buy = Popups().Show<PopupDimensionFragmentBuffBuy>(PopupAnimation::None);
+    buy.InitPopup(stage);
+    EXPECT_EQ(buy.Find<Sprite>("Price").SpriteName(), Tables().GetDesignItem(2)->_roundImage);
+    EXPECT_EQ(buy.Find<Label>("Price/Label").Text(), "5");
 }
 
 // A stage that offers no buffs shows its buff grid empty, with nothing in its place.
