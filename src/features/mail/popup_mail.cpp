@@ -431,18 +431,10 @@ void PopupMail::checkRequest(const List<Shared<Storage>>& list, Button* button) 
     SendRequest<WWWRecvStorage>([&](auto& input) { input._listData = list; }, button);
 }
 
-Shared<Storage> PopupMail::Current(const Shared<Storage>& storage) const {
-    for (const auto& held : Inventory::Instance().GetListStorage(
-             storage->_type == Storage::eType::eAuction ? MailTab::eAuction : MailTab::eNormal)) {
-        if (held->_idx == storage->_idx) return held;
-    }
-    return storage;
-}
-
 void PopupMail::checkRequestChoose(const Shared<Storage>& storage, int chooseId, Button* button) {
     SendRequest<WWWRecvStorage>(
         [&](auto& input) {
-            input._listData = {Current(storage)};
+            input._listData = {storage};
             input._chooseID = chooseId;
         },
         button);
@@ -451,7 +443,7 @@ void PopupMail::checkRequestChoose(const Shared<Storage>& storage, int chooseId,
 void PopupMail::checkRequestChoose(const Shared<Storage>& storage, std::int64_t chooseIdx, Button* button) {
     SendRequest<WWWRecvStorage>(
         [&](auto& input) {
-            input._listData = {Current(storage)};
+            input._listData = {storage};
             input._chooseIdx = chooseIdx;
         },
         button);

@@ -51,8 +51,6 @@ private:
     void refreshAllRecvBtn();
     void nextStorage();
     void EnableReset(bool isEnabled);
-    /// The entry as the mailbox holds it now, which a page or a reset may have replaced.
-    Shared<Storage> Current(const Shared<Storage>& storage) const;
     ScrollView& ListOf(MailTab tab);
 
     MailTab _mailTab = MailTab::eNormal;
