@@ -89,12 +89,11 @@ void Inventory::SetFortress(const List<Shared<FortressData>>& list) {
 }
 
 void Inventory::SetFortress(Shared<FortressData> data) {
+    // A fortress stored again goes after the others; one in any other state leaves the holding.
+    _fortressList.Remove(data->_fortIdx);
     data->_timeLimit = Util::gettimeof64bit(data->_timeLimitDouble);
-    if (data->_state != FortressState::TRY) {
-        _fortressList.Remove(data->_fortIdx);
-        return;
-    }
-    _fortressList.Set(data->_fortIdx, data);
+    if (data->_state != FortressState::TRY) return;
+    _fortressList.Add(data->_fortIdx, data);
     GameData::Instance().AddFortressNew(data->_fortIdx);
 }
 

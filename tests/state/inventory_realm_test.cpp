@@ -7,6 +7,7 @@
 #include "state/expedition_info.h"
 #include "state/records/essence.h"
 #include "state/records/expedition.h"
+#include "state/records/other_world.h"
 #include "state/records/suppressor.h"
 #include "state/records/world_camp.h"
 #include "support/rules/unit_tables.h"
@@ -250,6 +251,14 @@ TEST_F(RealmTest, TheGuildHallWeighsBuildProgressAndDropsEndedFacilities) {
     account._agit->SetAgitInfo(facilities);
     EXPECT_FLOAT_EQ(account._agit->GetFacilityBuildPercent(1), 0.275f);
     EXPECT_EQ(account._agit->_facilityActiveList.Keys(), List<std::int64_t>{2});
+}
+
+// A record stored again is removed and added anew, so it goes after the others: the lookups that answer the first
+// match and every list in holding order see it move.
+TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
+    inventory.SetFortress(Reply<List<Shared<FortressData>>>("[{'_fortIdx':1,'_state':1},{'_fortIdx':2,'_state':1}]"));
+    inventory.SetFortress(Reply<Shared<FortressData>>("{'_fortIdx':1,'_state':1}"));
+    EXPECT_EQ(inventory._fortressList.Keys(), (List<std::int64_t>{2, 1}));
 }
 
 }  // namespace
