@@ -15,7 +15,9 @@ void Inventory::setWorldListData(const List<GetWorldPramOutPutData>& list) {
 void Inventory::SetWorld(const GetWorldPramOutPutData& data) { SetWorld(data.ToWorld()); }
 
 void Inventory::SetWorld(Shared<World> data) {
-    _worldList.Set(data->_worldId, data);
+    // Stored again, an area goes after the others: the first area to answer a lookup may change with it.
+    _worldList.Remove(data->_worldId);
+    _worldList.Add(data->_worldId, data);
     Hooks::View().UpdateWorldState(data->_worldId);
 }
 

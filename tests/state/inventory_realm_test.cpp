@@ -259,6 +259,10 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     inventory.SetFortress(Reply<List<Shared<FortressData>>>("[{'_fortIdx':1,'_state':1},{'_fortIdx':2,'_state':1}]"));
     inventory.SetFortress(Reply<Shared<FortressData>>("{'_fortIdx':1,'_state':1}"));
     EXPECT_EQ(inventory._fortressList.Keys(), (List<std::int64_t>{2, 1}));
+
+    HoldAreas("[{'_worldId':2},{'_worldId':3}]");
+    inventory.SetWorld(Reply<GetWorldPramOutPutData>("{'_worldId':2}"));
+    EXPECT_EQ(inventory._worldList.Keys(), (List<int>{1, 3, 2}));
 }
 
 }  // namespace
