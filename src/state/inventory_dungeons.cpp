@@ -49,7 +49,11 @@ void Inventory::SetDungeon(const GetDungeonPramOutPutData& data) {
     SetDungeon(MakeShared<Dungeon>(data, GetWorldByDungeonIdx(data._idx)));
 }
 
-void Inventory::SetDungeon(Shared<Dungeon> data) { _dungeonList.Set(data->_idx, data); }
+void Inventory::SetDungeon(Shared<Dungeon> data) {
+    // Stored again, a dungeon goes after the others: the first of a design may change with it.
+    _dungeonList.Remove(data->_idx);
+    _dungeonList.Add(data->_idx, data);
+}
 
 void Inventory::RemoveDungeon(std::int64_t idx) {
     if (!_dungeonList.Remove(idx)) return;

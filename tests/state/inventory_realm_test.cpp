@@ -263,6 +263,10 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     HoldAreas("[{'_worldId':2},{'_worldId':3}]");
     inventory.SetWorld(Reply<GetWorldPramOutPutData>("{'_worldId':2}"));
     EXPECT_EQ(inventory._worldList.Keys(), (List<int>{1, 3, 2}));
+
+    inventory.setDungeonListData(Reply<List<GetDungeonPramOutPutData>>("[{'_idx':9},{'_idx':4}]"));
+    inventory.SetDungeon(Reply<GetDungeonPramOutPutData>("{'_idx':9}"));
+    EXPECT_EQ(inventory._dungeonList.Keys(), (List<std::int64_t>{4, 9}));
 }
 
 }  // namespace
