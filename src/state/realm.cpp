@@ -73,9 +73,11 @@ void Realm::AddDungeon(const Shared<Dungeon>& data) {
 }
 
 void Realm::MergeDungeonEvents(const List<Shared<DungeonEvent>>& list) {
+    // A dungeon's new event goes after the others.
     for (const auto& event : list) {
+        _dicDungeonEvent.Remove(event->_dungeonIdx);
         event->ParseTimes();
-        _dicDungeonEvent.Set(event->_dungeonIdx, event);
+        _dicDungeonEvent.Add(event->_dungeonIdx, event);
     }
 }
 

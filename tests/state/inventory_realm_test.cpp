@@ -267,6 +267,24 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     inventory.setDungeonListData(Reply<List<GetDungeonPramOutPutData>>("[{'_idx':9},{'_idx':4}]"));
     inventory.SetDungeon(Reply<GetDungeonPramOutPutData>("{'_idx':9}"));
     EXPECT_EQ(inventory._dungeonList.Keys(), (List<std::int64_t>{4, 9}));
+
+    // The player's events merge; a visit's are replaced whole, and a dungeon listed twice keeps its later place.
+    const auto events = [](const List<std::int64_t>& dungeons) {
+        return dungeons.Map([](std::int64_t idx) {
+            auto event = MakeShared<DungeonEvent>();
+            event->_dungeonIdx = idx;
+            event->_strStartTime = event->_strEndTime = "2025-01-15 10:00:00";
+            return event;
+        });
+    };
+    const auto dungeonsOf = [](const List<Shared<DungeonEvent>>& held) {
+        return held.Map([](const auto& event) { return event->_dungeonIdx; });
+    };
+    inventory.setDungeonEventListData(events({9, 4}));
+    inventory.setDungeonEventListData(events({9}));
+    EXPECT_EQ(dungeonsOf(inventory.GetDungeonEventList()), (List<std::int64_t>{4, 9}));
+    account._expeditionInfo->setDungeonEventListData(events({9, 4, 9}));
+    EXPECT_EQ(dungeonsOf(account._expeditionInfo->GetDungeonEventList()), (List<std::int64_t>{4, 9}));
 }
 
 }  // namespace
