@@ -52,8 +52,9 @@ void Inventory::AddTown(const Shared<Town>& data) {
 void Inventory::AddTown(const GetTownPramOutPutData& data) { AddTown(Town::From(data)); }
 
 void Inventory::SetTown(Shared<Town> data) {
-    if (const auto held = _townList.Get(data->_idx)) CountFacility(_townCountList, held->_facilityId, -1);
-    _townList.Set(data->_idx, data);
+    // Stored again, a facility goes after the others: the first of a design or on a slot may change with it.
+    RemoveTown(data->_idx);
+    _townList.Add(data->_idx, data);
     CountFacility(_townCountList, data->_facilityId, 1);
 }
 

@@ -268,6 +268,12 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     inventory.SetDungeon(Reply<GetDungeonPramOutPutData>("{'_idx':9}"));
     EXPECT_EQ(inventory._dungeonList.Keys(), (List<std::int64_t>{4, 9}));
 
+    inventory.setTownListData(Reply<List<GetTownPramOutPutData>>(
+        "[{'_idx':1,'_slot':1,'_facilityId':5},{'_idx':2,'_slot':2,'_facilityId':7}]"));
+    inventory.SetTown(Reply<GetTownPramOutPutData>("{'_idx':1,'_slot':3,'_facilityId':5}"));
+    EXPECT_EQ(inventory._townList.Keys(), (List<std::int64_t>{2, 1}));
+    EXPECT_EQ(inventory.GetTownCount(5), 1);
+
     // The player's events merge; a visit's are replaced whole, and a dungeon listed twice keeps its later place.
     const auto events = [](const List<std::int64_t>& dungeons) {
         return dungeons.Map([](std::int64_t idx) {
