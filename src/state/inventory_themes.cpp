@@ -69,6 +69,13 @@ Shared<Owned> OwnedCopy(const Owned& data) {
     return copy;
 }
 
+/// Stored again, a theme or an adviser goes after the others.
+template <class Owned>
+void StoreCopy(OrderedMap<int, Shared<Owned>>& held, int id, const Owned& data) {
+    held.Remove(id);
+    held.Add(id, OwnedCopy(data));
+}
+
 }  // namespace
 
 void Inventory::SetTownThema(const List<GetTownThemaOutPutData>& list) {
@@ -76,9 +83,7 @@ void Inventory::SetTownThema(const List<GetTownThemaOutPutData>& list) {
     for (const GetTownThemaOutPutData& data : list) SetTownThema(data);
 }
 
-void Inventory::SetTownThema(const GetTownThemaOutPutData& data) {
-    _townThemaList.Set(data._townThemaId, OwnedCopy(data));
-}
+void Inventory::SetTownThema(const GetTownThemaOutPutData& data) { StoreCopy(_townThemaList, data._townThemaId, data); }
 
 bool Inventory::CheckTownThema(int townThemaId) const {
     return townThemaId == Tables().GameConfigInt("TOWNTHEMA_DEFAULT") || _townThemaList.Contains(townThemaId);
@@ -97,7 +102,7 @@ void Inventory::SetFacilityThema(const List<GetFacilityThemaOutPutData>& list) {
 }
 
 void Inventory::SetFacilityThema(const GetFacilityThemaOutPutData& data) {
-    _facilityThemaList.Set(data._facilityThemaId, OwnedCopy(data));
+    StoreCopy(_facilityThemaList, data._facilityThemaId, data);
 }
 
 bool Inventory::CheckFacilityThema(int facilityThemaId, int facilityId) const {
@@ -121,4 +126,4 @@ void Inventory::SetNpc(const List<Npc>& list) {
     for (const Npc& data : list) SetNpc(data);
 }
 
-void Inventory::SetNpc(const Npc& data) { _npcList.Set(data._npcId, OwnedCopy(data)); }
+void Inventory::SetNpc(const Npc& data) { StoreCopy(_npcList, data._npcId, data); }

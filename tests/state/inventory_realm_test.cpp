@@ -274,6 +274,17 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     EXPECT_EQ(inventory._townList.Keys(), (List<std::int64_t>{2, 1}));
     EXPECT_EQ(inventory.GetTownCount(5), 1);
 
+    inventory.SetTownThema(Reply<List<GetTownThemaOutPutData>>("[{'_townThemaId':2},{'_townThemaId':3}]"));
+    inventory.SetTownThema(Reply<GetTownThemaOutPutData>("{'_townThemaId':2}"));
+    EXPECT_EQ(inventory._townThemaList.Keys(), (List<int>{3, 2}));
+    inventory.SetFacilityThema(
+        Reply<List<GetFacilityThemaOutPutData>>("[{'_facilityThemaId':2},{'_facilityThemaId':3}]"));
+    inventory.SetFacilityThema(Reply<GetFacilityThemaOutPutData>("{'_facilityThemaId':2}"));
+    EXPECT_EQ(inventory._facilityThemaList.Keys(), (List<int>{3, 2}));
+    inventory.SetNpc(Reply<List<Npc>>("[{'_npcId':2}]"));
+    inventory.SetNpc(Reply<Npc>("{'_npcId':1}"));
+    EXPECT_EQ(inventory._npcList.Keys(), (List<int>{2, 1}));
+
     // The player's events merge; a visit's are replaced whole, and a dungeon listed twice keeps its later place.
     const auto events = [](const List<std::int64_t>& dungeons) {
         return dungeons.Map([](std::int64_t idx) {
