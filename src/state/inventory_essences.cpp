@@ -56,7 +56,9 @@ List<std::int64_t> Inventory::GetEventEssenceIdxListFromWorld() const {
 
 void Inventory::SetEssence(Shared<Essence> data) {
     data->ToDateTime();
-    _essenceList.Set(data->_idx, data);
+    // Stored again, an essence goes after the others: the first of a design may change with it.
+    _essenceList.Remove(data->_idx);
+    _essenceList.Add(data->_idx, data);
 }
 
 void Inventory::SetEssence(const List<Shared<Essence>>& list) {
@@ -84,7 +86,8 @@ void Inventory::SetNewEssenceList(const List<Shared<NewEssenceData>>& list) {
 void Inventory::SetNewEssence(Shared<NewEssenceData> data) {
     GameData& account = GameData::Instance();
     if (account.FindEventEssenceInviteRequestData(data->_idx)) return;
-    _newEssenceList.Set(data->_idx, data);
+    _newEssenceList.Remove(data->_idx);
+    _newEssenceList.Add(data->_idx, data);
     account.AddSanctumNew(data->_idx);
 }
 

@@ -7,6 +7,7 @@
 #include "state/expedition_info.h"
 #include "state/records/essence.h"
 #include "state/records/expedition.h"
+#include "state/records/new_essence.h"
 #include "state/records/other_world.h"
 #include "state/records/suppressor.h"
 #include "state/records/world_camp.h"
@@ -284,6 +285,13 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     inventory.SetNpc(Reply<List<Npc>>("[{'_npcId':2}]"));
     inventory.SetNpc(Reply<Npc>("{'_npcId':1}"));
     EXPECT_EQ(inventory._npcList.Keys(), (List<int>{2, 1}));
+
+    inventory.SetEssence(Reply<List<Shared<Essence>>>("[{'_idx':20},{'_idx':40}]"));
+    inventory.SetEssence(Reply<Shared<Essence>>("{'_idx':20}"));
+    EXPECT_EQ(inventory.GetEssenceList().Keys(), (List<std::int64_t>{40, 20}));
+    inventory.SetNewEssenceList(Reply<List<Shared<NewEssenceData>>>("[{'_idx':8},{'_idx':9}]"));
+    inventory.SetNewEssence(Reply<Shared<NewEssenceData>>("{'_idx':8}"));
+    EXPECT_EQ(inventory._newEssenceList.Keys(), (List<std::int64_t>{9, 8}));
 
     // The player's events merge; a visit's are replaced whole, and a dungeon listed twice keeps its later place.
     const auto events = [](const List<std::int64_t>& dungeons) {
