@@ -31,7 +31,9 @@ void Agit::SetAgitInfo(const List<AgitFacilityPramOutPutData>& facilities) {
 void Agit::SetAgitInfo(const AgitFacilityPramOutPutData& facility) {
     const auto copy = MakeShared<AgitFacilityPramOutPutData>();
     copy->Copy(facility);
-    _facilityList.Set(copy->_idx, copy);
+    // Stored again, a facility goes after the others: the first in a slot may change with it.
+    _facilityList.Remove(copy->_idx);
+    _facilityList.Add(copy->_idx, copy);
 }
 
 int Agit::GetFacilityCount(int facilityId) const {

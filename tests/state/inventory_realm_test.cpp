@@ -293,6 +293,10 @@ TEST_F(RealmTest, ARecordStoredAgainGoesLast) {
     inventory.SetNewEssence(Reply<Shared<NewEssenceData>>("{'_idx':8}"));
     EXPECT_EQ(inventory._newEssenceList.Keys(), (List<std::int64_t>{9, 8}));
 
+    account._agit->SetAgitInfo(Reply<List<AgitFacilityPramOutPutData>>("[{'_idx':1,'_slot':1},{'_idx':2,'_slot':1}]"));
+    account._agit->SetAgitInfo(Reply<AgitFacilityPramOutPutData>("{'_idx':1,'_slot':1}"));
+    EXPECT_EQ(account._agit->GetFacility(1)->_idx, 2);
+
     // The player's events merge; a visit's are replaced whole, and a dungeon listed twice keeps its later place.
     const auto events = [](const List<std::int64_t>& dungeons) {
         return dungeons.Map([](std::int64_t idx) {
