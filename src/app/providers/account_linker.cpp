@@ -98,6 +98,10 @@ void AccountLinker::SwitchAccount() {
     const Global& global = Global::Instance();
     const LoginType type = global._intergrationType;
     Global::SetGuestID(global._intergrationChangeGuestID);
+    if (type == LoginType::AppleSign) {
+        GameData::Instance()._isGuest = false;
+        GameData::Instance()._isAppleSign = true;
+    }
     Global::SetLastLoginID(global._intergrationID);
     Global::SetLastLoginType(type);
     // The settings sign out of the game services a moment later, and not at all once they have gone with the scene.

@@ -1,6 +1,7 @@
 #include "support/game/providers.h"
 
 #include "app/account/account_endpoints.h"
+#include "app/global.h"
 #include "app/providers/account_linker.h"
 #include "app/providers/ads_integration.h"
 #include "app/providers/android_permission_util.h"
@@ -131,6 +132,39 @@ TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMoment
         while (MsgBox::Instance().CloseTopMsg()) RunFrames();
         Settle();
     }
+}
+
+// Switching to the game account that an Apple sign-in already belongs to marks the account as linked to Apple as the
+// game starts again in it.
+TEST_F(ProvidersTest, SwitchingToTheAppleAccountMarksItLinkedToApple) {
+    struct FriendlyApple : AppleSignIn {
+        std::string UserId() const override { return "apple-1"; }
+        void SignIn(Answer done) override { done(true, ""); }
+    };
+    ProvideService<AppleSignIn, FriendlyApple>();
+    GameData& account = GameData::Instance();
+    account._isGuest = true;
+    account._isAppleSign = false;
+    Node& screen = Node::Create("Screen");
+    screen.Add<AccountLinker>(AccountLinker::Origin::Settings, [] {}).LinkApple();
+    RunSeconds(1);
+    IntergrationParamOutput answer;
+    answer._result = WWWState::STATE_ALREADY_PLATFORM_INTERGRATION;
+    answer._baseKey = "the other account";
+    AccountLinker::Deliver(answer);
+    Settle();
+    Node* question = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+    ASSERT_NE(question, nullptr);
+    Button* yes = question->GetAllInChildren<Button>().Find([](Button* button) { return button->Name() == "Yes"; });
+    ASSERT_NE(yes, nullptr);
+    yes->Click();
+    EXPECT_FALSE(account._isGuest);
+    EXPECT_TRUE(account._isAppleSign);
+    EXPECT_EQ(Global::GuestID(), "the other account");
+    EXPECT_EQ(Global::LastLoginID(), "apple-1");
+    EXPECT_EQ(Global::LastLoginType(), LoginType::AppleSign);
+    screen.DestroyNow();
+    Settle();
 }
 
 TEST_F(ProvidersTest, AFriendsLastLogoutIsCountedFromTheEpochWhateverItsValue) {
