@@ -58,14 +58,27 @@ WWWAccountMove& MakeMoveRequest(const std::string& userCode, const std::string& 
     return request;
 }
 
-/// An empty key makes a new account.
+void RestartFromTitle() {
+    WebConnector::init();
+    SceneDirector::ChangeScene("Title", SceneDirector::LoadingType::FadeEffect);
+}
+
+/// Logs in again as the moved account, a guest of this device.
 void RestartAsGuest(const std::string& key) {
     AccountLinker::ForgetProviders();
     Global::SetLastLoginID(key);
     Global::SetLastLoginType(LoginType::Guest);
     Global::SetGuestID(key);
-    WebConnector::init();
-    SceneDirector::ChangeScene("Title", SceneDirector::LoadingType::FadeEffect);
+    RestartFromTitle();
+}
+
+/// Forgets the stored account, so that the login starts from nothing and makes a new guest. The last login's type is
+/// left as it was: the next login stores its own before it is sent.
+void StartOver() {
+    AccountLinker::ForgetProviders();
+    Global::SetLastLoginID("");
+    Global::SetGuestID("");
+    RestartFromTitle();
 }
 
 }  // namespace
@@ -131,7 +144,7 @@ void PopupAccountMovePWInput::AccountMovePW() {
 
 void PopupAccountMovePWInput::Message(Button& button) {
     if (IsDismissal(button)) return AccountMovePW();
-    if (button.Name() == "GuestBtn") MsgBox::Ask(kTextStartOver, [] { RestartAsGuest(""); });
+    if (button.Name() == "GuestBtn") MsgBox::Ask(kTextStartOver, StartOver);
     if (button.Name() != "AccountMoveBtn") return;
     const std::string password = Find<Input>(kSecondField).Text();
     if (!IsTransferWord(password)) return ToastTop(kTextBadPassword);

@@ -373,6 +373,23 @@ TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
     EXPECT_EQ(Global::GuestID().size(), 36u);
 }
 
+// Starting over forgets the stored account and leaves the last login's type alone: with no id stored, the login chain
+// starts from nothing.
+TEST_F(Shell, StartingOverForgetsTheStoredAccount) {
+    Global::SetLastLoginID("old-account");
+    Global::SetGuestID("old-account");
+    Global::SetLastLoginType(LoginType::Facebook);
+    Popups().Show(PopupType::AccountMovePWInput);
+    TapIn(PopupType::AccountMovePWInput, "GuestBtn");
+    Node* question = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_Two");
+    ASSERT_NE(question, nullptr);
+    question->GetAllInChildren<Button>().Find([](Button* button) { return button->Name() == "Yes"; })->Click();
+    EXPECT_EQ(Global::LastLoginID(), "");
+    EXPECT_EQ(Global::GuestID(), "");
+    EXPECT_EQ(Global::LastLoginType(), LoginType::Facebook);
+    Run(2);
+}
+
 TEST_F(Shell, ATypedGuestIdLogsInForTheRunAndLeavesTheDevicesOwn) {
     Global::SetGuestID("device-guest");
     Global::UseGuestIDForThisRun("typed-guest");
