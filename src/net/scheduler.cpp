@@ -53,6 +53,9 @@ void Scheduler::chageTime() {
     if (GameData::Instance().IsExpedition()) return;
     WebConnector::SendSchedule();
     _isActive = false;
+    // The count stops at its top. Past 255 it would wrap to 0, and with the clock made inactive above and no request
+    // counted, nothing would ever send again: a server that answers with the same turn for about 70 minutes on the
+    // map (nine resends 5 seconds apart, then one every 17 seconds) would stop the turns for good.
     if (_reqCount < UINT8_MAX) ++_reqCount;
 }
 
