@@ -51,6 +51,9 @@ void SetExpeditionCounts(const List<ExpeditionDungeon>& counts) {
 
 void CountExpeditionForUnion() {
     const auto design = Tables().GetDesignUnion(UnionCondition::Expedition_Count, 0);
+    // Tables without a union of this condition (ours have none) are left alone. Reading the missing row would throw
+    // out of the answer before it clears the expedition flag: the result would never show, and every later answer
+    // with a new turn would stop here again, losing its town updates and other-world recalculations.
     if (!design) return;
     const auto progress = UnionManager::Instance().GetUnion(UnionCondition::Expedition_Count, 0);
     if (!progress) {
