@@ -49,7 +49,6 @@ void PopupSearchResult::InitPopup(const SearchOutcome& outcome) {
     const std::uint8_t exploreType = outcome.prevWorld->_exploreType;
     ShowHeroCard(Find("Character"), inventory.GetCharacterData(outcome.characterIdx),
                  CardType::Character_Search_Result);
-    SetText("WorldName", Exploration::AreaName(outcome.worldID));
     FillText("SearchTurn", inventory.GetExploreTurn(outcome.worldID, outcome.characterIdx, exploreType));
     Exploration::ShowForecast(*this, outcome.worldID, outcome.characterIdx, exploreType, outcome.prevWorld);
     ShowFirstReward();
