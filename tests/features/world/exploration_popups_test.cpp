@@ -234,29 +234,37 @@ TEST(QuickSearchDrag, TheToolTipStandsBesideTheFingerTowardsTheMiddle) {
 
 class ExplorationOnline : public OnlineTest {};
 
-TEST_F(ExplorationOnline, ACancelledExplorationTakesTheHeroListBackToItsStart) {
+// A hero who is back, from a cancelled exploration or a collected one, takes the hero list back to its start.
+TEST_F(ExplorationOnline, AHeroBackFromAnExplorationTakesTheHeroListBackToItsStart) {
     LogIn();
     FeatureRequests::Send(FeatureRequests::GetWorld);
     FeatureRequests::Send(FeatureRequests::GetCharacter);
     Settle();
     const auto heroes = Inventory::Instance().getCharacterList();
     ASSERT_FALSE(heroes.empty());
-    WWWExploreWorld::Start(kArea, heroes[0]->_idx, 0);
-    Settle();
-    const auto area = Inventory::Instance().GetWorld(kArea);
-    ASSERT_TRUE(area && area->_charIdx > 0);
+    const std::pair<const char*, void (*)(const World&)> ways[] = {
+        {"cancelled", [](const World& area) { WWWCancelExploreWorld::Send(area); }},
+        {"collected", [](const World& area) { WWWResultExploreWorld::Send(area); }},
+    };
+    for (const auto& [way, bringBack] : ways) {
+        WWWExploreWorld::Start(kArea, heroes[0]->_idx, 0);
+        Settle();
+        const auto area = Inventory::Instance().GetWorld(kArea);
+        ASSERT_TRUE(area && area->_charIdx > 0) << way;
 
-    auto& popup = Popups().Show<PopupCharacterInfo>(PopupAnimation::None);
-    popup.InitPopup(false);
-    Run(0.5f);
-    ScrollView& list = popup.getCharacterList().getScrollView();
-    list.SetScrollAmount({0, 1});
-    ASSERT_NE(list.ScrollAmount(), Vec2{}) << "the heroes must overflow their list";
-    WWWCancelExploreWorld::Send(*area);
-    Settle();
-    Run(0.5f);
-    EXPECT_EQ(list.ScrollAmount(), Vec2{});
-    Popups().CloseAllPopup();
+        auto& popup = Popups().Show<PopupCharacterInfo>(PopupAnimation::None);
+        popup.InitPopup(false);
+        Run(0.5f);
+        ScrollView& list = popup.getCharacterList().getScrollView();
+        list.SetScrollAmount({0, 1});
+        ASSERT_NE(list.ScrollAmount(), Vec2{}) << "the heroes must overflow their list";
+        bringBack(*area);
+        Settle();
+        Run(0.5f);
+        EXPECT_EQ(list.ScrollAmount(), Vec2{}) << way;
+        Popups().CloseAllPopup();
+        Run(0.5f);
+    }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ void WWWCancelExploreWorld::OnSuccess() {
     WorldScene::IfMap(&WorldManager::UpdateWorldState, _outputParam._worldId);
     WorldScene::IfMenu(&GlobalMenu::CheckFastSearchAfterTutorial);
     ToastCenter(kTextCancelled);
-    ShowExplorerReturned(_outputParam._worldId, _outputParam._charIdx, HeroList::FromStart);
+    ShowExplorerReturned(_outputParam._worldId, _outputParam._charIdx);
 }
 
 void WWWFleeExploreWorld::Send(const World& area, Button* button) {
@@ -131,9 +131,8 @@ void WWWFleeExploreWorld::OnSuccess() {
     ToastTop(kTextFled);
 }
 
-void ShowExplorerReturned(int worldId, std::int64_t charIdx, HeroList heroList) {
+void ShowExplorerReturned(int worldId, std::int64_t charIdx) {
     Popups().IfOpen(&PopupSearch::InitPopup, worldId);
     Popups().IfOpen(&PopupFastSearch::AddCard, charIdx);
-    if (heroList == HeroList::FromStart) return Popups().IfOpen(&PopupCharacterInfo::ReloadFromStart);
-    Popups().IfOpen(&PopupCharacterInfo::OnPostsChanged);
+    Popups().IfOpen(&PopupCharacterInfo::ReloadFromStart);
 }

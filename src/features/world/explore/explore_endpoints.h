@@ -69,9 +69,6 @@ private:
     bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
-/// Where the hero information popup's list stands once a hero is back: a cancelled exploration takes it back to its
-/// start, a collected one refreshes it where it is.
-enum class HeroList { InPlace, FromStart };
-
-/// Redraws the open popups that show an area or the hero who has come back from it.
-void ShowExplorerReturned(int worldId, std::int64_t charIdx, HeroList heroList = HeroList::InPlace);
+/// Redraws the open popups that show an area or the hero who has come back from it, cancelled or collected; the hero
+/// information popup's list goes back to its start.
+void ShowExplorerReturned(int worldId, std::int64_t charIdx);
