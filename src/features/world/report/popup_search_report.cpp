@@ -148,8 +148,10 @@ bool PopupSearchReport::CanCollect() {
 }
 
 void PopupSearchReport::NextReport() {
-    // A full storage ends the sequence here too, or it would wait under the loading effect for ever.
-    if (!CanCollect() || (_reportWorld.empty() && _reportWorldCamp.empty())) return EndReportAfter(kReportPause);
+    if (GameData::Instance()._exploreActionPoint() < 1 || (_reportWorld.empty() && _reportWorldCamp.empty()))
+        return EndReportAfter(kReportPause);
+    // The report button refuses a full storage, and the step after each answer ends the sequence on one.
+    if (GameData::Instance().isItemFull()) return;
     _prevReq = Time().sinceStart;
     if (!_reportWorld.empty()) {
         CollectArea(*_reportWorld.front());
