@@ -97,7 +97,7 @@ TEST_F(FragmentTileRules, ChosenBuffsArePricedTogetherInTheItemOfTheFirst) {
     const struct {
         List<bool> flags;
         int itemId;
-        std::int64_t price;
+        int price;
     } cases[] = {
         {{}, 0, 0},
         {{true}, 1, 100},
@@ -115,6 +115,9 @@ TEST_F(FragmentTileRules, ChosenBuffsArePricedTogetherInTheItemOfTheFirst) {
     const auto priced = PopupDimensionFragmentBuffBuy::PriceOf(stage, {true, true});
     EXPECT_EQ(priced.itemId, 2);
     EXPECT_EQ(priced.amount, 105);
+    // The sum is held in 32 bits: past their limit, the prices wrap.
+    stage._buffCostValue = {std::numeric_limits<int>::max(), 1};
+    EXPECT_EQ(PopupDimensionFragmentBuffBuy::PriceOf(stage, {true, true}).amount, std::numeric_limits<int>::min());
 }
 
 // The cards are named by their buffs' places in the row, but marked by their own places in the grid: after a buff

@@ -51,9 +51,9 @@ public:
 
     struct Price {
         int itemId = 0;
-        std::int64_t amount = 0;
+        int amount = 0;
     };
-    /// The prices of all chosen buffs in one sum, paid in the cost item of the first chosen buff that has one,
+    /// The prices of all chosen buffs in one 32-bit sum, paid in the cost item of the first chosen buff that has one,
     /// whatever the others' own cost items.
     static Price PriceOf(const StoryStage& stage, const List<bool>& flags);
 
@@ -63,7 +63,7 @@ private:
     Shared<DesignFragmentData> _designFragment;
     Shared<DesignLibraryStageData> _designLibraryStage;
     int _priceItemID = 0;
-    std::int64_t _price = 0;
+    int _price = 0;
 };
 
 /// Opens the party for a fragment stage (battle type 19) or a library page (21).
