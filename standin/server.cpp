@@ -187,9 +187,16 @@ void Serve(const httplib::Request& request, httplib::Response& response) {
     response.set_content(*body, kBinaryType);
 }
 
+/// Written into the data folder at the start, readable by its owner alone: only whoever may read the folder may give
+/// orders, and no other user's process or web page can.
+const std::string& ControlKey() {
+    constexpr int kKeyBytes = 32;
+    static const std::string key = ToHex(SecureRandomBytes(kKeyBytes));
+    return key;
+}
+
 void Control(const httplib::Request& request, httplib::Response& response) {
-    // Browsers name an origin, and no web page may give orders here.
-    if (request.has_header("Origin")) {
+    if (!IsSameSecret(request.get_header_value("Authorization"), "Bearer " + ControlKey())) {
         response.status = kHttpForbidden;
         return;
     }
@@ -243,6 +250,7 @@ std::mutex& RulesLock() {
 void RunStandIn(const StandInOptions& options) {
     const std::string configPath = options.dataFolder + "/Config.xml";
     RemovePath(configPath);
+    WriteFile(options.dataFolder + "/control-key", ControlKey());
     Log::LogEnable(false);
     Handler::DeveloperMode() = options.isDevelopment;
     OpenAsManyFilesAsAllowed();

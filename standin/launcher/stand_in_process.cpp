@@ -53,6 +53,8 @@ void StandInProcess::AwaitConfig() {
     for (auto waited = 0ms; waited < 60s; waited += 5ms) {
         if (const auto config = TryReadFile(ConfigPath())) {
             _port = ParseInt(Split(Split(*config, kBeforePort)[1], '/')[0]);
+            // Written before the configuration, and asked for with every command.
+            _controlKey = ReadFile(_dataFolder + "/control-key");
             return;
         }
         if (waitpid(_processId, nullptr, WNOHANG) != 0) throw Error("The stand-in ended before it was ready");
@@ -75,6 +77,7 @@ std::string StandInProcess::Tell(const List<std::string>& words) const {
     const bool isBadOnPurpose = _transport == StandInTransport::expired || _transport == StandInTransport::elsewhere;
     if (isBadOnPurpose) client.enable_server_certificate_verification(false);
     client.set_tcp_nodelay(true);
+    client.set_bearer_token_auth(_controlKey);
     // The stand-in answers one request at a time, and under the sanitizers a large answer ahead of this one can take
     // longer than the library's few seconds.
     constexpr int kPatientSeconds = 60;

@@ -40,4 +40,5 @@ private:
     std::optional<TestCertificates> _certificates;
     int _processId = 0;
     int _port = 0;
+    std::string _controlKey;
 };

@@ -119,6 +119,37 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpenAndEndsTheirThreadsAfter) 
     EXPECT_LE(ThreadsOf(standIn), threadsBefore);
 }
 
+/// The status of an order to the stand-in, given with that key.
+int StatusOfOrder(const StandInProcess& standIn, const List<std::string>& words, const std::string& key) {
+    List<std::string> headers{"Content-Type: application/json"};
+    if (!key.empty()) headers.Add("Authorization: Bearer " + key);
+    const HttpRequest order(
+        {.url = AddressOf(standIn, "control"), .method = HttpMethod::Post, .headers = headers, .body = ToJson(words)});
+    HttpClient::WaitUntilIdle();
+    return order.Status();
+}
+
+TEST(StandIn, TakesOrdersOnlyFromACallerThatHoldsTheKeyInItsFolder) {
+    const TemporaryFolder folder;
+    const StandInProcess standIn(folder.Path());
+    const List<std::string> breakConfig{"fail", "GET config/Connect.xml", "status", "500"};
+    const auto configStatus = [&] {
+        const HttpRequest config({.url = AddressOf(standIn, "config/Connect.xml")});
+        HttpClient::WaitUntilIdle();
+        return config.Status();
+    };
+    for (const std::string& key : {std::string(), std::string(64, '0')}) {
+        EXPECT_EQ(StatusOfOrder(standIn, breakConfig, key), 403) << key;
+        EXPECT_EQ(configStatus(), 200) << key;
+    }
+    const std::string keyFile = folder.Path() + "/control-key";
+    EXPECT_EQ(StatusOfOrder(standIn, breakConfig, ReadFile(keyFile)), 200);
+    EXPECT_EQ(configStatus(), 500);
+    // Another user's process may not read it.
+    EXPECT_EQ(std::filesystem::status(keyFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(StandIn, AnswersAWrongTypeOrMethodAsAServerDoes) {
     const StandInProcess standIn;
     struct Case {

@@ -116,13 +116,15 @@ client_restart() {
     client_start "$1" "$(sed -n 's/^WIDTH=//p' <<<"$size")" "$(sed -n 's/^HEIGHT=//p' <<<"$size")"
 }
 
-# A command to the stand-in, as a scenario's `standin COMMAND ...`; what it answers goes to the standard output.
+# A command to the stand-in, as a scenario's `standin COMMAND ...`; what it answers goes to the standard output. The
+# key that it wrote at its start goes as a header from a file, kept off the command line that others can read.
 standin() {
     local address words
     address=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/standin/Config.xml" | head -1)
     words=$(printf '"%s",' "$@")
-    curl -sSf --max-time 60 -H 'Content-Type: application/json' --data "[${words%,}]" "$address/control" ||
-        fail "the stand-in refused: $*"
+    curl -sSf --max-time 60 -H 'Content-Type: application/json' \
+        -H @<(printf 'Authorization: Bearer %s\n' "$(<"$work/standin/control-key")") \
+        --data "[${words%,}]" "$address/control" || fail "the stand-in refused: $*"
 }
 # Words with no quote or backslash in them; the command acts on the account that connected last.
 standin_tell() { standin "$@" >/dev/null; }
