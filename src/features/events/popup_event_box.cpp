@@ -249,11 +249,9 @@ void PopupEventBoxRewardEffect::Finish() {
 
 void PopupEventBoxReward::InitPopup(const List<Shared<Item>>& rewards) {
     Node& grid = Find("Reward/Grid");
-    auto* toolTip = &BaseCardToolTip::AddAbove<ItemCardToolTip>(GetNode(), 5);
     for (const auto& item : rewards) {
         if (!Tables().GetDesignItem(item->_designId)) continue;
-        ShowItemCard(Instantiate("Prefab/Object/Prefab_EventBoxRewardSlot", &grid), item, CardType::Item_Normal,
-                     toolTip);
+        ShowItemCard(Instantiate("Prefab/Object/Prefab_EventBoxRewardSlot", &grid), item, CardType::Item_Normal);
     }
     grid.Get<Grid>().Reposition();
 }

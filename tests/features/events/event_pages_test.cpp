@@ -348,12 +348,14 @@ TEST_F(EventPages, ABoxIsOpenedCoolingOrAvailable) {
     EXPECT_EQ(PopupEventBox::ResetText(kNoon, DateTime(2026, 6, 11, 0, 10)), "New boxes in 1 min");
 }
 
-// The reward list's item tool tip lies five above the list, as the box window's does.
-TEST_F(EventPages, TheRewardListsToolTipIsRaisedByItsDepthPlusFive) {
+// The reward list only shows what came: it has no item tool tip of its own, so a press on a card opens nothing.
+TEST_F(EventPages, TheRewardListsCardsOpenNoToolTip) {
     auto& rewards = Popups().Show<PopupEventBoxReward>(PopupAnimation::None);
     rewards.InitPopup({DisplayItem(1, 500)});
-    ASSERT_EQ(rewards.Find("Reward/Grid").ChildCount(), 1);
-    EXPECT_EQ(rewards.GetNode().Get<ItemCardToolTip>()._panelDepth, rewards.GetNode().Get<Panel>().Depth() + 15);
+    Node& grid = rewards.Find("Reward/Grid");
+    ASSERT_EQ(grid.ChildCount(), 1);
+    EXPECT_EQ(rewards.GetNode().TryGet<ItemCardToolTip>(), nullptr);
+    EXPECT_FALSE(CardIn<ItemCard>(*grid.Children()[0])._toolTipScript);
 }
 
 TEST_F(EventPages, TheOpeningEffectComesAndGoesWithThePopupClipsAndASkipBringsTheRewards) {
