@@ -42,16 +42,8 @@ void PopupDailyLoginEventGetReward::InitPopup(std::uint8_t rewardDay, int reward
     _type = PopupType::DailyLoginEventGetReward;
     _rewardDay = rewardDay;
     _eventIdx = eventIdx;
-    ShowHeading();
     AddReward(rewardType, rewardValue);
     Find<Grid>("RewardList/Grid").Reposition();
-}
-
-void PopupDailyLoginEventGetReward::ShowHeading() {
-    // A stamp's reward is not paid with the answer: the server posts it, and the claim asks for the mailbox's count.
-    const bool isStamp = _type == PopupType::DailyLoginEventGetReward;
-    Show("ToMail", isStamp);
-    Show("Bonus", !isStamp);
 }
 
 List<std::pair<int, std::int64_t>> PopupDailyLoginEventGetReward::RewardsOf(const GachaGroup& group) {
@@ -71,7 +63,6 @@ List<std::pair<int, std::int64_t>> PopupDailyLoginEventGetReward::RewardsOf(cons
 
 void PopupDailyLoginEventGetReward::InitPopup(const GachaGroup& group) {
     _type = PopupType::RewardInfo;
-    ShowHeading();
     for (const auto& [id, count] : RewardsOf(group)) AddReward(id, count);
     Find<Grid>("RewardList/Grid").Reposition();
 }

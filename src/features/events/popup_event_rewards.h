@@ -18,8 +18,6 @@ public:
 
 private:
     void AddReward(int designId, std::int64_t count);
-    /// The stamp's heading or the gacha bonus's, by the mode.
-    void ShowHeading();
 
     PopupType _type = PopupType::DailyLoginEventGetReward;
     std::uint8_t _rewardDay = 0;
