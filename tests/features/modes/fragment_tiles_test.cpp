@@ -1,3 +1,4 @@
+#include "design/core/battle/design_skill.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/modes/design_fragment.h"
 #include "design/feature/modes/design_library_stage.h"
@@ -157,8 +158,9 @@ TEST_F(FragmentTileRules, ChosenBuffsAreMarkedByThePlacesOfTheirCards) {
 }
 
 // The price's icon is of the item that the price is checked in: with the first buff left out, that is the chosen
-// buff's own item and not the first buff's.
-TEST_F(FragmentTileRules, TheBuffPriceShowsTheItemThatIsPaid) {
+// buff's own item and not the first buff's. Each chosen buff is described on the line of its own place in the row, so
+// the first line stays empty; every stage of the content has a line for each buff it offers.
+TEST_F(FragmentTileRules, TheBuffPopupShowsEachChosenBuffInItsPlaceAndTheItemThatIsPaid) {
     const auto stage = Tables().GetFragment(11, 1);
     ASSERT_TRUE(stage);
     stage->_buffSkill = {37, 38};
@@ -169,6 +171,16 @@ TEST_F(FragmentTileRules, TheBuffPriceShowsTheItemThatIsPaid) {
     buy.InitPopup(stage);
     EXPECT_EQ(buy.Find<Sprite>("Price").SpriteName(), Tables().GetDesignItem(2)->_roundImage);
     EXPECT_EQ(buy.Find<Label>("Price/Label").Text(), "5");
+
+    const Node& lines = buy.Find("SkillDesc");
+    ASSERT_GE(lines.ChildCount(), 2);
+    EXPECT_FALSE(lines.Child(0).IsActive());
+    EXPECT_TRUE(lines.Child(1).IsActive());
+    EXPECT_EQ(lines.Child(1).Get<Label>().Text(), Tables().GetSkill(38, 1)->FunctionDescription());
+    for (const auto& row : TableOf<DesignFragment>()._rows)
+        EXPECT_LE(row->_buffSkill.Count(), lines.ChildCount()) << "fragment stage " << row->_id;
+    for (const auto& row : TableOf<DesignLibraryStage>()._rows)
+        EXPECT_LE(row->_buffSkill.Count(), lines.ChildCount()) << "library stage " << row->_id;
 }
 
 // A stage that offers no buffs shows its buff grid empty, with nothing in its place.

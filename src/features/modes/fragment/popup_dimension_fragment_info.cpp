@@ -206,16 +206,19 @@ void PopupDimensionFragmentBuffBuy::InitPopupWithLibrary(const Shared<DesignLibr
 void PopupDimensionFragmentBuffBuy::ShowBuffs(const StoryStage& stage, const List<bool>& flags) {
     Node& grid = Find("PurchaseBuff");
     grid.DestroyChildren();
+    // Buff i is described on line i, so a buff left out leaves its line empty.
     Node& lines = Find("SkillDesc");
-    lines.DestroyChildren();
+    lines.SetActive(true);
+    for (Node* line : lines.Children()) line->SetActive(false);
     for (int i = 0; i < stage._buffSkill.Count(); ++i) {
         const auto skill = flags.Get(i) ? Tables().GetSkill(stage._buffSkill[i], 1) : nullptr;
         if (!skill) continue;
         ShowSkillCard(grid.AddChild(std::to_string(i)), skill, CardType::Skill_Normal);
-        View(Instantiate(Find("Line"), &lines)).SetText("", skill->FunctionDescription());
+        Node& line = lines.Child(i);
+        line.SetActive(true);
+        line.Get<Label>().SetText(skill->FunctionDescription());
     }
     grid.Get<Grid>().Reposition();
-    lines.Get<Grid>().Reposition();
 
     const Price price = PriceOf(stage, flags);
     _priceItemID = price.itemId;
