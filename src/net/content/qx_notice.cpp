@@ -37,9 +37,9 @@ void QXNotice::Show(std::string_view gid) {
 }
 
 void QXNotice::ShowMailForm() {
-    const std::string body =
-        Format(Tables().String(kTextMailBody), Global::GetUserCode(), Host::Instance().Facts().operatingSystem,
-               Util::GetVersion(), Util::GetCurrentTime().ToString());
+    const DeviceFacts& device = Host::Instance().Facts();
+    const std::string body = Format(Tables().String(kTextMailBody), Global::GetUserCode(), device.operatingSystem,
+                                    device.applicationVersion, Util::GetCurrentTime().ToString());
     Log::Format("openmail body( {0} )", body);
     Util::OpenEmail(SupportAddress(), Tables().String(kTextMailSubject), body);
 }

@@ -14,6 +14,7 @@
 #include "features/town/popup_town_character.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "foundation/option.h"
+#include "foundation/util.h"
 #include "model/character.h"
 #include "net/web/popup_check_net.h"
 #include "platform/services/host.h"
@@ -357,6 +358,19 @@ TEST_F(Shell, TheSettingsHideTheirLanguageDropDownAndShowTheGlobalButton) {
     EXPECT_FALSE(page.Find("LanguageSetting").IsActive());
     EXPECT_TRUE(page.Find("LanguageSetting_GLB").IsActive());
     EXPECT_NO_THROW(page.Find<Label>("LanguageSetting/List/DropDown/Label"));
+}
+
+TEST_F(Shell, TheSupportMailFromTheSettingsGivesTheApplicationsOwnVersion) {
+    const std::string before = Host::Instance().Facts().applicationVersion;
+    Host::Instance().Facts().applicationVersion = "1.68.2";
+    PopupOption& settings = Popups().Show<PopupOption>();
+    settings.InitPopup();
+    Run(1);
+    settings.Message(settings.GetNode().AddChild("Help").Add<Button>());
+    const std::string link = Host::Instance().LastLink();
+    EXPECT_TRUE(link.starts_with("mailto:")) << link;
+    EXPECT_NE(link.find(Util::EscapeURL("Version: 1.68.2\n")), link.npos) << link;
+    Host::Instance().Facts().applicationVersion = before;
 }
 
 TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
