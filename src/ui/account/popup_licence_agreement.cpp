@@ -6,6 +6,7 @@
 #include "foundation/option.h"
 #include "net/content/qx_notice.h"
 #include "platform/runtime/clock.h"
+#include "platform/services/host.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
@@ -14,14 +15,15 @@ namespace {
 constexpr int kTextAgreedOn = 50313;
 constexpr float kResumeLoginSeconds = 0.2f;
 
-// The board shows the terms on a desktop too, where it opens its article in the browser: were the two buttons to do
-// nothing there, as they do off a mobile device, a desktop player would agree to terms that he has no way to read.
+// The terms are read on the announcement board of a mobile device; elsewhere the two buttons do nothing.
 void ShowServicesPolicy() {
+    if (!Host::Instance().Facts().IsMobile()) return;
     const std::string article = Tables().GameConfig("SERVICES_URL");
     article.empty() ? QXNotice::Show() : QXNotice::Show(article);
 }
 
 void ShowPersonalPolicy() {
+    if (!Host::Instance().Facts().IsMobile()) return;
     if (const std::string article = Tables().GameConfig("PERSONAL_URL"); !article.empty()) QXNotice::Show(article);
 }
 

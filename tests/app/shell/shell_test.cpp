@@ -427,15 +427,16 @@ TEST_F(Shell, ADeviceThatUsedGameServicesPrefersThemToFacebook) {
     EXPECT_FALSE(facebook.isLoggedIn);
 }
 
-TEST_F(Shell, TheTermsAreReadOnTheBoardOnTheDesktopAsOnAMobileDevice) {
+TEST_F(Shell, TheTermsAreReadOnTheBoardOfAMobileDeviceOnly) {
     const HostPlatform before = Host::Instance().Facts().platform;
-    for (const HostPlatform platform : {HostPlatform::Desktop, HostPlatform::Android}) {
+    for (const auto [platform, opensBoard] :
+         {std::pair(HostPlatform::Desktop, false), std::pair(HostPlatform::Android, true)}) {
         Host::Instance().Facts().platform = platform;
         for (const auto [button, article] : {std::pair("Button1", "gid=terms"), std::pair("Button2", "gid=privacy")}) {
             Popups().Show<PopupLicenceAgreement>().InitPopup(1);
             TapIn(PopupType::LicenceAgreement, button);
-            EXPECT_TRUE(Popups().IsOpenPopup(PopupType::WebView)) << button;
-            EXPECT_TRUE(Host::Instance().LastLink().ends_with(article)) << Host::Instance().LastLink();
+            EXPECT_EQ(Popups().IsOpenPopup(PopupType::WebView), opensBoard) << button;
+            if (opensBoard) EXPECT_TRUE(Host::Instance().LastLink().ends_with(article)) << Host::Instance().LastLink();
             Popups().CloseAllPopup();
             Run(1);
         }
