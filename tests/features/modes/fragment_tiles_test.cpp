@@ -157,10 +157,10 @@ TEST_F(FragmentTileRules, ChosenBuffsAreMarkedByThePlacesOfTheirCards) {
     EXPECT_TRUE(isMarked(cards, 1));
 }
 
-// The price's icon is of the item that the price is checked in: with the first buff left out, that is the chosen
-// buff's own item and not the first buff's. Each chosen buff is described on the line of its own place in the row, so
-// the first line stays empty; every stage of the content has a line for each buff it offers.
-TEST_F(FragmentTileRules, TheBuffPopupShowsEachChosenBuffInItsPlaceAndTheItemThatIsPaid) {
+// The price's icon is the first buff's cost item, chosen or not, while the sum is checked in the first chosen buff's
+// item. Each chosen buff is described on the line of its own place in the row, so the first line stays empty; every
+// stage of the content has a line for each buff it offers.
+TEST_F(FragmentTileRules, TheBuffPopupShowsEachChosenBuffInItsPlaceAndTheFirstBuffsCostItem) {
     const auto stage = Tables().GetFragment(11, 1);
     ASSERT_TRUE(stage);
     stage->_buffSkill = {37, 38};
@@ -169,7 +169,8 @@ TEST_F(FragmentTileRules, TheBuffPopupShowsEachChosenBuffInItsPlaceAndTheItemTha
     GameData::Instance()._dimensionFragmentPurchaseBuff = {false, true};
     auto& buy = Popups().Show<PopupDimensionFragmentBuffBuy>(PopupAnimation::None);
     buy.InitPopup(stage);
-    EXPECT_EQ(buy.Find<Sprite>("Price").SpriteName(), Tables().GetDesignItem(2)->_roundImage);
+    ASSERT_NE(Tables().GetDesignItem(1)->_roundImage, Tables().GetDesignItem(2)->_roundImage);
+    EXPECT_EQ(buy.Find<Sprite>("Price").SpriteName(), Tables().GetDesignItem(1)->_roundImage);
     EXPECT_EQ(buy.Find<Label>("Price/Label").Text(), "5");
 
     const Node& lines = buy.Find("SkillDesc");

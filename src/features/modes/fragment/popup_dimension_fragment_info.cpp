@@ -223,10 +223,9 @@ void PopupDimensionFragmentBuffBuy::ShowBuffs(const StoryStage& stage, const Lis
     const Price price = PriceOf(stage, flags);
     _priceItemID = price.itemId;
     _price = price.amount;
-    // The icon is of the item that is paid, which is not always the first buff's cost item: where a stage's buffs are
-    // paid in different items and its first buff is not chosen, the first buff's icon would show a price in an item
-    // that "Ok" does not check, and a player holding that much of it would be told that they cannot pay.
-    if (const auto item = Tables().GetDesignItem(_priceItemID)) ResManager::SetAtlasAuto(Find<Sprite>("Price"), *item);
+    if (const auto item = Tables().GetDesignItem(stage._buffCostType.Get(0))) {
+        ResManager::SetAtlasAuto(Find<Sprite>("Price"), *item);
+    }
     SetText("Price/Label", Format("{0:N0}", _price));
 }
 
