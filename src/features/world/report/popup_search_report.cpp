@@ -148,10 +148,7 @@ bool PopupSearchReport::CanCollect() {
 }
 
 void PopupSearchReport::NextReport() {
-    if (GameData::Instance()._exploreActionPoint() < 1 || (_reportWorld.empty() && _reportWorldCamp.empty()))
-        return EndReportAfter(kReportPause);
-    // The report button refuses a full storage, and the step after each answer ends the sequence on one.
-    if (GameData::Instance().isItemFull()) return;
+    if (!CanCollect() || (_reportWorld.empty() && _reportWorldCamp.empty())) return EndReportAfter(kReportPause);
     _prevReq = Time().sinceStart;
     if (!_reportWorld.empty()) {
         CollectArea(*_reportWorld.front());
