@@ -8,6 +8,7 @@
 #include "features/modes/cube/cube_party.h"
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/dimension_floor.h"
+#include "features/modes/dimension/dimension_tower_scene.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension/popup_guide_dimension_info.h"
 #include "features/modes/dimension_start_condition.h"
@@ -156,6 +157,47 @@ TEST_F(FinishedCube, WithoutItsGuardianLeavesTheButtonsAlone) {
     RunSeconds(2);
     EXPECT_TRUE(Shows(scene, "StartBtn"));
     EXPECT_FALSE(Shows(scene, "ResetBtn"));
+}
+
+/// The season tower of the sample tables: two levels of three floors, the second the last.
+class SeasonTower : public DimensionRules {
+protected:
+    static DimensionTowerScene& Enter(int level, int cleared) {
+        GameData& account = GameData::Instance();
+        account._curDimensionEventID = 2;
+        account._dimensionLastLevel = static_cast<std::uint8_t>(level);
+        account._dimensionLastFloor = static_cast<std::int16_t>(cleared);
+        account._lastDimensionFloor = 0;
+        Engine::Instance().LoadScene("DimensionTower");
+        RunFrames(3);
+        auto& scene = *DimensionTowerScene::Current();
+        scene.EnterScene();
+        Settle();
+        return scene;
+    }
+    static int CountOf(std::string_view service) {
+        const Node* node = Engine::Instance().SceneRoot().TryFind(service);
+        return node ? node->ChildCount() : 0;
+    }
+};
+
+TEST_F(SeasonTower, OnePressOfTheClimbAnswersOnce) {
+    // The climb is a copy of a button of the screen, and is wired again as a copy: it must not answer twice.
+    const struct {
+        int level;
+        int cleared;
+        int toasts;
+        int boxes;
+    } cases[] = {{1, 0, 1, 0}, {2, 3, 1, 0}, {1, 3, 0, 1}};
+    for (const auto& [level, cleared, toasts, boxes] : cases) {
+        DimensionTowerScene& scene = Enter(level, cleared);
+        const int toastsBefore = CountOf("InstanceMsg");
+        const int boxesBefore = CountOf("MsgBoxRoot");
+        scene.Root().Find<Button>("DimensionTowerScene/Tower/ScrollView/Grid/Elevation").Click();
+        RunFrames(1);
+        EXPECT_EQ(CountOf("InstanceMsg") - toastsBefore, toasts) << "level " << level << ", " << cleared << " cleared";
+        EXPECT_EQ(CountOf("MsgBoxRoot") - boxesBefore, boxes) << "level " << level << ", " << cleared << " cleared";
+    }
 }
 
 TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded) {

@@ -82,7 +82,7 @@ void DimensionTowerScene::InitScene() {
     root.SetName("DimensionTowerScene");
     _dimensionTowerRoot = root;
     _topInfoObj = root.Find("TopInfo");
-    Button::RouteAll(root, this, &DimensionTowerScene::Message);
+    SceneDirector::BuildButtonMessage(root, this, &DimensionTowerScene::Message);
     _skillToolTip = BaseCardToolTip::AddRaised<SkillCardToolTip>(root, kSkillToolTipRaise);
     const auto* topInfo = _topInfoObj->TryGetInParents<Panel>();
     _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(root, topInfo ? topInfo->Depth() : 0);
@@ -191,7 +191,8 @@ void DimensionTowerScene::InitFloor() {
         Node& elevation = Instantiate(_dimensionTowerRoot->Find("Tower/Elevation"), _grid.Get());
         elevation.SetName("Elevation");
         elevation.SetSiblingIndex(0);
-        Button::RouteAll(elevation, this, &DimensionTowerScene::Message);
+        // The copy comes with the template's wiring, which this replaces: one press, one answer.
+        SceneDirector::BuildButtonMessage(elevation, this, &DimensionTowerScene::Message);
         View(elevation).Show("On", account._dimensionLastFloor >= count);
         View(elevation).Show("Off", account._dimensionLastFloor < count);
         _objElevation = elevation;
