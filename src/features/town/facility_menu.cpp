@@ -286,7 +286,6 @@ void PopupFacilitySelect::SortFacilities(List<Shared<Town>>& facilities) {
 void PopupFacilitySelect::InitPopup(int facilityId) {
     _facilityId = facilityId;
     _designFacility = Tables().GetFacility(facilityId);
-    if (_designFacility) SetText("Title", Tables().String(_designFacility->_name));
     UpdateList();
 }
 

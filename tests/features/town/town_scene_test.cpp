@@ -235,6 +235,19 @@ TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking
 
 namespace {
 
+// The list of one kind's facilities keeps its own title; each card names its level and the first card's look.
+TEST_F(TownSceneTest, TheListOfOneKindKeepsItsOwnTitle) {
+    Enter(1, {{2, 1}, {3, 1}});
+    Inventory::Instance().GetTownFacility(std::int16_t{3})->_level = 2;
+    auto& list = Popups().Show<PopupFacilitySelect>(PopupAnimation::None, false);
+    list.InitPopup(1);
+    EXPECT_EQ(list.Find<Label>("Title").Text(), "Your buildings");
+    const Node& grid = list.Find("ScrollView/Grid");
+    ASSERT_EQ(grid.ChildCount(), 2);
+    EXPECT_EQ(grid.Find<Label>("3/Name").Text(), "Level 2 Inn");
+    EXPECT_EQ(grid.Find<Label>("2/Name").Text(), "Level 1 Inn");
+}
+
 // A rebuild of the figures' graph starts from an empty grid: rows and demand lines of the last build are gone.
 TEST_F(TownSceneTest, TheFiguresGraphIsBuiltAnewFromAnEmptyGrid) {
     Enter(1, {{2, 1}, {5, 3}});
