@@ -76,10 +76,8 @@ void TownScene::UpdateThema() {
     for (Sprite* tile : town.Find("Tiles").GetAllInChildren<Sprite>()) {
         if (tile->GetNode().Name().find("Char") == std::string::npos) tile->SetAtlas(atlas);
     }
-    // The land not yet opened is drawn from the ground atlas too; its signs keep their own sprites.
-    for (Sprite* land : town.Find("Extend").GetAllInChildren<Sprite>()) {
-        if (land->AtlasPath().starts_with("Town/")) land->SetAtlas(atlas);
-    }
+    // The land not yet opened takes the atlas too, its signs included: each atlas falls back to the frames and icons.
+    for (Sprite* land : town.Find("Extend").GetAllInChildren<Sprite>()) land->SetAtlas(atlas);
     Node& effect = town.Find("effect");
     effect.DestroyChildren();
     if (thema->_effectsPrefab.empty()) return;

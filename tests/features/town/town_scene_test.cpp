@@ -235,6 +235,20 @@ TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking
 
 namespace {
 
+// A theme dresses all of the land not yet opened in its atlas, the signs on it included.
+TEST_F(TownSceneTest, AThemeDressesAllOfTheLandNotYetOpened) {
+    constexpr int kHarvestTheme = 2;
+    Enter(1, {{2, 1}});
+    TownState& state = *Inventory::Instance().GetTownState(false);
+    state._townThema = kHarvestTheme;
+    TownScene::Current()->UpdateThema();
+    state._townThema = 0;
+    const List<Sprite*> land =
+        TownScene::Current()->Root().Find("Prefab_TownScene/BackgroundRoot/Town/Extend").GetAllInChildren<Sprite>();
+    ASSERT_GT(land.Count(), 8);
+    for (const Sprite* sprite : land) EXPECT_EQ(sprite->AtlasPath(), "Town/Harvest") << sprite->GetNode().Path();
+}
+
 // The list of one kind's facilities keeps its own title; each card names its level and the first card's look.
 TEST_F(TownSceneTest, TheListOfOneKindKeepsItsOwnTitle) {
     Enter(1, {{2, 1}, {3, 1}});
