@@ -129,7 +129,6 @@ void PopupFacilityInfo::InitPopup(int facilityId, int slot) {
         Node& entry = Instantiate("Prefab/Object/Prefab_FacilityVisitor", &grid);
         Label& label = View(entry).LabelAt("Label");
         label.SetText(Format(label.Text(), Tables().String(adventurer->_name)));
-        if (Sprite* icon = entry.TryFind<Sprite>("Icon")) SetIcon(*adventurer, *icon);
     }
     grid.Get<Grid>().Reposition();
 }

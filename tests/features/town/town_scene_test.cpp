@@ -1,5 +1,6 @@
 #include "features/town/town_scene.h"
 
+#include "design/core/heroes/domain/design_adventurer.h"
 #include "design/table_manager.h"
 #include "features/town/facility_menu.h"
 #include "features/town/guild_agit_scene.h"
@@ -260,6 +261,23 @@ TEST_F(TownSceneTest, TheListOfOneKindKeepsItsOwnTitle) {
     ASSERT_EQ(grid.ChildCount(), 2);
     EXPECT_EQ(grid.Find<Label>("3/Name").Text(), "Level 2 Inn");
     EXPECT_EQ(grid.Find<Label>("2/Name").Text(), "Level 1 Inn");
+}
+
+// Each visitor entry of a facility's information names a kind that comes to it, in the entry's own wording, and
+// shows nothing else of the kind.
+TEST_F(TownSceneTest, TheVisitorEntriesOnlyNameTheKindsThatCome) {
+    Enter(1, {{2, 1}});
+    auto& popup = Popups().Show<PopupFacilityInfo>(PopupAnimation::None, false);
+    popup.InitPopup(1, 2);
+    const auto& kinds = Tables().GetAdventurerEachFacility(1);
+    const List<Node*> entries = popup.Find("FacilityVisitor/Grid").Children();
+    ASSERT_GE(kinds.Count(), 1);
+    ASSERT_EQ(entries.Count(), kinds.Count());
+    for (int i = 0; i < kinds.Count(); ++i) {
+        EXPECT_EQ(entries[i]->Find<Label>("Label").Text(), Tables().String(kinds[i]->_name));
+        for (const Sprite* sprite : entries[i]->GetAllInChildren<Sprite>())
+            EXPECT_NE(sprite->SpriteName(), kinds[i]->_image) << entries[i]->Path();
+    }
 }
 
 // A rebuild of the figures' graph starts from an empty grid: rows and demand lines of the last build are gone.
