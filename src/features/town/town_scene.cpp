@@ -211,21 +211,21 @@ void TownScene::UpdateWarning() {
         _warningTime = 0;
         return;
     }
-    // The map shrinks when a shortage ends. An index past its end would draw nothing, and the bubble would go on
-    // showing the text and picture of the shortage that has just ended, for up to three seconds: such an index starts
-    // over at once.
-    if (_warningIndex >= shortages.Count()) _warningIndex = 0;
     _warningTime += Time().delta;
     label.SetActive(true);
-    const auto& [facilityId, state] = shortages.AtPosition(_warningIndex);
-    const auto npc = Tables().GetNpc(Inventory::Instance().GetTownState(false)->_curNpc);
-    const int textId = npc && state ? npc->FindFacilityStateDescription(state->_index) : 0;
-    const auto facility = Tables().GetFacility(facilityId);
-    _warning->SetText(textId != 0 ? Format(Tables().String(textId), facility ? Tables().String(facility->_name) : "")
-                                  : std::string());
-    if (state && _warningBack) {
-        _warningBack->Find<Sprite>("").SetSprite(state->_stateFolder + state->_stateAtlas, state->_stateImage);
-        _warningBack->SetNormalSprite(state->_stateImage);
+    // The map shrinks when a shortage ends; an index past its end draws nothing until the warning's time is up.
+    if (_warningIndex < shortages.Count()) {
+        const auto& [facilityId, state] = shortages.AtPosition(_warningIndex);
+        const auto npc = Tables().GetNpc(Inventory::Instance().GetTownState(false)->_curNpc);
+        const int textId = npc && state ? npc->FindFacilityStateDescription(state->_index) : 0;
+        const auto facility = Tables().GetFacility(facilityId);
+        _warning->SetText(textId != 0
+                              ? Format(Tables().String(textId), facility ? Tables().String(facility->_name) : "")
+                              : std::string());
+        if (state && _warningBack) {
+            _warningBack->Find<Sprite>("").SetSprite(state->_stateFolder + state->_stateAtlas, state->_stateImage);
+            _warningBack->SetNormalSprite(state->_stateImage);
+        }
     }
     if (_warningTime >= kWarningSeconds) {
         _warningTime = 0;
@@ -302,6 +302,8 @@ void TownScene::Message(Button& button) {
     const bool isVisit = IsVisit();
     if (name == "Close") return SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Fade);
     if (name == "MsgBtn") {
+        // For a few seconds after a shortage has ended the bubble still shows it, and the index lies past the end of
+        // the map: reading a key there would throw, so a tap then opens nothing.
         if (_warning && !_warning->Text().empty() && _warningIndex < TownEconomy::ShortageFacilityList().Count())
             Popups().Show<PopupFacilitySelect>().InitPopup(
                 TownEconomy::ShortageFacilityList().AtPosition(_warningIndex).key);

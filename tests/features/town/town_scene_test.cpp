@@ -213,9 +213,17 @@ TEST_F(TownSceneTest, TheAdvisersWarningsTakeTurnsAndSurviveALongerListShrinking
     const int left = TownEconomy::ShortageFacilityList().Count();
     ASSERT_GE(left, 1);
     ASSERT_LT(left, warnings);
+    // The index now lies past the end: nothing is drawn, the bubble keeps what it showed and opens no list, and the
+    // cycle starts over only when the warning's three seconds are up.
+    const std::string ended = message.Text();
     RunFrames(2);
-    EXPECT_LT(town.WarningIndex(), left);
-    EXPECT_FALSE(message.Text().empty());
+    EXPECT_EQ(town.WarningIndex(), warnings - 1);
+    EXPECT_EQ(message.Text(), ended);
+    town.Message(town.Root().Find<Button>("Prefab_TownScene/UI/Warning/Msg/MsgBtn"));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::FacilitySelect));
+    RunSeconds(3.05f);
+    EXPECT_EQ(town.WarningIndex(), 0);
+    EXPECT_NE(message.Text(), ended);
 
     // Once every shortage is mended the warning goes, with its bubble, and the adviser stays.
     for (int slot = 4; !TownEconomy::ShortageFacilityList().empty() && slot <= 12; ++slot) {
