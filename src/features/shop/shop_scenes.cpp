@@ -42,24 +42,19 @@ private:
     }
 };
 
-/// The main shop, which fetches its banners first.
+/// The main shop, which fetches its banners as it is made; the way to the gacha shop loads nothing.
 class ShopScene : public ShopSceneBase {
 public:
     void InitScene() override {
-        if (!GameData::Instance()._isGotoGatcha) _Loader = WWWLoader::Start<WWWShopLoader>();
-    }
-    void EnterScene() override {
-        // The way to the gacha shop loads nothing.
-        if (GameData::Instance()._isGotoGatcha) return ShopSceneBase::EnterScene();
-        StartRoutine(ShopLoad());
+        if (!GameData::Instance()._isGotoGatcha) StartRoutine(ShopLoad());
     }
 
 private:
-    /// Waits for the banners, however long a failed chain waits for its retry.
+    /// The banners come when they come: the shop opens as the scene is entered, whether they are in or not.
     Routine ShopLoad() {
+        if (!_Loader) _Loader = WWWLoader::Start<WWWShopLoader>();
         while (_Loader) co_await EndOfFrame();
         Loading::AddLoadingStep();
-        ShopSceneBase::EnterScene();
     }
     void OpenShop() override {
         if (GameData::Instance()._isGotoGatcha) return GotoGatcha();

@@ -1,6 +1,8 @@
+#include "app/scene_director.h"
 #include "features/shop/advert_rewards.h"
 #include "features/shop/shop_endpoints.h"
 #include "net/web/popup_check_net.h"
+#include "state/game_data.h"
 #include "support/game/account.h"
 #include "support/support.h"
 #include "ui/messages/msg_box.h"
@@ -42,6 +44,22 @@ TEST_F(ShopAnswers, APurchaseRefusedForTheClockIsNotLoggedAsAnError) {
     EXPECT_EQ(complaints, List<std::string>{});
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
     EXPECT_FALSE(MsgBox::Instance().IsMsgBoxOpen());
+}
+
+// The shop opens as its scene is entered; the banners that the scene's chain fetches meanwhile come when they come,
+// here after a failure and its retry.
+TEST_F(ShopAnswers, TheShopSceneOpensItsShopWithoutWaitingForTheBanners) {
+    _standIn.Tell({"fail-once", "getShopBanner", "result", "0"});
+    GameData::Instance()._isGotoGatcha = false;
+    Engine::Instance().LoadScene("Shop");
+    Run(0.2f);
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
+    SceneDirector::GetCurScene()->EnterScene();
+    Run(0.2f);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Shop));
+    Run(5);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CheckNet));
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Shop));
 }
 
 }  // namespace
