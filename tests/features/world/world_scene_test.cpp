@@ -3,6 +3,7 @@
 #include "design/core/items/design_item.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/essence/sanctum_endpoints.h"
 #include "features/modes/library/library_endpoints.h"
 #include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
@@ -343,6 +344,31 @@ TEST_F(WorldSceneTest, ASanctumsMarksFollowItsRecordWithinTheFrame) {
     sanctum._userList[0]->_getEssence = 0;
     RunFrames(1);
     EXPECT_FALSE(Shows(Comp(3), "DungeonPosition/SanctumObj/Marks/RewardTouch"));
+}
+
+// The detailed quick search counts an area that cannot be explored in detail as locked: that locks its exploring, not
+// the sanctum that stands on it, which still shows and is still recalculated once a minute while it produces.
+TEST_F(WorldSceneTest, ASanctumStandsAndIsRecalculatedOnAnAreaTheDetailedQuickSearchLocks) {
+    ManualClock& clock = ProvideService<Clock, ManualClock>(DateTime::Parse("2026-06-10 03:00:00"));
+    WebConnector::init();  // Requests stay queued where the test can see them.
+    GameData::Instance()._userId = 7;
+    Area(World::kStartWorldId);
+    NewEssenceData& sanctum = AddSanctum(3);
+    sanctum._makeCount = 1;
+    Tables().GetWorld(3)->_extentValue2 = 0;
+    Enter();
+    const auto asked = [] {
+        return WebConnector::Instance().GetNode().GetAllInChildren<WWWCalcEventEssence>().Count();
+    };
+    ASSERT_EQ(asked(), 1);
+    Map().ChangeDetailSearch(true);
+    Map().UpdateWorldState(3);
+    RunFrames(1);
+    ASSERT_EQ(Comp(3)._isPossibleSearchWorld, CompWorld::kLocked);
+    EXPECT_TRUE(Shows(Comp(3), "DungeonPosition/SanctumObj/Marks/RewardTouch"));
+    clock.Advance(TimeSpan::FromSeconds(61));
+    RunFrames(1);
+    EXPECT_EQ(asked(), 2);
 }
 
 TEST_F(WorldSceneTest, AnEssenceWhoseRecordIsMissingIsHiddenAndComesBackAsItWas) {

@@ -149,9 +149,9 @@ void CompWorld::Paint() {
     if (auto* emblem = TryFind<Sprite>("SelectArea/Emblem")) emblem->SetGrey(_isPossibleSearchWorld == kLocked);
 }
 
-bool CompWorld::DrawsOwnMarkers() const {
-    return IsDrawn() && _world && _isPossibleSearchWorld != kLocked && !GameData::Instance().IsExpedition();
-}
+bool CompWorld::DrawsHomeArea() const { return IsDrawn() && _world && !GameData::Instance().IsExpedition(); }
+
+bool CompWorld::DrawsOwnMarkers() const { return DrawsHomeArea() && _isPossibleSearchWorld != kLocked; }
 
 bool CompWorld::HasFoundDungeon() const {
     return DrawsOwnMarkers() && _world->_findDungeonId > 0 && _world->_findDungeonRemain().TotalSeconds() > 0;

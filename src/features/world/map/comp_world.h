@@ -70,6 +70,9 @@ private:
     void InitArea();
     void SetShown(bool isShown);
     bool IsDrawn() const { return _initialize && _isShown; }
+    /// Built and shown, with a model, and not on a visit.
+    bool DrawsHomeArea() const;
+    /// The same, and not locked: what the finds and the explorer need.
     bool DrawsOwnMarkers() const;
     void ReadWorld();
     void Paint();

@@ -154,15 +154,18 @@ void CompWorld::AddVisitorRewardFx(int count, int money) {
 }
 
 void CompWorld::AddNewEssenceProduction(int itemId, std::int64_t count) {
-    if (!DrawsOwnMarkers() || !_eventEssenceRoot) return;
+    if (!DrawsHomeArea() || !_eventEssenceRoot) return;
     Sprite& icon = AddRisingReward(GetNode(), _eventEssenceRoot->Find("Marks/RewardPosition"), count, kRewardInterval);
     if (const auto item = Tables().GetDesignItem(itemId)) SetIcon(*item, icon);
 }
 
+// A sanctum stands whether or not the area can be explored: the lock of the detailed quick search hides neither it
+// nor its calculation.
 void CompWorld::UpdateEventEssence() {
     if (!IsDrawn()) return;
     ReadWorld();
-    if (!DrawsOwnMarkers() || _world->_eventEssenceIdx < 1) {
+    if (!DrawsHomeArea()) return;
+    if (_world->_eventEssenceIdx < 1) {
         Util::SafeDestroy(_eventEssenceRoot);
         return;
     }
