@@ -25,12 +25,9 @@ QuickNotice* QuickNotice::Instance() {
 }
 
 void QuickNotice::OnCreate() {
-    // Above the popups, in which most achievements are made, and below the message boxes. The column hangs from the
-    // top centre, where it hides neither a popup's close button nor its buttons below; two of its slim cards stand
-    // above a popup of middle size, clear of its title.
-    constexpr int kColumnDepth = 19000;
+    // The column hangs from the top centre, where it hides neither a popup's close button nor its buttons below; two
+    // of its slim cards stand above a popup of middle size, clear of its title. The cards draw on a layer of their own.
     constexpr Vec2 kFirstCard{0, 336};
-    GetNode().Add<Panel>().SetDepth(kColumnDepth);
     GetNode().SetPosition(kFirstCard);
 }
 
