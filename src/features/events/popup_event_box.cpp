@@ -99,7 +99,6 @@ void PopupEventBox::InitPopup(DateTime checkTime) {
         shown.SetName(ToString(id));
         View(shown).SetText("Label", "");
         _selectList.Set(id, &shown.Find("select"));
-        shown.Find("select").SetActive(false);
         if (firstId == 0) firstId = id;
     }
     grid.Get<Grid>().Reposition();
@@ -110,8 +109,6 @@ void PopupEventBox::InitPopup(DateTime checkTime) {
         UpdateRemainTimeLabel::Add(dday->Find("Image_Event/Day"), event->_endDate,
                                    UpdateRemainTimeLabel::LanguageType::Days);
     }
-    Show("BoxOpen", false);
-    Show("NoResource", false);
     SelectBox(firstId);
     UpdateBox();
     _isInit = true;
