@@ -276,7 +276,6 @@ void PopupMail::ShowEntry(View row, const Storage& entry) {
         row.SetText("Addresser", "GM");
     }
     if (!entry._strWebLanguage.empty()) text = entry._strWebLanguage;
-    row.GetNode().Find<Label>("Text").SetMarkup(false);
     row.SetText("Text", text);
     row.SetText("GetMailBtn", Tables().String(ChangeGetMailButtonMsg(labelled.Get())));
     row.SetText("Period", PeriodText(entry, Util::GetCurrentTime()));

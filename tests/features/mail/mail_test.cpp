@@ -13,6 +13,8 @@
 #include "features/monsters/popup_monster_choose_get.h"
 #include "foundation/util.h"
 #include "model/monster.h"
+#include "platform/graphics/text_layout.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "state/inventory.h"
@@ -326,6 +328,23 @@ TEST_F(MailOnline, ReceiveAllLocksTheQuestionsYesAndNotTheMailboxsButton) {
     EXPECT_TRUE(all.IsEnabled());
     Settle();
     EXPECT_THAT(TakePosts(), testing::Contains("content/Storage/recvStorage/"));
+}
+
+// An operator's message may carry markup, and the row draws it: what a mailbox entry says is the operator's, never a
+// player's.
+TEST_F(MailOnline, AnOperatorsMessageIsDrawnWithItsMarkup) {
+    const auto entry = Inventory::Instance().GetListStorage(MailTab::eNormal).front();
+    entry->_strWebLanguage = "[FFD24A]Festival[-] gift";
+    _mail->receiveEnd(true);
+    Settle();
+    const Node* row = _mail->Find("Normal/ScrollView").TryFindDeep("0");
+    ASSERT_NE(row, nullptr);
+    const Label& text = row->Find("On").Find<Label>("Text");
+    EXPECT_EQ(text.Text(), entry->_strWebLanguage);
+    std::string drawn;
+    for (const TextRun& run : text.Lines()->Runs()) drawn += run.text;
+    EXPECT_EQ(drawn.find('['), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("Festival"), std::string::npos) << drawn;
 }
 
 // With no hero that can take the title higher, the box says so and stops: the hero pane stays as the layout has it,
