@@ -502,8 +502,10 @@ const Handler kBuyTradeCenter("content/otherworld/buyTradeCenter/", [](Account& 
     out._strItemTypeList = trade._strItemTypeList;
     out._strItemCountList = trade._strItemCountList;
     out._itemList = account.Changes();
+    // What was bought, drawn as the player's.
     out._tradeItem->_designId = good->_productionItem;
     out._tradeItem->_count = in._craftCount;
+    out._tradeItem->_isCondition = true;
 });
 
 const Handler kInitTradeCenter("content/otherworld/InitTradeCenter/", [](Account& account,

@@ -178,6 +178,9 @@ void WWWUseItem::ShowItemsMailed() const {
         auto item = mailed.emplace_back(MakeShared<Item>());
         item->_designId = row._itemId;
         item->_count = row._itemCount;
+        // The rows come with index 0, and are kept so; the flag is ours: without it the card of the one thing that a
+        // box sends to the mailbox draws as an empty slot, and the popup that reports it shows nothing of it.
+        item->_isCondition = true;
     }
     if (mailed.Count() == 1) {
         ShowMailGain(mailed.front());

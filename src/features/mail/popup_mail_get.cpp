@@ -37,9 +37,7 @@ void PopupMailGet::InitPopup(Shared<Item> item, std::int64_t gold, int cash, int
             break;
         }
     }
-    if (!item) return;
-    // What was received is the player's, even when the answer gives it no index of its own (a trade centre's goods).
-    ShowItemCard(Find("ItemPosition"), ReceivedItem(*item), CardType::Item_Normal);
+    if (item) ShowItemCard(Find("ItemPosition"), std::move(item), CardType::Item_Normal);
 }
 
 void PopupMailGet::Message(Button& button) {

@@ -6,6 +6,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_sell.h"
 #include "features/items/popup_item_upgrade.h"
+#include "features/mail/popup_mail_get.h"
 #include "model/character.h"
 #include "net/web/www_request.h"
 #include "support/game/account.h"
@@ -241,6 +242,27 @@ TEST_F(Items, AnItemsArrivalsOpenUnlocked) {
         Popups().CloseAllPopup();
         PopupCharacterGet::Queue().clear();
     }
+}
+
+// The one thing that a box sends to the mailbox shows on the received card, though the answer gives it no index.
+TEST_F(Items, TheOneThingABoxMailsShowsOnTheReceivedCard) {
+    useItemParamOutput output;
+    output._result = WWWState::STATE_SUCCESS;
+    auto& row = output._toMailList.emplace_back();
+    row._itemId = 3001;
+    row._itemCount = 5;
+    auto& www = WebConnector::Instance().Add<WWWUseItem>();
+    EXPECT_TRUE(www.Ack(WebReply{true, JsonDocument(ToJson(output))}));
+    www.Dispose();
+    Settle();
+    const auto* popup = Popups().GetPopupScript<PopupMailGet>();
+    ASSERT_NE(popup, nullptr);
+    const auto cards = popup->Find("ItemPosition").GetAllInChildren<ItemCard>();
+    ASSERT_EQ(cards.Count(), 1);
+    EXPECT_EQ(cards[0]->GetItem()->_idx, 0);
+    EXPECT_EQ(cards[0]->GetItem()->_count, 5);
+    EXPECT_TRUE(cards[0]->Find("On").IsActive());
+    Popups().CloseAllPopup();
 }
 
 }  // namespace

@@ -347,6 +347,32 @@ TEST_F(MailOnline, AnOperatorsMessageIsDrawnWithItsMarkup) {
     EXPECT_NE(drawn.find("Festival"), std::string::npos) << drawn;
 }
 
+// The received card shows the item as it is given, and so as the player's only when it is given as theirs: by an
+// index of its own or by the flag of a display item.
+TEST_F(MailRules, TheReceivedCardShowsTheItemAsGiven) {
+    const struct {
+        std::int64_t idx;
+        bool isCondition;
+        bool isDrawn;
+    } cases[] = {{0, false, false}, {0, true, true}, {77, false, true}};
+    for (const auto& [idx, isCondition, isDrawn] : cases) {
+        auto item = MakeShared<Item>();
+        item->_designId = 3001;
+        item->_count = 4;
+        item->_idx = idx;
+        item->_isCondition = isCondition;
+        auto& popup = Popups().Show<PopupMailGet>(PopupAnimation::None, false);
+        popup.InitPopup(item, 0, 0, 0, 0);
+        Settle();
+        const auto cards = popup.Find("ItemPosition").GetAllInChildren<ItemCard>();
+        ASSERT_EQ(cards.Count(), 1);
+        EXPECT_EQ(cards[0]->GetItem(), item) << idx << isCondition;
+        EXPECT_EQ(cards[0]->Find("On").IsActive(), isDrawn) << idx << isCondition;
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 // With no hero that can take the title higher, the box says so and stops: the hero pane stays as the layout has it,
 // its comparison shown and naming nobody.
 TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
