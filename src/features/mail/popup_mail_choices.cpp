@@ -268,6 +268,7 @@ List<Shared<Monster>> PopupMailBoxMonsterUpgrade::SortAndFilter(const List<Share
 
 void PopupMailBoxMonsterUpgrade::InitPopup(const Shared<Storage>& storage, Button* button) {
     Keep(storage, button);
+    ShowMonsterCard(Find("MonsterEnchant/PositionCharacterCard"), Shared<Monster>{}, CardType::Monster_Normal);
     _gradeAscending = false;
     onSortAndFilter();
 }
@@ -325,7 +326,6 @@ void PopupMailBoxMonsterUpgrade::Select(std::int64_t monsterIdx) {
         Find<ScrollView>("ScrollView"), std::max((_viewList.Count() + kRowCount - 1) / kRowCount, 1),
         [this](Node& row, int wrapIndex, int realIndex) { UpdateList(row, wrapIndex, realIndex); });
     if (!monster) return;
-    Show("MonsterEnchant", true);
     ShowMonsterCard(Find("MonsterEnchant/PositionCharacterCard"), monster, CardType::Monster_Normal);
     _afterObject = monster->getNextEnchantMonster(1);
     setEnchantResult(*monster);

@@ -424,4 +424,30 @@ TEST_F(MailTargets, AMonsterEnchantCostsEssenceWithItsCurrencyIcon) {
     }
 }
 
+// The enchant's panel stands from the opening, its large card an empty slot until a monster is chosen; with no
+// monster that the item fits it says nothing of a monster, a level or a price.
+TEST_F(MailTargets, TheEnchantPanelStandsFromTheOpeningAndIsEmptyWithNoMonster) {
+    for (const bool hasMonsters : {true, false}) {
+        SCOPED_TRACE(hasMonsters ? "monsters" : "none");
+        if (!hasMonsters) Inventory::Instance().Clear();
+        auto& popup = Popups().Show<PopupMailBoxMonsterUpgrade>(PopupAnimation::None, false);
+        popup.InitPopup(Entry(6024), nullptr);
+        Settle();
+        const Node& panel = popup.Find("MonsterEnchant");
+        EXPECT_TRUE(panel.IsActive());
+        EXPECT_EQ(popup.Find("NoData").IsActive(), !hasMonsters);
+        const auto cards = panel.Find("PositionCharacterCard").GetAllInChildren<MonsterCard>();
+        ASSERT_EQ(cards.Count(), 1);
+        EXPECT_EQ(cards[0]->Find("On").IsActive(), hasMonsters);
+        if (!hasMonsters) {
+            for (const Label* label : panel.GetAllInChildren<Label>()) {
+                if (!label->GetNode().IsActiveInHierarchy()) continue;
+                EXPECT_EQ(label->Text().find_first_of("{0123456789"), std::string::npos) << label->Text();
+            }
+        }
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 }  // namespace
