@@ -97,6 +97,17 @@ TEST_F(WorldSceneTest, AreasOpenAlongTheRoadsAndSayWhyAHeroCannotGoThere) {
     EXPECT_EQ(Comp(3).GetSelectWorldType(World::eExploreType::detailed), SearchCharacterDetail);
 }
 
+// The touch that opens an area's exploration lands on a target that draws nothing, whatever the area's state.
+TEST_F(WorldSceneTest, TheTargetThatOpensAnAreaShowsNothing) {
+    Enter();
+    for (const int id : {2, 3, 5}) {
+        SCOPED_TRACE(id);
+        const Node& target = Comp(id).Find("SelectArea");
+        ASSERT_TRUE(target.IsActiveInHierarchy());
+        for (const Sprite* sprite : target.GetAllInChildren<Sprite>()) EXPECT_EQ(sprite->SpriteName(), "");
+    }
+}
+
 TEST_F(WorldSceneTest, AnAreaIsBuiltWhenItComesIntoView) {
     Enter();
     Map().SetWorldScale(1.8f);

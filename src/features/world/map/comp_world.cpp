@@ -97,10 +97,7 @@ void CompWorld::InitArea() {
     ReadWorld();
     _infoRoot = BuildMarker("World/Prefab_AreaName", "", "Info");
     _etcRoot = BuildMarker("World/Prefab_AreaEtc", "EtcPosition", "Etc");
-    if (_designWorld) {
-        View(*_infoRoot).SetText("Normal/Name", Tables().String(_designWorld->_name));
-        if (auto* emblem = TryFind<Sprite>("SelectArea/Emblem")) emblem->SetSprite(_designWorld->_image);
-    }
+    if (_designWorld) View(*_infoRoot).SetText("Normal/Name", Tables().String(_designWorld->_name));
     _initialize = true;
 }
 
@@ -146,7 +143,6 @@ void CompWorld::Paint() {
                        : _isPossibleSearchWorld == kOpenable ? kOpenableVeil
                                                              : kLockedVeil;
     SetColor("Land", _fastSearchColor.value_or(veil));
-    if (auto* emblem = TryFind<Sprite>("SelectArea/Emblem")) emblem->SetGrey(_isPossibleSearchWorld == kLocked);
 }
 
 bool CompWorld::DrawsHomeArea() const { return IsDrawn() && _world && !GameData::Instance().IsExpedition(); }
