@@ -123,19 +123,31 @@ TEST_F(WorldSceneTest, AnAreaIsBuiltWhenItComesIntoView) {
     EXPECT_FALSE(Comp(2).IsShow());
 }
 
+// A monster found beside the explorer shows with it, in the group of the two, until its time is up.
 TEST_F(WorldSceneTest, TurnsRunDownAndFindsExpireWithoutARefresh) {
+    constexpr std::string_view kBeside = "EtcPosition/Etc/Monster&Search";
     AddExplorer(2);
     AddFoundMonster(2, 101, 90);
     AddFoundDungeon(2, 90);
     Enter();
-    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Progress"));
-    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/Monster"));
+    EXPECT_TRUE(Shows(Comp(2), Format("{0}/Searching/Progress", kBeside)));
+    EXPECT_TRUE(Shows(Comp(2), Format("{0}/Monster/LimitTime", kBeside)));
+    EXPECT_TRUE(Shows(Comp(2), Format("{0}/Searching/Figure/Rig", kBeside)));
+    EXPECT_FALSE(Shows(Comp(2), "EtcPosition/Etc/Monster"));
+    EXPECT_FALSE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter"));
     EXPECT_TRUE(Shows(Comp(2), "DungeonPosition/Dungeon/Dungeon/LimitTime"));
 
     Scheduler::Instance()._data._totalTurn += Comp(2).GetMaxTurn();
+    RunSeconds(1.1f);
+    Map().UpdateWorldState(2);
+    EXPECT_TRUE(Shows(Comp(2), Format("{0}/Searching/Complete", kBeside)));
+    EXPECT_TRUE(Shows(Comp(2), Format("{0}/Searching/Tutorial", kBeside)));
+
     Area(2)._findMonsterLimit = Area(2)._findDungeonLimit = InMinutes(-1);
     RunSeconds(1.1f);
     EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Complete"));
+    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Figure/Rig"));
+    EXPECT_FALSE(Shows(Comp(2), kBeside));
     EXPECT_FALSE(Shows(Comp(2), "EtcPosition/Etc/Monster"));
     EXPECT_FALSE(Shows(Comp(2), "DungeonPosition/Dungeon"));
 }

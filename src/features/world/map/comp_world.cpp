@@ -205,23 +205,29 @@ void CompWorld::UpdateDungeonEventState(Dungeon& dungeon) {
     if (dungeon._expeditionCount > 0) ShowVisitors(icon, dungeon._expeditionCount);
 }
 
+// A monster found beside the explorer shows in the group of the two, which the explorer's redraw then fills.
 void CompWorld::UpdateFindedMonsterState() {
     const auto design =
         HasFoundMonster() ? TableManager::Get<DesignMonster>().GetMonster(_world->_findMonsterId) : nullptr;
-    const View mark = View(*_etcRoot).Show("Monster", design != nullptr);
+    const bool isBeside = design && HasExplorer();
+    const View etc = *_etcRoot;
+    etc.Show("Monster", design && !isBeside);
+    etc.Show(kExplorerBesideMonster, isBeside);
     if (!design) return;
+    const View mark = etc.GetNode().Find(isBeside ? Format("{0}/Monster", kExplorerBesideMonster) : "Monster");
     mark.SetSprite("Monster", design->_isBoss == MonsterBossType::None ? "monster_dungeon" : "monster_worldboss");
     mark.SetText("LimitTime/Label", HoursAndMinutes(_world->_findMonsterRemain()));
 }
 
 void CompWorld::ShowExplorer() {
-    View(*_etcRoot).Show("SearchCharacter", HasExplorer());
+    const bool isBeside = _etcRoot->Find(kExplorerBesideMonster).IsActive();
+    View(*_etcRoot).Show(kExplorer, HasExplorer() && !isBeside);
     if (!HasExplorer()) {
         if (_searchRigObject) _searchRigObject->GetNode().DestroyNow();
         return;
     }
     const int left = GetLeftTurn();
-    const View explorer = _etcRoot->Find("SearchCharacter/Searching");
+    const View explorer = _etcRoot->Find(Format("{0}/Searching", isBeside ? kExplorerBesideMonster : kExplorer));
     explorer.Show("Complete", left < 1);
     explorer.Show("Progress", left > 0);
     explorer.Show("Turn", left > 0);
@@ -237,7 +243,8 @@ void CompWorld::ShowExplorerFigure(Node& anchor, bool isDone) {
     const auto skin = hero->GetDesignSkin();
     const auto design = Tables().GetDesignCharacter(hero->_designId);
     const std::string& figure = skin ? skin->_rigData : design->_rigData;
-    if (_searchRigObject && figure != _shownFigure) _searchRigObject->GetNode().DestroyNow();
+    const bool isElsewhere = _searchRigObject && _searchRigObject->GetNode().Parent() != &anchor;
+    if (_searchRigObject && (figure != _shownFigure || isElsewhere)) _searchRigObject->GetNode().DestroyNow();
     if (!_searchRigObject) {
         _shownFigure = figure;
         _searchRigObject = ObjectRig::Create(anchor);

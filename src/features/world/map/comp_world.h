@@ -21,6 +21,9 @@ public:
     static constexpr int kLocked = -1;
     static constexpr int kOpenable = 0;
     static constexpr int kExplorable = 1;
+    /// The groups of the area's marks that show its explorer: alone, and with a monster found beside it.
+    static constexpr std::string_view kExplorer = "SearchCharacter";
+    static constexpr std::string_view kExplorerBesideMonster = "Monster&Search";
 
     /// Whether any of it lies in view.
     bool InitIntersects() const;

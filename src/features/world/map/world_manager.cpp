@@ -231,7 +231,9 @@ void WorldManager::UpdateSearchCompleteTutorial() {
     for (const auto& [id, area] : _dicCompWorldList) {
         if (!area->IsInitialize()) continue;
         const bool isWaiting = area->GetWorld() && area->GetWorld()->_charIdx > 0 && area->GetLeftTurn() < 1;
-        View(*area->GetETCRoot()).Show("SearchCharacter/Searching/Tutorial", isAhead && isWaiting);
+        for (const std::string_view group : {CompWorld::kExplorer, CompWorld::kExplorerBesideMonster}) {
+            View(*area->GetETCRoot()).Show(Format("{0}/Searching/Tutorial", group), isAhead && isWaiting);
+        }
     }
 }
 
