@@ -83,7 +83,7 @@ void CompEventLogin::init() {
     const std::string language = EventLanguage();
     page.SetText("Labels/Title", InLanguage(language, event->_name, event->_nameJpn, event->_nameEng, event->_nameChn,
                                             event->_nameChnSimple));
-    page.SetText("Labels/Desc", Replace(DescriptionIn(_language, *event), "\\n", "\n"));
+    page.SetText("Labels/Desc", DescriptionIn(_language, *event));
     page.SetText("Labels/Period", Span(kTextLoginPeriod, event->_startTime(), event->_endTime()));
     if (const auto* progress = event->UserData<EventLoginUserData>()) {
         const DateTime start = progress->_loginEventStartTime();

@@ -226,6 +226,20 @@ TEST_F(EventPages, AClosedListDropsWhatIsFullyClaimedAndAGoneEventClosesIt) {
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::EventList));
 }
 
+// Only the tab's title turns a written backslash and n into a line break; the login page sets its description as it
+// comes.
+TEST_F(EventPages, ALoginDescriptionKeepsTheBackslashAndNThatTheTabTitleBreaksAt) {
+    Running<EventLogin>(3, R"("_eventType":1,"_tabName":"Daily\\nstamps","_tabNameJpn":"Daily\\nstamps",
+        "_tabNameEng":"Daily\\nstamps","_tabNameChn":"Daily\\nstamps","_tabNameChnSimple":"Daily\\nstamps",
+        "_desc":"Come\\nback","_descJpn":"Come\\nback","_descEng":"Come\\nback","_descChn":"Come\\nback",
+        "_descChnSimple":"Come\\nback")");
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    EXPECT_EQ(popup.GetNode().Find<Label>("ScrollView/Grid/3/Label").Text(), "Daily\nstamps");
+    EXPECT_EQ(popup.GetNode().Find<Label>("EventPosition/3/Prefab_EventLogin/Labels/Desc").Text(), "Come\\nback");
+}
+
 TEST_F(EventPages, ALowMemoryDeviceLetsUnusedAssetsGoAtEveryTabChangeAndOnClosing) {
     Running<EventBanner>(4, R"("_eventType":1001)");
     DeviceFacts& facts = Host::Instance().Facts();
