@@ -5,7 +5,6 @@
 #include "design/table_manager.h"
 #include "features/world/explore/popup_search.h"
 #include "foundation/util.h"
-#include "platform/graphics/markup.h"
 #include "platform/widgets/widgets.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
@@ -24,7 +23,7 @@ std::string Line(int textId, const std::string& place) { return Format(Tables().
 /// The area's name, as a link, and the mark of an exploration of the kind that runs there now.
 std::string AreaLink(const DesignWorldData& area, bool isExploring) {
     const std::string link =
-        Format("[u][url={0},{1}]{2}[/url][/u] {3}", kAreaLink, area._index, EscapeMarkup(Tables().String(area._name)),
+        Format("[u][url={0},{1}]{2}[/url][/u] {3}", kAreaLink, area._index, Tables().String(area._name),
                isExploring ? Tables().String(kTextExploring) : std::string());
     return link;
 }

@@ -19,7 +19,6 @@
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/monster.h"
-#include "platform/graphics/markup.h"
 #include "state/game_data.h"
 #include "state/union_manager.h"
 #include "ui/cards/cards.h"
@@ -299,8 +298,7 @@ void PopupBookMonsterDetail::Message(Button& button) {
 void PopupBookMonsterDrop::InitPopup(int id) {
     BookFindLines lines = BookFindLines::ForMonster(id);
     for (const auto& [fortId, fort] : Tables().getFortFromMonsterIdToFortList(id)) {
-        if (fort)
-            lines.AddEverywhere(Format(Tables().String(kTextFortress), EscapeMarkup(Tables().String(fort->_name))));
+        if (fort) lines.AddEverywhere(Format(Tables().String(kTextFortress), Tables().String(fort->_name)));
     }
     _text = lines.Text();
     lines.ShowIn(GetNode());

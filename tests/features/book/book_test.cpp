@@ -1,4 +1,5 @@
 #include "design/core/items/design_item_type.h"
+#include "design/feature/other_world/design_fort.h"
 #include "design/feature/story/design_scenario.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
@@ -51,7 +52,7 @@ TEST_F(Books, MonsterPreferencesOfAnUnknownKindAreEmpty) {
     EXPECT_FALSE(PopupBookMonsterDetail::Preference(1, 1).first.empty());
 }
 
-/// Four areas besides the home town, each with a kind of exploration of its own.
+/// Four areas besides the home town, each with a kind of exploration of its own. The operator colours one name.
 class FindLines : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +64,7 @@ protected:
                                        {62600, "(now)"},
                                        {9140002, "Barley"},
                                        {9140003, "Tinker"},
-                                       {9140004, "Mire"}}) {
+                                       {9140004, "[7A5C2E]Mire[-]"}}) {
             SetText(id, text);
         }
         LoadTable("DesignWorld", R"(<Row id="1" name="9140001"/>
@@ -118,6 +119,15 @@ TEST_F(FindLines, AFindInEveryAreaIsOneLineForEachKindOfSearch) {
     const BookFindLines lines = LinesOf(101);
     EXPECT_EQ(lines.Text(), Format(Tables().String(62501), Tables().String(62598)) + "\n" +
                                 Format(Tables().String(62542), "") + "\n");
+}
+
+TEST_F(Books, AFortressLineNamesTheFortressWithTheOperatorsMarks) {
+    SetText(62535, "Held in {0}");
+    SetText(Tables().getDesignFort(1)->_name, "[7A5C2E]Thorn Keep[-]");
+    auto& popup = Popups().Show<PopupBookMonsterDrop>(PopupAnimation::None, false);
+    popup.InitPopup(Tables().getDesignFort(1)->_monster[0]);
+    EXPECT_THAT(popup.GetNode().Find<Label>("ScrollView/Label").Text(),
+                testing::HasSubstr("Held in [7A5C2E]Thorn Keep[-]\n"));
 }
 
 TEST_F(FindLines, OnlyAnAreaLinkToAKnownAreaOpensTheMap) {
