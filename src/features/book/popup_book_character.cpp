@@ -17,7 +17,6 @@
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/content/res_manager.h"
-#include "platform/graphics/markup.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
 #include "state/union_manager.h"
@@ -46,7 +45,7 @@ void ReportCharacterBook() {
 /// A name in the colour of a grade, as "{1}{0}[-]" writes it.
 std::string GradeColoured(std::string_view name, int grade) {
     const auto row = Tables().GetDesignCharacterGrade(grade);
-    return Format("{1}{0}[-]", EscapeMarkup(name), row ? row->_nameLabel : std::string());
+    return Format("{1}{0}[-]", name, row ? row->_nameLabel : std::string());
 }
 
 int SkillIdOf(const DesignCharacterData& design, int slot) {

@@ -121,6 +121,18 @@ TEST_F(HeroPage, APromotionTypeWithAGapShowsItsCostsUpToTheGapAndTheHighestGrade
     EXPECT_TRUE(Contains(page.GetNode().Find<Label>("Info/Name").Text(), Format("LV{0}. ", page.Shown()->_level)));
 }
 
+// The names come from the design tables as the operator wrote them, marks and all, inside the grade's colour.
+TEST_F(HeroPage, TheHerosAndTheGradesNamesKeepTheOperatorsMarks) {
+    const auto hero = Tables().GetDesignCharacter(1);
+    const auto first = Tables().GetDesignCharacterGrade(1), second = Tables().GetDesignCharacterGrade(2);
+    SetText(hero->_name, "Ser [b]Aldo[/b]");
+    SetText(second->_name, "[u]Knight[/u]");
+    const auto& page = Open(1);
+    EXPECT_EQ(page.GetNode().Find<Label>("Info/Name").Text(), "LV1. " + first->_nameLabel + "Ser [b]Aldo[/b][-]");
+    EXPECT_EQ(page.GetNode().Find<Label>("Info/PromotionGrid/Promotion2/Label").Text(),
+              second->_nameLabel + "[u]Knight[/u][-]");
+}
+
 TEST_F(HeroPage, TheTogglesCombineAndEachTurnsOnlyItsOwnFieldsBack) {
     SetGameConfig("transcendEnchantMax", "12");
     auto& page = Open(1);
