@@ -104,7 +104,10 @@ void PopupBookItem::Sort(listSort mode, bool focedTrue) {
 
 void PopupBookItem::UpdateUI() {
     SetSprite("PositionSortSet/Grade/Arrow", _SortAscending[0] ? "tri-up" : "tri");
-    Find<Button>("PositionSortSet/Grade").SetNormalSprite(_Sort == listSort::grade ? "subbt01-yellow" : "subbt01-gray");
+    const char* sprite = _Sort == listSort::grade ? "subbt01-yellow" : "subbt01-gray";
+    Button& grade = Find<Button>("PositionSortSet/Grade");
+    grade.SetNormalSprite(sprite);
+    grade.SetStateSprites(sprite, sprite);
     for (Node* tab : Find("PositionSortSet/ScrollView/Grid").Children()) {
         const bool isShown = tab->Name() == ToString(_curCategory);
         View(*tab).Show("On", isShown);

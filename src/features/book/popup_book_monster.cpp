@@ -102,7 +102,10 @@ void PopupBookMonster::changeUI() {
     for (const auto& [name, sort] : buttons) {
         const View button(Find("PositionSortSet").Find(name));
         button.SetSprite("Arrow", _SortAscending[ToInt(sort)] ? "tri-up" : "tri");
-        button.GetNode().Get<Button>().SetNormalSprite(_Sort == sort ? "subbt01-yellow" : "subbt01-gray");
+        const char* sprite = _Sort == sort ? "subbt01-yellow" : "subbt01-gray";
+        Button& control = button.GetNode().Get<Button>();
+        control.SetNormalSprite(sprite);
+        control.SetStateSprites(sprite, sprite);
     }
 }
 

@@ -47,6 +47,35 @@ TEST(MonsterBookOrder, OneFightTypeByGradeWithTheHigherLevelFirstEitherWay) {
     EXPECT_TRUE(PopupBookMonster::SortAndFilter(album, 4, true).empty());
 }
 
+/// The sprites that a button shows while the pointer is over it and while it presses it.
+std::pair<std::string, std::string> HoverAndPressedSprites(Node& button) {
+    const Vec2 point = button.WorldPosition().Flat();
+    SendInput({InputEvent::Kind::PointerMove, point});
+    const std::string hover(button.Get<Sprite>().look().sprite);
+    SendInput({InputEvent::Kind::PointerDown, point});
+    const std::string pressed(button.Get<Sprite>().look().sprite);
+    Pointer::Instance().CancelPress();
+    RunFrames();
+    return {hover, pressed};
+}
+
+// A sort button keeps the colour of its state, the one in force yellow and the other grey, under the pointer too.
+TEST_F(Books, TheSortButtonsShowTheirStatesSpriteWhenHoveredAndPressed) {
+    auto& monsters = Popups().Show<PopupBookMonster>(PopupAnimation::None, false);
+    monsters.InitPopup();
+    Settle();
+    const auto both = [](std::string sprite) { return std::pair{sprite, sprite}; };
+    EXPECT_EQ(HoverAndPressedSprites(monsters.GetNode().Find("PositionSortSet").Find("Grade")), both("subbt01-yellow"));
+    EXPECT_EQ(HoverAndPressedSprites(monsters.GetNode().Find("PositionSortSet").Find("Level")), both("subbt01-gray"));
+    monsters.CloseNow();
+    Settle();
+
+    auto& items = Popups().Show<PopupBookItem>(PopupAnimation::None, false);
+    items.InitPopup();
+    TapSettled(items.GetNode().Find("PositionSortSet/ScrollView/Grid/2/Select"));  // materials, sorted by grade
+    EXPECT_EQ(HoverAndPressedSprites(items.GetNode().Find("PositionSortSet/Grade")), both("subbt01-yellow"));
+}
+
 TEST_F(Books, MonsterPreferencesOfAnUnknownKindAreEmpty) {
     EXPECT_EQ(PopupBookMonsterDetail::Preference(9, 1), (std::pair<std::string, std::string>{}));
     EXPECT_FALSE(PopupBookMonsterDetail::Preference(1, 1).first.empty());
