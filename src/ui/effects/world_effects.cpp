@@ -126,6 +126,10 @@ void DungeonEventEffect::Begin(std::int64_t dungeonIdx, std::string_view clip) {
 }
 
 void DungeonEventEffect::AnimationEnd() {
+    // The dungeon is the player's record, not a design row, and it can be gone by now: the attacked effect's index
+    // waits in the account state from the battle's answer until the world's queue plays it, and a dungeon list
+    // answered in between (at the world's entry, or while the clip plays) drops a dungeon the player no longer holds.
+    // There is no popup to open for it then, and a lookup that threw would stop the world's queue of effects here.
     const auto dungeon = Inventory::Instance().GetDungeon(_idx);
     if (!dungeon) return;
     if (Tables().GetDungeon(dungeon->_dungeonId)->_type == DesignDungeonData::Type::Fortress) {

@@ -442,6 +442,23 @@ TEST_F(WorldSceneTest, ArrivalEffectsQueueInTheirOrderAndGoOnByThemselves) {
     EXPECT_FALSE(account._missMonster);
 }
 
+// A dungeon list that arrives while the attacked effect plays may no longer hold the dungeon: the effect then opens
+// no dungeon popup, and the effects queued behind it still come.
+TEST_F(WorldSceneTest, AnAttackedEffectWhoseDungeonHasGoneOpensNothingAndTheQueueGoesOn) {
+    AddDungeon(2);
+    GameData& account = GameData::Instance();
+    account._dungeonEventAttackedIdx = 2;
+    account._missMonster = true;
+    Enter();
+    RunSeconds(0.4f);
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::FX_DungeonEvent_Attacked));
+    Inventory::Instance().RemoveDungeon(2);
+    RunSeconds(5);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::FX_DungeonEvent_Attacked));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Dungeon));
+    EXPECT_FALSE(account._missMonster) << "the next effect has played";
+}
+
 // Off screen the town switches its sprite off and hides its name, marks and income, which its refresh leaves hidden.
 TEST_F(WorldSceneTest, TheTownHidesWhatItShowsWhileOffScreen) {
     Enter();
