@@ -9,6 +9,7 @@
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/dimension_floor.h"
 #include "features/modes/dimension/dimension_tower_scene.h"
+#include "features/modes/dimension/popup_dimension_entrance.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
 #include "features/modes/dimension/popup_guide_dimension_info.h"
 #include "features/modes/dimension_start_condition.h"
@@ -198,6 +199,29 @@ TEST_F(SeasonTower, OnePressOfTheClimbAnswersOnce) {
         EXPECT_EQ(CountOf("InstanceMsg") - toastsBefore, toasts) << "level " << level << ", " << cleared << " cleared";
         EXPECT_EQ(CountOf("MsgBoxRoot") - boxesBefore, boxes) << "level " << level << ", " << cleared << " cleared";
     }
+}
+
+/// The atlas and name of a picture.
+std::string PictureOf(const Sprite& sprite) { return sprite.AtlasPath() + "/" + sprite.SpriteName(); }
+
+/// The entrance over an empty scene, with the sample's running modes.
+class Entrance : public DimensionRules {
+protected:
+    static PopupDimensionEntrance& Open() {
+        auto& entrance = Popups().Show<PopupDimensionEntrance>(PopupAnimation::None, false);
+        entrance.InitPopup();
+        return entrance;
+    }
+};
+
+TEST_F(Entrance, ATowerCardShowsItsTemplatesPicture) {
+    // The row's icon is its tower's button in the tower scene; the card keeps the picture that its template has.
+    const auto row = Tables().GetDimensionEvent(2);
+    row->_iconImage = "padlock#silver";
+    const Node* card = Open().GetNode().TryFindDeep("SeasonDimensionTower");
+    ASSERT_TRUE(card);
+    const Node& alone = Instantiate("Prefab/Object/" + row->_entrancePrefabName, nullptr);
+    EXPECT_EQ(PictureOf(card->Find<Sprite>("Background")), PictureOf(alone.Find<Sprite>("Background")));
 }
 
 TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded) {

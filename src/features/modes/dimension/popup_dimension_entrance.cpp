@@ -254,7 +254,6 @@ void DimensionTowerCard::InitKind() {
     const auto& row = _designDimensionEvent;
     Show("EventMrk", row && row->IsEvent());
     if (!row) return;
-    if (TryFind("Background")) SetSprite("Background", row->_iconFolder + row->_iconAtlas, row->_iconImage);
     if (auto* label = TryFind<Label>("StaticLabel"); label && row->_name > 0)
         label->SetText(Tables().String(row->_name));
     if (auto* name = TryFind<Label>("Name")) name->SetText(Tables().String(row->_subName));
