@@ -224,6 +224,21 @@ TEST_F(Entrance, ATowerCardShowsItsTemplatesPicture) {
     EXPECT_EQ(PictureOf(card->Find<Sprite>("Background")), PictureOf(alone.Find<Sprite>("Background")));
 }
 
+TEST_F(Entrance, ATowerWithoutItsTemplateGetsNoCardQuietly) {
+    Tables().GetDimensionEvent(3)->_entrancePrefabName = "Prefab_NoSuchEntrance";
+    List<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const PopupDimensionEntrance& entrance = Open();
+    EXPECT_FALSE(entrance.GetNode().TryFindDeep("EventDimensionTower"));
+    EXPECT_FALSE(entrance.Cards().Any([](const Handle<DimensionCard>& card) {
+        return card->GetEntranceType() == PopupDimensionEntrance::EntranceType::EventDimensionTower;
+    }));
+    EXPECT_TRUE(entrance.GetNode().TryFindDeep("SeasonDimensionTower"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded) {
     // Both toasts take the two parts apart, so that a language may put them in its own order.
     constexpr int kLowHonour = 53794;

@@ -110,10 +110,8 @@ Node* PopupDimensionEntrance::AddCard(EntranceType type, int eventId) {
     }
     // The name comes from a row, so it only ever selects among the templates.
     const auto layout = name.empty() ? nullptr : FindAsset<Layout>("Prefab/Object/" + name);
-    if (!layout) {
-        Log::Error(Format("No entrance \"{0}\" for {1}", name, EnumName(type)));
-        return nullptr;
-    }
+    // A missing template is no card at all.
+    if (!layout) return nullptr;
     Node& card = layout->Instantiate(_grid.Get());
     card.SetName(EnumName(type));
     return &card;
