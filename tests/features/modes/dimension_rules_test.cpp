@@ -239,6 +239,23 @@ TEST_F(Entrance, ATowerWithoutItsTemplateGetsNoCardQuietly) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(DimensionRules, TheCountPopupIsTheSameForBattlesAndSkips) {
+    GameData::Instance().dimensionAP = 5;
+    using Type = PopupDimensionTowerAutoCount::Type;
+    const auto shown = [](Type type) {
+        auto& popup = Popups().Show<PopupDimensionTowerAutoCount>(PopupAnimation::None, false);
+        popup.InitPopup(2101, type);
+        List<std::string> names;
+        for (const Node* child : popup.Find("Background").Children()) {
+            if (child->IsActive()) names.Add(child->Name());
+        }
+        popup.CloseNow();
+        RunFrames(1);
+        return names;
+    };
+    EXPECT_EQ(shown(Type::Auto), shown(Type::Skip));
+}
+
 TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded) {
     // Both toasts take the two parts apart, so that a language may put them in its own order.
     constexpr int kLowHonour = 53794;

@@ -67,8 +67,6 @@ void PopupDimensionTowerAutoCount::InitPopup(int dimensionID, Type type) {
     _countSlider->SetSteps(_maxPlayCount);
     _countSlider->SetValueSilently(1);
     _countSlider->onChange.Set(this, &PopupDimensionTowerAutoCount::ChangeCountSlider);
-    Show("Background/Auto", type == Type::Auto);
-    Show("Background/Skip", type == Type::Skip);
     UpdateCount();
 }
 
