@@ -2,6 +2,7 @@
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
+#include "design/feature/modes/design_dimension_season.h"
 #include "design/feature/modes/design_event_cube.h"
 #include "design/lookup/mode_lookups.h"
 #include "design/table_manager.h"
@@ -11,6 +12,7 @@
 #include "features/modes/dimension/dimension_tower_scene.h"
 #include "features/modes/dimension/popup_dimension_entrance.h"
 #include "features/modes/dimension/popup_dimension_tower_auto.h"
+#include "features/modes/dimension/popup_dimension_tower_season_info.h"
 #include "features/modes/dimension/popup_guide_dimension_info.h"
 #include "features/modes/dimension_start_condition.h"
 #include "state/game_data.h"
@@ -254,6 +256,25 @@ TEST_F(DimensionRules, TheCountPopupIsTheSameForBattlesAndSkips) {
         return names;
     };
     EXPECT_EQ(shown(Type::Auto), shown(Type::Skip));
+}
+
+TEST_F(DimensionRules, TheSeasonListGreysAllButTheCurrentSeasonOnTheEntrysOwnPicture) {
+    GameData::Instance()._dimensionLastLevel = 2;
+    for (const auto& [id, season] : Tables().GetDimensionSeasonList()) season->_image = "padlock#silver";
+    const std::string own =
+        PictureOf(Instantiate("Prefab/Object/Prefab_DimensionTowerMini", nullptr).Find<Sprite>("Img"));
+    auto& popup = Popups().Show<PopupDimensionTowerSeasonInfo>(PopupAnimation::None, false);
+    popup.InitPopup();
+    int entries = 0;
+    for (const auto& [id, season] : Tables().GetDimensionSeasonList()) {
+        const Node* entry = popup.GetNode().TryFindDeep(std::to_string(id));
+        ASSERT_TRUE(entry) << id;
+        const auto& picture = entry->Find<Sprite>("Img");
+        EXPECT_EQ(PictureOf(picture), own) << id;
+        EXPECT_EQ(picture.GetColor() == Color::Rgb(0x4B4B4B), id != 2) << id;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
 }
 
 TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded) {

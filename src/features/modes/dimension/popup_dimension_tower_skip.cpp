@@ -107,7 +107,6 @@ void PopupDimensionTowerSeasonInfo::InitPopup() {
         Node& entry = Instantiate("Prefab/Object/Prefab_DimensionTowerMini", _grid.Get());
         entry.SetName(std::to_string(id));
         View(entry).SetText("Label", Tables().String(season->_name));
-        View(entry).SetSprite("Img", season->_folder + season->_atlas, season->_image);
         if (id != current) View(entry).SetColor("Img", kOtherSeason);
     }
     _grid->Get<Grid>().Reposition();
