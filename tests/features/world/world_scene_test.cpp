@@ -7,6 +7,7 @@
 #include "features/modes/library/library_endpoints.h"
 #include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
+#include "features/world/camp/camp_endpoints.h"
 #include "features/world/explore/popup_search_speed_up.h"
 #include "features/world/map/comp_world.h"
 #include "features/world/map/entrances.h"
@@ -391,6 +392,23 @@ TEST_F(WorldSceneTest, ASanctumStandsAndIsRecalculatedOnAnAreaTheDetailedQuickSe
     EXPECT_TRUE(Shows(Comp(3), "DungeonPosition/SanctumObj/Marks/RewardTouch"));
     clock.Advance(TimeSpan::FromSeconds(61));
     RunFrames(1);
+    EXPECT_EQ(asked(), 2);
+}
+
+// Nor does that lock stop the calculation of a camp at work there.
+TEST_F(WorldSceneTest, ACampIsStillCalculatedOnAnAreaTheDetailedQuickSearchLocks) {
+    WebConnector::init();  // Requests stay queued where the test can see them.
+    GameData::Instance()._userId = 7;
+    Area(World::kStartWorldId);
+    AddCamp(3, false)._characterIdxs.Add(1);
+    Tables().GetWorld(3)->_extentValue2 = 0;
+    Enter();
+    const auto asked = [] { return WebConnector::Instance().GetNode().GetAllInChildren<WWWCalcWorldCamp>().Count(); };
+    ASSERT_EQ(asked(), 1);
+    Map().ChangeDetailSearch(true);
+    Map().UpdateWorldState(WorldScene::kEveryArea);
+    ASSERT_EQ(Comp(3)._isPossibleSearchWorld, CompWorld::kLocked);
+    RunSeconds(21);
     EXPECT_EQ(asked(), 2);
 }
 

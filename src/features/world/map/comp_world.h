@@ -96,7 +96,8 @@ private:
     void ShowEssenceMarks(const Essence& essence);
     static bool IsBannedFrom(const NewEssenceData& sanctum);
     void ShowSanctumMarks(NewEssenceData& sanctum, int targetCount);
-    Shared<WorldCamp> GetCamp() const;
+    /// The camp or camp base on the area while it is drawn at home; unless `isLockedToo`, only while it is not locked.
+    Shared<WorldCamp> GetCamp(bool isLockedToo) const;
     void RequestUpdateCampState();
 
     void TouchDefence();

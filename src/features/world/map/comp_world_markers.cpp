@@ -229,15 +229,16 @@ void CompWorld::ShowSanctumMarks(NewEssenceData& sanctum, int targetCount) {
     marks.Show("NoReward");
 }
 
-Shared<WorldCamp> CompWorld::GetCamp() const {
-    const bool hasCamp = DrawsOwnMarkers() && (_world->_campIdx > 0 || _world->_campBaseIdx > 0);
+Shared<WorldCamp> CompWorld::GetCamp(bool isLockedToo) const {
+    const bool isDrawn = isLockedToo ? DrawsHomeArea() : DrawsOwnMarkers();
+    const bool hasCamp = isDrawn && (_world->_campIdx > 0 || _world->_campBaseIdx > 0);
     return hasCamp ? Inventory::Instance().GetWorldCamp(_worldID) : nullptr;
 }
 
 void CompWorld::UpdateCamp() {
     constexpr int kTextRivalCamp = 4596;
     ReadWorld();
-    const auto camp = GetCamp();
+    const auto camp = GetCamp(false);
     if (_campRoot) _campRoot->SetActive(camp && !HasExplorer());
     if (!camp || HasExplorer()) return;
     if (!_campRoot) _campRoot = BuildMarker("World/Prefab_AreaCamp", "EtcPosition/Etc", "Camp");
@@ -253,8 +254,10 @@ void CompWorld::UpdateCamp() {
                  Format(_world->_campIdx > 0 ? "{0}" : "{0} + {1}", camp->_itemCount, camp->_itemCountBonus));
 }
 
+// A camp works on whether or not the area can be explored: the lock of the detailed quick search, which hides its
+// marker with the area's other marks, does not stop its calculation.
 void CompWorld::RequestUpdateCampState() {
-    const auto camp = GetCamp();
+    const auto camp = GetCamp(true);
     if (!camp || camp->_characterIdxs.empty() || camp->_otherCampIdx != 0 || Global::Instance()._is53591) return;
     if (_campGate.Pass()) WorldLinks::RequestCampCalculation(*camp);
 }

@@ -101,7 +101,7 @@ void CompWorld::TouchEssence(Button& button) {
 }
 
 void CompWorld::TouchCamp(Button& button) {
-    const auto camp = GetCamp();
+    const auto camp = GetCamp(false);
     if (!camp) return;
     if (button.Name() == "CampIcon" && camp->_endTime > Util::GetCurrentTime()) return WorldLinks::OpenCampInfo(*camp);
     const bool hasItems = camp->_itemCount + camp->_itemCountBonus > 0;
