@@ -12,7 +12,6 @@
 
 void SceneBase::InitBase() {
     SceneDirector& director = SceneDirector::Instance();
-    _loadingStartTime = Util::gettimeof64bit();
     _root = Engine::Instance().SceneRoot();
     _root->Add<InputMark>();
     Log::Format("SceneBase.InitBase() - {0}", ClassName());
@@ -43,12 +42,11 @@ void SceneBase::UpdateLetterBox() {
 
 LetterBox* SceneBase::GetLetterBox() const { return _letterBox.Get(); }
 
-void SceneBase::Enter() {
-    EnterScene();
-    LogIfLong("SceneLoading");
-}
-
 void SceneBase::ExitScene() { LogIfLong("SceneDuration"); }
+
+void SceneBase::InitSceneStart() { _loadingStartTime = Util::gettimeof64bit(); }
+
+void SceneBase::EnterSceneEnd() { LogIfLong("SceneLoading"); }
 
 void SceneBase::LogIfLong(std::string_view category) const {
     constexpr std::int64_t kLongMilliseconds = 3000;

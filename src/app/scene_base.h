@@ -59,6 +59,11 @@ protected:
         return screen;
     }
 
+    /// Starts the clock of the scene's load and life; a scene's set-up calls it first, where the scene times itself.
+    void InitSceneStart();
+    /// Reports a slow load; the last step of the entry of a scene that times itself.
+    void EnterSceneEnd();
+
     /// The first thing of all, before the scene becomes current.
     virtual void PrepareScene() {}
     virtual bool WantsLetterBox() const;
@@ -69,11 +74,10 @@ private:
     void OnCreate() final { InitBase(); }
     void InitBase();
     void InitLetterBox();
-    /// `EnterScene`, and the report of a slow load.
-    void Enter();
     void LogIfLong(std::string_view category) const;
 
     Handle<Node> _root;
     Handle<LetterBox> _letterBox;
+    /// Nought until the scene starts its clock: a scene that never does reports every exit.
     std::int64_t _loadingStartTime = 0;
 };

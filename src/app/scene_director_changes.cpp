@@ -134,7 +134,7 @@ Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
     co_await EndOfFrame();
     Contain("EnterScene", [&] {
         Popups().Show<PopupLock>().InitPopup(lockSeconds);
-        _curScene->Enter();
+        _curScene->EnterScene();
     });
     co_await EndOfFrame();
 }

@@ -112,6 +112,7 @@ void AddNotice() {
 }  // namespace
 
 void TestScene::InitScene() {
+    InitSceneStart();
     _screen = Instantiate("Scene/Test", &Root());
     SceneDirector::BuildButtonMessage(*_screen, this, &TestScene::Message);
     SceneDirector::Instance().InitSceneDirector();

@@ -10,6 +10,7 @@ public:
     static constexpr int kRigLoadTestCount = 10000;
 
     void InitScene() override;
+    void EnterScene() override { EnterSceneEnd(); }
     void Message(Button& button);
     void TableLoadEnd();
     /// Makes `_rigLoadTestCount` figures one a frame, keeping at most twenty at a time.

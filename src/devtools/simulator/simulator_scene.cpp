@@ -19,6 +19,7 @@ constexpr std::string_view kDashes = "---------------------------";
 }  // namespace
 
 void SimulatorScene::InitScene() {
+    InitSceneStart();
     _xmlFilePath = Host::Instance().Facts().dataFolder + "/Simulator/Result/";
     _screen = Instantiate("Scene/Simulator", &Root());
     SceneDirector::BuildButtonMessage(*_screen, this, &SimulatorScene::Message);

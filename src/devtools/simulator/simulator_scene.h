@@ -10,6 +10,7 @@
 class SimulatorScene : public SceneBase {
 public:
     void InitScene() override;
+    void EnterScene() override { EnterSceneEnd(); }
     void Message(Button& button);
     /// Starts a run of `playCount` battles for each pairing.
     void Simulator(int playCount);

@@ -58,6 +58,7 @@ const DesignMultiWorldStage& StageTable() { return TableManager::Get<DesignMulti
 }  // namespace
 
 void MultiWorldScene::InitScene() {
+    InitSceneStart();
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     Node& root = Instantiate("MultiWorld/Prefab_MultiWorldScene", &Root());
     root.SetName("MultiWorldRoot");
@@ -72,6 +73,7 @@ void MultiWorldScene::EnterScene() {
     _itemToolTip = BaseCardToolTip::AddRaised<ItemCardToolTip>(*_multiWorldRoot, kToolTipRaise);
     InitMultiWorld();
     Delay(kSceneEffectDelay, &MultiWorldScene::CheckEffect);
+    EnterSceneEnd();
 }
 
 int MultiWorldScene::GroupId() const { return GameData::Instance()._multiWorldGroupId; }

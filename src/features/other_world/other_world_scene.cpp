@@ -43,6 +43,7 @@ void OtherWorldScene::LeaveOtherWorld() {
 }
 
 void OtherWorldScene::InitScene() {
+    InitSceneStart();
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, [this] { TellStoryOfOpenedRegion(); });
     _effects.WaitForOne();
     GameData& account = GameData::Instance();
@@ -74,6 +75,7 @@ void OtherWorldScene::EnterScene() {
     }
     WebConnector::SendCalcSchedule();
     Delay(0.1f, &OtherWorldScene::CheckTutorial);
+    EnterSceneEnd();
 }
 
 void OtherWorldScene::OnUpdate() {

@@ -19,6 +19,7 @@ namespace {
 /// What the shop scenes share: the notices that waited for them, and the daily refresh a moment after entry.
 class ShopSceneBase : public SceneBase {
 public:
+    void InitScene() override { InitSceneStart(); }
     void EnterScene() override {
         SoundManager::Instance().ResumeSound();
         OpenShop();
@@ -27,6 +28,7 @@ public:
             QuickNotice::AddMission(notice._missionID, notice._isGroup);
         account._missionQuickNoticeData.clear();
         Delay(0.1f, &ShopSceneBase::CheckLoginEvent);
+        EnterSceneEnd();
     }
 
 protected:
@@ -46,6 +48,7 @@ private:
 class ShopScene : public ShopSceneBase {
 public:
     void InitScene() override {
+        ShopSceneBase::InitScene();
         if (!GameData::Instance()._isGotoGatcha) StartRoutine(ShopLoad());
     }
 

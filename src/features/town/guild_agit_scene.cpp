@@ -46,6 +46,7 @@ bool GuildAgitScene::IsFlipped(std::int16_t slot) const {
 }
 
 void GuildAgitScene::InitScene() {
+    InitSceneStart();
     _agitRoot = Instantiate("GuildAgit/Prefab_GuildAgitScene", &Root());
     Node& hall = *_agitRoot;
     Node& emblem = Instantiate("Prefab/Object/Prefab_GuildAgitEmblem", &hall.Find("UI/AgitTopInfo/AgitEmblemPosition"));
@@ -78,6 +79,7 @@ void GuildAgitScene::EnterScene() {
     UpdateFacilityList();
     UpdateAgitInfo();
     UpdateMoneyInfo();
+    EnterSceneEnd();
 }
 
 void GuildAgitScene::UpdateFacilityList() {

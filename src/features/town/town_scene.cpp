@@ -63,6 +63,7 @@ bool TownScene::IsFlipped(std::int16_t slot) const {
 }
 
 void TownScene::InitScene() {
+    InitSceneStart();
     _townRoot = Instantiate("Town/Prefab_TownScene", &Root());
     Node& town = *_townRoot;
     _townIcon = town.Find<Sprite>("UI/TownTopInfo/TownIcon");
@@ -114,6 +115,7 @@ void TownScene::EnterScene() {
     UpdateExtendAble();
     UpdateMoneyInfo();
     UpdateThema();
+    EnterSceneEnd();
 }
 
 void TownScene::UpdateFacilityList() {

@@ -56,6 +56,7 @@ void WorldScene::SearchWorldChange(std::int64_t charIdx) {
 }
 
 void WorldScene::InitScene() {
+    InitSceneStart();
     BindEffects();
     GameData& account = GameData::Instance();
     _enterTime = Util::GetCurrentTime();
@@ -109,6 +110,7 @@ void WorldScene::EnterScene() {
     _globalMenu->CheckFastSearchAfterTutorial();
     WorldLinks::ClearFriendsBattleList();
     account.ClearDesignPeriodEvent();
+    EnterSceneEnd();
     RefreshStaleLists();
     ResumeBattleTest();
 }

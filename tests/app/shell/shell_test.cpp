@@ -1,4 +1,6 @@
 #include "app/account/login_query_endpoints.h"
+#include "app/analytics/analytics_integration.h"
+#include "app/analytics/crash_report_integration.h"
 #include "app/global.h"
 #include "app/letter_box.h"
 #include "app/login/login_manager.h"
@@ -17,6 +19,7 @@
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/web/popup_check_net.h"
+#include "platform/runtime/clock.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -38,6 +41,52 @@ struct MeadowScene : SceneBase {};
 struct MarshScene : SceneBase {};
 REGISTER_SCENE("Meadow", MeadowScene);
 REGISTER_SCENE("Marsh", MarshScene);
+
+/// A scene whose entry ends `entryMilliseconds` after its set-up began, and which knows when it was left.
+struct SlowScene : SceneBase {
+    void InitScene() override { setUpAt = Util::gettimeof64bit(); }
+    void EnterScene() override {
+        dynamic_cast<ManualClock&>(Clock::Instance())
+            .Advance(
+                TimeSpan::FromMilliseconds(static_cast<double>(setUpAt + entryMilliseconds - Util::gettimeof64bit())));
+    }
+    void ExitScene() override {
+        leftAt = Util::gettimeof64bit();
+        SceneBase::ExitScene();
+    }
+
+    static inline std::int64_t entryMilliseconds = 0;
+    static inline std::int64_t setUpAt = 0;
+    static inline std::int64_t leftAt = 0;
+};
+/// Times itself: its clock starts with its set-up, and its entry ends by reporting a slow load.
+struct TimedScene : SlowScene {
+    void InitScene() override {
+        InitSceneStart();
+        SlowScene::InitScene();
+    }
+    void EnterScene() override {
+        SlowScene::EnterScene();
+        EnterSceneEnd();
+    }
+};
+/// Does neither, so that its clock runs from nought.
+struct UntimedScene : SlowScene {};
+REGISTER_SCENE("Timed", TimedScene);
+REGISTER_SCENE("Untimed", UntimedScene);
+
+/// Keeps the scene timings that reach the analytics, as "SceneLoading interval=3001 name=Timed".
+struct TimingCloud : CloudService {
+    void Start(std::function<void(const std::string&)> done) override { done(""); }
+    void LogEvent(std::string_view name, const List<EventParameter>& parameters) override {
+        if (!name.starts_with("Scene")) return;
+        std::string line(name);
+        for (const auto& [key, value] : parameters)
+            line += std::visit([&](const auto& held) { return Format(" {0}={1}", key, held); }, value);
+        timings.Add(line);
+    }
+    List<std::string> timings;
+};
 
 class Shell : public OnlineTest {
 protected:
@@ -153,6 +202,35 @@ TEST_F(Shell, AWebPageLiesOverItsFrameInScreenPixels) {
                   std::tuple(c.page.x, c.page.y, c.page.width, c.page.height))
             << c.size.first << " " << c.frame.x << " " << c.position.x << " " << c.isFullScreen;
         popup.CloseWithAll();
+    }
+}
+
+// A scene's load and life are timed from the start of its set-up only where the scene marks it; one that does not
+// measures from nought, so that leaving it always reports, and only a scene that ends its entry so reports its load.
+TEST_F(Shell, AScenesTimingsRunFromTheStartThatItMarks) {
+    TimingCloud& cloud = ProvideService<CloudService, TimingCloud>();
+    Analytics().Initialize();
+    FirebaseManager::Init();
+    const struct {
+        const char* scene;
+        std::int64_t entryMilliseconds;
+        bool isLoadReported;
+    } cases[] = {{"Timed", 3000, false}, {"Timed", 3001, true}, {"Untimed", 3001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} {1}", c.scene, c.entryMilliseconds));
+        SlowScene::entryMilliseconds = c.entryMilliseconds;
+        cloud.timings.clear();
+        SceneDirector::ChangeScene(c.scene, LoadingType::FadeEffect);
+        Run(2);
+        ASSERT_EQ(Engine::Instance().SceneName(), c.scene);
+        SceneDirector::ChangeScene("Meadow", LoadingType::FadeEffect);
+        Run(2);
+        const std::int64_t origin = std::string_view(c.scene) == "Timed" ? SlowScene::setUpAt : 0;
+        List<std::string> expected;
+        if (c.isLoadReported) expected.Add(Format("SceneLoading interval={0} name={1}", c.entryMilliseconds, c.scene));
+        expected.Add(Format("SceneDuration interval={0} name={1}", SlowScene::leftAt - origin, c.scene));
+        const std::string ofTheScene = Format(" name={0}", c.scene);
+        EXPECT_EQ(cloud.timings.Where([&](const std::string& line) { return line.ends_with(ofTheScene); }), expected);
     }
 }
 

@@ -54,6 +54,7 @@ std::string_view HomeSceneOf(BattleType type) {
 }  // namespace
 
 void BattleScene::InitScene() {
+    InitSceneStart();
     _battleData = Global::Instance()._battleData;
     _battleSimulationData = Global::Instance()._battleSimulationData;
     BattleAnswers::SetHonor(_battleData->_curHonorPoint, _battleData->_maxHonorPoint, _battleData->_curindustryPoint,
@@ -80,6 +81,7 @@ void BattleScene::EnterScene() {
     PreLoadSkillEffects();
     if (account._isAutoPVP || account._isAutoDimensionPlay) BattleLinks::ShowAutoRunInBattle();
     SetBoostLabel(_boost);
+    EnterSceneEnd();
 }
 
 void BattleScene::ExitScene() {

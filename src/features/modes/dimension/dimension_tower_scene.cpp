@@ -77,6 +77,7 @@ bool HasOwnImages(EventType type) { return type == EventType::Event || type == E
 DimensionTowerScene* DimensionTowerScene::Current() { return SceneDirector::GetCurScene<DimensionTowerScene>(); }
 
 void DimensionTowerScene::InitScene() {
+    InitSceneStart();
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, [this] { QueueDone(); });
     Node& root = Instantiate("DimensionTower/Prefab_DimensionTowerScene", &Root());
     root.SetName("DimensionTowerScene");
@@ -125,6 +126,7 @@ void DimensionTowerScene::EnterScene() {
         Popups()
             .Show<PopupDimensionTowerAuto>(PopupAnimation::None, false)
             .InitPopup(PopupDimensionTowerAuto::Type::Normal);
+    EnterSceneEnd();
 }
 
 void DimensionTowerScene::ShowTowerButtons() {

@@ -45,6 +45,7 @@ void DimensionFragmentScene::LeaveForWorld() {
 }
 
 void DimensionFragmentScene::InitScene() {
+    InitSceneStart();
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     GameData& account = GameData::Instance();
     // The stages' defenders and effects move for the eye only.
@@ -72,10 +73,12 @@ void DimensionFragmentScene::EnterScene() {
     // An event that the tables do not know is over: its message leads back to the world.
     if (!_designFragmentEvent) {
         CheckEndEventTower();
+        EnterSceneEnd();
         return;
     }
     CheckEffect();
     if (_globalMenu) _globalMenu->UpdateUnionIconNew();
+    EnterSceneEnd();
 }
 
 void DimensionFragmentScene::OnUpdate() {

@@ -37,6 +37,7 @@ void LibraryScene::LeaveForWorld() {
 }
 
 void LibraryScene::InitScene() {
+    InitSceneStart();
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); });
     if (ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo; visit._isExpeditionChange) {
         visit._isExpeditionExit = visit._isExpeditionChange = visit._isExpedition = false;
@@ -58,6 +59,7 @@ void LibraryScene::EnterScene() {
     CheckNewIndustryPoint();
     CheckEffect();
     if (_globalMenu) _globalMenu->UpdateUnionIconNew();
+    EnterSceneEnd();
 }
 
 void LibraryScene::ExitScene() {
