@@ -20,6 +20,11 @@ void SceneBase::InitBase() {
     Time().scale = 1;
     if (WantsLetterBox()) InitLetterBox();
     InitScene();
+    // Beyond what every scene's start-up does, because popups go with their scene. A request that fails while a change
+    // of scene waits for the queues to be idle stops them, and stopping empties them: the wait ends, the change goes
+    // ahead, and the network popup with the only way back to the title goes with the old scene, leaving the new one
+    // with stopped queues that drop every request, and no way on. A check offered while the old scene fades out would
+    // likewise leave its queue or chain waiting for ever. So each scene shows again what that popup showed unanswered.
     PopupCheckNet::ShowUnanswered();
     AnalyticsIntegration::Instance().LogScreen(Engine::Instance().SceneName());
 }
