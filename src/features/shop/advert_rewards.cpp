@@ -90,7 +90,7 @@ void WWWPlayAds::OnSuccess() {
     WWWMissionProgress::SendProgress(WWWMissionProgress::Condition::Show_Ads);
     UnionManager::Instance().SendProgress(UnionManager::Condition::Show_Ads, 0, 1, false);
     ApplyReward(static_cast<AdsIntegration::eType>(_outputParam._type));
-    if (const auto shop = _inputParam._shopId > 0 ? Tables().getShop(_inputParam._shopId) : nullptr) {
+    if (const auto shop = Tables().getShop(_inputParam._shopId)) {
         using enum DesignShopData::LimitedType;
         if ((shop->_limitedType == Count || shop->_limitedType == TimeCount) && _outputParam._dataShopBuyCount)
             Inventory::Instance().SetShopBuyCount(_outputParam._dataShopBuyCount);

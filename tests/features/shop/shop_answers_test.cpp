@@ -34,6 +34,14 @@ TEST_F(ShopAnswers, AnAdvertOfAKindWithoutABonusIsTakenQuietly) {
     }
 }
 
+// Every advert looks up the shop row of the request, one that names none as well, and a miss is logged as any
+// lookup's is.
+TEST_F(ShopAnswers, AnAdvertWithoutAShopRowLogsTheMissedLookup) {
+    const CapturedLog log;
+    Exchange<WWWPlayAds>([](auto& input) { input._type = ToInt(AdsIntegration::eType::pub_refresh_1hour); });
+    EXPECT_THAT(log.lines, testing::Contains("No Data - getShop - 0"));
+}
+
 // The clock mismatch is told by the common handling of answers, which opens its own popup.
 TEST_F(ShopAnswers, APurchaseRefusedForTheClockIsNotLoggedAsAnError) {
     _standIn.Tell({"fail-once", "buyItem", "result", "38"});
