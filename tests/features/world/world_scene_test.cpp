@@ -64,6 +64,14 @@ protected:
         visit._type = ExpeditionInfo::eType::friend_;
         visit._isExpedition = true;
     }
+    /// Switches the quick search to its detailed mode, in which the area cannot be explored and so counts as locked.
+    static void SearchInDetailPast(int worldId) {
+        Tables().GetWorld(worldId)->_extentValue2 = 0;
+        Map().ChangeDetailSearch(true);
+        Map().UpdateWorldState(WorldScene::kEveryArea);
+        RunFrames(1);
+        ASSERT_EQ(Comp(worldId)._isPossibleSearchWorld, CompWorld::kLocked);
+    }
     /// The names of those marks at `path` that show.
     static List<std::string> Marks(int worldId, std::string_view path) {
         Map().UpdateWorldState(worldId);
@@ -379,16 +387,12 @@ TEST_F(WorldSceneTest, ASanctumStandsAndIsRecalculatedOnAnAreaTheDetailedQuickSe
     Area(World::kStartWorldId);
     NewEssenceData& sanctum = AddSanctum(3);
     sanctum._makeCount = 1;
-    Tables().GetWorld(3)->_extentValue2 = 0;
     Enter();
     const auto asked = [] {
         return WebConnector::Instance().GetNode().GetAllInChildren<WWWCalcEventEssence>().Count();
     };
     ASSERT_EQ(asked(), 1);
-    Map().ChangeDetailSearch(true);
-    Map().UpdateWorldState(3);
-    RunFrames(1);
-    ASSERT_EQ(Comp(3)._isPossibleSearchWorld, CompWorld::kLocked);
+    SearchInDetailPast(3);
     EXPECT_TRUE(Shows(Comp(3), "DungeonPosition/SanctumObj/Marks/RewardTouch"));
     clock.Advance(TimeSpan::FromSeconds(61));
     RunFrames(1);
@@ -401,15 +405,24 @@ TEST_F(WorldSceneTest, ACampIsStillCalculatedOnAnAreaTheDetailedQuickSearchLocks
     GameData::Instance()._userId = 7;
     Area(World::kStartWorldId);
     AddCamp(3, false)._characterIdxs.Add(1);
-    Tables().GetWorld(3)->_extentValue2 = 0;
     Enter();
     const auto asked = [] { return WebConnector::Instance().GetNode().GetAllInChildren<WWWCalcWorldCamp>().Count(); };
     ASSERT_EQ(asked(), 1);
-    Map().ChangeDetailSearch(true);
-    Map().UpdateWorldState(WorldScene::kEveryArea);
-    ASSERT_EQ(Comp(3)._isPossibleSearchWorld, CompWorld::kLocked);
+    SearchInDetailPast(3);
     RunSeconds(21);
     EXPECT_EQ(asked(), 2);
+}
+
+// Nor does it keep the rewards collected from an essence there from rising.
+TEST_F(WorldSceneTest, TheRewardsOfAnEssenceRiseOnAnAreaTheDetailedQuickSearchLocks) {
+    AddEssence(3);
+    Enter();
+    SearchInDetailPast(3);
+    ASSERT_TRUE(Shows(Comp(3), "DungeonPosition/Essence/Supplier"));
+    const int children = Comp(3).GetNode().ChildCount();
+    Map().AddWorldEssenceGetFx(3, 50);
+    Map().AddWorldEssenceDefenceGetFx(3, 2, 30);
+    EXPECT_EQ(Comp(3).GetNode().ChildCount(), children + 3);
 }
 
 TEST_F(WorldSceneTest, AnEssenceWhoseRecordIsMissingIsHiddenAndComesBackAsItWas) {

@@ -134,8 +134,9 @@ void CompWorld::UpdateEssence() {
     }
 }
 
+// The essence's marker stands whether or not the area can be explored, and so do the rewards that rise from it.
 void CompWorld::AddEssenceGetFx(std::int64_t amount) {
-    if (!DrawsOwnMarkers() || !_essenceRoot) return;
+    if (!DrawsHomeArea() || !_essenceRoot) return;
     const auto essence = Inventory::Instance().GetEssence(_world->_findEssenceIdx);
     if (!essence) return;
     SetMaterialIcon(*essence->GetDesignEssenceProduction(),
@@ -144,7 +145,7 @@ void CompWorld::AddEssenceGetFx(std::int64_t amount) {
 
 void CompWorld::AddEssenceDefenceGetFx(int count, int money) {
     // The marker outlives a record that is missing for now, so the record is asked for itself.
-    if (!DrawsOwnMarkers() || !_essenceRoot || !Inventory::Instance().GetEssence(_world->_findEssenceIdx)) return;
+    if (!DrawsHomeArea() || !_essenceRoot || !Inventory::Instance().GetEssence(_world->_findEssenceIdx)) return;
     AddRisingCoins(GetNode(), _essenceRoot->Find("Supplier/RewardPosition"), count, money);
 }
 
