@@ -45,7 +45,6 @@ void OtherWorldScene::LeaveOtherWorld() {
 void OtherWorldScene::InitScene() {
     InitSceneStart();
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, [this] { TellStoryOfOpenedRegion(); });
-    _effects.WaitForOne();
     GameData& account = GameData::Instance();
     // The map's clouds and markers move for the eye only.
     Time().isAmbient = true;
@@ -128,11 +127,10 @@ void OtherWorldScene::PlayEffect(ShowEffect effect) {
     switch (effect) {
         using enum ShowEffect;
     case HonorChange:
-        _effects.Showing();
         account._isHonorChange = false;
         return WorldLinks::ShowHonorChange(std::exchange(account._isFirstHonorUp, false));
-    case FortressReward: _effects.Showing(); return Popups().Show(PopupType::FortressBattleReward);
-    case GetFortressMonster: _effects.Showing(); return Popups().Show(PopupType::FortressGetMonster);
+    case FortressReward: return Popups().Show(PopupType::FortressBattleReward);
+    case GetFortressMonster: return Popups().Show(PopupType::FortressGetMonster);
     case NewEvent: ToastTop(Texts::kLandChanged, 3); return _effects.Follow();
     case OpenRegion: _worldManager->OpenRegionEffect(account._worldOpenRegionID); return _effects.Follow();
     case OpenFortress:

@@ -3,9 +3,10 @@
 #include "platform/engine/component.h"
 
 /// What a scene plays as the player arrives or comes back to it: a rank up, a reward, an opened region, a tutorial.
-/// The effects play one at a time, first in, first out. One that opens a popup waits until it closes and the scene's
-/// `NextShowEffect` calls `AfterPopup`; one without a popup lets the next `Follow` after a pause. The scene says what
-/// is due and plays each effect; the queue keeps the order and the pauses.
+/// The effects play first in, first out. One that opens a popup waits until it closes and the scene's
+/// `NextShowEffect` calls `AfterPopup`; one without a popup lets the next `Follow` after a pause. Several steps may
+/// wait at once, and each plays the head as it then stands. The scene says what is due and plays each effect; the
+/// queue keeps the order and the pauses.
 template <class Effect>
 class EffectQueue {
 public:
@@ -29,32 +30,15 @@ public:
     bool IsEmpty() const { return _effects.empty(); }
     const List<Effect>& Effects() const { return _effects; }
 
-    /// The other world lets at most one step wait, and none while an effect's popup shows (`Showing`); elsewhere
-    /// several may wait at once, and each plays the head as it then stands.
-    void WaitForOne() { _waitsForOne = true; }
-    /// An effect has opened a popup: with `WaitForOne`, nothing plays until `AfterPopup`.
-    void Showing() { _isShowing = true; }
-
     /// The head plays in `seconds`.
     void PlayNextIn(float seconds) {
-        if (_waitsForOne) {
-            if (_isPending || _isShowing) return;
-            _isPending = true;
-        }
-        _owner->Delay(seconds, [this] {
-            _isPending = false;
-            PlayNext();
-        });
+        _owner->Delay(seconds, [this] { PlayNext(); });
     }
-    void AfterPopup() {
-        _isShowing = false;
-        PlayNextIn(kAfterPopup);
-    }
+    void AfterPopup() { PlayNextIn(kAfterPopup); }
     void Follow() { PlayNextIn(kAfterEffect); }
 
     /// Takes the head off the queue and plays it.
     void PlayNext() {
-        if (_isShowing) return;
         if (_effects.empty()) {
             if (_onEmpty) _onEmpty();
             return;
@@ -69,7 +53,4 @@ private:
     std::function<void(Effect)> _play;
     std::function<void()> _onEmpty;
     List<Effect> _effects;
-    bool _waitsForOne = false;
-    bool _isPending = false;
-    bool _isShowing = false;
 };
