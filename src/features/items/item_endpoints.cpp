@@ -50,12 +50,16 @@ void ShowMailGain(const Shared<Item>& item) { Popups().Show<PopupMailGet>().Init
 void ShowMailGains(const List<Shared<Item>>& items) { Popups().Show<PopupMailGetAll>().InitPopup(items, 0, 0, 0, 0); }
 
 /// What a row of new totals brought: of a stack that is held, the total less what it holds; else the row itself.
+/// Both are display copies (`DisplayItem` sets the condition flag).
 Shared<Item> GainOf(const GachaItemParamOutputData& row) {
     if (const auto held = Inventory::Instance().GetItemData(row._idx)) {
+        // The held stack's own index would draw the card even without the flag; the flag is the display copy's.
         auto gain = DisplayItem(held->_designId, row._itemCount - held->_count);
         gain->_idx = held->_idx;
         return gain;
     }
+    // A currency's row comes with an index below 1 and is held nowhere: without the flag the card of a one-row
+    // currency gain would draw as an empty slot in the popup that reports it.
     auto gain = DisplayItem(row._itemId, row._itemCount);
     gain->_idx = row._idx;
     return gain;
