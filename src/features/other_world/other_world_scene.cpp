@@ -33,7 +33,10 @@ constexpr float kAfterNotice = 0.1f;
 OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<OtherWorldScene>(); }
 
 void OtherWorldScene::LeaveOtherWorld() {
-    // A change that would be refused must not forget where the player is, or the scene would run on world 0.
+    // A change of scene waits for the request queue to fall idle, and meanwhile the back key still reaches this scene.
+    // When the change under way goes to a city picked in the chooser, clearing the place here would load that city's
+    // scene on world 0: the place is kept, and this change is dropped as any other during a change. (The arena-ready
+    // popup, the other refusal, locks the menu and is closed by the back key before this scene hears it.)
     if (SceneDirector::CanChangeScene()) {
         GameData& account = GameData::Instance();
         account._otherWorldIdx = account._otherWorldCityIdx = 0;

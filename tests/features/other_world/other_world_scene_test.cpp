@@ -1,5 +1,10 @@
 #include "features/other_world/other_world_scene.h"
+
+#include "app/scene_director.h"
+#include "features/mail/mailbox_endpoints.h"
 #include "features/other_world/popup_fortress.h"
+#include "net/web/web_connector.h"
+#include "platform/engine/input.h"
 #include "state/game_data.h"
 #include "state/records/rewards.h"
 #include "support/game/screens.h"
@@ -9,8 +14,8 @@ namespace {
 
 using Effect = OtherWorldScene::ShowEffect;
 
-/// The other world, entered with nothing due, so that each case queues only what it sets.
-class ArrivalEffects : public ScreenTest {
+/// A city of the other world, with nothing due, so that each case queues only what it sets.
+class OtherWorldSceneTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
@@ -32,7 +37,7 @@ protected:
 };
 
 // The popup asks for the queue twice, and each run takes the head as it then stands: one after 0.1 s, one after 0.3 s.
-TEST_F(ArrivalEffects, ASkipRewardThatClosesPlaysTheHeadAtOnceAndTheNextAfterTheCheck) {
+TEST_F(OtherWorldSceneTest, ASkipRewardThatClosesPlaysTheHeadAtOnceAndTheNextAfterTheCheck) {
     DueNoticeAndUnionNotice();
     auto& popup = Popups().Show<PopupFortressBattleSkipReward>(PopupAnimation::None);
     popup.InitPopup({});
@@ -47,7 +52,7 @@ TEST_F(ArrivalEffects, ASkipRewardThatClosesPlaysTheHeadAtOnceAndTheNextAfterThe
 }
 
 // A tutorial that ends moves the queue on even while an effect's popup is still open: the next opens on top of it.
-TEST_F(ArrivalEffects, ATutorialThatEndsMovesTheQueueOnOverAnOpenRewardPopup) {
+TEST_F(OtherWorldSceneTest, ATutorialThatEndsMovesTheQueueOnOverAnOpenRewardPopup) {
     DueFortressReward();
     DueNoticeAndUnionNotice();
     Scene().CheckEffect();
@@ -60,6 +65,23 @@ TEST_F(ArrivalEffects, ATutorialThatEndsMovesTheQueueOnOverAnOpenRewardPopup) {
     EXPECT_EQ(ToastText(), Tables().String(53686));
     EXPECT_EQ(Scene().GetEffectList(), List<Effect>{Effect::UnionQuickNotice});
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::FortressBattleReward));
+}
+
+// The back key still reaches the scene while a change of scene waits for the request queue. When that change goes to
+// a city picked in the chooser, the city is kept: the scene that it loads is of that city, not of no world.
+TEST_F(OtherWorldSceneTest, TheBackKeyDuringAChangeToAnotherCityKeepsTheCity) {
+    WebConnector::init();  // requests wait in their queue; this also forgets the account's place
+    GameData::Instance()._otherWorldID = GameData::Instance()._otherWorldCityID = 1;
+    SendRequest<WWWGetStorageCount>();
+    SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
+    for (int press = 0; press < 2; ++press) {
+        InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+        RunFrames(2);
+    }
+    EXPECT_EQ(SceneDirector::GetLastScene(), "OtherWorld");
+    EXPECT_EQ(GameData::Instance()._otherWorldID, 1);
+    EXPECT_EQ(GameData::Instance()._otherWorldCityID, 1);
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
 }
 
 }  // namespace
