@@ -102,13 +102,9 @@ void Pointer::BeginDrag(Vec2 direction) {
 void Pointer::Up(Vec2 point) {
     if (!_press) return;
     const Press press = *_press;
-    const bool isClick = Hit(point) == press.node.Get() && press.isClickable && !(press.isDragging && press.surface);
+    const bool isClick = Hit(point) == press.node.Get() && !(press.isDragging && press.surface);
     CancelPress();
     if (isClick && press.node) press.node->Send("OnClick", [](Component& target) { target.OnClick(); });
-}
-
-void Pointer::ForgoClick() {
-    if (_press) _press->isClickable = false;
 }
 
 void Pointer::ReleaseSurface(const DragSurface& surface) {

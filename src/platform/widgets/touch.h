@@ -43,8 +43,6 @@ public:
     bool IsDragging() const;
     /// Releases whatever is pressed, without a click.
     void CancelPress();
-    /// The press goes on, but its release is no click.
-    void ForgoClick();
     /// The press goes on for its node, but `surface`, when it holds the press, lets go of it: it ends any drag now and
     /// follows the pointer no more until the next press.
     void ReleaseSurface(const DragSurface& surface);
@@ -61,7 +59,6 @@ private:
         /// A surface that has let go of the press: it gets none of its events.
         Handle<DragSurface> released;
         bool isDragging = false;
-        bool isClickable = true;
 
         void Send(std::string_view eventName, const std::function<void(Component&)>& event) const;
     };

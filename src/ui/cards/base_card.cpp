@@ -134,8 +134,6 @@ void BaseCard::FireLongPress() {
     } else if (const auto onObject = _cardCallbackDelegate) {
         onObject(_data);
     } else if (_toolTipScript) {
-        // A tap that opens it at once still reaches the screen; a press held for it does not.
-        if (_pressTime >= _validDuplicateTime) Pointer::Instance().ForgoClick();
         _toolTipScript->Open(*this);
     } else if (!_msg.empty()) {
         ToastCenter(_msg);

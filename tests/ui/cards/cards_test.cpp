@@ -180,9 +180,10 @@ TEST_F(CardTest, ALongPressWaitsAsLongAsTheCardTypeSays) {
     EXPECT_FLOAT_EQ(card._validToolTipTime, 0.65f);
 }
 
-TEST_F(CardTest, ToolTipOutlastsThePressAndOnlyAHeldOneTakesTheClick) {
+TEST_F(CardTest, ToolTipOutlastsThePressWhoseReleaseIsStillAClick) {
     using enum CardType;
-    for (const auto& [type, isClicked] : {std::pair{Item_Reward, false}, {Item_Normal, true}}) {
+    // One opens it after a long press, the other at the first frame of a press.
+    for (const CardType type : {Item_Reward, Item_Normal}) {
         Node& stand = NewStand();
         auto& toolTip = stand.Add<ItemCardToolTip>();
         auto& card = ShowRewardCard(stand, 1001, 1, type, &toolTip);
@@ -192,7 +193,7 @@ TEST_F(CardTest, ToolTipOutlastsThePressAndOnlyAHeldOneTakesTheClick) {
         Hold(card.GetNode(), 1);
         Release();
         RunSeconds(1);
-        EXPECT_EQ(clicks, isClicked ? 1 : 0) << EnumName(type) << ": a tap that opens it at once is still a tap";
+        EXPECT_EQ(clicks, 1) << EnumName(type) << ": opening it takes nothing from the card's own button";
         EXPECT_TRUE(toolTip._isActive) << "nothing counts its time down";
         const Node& panel = stand.Find("Prefab_ItemToolTip");
         EXPECT_TRUE(panel.IsActiveInHierarchy());
