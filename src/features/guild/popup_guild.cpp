@@ -132,7 +132,7 @@ void PopupGuild::UpdateInformation(const GetGuildPramOutPutData& guild, GuildPos
     _guildInfo->Copy(guild);
     SetText("GuildInfo/GuildName/Label", guild._guildName);
     SetText("Info/Introduction/Label", guild._desc);
-    FillText("Info/Member/Label", guild._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
+    SetText("Info/Member/Label", Format("{0} / {1}", guild._member, TableManager::GameConfigInt("GUILD_MAXMEMBER")));
     SetText("Info/JoinWay/Label",
             Tables().String(guild._joinWay == ToInt(eJoinWay::always) ? Texts::kJoinAlways : Texts::kJoinRecognition));
     const auto nation = TableManager::getNation(guild._nationId);
