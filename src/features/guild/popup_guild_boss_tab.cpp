@@ -136,8 +136,6 @@ void PopupGuild::DrawBossPanel(const GetGuildTabNewBossPramOutPutData& boss) {
                          schedule->_image);
     SetText("Boss/IsBoss/BossName", BossText(monster->_name));
     const bool isBattle = boss._state == State::Battle;
-    Show("Boss/IsBoss/TryBtn/SummonLabel", !isBattle);
-    Show("Boss/IsBoss/TryBtn/AttackLabel", isBattle);
     Show("Boss/IsBoss/RageInfo", !isBattle);
     Show("Boss/IsBoss/BossHpInfo", isBattle);
     if (isBattle) return DrawBossHp(boss, *monster);
