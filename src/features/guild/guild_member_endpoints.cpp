@@ -173,7 +173,9 @@ void WWWGetGuildNewMemberList::OnSuccess() { Popups().IfOpen(&PopupGuildNewMembe
 
 void WWWGetGuildInfo::OnSuccess() {
     GameData& account = GameData::Instance();
-    // The position describes the player's own guild only; a look at another guild leaves it.
+    // The reply's position is the player's in the guild asked about, so a look at another guild (the detail that a
+    // lord's profile opens) answers none. Taken as the account's, it would strip an officer of his rank in his own
+    // guild until his own guild is read again, and the world menu's raid button would drop its battle-start mark.
     if (_inputParam._guildId == account._guildId) account._guildPosition = _outputParam._position;
     for (GetGuildBossKillPramOutPutData& kill : _outputParam._listData)
         kill._killTime = Util::gettimeof64bit(kill._killTimeDouble);

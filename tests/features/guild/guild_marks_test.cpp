@@ -23,9 +23,10 @@ protected:
     }
 
     template <class Endpoint, class Output>
-    static void Answer(Output& output) {
+    static void Answer(Output& output, const std::function<void(Endpoint&)>& ask = {}) {
         output._result = WWWState::STATE_SUCCESS;
         auto& www = WebConnector::Instance().Add<Endpoint>();
+        if (ask) ask(www);
         EXPECT_TRUE(www.Ack(WebReply{true, JsonDocument(ToJson(output))}));
         www.Dispose();
     }
@@ -46,6 +47,24 @@ TEST_F(GuildMarks, RepliesRedrawTheMenuOfWhicheverSceneIsCurrent) {
         state._isNewBossReward = false;
         Answer<WWWGetGuildNewBossState>(state);
         EXPECT_EQ(mark.IsActive(), !isRedrawn) << scene;
+    }
+}
+
+TEST_F(GuildMarks, OnlyAnAnswerAboutThePlayersOwnGuildGivesHisPosition) {
+    // A senior of guild 5 who looks at guild 8 from a lord's profile is no one there; the rank that the world menu's
+    // raid mark reads stays his own.
+    struct Case {
+        int asked;
+        std::uint8_t answered, kept;
+    };
+    for (const Case& each : {Case{8, 0, 5}, Case{5, 1, 1}}) {
+        GameData& account = GameData::Instance();
+        account._guildId = 5;
+        account._guildPosition = 5;
+        GetGuildInfoParamOutput info;
+        info._position = each.answered;
+        Answer<WWWGetGuildInfo>(info, [&](WWWGetGuildInfo& www) { www._inputParam._guildId = each.asked; });
+        EXPECT_EQ(account._guildPosition, each.kept) << each.asked;
     }
 }
 
