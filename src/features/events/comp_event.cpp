@@ -3,6 +3,7 @@
 #include "features/events/event_manager.h"
 #include "features/events/event_pages.h"
 #include "features/events/popup_event_list.h"
+#include "features/gacha/gacha_manager.h"
 #include "features/missions/popup_mission.h"
 #include "foundation/option.h"
 #include "foundation/texts.h"
@@ -104,7 +105,7 @@ void CompEventTab::initTab(const Shared<EventList>& eventData) {
     const auto& event = *eventData;
     const std::string& title = InLanguage(_language, event._tabName, event._tabNameJpn, event._tabNameEng,
                                           event._tabNameChn, event._tabNameChnSimple);
-    SetText("Label", Replace(title, "\\n", "\n"));
+    SetText("Label", WithLineBreaks(title));
     SetNewMark();
     SetTabState(false);
 }

@@ -2,6 +2,7 @@
 #include "features/events/event_endpoints.h"
 #include "features/events/event_manager.h"
 #include "features/events/event_pages.h"
+#include "features/gacha/gacha_manager.h"
 #include "foundation/util.h"
 #include "net/content/down_load_texture.h"
 #include "ui/motion/animation_sequence.h"
@@ -83,7 +84,7 @@ void CompEventLogin::init() {
     const std::string language = EventLanguage();
     page.SetText("Labels/Title", InLanguage(language, event->_name, event->_nameJpn, event->_nameEng, event->_nameChn,
                                             event->_nameChnSimple));
-    page.SetText("Labels/Desc", DescriptionIn(_language, *event));
+    page.SetText("Labels/Desc", WithLineBreaks(DescriptionIn(_language, *event)));
     page.SetText("Labels/Period", Span(kTextLoginPeriod, event->_startTime(), event->_endTime()));
     if (const auto* progress = event->UserData<EventLoginUserData>()) {
         const DateTime start = progress->_loginEventStartTime();

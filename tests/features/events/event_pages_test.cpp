@@ -226,9 +226,9 @@ TEST_F(EventPages, AClosedListDropsWhatIsFullyClaimedAndAGoneEventClosesIt) {
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::EventList));
 }
 
-// Only the tab's title turns a written backslash and n into a line break; the login page sets its description as it
-// comes.
-TEST_F(EventPages, ALoginDescriptionKeepsTheBackslashAndNThatTheTabTitleBreaksAt) {
+// The server writes a line break in its texts as a backslash and an n: the tab's title and the login page's
+// description both break there.
+TEST_F(EventPages, ALoginDescriptionBreaksAtABackslashAndNAsTheTabTitleDoes) {
     Running<EventLogin>(3, R"("_eventType":1,"_tabName":"Daily\\nstamps","_tabNameJpn":"Daily\\nstamps",
         "_tabNameEng":"Daily\\nstamps","_tabNameChn":"Daily\\nstamps","_tabNameChnSimple":"Daily\\nstamps",
         "_desc":"Come\\nback","_descJpn":"Come\\nback","_descEng":"Come\\nback","_descChn":"Come\\nback",
@@ -237,7 +237,7 @@ TEST_F(EventPages, ALoginDescriptionKeepsTheBackslashAndNThatTheTabTitleBreaksAt
     popup.InitPopup();
     Settle();
     EXPECT_EQ(popup.GetNode().Find<Label>("ScrollView/Grid/3/Label").Text(), "Daily\nstamps");
-    EXPECT_EQ(popup.GetNode().Find<Label>("EventPosition/3/Prefab_EventLogin/Labels/Desc").Text(), "Come\\nback");
+    EXPECT_EQ(popup.GetNode().Find<Label>("EventPosition/3/Prefab_EventLogin/Labels/Desc").Text(), "Come\nback");
 }
 
 TEST_F(EventPages, ALowMemoryDeviceLetsUnusedAssetsGoAtEveryTabChangeAndOnClosing) {
