@@ -1,6 +1,7 @@
 #include "design/table_manager.h"
 #include "features/events/event_endpoints.h"
 #include "features/events/event_pages.h"
+#include "features/gacha/gacha_manager.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "ui/util_lists.h"
@@ -30,6 +31,12 @@ void SendClaim(int eventIdx, int rowId, Button& button) {
             input._requestTimeDouble = Util::gettimeof64bit(input._requestTime);
         },
         &button);
+}
+
+/// The event's tab name in the player's language, which both pages write into their titles.
+std::string TabName(const EventAccess& event) {
+    return WithLineBreaks(InLanguage(EventLanguage(), event._tabName, event._tabNameJpn, event._tabNameEng,
+                                     event._tabNameChn, event._tabNameChnSimple));
 }
 
 }  // namespace
@@ -101,10 +108,7 @@ void CompEventAccess::On() {
 
 void CompEventAccess::initAccess() {
     const auto event = EventAs<EventAccess>();
-    const std::string language = EventLanguage();
-    Page().SetText("Labels/Title", Format(Tables().String(kTextWindowsTitle),
-                                          InLanguage(language, event->_tabName, event->_tabNameJpn, event->_tabNameEng,
-                                                     event->_tabNameChn, event->_tabNameChnSimple)));
+    Page().SetText("Labels/Title", Format(Tables().String(kTextWindowsTitle), TabName(*event)));
     RaiseScrollView();
     updateListAccess();
     _init = true;
@@ -158,10 +162,7 @@ void CompEventAccess::MessageAccess(Button& button) {
 
 void CompEventAccess::initAccessKeep() {
     const auto event = EventAs<EventAccess>();
-    const std::string language = EventLanguage();
-    Page().SetText("Labels/Title", Format(Tables().String(kTextChainTitle),
-                                          InLanguage(language, event->_tabName, event->_tabNameJpn, event->_tabNameEng,
-                                                     event->_tabNameChn, event->_tabNameChnSimple)));
+    Page().SetText("Labels/Title", Format(Tables().String(kTextChainTitle), TabName(*event)));
     _accessKeepList.clear();
     for (int slot = 1; slot <= kSlots; ++slot) {
         Node& shown = _eventObj->Find(Format("Grid/{0}", slot));

@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/events/event_pages.h"
 #include "features/events/popup_event_list.h"
+#include "features/gacha/gacha_manager.h"
 #include "features/missions/comp_mission.h"
 #include "features/tutorial/tutorial.h"
 #include "features/world/world_links.h"
@@ -20,8 +21,8 @@ namespace {
 using Link = EventBanner::linkType;
 
 std::string CaptionIn(std::string_view language, const EventBanner::buttonData& button) {
-    return InLanguage(language, button._buttonName, button._buttonNameJpn, button._buttonNameEng, button._buttonNameChn,
-                      button._buttonNameChnSimple);
+    return WithLineBreaks(InLanguage(language, button._buttonName, button._buttonNameJpn, button._buttonNameEng,
+                                     button._buttonNameChn, button._buttonNameChnSimple));
 }
 
 std::optional<int> NumberOf(const EventBanner::buttonData& button) {

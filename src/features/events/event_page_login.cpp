@@ -82,8 +82,8 @@ void CompEventLogin::init() {
     if (!event) return ClosePopup();
     const View page = Page();
     const std::string language = EventLanguage();
-    page.SetText("Labels/Title", InLanguage(language, event->_name, event->_nameJpn, event->_nameEng, event->_nameChn,
-                                            event->_nameChnSimple));
+    page.SetText("Labels/Title", WithLineBreaks(InLanguage(language, event->_name, event->_nameJpn, event->_nameEng,
+                                                           event->_nameChn, event->_nameChnSimple)));
     page.SetText("Labels/Desc", WithLineBreaks(DescriptionIn(_language, *event)));
     page.SetText("Labels/Period", Span(kTextLoginPeriod, event->_startTime(), event->_endTime()));
     if (const auto* progress = event->UserData<EventLoginUserData>()) {

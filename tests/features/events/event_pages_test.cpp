@@ -226,18 +226,34 @@ TEST_F(EventPages, AClosedListDropsWhatIsFullyClaimedAndAGoneEventClosesIt) {
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::EventList));
 }
 
-// The server writes a line break in its texts as a backslash and an n: the tab's title and the login page's
-// description both break there.
-TEST_F(EventPages, ALoginDescriptionBreaksAtABackslashAndNAsTheTabTitleDoes) {
-    Running<EventLogin>(3, R"("_eventType":1,"_tabName":"Daily\\nstamps","_tabNameJpn":"Daily\\nstamps",
-        "_tabNameEng":"Daily\\nstamps","_tabNameChn":"Daily\\nstamps","_tabNameChnSimple":"Daily\\nstamps",
-        "_desc":"Come\\nback","_descJpn":"Come\\nback","_descEng":"Come\\nback","_descChn":"Come\\nback",
-        "_descChnSimple":"Come\\nback")");
+// The server writes a line break in the texts it sends in five languages as a backslash and an n: every page breaks
+// its lines there, as the tabs' titles do.
+TEST_F(EventPages, TheServersEventTextsBreakTheirLinesAtABackslashAndN) {
+    const auto inEveryLanguage = [](std::string_view field) {
+        std::string fields;
+        for (std::string_view suffix : {"", "Jpn", "Eng", "Chn", "ChnSimple"})
+            fields += Format(R"({0}"{1}{2}":"Come\\nback")", fields.empty() ? "" : ",", field, suffix);
+        return fields;
+    };
+    Running<EventLogin>(3, Format(R"("_eventType":1,{0},{1},{2})", inEveryLanguage("_tabName"),
+                                  inEveryLanguage("_name"), inEveryLanguage("_desc")));
+    Running<EventAccess>(8, Format(R"("_eventType":41,{0})", inEveryLanguage("_tabName")));
+    Running<EventAccess>(7, Format(R"("_eventType":42,{0})", inEveryLanguage("_tabName")));
+    Running<EventBanner>(4, Format(R"("_eventType":1001,"_buttonList":[{{"_linkType":"2","_linkValue":"Shop",{0}}}])",
+                                   inEveryLanguage("_buttonName")));
     auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
     popup.InitPopup();
     Settle();
-    EXPECT_EQ(popup.GetNode().Find<Label>("ScrollView/Grid/3/Label").Text(), "Daily\nstamps");
-    EXPECT_EQ(popup.GetNode().Find<Label>("EventPosition/3/Prefab_EventLogin/Labels/Desc").Text(), "Come\nback");
+    for (const auto& [eventIdx, paths] :
+         {std::pair{3, List<std::string>{"ScrollView/Grid/3/Label", "EventPosition/3/Prefab_EventLogin/Labels/Title",
+                                         "EventPosition/3/Prefab_EventLogin/Labels/Desc"}},
+          {8, {"EventPosition/8/Prefab_EventAccess/Labels/Title"}},
+          {7, {"EventPosition/7/Prefab_EventAccessKeep/Labels/Title"}},
+          {4, {"EventPosition/4/Prefab_EventBanner/1Button/1/Label"}}}) {
+        popup.ChangeTabFromIdx(eventIdx);
+        Settle();
+        for (const std::string& path : paths) EXPECT_EQ(popup.GetNode().Find<Label>(path).Text(), "Come\nback") << path;
+    }
 }
 
 TEST_F(EventPages, ALowMemoryDeviceLetsUnusedAssetsGoAtEveryTabChangeAndOnClosing) {
