@@ -128,7 +128,9 @@ void DungeonEventEffect::Begin(std::int64_t dungeonIdx, std::string_view clip) {
 void DungeonEventEffect::AnimationEnd() {
     // The dungeon is the player's record, not a design row, and it can be gone by now: the attacked effect's index
     // waits in the account state from the battle's answer until the world's queue plays it, and a dungeon list
-    // answered in between (at the world's entry, or while the clip plays) drops a dungeon the player no longer holds.
+    // answered in between, or while the clip plays, drops a dungeon the player no longer holds. The return from the
+    // battle asks for no such list; one comes with the first world entry after a login (the account state outlives a
+    // return to the title) and after the industry and dungeon actions that ask for it again.
     // There is no popup to open for it then, and a lookup that threw would stop the world's queue of effects here.
     const auto dungeon = Inventory::Instance().GetDungeon(_idx);
     if (!dungeon) return;
