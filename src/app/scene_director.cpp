@@ -68,15 +68,14 @@ void SceneDirector::InitSceneDirector() {
         Option::SetOption(Option::OptionType::Original_Screen_Height, height);
     }
     ChangeScreen();
+    if (_curScene) _curScene->UpdateLetterBox();
 }
 
 void SceneDirector::ChangeScreen() {
+    // Either mode fills the screen: the picture's own size, or the screen's first size with the letterbox.
     Host& host = Host::Instance();
-    // A device's screen is filled in either mode; a window fills the display in full screen, and is a window again
-    // with the letterbox.
-    const bool isFullScreen = Option::GetOption(Option::OptionType::FullScreen, 0) == 1;
-    host.SetFullScreen(isFullScreen);
-    if (isFullScreen) {
+    host.SetFullScreen(true);
+    if (Option::GetOption(Option::OptionType::FullScreen, 0) == 1) {
         host.SetResolution(ToInt32(kScreenWidth), ToInt32(kScreenHeight));
         return;
     }

@@ -64,9 +64,7 @@ fi
 "$bin/thornmarch" --data-dir "$work/client" --server-config "$work/standin/Config.xml" >"$work/client2.log" 2>&1 &
 client=$!
 pids+=("$client")
-# shellcheck disable=SC2016  # until_seen evaluates it
-until_seen : 'window=$(xdotool search --name "^Thornmarch$" | head -1) && [[ -n $window ]]'
-xdotool windowsize --sync "$window" 1280 720
+client_window 1280 720
 
 ticks() { cat /proc/"$client"/task/*/stat | awk '{ s += $14 + $15 } END { print s }'; }
 # Left alone for long enough that the window has slowed down to what the screen asks for.

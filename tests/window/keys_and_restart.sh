@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A veteran in a small window: F11 to full screen and back, and the settings' full screen and back, the back key
+# A veteran in a small window: F11 to full screen and back, the settings' full screen and letterbox, the back key
 # through stacked screens, a purchase request from an item's tool tip, and gear that still shows on the hero after the
 # client has started again.
 # usage: tests/window/keys_and_restart.sh BIN_DIR   (with KEEP=DIR: keeps its folder, and pictures each screen in DIR)
@@ -14,7 +14,6 @@ look world
 
 # F11 with no window manager: the window fills the display and the picture fills the window, which a press where the
 # picture shows a button proves; and back.
-window_size() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x; }
 patience 30
 key F11
 until_seen : '[[ $(window_size) == 1920x1080 ]]'
@@ -28,19 +27,21 @@ open_menu Control Inventory
 look windowed_menu
 back_to Menus/Mail
 
-# The settings' "Full screen" fills the display as F11 does, and "Letterbox" makes it a window again.
+# Closing the settings fills the display in either mode, "Full screen" or "Letterbox", each time, though F11 made a
+# window of it in between.
 settings() {
     press_until Menus/Menu Menu/*/Option
     tap Menu/*/Option
     tap "ResolutionOption/$1"
     close Option/*/Close
 }
-settings Full
-until_seen : '[[ $(window_size) == 1920x1080 ]]'
-look settings_full_screen
-settings LetterBox
-until_seen : '[[ $(window_size) == 1024x768 ]]'
-look settings_letterbox
+for mode in Full LetterBox; do
+    settings "$mode"
+    until_seen : '[[ $(window_size) == 1920x1080 ]]'
+    look "settings_$mode"
+    key F11
+    until_seen : '[[ $(window_size) == 1024x768 ]]'
+done
 patience 180
 
 # The back key closes the top screen: the notices (a page, or the word that no browser could show it) go back to the

@@ -3,7 +3,10 @@
 # and pictures of the screen. Sourced by a test, after `set -euo pipefail`, with the folder of the programs as $bin.
 #   window_start                       an X server, and a work folder $work that goes at the end unless $KEEP is set
 #   standin_start new|veteran [FLAGS]  a stand-in whose unknown logins begin so; $account is the first account's file
-#   client_start N WIDTH HEIGHT        the client (log: $work/clientN.log), in a window of that size
+#   client_start N WIDTH HEIGHT        the client (log: $work/clientN.log), in a window of that size: client_launch N,
+#                                      then client_window WIDTH HEIGHT, which waits until the client fills the display,
+#                                      as it does at its start, and makes a window of it with F11
+#   window_size, display_size          such as 1024x768
 #   enter_world, log_in                past the download, the terms and the login, to the world that takes input
 #   client_restart N                   ends the client by its window's close and starts it again, at the login
 #   standin COMMAND...                 a command to the stand-in, as in a scenario; standin_tell without its answer
@@ -82,15 +85,30 @@ standin_start() {
 }
 
 client_start() {
+    client_launch "$1"
+    client_window "$2" "$3"
+}
+client_launch() {
     rm -f "$report"
     "$bin/thornmarch" --data-dir "$work/client" --server-config "$work/standin/Config.xml" --screen-report "$report" \
         >"$work/client$1.log" 2>&1 &
     client=$!
     pids+=("$client")
     window=
-    until_seen : 'window=$(xdotool search --name "^Thornmarch$" | head -1) && [[ -n $window ]]'
-    xdotool windowsize --sync "$window" "$2" "$3"
 }
+
+# The client fills the display at every start, as its settings ask in either of their screen modes; F11 makes a window
+# of it again, which then takes the size asked for.
+client_window() {
+    window=
+    until_seen : 'window=$(xdotool search --name "^Thornmarch$" | head -1) && [[ -n $window ]]'
+    until_seen : '[[ $(window_size) == $(display_size) ]]'
+    key F11
+    until_seen : '[[ $(window_size) != $(display_size) ]]'
+    xdotool windowsize --sync "$window" "$1" "$2"
+}
+window_size() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x; }
+display_size() { xdotool getdisplaygeometry | tr ' ' x; }
 
 ended() { ! kill -0 "$client" 2>/dev/null; }
 

@@ -59,10 +59,12 @@ round() {
     measure "the world map, round $1"
 }
 
-client_start 1 1280 720
+# The title goes by while the client fills the display, before it is made a window.
+client_launch 1
 wait_scene Title
 measure title
 shot title
+client_window 1280 720
 enter_world
 wait_for Menus/Domain
 measure "world map"

@@ -300,7 +300,6 @@ void Window::ReceiveKey(const SDL_KeyboardEvent& event) {
 void Window::Hide() { SDL_HideWindow(_window.get()); }
 
 void Window::SetFullScreen(bool isFullScreen) {
-    if (std::exchange(_isFullScreenAsked, isFullScreen) == isFullScreen) return;
     const bool isFull = _isFilledByHand || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN);
     if (isFull != isFullScreen) ToggleFullScreen();
 }

@@ -17,7 +17,7 @@ public:
 
     /// Waits until a frame is due, runs it, and draws it unless it looks like the last.
     void RunFrame();
-    /// As F11, when the game asks for other than it asked for last: F11 in between is left as the player made it.
+    /// As F11, unless the window is so already: a request acts each time, though the player has pressed F11 since.
     void SetFullScreen(bool isFullScreen);
     /// Takes the window off the screen, while the game finishes what it still has to send.
     void Hide();
@@ -71,5 +71,4 @@ private:
     /// Where the window was before F11, and whether it fills the display by its own size rather than in full screen.
     SDL_Rect _placeBeforeFilling{};
     bool _isFilledByHand = false;
-    bool _isFullScreenAsked = false;
 };

@@ -50,11 +50,12 @@ public:
     virtual std::string Clipboard() const { return _clipboard; }
     virtual bool IsNetworkReachable() const { return true; }
 
-    /// In pixels.
+    /// In pixels. A desktop's screen is the picture at its own size, which the window scales to the size it has.
     virtual std::pair<int, int> ScreenSize() const { return {1280, 720}; }
-    /// For a device whose screen the game fills; a window keeps the size that its user gave it.
+    /// For a device whose screen the game fills; a window keeps the display's size, or the one its user gave it.
     virtual void SetResolution(int /*width*/, int /*height*/) {}
-    /// A window fills the display, or goes back to where it was; a device's screen is filled either way.
+    /// A window fills the display, or goes back to where it was, whatever the player made of it since the last
+    /// request; a device's screen is filled either way.
     virtual void SetFullScreen(bool isFullScreen) { _isFullScreen = isFullScreen; }
     bool IsFullScreen() const { return _isFullScreen; }
     virtual void KeepScreenOn(bool /*isKeptOn*/) {}

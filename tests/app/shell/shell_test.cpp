@@ -153,6 +153,36 @@ TEST_F(Shell, TheBarsFillWhatThePictureLeaves) {
     EXPECT_FLOAT_EQ(top.max.y, 480);
 }
 
+TEST_F(Shell, EitherScreenModeFillsTheScreen) {
+    struct Screen : Host {
+        std::pair<int, int> ScreenSize() const override { return {2340, 1080}; }
+        void SetResolution(int width, int height) override { resolution = {width, height}; }
+        std::pair<int, int> resolution;
+    };
+    Screen& screen = ProvideService<Host, Screen>();
+    LetterBox& bars = *SceneDirector::GetCurScene()->GetLetterBox();
+    ASSERT_FALSE(bars.IsLeftRightLetterBox());
+
+    // Full screen at the picture's own size. The first start stores the screen's size, and the bars follow it.
+    Option::SetOption(Option::OptionType::FullScreen, 1);
+    SceneDirector::Instance().InitSceneDirector();
+    EXPECT_EQ(Option::GetOption(Option::OptionType::Original_Screen_Width, 0), 2340);
+    EXPECT_EQ(Option::GetOption(Option::OptionType::Original_Screen_Height, 0), 1080);
+    EXPECT_TRUE(screen.IsFullScreen());
+    EXPECT_EQ(screen.resolution, std::pair(1280, 720));
+    EXPECT_TRUE(bars.IsLeftRightLetterBox());
+
+    // The letterbox, after the player has left full screen: full screen again, at the stored size, with its bars.
+    screen.SetFullScreen(false);
+    Option::SetOption(Option::OptionType::FullScreen, 0);
+    Option::SetOption(Option::OptionType::Original_Screen_Width, 2048);
+    Option::SetOption(Option::OptionType::Original_Screen_Height, 1536);
+    SceneDirector::Instance().ChangeScreen();
+    EXPECT_TRUE(screen.IsFullScreen());
+    EXPECT_EQ(screen.resolution, std::pair(2048, 1536));
+    EXPECT_TRUE(bars.IsTopBottomLetterBox());
+}
+
 TEST_F(Shell, AWebPageLiesOverItsFrameInScreenPixels) {
     struct Framed : WebPage {
         void Load(const std::string&) override {}
