@@ -117,7 +117,8 @@ void CharacterCard::ShowGrade(const Character& hero) {
 
 void CharacterCard::setCardSubInfo() {
     ShowIfAdmitted(Badge::Choose, "Off/Choose");
-    Show("On/GreenPromotion", false);
+    // Not one of the badges that the reset hides: the promotion badge hides it, on the types that show that badge.
+    ShowIfAdmitted(Badge::Promotion, "On/GreenPromotion", false);
     const auto hero = GetCharacter();
     if (!hero || !_designCharacter) return;
     ShowIfAdmitted(Badge::New, "On/New", hero->_isNew);

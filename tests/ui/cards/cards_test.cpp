@@ -42,7 +42,8 @@ TEST_F(CardTest, KeepsNoBadgeFromItsLastUse) {
 }
 
 TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
-    // Each of these is a mark of another kind of card; the card that shows it looks after it itself.
+    // No badge of the card is named after any of these marks, and its type shows none of them: whatever shows one
+    // looks after it.
     const struct {
         const char* otherMark;
         std::function<BaseCard&(Node&)> show;
@@ -50,6 +51,7 @@ TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
         {"On/Prohibition", [](Node& stand) -> BaseCard& { return ShowHeroCard(stand, OwnHero(7, 1)); }},
         {"On/Prohibition", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
         {"On/Hidden", [](Node& stand) -> BaseCard& { return ShowItemCard(stand, OwnItem(9, 1001)); }},
+        {"On/GreenPromotion", [](Node& stand) -> BaseCard& { return ShowHeroCard(stand, OwnHero(7, 1)); }},
     };
     for (const auto& [otherMark, show] : cases) {
         Node& stand = NewStand();
