@@ -48,7 +48,8 @@ void MonsterCard::setCardMainInfo() {
 
 void MonsterCard::setCardSubInfo() {
     ShowIfAdmitted(Badge::Choose, "Off/Choose");
-    for (const char* badge : {"On/SelectCheck", "On/GuildBossCount", "On/HP"}) Show(badge, false);
+    // The health bar is the `Hp` badge under another name: a blind monster's card shows none.
+    Show("On/HP", false);
     if (!_designMonster) return;
     ShowFightType();
     if (isChildState(Badge::Attribute)) {

@@ -52,6 +52,8 @@ TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
         {"On/Prohibition", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
         {"On/Hidden", [](Node& stand) -> BaseCard& { return ShowItemCard(stand, OwnItem(9, 1001)); }},
         {"On/GreenPromotion", [](Node& stand) -> BaseCard& { return ShowHeroCard(stand, OwnHero(7, 1)); }},
+        {"On/SelectCheck", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
+        {"On/GuildBossCount", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
     };
     for (const auto& [otherMark, show] : cases) {
         Node& stand = NewStand();
