@@ -71,6 +71,10 @@ const DriveCommand kPress("press PATH", [](Driver& driver, const DriveArguments&
     driver.Send({EventKind::PointerDown, AwaitTarget(driver, arguments[0])});
 });
 
+const DriveCommand kPressAt("press-at X Y", [](Driver& driver, const DriveArguments& arguments) {
+    driver.Send({EventKind::PointerDown, {ParseFloat(arguments[0]), ParseFloat(arguments[1])}});
+});
+
 const DriveCommand kRelease("release", [](Driver& driver, const DriveArguments&) {
     driver.Send({EventKind::PointerUp, InputState::Instance().PointerPosition()});
 });
