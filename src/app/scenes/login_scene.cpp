@@ -139,7 +139,6 @@ void LoginScene::InitScene() {
     _loginRoot->SetName("LoginScene");
     if (Host::Instance().Facts().isDevelopment) LoginTools::StartDebugConsole();
     ShowSpecialPicture(_loginRoot->Find<Texture>("Background"), "SpecialLogin");
-    Screen().FillText("Version", Host::Instance().Facts().applicationVersion);
 }
 
 void LoginScene::EnterScene() {
