@@ -19,8 +19,12 @@ public:
 
     /// Whether the last download failed because the server's certificate was refused, which no retry could change.
     bool IsUntrusted() const { return _isUntrusted; }
-    /// What the start-up scenes then tell the player: the device's clock is named only where the certificate's dates
-    /// were the reason.
+    /// Whether that certificate was refused for its dates: it has expired or is not valid yet, as a wrong clock on this
+    /// device also makes it.
+    bool IsOutOfDate() const { return _isOutOfDate; }
+    /// What the start-up scenes then tell the player, of the device's date and time.
+    static constexpr int kTextOutOfDate = 9611002;
+    /// What the login tells the player of a refused certificate.
     int UntrustedText() const { return _isOutOfDate ? kTextOutOfDate : kTextUntrusted; }
 
     /// Empty when the server configuration has no entry for this build.
@@ -38,7 +42,6 @@ public:
 
 private:
     static constexpr int kTextUntrusted = 9611001;
-    static constexpr int kTextOutOfDate = 9611002;
 
     Routine DownLoad(eType type, std::string url, ResultDownLoadConfig del);
     /// Counts a failure. False when the retries are used up.
