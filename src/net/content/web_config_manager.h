@@ -24,8 +24,6 @@ public:
     bool IsOutOfDate() const { return _isOutOfDate; }
     /// What the start-up scenes then tell the player, of the device's date and time.
     static constexpr int kTextOutOfDate = 9611002;
-    /// What the login tells the player of a refused certificate.
-    int UntrustedText() const { return _isOutOfDate ? kTextOutOfDate : kTextUntrusted; }
 
     /// Empty when the server configuration has no entry for this build.
     static std::string GetDownLoadEnvironmentURL();
@@ -41,8 +39,6 @@ public:
     static std::string GetTargetPlatformDownLoadURL();
 
 private:
-    static constexpr int kTextUntrusted = 9611001;
-
     Routine DownLoad(eType type, std::string url, ResultDownLoadConfig del);
     /// Counts a failure. False when the retries are used up.
     bool MayRetry(eType type);

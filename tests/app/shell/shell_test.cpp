@@ -32,6 +32,7 @@
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/util_nodes.h"
 
 namespace {
 
@@ -455,6 +456,21 @@ TEST_F(Shell, BothLanguageButtonsOfTheSettingsOpenTheLanguageChoice) {
         EXPECT_TRUE(Popups().IsOpenPopup(PopupType::LanguageSetting)) << name;
         Popups().CloseAllPopup();
         Run(1);
+    }
+}
+
+// A configuration of the login refused for its certificate is told as any other that did not come, unless the
+// certificate's dates were the reason, which a wrong clock on this device gives whatever the network.
+TEST_F(Shell, TheLoginTellsOfARefusedCertificateAsOfAFailedDownloadUnlessForItsDates) {
+    for (const auto& [transport, text] : List<std::pair<StandInTransport, int>>{{StandInTransport::untrusted, 100022},
+                                                                                {StandInTransport::expired, 9611002}}) {
+        const StandInProcess server("", false, transport);
+        Host::Instance().Facts().serverConfig = server.ConfigPath();
+        SceneDirector::ChangeScene("Login", LoadingType::FadeEffect);
+        Run(3);
+        const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_One");
+        ASSERT_NE(box, nullptr) << text;
+        EXPECT_EQ(box->Find<Label>("Msg").Text(), Tables().CommonString(text));
     }
 }
 
