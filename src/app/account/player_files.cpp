@@ -17,7 +17,6 @@ constexpr int kTextIdentityNotKept = 9610006;
 constexpr int kTextCannotSave = 9610007;
 constexpr int kTextDownloadsNoRoom = 9610008;
 constexpr int kTextDownloadsNotKept = 9610009;
-constexpr int kTextDownloadsDamaged = 9610010;
 constexpr int kTextSettingsSetAside = 9610011;
 
 const char* const kIdentityKeys[] = {"Option_GuestID", "Option_LastLoginID", "Option_LastLoginType"};
@@ -119,10 +118,6 @@ std::string PlayerFiles::DownloadNotKept(const std::string& reason, bool isDiskF
         return Format(Tables().CommonString(kTextDownloadsNoRoom), folder);
     }
     return Format(Tables().CommonString(kTextDownloadsNotKept), folder, reason);
-}
-
-std::string PlayerFiles::DamagedDownloads(const List<std::string>& names) {
-    return Format(Tables().CommonString(kTextDownloadsDamaged), Join(names, ", "));
 }
 
 void PlayerFiles::TellNoRoomForAccount() {

@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/runtime/list.h"
-
 /// The files that the game keeps on the player's device, and what the player is told when they fail: a damaged
 /// settings file, a disk that is full, a download folder that cannot be written.
 namespace PlayerFiles {
@@ -28,8 +26,6 @@ void TellNoRoomForAccount();
 
 /// What to tell of a download that could not be written to the cache.
 std::string DownloadNotKept(const std::string& reason, bool isDiskFull);
-/// What to tell of downloaded packages that the device kept damaged, and which are fetched again.
-std::string DamagedDownloads(const List<std::string>& names);
 
 /// Once a run: the disk that holds `folder` is full.
 void TellDiskFull(const std::string& folder);

@@ -261,9 +261,7 @@ void LoginScene::EndPreLoad(const List<std::string>& failedNames) {
     if (failedNames.empty()) return Run(&LoginScene::DataLoad);
     for (const std::string& name : failedNames) PackageCache::ClearAllCachedVersions(name);
     Log::Normal("_failedLoadAssetBundle Error");
-    // The packages were on the device, so it is one of its files that failed, and the text of a failed download,
-    // which sends the player to check the connection, would mislead.
-    FailToTitle(PlayerFiles::DamagedDownloads(failedNames));
+    FailToTitle(kTextPatchFailed);
 }
 
 void LoginScene::DataLoad() {
