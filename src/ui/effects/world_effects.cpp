@@ -119,7 +119,9 @@ void PopupFXGeneralStoreAppear::InitPopup(bool isCampDiscovery, std::optional<Se
 
 void DungeonEventEffect::Begin(std::int64_t dungeonIdx, std::string_view clip) {
     _idx = dungeonIdx;
-    // The clip comes first, since nothing else would ever close this popup.
+    // The clip comes first, since nothing else would ever close this popup. The dungeon can be gone already (see
+    // `AnimationEnd`); the icon's lookup below then throws, the delayed call of the world's queue that opened the
+    // popup reports it, and the clip, already started, still ends the popup and calls for the next effect.
     Play(clip);
     SetDungeonIcon(*Tables().GetDungeon(Inventory::Instance().GetDungeon(_idx)->_dungeonId),
                    Find<Sprite>("IconPosition"));
@@ -127,11 +129,12 @@ void DungeonEventEffect::Begin(std::int64_t dungeonIdx, std::string_view clip) {
 
 void DungeonEventEffect::AnimationEnd() {
     // The dungeon is the player's record, not a design row, and it can be gone by now: the attacked effect's index
-    // waits in the account state from the battle's answer until the world's queue plays it, and a dungeon list
-    // answered in between, or while the clip plays, drops a dungeon the player no longer holds. The return from the
-    // battle asks for no such list; one comes with the first world entry after a login (the account state outlives a
-    // return to the title) and after the industry and dungeon actions that ask for it again.
-    // There is no popup to open for it then, and a lookup that threw would stop the world's queue of effects here.
+    // waits in the account state from the battle's answer until the world's queue plays it at the next entry to the
+    // player's world (a return to the title clears it). Closing a dungeon in between, or while the clip plays,
+    // removes it from the holdings at once, and so does a dungeon list answered then without it: the return from the
+    // battle asks for no such list, but the industry and dungeon actions that ask for it again do.
+    // There is no popup to open for it then, and a lookup that threw here would skip the call for the next effect
+    // below and stop the world's queue of effects.
     const auto dungeon = Inventory::Instance().GetDungeon(_idx);
     if (!dungeon) return;
     if (Tables().GetDungeon(dungeon->_dungeonId)->_type == DesignDungeonData::Type::Fortress) {

@@ -490,6 +490,25 @@ TEST_F(WorldSceneTest, AnAttackedEffectWhoseDungeonHasGoneOpensNothingAndTheQueu
     EXPECT_FALSE(account._missMonster) << "the next effect has played";
 }
 
+// A dungeon closed while its attacked effect waits for the next world entry: the effect's icon lookup throws and is
+// reported, the effect still plays its clip and opens no dungeon popup, and the effects queued behind it still come.
+TEST_F(WorldSceneTest, AnAttackedEffectOfAClosedDungeonPlaysWithoutItAndTheQueueGoesOn) {
+    AddDungeon(2);
+    GameData& account = GameData::Instance();
+    account._dungeonEventAttackedIdx = 2;
+    account._missMonster = true;
+    Inventory::Instance().RemoveDungeon(2);
+    const ExpectedFaults iconLookup;
+    Enter();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::FX_DungeonEvent_Attacked));
+    EXPECT_THAT(iconLookup.faults, ElementsAre(testing::HasSubstr("empty Shared<Dungeon>")));
+    RunSeconds(5);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::FX_DungeonEvent_Attacked));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Dungeon));
+    EXPECT_FALSE(account._missMonster) << "the next effect has played";
+}
+
 // Off screen the town switches its sprite off and hides its name, marks and income, which its refresh leaves hidden.
 TEST_F(WorldSceneTest, TheTownHidesWhatItShowsWhileOffScreen) {
     Enter();
