@@ -194,10 +194,11 @@ void SceneDirector::SendHeartbeat() {
 void SceneDirector::HandleBackKey() {
     if (!_curScene || Tutorial::IsTutorial() || Scenario::IsScenario()) return;
     if (MsgBox::Instance().CloseTopMsg()) return;
-    // The network popup is answered by its own buttons only: a scene's way back beneath it would change the scene,
-    // which closes the popup, while the stopped queues keep the new scene loading for ever.
+    if (Popups().CloseTopPopup()) return;
+    // The network popup has no way back, and the scene's own beneath it would start a fade into the stopped queues:
+    // the popup, shown again in the loading scene, would lie under the opaque overlay while the loading waits for ever.
     if (Popups().GetPopupScript<PopupCheckNet>()) return;
-    if (!Popups().CloseTopPopup() && !_curScene->AndroidBackButton()) AskToQuit();
+    if (!_curScene->AndroidBackButton()) AskToQuit();
 }
 
 void SceneDirector::OnPause(bool isPaused) {

@@ -38,7 +38,13 @@ namespace {
 
 using LoadingType = SceneDirector::LoadingType;
 
-struct MeadowScene : SceneBase {};
+struct MeadowScene : SceneBase {
+    bool AndroidBackButton() override {
+        ++backPresses;
+        return true;
+    }
+    static inline int backPresses = 0;
+};
 struct MarshScene : SceneBase {};
 REGISTER_SCENE("Meadow", MeadowScene);
 REGISTER_SCENE("Marsh", MarshScene);
@@ -355,6 +361,27 @@ TEST_F(Shell, ACheckOfferedDuringAChangeOfSceneStaysToBeAnswered) {
     Run(3);
     EXPECT_TRUE(isAnswered);
     EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
+}
+
+// The network popup has no way back of its own, and the scene's way back beneath it would start a change into the
+// stopped queues: the back key closes what stands above the popup, and goes no further.
+TEST_F(Shell, TheBackKeyOverTheNetworkPopupClosesOnlyWhatStandsAboveIt) {
+    LogIn();
+    _standIn.Tell({"down"});
+    PopupCheckNet::OfferRetry({.callBack = [](bool) {}});
+    Run(3);
+    ASSERT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
+    Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup("https://example.org");
+    Run(1);
+    MeadowScene::backPresses = 0;
+    InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    Run(1);
+    EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
+    InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    Run(1);
+    EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
+    EXPECT_EQ(MeadowScene::backPresses, 0);
+    EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
 }
 
 TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
