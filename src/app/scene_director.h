@@ -27,8 +27,6 @@ public:
 
     /// Begins once the request queues are idle. Dropped while another change runs.
     static void ChangeScene(std::string_view sceneName, LoadingType loadingType);
-    /// Whether `ChangeScene` would go ahead now rather than be refused or dropped.
-    static bool CanChangeScene();
     /// For a step that may come while its own scene is still fading in: it waits for that, and is not dropped.
     static void ChangeSceneWhenIdle(std::string_view sceneName, LoadingType loadingType);
     /// Begins the start-up anew.

@@ -36,10 +36,6 @@ Routine ChangeOnceIdle(std::string sceneName, SceneDirector::LoadingType loading
 
 }  // namespace
 
-bool SceneDirector::CanChangeScene() {
-    return !Popups().IsOpenPopup(PopupType::PvpReady) && !Instance().IsChangeScene();
-}
-
 void SceneDirector::ChangeScene(std::string_view sceneName, LoadingType loadingType) {
     if (Popups().IsOpenPopup(PopupType::PvpReady)) return ToastTop(kTextArenaReady);
     if (!Instance().IsChangeScene()) Instance().LoadScene(sceneName, loadingType);

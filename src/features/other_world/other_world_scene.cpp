@@ -35,9 +35,10 @@ OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<
 void OtherWorldScene::LeaveOtherWorld() {
     // A change of scene waits for the request queue to fall idle, and meanwhile the back key still reaches this scene.
     // When the change under way goes to a city picked in the chooser, clearing the place here would load that city's
-    // scene on world 0: the place is kept, and this change is dropped as any other during a change. (The arena-ready
-    // popup, the other refusal, locks the menu and is closed by the back key before this scene hears it.)
-    if (SceneDirector::CanChangeScene()) {
+    // scene on world 0: the place is kept, and this change is dropped as any other during a change.
+    const bool isGoingToACity =
+        SceneDirector::Instance().IsChangeScene() && SceneDirector::GetLastScene() == "OtherWorld";
+    if (!isGoingToACity) {
         GameData& account = GameData::Instance();
         account._otherWorldIdx = account._otherWorldCityIdx = 0;
         account._otherWorldID = account._otherWorldCityID = 0;

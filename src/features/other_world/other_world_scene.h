@@ -39,7 +39,7 @@ public:
     static void IfCurrent(Method method, Arguments&&... arguments) {
         if (OtherWorldScene* scene = Current()) (scene->*method)(std::forward<Arguments>(arguments)...);
     }
-    /// Leaves for the home world, once the change of scene is sure to go ahead.
+    /// Leaves for the home world.
     static void LeaveOtherWorld();
 
     void InitScene() override;

@@ -23,7 +23,21 @@ protected:
         Engine::Instance().LoadScene("OtherWorld");
         RunFrames(3);
     }
+    void TearDown() override {
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+    }
     static OtherWorldScene& Scene() { return *OtherWorldScene::Current(); }
+    /// A change of scene that waits for a request in flight, and the back key pressed twice meanwhile.
+    static void BackTwiceDuringAChangeTo(std::string_view scene) {
+        WebConnector::init();  // requests wait in their queue; this also forgets the account's place
+        GameData::Instance()._otherWorldID = GameData::Instance()._otherWorldCityID = 1;
+        SendRequest<WWWGetStorageCount>();
+        SceneDirector::ChangeScene(scene, SceneDirector::LoadingType::Normal);
+        for (int press = 0; press < 2; ++press) {
+            InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+            RunFrames(2);
+        }
+    }
     static void DueNoticeAndUnionNotice() {
         GameData& account = GameData::Instance();
         account._otherWorldIsNew = true;
@@ -67,21 +81,21 @@ TEST_F(OtherWorldSceneTest, ATutorialThatEndsMovesTheQueueOnOverAnOpenRewardPopu
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::FortressBattleReward));
 }
 
-// The back key still reaches the scene while a change of scene waits for the request queue. When that change goes to
-// a city picked in the chooser, the city is kept: the scene that it loads is of that city, not of no world.
+// The back key still reaches the scene while a change of scene waits for the request queue. A change to a city picked
+// in the chooser keeps that city, so that the scene it loads is of a world; a change to anywhere else leaves the other
+// world behind, as the back key asks.
 TEST_F(OtherWorldSceneTest, TheBackKeyDuringAChangeToAnotherCityKeepsTheCity) {
-    WebConnector::init();  // requests wait in their queue; this also forgets the account's place
-    GameData::Instance()._otherWorldID = GameData::Instance()._otherWorldCityID = 1;
-    SendRequest<WWWGetStorageCount>();
-    SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
-    for (int press = 0; press < 2; ++press) {
-        InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
-        RunFrames(2);
-    }
+    BackTwiceDuringAChangeTo("World");
     EXPECT_EQ(SceneDirector::GetLastScene(), "OtherWorld");
     EXPECT_EQ(GameData::Instance()._otherWorldID, 1);
     EXPECT_EQ(GameData::Instance()._otherWorldCityID, 1);
-    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+}
+
+TEST_F(OtherWorldSceneTest, TheBackKeyDuringAChangeToTheTownLeavesTheOtherWorld) {
+    BackTwiceDuringAChangeTo("Town");
+    EXPECT_EQ(SceneDirector::GetLastScene(), "Town");
+    EXPECT_EQ(GameData::Instance()._otherWorldID, 0);
+    EXPECT_EQ(GameData::Instance()._otherWorldCityID, 0);
 }
 
 }  // namespace
