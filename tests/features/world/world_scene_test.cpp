@@ -161,6 +161,31 @@ TEST_F(WorldSceneTest, TurnsRunDownAndFindsExpireWithoutARefresh) {
     EXPECT_FALSE(Shows(Comp(2), "DungeonPosition/Dungeon"));
 }
 
+// Between full redraws a monster found beside the explorer keeps the group of the two, whose time and turns run on
+// past the monster's time; a monster found alone goes at the next second.
+TEST_F(WorldSceneTest, AMonsterBesideTheExplorerOutlastsItsTimeUntilTheAreaIsRedrawn) {
+    constexpr std::string_view kBeside = "EtcPosition/Etc/Monster&Search";
+    AddExplorer(2);
+    AddFoundMonster(2, 101, 90);
+    AddFoundMonster(3, 101, 90);
+    Enter();
+    ASSERT_TRUE(Shows(Comp(2), Format("{0}/Monster/LimitTime", kBeside)));
+    ASSERT_TRUE(Shows(Comp(3), "EtcPosition/Etc/Monster/LimitTime"));
+
+    Area(2)._findMonsterLimit = Area(3)._findMonsterLimit = Util::GetCurrentTime().AddSeconds(-5);
+    Scheduler::Instance()._data._totalTurn += Comp(2).GetMaxTurn();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows(Comp(2), Format("{0}/Monster/LimitTime", kBeside)));
+    EXPECT_EQ(Text(Comp(2), Format("{0}/Monster/LimitTime/Label", kBeside)), "00:00");
+    EXPECT_EQ(Text(Comp(2), Format("{0}/Searching/Turn", kBeside)), Tables().String(51257));
+    EXPECT_FALSE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter"));
+    EXPECT_FALSE(Shows(Comp(3), "EtcPosition/Etc/Monster"));
+
+    Map().UpdateWorldState(2);
+    EXPECT_FALSE(Shows(Comp(2), kBeside));
+    EXPECT_TRUE(Shows(Comp(2), "EtcPosition/Etc/SearchCharacter/Searching/Complete"));
+}
+
 TEST_F(WorldSceneTest, EssenceMarksGiveWayToOneAnother) {
     constexpr std::string_view kMarks = "DungeonPosition/Essence/Supplier";
     Essence& essence = AddEssence(2);

@@ -37,6 +37,8 @@ constexpr Color kLockedVeil = Util::GetColor(61, 61, 61, 140);
 constexpr Color kPickedVeil = Util::GetColor(17, 229, 106, 120);
 constexpr Color kRefusedVeil = Util::GetColor(255, 0, 0, 110);
 
+constexpr int kTextExploreDone = 51257;
+
 /// The share of an exploration that is still to go.
 float RemainingShare(int leftTurns, int maxTurns) {
     const int turnSeconds = Tables().GameConfigInt("SCHEDULE_TURNTIME");
@@ -274,10 +276,53 @@ void CompWorld::OnUpdate() {
     if (_stepGate.Pass() && DrawsOwnMarkers()) StepSecond();
 }
 
+// Once a second the times of the finds and the explorer's bar run on where they are shown. A find that has no time
+// shown, or whose time is up while its time is shown, redraws the whole area. A monster found beside the explorer is
+// the exception: its group stays, with the time it writes, until the next full redraw.
 void CompWorld::StepSecond() {
-    if (_world->_findDungeonId > 0) ShowDungeon();
-    UpdateFindedMonsterState();
-    ShowExplorer();
+    StepFoundDungeon();
+    UpdateMonsterState();
+    if (_world->_charIdx > 0) {
+        const bool isBeside = IsEtcShown(kExplorerBesideMonster);
+        const View explorer = _etcRoot->Find(Format("{0}/Searching", isBeside ? kExplorerBesideMonster : kExplorer));
+        explorer.SetValue("Progress", RemainingShare(GetLeftTurn(), GetMaxTurn()));
+    }
+}
+
+bool CompWorld::IsEtcShown(std::string_view path) const {
+    const Node* node = _etcRoot->TryFind(path);
+    return node && node->IsActiveInHierarchy();
+}
+
+void CompWorld::StepFoundDungeon() {
+    Node* time = _dungeonRoot ? _dungeonRoot->TryFind("Dungeon/LimitTime") : nullptr;
+    const bool isTimeShown = time && time->IsActiveInHierarchy();
+    if (HasFoundDungeon() && isTimeShown) {
+        View(*time).SetText("Label", HoursAndMinutes(_world->_findDungeonRemain()));
+    } else if (HasFoundDungeon() || isTimeShown) {
+        UpdateState();
+    }
+}
+
+void CompWorld::UpdateMonsterState() {
+    const std::string besideTime = Format("{0}/Monster/LimitTime", kExplorerBesideMonster);
+    if (_world->_findMonsterId > 0) {
+        const View etc = *_etcRoot;
+        const std::string left = HoursAndMinutes(_world->_findMonsterRemain());
+        if (IsEtcShown("Monster/LimitTime")) {
+            etc.SetText("Monster/LimitTime/Label", left);
+        } else if (IsEtcShown(besideTime)) {
+            etc.SetText(besideTime + "/Label", left);
+            const int turns = GetLeftTurn();
+            const std::string turnsText =
+                turns < 1 ? Tables().String(kTextExploreDone) : Format(Tables().String(Texts::kTurnsLeft), turns);
+            etc.SetText(Format("{0}/Searching/Turn", kExplorerBesideMonster), turnsText);
+        } else {
+            UpdateState();
+        }
+    }
+    // A lone monster's mark is drawn afresh each second, and so goes as soon as its time is up.
+    if (IsEtcShown("Monster/LimitTime")) UpdateState();
 }
 
 // The exploring hero steps aside for any popup but quick search, which shows the heroes at work.

@@ -80,6 +80,10 @@ private:
     void ReadWorld();
     void Paint();
     void StepSecond();
+    void StepFoundDungeon();
+    void UpdateMonsterState();
+    /// Whether the mark at `path` under the block of explorer and monster marks is in sight.
+    bool IsEtcShown(std::string_view path) const;
     void UpdateSearchSpinObj();
 
     bool HasFoundDungeon() const;
