@@ -125,6 +125,9 @@ void PopupUsePromotionItem::InitPopup(const Shared<Storage>& storage, Button* bu
                                CardType::Character_Inventory_SelectItem, 5, 1,
                                [this](Button*, const Shared<BaseObject>& object) { SelectCharacter(object); });
     if (Node* count = list.GetNode().TryFind("TopButton/ListCount")) count->SetActive(false);
+    for (const char* side : {"Info/BeforeCard", "Info/AfterCard"}) {
+        ShowHeroCard(Find(side).Find("PositionCharacterCard"), Shared<Character>{}, CardType::Character_Promotion);
+    }
     if (list.GetViewListCount() == 0) {
         Hide("Info");
         return;

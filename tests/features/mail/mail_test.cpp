@@ -393,6 +393,39 @@ TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
 
 using MailTargets = VeteranTest;
 
+// The comparison stands from the opening, with empty cards and nothing named or counted, until the list chooses its
+// first hero by itself a moment later; a list with no hero puts it away.
+TEST_F(MailTargets, ThePromotionComparisonStandsEmptyUntilTheFirstHeroIsChosen) {
+    constexpr const char* kFilled[] = {"Name",
+                                       "PromotionInfo/BeforeJobLabel",
+                                       "PromotionInfo/AfterJobLabel",
+                                       "PromotionInfo/MaxLevel/Label1",
+                                       "PromotionInfo/MaxLevel/Label2",
+                                       "PromotionInfo/ItemSlot/Label1",
+                                       "PromotionInfo/SkillSlot/Label2",
+                                       "PromotionInfo/StatLabel"};
+    for (const bool hasHeroes : {true, false}) {
+        SCOPED_TRACE(hasHeroes ? "heroes" : "none");
+        if (!hasHeroes) Inventory::Instance().Clear();
+        auto& popup = Popups().Show<PopupUsePromotionItem>(PopupAnimation::None, false);
+        popup.InitPopup(Entry(6021), nullptr);
+        RunFrames(1);
+        const Node& info = popup.Find("Info");
+        EXPECT_EQ(info.IsActive(), hasHeroes);
+        for (const char* label : kFilled) EXPECT_EQ(info.Find<Label>(label).Text(), "") << label;
+        for (const char* box : {"BeforeCard", "AfterCard"}) {
+            const auto cards = info.Find(box).GetAllInChildren<CharacterCard>();
+            ASSERT_EQ(cards.Count(), 1) << box;
+            EXPECT_FALSE(cards[0]->Find("On").IsActive()) << box;
+        }
+        RunSeconds(0.3f);
+        EXPECT_EQ(info.IsActive(), hasHeroes);
+        for (const char* label : kFilled) EXPECT_EQ(info.Find<Label>(label).Text().empty(), !hasHeroes) << label;
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 // A monster's enchant cost other than gold is an essence, drawn with the icon of its extra currency and never with the
 // picture of an item that shares its number.
 TEST_F(MailTargets, AMonsterEnchantCostsEssenceWithItsCurrencyIcon) {
