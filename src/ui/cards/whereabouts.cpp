@@ -111,11 +111,8 @@ TextId Occupation(const Monster& monster, CardType type) {
 
 }  // namespace
 
-// A hero or monster built for display has index 0, which would match every vacant post and mark it busy.
-std::optional<std::string> Whereabouts(const Character& hero, CardType type) {
-    return hero._idx == 0 ? std::nullopt : TextOf(Occupation(hero, type));
-}
+std::optional<std::string> Whereabouts(const Character& hero, CardType type) { return TextOf(Occupation(hero, type)); }
 
 std::optional<std::string> Whereabouts(const Monster& monster, CardType type) {
-    return monster._idx == 0 ? std::nullopt : TextOf(Occupation(monster, type));
+    return TextOf(Occupation(monster, type));
 }

@@ -41,6 +41,14 @@ TEST_F(CardTest, KeepsNoBadgeFromItsLastUse) {
     EXPECT_TRUE(Shows(card, "Off/Choose")) << "a hero that nobody owns is an empty slot";
 }
 
+TEST_F(CardTest, TheBusyBadgeLooksUpEveryIndexItIsGiven) {
+    // Every list that admits the badge holds the player's own units; whatever index a unit carries is looked up.
+    Option::SetOption(Option::OptionType::BattleMonList, "0");
+    const auto& card = ShowMonsterCard(NewStand(), OwnMonster(0, 101), CardType::Monster_Inventory_SelectItem);
+    EXPECT_TRUE(card.Find("On/Ing").IsActive());
+    EXPECT_EQ(TextAt(card, "On/Ing/Label"), Tables().String(53004));
+}
+
 TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
     // No badge of the card is named after any of these marks, and its type shows none of them: whatever shows one
     // looks after it.
