@@ -25,12 +25,12 @@ void GameServicesManager::Login(LoginManager::LoginDelegate del) {
 
 void GameServicesManager::Report(bool isSuccess) {
     using enum LoginManager::LOGIN_STATE;
-    // Also on a computer, which has no game services of its own: a sign-in started there must end, or its wait
-    // would stay on the screen for good.
-    const LoginType type =
-        Host::Instance().Facts().platform == HostPlatform::IPhone ? LoginType::GameCenter : LoginType::GooglePlay;
+    const HostPlatform platform = Host::Instance().Facts().platform;
     Delay(kGameServicesStepSeconds, [=, this] {
-        if (const auto del = std::exchange(_delegate, nullptr)) del(type, isSuccess ? LOGIN_SUCCESS : LOGIN_FAIL);
+        const auto del = std::exchange(_delegate, nullptr);
+        if (!del) return;
+        if (platform == HostPlatform::Android) del(LoginType::GooglePlay, isSuccess ? LOGIN_SUCCESS : LOGIN_FAIL);
+        if (platform == HostPlatform::IPhone) del(LoginType::GameCenter, isSuccess ? LOGIN_SUCCESS : LOGIN_FAIL);
     });
 }
 

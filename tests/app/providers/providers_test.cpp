@@ -12,6 +12,7 @@
 #include "design/table_manager.h"
 #include "foundation/util.h"
 #include "platform/runtime/clock.h"
+#include "platform/services/host.h"
 #include "state/game_data.h"
 #include "support/frames.h"
 #include "support/game/screens.h"
@@ -37,10 +38,23 @@ TEST_F(ProvidersTest, OnADesktopEverySignInAnswersThatItFailed) {
     FacebookManager::Instance().Login(NoteLogin());
     GameServicesManager::Instance().Login(NoteLogin());
     RunSeconds(1);
-    EXPECT_THAT(logins, ElementsAre(LOGIN_FAIL, LOGIN_FAIL));
+    // A computer has no game services: their sign-in is dropped without an answer.
+    EXPECT_THAT(logins, ElementsAre(LOGIN_FAIL));
+}
+
+TEST_F(ProvidersTest, TheGameServicesAnswerWithThePhonesOwnKind) {
+    for (const auto [platform, kind] : {std::pair(HostPlatform::Android, LoginType::GooglePlay),
+                                        std::pair(HostPlatform::IPhone, LoginType::GameCenter)}) {
+        Host::Instance().Facts().platform = platform;
+        List<LoginType> kinds;
+        GameServicesManager::Instance().Login([&](LoginType type, LoginManager::LOGIN_STATE) { kinds.Add(type); });
+        RunSeconds(1);
+        EXPECT_THAT(kinds, ElementsAre(kind));
+    }
 }
 
 TEST_F(ProvidersTest, ASignInLoadsFriendsAndABrokenRefreshKeepsThem) {
+    Host::Instance().Facts().platform = HostPlatform::Android;
     auto& network = ProvideService<SocialNetwork, FriendlyNetwork>();
     ProvideService<GameServices, FriendlyGameServices>();
     FacebookManager& facebook = FacebookManager::Instance();

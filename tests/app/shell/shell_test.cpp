@@ -525,6 +525,7 @@ TEST_F(Shell, TheSupportMailFromTheSettingsGivesTheApplicationsOwnVersion) {
 }
 
 TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
+    Host::Instance().Facts().platform = HostPlatform::Android;
     LoginManager::Instance().InitLoginManager();
     LoginManager::Instance().Login(LoginType::GooglePlay);
     Run(1);
