@@ -97,8 +97,6 @@ bool AdmobManager::ShowRewardVideo(AdsIntegration::ADsMessage del) {
     if (!_selectRewardVideo && !IsReadyRewardVideo()) return false;
     if (!_selectRewardVideo->IsLoaded()) return false;
     _delegate = std::move(del);
-    // A reward that came too late for the advert before must not count for this one.
-    _showResult = false;
     SoundManager::Instance().PauseSound();
     SoundManager::Instance()._isAdvertShowing = true;
     Log::Normal("Admob show RewardVideo");
@@ -119,4 +117,5 @@ void AdmobManager::AdsResult() {
     del(isEarned ? AdsIntegration::Outcome::Earned : AdsIntegration::Outcome::NotEarned);
     Analytics().LogRetention(isEarned ? "ads_view_admob" : "ads_fail_admob");
     IsReadyRewardVideo();
+    _showResult = false;
 }

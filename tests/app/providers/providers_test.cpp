@@ -196,7 +196,7 @@ TEST_F(ProvidersTest, AFriendsLastLogoutIsCountedFromTheEpochWhateverItsValue) {
     }
 }
 
-TEST_F(ProvidersTest, AnAdvertReportsExactlyOnceAndALateRewardCountsForNothing) {
+TEST_F(ProvidersTest, AnAdvertReportsExactlyOnceAndItsRewardDoesNotCarryToTheNext) {
     struct LoadedAdvert : RewardedAdvert {
         bool IsLoaded() const override { return true; }
         void Show() override {}
@@ -220,9 +220,11 @@ TEST_F(ProvidersTest, AnAdvertReportsExactlyOnceAndALateRewardCountsForNothing) 
         if (earns) advert.onRewardEarned();
         advert.onClosed();
         RunSeconds(0.1f);
-        advert.onRewardEarned();
     }
-    EXPECT_THAT(outcomes, ElementsAre(NoAdvert, NotEarned, NotEarned, Earned));
+    EXPECT_TRUE(show());
+    advert.onClosed();
+    RunSeconds(0.1f);
+    EXPECT_THAT(outcomes, ElementsAre(NoAdvert, NotEarned, NotEarned, Earned, NotEarned));
 }
 
 TEST_F(ProvidersTest, WithNoAdvertLoadedEveryUnitIsAskedAgainBeforeAndWhileShowing) {
