@@ -105,9 +105,8 @@ bool PlayerFiles::IsIdentitySaved() {
 
 bool PlayerFiles::KeepsIdentity(std::function<void()> whenNot) {
     if (IsIdentitySaved()) return true;
-    HasTold().diskFull = true;
-    MsgBox::Tell(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()),
-                 std::move(whenNot));
+    TellInsteadOfDiskFull(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()),
+                          std::move(whenNot));
     return false;
 }
 
@@ -118,10 +117,6 @@ std::string PlayerFiles::DownloadNotKept(const std::string& reason, bool isDiskF
         return Format(Tables().CommonString(kTextDownloadsNoRoom), folder);
     }
     return Format(Tables().CommonString(kTextDownloadsNotKept), folder, reason);
-}
-
-void PlayerFiles::TellNoRoomForAccount() {
-    TellInsteadOfDiskFull(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()));
 }
 
 void PlayerFiles::TellDiskFull(const std::string& folder) {

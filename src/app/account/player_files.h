@@ -21,9 +21,6 @@ bool IsIdentitySaved();
 /// full, and `whenNot` runs once the box is closed.
 bool KeepsIdentity(std::function<void()> whenNot);
 
-/// The disk cannot keep a new account now.
-void TellNoRoomForAccount();
-
 /// What to tell of a download that could not be written to the cache.
 std::string DownloadNotKept(const std::string& reason, bool isDiskFull);
 

@@ -114,13 +114,7 @@ LoginType LoginTypeOfDevice() {
 
 void AskToResetAccount() {
     MsgBox::Ask("Reset Account?", [] {
-        const std::string guest = Global::GuestID();
         Global::SetGuestID("");
-        // The account would come back at the next start, and the new one be lost then.
-        if (!PlayerFiles::IsIdentitySaved()) {
-            Global::SetGuestID(guest);
-            return PlayerFiles::TellNoRoomForAccount();
-        }
         WebConnector::init();
         SceneDirector::ReturnToTitle();
     });
