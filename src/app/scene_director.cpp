@@ -150,8 +150,6 @@ void SceneDirector::UpdateCharacterInfo(std::int64_t characterIdx) {
                                                 OtherWorldBattle_Boss,
                                                 GuildAgitFacilityCharacter,
                                                 SacntumCharacter,
-                                                EventSanctumCharacter,
-                                                SupplierCharacter,
                                                 Enchant,
                                                 Transcend,
                                                 MultiWorldBattle};

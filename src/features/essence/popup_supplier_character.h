@@ -12,7 +12,6 @@ public:
     void InitPopup(Shared<Essence> essence);
     void UpdateCharacterInfo();
     void Message(Button& button) override;
-    void OnCharacterChanged(std::int64_t) override { UpdateCharacterInfo(); }
 
 private:
     void SelectCharacter(const Shared<BaseObject>& object);

@@ -1,3 +1,4 @@
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/essence/new_essence_endpoints.h"
 #include "features/essence/popup_event_sanctum.h"
@@ -358,6 +359,43 @@ TEST_F(SanctumPopups, OnlyTheHomeWorldPickerWritesASearchHerosStatLines) {
         EXPECT_EQ(picker->Find<Label>("Info/Stat/StatName1").Text(),
                   each.firstLine ? Tables().String(each.firstLine) : "");
         EXPECT_EQ(picker->Find<Label>("Info/Stat/StatName1/Stat1").Text().empty(), each.firstLine == 0);
+    }
+}
+
+// A changed hero is drawn again in the other world's picker, which reads the hero's new record; the home world's
+// picker is not told and keeps the record that it showed.
+TEST_F(SanctumPopups, AChangedHeroIsDrawnAgainOnlyInTheOtherWorldsPicker) {
+    for (const bool isOtherWorld : {false, true}) {
+        SCOPED_TRACE(Format("other world {0}", isOtherWorld));
+        Popups().CloseAllPopup();
+        RunFrames(3);
+        const auto placeHero = [] {
+            auto hero = Character::Create(10);
+            hero->_idx = 7;
+            Inventory::Instance()._characterList.Set(hero->_idx, hero);
+            return hero;
+        };
+        const auto shown = placeHero();
+        auto sanctum = Hold(NewEssenceData::kStateOwn);
+        PopupBase* picker = nullptr;
+        if (isOtherWorld) {
+            Inventory::Instance()._eventEssenceList.Remove(kSanctum);
+            Inventory::Instance()._newEssenceList.Set(kSanctum, sanctum);
+            auto& popup = Popups().Show<PopupSacntumCharacter>(PopupAnimation::None, false);
+            popup.InitPopupWithSanctum(kSanctum);
+            picker = &popup;
+        } else {
+            auto& popup = Popups().Show<PopupEventSanctumCharacter>(PopupAnimation::None, false);
+            popup.InitPopupWithEventEssence(kSanctum);
+            picker = &popup;
+        }
+        const auto* card = picker->Find("Info/Card").TryGetInChildren<BaseCard>();
+        ASSERT_TRUE(card && card->_data.Get() == shown.Get());
+        const auto changed = placeHero();
+        SceneDirector::Instance().UpdateCharacterInfo(changed->_idx);
+        card = picker->Find("Info/Card").TryGetInChildren<BaseCard>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->_data.Get() == changed.Get(), isOtherWorld);
     }
 }
 

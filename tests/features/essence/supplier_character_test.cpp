@@ -1,8 +1,11 @@
+#include "app/scene_director.h"
 #include "features/essence/popup_supplier_character.h"
 #include "model/character.h"
 #include "state/inventory.h"
 #include "state/records/essence.h"
 #include "support/game/screens.h"
+#include "ui/cards/character_card.h"
+#include "ui/cards/lists/character_list.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -43,6 +46,30 @@ TEST_F(ProducerPicker, TheHeroesShownAreNewNoLonger) {
     _popup->CloseNow();
     RunFrames(2);
     EXPECT_FALSE(_hero->_isNew);
+}
+
+// The picker draws the hero picked in it, and a change of that hero elsewhere is not drawn again in it.
+TEST_F(ProducerPicker, AHeroChangedElsewhereIsNotDrawnAgain) {
+    constexpr int kSteward = 10;
+    const auto steward = Character::Create(kSteward);
+    steward->_idx = 12;
+    Inventory::Instance()._characterList.Set(steward->_idx, steward);
+    auto essence = MakeShared<Essence>();
+    essence->_idx = 5;
+    essence->_essenceId = 1;
+    _popup->InitPopup(essence);
+    Settle();
+    const BaseCard* listed = _popup->GetNode().TryGetInChildren<CharacterList>()->FindBaseCard(steward->_idx);
+    ASSERT_TRUE(listed);
+    TapSettled(listed->_btn->GetNode());
+    ASSERT_FALSE(_popup->Find("Info/NoHero").IsActive());
+    const auto level = [&] {
+        return _popup->Find("Info/Card").TryGetInChildren<CharacterCard>()->GetNode().Find<Label>("On/Lv").Text();
+    };
+    const std::string shown = level();
+    ++steward->_level;
+    SceneDirector::Instance().UpdateCharacterInfo(steward->_idx);
+    EXPECT_EQ(level(), shown);
 }
 
 }  // namespace supplier_character
