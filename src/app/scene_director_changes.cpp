@@ -114,6 +114,9 @@ Routine SceneDirector::Fade(bool viaLoadingScene) {
 
 Routine SceneDirector::ContinueFade() {
     co_await EnterLevel(_sceneName, kLockAfterFade);
+    // Under a fade the entered scene has one more step, and a frame after it, before the picture comes back.
+    co_await NextFrame();
+    co_await EndOfFrame();
     co_await FadeTo(0);
     SetFade(false);
 }

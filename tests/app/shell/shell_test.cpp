@@ -82,6 +82,13 @@ struct UntimedScene : SlowScene {};
 REGISTER_SCENE("Timed", TimedScene);
 REGISTER_SCENE("Untimed", UntimedScene);
 
+/// Knows the frame in which it was entered.
+struct CountedScene : SceneBase {
+    void EnterScene() override { enteredAt = Time().frame; }
+    static inline std::int64_t enteredAt = -1;
+};
+REGISTER_SCENE("Counted", CountedScene);
+
 /// Keeps the scene timings that reach the analytics, as "SceneLoading interval=3001 name=Timed".
 struct TimingCloud : CloudService {
     void Start(std::function<void(const std::string&)> done) override { done(""); }
@@ -268,6 +275,27 @@ TEST_F(Shell, AScenesTimingsRunFromTheStartThatItMarks) {
         expected.Add(Format("SceneDuration interval={0} name={1}", SlowScene::leftAt - origin, c.scene));
         const std::string ofTheScene = Format(" name={0}", c.scene);
         EXPECT_EQ(cloud.timings.Where([&](const std::string& line) { return line.ends_with(ofTheScene); }), expected);
+    }
+}
+
+// Under either fade the new scene is entered, and the fade back begins two frames later.
+TEST_F(Shell, TheFadeBackBeginsTwoFramesAfterTheNewSceneIsEntered) {
+    const Texture& overlay = SceneDirector::Instance().GetNode().Find<Texture>("Fade");
+    for (const LoadingType type : {LoadingType::Fade, LoadingType::FadeEffect}) {
+        SCOPED_TRACE(ToInt(type));
+        CountedScene::enteredAt = -1;
+        SceneDirector::ChangeScene("Counted", type);
+        std::int64_t fadingAt = -1;
+        for (int frame = 0; frame < 100 && fadingAt < 0; ++frame) {
+            Engine::Instance().RunFrame(1 / 30.0f);
+            if (CountedScene::enteredAt >= 0 && overlay.Alpha() < 1) fadingAt = Time().frame;
+        }
+        ASSERT_GE(CountedScene::enteredAt, 0);
+        EXPECT_EQ(fadingAt - CountedScene::enteredAt, 2);
+        Run(1);
+        EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+        SceneDirector::ChangeScene("Meadow", LoadingType::FadeEffect);
+        Run(1);
     }
 }
 
