@@ -158,10 +158,19 @@ void SceneDirector::UpdateCharacterInfo(std::int64_t characterIdx) {
         PopupBase* popup = Popups().GetPopupScript<PopupBase>(type);
         if (popup && popup->IsOpen()) popup->OnCharacterChanged(characterIdx);
     }
-    // A popup that reopened itself now lies over the one in which the player is working on the hero.
+    // A popup that reopened itself now lies over the one in which the player is working on the hero. Both of those
+    // come to the one next free depth, and their tool tips come along, not their own panels alone: the item tool tip
+    // of a cost, which a long press builds at its owner's depth as it was when the popup opened, would otherwise stay
+    // under the reopened popup and under its own, and show nothing.
     if (popups != Popups().OpenPopups()) {
-        Popups().BringToFront(PopupType::CharacterUpgrade);
-        Popups().BringToFront(PopupType::EnchantSkill);
+        const int depth = Popups().GetNextPopupDepth();
+        for (const PopupType type : {PopupType::CharacterUpgrade, PopupType::EnchantSkill}) {
+            Node* popup = Popups().GetPopup(type);
+            if (!popup) continue;
+            const int rise = depth - popup->Get<Panel>().Depth();
+            Popups().MoveTo(type, depth);
+            for (auto* toolTip : popup->GetAllInChildren<BaseCardToolTip>()) toolTip->_panelDepth += rise;
+        }
         // The skill enchant's tool tip comes along, ten above the popup's new depth.
         Node* skills = Popups().GetPopup(PopupType::EnchantSkill);
         if (auto* toolTip = skills ? skills->TryGet<SkillCardToolTip>() : nullptr) {

@@ -192,8 +192,8 @@ List<PopupBase*> PopupManager::OpenPopups() const {
     return popups;
 }
 
-void PopupManager::BringToFront(PopupType type) {
-    if (Node* popup = GetPopup(type)) Modal::SetDepth(*popup, GetNextPopupDepth());
+void PopupManager::MoveTo(PopupType type, int depth) {
+    if (Node* popup = GetPopup(type)) Modal::SetDepth(*popup, depth);
 }
 
 int PopupManager::GetNextPopupDepth() const {

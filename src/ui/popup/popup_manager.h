@@ -61,7 +61,10 @@ public:
     List<PopupBase*> OpenPopups() const;
 
     /// Puts an open popup on top of the stack.
-    void BringToFront(PopupType type);
+    void BringToFront(PopupType type) { MoveTo(type, GetNextPopupDepth()); }
+    /// Puts an open popup at `depth`, its backdrop just below, and every panel under it with a depth of its own by as
+    /// much as the popup moves.
+    void MoveTo(PopupType type, int depth);
     int GetNextPopupDepth() const;
     /// -1 for the types that are stacked.
     static int ForcePopupDepth(PopupType type);

@@ -11,6 +11,7 @@
 #include "app/settings/popup_option.h"
 #include "battle/flow/popup_battle.h"
 #include "design/table_manager.h"
+#include "features/heroes/popup_character_upgrade.h"
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/modes/cube/cube_party.h"
 #include "features/town/popup_town_character.h"
@@ -28,6 +29,8 @@
 #include "support/game/providers.h"
 #include "support/game/screens.h"
 #include "ui/account/popup_licence_agreement.h"
+#include "ui/cards/cards.h"
+#include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
@@ -447,24 +450,39 @@ TEST_F(Shell, AChangedHeroReopensThePartyAndHeroScreensThatShowHim) {
             [] { Popups().Show<PopupDimensionCubeBattle>().InitPopup(1, 1, 0, false, nullptr); });
 }
 
-// The skill enchant is brought back over a popup that a changed hero reopened, its tool tip ten above its new depth.
-TEST_F(Shell, TheSkillEnchantComesBackOverAReopenedPopupWithItsToolTip) {
+// The hero upgrade and the skill enchant are brought back over a popup that a changed hero reopened, both to the one
+// next free depth, the skill enchant's tool tip ten above it; their cost tool tips, built or not, stay above them.
+TEST_F(Shell, TheHeroScreensComeBackOverAReopenedPopupAtOneDepth) {
     LogIn();
     Popups().Show<PopupTownCharacter>().InitPopup();
     Run(1);
     const auto hero = Character::Create(1);
     hero->_idx = 1;
     Inventory::Instance()._characterList.Set(hero->_idx, hero);
+    auto& upgrade = Popups().Show<PopupCharacterUpgrade>();
+    upgrade.InitPopup(hero);
     auto& skills = Popups().Show<PopupEnchantSkill>();
     skills.InitPopup(hero, 1);
     Run(1);
     auto& toolTip = skills.GetNode().Get<SkillCardToolTip>();
     EXPECT_EQ(toolTip._panelDepth, 10 + skills.GetNode().Get<Panel>().Depth() + 25);
     toolTip.OpenSkill(hero->getDesignSkill(1, false));
+    // A long press on a cost has built the skill enchant's item tool tip; the upgrade's has not been built yet.
+    auto* builtCostTip = skills.GetNode().TryGet<ItemCardDropToolTip>();
+    auto* laterCostTip = upgrade.GetNode().TryGet<ItemCardDropToolTip>();
+    ASSERT_TRUE(builtCostTip && laterCostTip);
+    builtCostTip->Open(DisplayItem(1009));
     SceneDirector::Instance().UpdateCharacterInfo(0);
     Run(1);
+    laterCostTip->Open(DisplayItem(1009));
+    for (const PopupBase* popup : {static_cast<PopupBase*>(&upgrade), static_cast<PopupBase*>(&skills)}) {
+        for (const Panel* panel : popup->GetNode().GetAllInChildren<Panel>())
+            EXPECT_GE(panel->Depth(), popup->GetNode().Get<Panel>().Depth()) << panel->GetNode().Path();
+    }
     const int depth = skills.GetNode().Get<Panel>().Depth();
     EXPECT_GT(depth, Popups().GetPopup(PopupType::TownCharacter)->Get<Panel>().Depth());
+    EXPECT_EQ(upgrade.GetNode().Get<Panel>().Depth(), depth);
+    EXPECT_EQ(upgrade.GetNode().Parent()->Get<Panel>().Depth(), depth - 1);
     EXPECT_EQ(toolTip._panelDepth, depth + 10);
     EXPECT_EQ(skills.Find("Prefab_SkillToolTip").Get<Panel>().Depth(), depth + 11);
     Popups().CloseAllPopup();
