@@ -40,8 +40,6 @@ void PopupEmbeddedWebView::LoadURL(const std::string& url) {
     // A desktop development run opens no page at all.
     const DeviceFacts& device = Host::Instance().Facts();
     if (device.isDevelopment && !device.IsMobile()) return;
-    const std::string scheme = ToLower(url.substr(0, url.find("://")));
-    if (scheme != "http" && scheme != "https") return CloseFromWebView("Only http and https pages can be shown.");
 
     const Shared<WebPage> page = _webView = Service<WebPages>().Create();
     page->onFinished = WhileAlive([this] {

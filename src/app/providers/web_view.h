@@ -12,7 +12,7 @@ void CloseAll();
 
 }  // namespace WebView
 
-/// A web page over the popup's frame "BG/White". Only http and https addresses open.
+/// A web page over the popup's frame "BG/White".
 class PopupEmbeddedWebView : public Popup<PopupType::WebView> {
 public:
     using EndCall = std::function<void()>;

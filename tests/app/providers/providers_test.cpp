@@ -338,6 +338,22 @@ TEST_F(ProvidersTest, ADesktopDevelopmentRunOpensNoPage) {
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::WebView));
 }
 
+// The popup hands its page whatever address it was given; what the page cannot show comes back as its error.
+TEST_F(ProvidersTest, TheWebViewHandsItsPageAnyAddress) {
+    struct Recording : WebPage {
+        void Load(const std::string& url) override { loaded.Add(url); }
+        List<std::string> loaded;
+    };
+    struct Pages : WebPages {
+        Shared<WebPage> Create() override { return page; }
+        Shared<Recording> page = MakeShared<Recording>();
+    };
+    const Recording& page = *ProvideService<WebPages, Pages>().page;
+    for (const char* address : {"https://example.org", "file:///etc/passwd", "thornmarch-board:open"})
+        Popups().Show<PopupEmbeddedWebView>().InitPopup(address);
+    EXPECT_THAT(page.loaded, ElementsAre("https://example.org", "file:///etc/passwd", "thornmarch-board:open"));
+}
+
 TEST_F(ProvidersTest, AWebPageThatFailsClosesItsPopupAndSaysWhy) {
     struct Silent : WebPage {
         void Load(const std::string&) override {}

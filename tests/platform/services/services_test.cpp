@@ -9,6 +9,7 @@
 
 #include "platform/packages/package.h"
 #include "platform/services/host.h"
+#include "platform/services/providers.h"
 #include "platform/services/settings.h"
 #include "support/support.h"
 
@@ -189,6 +190,22 @@ TEST(Host, OpensOnlyWebAndMailLinks) {
     }
     for (const char* link : {"file:///etc/passwd", "javascript:x", "--help", "", "http://a\nb"}) {
         EXPECT_FALSE(Host::Instance().OpenLink(link)) << link;
+    }
+}
+
+// The desktop's page goes to the system's opener, which would hand any other scheme to whatever program claims it.
+TEST(WebPage, OpensOnlyWebAddressesAndSaysWhyItRefusesTheRest) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "thornmarch-board:open", "httpx://a", "mailto:a@b"}) {
+        SCOPED_TRACE(url);
+        const std::string before = Host::Instance().LastLink();
+        WebPage page;
+        std::string error;
+        page.onFinished = [] { FAIL() << "shown"; };
+        page.onError = [&](const std::string& message) { error = message; };
+        page.Load(url);
+        EXPECT_EQ(error, "Only http and https pages can be shown.");
+        EXPECT_EQ(Host::Instance().LastLink(), before);
     }
 }
 
