@@ -35,5 +35,4 @@ void DimensionFragmentGlobalTop::OnCreate() {
             UpdateRemainTimeLabel::Add(dday->Find("Image_Event/Day"), event->GetEndDate(),
                                        UpdateRemainTimeLabel::LanguageType::Days);
     }
-    if (event) SetText("Background/EventName", Tables().String(event->_name));
 }
