@@ -127,8 +127,7 @@ Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadCo
         _isUntrusted = request.IsUntrusted();
         _isOutOfDate = request.IsOutOfDate();
         Log::Format("End() {0} : {1}", type, isResult);
-        // A refused certificate stays refused however often it is asked for.
-    } while (!isResult && !_isUntrusted && MayRetry(type));
+    } while (!isResult && MayRetry(type));
     del(isResult);
 }
 

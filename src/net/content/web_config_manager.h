@@ -17,7 +17,7 @@ public:
     void GetDownLoadParticialConnectConfig(ResultDownLoadConfig del);
     void GetAssetBundleCRCConfig(ResultDownLoadConfig del);
 
-    /// Whether the last download failed because the server's certificate was refused, which no retry could change.
+    /// Whether the last try failed because the server's certificate was refused.
     bool IsUntrusted() const { return _isUntrusted; }
     /// Whether that certificate was refused for its dates: it has expired or is not valid yet, as a wrong clock on this
     /// device also makes it.

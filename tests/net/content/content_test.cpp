@@ -86,7 +86,7 @@ TEST_F(ContentDelivery, ADevelopersChoiceThatIsNoLongerOfferedGivesWayToTheBuild
     EXPECT_EQ(Count("Environment"), 1);
 }
 
-TEST_F(ContentDelivery, ARefusedCertificateIsNotAskedForAgainAndAFailedServerIs) {
+TEST_F(ContentDelivery, ARefusedCertificateIsTriedAgainAndCountedAsAnyFailedDownloadIs) {
     const auto download = [&] {
         List<int> results;
         WebConfigManager::Instance().GetDownLoadEnvironment([&](bool isResult) { results.Add(isResult); });
@@ -102,15 +102,21 @@ TEST_F(ContentDelivery, ARefusedCertificateIsNotAskedForAgainAndAFailedServerIs)
         _log.lines.clear();
         EXPECT_EQ(download(), List<int>{false});
         EXPECT_TRUE(WebConfigManager::Instance().IsUntrusted());
-        EXPECT_EQ(failures(), 1);
+        EXPECT_EQ(failures(), 21) << "the first try and twenty more";
     }
-    // A server that fails may answer the next time, so the first try and twenty more are made.
+    // The count of the same file goes on from there, so its next failure is reported at once; a failure of another
+    // file between starts it again.
     _standIn.Tell({"fail", "Environment", "status", "500"});
     Host::Instance().Facts().serverConfig = _standIn.ConfigPath();
     EXPECT_EQ(download(), List<int>{false});
     EXPECT_FALSE(WebConfigManager::Instance().IsUntrusted());
+    EXPECT_EQ(failures(), 1);
+    _standIn.Tell({"fail-once", "config/Connect", "status", "500"});
+    WebConfigManager::Instance().GetDownLoadConnectConfig([](bool) {});
+    Run(1);
+    EXPECT_EQ(download(), List<int>{false});
     EXPECT_EQ(failures(), 21);
-    EXPECT_EQ(Count("Environment"), 21);
+    EXPECT_EQ(Count("Environment"), 22);
 }
 
 TEST_F(ContentDelivery, OnlyTheThirtyFirstManifestFailureIsReported) {
