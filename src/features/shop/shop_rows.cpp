@@ -102,7 +102,6 @@ void OpenWebView(const std::string& link) { Popups().Show<PopupEmbeddedWebView>(
 void OpenLink(const std::string& link) {
     if (link.empty()) return;
     if (link.starts_with("http")) return OpenWebView(link);
-    // The board encodes the id into its address, so any text names at most a notice.
     QXNotice::Show(link);
 }
 

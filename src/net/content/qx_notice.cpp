@@ -32,8 +32,8 @@ void QXNotice::Show() { WebView::Show(BoardAddress() + BoardQuery()); }
 
 void QXNotice::Show(std::string_view gid) {
     const std::string board = BoardAddress();
-    WebView::Show(
-        Format("{0}{1}a/{2}&gid={3}", board, board.ends_with('/') ? "" : "/", BoardQuery(), PercentEncode(gid)));
+    // The id is the operator's, from the design tables or the server's banners, and goes in as it is given.
+    WebView::Show(Format("{0}{1}a/{2}&gid={3}", board, board.ends_with('/') ? "" : "/", BoardQuery(), gid));
 }
 
 void QXNotice::ShowMailForm() {

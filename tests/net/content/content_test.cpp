@@ -3,6 +3,7 @@
 #include "net/content/data_container.h"
 #include "net/content/down_load_texture.h"
 #include "net/content/patch_manager.h"
+#include "net/content/qx_notice.h"
 #include "net/content/res_manager.h"
 #include "net/content/web_config_manager.h"
 #include "platform/graphics/image.h"
@@ -117,6 +118,14 @@ TEST_F(ContentDelivery, ARefusedCertificateIsTriedAgainAndCountedAsAnyFailedDown
     EXPECT_EQ(download(), List<int>{false});
     EXPECT_EQ(failures(), 21);
     EXPECT_EQ(Count("Environment"), 22);
+}
+
+TEST_F(ContentDelivery, ANoticeIdGoesIntoTheBoardsAddressAsItIsGiven) {
+    QXNotice::Show("12&kind=event");
+    Run(0.1f);
+    EXPECT_EQ(Host::Instance().LastLink(),
+              Format("https://thornmarch.example/board/a/?ppk=sample&l={0}&gid=12&kind=event",
+                     Global::Instance()._systemLocale));
 }
 
 TEST_F(ContentDelivery, OnlyTheThirtyFirstManifestFailureIsReported) {
