@@ -53,6 +53,7 @@ std::uint32_t PatchManager::GetAssetBundleCRC(std::string_view name) const {
 void PatchManager::CheckPatchInfo(PatchDelegate del) {
     if (del) _delegate = std::move(del);
     _storeProblem.clear();
+    _isDiskFull = false;
     UpdatePatchState(PATCH_STATE::NONE);
     DataContainer::Instance().ClearAssetBundleDataList();
     StartRoutine(GetPatchInfo());
@@ -66,6 +67,8 @@ bool PatchManager::CheckExistPatch() {
 
 void PatchManager::UpdatePatch() {
     Log::Normal("Start Patch");
+    _storeProblem.clear();
+    _isDiskFull = false;
     if (!_patchState) {
         _patchState = Instantiate("Common/Patch/Prefab_PatchState", &GetNode());
         _patchState->SetName("PatchState");
@@ -160,7 +163,7 @@ Routine PatchManager::DownLoadList() {
 
 void PatchManager::UpdatePatchState(PATCH_STATE state) {
     _state = state;
-    if (IsError(state) && _storeProblem.empty() && RetryPatch(state)) return;
+    if (IsError(state) && RetryPatch(state)) return;
     if (const PatchDelegate report = _delegate) report(state);
     if (state == PATCH_STATE::END && _patchState) _patchState->Destroy();
 }

@@ -33,7 +33,8 @@ public:
     /// In bytes.
     std::int64_t _downloadSize = 0;
 
-    /// Why a download could not be kept on the device, after an error state; empty when the fault lay elsewhere.
+    /// Why a download of the last pass could not be kept on the device, after an error state; empty when the fault lay
+    /// elsewhere.
     const std::string& StoreProblem() const { return _storeProblem; }
     bool IsDiskFull() const { return _isDiskFull; }
 
@@ -59,7 +60,6 @@ private:
     OrderedMap<std::string, std::uint32_t> _AssetBundleCRCList;
     PATCH_STATE _lastFailedStep = PATCH_STATE::END;
     int _FailedCount = 0;
-    // Trying again does not mend a disk that cannot be written, so such a failure is reported at once.
     std::string _storeProblem;
     bool _isDiskFull = false;
 };

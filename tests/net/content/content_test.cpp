@@ -153,6 +153,18 @@ TEST_F(ContentDelivery, APackageDamagedOnTheDeviceIsNotLoadedAndTheOthersAre) {
     EXPECT_EQ(PatchManager::Instance().GetPatchCount(), 1);
 }
 
+TEST_F(ContentDelivery, APackageThatCannotBeKeptIsDownloadedAgainAsAnyFailedOneIs) {
+    ASSERT_EQ(CheckPatch().back(), PatchState::GET_PATCH_CHECK);
+    const std::string first = DataContainer::Instance().GetAssetBundleDataList().Keys().front();
+    WriteFile(_folder.Path() + "/file", "");
+    Host::Instance().Facts().cacheFolder = _folder.Path() + "/file/cache";
+    PatchManager::Instance().UpdatePatch();
+    Run(5);
+    EXPECT_EQ(_states.Where(&PatchManager::IsError), List<PatchState>{PatchState::ERROR_PATCHDATA_DOWNLOAD_ASSET_LIST});
+    EXPECT_EQ(Count("GET patch/desktop/" + first), 31);
+    EXPECT_FALSE(PatchManager::Instance().StoreProblem().empty()) << "the player is still told why";
+}
+
 TEST(PatchManager, TheDownloadTimeDividesTheSizeTakenAsA32BitNumber) {
     constexpr std::int64_t kRate = 6'750'000;
     const List<std::pair<std::int64_t, int>> cases{{0, 0},
