@@ -27,29 +27,9 @@ void DataContainer::AddAssetBundleLocal(std::string_view name, Shared<Package> p
     if (_assetBundleContainerLocal.TryAdd(name, std::move(package))) NoteAssetsChanged();
 }
 
-Shared<Image> DataContainer::GetWebImage(std::string_view url) {
-    const auto kept =
-        std::ranges::find(_webImages, url, [](const auto& entry) -> std::string_view { return entry.first; });
-    if (kept == _webImages.end()) return nullptr;
-    std::rotate(kept, kept + 1, _webImages.end());
-    return _webImages.back().second;
-}
-
-void DataContainer::AddWebImage(std::string_view url, Shared<Image> image) {
-    if (!image || GetWebImage(url)) return;
-    _webImageBytes += image->Pixels().size();
-    _webImages.Add({std::string(url), std::move(image)});
-    // The newest image stays, however large, so that the screen that asked for it can show it again.
-    while (_webImageBytes > kWebImageBudget && _webImages.Count() > 1) {
-        _webImageBytes -= _webImages.front().second->Pixels().size();
-        _webImages.erase(_webImages.begin());
-    }
-}
-
 void DataContainer::ClearData() {
     _dataContainer.Clear();
-    _webImages.clear();
-    _webImageBytes = 0;
+    _webImages.Clear();
     // After a long session the packages hold every asset decoded from them, and letting all go at once took a frame of
     // 30 ms; they go one a frame instead, as they were loaded.
     for (const Shared<Package>& package : _assetBundleContainer.Values()) _unloaded.Add(package);

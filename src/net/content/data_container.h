@@ -38,13 +38,12 @@ public:
     Shared<Asset> GetData(std::string_view key) const { return _dataContainer.Get(key); }
     /// A key that is present keeps its first asset.
     void AddData(std::string_view key, Shared<Asset> asset) { _dataContainer.TryAdd(key, std::move(asset)); }
-    /// A web image in memory, which now counts as the one used last; none when it was never kept or has been let go.
-    Shared<Image> GetWebImage(std::string_view url);
-    /// Keeps a web image, a present address keeping its first one, and lets the images used longest ago go while
-    /// they take more than `kWebImageBudget` bytes. An image that a screen still shows stays valid.
-    void AddWebImage(std::string_view url, Shared<Image> image);
-    std::size_t WebImageBytes() const { return _webImageBytes; }
-    static constexpr std::size_t kWebImageBudget = std::size_t{48} << 20;
+    /// A web image in memory; none when it was never kept.
+    Shared<Image> GetWebImage(std::string_view url) const { return _webImages.Get(url); }
+    /// Keeps a web image until the next login, a present address keeping its first one.
+    void AddWebImage(std::string_view url, Shared<Image> image) {
+        if (image) _webImages.TryAdd(url, std::move(image));
+    }
 
     /// Empties the cache and unloads every package. An asset that is still in use stays valid.
     void ClearData();
@@ -65,9 +64,7 @@ private:
     Routine PreLoad(PreLoadDelegate del);
 
     OrderedMap<std::string, Shared<Asset>> _dataContainer;
-    /// The one used longest ago first.
-    List<std::pair<std::string, Shared<Image>>> _webImages;
-    std::size_t _webImageBytes = 0;
+    OrderedMap<std::string, Shared<Image>> _webImages;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainer;
     /// Unloaded packages, let go one a frame.
     List<Shared<Package>> _unloaded;

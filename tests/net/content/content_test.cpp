@@ -219,25 +219,19 @@ TEST_F(ContentDelivery, AFailedImageOrAFailedWriteDoesNotHoldUpTheQueue) {
     EXPECT_EQ(last.GetImage()->Pixels(), "RGBA");
 }
 
-TEST(WebImages, TheImagesUsedLongestAgoGoOnceTheyTakeMoreThanTheBudget) {
-    // Four pictures of a quarter of the budget each, or a third of it each for the first three.
-    const int side = 1024, height = static_cast<int>(DataContainer::kWebImageBudget / 3 / 4 / side);
-    const auto picture = [&] {
-        return MakeShared<Image>(side, height, std::string(std::size_t{4} * side * height, 'x'));
-    };
+TEST(WebImages, EveryImageIsKeptUntilTheNextLoginHoweverManyThereAre) {
+    // Four pictures of 16 MB each, and the first address given again.
+    const int side = 2048;
+    const auto picture = [&] { return MakeShared<Image>(side, side, std::string(std::size_t{4} * side * side, 'x')); };
     DataContainer& memory = DataContainer::Instance();
-    for (const char* url : {"a", "b", "c"}) memory.AddWebImage(url, picture());
-    const auto shown = memory.GetWebImage("b");
-    EXPECT_TRUE(memory.GetWebImage("a") && memory.GetWebImage("c")) << "three fit, and these two are used again";
-    memory.AddWebImage("d", picture());
-    EXPECT_FALSE(memory.GetWebImage("b"));
-    EXPECT_TRUE(shown) << "a picture on a screen stays valid";
-    for (const char* url : {"a", "c", "d"}) EXPECT_TRUE(memory.GetWebImage(url)) << url;
-    EXPECT_LE(memory.WebImageBytes(), DataContainer::kWebImageBudget);
+    const auto first = picture();
+    memory.AddWebImage("a", first);
+    for (const char* url : {"b", "c", "d", "a"}) memory.AddWebImage(url, picture());
+    for (const char* url : {"b", "c", "d"}) EXPECT_TRUE(memory.GetWebImage(url)) << url;
+    EXPECT_EQ(memory.GetWebImage("a"), first);
 
     memory.ClearData();
     EXPECT_FALSE(memory.GetWebImage("a"));
-    EXPECT_EQ(memory.WebImageBytes(), 0u);
     ShutDownServices();
 }
 
