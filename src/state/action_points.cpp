@@ -118,8 +118,10 @@ TimeSpan Util::getRemainTradeTime(DateTime lastUpdateTime, std::int16_t, std::in
     afterLastUpdateTime = lastUpdateTime;
     if ((reset - lastUpdateTime).TotalSeconds() >= 1) {
         const auto center = Inventory::Instance().GetOtherTownParam()->_tradeCenterData;
-        upCount =
-            static_cast<std::int16_t>(std::max(0, Tables().GetFacilityLevel(center->_id, center->_level)->_supply[0]));
+        // A town answer without a trade centre leaves an empty one, of no facility; it has no level row, and refills
+        // nothing rather than stopping the town popup that asks.
+        const auto level = Tables().GetFacilityLevel(center->_id, center->_level);
+        upCount = static_cast<std::int16_t>(std::max(0, level ? level->_supply.Get(0, 0) : 0));
         afterLastUpdateTime = reset;
     }
     return reset + kOneDay - now;

@@ -11,6 +11,7 @@
 #include "features/other_world/popup_trade_center.h"
 #include "features/tutorial/tutorial.h"
 #include "foundation/util.h"
+#include "state/action_points.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
@@ -42,16 +43,6 @@ const PopupClass kTowns[] = {
 };
 
 }  // namespace
-
-OtherWorldRules::TradeRefresh OtherWorldRules::getRemainTradeTime(const TradeCenterData& trade, DateTime now) {
-    TradeRefresh refresh{0, trade._remainTradeUpdateTime};
-    const DateTime boundary = now.Date().AddHours(-2);
-    if ((boundary - trade._remainTradeUpdateTime).TotalSeconds() < 1) return refresh;
-    const auto level = Tables().GetFacilityLevel(trade._id, trade._level);
-    refresh.count = level && !level->_supply.empty() ? std::max(0, level->_supply.front()) : 0;
-    refresh.refreshTime = boundary;
-    return refresh;
-}
 
 void PopupOtherWorldTown::Open(int cityId) {
     const PopupType type = TownTypeOf(cityId);
@@ -105,9 +96,12 @@ void PopupOtherWorldTown::UpdateInfo() {
     SetText("Menu/Registration/Count", Format(Tables().String(kTextRegistered), registration._characterList.Count(),
                                               places && !places->_supply.empty() ? places->_supply.front() : 0));
     TradeCenterData& trade = *town._tradeCenterData;
-    if (const auto refresh = OtherWorldRules::getRemainTradeTime(trade, Util::GetCurrentTime()); refresh.count >= 1) {
-        trade._remainTradeCount = static_cast<std::int16_t>(refresh.count);
-        trade._remainTradeUpdateTime = refresh.refreshTime;
+    std::int16_t refreshed = 0;
+    DateTime refreshTime;
+    Util::getRemainTradeTime(trade._remainTradeUpdateTime, trade._remainTradeCount, refreshed, refreshTime);
+    if (refreshed >= 1) {
+        trade._remainTradeCount = refreshed;
+        trade._remainTradeUpdateTime = refreshTime;
         trade._strItemTypeList.clear();
         trade._strItemCountList.clear();
     }

@@ -3,8 +3,6 @@
 #include "design/feature/story/tutorial_group.h"
 #include "ui/popup/popup_base.h"
 
-struct TradeCenterData;
-
 /// A city's town, whose three buildings are its lord, its registration building and its trade centre. One class serves
 /// the town types of every city.
 class PopupOtherWorldTown : public PopupBase {
@@ -23,15 +21,3 @@ private:
 
     int _cityId = 0;
 };
-
-namespace OtherWorldRules {
-
-/// The trade centre's daily refresh, at 22:00 of the day before the server's day. A count of 1 or more is to be stored
-/// with the new refresh time, and today's purchases forgotten; 0 leaves the record as it is.
-struct TradeRefresh {
-    int count = 0;
-    DateTime refreshTime;
-};
-TradeRefresh getRemainTradeTime(const TradeCenterData& trade, DateTime now);
-
-}  // namespace OtherWorldRules

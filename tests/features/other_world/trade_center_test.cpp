@@ -1,6 +1,8 @@
 #include "design/table_manager.h"
 #include "features/other_world/popup_other_world_town.h"
 #include "features/other_world/popup_trade_center.h"
+#include "state/action_points.h"
+#include "state/inventory.h"
 #include "state/records/other_world.h"
 #include "support/rules/account_fixture.h"
 
@@ -62,21 +64,26 @@ TEST_F(TradeCenterRules, TodaysPurchasesPairUpToTheShorterListAndKeepAGoodsFirst
 }
 
 TEST_F(TradeCenterRules, TheDaysCountComesBackAtTenOClockOfTheDayBefore) {
+    TradeCenterData& held = *inventory.GetOtherTownParam()->_tradeCenterData;
+    held = trade;
     const DateTime day = At(12).Date();
+    const auto refill = [&](DateTime stored, DateTime now) {
+        SetNow(now);
+        std::int16_t count = 0;
+        DateTime refreshTime;
+        Util::getRemainTradeTime(stored, held._remainTradeCount, count, refreshTime);
+        return std::pair(count, refreshTime);
+    };
     // Refreshed at 21:00 two days ago: the boundary of 22:00 yesterday lies after it.
-    trade._remainTradeUpdateTime = day.AddDays(-2).AddHours(21);
-    auto refresh = OtherWorldRules::getRemainTradeTime(trade, At(12));
-    EXPECT_EQ(refresh.count, 10);
-    EXPECT_EQ(refresh.refreshTime, day.AddHours(-2));
+    EXPECT_EQ(refill(day.AddDays(-2).AddHours(21), At(12)), std::pair(std::int16_t{10}, day.AddHours(-2)));
     // Refreshed at 22:00 yesterday or later: not again today.
-    trade._remainTradeUpdateTime = day.AddHours(-2);
-    refresh = OtherWorldRules::getRemainTradeTime(trade, At(23, 59));
-    EXPECT_EQ(refresh.count, 0);
-    EXPECT_EQ(refresh.refreshTime, trade._remainTradeUpdateTime);
+    EXPECT_EQ(refill(day.AddHours(-2), At(23, 59)), std::pair(std::int16_t{0}, day.AddHours(-2)));
     // A level that gives no trades a day refills nothing.
-    trade._level = 2;
-    trade._remainTradeUpdateTime = day.AddDays(-3);
-    EXPECT_EQ(OtherWorldRules::getRemainTradeTime(trade, At(12)).count, 0);
+    held._level = 2;
+    EXPECT_EQ(refill(day.AddDays(-3), At(12)).first, 0);
+    // A town answer without a trade centre leaves an empty one, which has no level row.
+    held = TradeCenterData();
+    EXPECT_EQ(refill(DateTime(), At(12)).first, 0);
 }
 
 // The slider stands at (count - 1) / (limit - 1); a single unit leaves it at its start, and with none it goes to the
