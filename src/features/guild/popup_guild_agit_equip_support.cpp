@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kTextSecondThought = 53737;
-constexpr int kTextGive = 106983;
 constexpr std::array kButtons{"Sell", "Sell_Upgrade", "Sell_Auction", "Sell_Use"};
 
 }  // namespace
@@ -34,7 +33,6 @@ void PopupGuildAgitEquipItemSupport::InitPopup(Shared<AgitFacilityPramOutPutData
     Panel::Raise(_listScript->getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
     _listScript->Hide("TopButton/ListCount/Extend");
     Show("Sell_Auction");
-    SetText("Sell_Auction", Tables().String(kTextGive));
     for (const char* other : {"Sell", "Sell_Upgrade", "Sell_Use"}) Hide(other);
     BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
     UpdateItemInfo(0);
