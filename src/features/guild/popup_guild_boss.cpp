@@ -64,15 +64,6 @@ void AddFigure(Node& anchor, int fighter, Handle<Widget> target, bool isMirrored
     if (isMirrored) rig.SetFlipX(true);
 }
 
-std::string FighterName(int fighter) {
-    if (fighter > 0) {
-        const auto hero = Tables().GetDesignCharacter(fighter);
-        return hero ? Text(hero->_name) : std::string();
-    }
-    const auto monster = TableManager::Get<DesignMonster>().GetMonster(-fighter);
-    return monster ? Text(monster->_name) : std::string();
-}
-
 Shared<DesignGuildBossRewardData> RewardRowOf(int schedule) {
     const auto row = Tables().GetGuildBossSchedule(schedule);
     return row ? Tables().GetGuildBossReward(row->_guildBossRewardId) : nullptr;
@@ -132,10 +123,9 @@ void PopupGuildBossBattleResultDamageMeter::DrawParty(const GetGuildNewBossBattl
         if (row._char == 0) continue;
         Node& line = Instantiate("Prefab/Object/Prefab_BattleResult_DamageMeter_L", &grid);
         line.SetName(ToString(row._char));
-        // Each figure draws with its own row, and faces the boss across the popup.
-        AddFigure(line.Find("Character"), row._char, &line.Get<Widget>(), false);
+        // The figures face right, so each faces the boss across the popup as it stands.
+        AddFigure(line.Find("Character"), row._char, &Find<Widget>("Background"), false);
         View view(line);
-        view.SetText("Name", FighterName(row._char));
         for (const auto& [slider, value] :
              {std::pair{"Slider1", row._charAtk}, {"Slider2", row._charDam}, {"Slider3", row._charHeal}}) {
             view.SetValue(slider, bar(value));

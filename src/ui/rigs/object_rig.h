@@ -66,6 +66,8 @@ public:
     void ChangeLocalScale(float scale) { GetNode().SetScale({scale, scale, 1}); }
     void SetRenderQValue(int value);
     int GetRenderQValue() const { return _renderQValue; }
+    /// The widget just above which it draws; none when it draws where its node is.
+    const Widget* GetTarget() const { return _target.Get(); }
 
     Skeleton& GetSkeleton() const { return GetNode().GetOrAdd<Skeleton>(); }
 

@@ -1,7 +1,10 @@
 #include "design/feature/guild/design_guild_boss_reward.h"
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
+#include "platform/widgets/label.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
 
 namespace {
 
@@ -84,6 +87,29 @@ TEST_F(GuildBossRules, TheDamageMeterScalesItsBarsToTheLargestValueAndAtLeastOne
     EXPECT_EQ(most, 1200);
     EXPECT_EQ(rows[1]._char, -118);
     EXPECT_EQ(rows.Where([](const auto& row) { return row._char != 0; }).Count(), 2);
+}
+
+// Every party figure sorts against the popup's backdrop, and a row shows its figure and bars under no name.
+TEST_F(GuildBossRules, TheDamageMetersPartyFiguresStandAgainstTheBackdropWithoutNames) {
+    GetGuildNewBossBattleRecordPramOutPutData record;
+    record._char1 = 1;
+    record._char1Atk = 500;
+    record._char2 = -118;
+    record._char2Dam = 900;
+    record._boss = 118;
+    auto& popup = Popups().Show<PopupGuildBossBattleResultDamageMeter>(PopupAnimation::None);
+    popup.InitPopup({record});
+    const Widget& backdrop = popup.Find<Widget>("Background");
+    for (const char* row : {"1", "-118"}) {
+        const Node& line = popup.Find(Format("LeftInfo/Grid/{0}", row));
+        const auto* figure = line.Find("Character").TryGetInChildren<ObjectRig>();
+        ASSERT_TRUE(figure) << row;
+        EXPECT_EQ(figure->GetTarget(), &backdrop) << row;
+        EXPECT_EQ(figure->GetRenderQValue(), 3) << row;
+        EXPECT_EQ(line.Find<Label>("Name").Text(), "") << row;
+    }
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 TEST_F(GuildBossRules, TheRageTableStartsAtTheSummonsNeed) {
