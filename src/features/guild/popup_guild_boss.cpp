@@ -319,6 +319,8 @@ void PopupGuildBossReward::InitPopup(const GetGuildNewBossRewardParamOutput& rew
             AddCard<ItemCard>(grid.GetNode()).setCard(DisplayItem(entry._id, entry._count), CardType::Item_Normal);
         grid.Reposition();
     };
+    // A boss that came at the end of its countdown can be claimed with no rage gathered by the guild at all: the
+    // share is then 0 / 0, which has no integer part, and reads 0.
     const int ragePercent = info._sumRage == 0 ? 0 : ToInt32(double(info._rage) / info._sumRage * 100);
     block("LvReward", Format("{0}", info._lv), reward._lvRewards);
     block("PeopleReward", Format("{0}", info._battleMemCnt), reward._battleRewards);
