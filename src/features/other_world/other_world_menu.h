@@ -9,6 +9,9 @@ class ScheduleTimer;
 /// The menu along the foot of the other world, with the world chooser and the way home.
 class OtherWorldGlobalMenu : public SideGlobalMenu {
 public:
+    /// As on the home world's menu, the developers' panel is offered only in a development run.
+    OtherWorldGlobalMenu() : SideGlobalMenu(DevelopTestButton::DevelopmentOnly) {}
+
     void UpdateSchedule();
 
 private:

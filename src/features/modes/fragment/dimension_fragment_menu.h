@@ -4,6 +4,10 @@
 
 /// The fragment world's foot menu: the home menu's groups and marks, and the way back to the world.
 class DimensionFragmentGlobalMenu : public SideGlobalMenu {
+public:
+    /// The developers' panel is offered in every run; outside a development run it shows only its close button.
+    DimensionFragmentGlobalMenu() : SideGlobalMenu(DevelopTestButton::Always) {}
+
 private:
     bool OwnMessage(Button& button) override;
 };

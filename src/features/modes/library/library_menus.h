@@ -6,6 +6,9 @@
 /// the scene still has effects to play.
 class LibraryGlobalMenu : public SideGlobalMenu {
 public:
+    /// The developers' panel is offered in every run; outside a development run it shows only its close button.
+    LibraryGlobalMenu() : SideGlobalMenu(DevelopTestButton::Always) {}
+
     void Message(Button& button) override;
 
 private:

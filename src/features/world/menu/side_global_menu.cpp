@@ -16,8 +16,7 @@ void SideGlobalMenu::OnCreate() {
     const bool isDescent = Tables().GameConfigInt("DESCENT") == 1;
     SetSprite("Background/Background/Backbar1", isDescent ? "underbar-left" : "underbar-normal-left");
     SetSprite("Background/Background/Backbar2", isDescent ? "underbar-right" : "underbar-normal-right");
-    // The developers' panel is offered only in a development run, in every scene's menu as in the world's.
-    Show("DevelopTest", Host::Instance().Facts().isDevelopment);
+    Show("DevelopTest", _developTest == DevelopTestButton::Always || Host::Instance().Facts().isDevelopment);
     Show("Background/Menus/Friends", Tables().GameConfig("BUTTON_FRIEND") == "1");
     UpdateAgitNotice();
     UpdateBossIcon();

@@ -24,6 +24,11 @@ public:
     void UpdateUnionIconNew();
 
 protected:
+    /// Whether the menu's "DevelopTest" button shows in every run or only in a development run.
+    enum class DevelopTestButton { Always, DevelopmentOnly };
+
+    explicit SideGlobalMenu(DevelopTestButton developTest) : _developTest(developTest) {}
+
     void OnCreate() override;
     void OnUpdate() override;
     /// The scene's own buttons: true when it took the press.
@@ -35,6 +40,7 @@ protected:
 private:
     static void OpenSpecialShop();
 
+    DevelopTestButton _developTest;
     bool _isCharGachaFree = false;
     bool _isItemGachaFree = false;
     SecondsGate _tickGate{1};
