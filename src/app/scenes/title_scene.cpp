@@ -77,13 +77,8 @@ void TitleScene::InitScene() {
 
 void TitleScene::EndEnvironment(bool isResult) {
     if (!isResult) {
-        // A certificate refused for its dates, as a wrong clock on this device makes it, is refused again at every try
-        // whatever the network does: told to check the network, the player would go round and round with no way on, so
-        // the box names the date and time instead.
-        const std::string text = WebConfigManager::Instance().IsOutOfDate()
-                                     ? Tables().CommonString(WebConfigManager::kTextOutOfDate)
-                                     : "Please check your network status. \nTap OK button to try reconnect.";
-        Node& box = MsgBox::Tell(text, &SceneDirector::ReturnToTitle);
+        Node& box = MsgBox::Tell("Please check your network status. \nTap OK button to try reconnect.",
+                                 &SceneDirector::ReturnToTitle);
         MsgBox::ChangeLabelYes(box, "OK");
     } else if (CheckLanguage()) {
         Delay(kStartUpStep, &TitleScene::InvokeInitScene);
