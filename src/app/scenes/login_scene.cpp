@@ -167,10 +167,7 @@ std::function<void(bool)> LoginScene::Then(const std::string& name, Step step) {
     return WhileAlive([this, name, step](bool isResult) {
         Log::Format("Finish Download {0} Result - {1}", name, isResult);
         if (isResult) return Run(step);
-        // As at the title: a certificate refused for its dates, as a wrong clock on this device makes it, is refused
-        // at every try whatever the network does, and the text that sends the player to the connection would leave
-        // him no way on.
-        FailToTitle(WebConfigManager::Instance().IsOutOfDate() ? WebConfigManager::kTextOutOfDate : kTextConfigFailed);
+        FailToTitle(kTextConfigFailed);
     });
 }
 

@@ -116,7 +116,7 @@ std::string WebConfigManager::GetTargetPlatformDownLoadURL() {
 
 Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadConfig del) {
     bool isResult = false;
-    _isUntrusted = _isOutOfDate = false;
+    _isUntrusted = false;
     do {
         co_await EndOfFrame();
         if (url.empty()) break;
@@ -125,7 +125,6 @@ Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadCo
         co_await request.Done();
         isResult = ApplyConfig(type, request);
         _isUntrusted = request.IsUntrusted();
-        _isOutOfDate = request.IsOutOfDate();
         Log::Format("End() {0} : {1}", type, isResult);
     } while (!isResult && MayRetry(type));
     del(isResult);

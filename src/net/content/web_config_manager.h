@@ -19,11 +19,6 @@ public:
 
     /// Whether the last try failed because the server's certificate was refused.
     bool IsUntrusted() const { return _isUntrusted; }
-    /// Whether that certificate was refused for its dates: it has expired or is not valid yet, as a wrong clock on this
-    /// device also makes it.
-    bool IsOutOfDate() const { return _isOutOfDate; }
-    /// What the start-up scenes then tell the player, of the device's date and time.
-    static constexpr int kTextOutOfDate = 9611002;
 
     /// Empty when the server configuration has no entry for this build.
     static std::string GetDownLoadEnvironmentURL();
@@ -46,5 +41,4 @@ private:
     eType _lastType = eType::Envrionment;
     int _failedCount = 0;
     bool _isUntrusted = false;
-    bool _isOutOfDate = false;
 };

@@ -532,18 +532,17 @@ TEST_F(Shell, BothLanguageButtonsOfTheSettingsOpenTheLanguageChoice) {
     }
 }
 
-// A configuration of the login refused for its certificate is told as any other that did not come, unless the
-// certificate's dates were the reason, which a wrong clock on this device gives whatever the network.
-TEST_F(Shell, TheLoginTellsOfARefusedCertificateAsOfAFailedDownloadUnlessForItsDates) {
-    for (const auto& [transport, text] : List<std::pair<StandInTransport, int>>{{StandInTransport::untrusted, 100022},
-                                                                                {StandInTransport::expired, 9611002}}) {
+// A configuration of the login refused for its certificate, whether by a stranger authority or for its dates, is told
+// as any other that did not come.
+TEST_F(Shell, TheLoginTellsOfARefusedCertificateAsOfAFailedDownload) {
+    for (const StandInTransport transport : {StandInTransport::untrusted, StandInTransport::expired}) {
         const StandInProcess server("", false, transport);
         Host::Instance().Facts().serverConfig = server.ConfigPath();
         SceneDirector::ChangeScene("Login", LoadingType::FadeEffect);
         Run(3);
         const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_One");
-        ASSERT_NE(box, nullptr) << text;
-        EXPECT_EQ(box->Find<Label>("Msg").Text(), Tables().CommonString(text));
+        ASSERT_NE(box, nullptr) << static_cast<int>(transport);
+        EXPECT_EQ(box->Find<Label>("Msg").Text(), Tables().CommonString(100022)) << static_cast<int>(transport);
     }
 }
 
