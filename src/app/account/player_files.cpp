@@ -15,8 +15,6 @@ constexpr int kTextNewAccount = 9610004;
 constexpr int kTextDiskFull = 9610005;
 constexpr int kTextIdentityNotKept = 9610006;
 constexpr int kTextCannotSave = 9610007;
-constexpr int kTextDownloadsNoRoom = 9610008;
-constexpr int kTextDownloadsNotKept = 9610009;
 constexpr int kTextSettingsSetAside = 9610011;
 
 const char* const kIdentityKeys[] = {"Option_GuestID", "Option_LastLoginID", "Option_LastLoginType"};
@@ -108,15 +106,6 @@ bool PlayerFiles::KeepsIdentity(std::function<void()> whenNot) {
     TellInsteadOfDiskFull(Format(Tables().CommonString(kTextIdentityNotKept), Settings::Instance().Folder()),
                           std::move(whenNot));
     return false;
-}
-
-std::string PlayerFiles::DownloadNotKept(const std::string& reason, bool isDiskFull) {
-    const std::string folder = Host::Instance().Facts().cacheFolder;
-    if (isDiskFull) {
-        TakeOverDiskFullNotice();
-        return Format(Tables().CommonString(kTextDownloadsNoRoom), folder);
-    }
-    return Format(Tables().CommonString(kTextDownloadsNotKept), folder, reason);
 }
 
 void PlayerFiles::TellDiskFull(const std::string& folder) {

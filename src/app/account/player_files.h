@@ -4,7 +4,7 @@
 #include <string>
 
 /// The files that the game keeps on the player's device, and what the player is told when they fail: a damaged
-/// settings file, a disk that is full, a download folder that cannot be written.
+/// settings file, a disk that is full.
 namespace PlayerFiles {
 
 /// Has the settings tell the player once when their writes begin to fail.
@@ -20,9 +20,6 @@ bool IsIdentitySaved();
 /// Whether the identity that a login is about to use is on the disk. If it is not, the player is told that the disk is
 /// full, and `whenNot` runs once the box is closed.
 bool KeepsIdentity(std::function<void()> whenNot);
-
-/// What to tell of a download that could not be written to the cache.
-std::string DownloadNotKept(const std::string& reason, bool isDiskFull);
 
 /// Once a run: the disk that holds `folder` is full.
 void TellDiskFull(const std::string& folder);

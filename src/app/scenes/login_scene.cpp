@@ -220,12 +220,7 @@ void LoginScene::callBackPatch(PatchManager::PATCH_STATE state) {
     using enum PatchManager::PATCH_STATE;
     if (PatchManager::IsError(state)) {
         Log::Format("Patch Error : {0}", state);
-        const PatchManager& patch = PatchManager::Instance();
-        if (patch.StoreProblem().empty()) return FailToTitle(kTextPatchFailed);
-        // A download that the device cannot keep, on a full disk or in a cache folder that takes no file, fails at
-        // every try however the connection stands, so the patch manager does not try it again. The text of a failed
-        // download would send the player to the connection and round again with no way on: this one names the folder.
-        FailToTitle(PlayerFiles::DownloadNotKept(patch.StoreProblem(), patch.IsDiskFull()));
+        FailToTitle(kTextPatchFailed);
     } else if (state == GET_PATCH_CHECK) {
         if (PatchManager::Instance().CheckExistPatch()) AskToPatch();
     } else if (state == END) {

@@ -29,8 +29,6 @@ bool PatchManager::CachePackage(const AssetBundleData& entry, const HttpRequest&
     return true;
 } catch (const FileError& error) {
     Log::Warning(Format("Download Not Kept - {0}: {1}", entry._assetbundleName, error.what()));
-    _storeProblem = error.what();
-    _isDiskFull = error.IsDiskFull();
     return false;
 } catch (const Error& error) {
     Log::Warning(Format("Download Failed - {0}: {1}", entry._assetbundleName, error.what()));
@@ -52,8 +50,6 @@ std::uint32_t PatchManager::GetAssetBundleCRC(std::string_view name) const {
 
 void PatchManager::CheckPatchInfo(PatchDelegate del) {
     if (del) _delegate = std::move(del);
-    _storeProblem.clear();
-    _isDiskFull = false;
     UpdatePatchState(PATCH_STATE::NONE);
     DataContainer::Instance().ClearAssetBundleDataList();
     StartRoutine(GetPatchInfo());
@@ -67,8 +63,6 @@ bool PatchManager::CheckExistPatch() {
 
 void PatchManager::UpdatePatch() {
     Log::Normal("Start Patch");
-    _storeProblem.clear();
-    _isDiskFull = false;
     if (!_patchState) {
         _patchState = Instantiate("Common/Patch/Prefab_PatchState", &GetNode());
         _patchState->SetName("PatchState");

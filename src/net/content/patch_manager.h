@@ -33,11 +33,6 @@ public:
     /// In bytes.
     std::int64_t _downloadSize = 0;
 
-    /// Why a download of the last pass could not be kept on the device, after an error state; empty when the fault lay
-    /// elsewhere.
-    const std::string& StoreProblem() const { return _storeProblem; }
-    bool IsDiskFull() const { return _isDiskFull; }
-
 private:
     void OnUpdate() override;
     /// False when the package did not arrive whole or could not be kept.
@@ -60,6 +55,4 @@ private:
     OrderedMap<std::string, std::uint32_t> _AssetBundleCRCList;
     PATCH_STATE _lastFailedStep = PATCH_STATE::END;
     int _FailedCount = 0;
-    std::string _storeProblem;
-    bool _isDiskFull = false;
 };

@@ -162,7 +162,8 @@ TEST_F(ContentDelivery, APackageThatCannotBeKeptIsDownloadedAgainAsAnyFailedOneI
     Run(5);
     EXPECT_EQ(_states.Where(&PatchManager::IsError), List<PatchState>{PatchState::ERROR_PATCHDATA_DOWNLOAD_ASSET_LIST});
     EXPECT_EQ(Count("GET patch/desktop/" + first), 31);
-    EXPECT_FALSE(PatchManager::Instance().StoreProblem().empty()) << "the player is still told why";
+    EXPECT_TRUE(_log.lines.Any([&](const std::string& line) { return Contains(line, "Download Not Kept - " + first); }))
+        << "the log still says why";
 }
 
 TEST(PatchManager, TheDownloadTimeDividesTheSizeTakenAsA32BitNumber) {
