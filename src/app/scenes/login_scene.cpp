@@ -147,7 +147,7 @@ void LoginScene::EnterScene() {
 void LoginScene::BeginLogin() {
     LoginManager::Instance().InitLoginManager();
     LoginTools::InitServerSelect(_loginRoot->Find("ServerList"));
-    WebConfigManager::Instance().GetDownLoadEnvironment(Then("Environment", &LoginScene::EndEnvironment));
+    WebConfigManager::Instance().GetDownLoadEnvironment(Then(&LoginScene::EndEnvironment, "Environment"));
 }
 
 void LoginScene::ChangeStateLabel(int textId) {
@@ -163,9 +163,9 @@ void LoginScene::Run(Step step) {
     if (!Contain("The start-up", [&] { (this->*step)(); })) FailToTitle(kTextConfigFailed);
 }
 
-std::function<void(bool)> LoginScene::Then(const std::string& name, Step step) {
-    return WhileAlive([this, name, step](bool isResult) {
-        Log::Format("Finish Download {0} Result - {1}", name, isResult);
+std::function<void(bool)> LoginScene::Then(Step step, std::string logged) {
+    return WhileAlive([this, step, logged](bool isResult) {
+        if (!logged.empty()) Log::Format("Finish Download {0} Result - {1}", logged, isResult);
         if (isResult) return Run(step);
         FailToTitle(kTextConfigFailed);
     });
@@ -173,16 +173,16 @@ std::function<void(bool)> LoginScene::Then(const std::string& name, Step step) {
 
 void LoginScene::EndEnvironment() {
     WebConfigManager::Instance().GetDownLoadParticialConnectConfig(
-        Then("ParticialConnectConfig", &LoginScene::EndParticialConnectConfig));
+        Then(&LoginScene::EndParticialConnectConfig, "ParticialConnectConfig"));
 }
 
 void LoginScene::EndParticialConnectConfig() {
-    WebConfigManager::Instance().GetAssetBundleCRCConfig(Then("AssetBundleCRC", &LoginScene::EndAssetBundleCRCConfig));
+    WebConfigManager::Instance().GetAssetBundleCRCConfig(Then(&LoginScene::EndAssetBundleCRCConfig));
 }
 
 void LoginScene::EndAssetBundleCRCConfig() {
     PatchManager::Instance().SetCRC(Global::Instance()._dicAssetCRCConfig);
-    WebConfigManager::Instance().GetDownLoadConnectConfig(Then("ConnectConfig", &LoginScene::EndConnectConfig));
+    WebConfigManager::Instance().GetDownLoadConnectConfig(Then(&LoginScene::EndConnectConfig));
 }
 
 void LoginScene::EndConnectConfig() {

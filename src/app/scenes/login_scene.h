@@ -26,8 +26,8 @@ private:
     void Next(Step step);
     /// A step that throws has met a malformed configuration value.
     void Run(Step step);
-    /// The callback of a configuration download that goes on with `step`.
-    std::function<void(bool)> Then(const std::string& name, Step step);
+    /// The callback of a configuration download that goes on with `step`; with a name, it logs the result under it.
+    std::function<void(bool)> Then(Step step, std::string logged = {});
 
     void BeginLogin();
     void EndEnvironment();
