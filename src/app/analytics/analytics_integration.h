@@ -21,6 +21,8 @@ public:
     static AnalyticsIntegration& Instance() { return Service<AnalyticsIntegration>(); }
 
     void Initialize();
+    /// Called once the design tables are in. The attribution service asks for nothing more then.
+    void AdjustInitialize() {}
     void StartSession();
     void StopSession();
     void LogUserId(std::string_view userId);

@@ -274,6 +274,7 @@ void LoginScene::AfterTableLoad() {
     Log::Normal("AfterTableLoad Start");
     AdsIntegration::Instance().Initialize();
     Scheduler::Instance().LoadConfig();
+    AnalyticsIntegration::Instance().AdjustInitialize();
     Screen().Show("LanguageSetting");
     Log::Normal("AfterTableLoad End");
     Next(&LoginScene::CheckMainternance);
