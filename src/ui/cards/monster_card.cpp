@@ -48,8 +48,6 @@ void MonsterCard::setCardMainInfo() {
 
 void MonsterCard::setCardSubInfo() {
     ShowIfAdmitted(Badge::Choose, "Off/Choose");
-    // The health bar is the `Hp` badge under another name: a blind monster's card shows none.
-    Show("On/HP", false);
     if (!_designMonster) return;
     ShowFightType();
     if (isChildState(Badge::Attribute)) {

@@ -8,6 +8,7 @@
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
+#include "platform/widgets/slider.h"
 #include "state/records/essence.h"
 #include "state/records/town.h"
 #include "state/records/world.h"
@@ -62,6 +63,7 @@ TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
         {"On/GreenPromotion", [](Node& stand) -> BaseCard& { return ShowHeroCard(stand, OwnHero(7, 1)); }},
         {"On/SelectCheck", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
         {"On/GuildBossCount", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
+        {"On/HP", [](Node& stand) -> BaseCard& { return ShowMonsterCard(stand, OwnMonster(8, 101)); }},
     };
     for (const auto& [otherMark, show] : cases) {
         Node& stand = NewStand();
@@ -71,6 +73,30 @@ TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
         show(stand);
         EXPECT_TRUE(Shows(card, otherMark)) << card.ClassName() << " " << otherMark;
         EXPECT_FALSE(Shows(card, "On/New")) << card.ClassName() << ": a mark of its own";
+        stand.DestroyNow();
+    }
+}
+
+// The health bar shows on the type that admits it, and only while the monster stands; a fallen one is a tombstone,
+// and a blind one shows no bar and keeps its picture.
+TEST_F(CardTest, AHealthCardShowsTheBarOrTheTombstone) {
+    const auto monster = OwnMonster(8, 101);
+    const std::string picture = ShowMonsterCard(NewStand(), monster).Find<Sprite>("On/Image").SpriteName();
+    const struct {
+        std::int64_t hp;
+        bool isBlind;
+        bool showsBar;
+        bool isTombstone;
+    } cases[] = {{monster->getBattleHp() / 2, false, true, false}, {0, false, false, true}, {0, true, false, false}};
+    for (const auto& c : cases) {
+        Node& stand = NewStand();
+        monster->_hp = c.hp;
+        monster->_isBlind = c.isBlind;
+        auto& card = ShowMonsterCard(stand, monster, CardType::Monster_Battle_HpMonster);
+        EXPECT_EQ(Shows(card, "On/HP"), c.showsBar) << c.hp << " " << c.isBlind;
+        if (c.showsBar) EXPECT_NEAR(card.Find<Slider>("On/HP/Guage").Value(), 0.5f, 0.01f);
+        EXPECT_EQ(card.Find<Sprite>("On/Image").SpriteName() == "Tombstone_2", c.isTombstone) << c.hp;
+        if (!c.isTombstone) EXPECT_EQ(card.Find<Sprite>("On/Image").SpriteName(), picture);
         stand.DestroyNow();
     }
 }
