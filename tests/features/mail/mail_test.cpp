@@ -394,7 +394,7 @@ TEST_F(MailRules, AnHonourTitleWithoutAFittingHeroSaysSoAndNamesNobody) {
 using MailTargets = VeteranTest;
 
 // The comparison stands from the opening, with empty cards and nothing named or counted, until the list chooses its
-// first hero by itself a moment later; a list with no hero puts it away.
+// first hero by itself a moment later; a list with no hero puts it away, and "Promotion", left in sight, asks for one.
 TEST_F(MailTargets, ThePromotionComparisonStandsEmptyUntilTheFirstHeroIsChosen) {
     constexpr const char* kFilled[] = {"Name",
                                        "PromotionInfo/BeforeJobLabel",
@@ -421,6 +421,12 @@ TEST_F(MailTargets, ThePromotionComparisonStandsEmptyUntilTheFirstHeroIsChosen) 
         RunSeconds(0.3f);
         EXPECT_EQ(info.IsActive(), hasHeroes);
         for (const char* label : kFilled) EXPECT_EQ(info.Find<Label>(label).Text().empty(), !hasHeroes) << label;
+        if (!hasHeroes) {
+            for (const Button* button : popup.GetNode().GetAllInChildren<Button>())
+                if (button->Name() == "Promotion") Tap(button->GetNode());
+            RunSeconds(0.1f);
+            EXPECT_EQ(NewestToastText(), Tables().String(53650));
+        }
         Popups().CloseAllPopup();
         Settle();
     }
