@@ -158,10 +158,11 @@ void SceneDirector::UpdateCharacterInfo(std::int64_t characterIdx) {
         PopupBase* popup = Popups().GetPopupScript<PopupBase>(type);
         if (popup && popup->IsOpen()) popup->OnCharacterChanged(characterIdx);
     }
-    // A popup that reopened itself now lies over the one in which the player is working on the hero. Both of those
-    // come to the one next free depth, and their tool tips come along, not their own panels alone: the item tool tip
-    // of a cost, which a long press builds at its owner's depth as it was when the popup opened, would otherwise stay
-    // under the reopened popup and under its own, and show nothing.
+    // A popup that reopened itself now lies over the one in which the player is working on the hero. Both of those come
+    // to the one next free depth (only one of them is ever open: neither opens the other, and each covers the screens
+    // that open them), and their tool tips come along, not their own panels alone: the item tool tip of a cost, which a
+    // long press builds at its owner's depth as it was when the popup opened, would otherwise stay under the reopened
+    // popup and under its own, and show nothing.
     if (popups != Popups().OpenPopups()) {
         const int depth = Popups().GetNextPopupDepth();
         for (const PopupType type : {PopupType::CharacterUpgrade, PopupType::EnchantSkill}) {

@@ -60,8 +60,6 @@ public:
     /// A copy, so popups may open and close under the loop.
     List<PopupBase*> OpenPopups() const;
 
-    /// Puts an open popup on top of the stack.
-    void BringToFront(PopupType type) { MoveTo(type, GetNextPopupDepth()); }
     /// Puts an open popup at `depth`, its backdrop just below, and every panel under it with a depth of its own by as
     /// much as the popup moves.
     void MoveTo(PopupType type, int depth);

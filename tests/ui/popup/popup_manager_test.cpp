@@ -46,7 +46,7 @@ TEST_F(PopupFramework, StacksByDepthAroundTheForcedOnes) {
     EXPECT_EQ(DepthOf(second), 5050);
     EXPECT_EQ(second.Find<Panel>("List").Depth(), 5053);
 
-    Popups().BringToFront(PopupType::ItemEnchant_MsgBox);
+    Popups().MoveTo(PopupType::ItemEnchant_MsgBox, Popups().GetNextPopupDepth());
     EXPECT_EQ(Popups().GetNextPopupDepth(), 5150);
     Popups().Close(PopupType::ItemEnchant_MsgBox);
     EXPECT_EQ(Popups().GetNextPopupDepth(), 5100);
