@@ -33,9 +33,12 @@ constexpr float kAfterNotice = 0.1f;
 OtherWorldScene* OtherWorldScene::Current() { return SceneDirector::GetCurScene<OtherWorldScene>(); }
 
 void OtherWorldScene::LeaveOtherWorld() {
-    // A change of scene waits for the request queue to fall idle, and meanwhile the back key still reaches this scene.
-    // When the change under way goes to a city picked in the chooser, clearing the place here would load that city's
-    // scene on world 0: the place is kept, and this change is dropped as any other during a change.
+    // The back key reaches this scene while a change into the other world is still under way, and this change is then
+    // dropped as any other during a change. Clearing the place there would leave the account without one in two
+    // ways: while a change to a city picked in the chooser waits for the request queue to fall idle, it would load
+    // that city's scene on world 0; and in the last frames of any change into the other world, once this scene has
+    // been entered and before the change ends, it would leave the player in the city shown with no city of record.
+    // So the place is kept.
     const bool isGoingToACity =
         SceneDirector::Instance().IsChangeScene() && SceneDirector::GetLastScene() == "OtherWorld";
     if (!isGoingToACity) {
