@@ -58,8 +58,8 @@ Shared<Item> GainOf(const GachaItemParamOutputData& row) {
         gain->_idx = held->_idx;
         return gain;
     }
-    // A currency's row comes with an index below 1 and is held nowhere: without the flag the card of a one-row
-    // currency gain would draw as an empty slot in the popup that reports it.
+    // A currency's row comes with index 0 and is held nowhere: without the flag the card of a currency gain, when it
+    // is the first gain that the box reports, would draw as an empty slot.
     auto gain = DisplayItem(row._itemId, row._itemCount);
     gain->_idx = row._idx;
     return gain;

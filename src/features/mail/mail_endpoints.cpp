@@ -339,8 +339,8 @@ bool WWWRecvStorage::ApplyCreatedObjects() {
             total->_designId = row->_itemId;
             total->_count = row->_itemCount;
             stored.Add(total);
-            // A display copy, with the condition flag: a currency's row comes with an index below 1, and without
-            // the flag the card of a one-row currency gain would draw as an empty slot in the popup that reports it.
+            // A display copy, with the condition flag: a currency's row comes with index 0, and without the flag
+            // the card of a currency gain would draw as an empty slot in the popup that reports it.
             auto gained = DisplayItem(row->_itemId, row->_itemCount);
             gained->_idx = row->_idx;
             if (const auto held = inventory.GetItemData(row->_idx)) gained->_count = row->_itemCount - held->_count;
