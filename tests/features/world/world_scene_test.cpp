@@ -132,7 +132,9 @@ TEST_F(WorldSceneTest, AnAreaIsBuiltWhenItComesIntoView) {
     EXPECT_FALSE(Comp(2).IsShow());
 }
 
-// A monster found beside the explorer shows with it, in the group of the two, until its time is up.
+// A monster found beside the explorer shows with it, in the group of the two. The once-a-second step writes only the
+// times and the turns, so the finished exploration shows as such at the next full redraw; when the finds' times are
+// up, the found dungeon's time, still shown, redraws the area at the next second, and the explorer stands alone.
 TEST_F(WorldSceneTest, TurnsRunDownAndFindsExpireWithoutARefresh) {
     constexpr std::string_view kBeside = "EtcPosition/Etc/Monster&Search";
     AddExplorer(2);
