@@ -68,7 +68,7 @@ struct DesignCharacterData : SkillSlots {
     bool IsTicketDate() const;
     bool IsAlbumLimitDay() const;
     Shared<DesignCharacterJobData> GetDesignCharacterJob() const;
-    /// The multiplier of hit points in battle; 1 for a fight type without one.
+    /// The multiplier of hit points in battle: the configured balance of the hero's fight type, 1 to 5.
     Decimal GetBattleHPBalance() const;
 
     Decimal getGrowHp() const { return Decimal(_growHp) / 10.0_m; }
