@@ -409,7 +409,6 @@ void PopupGuildFacilityMaterialSupport::InitPopup(Shared<AgitFacilityPramOutPutD
          _designAgitFacility ? _designAgitFacility->_needBuildItem : OrderedMap<int, int>{}) {
         if (i >= rows.ChildCount()) break;
         Node& row = rows.Child(i);
-        row.SetActive(true);
         Node& position = row.Find("ItemCardPosition");
         position.DestroyChildren();
         auto item = DisplayItem(itemId, 1);
@@ -421,7 +420,6 @@ void PopupGuildFacilityMaterialSupport::InitPopup(Shared<AgitFacilityPramOutPutD
         View(row).SetValue("Count/Guage", count < 1 || most < 1 ? 0.0f : static_cast<float>(count) / most);
         ++i;
     }
-    for (; i < rows.ChildCount(); ++i) rows.Child(i).SetActive(false);
 }
 
 void PopupGuildFacilityMaterialSupport::OnSupport(int itemId, std::int64_t itemCnt) {

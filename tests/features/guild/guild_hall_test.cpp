@@ -1,3 +1,5 @@
+#include "design/feature/town/design_agit_facility.h"
+#include "design/table_manager.h"
 #include "features/guild/popup_guild_agit_equip_support.h"
 #include "features/guild/popup_guild_agit_facility.h"
 #include "features/guild/popup_guild_agit_fuel.h"
@@ -74,6 +76,27 @@ TEST_F(GuildHallRules, TheEquipmentSupportsListHasNoToolTipAndItsCardsLieFiveAbo
     EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, depth + 15);
     Popups().CloseAllPopup();
     RunFrames(3);
+}
+
+// Every facility's material popup shows a row for each of its materials, each with its card, and no row without one.
+TEST_F(GuildHallRules, TheMaterialPopupShowsARowWithItsCardForEachMaterialAndNoOther) {
+    for (const auto& design : TableManager::Get<DesignAgitFacility>()._rows) {
+        auto facility = MakeShared<AgitFacilityPramOutPutData>();
+        facility->_facilityId = design->_id;
+        auto& popup = Popups().Show<PopupGuildFacilityMaterialSupport>(PopupAnimation::None);
+        popup.InitPopup(facility, MakeShared<AgitFacilitySupportPramOutPutData>());
+        const Node& rows = popup.Find("ItemInfo");
+        int shown = 0;
+        for (int i = 0; i < rows.ChildCount(); ++i) {
+            const Node& row = rows.Child(i);
+            if (!row.IsActive()) continue;
+            ++shown;
+            EXPECT_GT(row.Find("ItemCardPosition").ChildCount(), 0) << design->_id << " " << row.Name();
+        }
+        EXPECT_EQ(shown, design->_needBuildItem.Count()) << design->_id;
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {
