@@ -267,6 +267,7 @@ void PopupGuildAgitFacilityCharacter::InitPopup(Shared<AgitFacilityPramOutPutDat
         _listScript->GetNode().SetName("CharacterList");
         _infoCard = CardIn<CharacterCard>(Find("Character/Card"));
         _infoCard->_btn->onClick.Add(this, [this](Button&) { UnSelectCard(); });
+        Panel::Raise(_listScript->getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
     }
     _listScript->initGuildAgitList(
         5, 1, [this](Button*, const Shared<BaseObject>& object) { SelectCharacter(object); }, _dataSupport->_charIdx);

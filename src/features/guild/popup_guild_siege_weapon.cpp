@@ -239,6 +239,7 @@ void PopupGuildSiegeWeaponCharacter::InitPopup(const RaidGuild&, Shared<Monster>
     list._isCheckNewMark = true;
     list.initRaidGuildList(
         CardType::Monster_GuildItemSell_SelectItem, 4, 1, [this](Button*, auto) { OnSelect(); }, true);
+    Panel::Raise(list.getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
     _listScript = &list;
     View sort(list.GetNode().Find("TopButton/PositionSortSet/SortObj"));
     sort.Show("Level", false);

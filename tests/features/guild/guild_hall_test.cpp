@@ -99,6 +99,19 @@ TEST_F(GuildHallRules, TheMaterialPopupShowsARowWithItsCardForEachMaterialAndNoO
     }
 }
 
+// The hero picker's list lies on a layer of its own, raised by the popup's depth.
+TEST_F(GuildHallRules, TheHeroPickersListIsRaisedByThePopupsDepth) {
+    auto facility = MakeShared<AgitFacilityPramOutPutData>();
+    facility->_facilityId = 1;
+    auto& popup = Popups().Show<PopupGuildAgitFacilityCharacter>(PopupAnimation::None);
+    popup.InitPopup(facility, MakeShared<AgitFacilitySupportPramOutPutData>());
+    const Panel& list = popup.Find<ScrollView>("PositionCharacterList/CharacterList/ScrollView").GetPanel();
+    EXPECT_TRUE(list.HasOwnDepth());
+    EXPECT_EQ(list.Depth(), popup.GetNode().Get<Panel>().Depth());
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {
     constexpr int kNotOwner = 53733, kNoRoom = 53732, kNoRow = 53552, kTooMany = 53548, kGrade = 53735, kCost = 53503;
     Agit& hall = *GameData::Instance()._agit;

@@ -94,6 +94,17 @@ TEST_F(RaidTab, TheMaterialPickersToolTipIsRaisedByItsListsDepth) {
     RunFrames(3);
 }
 
+// The monster picker's list lies on a layer of its own, raised by the popup's depth, as the material picker's does.
+TEST_F(RaidTab, TheMonsterPickersListIsRaisedByThePopupsDepth) {
+    auto& picker = Popups().Show<PopupGuildSiegeWeaponCharacter>(PopupAnimation::None);
+    picker.InitPopup(RaidGuild{}, nullptr);
+    const Panel& list = picker.Find<ScrollView>("Info/CharacterList/ScrollView").GetPanel();
+    EXPECT_TRUE(list.HasOwnDepth());
+    EXPECT_EQ(list.Depth(), picker.GetNode().Get<Panel>().Depth());
+    Popups().CloseAllPopup();
+    RunFrames(3);
+}
+
 // A stale tab counts as asked for even when it had nothing to ask, and a redrawn tab keeps the place that the player
 // scrolled to.
 TEST_F(RaidTab, ARankingTabIsAskedForOnceAMinuteAndRedrawsWhereItWasScrolled) {
