@@ -149,8 +149,7 @@ void PopupBattle::InitPopupCampBase(BattleType type, const List<int>& player1Add
 void PopupBattle::InitPopupEventEssence(std::int64_t eventEssenceIdx, const List<int>& monIdList,
                                         const List<int>& player1AdditionSkillList) {
     _reopen = [=](PopupBattle& popup) {
-        if (Inventory::Instance().GetEventEssence(eventEssenceIdx))
-            popup.InitPopupEventEssence(eventEssenceIdx, monIdList, player1AdditionSkillList);
+        popup.InitPopupEventEssence(eventEssenceIdx, monIdList, player1AdditionSkillList);
     };
     Init(BattleType::Battle_Occupy_EventEssence);
     _eventEssenceIdx = eventEssenceIdx;

@@ -489,8 +489,9 @@ TEST_F(Shell, TheHeroScreensComeBackOverAReopenedPopupAtOneDepth) {
     Run(1);
 }
 
-// The battle of an event essence that has gone opens again with nothing set up in it, and closes by its own button.
-TEST_F(Shell, AChangedHeroReopensTheBattleOfAnEventEssenceThatHasGoneWithNothingInIt) {
+// The battle of an event essence opens again with the same set-up, even when the essence has gone meanwhile: its
+// start is the server's to refuse.
+TEST_F(Shell, AChangedHeroReopensTheBattleOfAnEventEssenceWithItsSetUpEvenOnceTheEssenceHasGone) {
     LogIn();
     auto essence = MakeShared<NewEssenceData>();
     essence->_idx = 77;
@@ -503,7 +504,7 @@ TEST_F(Shell, AChangedHeroReopensTheBattleOfAnEventEssenceThatHasGoneWithNothing
         Run(1);
         const auto* reopened = Popups().GetPopupScript<PopupBattle>();
         ASSERT_TRUE(reopened && reopened->IsOpen()) << isGone;
-        EXPECT_EQ(reopened->GetBattleType(), isGone ? BattleType::Battle_None : BattleType::Battle_Occupy_EventEssence);
+        EXPECT_EQ(reopened->GetBattleType(), BattleType::Battle_Occupy_EventEssence) << isGone;
         TapIn(PopupType::Battle, "Close");
         EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle)) << isGone;
     }
