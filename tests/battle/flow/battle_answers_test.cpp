@@ -182,11 +182,16 @@ TEST_F(EveryBattleType, AppliesItsAnswerAndKeepsItAsTheBattleRecord) {
         {"essence", Battle_Occupy_Essence,
          [] {
              return Answer<WWWBattleOccupyEssence>(
-                 Won(Battle_Occupy_Essence, R"("_worldId":5,"_getEssence":4,"_essence":{"_idx":33,"_essenceId":1})"));
+                 Won(Battle_Occupy_Essence, R"("_worldId":5,"_getEssence":4,"_essence":{"_idx":33,"_essenceId":1},)"
+                                            R"("_data":{"_idx":50,"_worldId":5,"_findEssenceIdx":33})"));
          },
          [&] {
              EXPECT_EQ(account._occupyEssenceIdx, 33);
              EXPECT_EQ(account._occupyEssenceCount, 4);
+             // The area as the answer has it still names the essence just won, so that it opens at once.
+             const auto area = Inventory::Instance().GetWorldByEssenceIdx(33);
+             ASSERT_TRUE(area);
+             EXPECT_EQ(area->_worldId, 5);
          }},
         {"sanctum", Battle_Occupy_EventEssence,
          [] {

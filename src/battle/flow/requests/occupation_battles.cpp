@@ -147,8 +147,9 @@ void WWWBattleOccupyEssence::OnSuccess() {
     account._occupyEssenceIdx = isWon ? answer._essence->_idx : 0;
     if (isWon) {
         // The record of the essence as its former holder kept it goes first, and the area as the answer has it is
-        // stored after: taking the essence off the area after storing it would leave no area naming the essence just
-        // won, so that neither the essence nor its first defence placement could be opened until the next login.
+        // stored after. The answer's area names the essence just won: taking the essence off the area after storing
+        // it would leave no area naming that essence, so that neither the essence nor its first defence placement
+        // could be opened until the next login reads the world again.
         inventory.RemoveEssence(answer._data._worldId);
         SetArea(answer._data);
         WorldScene::IfMap(&WorldManager::UpdateWorldEssenceState, answer._worldId);
