@@ -310,14 +310,16 @@ void PopupGuildBoss_CurrentRewardInfo::Message(Button& button) {
 void PopupGuildBossReward::InitPopup(const GetGuildNewBossRewardParamOutput& reward) {
     const GetGuildNewBossRewardPramOutPutData& info = reward._info;
     _scheduleId = info._schedule;
-    const auto block = [this](const char* name, const std::string& label, const List<GuildNewBossReward>& entries) {
-        View view(Find(name));
-        view.SetText("Label", label);
-        Grid& grid = view.GetNode().Find<Grid>("ScrollView/Grid");
+    const auto cards = [this](const char* name, const List<GuildNewBossReward>& entries) {
+        Grid& grid = Find(name).Find<Grid>("ScrollView/Grid");
         grid.GetNode().DestroyChildren();
         for (const GuildNewBossReward& entry : entries)
             AddCard<ItemCard>(grid.GetNode()).setCard(DisplayItem(entry._id, entry._count), CardType::Item_Normal);
         grid.Reposition();
+    };
+    const auto block = [&](const char* name, const std::string& label, const List<GuildNewBossReward>& entries) {
+        View(Find(name)).SetText("Label", label);
+        cards(name, entries);
     };
     // A boss that came at the end of its countdown can be claimed with no rage gathered by the guild at all: the
     // share is then 0 / 0, which has no integer part, and reads 0.
@@ -326,7 +328,7 @@ void PopupGuildBossReward::InitPopup(const GetGuildNewBossRewardParamOutput& rew
     block("PeopleReward", Format("{0}", info._battleMemCnt), reward._battleRewards);
     block("RageReward", Format("{0}", ragePercent), reward._rageRewards);
     block("DealReward", info._rank < 4 ? Format("{0}", info._rank) : "-", reward._rankRewards);
-    block("MoreReward", "", {GuildNewBossReward(kGuildMedalItem, reward._medalReward)});
+    cards("MoreReward", {GuildNewBossReward(kGuildMedalItem, reward._medalReward)});
 }
 
 void PopupGuildBossReward::Message(Button& button) {

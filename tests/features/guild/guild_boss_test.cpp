@@ -112,6 +112,20 @@ TEST_F(GuildBossRules, TheDamageMetersPartyFiguresStandAgainstTheBackdropWithout
     Settle();
 }
 
+// The medals' block of a claimed boss shows its card alone, and leaves its label as its screen has it.
+TEST_F(GuildBossRules, TheClaimedRewardsMedalsBlockShowsItsCardAlone) {
+    auto& popup = Popups().Show<PopupGuildBossReward>(PopupAnimation::None);
+    Label& label = popup.Find<Label>("MoreReward/Label");
+    label.SetText("as laid out");
+    GetGuildNewBossRewardParamOutput reward;
+    reward._medalReward = 30;
+    popup.InitPopup(reward);
+    EXPECT_EQ(label.Text(), "as laid out");
+    EXPECT_EQ(popup.Find("MoreReward/ScrollView/Grid").ChildCount(), 1);
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 TEST_F(GuildBossRules, TheRageTableStartsAtTheSummonsNeed) {
     EXPECT_EQ(PopupGuildRagePoint::Lines(100, {{200, 10}, {400, 20}}),
               "From 100 rage: the boss's attack falls by 0%\nFrom 200 rage: the boss's attack falls by "
