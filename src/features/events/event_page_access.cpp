@@ -1,3 +1,4 @@
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/events/event_endpoints.h"
 #include "features/events/event_pages.h"
@@ -137,12 +138,12 @@ void CompEventAccess::updateListAccess() {
         view.Show("StaticLabel", !row._isComplete);
         view.Show("GetRewardBtn", row._isComplete && !row._isReward);
         view.Show("AfterRewardBtn", row._isComplete && row._isReward);
-        shown.Find<Button>("GetRewardBtn").onClick.Set(this, &CompEventAccess::MessageAccess);
     }
     auto& scroll = _eventObj->Find<ScrollView>("ScrollView");
     if (_nearObj) Util::MoveScrollView(scroll, *_nearObj);
     grid.Get<Grid>().Reposition();
     scroll.ResetPosition();
+    SceneDirector::BuildButtonMessage(grid, this, &CompEventAccess::MessageAccess);
     Delay(0.2f, &CompEventAccess::OnCenter);
 }
 
@@ -164,12 +165,9 @@ void CompEventAccess::initAccessKeep() {
     const auto event = EventAs<EventAccess>();
     Page().SetText("Labels/Title", Format(Tables().String(kTextChainTitle), TabName(*event)));
     _accessKeepList.clear();
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        Node& shown = _eventObj->Find(Format("Grid/{0}", slot));
-        shown.Find<Button>("GetRewardBtn").onClick.Set(this, &CompEventAccess::MessageAccessKeep);
-        _accessKeepList.Add(&shown);
-    }
+    for (int slot = 1; slot <= kSlots; ++slot) _accessKeepList.Add(&_eventObj->Find(Format("Grid/{0}", slot)));
     updateListAccessKeep();
+    SceneDirector::BuildButtonMessage(*_eventObj, this, &CompEventAccess::MessageAccessKeep);
     _init = true;
 }
 
@@ -212,7 +210,6 @@ void CompEventAccess::updateListAccessKeep() {
         slot.SetActive(true);
         lastShown = &slot;
     }
-    if (event->_list.Count() >= kSlots) View(*_accessKeepList.back()).Hide("Arrow");
 }
 
 void CompEventAccess::MessageAccessKeep(Button& button) {
