@@ -86,6 +86,8 @@ void CompEventLogin::init() {
                                                            event->_nameChn, event->_nameChnSimple)));
     page.SetText("Labels/Desc", WithLineBreaks(DescriptionIn(_language, *event)));
     page.SetText("Labels/Period", Span(kTextLoginPeriod, event->_startTime(), event->_endTime()));
+    // An event can come without the player's record of it, and is shown all the same. Its run's dates would then be
+    // read from a record that is not there: the run's label is put away instead, and the rest of the page is built.
     if (const auto* progress = event->UserData<EventLoginUserData>()) {
         const DateTime start = progress->_loginEventStartTime();
         page.SetText("Labels/EventDay", Span(kTextRun, start, start.AddDays(event->_eventDay)));

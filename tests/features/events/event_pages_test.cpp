@@ -113,6 +113,23 @@ TEST_F(EventPages, TheLoginDayCountsServerDaysOrStamps) {
     }
 }
 
+// A login event can come without the player's record of it: its page is built whole, days and final reward, and
+// only the run's label, which would be read from that record, is put away.
+TEST_F(EventPages, ALoginEventWithoutItsRecordShowsEverythingButTheRun) {
+    Running<EventLogin>(3, R"("_eventType":1,"_successCount":2,"_rewardData":[{"_day":1,"_rewardType":1001,
+        "_rewardValue":1},{"_day":2,"_rewardType":1001,"_rewardValue":2}],"_successRewardData":[{"_rewardType":1001,
+        "_rewardValue":5}])");
+    auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    const CompEvent* page = popup.GetCompEvent(3);
+    ASSERT_NE(page, nullptr);
+    const Node& layout = *page->GetNode().TryFindDeep("Prefab_EventLogin");
+    EXPECT_FALSE(layout.Find("Labels/EventDay").IsActive());
+    EXPECT_TRUE(layout.TryFindDeep("Day1") && layout.TryFindDeep("Day2"));
+    EXPECT_FALSE(layout.Find("FinalReward/ItemPosition").GetAllInChildren<ItemCard>().empty());
+}
+
 TEST_F(EventPages, TheNearWindowIsTheOneWhoseStartIsClosest) {
     // Windows 9:00 to 10:00 on day 1 and 12:00 to 13:00 on day 2; the event began at midnight.
     const auto event = FromJson<EventAccess>(R"({"_eventType":41,"_strEventStartTime":"2026-06-10 00:00:00",
