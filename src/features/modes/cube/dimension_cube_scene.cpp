@@ -335,9 +335,6 @@ void DimensionCubeScene::ShowConditions(const DesignCubeData& row, bool isCleare
     }
     View(*_dimensionCubeRoot).Show(condition + "Contition_Go", isOpen);
     View(*_dimensionCubeRoot).Show(condition + "Contition_Stop", !isOpen);
-    // The first level shows the stop mark until it is cleared, while its fight is never refused: no lock there.
-    View(*_dimensionCubeRoot)
-        .SetSprite(condition + "Contition_Stop/Mark", row._level > 1 ? "padlock#silver" : "crossed-swords#silver");
     View(*_dimensionCubeRoot).SetColor(condition + "Background", kConditionColour);
     for (const char* mark : {"Contition_Go", "Contition_Stop"})
         View(*_dimensionCubeRoot)
