@@ -87,3 +87,5 @@ void ItemSellTrigger::OnTriggerEnter(Node& other) {
     const auto* card = other.TryGetInChildren<ItemCard>();
     if (const auto pick = _delegate; pick && card) pick(card->GetItem());
 }
+
+void ItemSellTrigger::OnTriggerLeave(Node& other) { Log::Normal(other.Name()); }

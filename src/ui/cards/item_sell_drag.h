@@ -39,4 +39,5 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(Node& other) override;
+    void OnTriggerLeave(Node& other) override;
 };

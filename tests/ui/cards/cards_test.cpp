@@ -8,6 +8,7 @@
 #include "design/table_manager.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
+#include "platform/engine/trigger_box.h"
 #include "platform/widgets/slider.h"
 #include "state/records/essence.h"
 #include "state/records/town.h"
@@ -430,6 +431,25 @@ TEST_F(CardTest, DraggedItemIsReportedOnlyInTheDropZone) {
     EXPECT_EQ(dropped, Indexes{1});
     EXPECT_EQ(stand.Find("PositionDuplicate").ChildCount(), 0);
     EXPECT_NE(drag(0.2f, {0, -200}), Vec2{}) << "the next press drags the list again";
+}
+
+// What comes onto the zone and what leaves it are named in the log; something that is no card is picked by neither.
+TEST_F(CardTest, DropZoneNamesWhatComesAndGoes) {
+    Node& stand = NewStand();
+    Node& zone = stand.AddChild("PositionTrigger");
+    int picks = 0;
+    zone.Add<ItemSellTrigger>()._delegate = [&](Shared<Item>) { ++picks; };
+    Node& stray = stand.AddChild("Stray");
+    stray.Add<TriggerBox>();
+    stray.SetX(400);
+    Settle();
+    const CapturedLog log;
+    for (const float x : {0.f, 400.f}) {
+        stray.SetX(x);
+        Settle();
+    }
+    EXPECT_EQ(log.lines.Where([](const std::string& line) { return line == "Stray"; }).Count(), 2);
+    EXPECT_EQ(picks, 0);
 }
 
 TEST_F(CardTest, SourceToolTipEndsEverySourceWithALineBreak) {
