@@ -102,6 +102,5 @@ void TableLoader::LoadEnd(std::string_view logLine) {
 
 void TableLoader::Fail(const std::string& cause) {
     _stage = Stage::Ended;
-    Log::Error("LoadTable() failed - " + cause);
     if (_callbacks.onFailed) _callbacks.onFailed(cause);
 }

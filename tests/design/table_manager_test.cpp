@@ -68,7 +68,8 @@ TEST(TableLoader, EachMergedLanguageIndexesEveryTextAgain) {
     EXPECT_EQ(Tables().StringKorean(1), "a");
 }
 
-// A value that does not parse stops the load with the parser's own text, to which the load adds nothing.
+// A value that does not parse stops the load with the parser's own text, to which the load adds nothing; the log
+// shows how far the load came, and no line of its own for the failure.
 TEST(TableLoader, AParseErrorStopsTheLoadWithTheParsersOwnText) {
     std::string parserText;
     try {
@@ -77,10 +78,13 @@ TEST(TableLoader, AParseErrorStopsTheLoadWithTheParsersOwnText) {
         parserText = error.what();
     }
     ASSERT_FALSE(parserText.empty());
+    const CapturedLog log;
     const std::string outcome = RunTableLoad(
         {Packaged("DesignGameConfig", kLeastConfig), Packaged("DesignXmlVersion", "<Row value='1'/><Row value='x'/>")});
     EXPECT_EQ(outcome, parserText);
     EXPECT_FALSE(Tables()._isLoaded);
+    EXPECT_EQ(log.lines.Where([](const std::string& line) { return line.starts_with("LoadTable()"); }),
+              (List<std::string>{"LoadTable() - 0 list start", "LoadTable() - 0 list end", "LoadTable() - 1 end"}));
 }
 
 TEST(TableLoader, LoadsWithoutTheGameConfigurationAndReadsItAsMissing) {
