@@ -53,4 +53,20 @@ TEST_F(Chains, FailuresOfOnePassCountOnceAndTheFourthPassIsTheLast) {
     EXPECT_EQ(_standIn.Tell({"count", "getOption"}), "4");
 }
 
+TEST_F(Chains, WaitBehindStoppedQueuesButNotBehindAClockMismatch) {
+    WebConnector::Stop();
+    const Handle<Node> waiting = WWWLoader::Start<WWWTestChain>();
+    Run(3);
+    EXPECT_TRUE(waiting) << "dropped requests are not answers";
+    EXPECT_THAT(TakePosts(), testing::IsEmpty());
+
+    waiting->DestroyNow();
+    LogIn();
+    PopupCheckNet::Open().InitPopupTime();
+    const Handle<Node> going = WWWLoader::Start<WWWTestChain>();
+    Run(3);
+    EXPECT_FALSE(going);
+    EXPECT_THAT(TakePosts(), testing::SizeIs(4));
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "net/chains/www_loader.h"
 
 #include "app/analytics/analytics_integration.h"
-#include "app/global.h"
 #include "foundation/util.h"
 #include "net/web/popup_check_net.h"
 
@@ -55,9 +54,11 @@ Routine WWWLoader::Load() {
 }
 
 bool WWWLoader::Req() {
-    // Behind the way back to the title the queues drop what is sent, and a dropped request reads as answered: the
-    // chain waits there, or it would finish with nothing fetched.
-    if (_isProcessRetry || Global::Instance()._is53591) return true;
+    // Stopped queues drop what they are handed, and a dropped endpoint removes itself as an answered one does: sent
+    // into them, the chain would take its requests for answered and finish with nothing fetched, and the scene it
+    // loads for would open on an account that was never filled. It waits behind them instead, for answers that do
+    // not come, until the way back to the title removes it.
+    if (_isProcessRetry || WebConnector::IsStopped()) return true;
     // An endpoint removes itself once it is answered.
     if (_reqCount > 0 && _LoadDataList[_reqCount - 1]) return true;
     if (_reqCount < _LoadDataList.Count()) {

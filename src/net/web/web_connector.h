@@ -53,6 +53,8 @@ public:
     static void init();
     /// Drops what is queued, and whatever follows until `init`. Answers on their way are still applied.
     static void Stop();
+    /// Between `Stop` and the next `init`.
+    static bool IsStopped() { return !Instance()._isActive; }
     /// Nothing is queued, being checked or in flight.
     static bool GetClearState();
 
