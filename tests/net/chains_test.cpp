@@ -69,4 +69,31 @@ TEST_F(Chains, WaitBehindStoppedQueuesButNotBehindAClockMismatch) {
     EXPECT_THAT(TakePosts(), testing::SizeIs(4));
 }
 
+TEST_F(Chains, AReplyThatCannotBeReadStillOffersTheRestart) {
+    _standIn.Tell({"fail-once", "getTutorial", "json", "<html>"});
+    const Handle<Node> chain = WWWLoader::Start<WWWTestChain>();
+    Run(1);
+    ASSERT_TRUE(NetPopup());
+    EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::CheckNet);
+    Run(3);
+    EXPECT_FALSE(chain);
+    EXPECT_FALSE(NetPopup());
+}
+
+TEST_F(Chains, NoCheckTakesTheWayBackOfStoppedQueuesOrOfASceneWithNothingElseLeft) {
+    _standIn.Tell({"down"});
+    WebConnector::Stop();
+    PopupCheckNet::ReturnToTitle("WWWGetGuide", WWWErrorCode::CODE::NET_ERROR_CODE);
+    WWWLoader::Start<WWWTestChain>();
+    Run(6);
+    EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::ChangeScene);
+
+    NetPopup()->CloseNow();
+    WebConnector::init();
+    PopupCheckNet::ReturnToTitleOnly();
+    WWWLoader::Start<WWWTestChain>();
+    Run(6);
+    EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::ChangeScene);
+}
+
 }  // namespace
