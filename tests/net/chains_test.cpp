@@ -1,6 +1,7 @@
 #include "net/chains/chains.h"
 
 #include "app/account/login_query_endpoints.h"
+#include "design/table_manager.h"
 #include "net/scheduler.h"
 #include "net/web/popup_check_net.h"
 #include "state/game_data.h"
@@ -12,6 +13,15 @@ namespace {
 class WWWTestChain : public WWWLoader {
     void AddData() override { AddInTurn({Make<WWWGetOption>, Make<WWWGetTutorial>}); }
     void AddAsyncData() override { AddTogether({Make<WWWGetGuide>, Make<WWWGetScenario>}); }
+};
+
+/// Its answer leaves the scene at once, and the chain with it, as an answer that changes scene does.
+class WWWGetGuideLeaving : public WWWGetGuide {
+    void OnSuccess() override { GetNode().DestroyNow(); }
+};
+
+class WWWLeavingChain : public WWWLoader {
+    void AddAsyncData() override { AddTogether({Make<WWWGetGuideLeaving>, Make<WWWGetGuideLeaving>}); }
 };
 
 class Chains : public OnlineTest {
@@ -94,6 +104,14 @@ TEST_F(Chains, NoCheckTakesTheWayBackOfStoppedQueuesOrOfASceneWithNothingElseLef
     WWWLoader::Start<WWWTestChain>();
     Run(6);
     EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::ChangeScene);
+}
+
+TEST_F(Chains, AnAnswerWhoseChainHasGoneIsALostConnection) {
+    const Handle<Node> chain = WWWLoader::Start<WWWLeavingChain>();
+    Run(1);
+    EXPECT_FALSE(chain);
+    ASSERT_TRUE(NetPopup());
+    EXPECT_EQ(NetPopup()->LabelAt("ChangeScene/Desc").Text(), Tables().String(53591));
 }
 
 }  // namespace

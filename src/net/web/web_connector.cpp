@@ -192,12 +192,13 @@ void WebConnector::SendCurrent() {
 }
 
 void WebConnector::Exchange(WWWData& www) {
-    // An endpoint that went with its chain or its screen has nobody left to answer to: its answer is let go. Taken for
-    // a lost connection, it would open a way back to the title over the scene that replaced it, the title included.
-    auto end = www.WhileAlive([this, &www](const WebReply& reply) {
-        Contain(www.ClassName(), [&] { EndExchange(www, reply); });
-        www.Dispose();
-    });
+    auto end = [this, sent = Handle<WWWData>(&www), name = www.ClassName()](const WebReply& reply) {
+        // An endpoint that went with its chain while its answer was on the way leaves that answer unapplied, and the
+        // account short of it: the way back to the title fetches it all again.
+        if (!sent) return PopupCheckNet::ReturnToTitle();
+        Contain(name, [&] { EndExchange(*sent, reply); });
+        if (sent) sent->Dispose();
+    };
     if (!Contain(www.ClassName(), [&] { WWWRequest::Request(www, end); })) end(WebReply{});
 }
 
