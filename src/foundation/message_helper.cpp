@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kMessageCompressionLevel = 3;
 
-// The session key, the keys that log in and the transfer passwords: each lets whoever holds it act as the player, and
-// the log is kept as a file for the player to send with a report, so written in the clear it would hand the account
-// to whoever reads the report.
+// Beyond the transfer passwords, the session key and the keys that log in are masked too, in what is sent and in what
+// comes back: each lets whoever holds it act as the player, and the log is kept as a file for the player to send with
+// a report, so a secret written there in the clear would hand the account to whoever reads the report.
 constexpr std::string_view kSecretKeys[] = {"requestKey", "_requestKey", "_userKey",  "_makeGuestKey",
                                             "_baseKey",   "_word",       "_prevWord", "_intergrationKey"};
 

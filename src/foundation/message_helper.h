@@ -31,6 +31,6 @@ struct MessageHelper {
 
     /// The input travels as a JSON string inside the envelope, not as an object.
     static std::string MakeEnvelope(std::string_view inputText, std::string_view requestKey);
-    /// The text of a request or reply for the log, without its keys, login ids, passwords and tokens.
+    /// The text of a request or reply for the log, without its session key, login keys and passwords.
     static std::string MaskSecrets(JsonValue json);
 };

@@ -83,6 +83,14 @@ TEST_F(Queues, EveryFailureEndsInThePopupAndTheNextLoginWorks) {
     }
 }
 
+TEST_F(Queues, AReplyThatCannotBeReadIsLoggedWithTheReason) {
+    const CapturedLog log;
+    _standIn.Tell({"fail-once", "getTutorial", "json", "<html>"});
+    SendRequest<WWWGetTutorial>();
+    Settle();
+    EXPECT_TRUE(log.lines.Any([](const auto& line) { return Contains(line, "Malformed JSON at offset"); }));
+}
+
 TEST_F(Queues, AHandlerThatThrowsCountsAsAFailedAnswer) {
     const ExpectedFaults expected;
     SendRequest<WWWThrowing>();

@@ -40,9 +40,7 @@ std::optional<JsonDocument> DecodeReply(const HttpRequest& request) {
         session._doCompress = message.enableCompression;
         return std::move(message.data);
     } catch (const Error& error) {
-        // A parser quotes the text at which it stopped, and that may be a secret.
-        const bool isParser = dynamic_cast<const ParseError*>(&error) != nullptr;
-        Log::Error(Format("{0}: {1}", request.Url(), isParser ? "The reply is not a JSON object" : error.what()));
+        Log::Error(Format("{0}: {1}", request.Url(), error.what()));
         return std::nullopt;
     }
 }
@@ -94,6 +92,8 @@ WebReply WWWRequest::Receive(const HttpRequest& request, std::int64_t reqTime) c
     }
     WebReply reply{.isDelivered = true, .json = DecodeReply(request)};
     if (reply.json && Log::GetEnable()) {
+        // Answers hold secrets too: the connect answer the session key and the transfer password, a transfer or a link
+        // the new login key.
         const std::string masked = MessageHelper::MaskSecrets(reply.json->Root());
         Log::Format("{0} {1} Output: {2}", Util::gettimestamp(), request.Url(), masked);
         Log::Format("ReqTime : {0}", reqTime);
