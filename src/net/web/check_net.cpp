@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kProbePauseSeconds = 1;
 
+/// Every try logs how it ended, before its check logs how long it has taken so far.
 bool ReportProbe(const HttpRequest& request) {
     if (request.Succeeded()) {
         Log::Format("{0} {1}", Util::gettimestamp(), request.Url());
