@@ -1,3 +1,4 @@
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/events/event_endpoints.h"
 #include "features/events/event_manager.h"
@@ -96,6 +97,7 @@ void CompEventLogin::init() {
     }
     InitSuccessReward();
     ShowBackground(*_eventObj, event->_imgUrl);
+    SceneDirector::BuildButtonMessage(*_eventObj, this, &CompEventLogin::Message);
     const std::uint8_t today = GetLoginEventToday();
     RaiseScrollView();
     Node& grid = _eventObj->Find("ScrollView/Grid");
@@ -177,6 +179,7 @@ void CompLoginEventNew::InitData(const EventLogin::LoginEventDataNew& loginEvent
                                  ItemCardToolTip* toolTip) {
     _loginEventData = loginEventData;
     _eventIdx = eventIdx;
+    SceneDirector::BuildButtonMessage(GetNode(), this, &CompLoginEventNew::Message);
     ShowEventReward(Find("ItemPosition"), loginEventData._rewardType, loginEventData._rewardValue, toolTip, false);
     const bool isToday = toDay == loginEventData._day;
     Show("NotToday", !isToday);
