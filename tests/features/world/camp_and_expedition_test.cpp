@@ -312,6 +312,8 @@ TEST_F(CampShop, TheCampsNewHeroIsSentWithoutHoldingTheButton) {
     Button& setting = picker.Find<Button>("Setting");
     picker.Message(setting);
     EXPECT_TRUE(setting.IsEnabled());
+    // The held camp takes the new hero before the request leaves; the answer then lays the server's camp over it.
+    EXPECT_EQ(camp->_characterIdxs.Count(), 1);
     Settle();
     EXPECT_TRUE(TakePosts().Contains("content/camp/changeCharacterCamp/"));
 }

@@ -107,8 +107,8 @@ void PopupCampCharacter::Commit() {
     if (_chosen && _chosen->getSumStatB() < _worldCamp->getDesignData()->_needExploreStat)
         return ToastCenter(Texts::kStatsTooLow);
 
-    // The held camp changes only with the answer, so that a request that is lost leaves it as the server has it.
-    List<std::int64_t> heroes = _worldCamp->_characterIdxs;
+    // The held camp takes the change before the request leaves; the answer lays the server's camp over it.
+    List<std::int64_t>& heroes = _worldCamp->_characterIdxs;
     heroes.Remove(_prevIdx);
     if (_chosen && !heroes.Contains(chosenIdx)) heroes.Add(chosenIdx);
     WWWChangeCharacterCamp::Send(*_worldCamp, heroes, _worldCamp->_monsterIdxs);
