@@ -5,7 +5,6 @@
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/table_manager.h"
 #include "features/dungeon/dungeon_endpoints.h"
-#include "features/dungeon/dungeon_views.h"
 #include "features/dungeon/popup_dungeon_occupy.h"
 #include "features/shop/advert_rewards.h"
 #include "features/world/world_scene.h"
@@ -51,7 +50,6 @@ void PopupDungeonDestroy::InitPopup(std::int64_t worldIdx, int worldId, int dung
     _designDungeon = Tables().GetDungeon(dungeonId);
     if (!_designDungeon) return CloseNow();
     if (!_itemDropToolTip) _itemDropToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode());
-    ShowDungeonHeader(GetNode(), *_designDungeon, FallenMark::None);
 
     const List<Shared<Monster>> guards = FoundDungeonGuards(*_designDungeon);
     for (int n = 1; n <= 3; ++n) {

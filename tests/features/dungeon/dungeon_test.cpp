@@ -398,8 +398,8 @@ TEST_F(FoundDungeonPopup, PlaysItsVisitors) {
     Popups().CloseAllPopup();
 }
 
-// The found dungeon's popup marks the fallen event; the closing popup and the remodel tree's node do not, and none
-// of the three names the family.
+// The found dungeon's popup marks the fallen event and the remodel tree's node does not, and neither names the family;
+// the closing popup shows no header at all.
 TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
     LoadTable("DesignExploreDungeon", "<row type='2' eventType='1' dungeonId='1' isExplore='11'/>");
     ASSERT_TRUE(Tables().CheckDungeonFallenEvent(1));
@@ -420,7 +420,7 @@ TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
              popup.InitPopup(0, 5, 1);
              return popup.GetNode();
          },
-         "Header", false},
+         "", false},
         {[]() -> Node& {
              auto& popup = Popups().Show<PopupDungeonRemodel>(PopupAnimation::None);
              popup.InitPopup(1);
@@ -432,10 +432,14 @@ TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
         Node& popup = each.open();
         Settle();
         SCOPED_TRACE(popup.Name());
-        const Node& header = popup.Find(each.header);
-        const Node* fallen = header.Find("Icon").TryFind("FallenEvent");
-        EXPECT_EQ(fallen && fallen->IsActive(), each.isFallen);
-        EXPECT_EQ(header.TryFind("Info/Line/Type"), nullptr);
+        if (each.header.empty()) {
+            EXPECT_EQ(popup.TryFind("Header"), nullptr);
+        } else {
+            const Node& header = popup.Find(each.header);
+            const Node* fallen = header.Find("Icon").TryFind("FallenEvent");
+            EXPECT_EQ(fallen && fallen->IsActive(), each.isFallen);
+            EXPECT_EQ(header.TryFind("Info/Line/Type"), nullptr);
+        }
         Popups().CloseAllPopup();
         Settle();
     }
