@@ -37,7 +37,6 @@ void PopupDungeonEventBase::InitPopup(const Shared<Dungeon>& dungeon) {
     _dungeon = dungeon;
     _data = dungeon ? Inventory::Instance()._dicDungeonEvent.Get(dungeon->_idx) : nullptr;
     if (!_data || _data->GetEventType() != Describe().type) return CloseNow();
-    if (const auto design = dungeon->GetDesignDungeon()) SetText("Dungeon", Tables().String(design->_name));
     ReadEvent(_data);
     updateInfo();
     ShowContent();
