@@ -63,7 +63,8 @@ struct SkillConditions {
         int whole;
     };
 
-    /// Reading stops at the first code whose value is missing or is not a number.
+    /// Reading stops at the first code whose value is missing or is not a number. The table keeps a row's codes and
+    /// values only when they come in equal numbers, so the entries of a row of numbers hold its whole value list.
     static SkillConditions Parse(const List<std::int16_t>& codes, const List<std::string>& values);
 
     List<Entry> entries;
