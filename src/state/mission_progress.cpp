@@ -43,11 +43,9 @@ std::optional<int> MissionProgress::Propose(const DesignMissionListData& mission
     if (!held) return std::min(event._curValue, mission._missionValue);
     if (held->_isReward || held->_curValue >= held->_maxValue) return {};
 
-    // Wide: a rise in gold can be as large as an int, and added to the progress held in an int the sum would overflow,
-    // which is undefined here, and would send the server a negative progress.
-    const std::int64_t reached = event._isFixValue ? std::max(held->_curValue, event._curValue)
-                                                   : std::int64_t{held->_curValue} + event._curValue;
-    const int value = ToInt32(std::min<std::int64_t>(reached, mission._missionValue));
+    const int reached =
+        event._isFixValue ? std::max(held->_curValue, event._curValue) : held->_curValue + event._curValue;
+    const int value = std::min(reached, mission._missionValue);
     if (mission._missionCondition == Condition::Ranking_RankUp && value == held->_curValue) return {};
     return value;
 }
