@@ -73,12 +73,13 @@ int Inventory::GetExploreRemainTurn(const World& world) const {
 }
 
 std::int64_t Inventory::FindLongSearchWorld() const {
-    int turns = 0;
+    const int turnTime = Tables().GameConfigInt("SCHEDULE_TURNTIME");
+    std::int64_t longest = 0;
     for (const auto& [id, world] : _worldList) {
-        if (world->_charIdx != 0) turns = std::max(turns, GetExploreRemainTurn(*world));
+        const int turns = world->_charIdx != 0 ? GetExploreRemainTurn(*world) : 0;
+        if (turns >= 1) longest = std::max<std::int64_t>(longest, turnTime * turns);
     }
-    // In 64 bits, so that no number of turns comes out as a negative time.
-    return turns > 0 ? std::int64_t{turns} * Tables().GameConfigInt("SCHEDULE_TURNTIME") : 0;
+    return longest;
 }
 
 List<Shared<World>> Inventory::GetSearchCompleteWorldList() const {

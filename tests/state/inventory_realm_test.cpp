@@ -85,6 +85,14 @@ TEST_F(RealmTest, ExplorationTurnsShrinkWithStabilityAndEventsDownToTheMinimum) 
     EXPECT_EQ(inventory.GetExploreTurn(2, 99, 0), 0);
 }
 
+TEST_F(RealmTest, TheLongestExplorationIsTheLongestOfItsSecondsInAnInt) {
+    SetGameConfig("SCHEDULE_TURNTIME", "60");
+    EXPECT_EQ(inventory.FindLongSearchWorld(), 0);
+    HoldAreas("[{'_worldId':2,'_charIdx':5,'_totalTurn':40000000},{'_worldId':3,'_charIdx':5,'_totalTurn':10}]");
+    // 60 seconds by some 40 million turns wraps below 0, so the shorter exploration is the longest.
+    EXPECT_EQ(inventory.FindLongSearchWorld(), 60 * (inventory.GetExploreTurn(3, kHero, 0) + 10));
+}
+
 TEST_F(RealmTest, FindRatesAreCappedAndBlockedByWhatTheAreaHolds) {
     SetGameConfig("EXPLORE_MONSTERBALANCE", "2");
     SetGameConfig("EXPLORE_DUNGEONBALANCE", "2");
