@@ -1,4 +1,6 @@
+#include "app/account/account_hooks.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/events/event_manager.h"
 #include "features/gacha/gacha_endpoints.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/guild/guild_endpoints.h"
@@ -36,6 +38,22 @@ TEST_F(FilledAnswers, FreeGachasJoinTheCatalogueAndTheFullListReplacesIt) {
     EXPECT_THAT(ids(), testing::ElementsAre(7, 3, 5));
     Answer<WWWGetGachaList>("GetGachaList", R"("_list":[{"_idx":3}])");
     EXPECT_THAT(ids(), testing::ElementsAre(3));
+}
+
+TEST_F(FilledAnswers, ALoginKeepsTheGachasAndEventsOnOffer) {
+    Answer<WWWGetGachaList>("GetGachaList", R"("_list":[{"_idx":7}])");
+    Answer<WWWGetItemGachaList>("GetItemGachaList", R"("_list":[{"_idx":8}])");
+    auto banner = MakeShared<EventBanner>();
+    banner->_eventIdx = 4;
+    banner->_strEventStartTime = "2000-01-01 00:00:00";
+    banner->_strEventEndTime = "2100-01-01 00:00:00";
+    EventManager::Instance().AddEvents(List<Shared<EventBanner>>{banner});
+    // They are replaced by the lists of the next world entry, not by the login.
+    InstallAccountHooks();
+    GameData::Instance().Init();
+    EXPECT_TRUE(GachaManager::Instance().GetGachaGroup(7));
+    EXPECT_TRUE(ItemGachaManager::Instance().GetGachaGroup(8));
+    EXPECT_TRUE(EventManager::Instance().GetEvent(4));
 }
 
 TEST_F(FilledAnswers, ARaidKeepsTheLatestRoundAndCountsTheBattlesLeft) {

@@ -5,7 +5,6 @@
 #include "app/global.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/events/event_buff_manager.h"
-#include "features/events/event_manager.h"
 #include "features/friends/friends_manager.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/missions/mission_endpoints.h"
@@ -27,12 +26,10 @@ class GameReportHooks : public ReportHooks {
         LibraryManager::Instance().Destroy();
         BattlePassManager::Instance().Clear();
         MultiWorldManager::Instance().Clear();
-        // Beyond what a login resets: these hold one account's own answers (its gacha counts, friends and event
-        // progress), which the next account would otherwise be shown until its screens ask again.
-        GachaManager::Instance() = {};
-        ItemGachaManager::Instance() = {};
+        // Beyond what a login resets: the friend list and the sent requests are asked for again only when the
+        // friends popup opens, so an account logged in after another, without a restart, would have its friendship
+        // asks from a profile or the guild's member list refused on the last account's friends and requests.
         FriendsManager::Instance().Clear();
-        EventManager::Instance().ClearEventList();
     }
 
     void SendMissionProgress(MissionCondition condition, int curValue, bool isFixValue, int checkValue) override {

@@ -50,6 +50,12 @@ TEST_F(Friendship, AskingRequestsAcceptsOrRefuses) {
     EXPECT_EQ(Names(FriendsType::recommend), "Elspeth ");
 }
 
+TEST_F(Friendship, AnotherAccountIsNotRefusedOnTheLastOnesFriends) {
+    EXPECT_TRUE(Ask(kIsolde).empty());
+    GameData::Instance().Init();
+    EXPECT_EQ(Ask(kIsolde), List<std::string>{"requestFriends"});
+}
+
 TEST_F(Friendship, ALentLeaderRestsAndGoesToTheEndOfTheBattleList) {
     Exchange<WWWGetLeaderObject>([](auto& input) { input._otherUserId = kIsolde; });
     EXPECT_EQ(_friends.GetLeaderObject(kIsolde)->_data()->_friendsUserId, kIsolde);
