@@ -142,7 +142,6 @@ void MultiWorldScene::MakeRoad() {
         const bool isClear = MultiWorldManager::Instance().IsClearRoad(groupId, road->_roadId);
         Node& shown = View(entry).Show(isClear ? "Clear" : "Normal");
         View(shown).SetSprite("Icon", road->_roadImageFolder + road->_roadImageAtlas, road->_roadImageImage);
-        View(shown).SetText("Label", Tables().String(road->_roadName));
         _roadIconSelect.Set(road->_id, entry.Find("Select"));
         if (road->_roadId == target) chosen = &shown.Get<Button>();
         Button::RouteAll(entry, this, &MultiWorldScene::SelectRoad);
