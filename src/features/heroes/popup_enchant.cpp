@@ -95,7 +95,6 @@ void PopupEnchant::InitPopup(const Shared<BaseObject>& baseObj) {
     if (_listScript->GetViewListCount() < 1) {
         Form().Show("NoData");
         Hide("PositionList");
-        Show("NoList");
     }
 }
 
