@@ -567,11 +567,9 @@ void PopupHonorVestitureStuffMonster::SelectMonster(const Shared<BaseObject>& da
 
 void PopupHonorVestitureStuffMonster::UpdateSelectMonster() {
     const auto monster = _select.As<Monster>();
-    const View info = Find("LeftInfo/Info");
-    info.Show("TopLabel/Lock/On", monster && monster->_isLock);
-    info.Show("TopLabel/Lock/Off", monster && !monster->_isLock);
     if (monster)
-        ShowMonsterDetails(info, *monster, &GetNode().Get<SkillCardToolTip>(), Find<Widget>("LeftInfo/Info/Back"));
+        ShowMonsterDetails(Find("LeftInfo/Info"), *monster, &GetNode().Get<SkillCardToolTip>(),
+                           Find<Widget>("LeftInfo/Info/Back"));
 }
 
 void PopupHonorVestitureStuffMonster::Message(Button& button) {
