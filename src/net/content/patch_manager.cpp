@@ -24,14 +24,12 @@ std::string PackageAddress(const AssetBundleData& entry) {
 }  // namespace
 
 bool PatchManager::CachePackage(const AssetBundleData& entry, const HttpRequest& request) try {
-    if (!request.Succeeded()) throw Error(request.ErrorText());
+    if (!request.Succeeded()) return false;
     PackageCache::Store(entry._assetbundleName, entry._hash, request.Body());
     return true;
-} catch (const FileError& error) {
-    Log::Warning(Format("Download Not Kept - {0}: {1}", entry._assetbundleName, error.what()));
-    return false;
-} catch (const Error& error) {
-    Log::Warning(Format("Download Failed - {0}: {1}", entry._assetbundleName, error.what()));
+} catch (const Error&) {
+    // A package that could not be kept fails its pass as one that did not arrive: the retries and the reported
+    // state tell of it.
     return false;
 }
 
@@ -99,7 +97,7 @@ Routine PatchManager::GetPatchInfo() {
 }
 
 bool PatchManager::CheckPatchData(HttpRequest& manifestRequest) try {
-    if (!manifestRequest.Succeeded()) throw Error(manifestRequest.ErrorText());
+    if (!manifestRequest.Succeeded()) return false;
     const PackageManifest manifest = PackageManifest::Read(manifestRequest.TakeBody());
     DataContainer& container = DataContainer::Instance();
     for (const auto& [name, hash] : manifest.hashes) container.AddAssetBundleData(name, hash);
@@ -108,8 +106,7 @@ bool PatchManager::CheckPatchData(HttpRequest& manifestRequest) try {
     });
     _curPatchCount = 0;
     return true;
-} catch (const Error& error) {
-    Log::Warning(Format("Manifest Failed - {0}", error.what()));
+} catch (const Error&) {
     return false;
 }
 

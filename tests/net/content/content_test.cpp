@@ -162,8 +162,8 @@ TEST_F(ContentDelivery, APackageThatCannotBeKeptIsDownloadedAgainAsAnyFailedOneI
     Run(5);
     EXPECT_EQ(_states.Where(&PatchManager::IsError), List<PatchState>{PatchState::ERROR_PATCHDATA_DOWNLOAD_ASSET_LIST});
     EXPECT_EQ(Count("GET patch/desktop/" + first), 31);
-    EXPECT_TRUE(_log.lines.Any([&](const std::string& line) { return Contains(line, "Download Not Kept - " + first); }))
-        << "the log still says why";
+    EXPECT_FALSE(_log.lines.Any([&](const std::string& line) { return Contains(line, "- " + first); }))
+        << "a package that was not kept is not logged as downloaded, nor otherwise";
 }
 
 TEST(PatchManager, TheDownloadTimeDividesTheSizeTakenAsA32BitNumber) {
