@@ -22,7 +22,20 @@
 REGISTER_POPUP_WITH(PopupItemGachaResult, [](PopupItemGachaResult& popup, const auto& words) {
     popup.InitPopup(words.Map([](const std::string& designId) { return DisplayItem(ParseInt(designId)); }));
 });
-REGISTER_POPUP(PopupItemGachaReward);
+// Scripts name the box and what it gave, each as ID:COUNT; or "package" and the package.
+REGISTER_POPUP_WITH(PopupItemGachaReward, [](PopupItemGachaReward& popup, const auto& words) {
+    if (words.empty()) return;
+    if (words[0] == "package") return popup.InitPopupRewardPackage(ParseInt(words.Get(1, "0")));
+    List<Shared<GachaItemParamOutputData>> rewards;
+    for (int i = 1; i < words.Count(); ++i) {
+        const List<std::string> pair = Split(words[i], ':');
+        auto reward = MakeShared<GachaItemParamOutputData>();
+        reward->_itemId = ParseInt(pair.Get(0, "0"));
+        reward->_itemCount = ParseInt(pair.Get(1, "1"));
+        rewards.Add(reward);
+    }
+    popup.InitPopup(ParseInt(words[0]), rewards);
+});
 // Scripts name the box and the item that it gave.
 REGISTER_POPUP_WITH(PopupRandomReward, [](PopupRandomReward& popup, const auto& words) {
     auto reward = MakeShared<GachaItemParamOutputData>();
@@ -166,8 +179,6 @@ void PopupItemGachaReward::InitPopup(int boxId, const List<Shared<GachaItemParam
 }
 
 void PopupItemGachaReward::InitPopupRewardPackage(int packageId) {
-    Hide("BoxDesc");
-    Show("PackageDesc");
     Grid& grid = Find<Grid>("Reward/ScrollView/Grid");
     grid.GetNode().DestroyChildren();
     for (const auto& row : TableManager::Get<DesignItemRewardGroup>().Get(packageId)) {
