@@ -120,9 +120,16 @@ TEST_F(RealmTest, DungeonsFindTheirAreaAndSurviveBrokenDesigns) {
     LoadTable("DesignDungeonState",
               "<row id='1' minPercentage='0' maxPercentage='74'/><row id='2' minPercentage='75' maxPercentage='99'/>");
     HoldAreas("[{'_worldId':2,'_dungeonIdx':9}]");
-    inventory.setDungeonListData(
-        Reply<List<GetDungeonPramOutPutData>>("[{'_idx':9,'_dungeonId':1,'_charSlot1':5},{'_idx':4}]"));
+    List<std::string> warnings;
+    {
+        const LogListener listener([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Warning) warnings.Add(std::string(text));
+        });
+        inventory.setDungeonListData(
+            Reply<List<GetDungeonPramOutPutData>>("[{'_idx':9,'_dungeonId':1,'_charSlot1':5},{'_idx':4}]"));
+    }
     EXPECT_EQ(inventory.getDungeonList().Map([](const auto& dungeon) { return dungeon->_worldId; }), (List<int>{0, 2}));
+    EXPECT_EQ(warnings, List<std::string>{"Dungeon 4 lies on no held area"});
     EXPECT_EQ(inventory.GetDungeon(9)->GetDungeonState()->_minPercent, 75);
     EXPECT_TRUE(inventory.isCharacterDeploy(kHero));
     EXPECT_FALSE(inventory.isCharacterDeploy(kHero, 9));

@@ -43,7 +43,9 @@ int VisitorsDrawnBy(std::int64_t monsterIdx, const Shared<Dungeon>& dungeon) {
 }  // namespace
 
 Dungeon::Dungeon(const GetDungeonPramOutPutData& data, const Shared<World>& world)
-    : GetDungeonPramOutPutData(data), _worldId(world ? world->_worldId : 0) {}
+    : GetDungeonPramOutPutData(data), _worldId(world ? world->_worldId : 0) {
+    if (!world) Log::Warning(Format("Dungeon {0} lies on no held area", _idx));
+}
 
 Shared<DesignDungeonData> Dungeon::GetDesignDungeon() const { return Tables().GetDungeon(_dungeonId); }
 
@@ -90,19 +92,7 @@ int Dungeon::StatePercent(int demand, int size) {
     return ToInt32(static_cast<double>(demand) / size * 100 + kVisitorRounding);
 }
 
-Shared<DesignDungeonStateData> Dungeon::StateAt(int percent) {
-    if (auto state = Tables().GetDungeonState(percent)) return state;
-    // The table should cover every percentage; where it does not, the closest row stands in, as the screens that show
-    // a dungeon's demand and offer read the state with no test for none.
-    Shared<DesignDungeonStateData> nearest;
-    int closest = std::numeric_limits<int>::max();
-    for (const auto& row : TableOf<DesignDungeonState>()._rows) {
-        const int distance = percent < row->_minPercent ? row->_minPercent - percent : percent - row->_maxPercent;
-        if (distance < closest) closest = distance, nearest = row;
-    }
-    Log::Warning(Format("No dungeon state covers {0} %", percent));
-    return nearest;
-}
+Shared<DesignDungeonStateData> Dungeon::StateAt(int percent) { return Tables().GetDungeonState(percent); }
 
 void Dungeon::CalcDungeonState() { _dungeonState = StateAt(StatePercent(GetDemand(), GetSize())); }
 

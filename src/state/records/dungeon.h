@@ -44,7 +44,7 @@ struct Dungeon : GetDungeonPramOutPutData, Shareable {
     int GetDemand();
     /// How full of visitors a dungeon is, in whole per cent.
     static int StatePercent(int demand, int size);
-    /// The state row of a percentage; where the table covers none, the closest row, logged.
+    /// The state row of a percentage; none where no band of the table holds it.
     static Shared<DesignDungeonStateData> StateAt(int percent);
     /// Works out how full of visitors the dungeon is.
     void CalcDungeonState();

@@ -33,15 +33,20 @@ TEST_F(DungeonRulesTest, DemandAndBarScaleTruncateAsTheServerDoes) {
     EXPECT_EQ(DungeonRules::BarScale(0, 0), 0.0f);
 }
 
-TEST_F(DungeonRulesTest, APercentBeyondTheTableTakesTheClosestRow) {
+TEST_F(DungeonRulesTest, APercentThatNoBandHoldsLeavesNoState) {
     LoadTable("DesignDungeon",
-              "<row id='1' style='45' size='20' techtreePosition='1'/><row id='2' size='0' techtreePosition='2'/>");
+              "<row id='1' style='45' size='20' techtreePosition='1'/>"
+              "<row id='2' style='15' size='20' techtreePosition='2'/>");
     LoadTable("DesignDungeonState",
               "<row id='1' minPercentage='10' maxPercentage='74'/><row id='2' minPercentage='75' maxPercentage='99'/>");
     inventory.setDungeonListData(
         Reply<List<GetDungeonPramOutPutData>>("[{'_idx':9,'_dungeonId':1},{'_idx':4,'_dungeonId':2}]"));
-    EXPECT_EQ(inventory.GetDungeon(9)->GetDungeonState()->_index, 2);  // 225 %
-    EXPECT_EQ(inventory.GetDungeon(4)->GetDungeonState()->_index, 1);  // no room: 0 %
+    const auto beyond = inventory.GetDungeon(9);
+    beyond->_dungeonState = Tables().GetDungeonStateByIndex(1);
+    EXPECT_EQ(beyond->GetDungeonState(), nullptr);  // 225 %
+    EXPECT_EQ(beyond->_dungeonState, nullptr);
+    EXPECT_EQ(inventory.GetDungeon(4)->GetDungeonState()->_index, 2);  // 75 %
+    EXPECT_EQ(Dungeon::StateAt(9), nullptr);
 }
 
 TEST_F(DungeonRulesTest, TheRemodelWalkStopsAtAnUnmetHonourAndPassesOverShortItems) {
