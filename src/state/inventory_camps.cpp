@@ -46,8 +46,7 @@ void Inventory::SetCampData(const Shared<WorldCamp>& worldCamp) {
         worldCamp->Copy(held);
     } else {
         _campList.Add(worldCamp->_worldId, worldCamp);
-        // The player's own area, also during a visit: a visited player's area must not take the player's camp.
-        PointAreaToCamp(Realm::GetWorld(worldCamp->_worldId), worldCamp->GetGrade(), worldCamp->_campIdx);
+        PointAreaToCamp(GetWorld(worldCamp->_worldId), worldCamp->GetGrade(), worldCamp->_campIdx);
     }
     Hooks::View().UpdateWorldCamp(worldCamp->_worldId);
 }

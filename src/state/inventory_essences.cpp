@@ -37,11 +37,7 @@ void Inventory::RemoveEssence(int worldId) {
     if (!world) return;
     const std::int64_t essenceIdx = std::exchange(world->_findEssenceIdx, 0);
     world->_findEssenceLastOwner = 0;
-    // A visited player's area must not take the place of the player's own.
-    if (GameData::Instance().IsExpedition())
-        Hooks::View().UpdateWorldState(worldId);
-    else
-        SetWorld(world);
+    SetWorld(world);
     _essenceList.Remove(essenceIdx);
     Hooks::View().UpdateWorldEssence(worldId);
 }

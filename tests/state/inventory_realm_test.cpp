@@ -236,6 +236,7 @@ TEST_F(RealmTest, AnOwnedThemeTellsWhichBonusesAreInForce) {
 }
 
 TEST_F(RealmTest, AVisitShowsTheOtherPlayerFromItsLastStepOn) {
+    HoldAreas("[{'_worldId':2}]");
     auto answer = Reply<GetWorldUserParamOutput>(
         "{'_type':3,'_charList':[{'_idx':77}],'_worldList':[{'_worldId':2,'_dungeonIdx':9,'_campIdx':4}],"
         "'_dungeonList':[{'_idx':9}],'_attackedList':[{'_dungeonIdx':9,'_strStartTime':'2026-06-10 "
@@ -253,8 +254,13 @@ TEST_F(RealmTest, AVisitShowsTheOtherPlayerFromItsLastStepOn) {
     EXPECT_EQ(inventory.GetDungeon(9)->_worldId, 2);
     EXPECT_TRUE(inventory.GetDungeonEvent(9).As<DungeonEventStrike>());
 
+    // A camp points the area shown, the visited one; an essence dropped stores the area shown with the player's own.
+    inventory.SetCampData(Reply<Shared<WorldCamp>>("{'_campIdx':7,'_worldId':2,'_campGrade':1}"));
+    const Shared<World> own = inventory.Realm::GetWorld(2);
+    EXPECT_EQ(inventory.GetWorld(2)->_campIdx, 7);
+    EXPECT_EQ(own->_campIdx, 0);
     inventory.RemoveEssence(2);
-    EXPECT_EQ(inventory.GetWorldCount(), 1);
+    EXPECT_EQ(inventory.Realm::GetWorld(2), inventory.GetWorld(2));
 }
 
 TEST_F(RealmTest, TheGuildHallWeighsBuildProgressAndDropsEndedFacilities) {
