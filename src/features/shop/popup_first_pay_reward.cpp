@@ -71,7 +71,7 @@ void PopupFirstpayReward::OnUpdate() {
 void PopupFirstpayReward::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "No" || name == "Close") Close();
-    if (name == "GatRewardBtn") SendRequest<WWWGetFirstBuyReward>(&button);
+    if (name == "GatRewardBtn") SendRequest<WWWGetFirstBuyReward>();
     if (name == "ToShopBtn" && _link == LinkType::Shop)
         Popups().Show<PopupShop>().InitPopup(GameData::Instance()._initShopTab);
 }

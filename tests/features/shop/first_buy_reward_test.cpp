@@ -1,3 +1,4 @@
+#include "features/shop/popup_first_pay_reward.h"
 #include "features/shop/shop_endpoints.h"
 #include "state/game_data.h"
 #include "support/game/account.h"
@@ -15,6 +16,19 @@ TEST_F(FirstBuyReward, GoodsGrantedUnderAFailedResultRecordTheClaim) {
     Exchange<WWWGetFirstBuyReward>([](auto&) {});
     EXPECT_EQ(GameData::Instance().GetClientSave(ClientSave::eType::FirstBuyReward), "1");
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
+}
+
+TEST_F(FirstBuyReward, TheClaimHoldsNoButtonWhileItIsOut) {
+    GameData::Instance().accumRealMoney = 100;
+    auto& popup = Popups().Show<PopupFirstpayReward>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Button& claim = popup.Find<Button>("GatRewardBtn");
+    popup.Message(claim);
+    auto* request = WebConnector::Instance().GetNode().TryGet<WWWGetFirstBuyReward>();
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->_reqButton);
+    EXPECT_TRUE(claim.IsEnabled());
+    request->Dispose();
 }
 
 }  // namespace
