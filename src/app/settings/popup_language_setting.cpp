@@ -30,7 +30,6 @@ void PopupLanguageSetting::FillList(const std::string& list, int serviceType) {
         _objs.Add(cell.Get<Button>());
     });
     Find<ScrollView>(list + "/Filter_Scroll").ResetPosition();
-    Show(list + "/Empty", languages.empty());
 }
 
 void PopupLanguageSetting::SelectList(Button& button) {
