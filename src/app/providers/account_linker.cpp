@@ -105,10 +105,13 @@ void AccountLinker::SwitchAccount() {
     Global::SetLastLoginID(global._intergrationID);
     Global::SetLastLoginType(type);
     // The settings sign out of the game services a moment later, and not at all once they have gone with the scene.
+    // The switch to an Apple account signs out at once, with no redraw to follow.
     if (IsGameServices(type)) {
         GameServicesManager::SetLoginID(global._intergrationID);
     } else if (type == LoginType::Facebook && _origin == Origin::Settings) {
         Delay(kLinkStepSeconds, &AccountLinker::GameServicesLogout);
+    } else if (type == LoginType::AppleSign) {
+        SignOutOfGameServices();
     } else {
         GameServicesLogout();
     }
@@ -128,9 +131,13 @@ void AccountLinker::GiveUp() {
 }
 
 void AccountLinker::GameServicesLogout() {
+    SignOutOfGameServices();
+    RedrawSoon();
+}
+
+void AccountLinker::SignOutOfGameServices() {
     GameServicesManager::SetLoginID("");
     GameServicesManager::Instance().Logout();
-    RedrawSoon();
 }
 
 void AccountLinker::RedrawSoon() { Delay(kLinkStepSeconds, _onChange); }

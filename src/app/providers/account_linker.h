@@ -33,6 +33,7 @@ private:
     void Linked();
     void SwitchAccount();
     void GiveUp();
+    static void SignOutOfGameServices();
     void RedrawSoon();
 
     Origin _origin;

@@ -149,18 +149,21 @@ TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMoment
 }
 
 // Switching to the game account that an Apple sign-in already belongs to marks the account as linked to Apple as the
-// game starts again in it.
+// game starts again in it, and signs out of the game services without redrawing the settings.
 TEST_F(ProvidersTest, SwitchingToTheAppleAccountMarksItLinkedToApple) {
     struct FriendlyApple : AppleSignIn {
         std::string UserId() const override { return "apple-1"; }
         void SignIn(Answer done) override { done(true, ""); }
     };
     ProvideService<AppleSignIn, FriendlyApple>();
+    ProvideService<GameServices, FriendlyGameServices>();
+    GameServicesManager::Instance().Login(NoteLogin());
     GameData& account = GameData::Instance();
     account._isGuest = true;
     account._isAppleSign = false;
     Node& screen = Node::Create("Screen");
-    screen.Add<AccountLinker>(AccountLinker::Origin::Settings, [] {}).LinkApple();
+    int redrawn = 0;
+    screen.Add<AccountLinker>(AccountLinker::Origin::Settings, [&] { ++redrawn; }).LinkApple();
     RunSeconds(1);
     IntergrationParamOutput answer;
     answer._result = WWWState::STATE_ALREADY_PLATFORM_INTERGRATION;
@@ -177,6 +180,9 @@ TEST_F(ProvidersTest, SwitchingToTheAppleAccountMarksItLinkedToApple) {
     EXPECT_EQ(Global::GuestID(), "the other account");
     EXPECT_EQ(Global::LastLoginID(), "apple-1");
     EXPECT_EQ(Global::LastLoginType(), LoginType::AppleSign);
+    EXPECT_FALSE(GameServicesManager::Instance().IsAuthenticated());
+    RunSeconds(0.5f);
+    EXPECT_EQ(redrawn, 0);
     screen.DestroyNow();
     Settle();
 }
