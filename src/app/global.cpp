@@ -102,15 +102,9 @@ std::string Global::GetGameConfig(std::string_view key) const {
     return value;
 }
 
-std::string Global::GuestID() {
-    const std::string& typed = Instance()._typedGuestID;
-    return typed.empty() ? Option::GetOption(Option::OptionType::GuestID, "") : typed;
-}
+std::string Global::GuestID() { return Option::GetOption(Option::OptionType::GuestID, ""); }
 
-void Global::SetGuestID(std::string_view id) {
-    Instance()._typedGuestID.clear();
-    Option::SetOption(Option::OptionType::GuestID, id);
-}
+void Global::SetGuestID(std::string_view id) { Option::SetOption(Option::OptionType::GuestID, id); }
 
 std::string Global::LastLoginID() { return Option::GetOption(Option::OptionType::LastLoginID, ""); }
 

@@ -46,8 +46,6 @@ public:
     // The identities that the device keeps. They are credentials: never log them.
     static std::string GuestID();
     static void SetGuestID(std::string_view id);
-    /// A guest id typed in a developer run: it logs in until the client stops, and the device keeps its own.
-    static void UseGuestIDForThisRun(std::string_view id) { Instance()._typedGuestID = id; }
     static std::string LastLoginID();
     static void SetLastLoginID(std::string_view id);
     static LoginType LastLoginType();
@@ -81,7 +79,6 @@ public:
 
     // An account being linked to a provider, or moved to this device.
     std::string _intergrationChangeGuestID;
-    std::string _typedGuestID;
     LoginType _intergrationType = LoginType::Guest;
     std::string _intergrationID;
     Handle<WWWAccountMove> _AccountMove;

@@ -282,9 +282,7 @@ After ResetMission(const Boxes& boxes) {
 template <bool isLocal>
 After GuestLogin(const Boxes& boxes) {
     if (!boxes.Filled({kSingle}) || !SceneDirector::GetCurScene<LoginScene>()) return After::Close;
-    // Not stored: it would replace the device's own guest id for good, and the account that id opens would be lost
-    // to this device.
-    Global::UseGuestIDForThisRun(boxes.Text(kSingle));
+    Global::SetGuestID(boxes.Text(kSingle));
     if constexpr (isLocal) WebConnector::setConnectInfo(false, kLocalServerAddress, kLocalServerPort);
     LoginManager::Instance().Login(LoginType::Guest);
     return After::Close;

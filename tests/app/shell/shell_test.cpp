@@ -602,16 +602,6 @@ TEST_F(Shell, StartingOverForgetsTheStoredAccount) {
     Run(2);
 }
 
-TEST_F(Shell, ATypedGuestIdLogsInForTheRunAndLeavesTheDevicesOwn) {
-    Global::SetGuestID("device-guest");
-    Global::UseGuestIDForThisRun("typed-guest");
-    EXPECT_EQ(Global::GuestID(), "typed-guest");
-    EXPECT_EQ(Option::GetOption(Option::OptionType::GuestID, ""), "device-guest");
-    // Starting afresh forgets both.
-    Global::SetGuestID("");
-    EXPECT_EQ(Global::GuestID(), "");
-}
-
 TEST_F(Shell, ADeviceThatUsedGameServicesPrefersThemToFacebook) {
     Host::Instance().Facts().platform = HostPlatform::Android;
     auto& facebook = ProvideService<SocialNetwork, FriendlyNetwork>();
