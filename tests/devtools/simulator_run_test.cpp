@@ -1,8 +1,12 @@
 #include "devtools/simulator/simulator_run.h"
+#include "app/scene_director.h"
 #include "devtools/simulator/simulator_scene.h"
 #include "net/content/res_manager.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/xml.h"
+#include "state/game_data.h"
+#include "support/frames.h"
+#include "support/game/screens.h"
 #include "support/rules/tables.h"
 #include "support/support.h"
 
@@ -119,6 +123,21 @@ TEST_F(SimulatorRuns, BattlesAreFoughtAFewAtATimeAndEveryOneIsCounted) {
 }  // namespace
 
 namespace {
+
+using SimulatorStart = ScreenTest;
+
+// Once its inputs are in, the simulator begins the root state afresh, as the game's own start does.
+TEST_F(SimulatorStart, BeginsTheAccountAfreshOnceItsInputsAreIn) {
+    GameData::Instance()._userId = 7;
+    Engine::Instance().LoadScene("SimulatorScene");
+    const SimulatorScene* scene = nullptr;
+    for (int frame = 0; frame < 300 && !(scene && scene->IsReady()); ++frame) {
+        RunFrames();
+        scene = SceneDirector::GetCurScene<SimulatorScene>();
+    }
+    ASSERT_TRUE(scene && scene->IsReady());
+    EXPECT_EQ(GameData::Instance()._userId, 0);
+}
 
 TEST(SimulatorPlayCount, AWholeNumberIsClampedAndAnythingElseStartsNothing) {
     struct Case {

@@ -137,9 +137,10 @@ public:
 
     /// The scenes in the order they were registered, then the places that are a scene entered in a way of its own (a
     /// visit to another player's realm), and last those that leave the player's account: the developer's test scene,
-    /// which puts a made-up one in its place, and those of the start.
+    /// which puts a made-up one in its place, the simulator, which begins the root state afresh, and those of the
+    /// start.
     void EnterEveryScene() {
-        static const List<std::string> kLastScenes{"Test", "Intro", "Loading", "Title", "Login"};
+        static const List<std::string> kLastScenes{"Test", "SimulatorScene", "Intro", "Loading", "Title", "Login"};
         List<std::string> names =
             Engine::SceneNames().Where([](const auto& name) { return !kLastScenes.Contains(name); });
         names.Add(kVisit);

@@ -1,5 +1,6 @@
 #include "devtools/simulator/simulator_scene.h"
 
+#include "app/global.h"
 #include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "design/table_loader.h"
@@ -63,8 +64,7 @@ Routine SimulatorScene::LoadTables() {
 
 void SimulatorScene::TableLoadEnd() {
     SimulatorTableManager::Instance().TableLoadEnd();
-    // No fresh start of the root state here: the simulator leaves the account alone, and a fresh start would wipe
-    // the account of the game it was entered from.
+    Global::Instance().Init();
     _tableLoad = true;
     Log("Complete Simulator Initialize !!");
     ShowState();
