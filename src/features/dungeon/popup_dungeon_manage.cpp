@@ -96,10 +96,6 @@ void PopupDungeonManage::InitDungeonList() {
     _visitorsLabelList.Clear();
     _dungeonList.Clear();
     _prevDungeon = nullptr;
-    // Forgotten with the rows: were the selection kept, a list whose first row is the one held would mark no row and
-    // hide "MoveDungeon", and a tap on that row would change nothing, so the dungeon could not be opened from the
-    // list without first choosing another.
-    _selectDungeonIdx = 0;
     const auto dungeons = Inventory::Instance().getDungeonList();
     Show("NoDungeon", dungeons.empty());
     grid.Show(dungeons.Count(), Find("Prefab_Dungeon"), [&](Node& row, int i) { FillRow(row, *dungeons[i]); });

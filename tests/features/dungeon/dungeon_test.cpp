@@ -254,6 +254,19 @@ TEST_F(OwnedDungeon, APickerOpenedFromTheListLeadsBackToAListOpenedAnew) {
     }
 }
 
+// A rebuilt list keeps its selection, so the first row, when it is the one held, is not selected again.
+TEST_F(OwnedDungeon, ARebuiltListKeepsItsSelection) {
+    auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
+    list.InitPopup();
+    const std::int64_t first = list._selectDungeonIdx;
+    const Node& mark = list.GetNode().Find(Format("ScrollView/Grid/{0}/Sellect", first));
+    ASSERT_TRUE(first > 0 && mark.IsActive());
+    list.InitDungeonList();
+    EXPECT_EQ(list._selectDungeonIdx, first);
+    EXPECT_FALSE(list.GetNode().Find(Format("ScrollView/Grid/{0}/Sellect", first)).IsActive());
+    EXPECT_TRUE(list.GetNode().Find("MoveDungeon").IsActive());
+}
+
 TEST_F(OwnedDungeon, ARechargeIsRefusedOnlyWhenUsedUpOrWithMoreThanThirtyPerCentLeft) {
     _standIn.Tell({"own-dungeon", "7", "12"});
     Run(1);
