@@ -210,6 +210,7 @@ void PopupWatchHouseCharacter::InitPopup(std::int64_t guardPostIdx) {
         _listScript->GetNode().SetName("CharacterList");
         // The heroes' new marks show here, and those the player has seen go with the list.
         _listScript->_isCheckNewMark = true;
+        Panel::Raise(_listScript->getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
         Node& holder = Find("Character/Card").AddChild("CharacterCard");
         CharacterCard& card = ShowHeroCard(holder, nullptr, CardType::Character_WatchHouse_Selected);
         card._btn->onClick.Set(this, [this](Button&) { UnSelectCard(); });

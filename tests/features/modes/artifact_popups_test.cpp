@@ -81,6 +81,17 @@ TEST_F(ArtifactPopups, EachFigureOfTheYieldIsShownUnlessItsOwnSettingsFail) {
     }
 }
 
+// The choice of heroes lays its list on a layer of its own, at the popup's depth.
+TEST_F(ArtifactPopups, TheChoiceOfHeroesRaisesItsListByThePopupsDepth) {
+    auto& crew = Popups().Show<PopupArtifactCharacter>(PopupAnimation::None);
+    crew.InitPopup(kArtifact);
+    const Panel& list = crew.Find<ScrollView>("PositionCharacterList/CharacterList/ScrollView").GetPanel();
+    EXPECT_TRUE(list.HasOwnDepth());
+    EXPECT_EQ(list.Depth(), crew.GetNode().Get<Panel>().Depth());
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 // The choice of heroes deploys with the record that it opened on: a point already spent then is not asked again.
 TEST_F(ArtifactPopups, TheChoiceOfHeroesDeploysByTheRecordItOpenedWith) {
     Hold(true);

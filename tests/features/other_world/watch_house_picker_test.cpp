@@ -50,6 +50,20 @@ Shared<GuardPost> Post(std::int64_t watcherIdx) {
     return post;
 }
 
+// The picker's list lies on a layer of its own at the popup's depth, and a picker set up again keeps it there.
+TEST_F(WatchHousePicker, TheListIsRaisedByThePopupsDepthOnce) {
+    Hold(1, 21);
+    const auto post = Post(0);
+    auto& picker = Popups().Show<PopupWatchHouseCharacter>(PopupAnimation::None, false);
+    for (int setUp = 1; setUp <= 2; ++setUp) {
+        picker.InitPopup(post->_idx);
+        Settle();
+        const Panel& list = picker.Find<ScrollView>("PositionCharacterList/CharacterList/ScrollView").GetPanel();
+        EXPECT_TRUE(list.HasOwnDepth()) << setUp;
+        EXPECT_EQ(list.Depth(), picker.GetNode().Get<Panel>().Depth()) << setUp;
+    }
+}
+
 // A searcher's three stat rows are filled with its base values; another hero's are shown as they stand, its gain
 // labels with them.
 TEST_F(WatchHousePicker, OnlyASearchersStatRowsAreFilled) {

@@ -203,6 +203,7 @@ void PopupArtifactCharacter::InitPopup(std::int64_t artifactIdx) {
         card.GetNode().SetName("CharacterCard");
         card._btn->onClick.Add(this, [this, unselect](Button&) { (this->*unselect)(); });
     }
+    Panel::Raise(list.getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
     Node& holder = Find("ArtifactPosition");
     holder.DestroyChildren();
     Node& artifactCard = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
