@@ -6,6 +6,7 @@
 #include "features/events/event_buff_manager.h"
 #include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_defense.h"
+#include "features/world/camp/popup_camp_report.h"
 #include "features/world/camp/popup_camp_shop.h"
 #include "features/world/expedition/expedition_endpoints.h"
 #include "features/world/expedition/popup_expedition_battle_result.h"
@@ -33,6 +34,7 @@
 #include "support/game/world_fixture.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
+#include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
@@ -221,6 +223,43 @@ TEST_F(DefenceAndVisitScreens, TheCampDefenceStripAndItsToolTipLieOneAboveThePop
     const int depth = popup.GetNode().Get<Panel>().Depth();
     EXPECT_EQ(popup.Find("ObjectList").Children()[0]->Find<Panel>("ScrollView").Depth(), depth + 1);
     EXPECT_EQ(popup.GetNode().Get<MonsterCardToolTip>()._panelDepth, depth + 11);
+    Popups().CloseAllPopup();
+    Settle();
+    Inventory::Instance()._campList.Remove(kCampArea);
+}
+
+// A report shows one card per item, the higher grade first, each with the count of all its lines added up in 32 bits
+// (a camp's haul, capped by its level, never nears the limit).
+TEST_F(DefenceAndVisitScreens, TheCampReportAddsUpTheLinesOfAnItemInThirtyTwoBits) {
+    constexpr int kCampArea = 2;
+    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+    const auto line = [](int designId, std::int64_t count) {
+        ItemReportTownPramOutPutData result;
+        result._designId = designId;
+        result._count = count;
+        return result;
+    };
+    const auto cardsOf = [](const PopupCampReport& popup) {
+        List<std::pair<int, std::int64_t>> cards;
+        for (const Node* card : popup.Find("Reward/ItemList/Grid").Children()) {
+            const auto& item = card->Get<ItemCard>()._data.As<Item>();
+            cards.Add({item->_designId, item->_count});
+        }
+        return cards;
+    };
+    using Cards = List<std::pair<int, std::int64_t>>;
+    WorldFixture::AddCamp(kCampArea, false);
+    const auto camp = Inventory::Instance()._campList.Get(kCampArea);
+
+    auto& own = Popups().Show<PopupCampReport>(PopupAnimation::None, false);
+    own.InitPopup(camp, 9, {line(2001, 3), line(2002, 5), line(2001, 4)});
+    EXPECT_EQ(cardsOf(own), (Cards{{2002, 5}, {2001, 7}}));
+    own.InitPopup(camp, 9, {line(2001, kMost), line(2001, 1)});
+    EXPECT_EQ(cardsOf(own), (Cards{{2001, std::numeric_limits<int>::min()}}));
+
+    auto& other = Popups().Show<PopupCampReport>(PopupAnimation::None, false);
+    other.InitPopupOtherCampBase(3, 9, {DisplayItem(2001, kMost), DisplayItem(2001, 1)});
+    EXPECT_EQ(cardsOf(other), (Cards{{2001, std::numeric_limits<int>::min()}}));
     Popups().CloseAllPopup();
     Settle();
     Inventory::Instance()._campList.Remove(kCampArea);

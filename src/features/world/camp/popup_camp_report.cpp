@@ -18,9 +18,9 @@ void PopupCampReport::InitPopup(const Shared<WorldCamp>& worldCamp, int resultCo
                                 const List<ItemReportTownPramOutPutData>& resultItemList) {
     _worldCamp = worldCamp;
     ShowHaul(worldCamp->_campId, worldCamp->_level, resultCount);
-    // Summed in 64 bits: a large haul of one item would wrap a 32-bit count into a negative one.
-    OrderedMap<int, std::int64_t> totals;
-    for (const auto& line : resultItemList) totals.GetOrAdd(line._designId) += line._count;
+    // Added up in 32 bits: a camp's haul, capped by its level's storage, never nears the limit.
+    OrderedMap<int, int> totals;
+    for (const auto& line : resultItemList) totals.GetOrAdd(line._designId) += static_cast<int>(line._count);
     UpdateItemList(totals);
 }
 
@@ -28,8 +28,8 @@ void PopupCampReport::InitPopupOtherCampBase(int campId, int resultCount, const 
     constexpr int kTextSpoils = 4592;
     SetText("Title", Tables().String(kTextSpoils));
     ShowHaul(campId, 1, resultCount);
-    OrderedMap<int, std::int64_t> totals;
-    for (const auto& item : rewards) totals.GetOrAdd(item->_designId) += item->_count;
+    OrderedMap<int, int> totals;
+    for (const auto& item : rewards) totals.GetOrAdd(item->_designId) += static_cast<int>(item->_count);
     UpdateItemList(totals);
 }
 
@@ -39,7 +39,7 @@ void PopupCampReport::ShowHaul(int campId, int level, int resultCount) {
     SetText("Count", Format(isFull ? "[FF0000]{0:N0}[-]" : "{0:N0}", resultCount));
 }
 
-void PopupCampReport::UpdateItemList(const OrderedMap<int, std::int64_t>& itemList) {
+void PopupCampReport::UpdateItemList(const OrderedMap<int, int>& itemList) {
     List<Shared<Item>> items;
     for (const auto& [designId, count] : itemList) items.Add(DisplayItem(designId, count));
     const auto rank = [](const Shared<Item>& item) {

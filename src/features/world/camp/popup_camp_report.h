@@ -14,7 +14,7 @@ public:
 
 private:
     void ShowHaul(int campId, int level, int resultCount);
-    void UpdateItemList(const OrderedMap<int, std::int64_t>& itemList);
+    void UpdateItemList(const OrderedMap<int, int>& itemList);
 
     /// Empty for another player's camp base.
     Shared<WorldCamp> _worldCamp;
