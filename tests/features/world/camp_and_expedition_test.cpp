@@ -215,7 +215,7 @@ TEST_F(ExpeditionResult, AWinCanBeRepeatedThreeTimes) {
 using DefenceAndVisitScreens = ScreenTest;
 
 // The camp's defence strip draws one depth above the popup and lifts its monster tool tip by as much.
-TEST_F(DefenceAndVisitScreens, TheCampDefenceStripAndItsToolTipLieOneAboveThePopup) {
+TEST_F(DefenceAndVisitScreens, TheCampDefenceStripOffersItsMonsterSwitchAndLiesOneAboveThePopupWithItsToolTip) {
     constexpr int kCampArea = 2;
     WorldFixture::AddCamp(kCampArea, false);
     auto& popup = Popups().Show<PopupCampDefenseParty>(PopupAnimation::None, false);
@@ -223,6 +223,14 @@ TEST_F(DefenceAndVisitScreens, TheCampDefenceStripAndItsToolTipLieOneAboveThePop
     const int depth = popup.GetNode().Get<Panel>().Depth();
     EXPECT_EQ(popup.Find("ObjectList").Children()[0]->Find<Panel>("ScrollView").Depth(), depth + 1);
     EXPECT_EQ(popup.GetNode().Get<MonsterCardToolTip>()._panelDepth, depth + 11);
+    // The strip offers its "Monsters" switch alone, and a press on it leaves the party open.
+    Node& switches = popup.Find("ObjectList").Children()[0]->Find("Button");
+    EXPECT_TRUE(switches.IsActive());
+    EXPECT_TRUE(switches.Find("Monster").IsActive());
+    EXPECT_FALSE(switches.Find("Character").IsActive());
+    switches.Find<Button>("Monster").Click();
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CampDefenseParty));
     Popups().CloseAllPopup();
     Settle();
     Inventory::Instance()._campList.Remove(kCampArea);

@@ -1,5 +1,6 @@
 #include "features/world/camp/popup_camp_defense.h"
 
+#include "app/scene_director.h"
 #include "design/feature/world/design_world_camp.h"
 #include "design/table_manager.h"
 #include "features/friends/friends_manager.h"
@@ -10,6 +11,7 @@
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/lists/object_list_bottom.h"
+#include "ui/cards/lists/party_pick.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
@@ -46,6 +48,8 @@ void PopupCampDefenseParty::InitPopup(int worldId) {
         ObjectListBottom::Sort::Attack, {.isDeploySkip = true, .notSkipCampIdx = _worldCamp->_campIdx});
     // One depth above the popup, which raises the strip's tool tip by that depth.
     _monsterList->ChangeDepth(GetNode().Get<Panel>().Depth() + 1);
+    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.monster = true}), this,
+                                      &PopupCampDefenseParty::Message);
 
     for (int slot = 0; slot < WorldCamp::_monCount; ++slot) {
         CardIn<MonsterCard>(Find(Format("Character/Grid/{0}", slot)))._btn->onClick.Add(this, [this, slot](Button&) {
