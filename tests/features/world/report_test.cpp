@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "app/scene_director.h"
+#include "features/world/report/popup_search_report_greeting.h"
+#include "features/world/report/popup_search_report_skip_result.h"
 #include "features/world/report/report_endpoints.h"
 #include "features/world/report/report_filters.h"
 #include "features/world/report/search_report_data_manager.h"
@@ -12,6 +14,7 @@
 #include "support/game/account.h"
 #include "support/game/world_fixture.h"
 #include "support/rules/tables.h"
+#include "ui/popup/popup_manager.h"
 
 TEST(GradeFilter, ButtonsKeepTheAllBitInStep) {
     const struct {
@@ -82,4 +85,22 @@ TEST_F(QuickCatch, TwoOfAKindAskedForAndOneCaughtAreOneCatchAndOneFailedCatch) {
     Settle();
     Run(5);  // The skip effect plays, then the catches count.
     EXPECT_EQ(heard.values, (List<std::pair<int, int>>{{901, 1}, {902, 1}}));
+}
+
+using ReportPopups = VeteranTest;
+
+// With no book won and no monster waiting, the greeting report and the skip result show their lists empty, with no
+// notice of their own.
+TEST_F(ReportPopups, EmptyListsAreDrawnEmptyWithNothingWrittenOverThem) {
+    auto& greeting = Popups().Show<PopupSearchReportGreeting>(PopupAnimation::None);
+    greeting.InitPopup({});
+    auto& skipped = Popups().Show<PopupSearchReportSkipResult>(PopupAnimation::None);
+    skipped.InitPopup(QuickCatchMonsterParamOutput{});
+    for (Node* popup : {&greeting.GetNode(), &skipped.GetNode()}) {
+        for (const char* list : {"Item/ScrollView/Grid", "Monster/ScrollView/Grid"})
+            EXPECT_TRUE(popup->Find(list).Children().empty()) << popup->Name() << " " << list;
+        EXPECT_EQ(popup->TryFindDeep("Nothing"), nullptr) << popup->Name();
+    }
+    Popups().CloseAllPopup();
+    Settle();
 }

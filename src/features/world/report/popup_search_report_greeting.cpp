@@ -20,7 +20,6 @@ void PopupSearchReportGreeting::InitPopup(const List<Shared<Item>>& books) {
     Grid& grid = Find<Grid>("Item/ScrollView/Grid");
     for (const auto& book : books) AddBookCard(grid.GetNode(), *book);
     grid.Reposition();
-    Show("Item/Nothing", books.empty());
     UpdateMonsterList();
 }
 
@@ -32,7 +31,6 @@ void PopupSearchReportGreeting::UpdateMonsterList() {
     Util::RemoveChild(grid.GetNode());
     for (const auto& area : areas) AddFoundMonsterCard(grid.GetNode(), *area);
     grid.Reposition();
-    Show("Monster/Nothing", areas.empty());
 }
 
 void PopupSearchReportGreeting::SaveGreetingRewardItem() {

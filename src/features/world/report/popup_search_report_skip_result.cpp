@@ -67,7 +67,6 @@ void PopupSearchReportSkipResult::ShowCatches(const QuickCatchMonsterParamOutput
     Grid& books = Find<Grid>("Item/ScrollView/Grid");
     for (const PresentBook& book : answer._presentBookList) AddBookCard(books.GetNode(), *book._rewardItem);
     books.Reposition();
-    Show("Item/Nothing", answer._presentBookList.empty());
 
     SetText("Monster/CountLabel", Format(Tables().String(kTextMonsterCount), answer._catchMonsterDataList.Count()));
     Grid& monsters = Find<Grid>("Monster/ScrollView/Grid");
