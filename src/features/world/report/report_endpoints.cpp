@@ -12,7 +12,6 @@
 #include "features/monsters/popup_monster_report.h"
 #include "features/titles/title_manager.h"
 #include "features/world/explore/exploration.h"
-#include "features/world/explore/popup_search.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/report/get_skill_book.h"
 #include "features/world/report/popup_search_report.h"
@@ -80,9 +79,6 @@ void ApplyGreeting(const GetWorldPramOutPutData& after, const List<Shared<Item>>
     const int pointsBefore = before->_intimacy;
     const bool wasAtTop = Exploration::HasTopIntimacy(after._worldId);
     StoreAreaWithoutMonster(after);
-    // The exploration map may lie beneath, as when the monster came with an exploration's result: its panel would go
-    // on showing the intimacy from before the greeting until the area is chosen again.
-    Popups().IfOpen(&PopupSearch::SelectArea);
     wasAtTop ? ToastBottom(kTextIntimacyAtTop, 2) : AnnounceIntimacy(after._worldId, pointsBefore);
 }
 
