@@ -32,6 +32,9 @@ bool IsBossBattle(BattleType type) {
         .Contains(type);
 }
 
+/// The sprite that the boss panels' figures sort against.
+constexpr std::string_view kBossTarget = "BossTarget";
+
 void ResetScroll(Node& scrollView) {
     if (auto* scroll = scrollView.TryGet<ScrollView>()) scroll->ResetPosition();
 }
@@ -54,8 +57,10 @@ void PopupBattleResultDamageMeter::InitPopup(BattleScene& battleScene) {
 
     const BattleType type = battleScene.GetBattleData()->_battleType;
     const bool isBoss = IsBossBattle(type) || IsBossOf(battle._initPlayer2ObjectList, MonsterBossType::None);
-    ShowPlayerSide(*meter, {&BattleDamageMeterData::_healNotOver, meter->_userMaxValue, meter->_userMaxValue});
-    const Reading enemy{&BattleDamageMeterData::_healNotOver, meter->_enemyMaxValue, meter->_enemyMaxValue};
+    Widget& backdrop = Find<Widget>("Background");
+    ShowPlayerSide(*meter,
+                   {&BattleDamageMeterData::_healNotOver, meter->_userMaxValue, meter->_userMaxValue, &backdrop});
+    const Reading enemy{&BattleDamageMeterData::_healNotOver, meter->_enemyMaxValue, meter->_enemyMaxValue, &backdrop};
     const bool isMultiWorld = type == BattleType::Battle_MultiWorld;
     if (isMultiWorld && isBoss) return ShowMultiWorld(*meter, enemy);
     if (isBoss) return ShowBoss(Find("Boss"), *meter, enemy);
@@ -75,7 +80,8 @@ void PopupBattleResultDamageMeter::InitPopupFix(BattleScene& battleScene) {
                                                                      ? MonsterBossType::OtherWorldBoss
                                                                      : MonsterBossType::None);
     // Both sides on one scale, so that their bars can be compared.
-    const Reading reading{&BattleDamageMeterData::_heal, meter->_userMaxValue, meter->_userMaxValue};
+    const Reading reading{&BattleDamageMeterData::_heal, meter->_userMaxValue, meter->_userMaxValue,
+                          &Find<Widget>("Background/BG2")};
     ShowPlayerSide(*meter, reading);
     isBoss ? ShowBoss(Find("Boss"), *meter, reading) : ShowEnemyRows(*meter, reading, false);
     Find<Grid>("RightScrollView/Grid").Reposition();
@@ -85,7 +91,7 @@ void PopupBattleResultDamageMeter::InitPopupFix(BattleScene& battleScene) {
 void PopupBattleResultDamageMeter::ShowPlayerSide(const BattleDamageMeter& meter, const Reading& reading) {
     Grid& grid = Find<Grid>("LeftScrollView/Grid");
     for (const auto& fighter : _battleScene->GetBattleSimulationData()->_initPlayer1ObjectList) {
-        Node& row = AddRow(grid, true, *fighter);
+        Node& row = AddRow(grid, true, *fighter, *reading.target);
         if (const auto data = meter.GetData(true, fighter->_slot)) SetBars(row, *data, reading, reading.userMax);
     }
     grid.Reposition();
@@ -97,7 +103,7 @@ void PopupBattleResultDamageMeter::ShowBoss(Node& boss, const BattleDamageMeter&
     boss.SetActive(true);
     Node& holder = boss.Find("Character");
     float scale = holder.Scale().x;
-    Widget& target = boss.Get<Widget>();
+    Widget& target = Find<Widget>(kBossTarget);
     for (const auto& fighter : _battleScene->GetBattleSimulationData()->_initPlayer2ObjectList) {
         boss.SetName(std::to_string(fighter->Unit()._idx));
         if (fighter->_monsterData) scale = UiScale(*fighter);
@@ -105,7 +111,6 @@ void PopupBattleResultDamageMeter::ShowBoss(Node& boss, const BattleDamageMeter&
         holder.SetScale({scale, scale, 1});
         const auto data = meter.GetData(false, fighter->_slot);
         if (!data) continue;
-        View(boss).SetText("Name", fighter->Unit().getName());
         SetBars(boss, *data, reading, reading.enemyMax);
         break;
     }
@@ -123,13 +128,12 @@ void PopupBattleResultDamageMeter::ShowMultiWorld(const BattleDamageMeter& meter
         const auto data = meter.GetData(false, fighter->_slot);
         const bool isBoss =
             fighter->_monsterData && fighter->_monsterData->getDesignData()->_isBoss == MonsterBossType::MultiWorldBoss;
-        Node& row = isBoss ? boss : AddRow(grid, false, *fighter);
+        Node& row = isBoss ? boss : AddRow(grid, false, *fighter, *reading.target);
         Node& holder = row.Find("Character");
         if (isBoss) {
             boss.SetActive(true);
             boss.SetName(std::to_string(fighter->Unit()._idx));
-            View(boss).SetText("Name", fighter->Unit().getName());
-            AddFigure(holder, *fighter, boss.Get<Widget>());
+            AddFigure(holder, *fighter, Find<Widget>(kBossTarget));
         }
         holder.SetScale({scale, scale, 1});
         if (data) SetBars(row, *data, reading, reading.enemyMax);
@@ -143,7 +147,7 @@ void PopupBattleResultDamageMeter::ShowEnemyRows(const BattleDamageMeter& meter,
                                                  bool scalesMonsters) {
     Grid& grid = Find<Grid>("RightScrollView/Grid");
     for (const auto& fighter : _battleScene->GetBattleSimulationData()->_initPlayer2ObjectList) {
-        Node& row = AddRow(grid, false, *fighter);
+        Node& row = AddRow(grid, false, *fighter, *reading.target);
         if (scalesMonsters && fighter->_monsterData) {
             const float scale = UiScale(*fighter);
             row.Find("Character").SetScale({scale, scale, 1});
@@ -154,13 +158,12 @@ void PopupBattleResultDamageMeter::ShowEnemyRows(const BattleDamageMeter& meter,
     ResetScroll(Find("RightScrollView"));
 }
 
-Node& PopupBattleResultDamageMeter::AddRow(Grid& grid, bool isPlayer1, const BattleObject& fighter) {
+Node& PopupBattleResultDamageMeter::AddRow(Grid& grid, bool isPlayer1, const BattleObject& fighter, Widget& target) {
     Node& row = Instantiate(isPlayer1 ? "Prefab/Object/Prefab_BattleResult_DamageMeter_L"
                                       : "Prefab/Object/Prefab_BattleResult_DamageMeter_R",
                             &grid.GetNode());
     row.SetName(std::to_string(fighter.Unit()._idx));
-    View(row).SetText("Name", fighter.Unit().getName());
-    AddFigure(row.Find("Character"), fighter, row.Get<Widget>());
+    AddFigure(row.Find("Character"), fighter, target);
     return row;
 }
 

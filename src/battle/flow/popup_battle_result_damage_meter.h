@@ -20,11 +20,12 @@ public:
     void Message(Button& button) override;
 
 private:
-    /// The columns and scales of one way of showing the meter.
+    /// The columns and scales of one way of showing the meter, and the widget that its rows' figures sort against.
     struct Reading {
         std::int64_t BattleDamageMeterData::* heal = nullptr;
         std::int64_t userMax = 1;
         std::int64_t enemyMax = 1;
+        Widget* target = nullptr;
     };
 
     void ShowPlayerSide(const BattleDamageMeter& meter, const Reading& reading);
@@ -33,7 +34,7 @@ private:
     void ShowMultiWorld(const BattleDamageMeter& meter, const Reading& reading);
     void ShowEnemyRows(const BattleDamageMeter& meter, const Reading& reading, bool scalesMonsters);
 
-    Node& AddRow(Grid& grid, bool isPlayer1, const BattleObject& fighter);
+    Node& AddRow(Grid& grid, bool isPlayer1, const BattleObject& fighter, Widget& target);
     void AddFigure(Node& holder, const BattleObject& fighter, Widget& target) const;
     static void SetBars(Node& bars, const BattleDamageMeterData& data, const Reading& reading, std::int64_t maxValue);
     static float UiScale(const BattleObject& fighter);

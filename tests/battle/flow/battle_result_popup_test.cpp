@@ -14,6 +14,7 @@
 #include "support/rules/tables.h"
 #include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
 
 namespace {
 
@@ -219,6 +220,45 @@ TEST_F(BattleResultPopup, TheDamageMeterShowsABossOnItsOwnAndTheFixedReadingOnOn
                         PopupBattleResultDamageMeter::Fill(data->_attack, figures._userMaxValue));
         EXPECT_EQ(row.Find<Label>("Slider2/Thumb/Label").Text(), Format("{0:N0}", data->_damage));
     }
+}
+
+// A row's figure sorts just above the backdrop in the first reading and above its divider in the second, a boss
+// panel's figure above the boss target; no row or panel writes a name.
+TEST_F(BattleResultPopup, TheDamageMetersFiguresSortAgainstTheirReadingsTargetUnderNoName) {
+    const auto targets = [](const Node& rows) {
+        List<const Widget*> found;
+        for (const Node* row : rows.Children()) {
+            EXPECT_EQ(row->TryFind("Name"), nullptr) << row->Name();
+            found.Add(row->Find("Character").TryGetInChildren<ObjectRig>()->GetTarget());
+        }
+        return found;
+    };
+    Open({}, BattlePlayer::kWin);
+    for (const bool isFix : {false, true}) {
+        auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+        isFix ? meter.InitPopupFix(*_scene) : meter.InitPopup(*_scene);
+        const Widget* backdrop = &meter.Find<Widget>(isFix ? "Background/BG2" : "Background");
+        for (const char* side : {"LeftScrollView/Grid", "RightScrollView/Grid"}) {
+            const auto found = targets(meter.Find(side));
+            EXPECT_FALSE(found.empty()) << side;
+            for (const Widget* target : found) EXPECT_EQ(target, backdrop) << side << " " << isFix;
+        }
+        meter.CloseNow();
+        RunFrames();
+    }
+
+    StagedBattle staged;
+    staged.type = BattleType::Battle_DimensionCube;
+    staged.stageId = 11;
+    staged.monsters = {};
+    Open(staged, BattlePlayer::kWin);
+    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    const Handle<Node> boss(meter.Find("Boss"));
+    meter.InitPopup(*_scene);
+    EXPECT_EQ(boss->TryFind("Name"), nullptr);
+    const auto* figure = boss->Find("Character").TryGetInChildren<ObjectRig>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->GetTarget(), &meter.Find<Widget>("BossTarget"));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(GuildBossRules, TheDamageMetersPartyFiguresStandAgainstTheBackdropWithout
         ASSERT_TRUE(figure) << row;
         EXPECT_EQ(figure->GetTarget(), &backdrop) << row;
         EXPECT_EQ(figure->GetRenderQValue(), 3) << row;
-        EXPECT_EQ(line.Find<Label>("Name").Text(), "") << row;
+        EXPECT_EQ(line.TryFind("Name"), nullptr) << row;
     }
     Popups().CloseAllPopup();
     Settle();
