@@ -143,10 +143,9 @@ void BattleScene::ShowBattleResult() {
                                (!(_playback && _playback->IsSkipped()) && !account._isBattleSkip);
     account._isBattleSkip = false;
     if (!CheckResult()) {
-        // The way back to the title stops the queues, so the report cannot wait for the scene to be left. Nor may the
-        // report's own check take the way back's place: once the connection came back it would close the popup, and an
-        // ended battle whose result is not shown has nothing else to press.
-        WWWCheckBattle::SendPending();
+        // The report waits for the scene to be left. No check offered meanwhile may take the way back's place: once
+        // the connection came back it would close the popup, and an ended battle whose result is not shown has
+        // nothing else to press.
         return PopupCheckNet::ReturnToTitleOnly();
     }
 
