@@ -20,6 +20,15 @@ class WWWGetGuideLeaving : public WWWGetGuide {
     void OnSuccess() override { GetNode().DestroyNow(); }
 };
 
+/// Its answer stops the queues, as a failure on a side queue does that takes the player back to the title.
+class WWWGetGuideStopping : public WWWGetGuide {
+    void OnSuccess() override { WebConnector::Stop(); }
+};
+
+class WWWAnsweredThenStoppedChain : public WWWLoader {
+    void AddAsyncData() override { AddTogether({Make<WWWGetGuide>, Make<WWWGetGuideStopping>}); }
+};
+
 class WWWLeavingChain : public WWWLoader {
     void AddAsyncData() override { AddTogether({Make<WWWGetGuideLeaving>, Make<WWWGetGuideLeaving>}); }
 };
@@ -112,6 +121,19 @@ TEST_F(Chains, AnAnswerWhoseChainHasGoneIsALostConnection) {
     EXPECT_FALSE(chain);
     ASSERT_TRUE(NetPopup());
     EXPECT_EQ(NetPopup()->LabelAt("ChangeScene/Desc").Text(), Tables().String(53591));
+}
+
+// Stopped queues hold a chain back only while it still has a request to send: one with nothing left ends.
+TEST_F(Chains, StoppedQueuesDoNotHoldAChainThatHasNothingLeftToSend) {
+    const Handle<Node> answered = WWWLoader::Start<WWWAnsweredThenStoppedChain>();
+    Run(3);
+    EXPECT_THAT(TakePosts(), testing::SizeIs(2));
+    EXPECT_TRUE(WebConnector::IsStopped());
+    EXPECT_FALSE(answered);
+
+    const Handle<Node> empty = WWWLoader::Start<WWWLoader>();
+    Run(3);
+    EXPECT_FALSE(empty);
 }
 
 }  // namespace

@@ -54,11 +54,12 @@ Routine WWWLoader::Load() {
 }
 
 bool WWWLoader::Req() {
+    if (_isProcessRetry) return true;
     // Stopped queues drop what they are handed, and a dropped endpoint removes itself as an answered one does: sent
     // into them, the chain would take its requests for answered and finish with nothing fetched, and the scene it
-    // loads for would open on an account that was never filled. It waits behind them instead, for answers that do
-    // not come, until the way back to the title removes it.
-    if (_isProcessRetry || WebConnector::IsStopped()) return true;
+    // loads for would open on an account that was never filled. While it has a request left to send it waits behind
+    // them instead, until the way back to the title removes it.
+    if (WebConnector::IsStopped() && HasUnsent()) return true;
     // An endpoint removes itself once it is answered.
     if (_reqCount > 0 && _LoadDataList[_reqCount - 1]) return true;
     if (_reqCount < _LoadDataList.Count()) {
@@ -67,6 +68,10 @@ bool WWWLoader::Req() {
     }
     AsyncReq();
     return _asyncLoadDataList.Any([](const Handle<WWWData>& www) { return static_cast<bool>(www); });
+}
+
+bool WWWLoader::HasUnsent() const {
+    return _reqCount < _LoadDataList.Count() || _asyncReqCount < _asyncLoadDataList.Count();
 }
 
 void WWWLoader::AsyncReq() {

@@ -47,6 +47,7 @@ private:
     Routine Load();
     /// One step of sending; true while there is something to send or to wait for.
     bool Req();
+    bool HasUnsent() const;
     void AsyncReq();
     void ReleaseReq();
     void Restart();
