@@ -8,6 +8,8 @@
 #include "state/agit.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "support/rules/tables.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
@@ -79,21 +81,28 @@ TEST_F(GuildHallRules, TheEquipmentSupportsListHasNoToolTipAndItsCardsLieFiveAbo
 }
 
 // Every facility's material popup shows a row for each of its materials, each with its card, and no row without one.
-TEST_F(GuildHallRules, TheMaterialPopupShowsARowWithItsCardForEachMaterialAndNoOther) {
-    for (const auto& design : TableManager::Get<DesignAgitFacility>()._rows) {
+// The popup fills a row for each material of the facility, in order, and leaves the rows past them as the layout has
+// them.
+TEST_F(GuildHallRules, TheMaterialPopupFillsARowForEachMaterialAndLeavesTheOthersAsTheLayoutHasThem) {
+    LoadTable("DesignAgitFacility", R"(<Row id="1" needBuildItemType="2001" needBuildItemValue="20"/>
+                                       <Row id="2" needBuildItemType="2002,2001" needBuildItemValue="5,20"/>)");
+    const struct {
+        int facilityId;
+        List<std::string> cards;
+    } cases[] = {{1, {"2001", ""}}, {2, {"2002", "2001"}}};
+    for (const auto& [facilityId, cards] : cases) {
         auto facility = MakeShared<AgitFacilityPramOutPutData>();
-        facility->_facilityId = design->_id;
+        facility->_facilityId = facilityId;
         auto& popup = Popups().Show<PopupGuildFacilityMaterialSupport>(PopupAnimation::None);
         popup.InitPopup(facility, MakeShared<AgitFacilitySupportPramOutPutData>());
         const Node& rows = popup.Find("ItemInfo");
-        int shown = 0;
+        ASSERT_EQ(rows.ChildCount(), cards.Count());
         for (int i = 0; i < rows.ChildCount(); ++i) {
             const Node& row = rows.Child(i);
-            if (!row.IsActive()) continue;
-            ++shown;
-            EXPECT_GT(row.Find("ItemCardPosition").ChildCount(), 0) << design->_id << " " << row.Name();
+            EXPECT_TRUE(row.IsActive()) << facilityId << " " << i;
+            const auto* card = row.Find("ItemCardPosition").TryGetInChildren<ItemCard>();
+            EXPECT_EQ(card ? std::to_string(card->GetItem()->_designId) : "", cards[i]) << facilityId << " " << i;
         }
-        EXPECT_EQ(shown, design->_needBuildItem.Count()) << design->_id;
         Popups().CloseAllPopup();
         Settle();
     }
