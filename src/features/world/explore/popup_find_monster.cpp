@@ -60,19 +60,24 @@ void PopupFindMonster::ShowMonster() {
 }
 
 void PopupFindMonster::ShowChoices() {
-    const bool isBoss = _designMonster->_isBoss != MonsterBossType::None;
+    if (_designMonster->_isBoss != MonsterBossType::None) {
+        for (const char* choice : {"Greeting", "Flee", "Catch", "Intimacy"}) Hide(choice);
+        Show("Boss");
+        return;
+    }
     const bool isFallen = Tables().CheckMonsterFallenEvent(_designMonster->_index);
     const bool canSkip = HonorGate::PlayerGrade()->_index >= _designMonster->_skipBattle ||
                          GameData::Instance().CheckCatchMonsterPerfect(_designMonster->_index);
-    const bool mustFight = !isBoss && !canSkip;
-    Show("Boss", isBoss);
-    Show("Catch", mustFight);
-    Show("Greeting", mustFight && !isFallen);
-    Show("Flee", mustFight && isFallen);
-    Show("AfterSkipButtons", !isBoss && canSkip);
-    Show("AfterSkipButtons/Greeting", !isFallen);
-    Show("AfterSkipButtons/Flee", isFallen);
-    Show("Intimacy", !isBoss);
+    Hide("Boss");
+    Show("Catch", !canSkip);
+    Show("Greeting", !canSkip && !isFallen);
+    Show("Flee", !canSkip && isFallen);
+    Show("AfterSkipButtons", canSkip);
+    if (canSkip) {
+        Show("AfterSkipButtons/Greeting", !isFallen);
+        Show("AfterSkipButtons/Flee", isFallen);
+    }
+    Show("Intimacy");
     SetText("Intimacy/Desc", Tables().GetIntimacyString(Tables().GetIntimacyID(_world->_worldId, _world->_intimacy)));
     ChangeIntimacyValue(_world->_worldId, _world->_intimacy, Find<Label>("Intimacy/Label"),
                         Find<Slider>("Intimacy/Guage"));
