@@ -74,7 +74,6 @@ void PopupSupplierOld::ShowSupplier() {
     if (producer) {
         shown = Character::Create(producer->_designId, producer->_grade, producer->_level);
         shown->_enchantLevel = producer->_enchantLevel;
-        shown->_idx = producer->_idx;
         shown->_isCondition = true;
     }
     Node& holder = Find("SupplierInfo/CharacterPosition");

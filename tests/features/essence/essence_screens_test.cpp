@@ -17,6 +17,7 @@
 #include "state/records/essence.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/character_card.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
@@ -305,6 +306,23 @@ TEST_F(Screens, TheListKeepsASelectionWhoseRecordHasGoneAndSaysSoWhenItIsUsed) {
     Settle();
     EXPECT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One"));
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SupplierBuff));
+}
+
+TEST_F(Screens, TheProducerIsShownByADisplayCopyThatIsNotOwned) {
+    GameData::Instance()._userId = kPlayerId;
+    Essence& own = WorldFixture::AddEssence(3);
+    own._essenceId = 6;
+    auto producer = Character::Create(1, 2, 5);
+    producer->_idx = own._owner._manager._mngSlot1 = 7;
+    Inventory::Instance()._characterList.Set(7, producer);
+    GameData::Instance().myLeaderInfo->_characterIdx = 7;
+    auto& popup = Popups().Show<PopupSupplierOld>();
+    popup.InitPopup(PopupSupplierOld::Type::Supplier, Inventory::Instance().GetEssence(3));
+    const auto& card = popup.Find("SupplierInfo/CharacterPosition/1").Get<CharacterCard>();
+    ASSERT_TRUE(card.GetCharacter());
+    EXPECT_EQ(card.GetCharacter()->_idx, 0);
+    EXPECT_EQ(card.GetCharacter()->_designId, 1);
+    EXPECT_FALSE(card.Find("On/LeaderMark").IsActive()) << "the copy is not the player's leader";
 }
 
 }  // namespace
