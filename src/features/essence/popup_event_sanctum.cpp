@@ -291,8 +291,6 @@ void PopupSanctum::UpdateSanctumInfo() {
             if (const auto count = TryParseInt(group->Name()); count && *count < places) group->SetActive(false);
         }
     }
-    const Node* group = Find("Places").TryFind(Format("{0}", places));
-    Show("Places/NoPlace", !group || !group->IsActive());
 }
 
 Shared<NewEssenceData> PopupSanctum::Held() const { return Inventory::Instance().GetNewEssence(_sanctumIdx); }

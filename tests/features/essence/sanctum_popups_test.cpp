@@ -434,7 +434,9 @@ TEST_F(SanctumPopups, TheOtherWorldSanctumDrawsPlacesOnlyForAParticipant) {
             EXPECT_EQ(places.Find(Format("Place{0}/Share", i + 1)).IsActive(), each.shares[i])
                 << each.name << ", place " << i + 1;
         }
-        EXPECT_EQ(popup.Find("Places/NoPlace").IsActive(), !each.takesPart) << each.name;
+        int shown = 0;
+        for (const Node* group : popup.Find("Places").Children()) shown += group->IsActive() ? 1 : 0;
+        EXPECT_EQ(shown, each.takesPart ? 1 : 0) << each.name << ": nothing stands in for the places";
     }
 }
 
