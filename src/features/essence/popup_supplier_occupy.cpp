@@ -114,7 +114,6 @@ void PopupSupplierGet::InitPopup(int essenceId, std::int64_t count, std::int64_t
         taken.DestroyChildren();
         ShowRewardCard(taken, design->_itemType, count, CardType::Item_Normal);
         SetText("Taken/Count", Format("{0:N0}", count));
-        SetText("text_line_mid/Label2", Tables().String(design->_name));
     }
     Show("Taken", count >= 1);
     Play("Ani_Dungeon_Occupy");
