@@ -143,7 +143,6 @@ void PopupSuppressor::UpdateInfo() {
         SetText("Group/Gauge/Label", Format("{0} / {1}", reached, areas));
         SetValue("Group/Gauge", reached == 0 ? 0.f : static_cast<float>(reached) / static_cast<float>(areas));
     }
-    if (const auto row = Tables().GetWorldGroup(group)) SetText("Group/Name", SuppressorText(row->_name));
 }
 
 void PopupSuppressor::UpdateWorkTime() {

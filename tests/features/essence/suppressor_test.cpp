@@ -1,4 +1,7 @@
 #include "state/records/suppressor.h"
+#include "design/feature/world/design_world.h"
+#include "design/feature/world/design_world_group.h"
+#include "design/table_manager.h"
 #include "features/essence/popup_suppressor.h"
 #include "features/essence/popup_suppressor_fuel.h"
 #include "features/essence/suppressor_endpoints.h"
@@ -140,6 +143,20 @@ TEST_F(SuppressorLevelUp, EveryRebuildAsksAgain) {
     _clock->Advance(TimeSpan::FromSeconds(1));
     popup.InitPopup(kArea);
     EXPECT_EQ(Sent().Count(), 1);
+    Popups().CloseAllPopup();
+    Settle();
+}
+
+// The group's part of the popup is its label and its gauge: the group is not named there.
+TEST_F(SuppressorLevelUp, TheGroupShowsItsCountAndGaugeWithoutItsName) {
+    const auto group = Tables().GetWorldGroup(Tables().GetWorld(kArea)->_group);
+    ASSERT_TRUE(group);
+    const std::string name = Tables().String(group->_name);
+    ASSERT_NE(name, "");
+    auto& popup = Popups().Show<PopupSuppressor>(PopupAnimation::None, false);
+    popup.InitPopup(kArea);
+    EXPECT_NE(popup.Find<Label>("Group/Gauge/Label").Text(), "");
+    for (const Label* label : popup.Find("Group").GetAllInChildren<Label>()) EXPECT_NE(label->Text(), name);
     Popups().CloseAllPopup();
     Settle();
 }
