@@ -281,9 +281,6 @@ void PopupPub::CheckExistChangePubTicket() {
 void PopupPub::WatchAdvert() {
     if (isAds) return;
     isAds = true;
-    // An advert that never answers must not leave the tavern unable to close.
-    constexpr float kAdvertPatience = 60;
-    Delay(kAdvertPatience, [this] { isAds = false; });
     AdsIntegration::Instance().Show(
         AdsIntegration::eType::pub_refresh_1hour,
         WhileAlive([this](AdsIntegration::Outcome outcome) { OnAds(static_cast<int>(outcome)); }));

@@ -2,6 +2,7 @@
 #include "features/town/facility_endpoints.h"
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
+#include "features/town/popup_pub.h"
 #include "features/town/popup_report.h"
 #include "features/town/popup_town_character.h"
 #include "foundation/texts.h"
@@ -188,6 +189,18 @@ TEST_F(AlchemyRecordTest, APickKeepsTheCardChosenAndOnlyPressesPick) {
     pressCard();  // lets the card go, and asks for a piece that no longer fits
     EXPECT_EQ(filled(), "1 / 60");
     EXPECT_EQ(ToastText(), Tables().String(Texts::kFuelFull));
+}
+
+// The tavern waits for the advert it asked for however long that takes: closing it, another advert and its theme
+// shop are held back until the advert has answered.
+TEST_F(TownPopupsTest, TheTavernHoldsItsButtonsWhileItsAdvertIsPending) {
+    auto& tavern = Popups().Show<PopupPub>(PopupAnimation::None, false);
+    tavern.Message(tavern.Find<Button>("Ads"));
+    ASSERT_TRUE(Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One")) << "no advert to be had, as here";
+    RunSeconds(61);
+    tavern.Message(tavern.Find<Button>("Close"));
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Pub));
 }
 
 }  // namespace
