@@ -133,11 +133,8 @@ void PopupReport::ShowGold() {
         const char* place = event > 0 ? "AllRoot/GoldProfit/BonusItemCard2nd" : "AllRoot/GoldProfit/BonusItemCard";
         ShowRewardCard(Find(place), kGoldId, npc, CardType::Item_Bonus);
     }
-    // Reports of no turns at all read as nothing earned a turn.
-    const float perTurn = _response._calcTurn == 0
-                              ? 0.0f
-                              : static_cast<float>(_response._getMoney) / static_cast<float>(_response._calcTurn);
-    gold.FillText("Income/NowProfit", perTurn);
+    gold.FillText("Income/NowProfit",
+                  static_cast<float>(_response._getMoney) / static_cast<float>(_response._calcTurn));
 }
 
 void PopupReport::ShowDungeonGains() {

@@ -97,6 +97,33 @@ TEST_F(TownPopupsTest, FiguresStandWhereTheReportsPutThem) {
     EXPECT_EQ(leader->GetRenderQValue(), -1);
 }
 
+// The income a turn is the report's gold over its turns in single precision. The world map offers a report only once
+// some turns have passed, so a report of none would come only from a configuration that offers it at once; it shows
+// the bare quotient.
+TEST_F(TownPopupsTest, TheReportsIncomeATurnIsItsGoldOverItsTurns) {
+    struct Case {
+        std::int64_t gold;
+        std::int64_t turns;
+        const char* text;  // null: not the figure of nothing earned
+    };
+    for (const Case& each :
+         {Case{1000, 8, "125.0 gold a turn"}, Case{1000, 3, "333.3 gold a turn"}, Case{0, 0, nullptr}}) {
+        ReportTownParamOutput answer;
+        answer._getMoney = each.gold;
+        answer._calcTurn = each.turns;
+        answer._data = *Inventory::Instance().GetTownState(false);
+        auto& report = Popups().Show<PopupReport>(PopupAnimation::None);
+        report.InitPopup(answer, PopupReport::eTab::all);
+        const std::string shown = report.Find<Label>("AllRoot/GoldProfit/Income/NowProfit").Text();
+        if (each.text)
+            EXPECT_EQ(shown, each.text);
+        else
+            EXPECT_NE(shown, "0.0 gold a turn") << "no turns are not read as nothing earned";
+        Popups().CloseAllPopup();
+        RunFrames(3);
+    }
+}
+
 /// The alchemy workshop with a product chosen and 60 of its 200 fuel stored, whose record an answer replaces while
 /// the popups are open: the server has burnt no fuel yet as far as the popups know.
 class AlchemyRecordTest : public TownPopupsTest {
