@@ -161,9 +161,10 @@ TEST_F(ProvidersTest, SwitchingToTheAppleAccountMarksItLinkedToApple) {
     GameData& account = GameData::Instance();
     account._isGuest = true;
     account._isAppleSign = false;
-    Node& screen = Node::Create("Screen");
+    // The switch changes to the title, which takes the screen with it.
+    const Handle<Node> screen = Node::Create("Screen");
     int redrawn = 0;
-    screen.Add<AccountLinker>(AccountLinker::Origin::Settings, [&] { ++redrawn; }).LinkApple();
+    screen->Add<AccountLinker>(AccountLinker::Origin::Settings, [&] { ++redrawn; }).LinkApple();
     RunSeconds(1);
     IntergrationParamOutput answer;
     answer._result = WWWState::STATE_ALREADY_PLATFORM_INTERGRATION;
@@ -183,7 +184,7 @@ TEST_F(ProvidersTest, SwitchingToTheAppleAccountMarksItLinkedToApple) {
     EXPECT_FALSE(GameServicesManager::Instance().IsAuthenticated());
     RunSeconds(0.5f);
     EXPECT_EQ(redrawn, 0);
-    screen.DestroyNow();
+    if (screen) screen->DestroyNow();
     Settle();
 }
 
