@@ -55,7 +55,6 @@ private:
     void SetLocation(int statusTextId, const std::string& location);
     void Recall(Button& button);
     void RecallFromEssence(const Character& hero, Button& button);
-    void WarningSuppressorEmptyDeploy(Node& box, Button& button);
 
     void onEquip(Button& button);
     void onEquipAccessory(Button& button);
