@@ -24,9 +24,8 @@ void ShowLord(View info, int rank, int titleId, const std::string& name, const s
               std::string_view figureLabel, const std::string& figure) {
     info.SetText("Ranking", Format(Tables().String(Texts::kRankingPlace), rank));
     info.SetText("TitleName", TitleNameOf(titleId));
-    // Other players' names are theirs to choose: never read as markup.
-    info.SetText("Name", name).SetMarkup(false);
-    info.SetText("Guild", guild).SetMarkup(false);
+    info.SetText("Name", name);
+    info.SetText("Guild", guild);
     info.SetText(figureLabel, figure);
 }
 

@@ -53,8 +53,6 @@ void PopupSupplierOccupy::InitPopup(Shared<Essence> essence, Shared<Essence> bef
         area->_findEssenceLastOwner != before->_owner._userId)
         ToastTop(kTextChangedHolder);
     ShowEssenceHeading(*this, *_essence);
-    // The holder's name is the player's own typing: it is shown as it stands, never read as markup.
-    LabelAt("Holder").SetMarkup(false);
     SetText("Holder", Format(EssenceTexts::Of(kTextHolder), _essence->_owner._userName));
     UpdateInformation();
 

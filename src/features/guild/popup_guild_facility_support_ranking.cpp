@@ -78,7 +78,7 @@ void PopupGuildFacilitySupportRanking::UpdateList() {
         view.SetText("Ranking", Format(Tables().String(Texts::kHelperPlace), entry._rank));
         const auto title = Tables().GetTitle(entry._titleId);
         view.SetText("TitleName", title ? Tables().String(title->_name) : std::string("-"));
-        view.SetText("Name", entry._userName).SetMarkup(false);
+        view.SetText("Name", entry._userName);
         view.SetText("Contribution", Format(Tables().String(kTextContribution), entry._point));
     }
     grid.Get<Grid>().Reposition();

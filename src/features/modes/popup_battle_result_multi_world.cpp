@@ -70,8 +70,6 @@ void PopupBattleResultMultiWorld::ShowTeams() {
     };
     showTitle("MyTeam", true);
     showTitle("EnemyTeam", false);
-    // The player's own name, which nothing may read as markup.
-    Find<Label>("MyTeam/Name").SetMarkup(false);
     SetText("MyTeam/Name", record._player1Name);
     SetText("EnemyTeam/Name", Tables().String(kTextEnemyName));
 

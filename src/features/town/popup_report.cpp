@@ -355,7 +355,7 @@ void PopupReportCongratulation::InitPopup(const IncomeRankReportData& reportData
         view.SetText("Label/gold", Format("{0:N0}", row._profit));
         const auto title = row._titleId != 0 ? Tables().GetTitle(row._titleId) : nullptr;
         view.SetText("Label/title", title ? Tables().String(title->_name) : "");
-        view.SetText("Label/name", row._userName).SetMarkup(false);
+        view.SetText("Label/name", row._userName);
 
         Node& figure = place->Find("RigPosition");
         for (Node* child : figure.Children()) child->Destroy();
