@@ -162,6 +162,23 @@ TEST_F(BattleSceneTest, TheSpeedAlternatesAndIsKeptButARaidIsAlwaysFast) {
     EXPECT_EQ(Time().scale, 2);
 }
 
+// The end's slow motion holds only until the player chooses a speed or ends a pause: both set the chosen speed.
+TEST_F(BattleSceneTest, ASpeedChosenOrAPauseEndedInTheEndsSlowMotionTakesTheSpeed) {
+    Option::SetOption(Option::OptionType::BattleBoost, 1);
+    BattleScene& scene = EnterBattle();
+    const float slow = BattlePlayback::kSlowMotion.ToFloat();
+    Time().scale = 30;
+    RunUntil([&] { return Time().scale == slow; }, 60);
+    ASSERT_EQ(Time().scale, slow);
+    scene.AndroidBackButton();
+    RunUntil([] { return Popups().IsOpenPopup(PopupType::GamePause); }, 2);
+    ASSERT_EQ(Time().scale, 0);
+    SendInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+    EXPECT_EQ(Time().scale, 1);
+    scene.Boost();
+    EXPECT_EQ(Time().scale, 2);
+}
+
 TEST_F(BattleSceneTest, AdditionSkillsAreCardsAndASideWithoutAnyHidesItsBlock) {
     StagedBattle staged;
     staged.heroSkills = {28, 4, 999};

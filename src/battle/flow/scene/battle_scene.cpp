@@ -201,7 +201,7 @@ void BattleScene::Message(Button& button) {
     if (name == "BattleSkipBtn" && _playback && !IsRaid()) _playback->Skip();
     if (name == "Boost") IsRaid() ? SetBoost(kFastest) : Boost();
     if (name == "AgitBuff") BattleLinks::ShowGuildHallBuffs(Type(), _monsterIds);
-    if (name == "Pause") Time().scale = Time().scale != 0 ? 0 : PlayingScale();
+    if (name == "Pause") Time().scale = Time().scale != 0 ? 0 : static_cast<float>(_boost);
     if (name == "Slow") {
         Time().scale = 0.1f;
         SetBoostLabel(1);
@@ -214,13 +214,9 @@ void BattleScene::Boost() { SetBoost(_boost % kFastest + 1); }
 void BattleScene::SetBoost(int boost) {
     _boost = boost;
     Option::SetOption(Option::OptionType::BattleBoost, boost);
-    // At once, the opening too; the end is shown slowly at either speed.
-    Time().scale = PlayingScale();
+    // At once, the opening and the end's slow motion too.
+    Time().scale = static_cast<float>(boost);
     SetBoostLabel(boost);
-}
-
-float BattleScene::PlayingScale() const {
-    return _playback && _playback->IsSlowMotion() ? BattlePlayback::kSlowMotion.ToFloat() : static_cast<float>(_boost);
 }
 
 void BattleScene::PauseScene() {
@@ -230,7 +226,7 @@ void BattleScene::PauseScene() {
 void BattleScene::ShowPause() {
     if (!_isStart) return;
     Popups().Show<PopupGamePause>(PopupAnimation::None).InitPopup(WhileAlive([this] {
-        Time().scale = PlayingScale();
+        Time().scale = static_cast<float>(_boost);
     }));
     Time().scale = 0;
 }
@@ -242,6 +238,6 @@ bool BattleScene::AndroidBackButton() {
 
 void BattleScene::BackButton() {
     if (!Popups().IsOpenPopup(PopupType::GamePause)) return ShowPause();
-    Time().scale = PlayingScale();
+    Time().scale = static_cast<float>(_boost);
     Popups().Close(PopupType::GamePause, PopupAnimation::None);
 }

@@ -73,8 +73,6 @@ private:
     bool CheckResult();
     void CheckBattleResultUnionList(bool isWin);
     void ShowPause();
-    /// The time scale while the battle plays: its speed, or the slow motion of its end.
-    float PlayingScale() const;
     void BackButton();
 
     Shared<BattleSimulationParamOutput> _battleData;
