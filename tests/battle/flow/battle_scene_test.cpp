@@ -8,6 +8,7 @@
 #include "support/game/staged_battle.h"
 #include "support/layouts.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/render_queue.h"
 
 namespace {
 
@@ -177,6 +178,19 @@ TEST_F(BattleSceneTest, ASpeedChosenOrAPauseEndedInTheEndsSlowMotionTakesTheSpee
     EXPECT_EQ(Time().scale, 1);
     scene.Boost();
     EXPECT_EQ(Time().scale, 2);
+}
+
+// A fortress boss's alert is drawn in the order of the background, a little above it.
+TEST_F(BattleSceneTest, TheBossAlertIsOrderedByTheBackground) {
+    StagedBattle boss;
+    boss.type = BattleType::Battle_Other_Fortress_Boss;
+    const BattleScene& scene = Enter(boss);
+    RunUntil([&] { return scene.Root().TryFindDeep("Prefab_Fx_Boss_Alert") != nullptr; }, 10);
+    const Node* alert = scene.Root().TryFindDeep("Prefab_Fx_Boss_Alert");
+    ASSERT_TRUE(alert);
+    const auto* order = alert->TryGet<TargetRenderQChanger>();
+    ASSERT_TRUE(order);
+    EXPECT_TRUE(order->HasTarget());
 }
 
 TEST_F(BattleSceneTest, AdditionSkillsAreCardsAndASideWithoutAnyHidesItsBlock) {

@@ -16,6 +16,7 @@
 #include "state/game_data.h"
 #include "ui/common/popup_game_pause.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/render_queue.h"
 #include "ui/rigs/rig_followers.h"
 
 REGISTER_SCENE("Battle", BattleScene);
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kAllowedLiveGap = 50;
 constexpr int kFastest = 2;
+/// How far above the background the boss alert is drawn.
+constexpr int kBossAlertRenderQ = 20;
 constexpr std::int64_t kNarrowWinHp = 1000;
 
 bool IsTestBattle(BattleType type) {
@@ -101,12 +104,13 @@ void BattleScene::BattleStart() {
 
 void BattleScene::ShowBossAlert() {
     SoundManager::Instance().PlaySE(Sound::SE___Boss_Alarm);
-    Instantiate("FxData/Boss_Alert/Prefab_Fx_Boss_Alert", &_battleRoot->Find("EffectScreen"))
-        .Add<RigAnimationSequence>()
-        .Play("in", WhileAlive([this](Node& alert) {
-                  alert.Destroy();
-                  Delay(0, &BattleScene::BattleStart);
-              }));
+    Node& alert = Instantiate("FxData/Boss_Alert/Prefab_Fx_Boss_Alert", &_battleRoot->Find("EffectScreen"));
+    auto end = WhileAlive([this](Node& shown) {
+        shown.Destroy();
+        Delay(0, &BattleScene::BattleStart);
+    });
+    alert.Add<RigAnimationSequence>().Play("in", std::move(end));
+    alert.GetOrAdd<TargetRenderQChanger>().SetTarget(_rigTarget, kBossAlertRenderQ);
 }
 
 Routine BattleScene::UpdateBattle() {
