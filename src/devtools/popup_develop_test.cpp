@@ -137,10 +137,10 @@ bool PopupDevelopTest::MatchesFilter(std::string_view name, std::string_view tex
 
 void PopupDevelopTest::InitPopup() {
     const bool isDevelopment = Host::Instance().Facts().isDevelopment;
-    // The frame's own furniture stays; outside a developer run every command is hidden with its parents.
+    // Outside a developer run everything but the close button is hidden, the frame too.
     for (Node* child : GetNode().Children()) {
         const std::string& name = child->Name();
-        if (name == "Close" || name == "Frame" || name == "Title") continue;
+        if (name == "Close") continue;
         child->SetActive(isDevelopment && name != "DevelopBattle2" && name != "DevelopBattle3");
     }
     _inputFilter = &GetNode().Find<Input>("Filter/Input");
