@@ -250,7 +250,5 @@ void PopupMultiWorldGetClearReward::InitPopup(const Shared<Item>& item) {
 }
 
 void PopupMultiWorldGetClearReward::Message(Button& button) {
-    if (button.Name() != "Close") return;
-    if (SceneBase* scene = SceneDirector::GetCurScene()) scene->NextShowEffect();
-    Close();
+    if (button.Name() == "Close") Close();
 }
