@@ -124,7 +124,7 @@ Routine SceneDirector::ContinueFade() {
 // A scene that fails to leave or to enter must not leave the change unfinished, which would refuse every later one.
 Routine SceneDirector::LeaveScene() {
     co_await EndOfFrame();
-    if (_curScene) Contain("ExitScene", [this] { WebConnector::LeaveScene([this] { _curScene->ExitScene(); }); });
+    if (_curScene) Contain("ExitScene", [this] { _curScene->ExitScene(); });
     co_await EndOfFrame();
 }
 

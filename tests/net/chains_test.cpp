@@ -99,7 +99,7 @@ TEST_F(Chains, AReplyThatCannotBeReadStillOffersTheRestart) {
     EXPECT_FALSE(NetPopup());
 }
 
-TEST_F(Chains, NoCheckTakesTheWayBackOfStoppedQueuesOrOfASceneWithNothingElseLeft) {
+TEST_F(Chains, NoCheckTakesTheWayBackOfStoppedQueuesButOneTakesAWayBackWhileTheyRun) {
     _standIn.Tell({"down"});
     WebConnector::Stop();
     PopupCheckNet::ReturnToTitle("WWWGetGuide", WWWErrorCode::CODE::NET_ERROR_CODE);
@@ -107,12 +107,13 @@ TEST_F(Chains, NoCheckTakesTheWayBackOfStoppedQueuesOrOfASceneWithNothingElseLef
     Run(6);
     EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::ChangeScene);
 
+    // The way back of a battle whose winner the server saw otherwise leaves the queues running.
     NetPopup()->CloseNow();
     WebConnector::init();
-    PopupCheckNet::ReturnToTitleOnly();
+    PopupCheckNet::ReturnToTitle();
     WWWLoader::Start<WWWTestChain>();
     Run(6);
-    EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::ChangeScene);
+    EXPECT_EQ(NetPopup()->getState(), PopupCheckNet::eState::CheckNet);
 }
 
 TEST_F(Chains, AnAnswerWhoseChainHasGoneIsALostConnection) {

@@ -42,9 +42,9 @@ void PopupCheckNet::OfferRetry(Failure failure) {
     const auto* open = Popups().GetPopupScript<PopupCheckNet>();
     if (IsShowingBlock()) return;
     // Nor over the way back that stopped queues left: the check would close it and restart its chain into queues that
-    // drop everything, and the chain, and the player with it, would wait for ever. Nor over one that its scene keeps.
-    // Any other way back gives way to the check: a chain whose reply could not be read is offered its restart.
-    if (open && open->IsFinal() && (WebConnector::IsStopped() || open->_failure.isWayBackKept)) return;
+    // drop everything, and the chain, and the player with it, would wait for ever. Any other way back gives way to the
+    // check: a chain whose reply could not be read is offered its restart.
+    if (open && open->IsFinal() && WebConnector::IsStopped()) return;
     // Several queues may wait for the same connection, and each must hear that it is back.
     if (open && open->_failure.callBack) {
         failure.callBack = [earlier = open->_failure.callBack, later = failure.callBack](bool isResult) {
@@ -56,14 +56,7 @@ void PopupCheckNet::OfferRetry(Failure failure) {
 }
 
 void PopupCheckNet::ReturnToTitle(std::string wwwName, WWWErrorCode::CODE code) {
-    if (IsShowingBlock()) return;
-    const auto* open = Popups().GetPopupScript<PopupCheckNet>();
-    const bool isKept = open && open->IsFinal() && open->_failure.isWayBackKept;
-    Open().InitPopup(eState::ChangeScene, {.wwwName = std::move(wwwName), .code = code, .isWayBackKept = isKept});
-}
-
-void PopupCheckNet::ReturnToTitleOnly() {
-    if (!IsShowingBlock()) Open().InitPopup(eState::ChangeScene, {.isWayBackKept = true});
+    if (!IsShowingBlock()) Open().InitPopup(eState::ChangeScene, {.wwwName = std::move(wwwName), .code = code});
 }
 
 void PopupCheckNet::ShowUnanswered() {

@@ -16,17 +16,14 @@ public:
         int maxCount = 3;
         std::string wwwName;
         WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE;
-        /// The way back is all that the scene beneath has left: no check offered later takes its place.
-        bool isWayBackKept = false;
     };
 
-    /// Offers to check the connection again, unless a block, a clock mismatch or a way back that must stay is showing.
+    /// Offers to check the connection again, unless a block, a clock mismatch or the way back of stopped queues is
+    /// showing.
     static void OfferRetry(Failure failure);
     /// Leaves a block or a clock mismatch that is showing alone. While the queues run, a check offered later may take
     /// its place.
     static void ReturnToTitle(std::string wwwName = "", WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE);
-    /// The way back for a scene that has nothing else left once the popup closes: no check takes its place.
-    static void ReturnToTitleOnly();
     static PopupCheckNet& Open();
     /// Shows again, over a scene entered since, what the popup showed and nobody answered: it went with the scene
     /// that it stood on, and the queues that wait for its answer, or are stopped, would keep the new one loading.

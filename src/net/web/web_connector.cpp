@@ -20,7 +20,6 @@ namespace {
 
 struct WebQueues {
     std::array<Handle<WebConnector>, ToInt(WebQueue::size)> instances;
-    bool isSceneLeaving = false;
 };
 
 }  // namespace
@@ -122,19 +121,8 @@ void WebConnector::Check(std::function<void(bool)> callBack, int retryCount) {
 
 void WebConnector::SetButton(WWWData& www, Button* button) { www._reqButton = button; }
 
-void WebConnector::LeaveScene(const std::function<void()>& leave) {
-    bool& isLeaving = Service<WebQueues>().isSceneLeaving;
-    const bool wasLeaving = std::exchange(isLeaving, true);
-    leave();
-    isLeaving = wasLeaving;
-}
-
 void WebConnector::Request(WWWData& www) {
-    if (!_isActive && Service<WebQueues>().isSceneLeaving) {
-        // The way back to the title stops the queues before its scene is left, and a scene's last word would be lost
-        // with them: a battle reports there a winner that differed from the server's. It goes out at once, on its own.
-        Exchange(www);
-    } else if (!_isActive) {
+    if (!_isActive) {
         www.Dispose();
     } else if (www._async) {
         Exchange(www);

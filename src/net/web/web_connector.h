@@ -55,9 +55,6 @@ public:
     static void Stop();
     /// Between `Stop` and the next `init`.
     static bool IsStopped() { return !Instance()._isActive; }
-    /// Runs a scene's last steps as it is left. What they send goes out even past queues that the way back to the
-    /// title has stopped.
-    static void LeaveScene(const std::function<void()>& leave);
     /// Nothing is queued, being checked or in flight.
     static bool GetClearState();
 

@@ -91,6 +91,7 @@ void BattleScene::ExitScene() {
     SceneBase::ExitScene();
     // A failure may take the player out in mid-battle.
     Time().scale = 1;
+    // On the way back to the title the queues have stopped already, and drop it.
     WWWCheckBattle::SendPending();
 }
 
@@ -146,12 +147,7 @@ void BattleScene::ShowBattleResult() {
     const bool isDamageMeter = !_battleSimulationData || !_battleSimulationData->IsLive() ||
                                (!(_playback && _playback->IsSkipped()) && !account._isBattleSkip);
     account._isBattleSkip = false;
-    if (!CheckResult()) {
-        // The report waits for the scene to be left. No check offered meanwhile may take the way back's place: once
-        // the connection came back it would close the popup, and an ended battle whose result is not shown has
-        // nothing else to press.
-        return PopupCheckNet::ReturnToTitleOnly();
-    }
+    if (!CheckResult()) return PopupCheckNet::ReturnToTitle();
 
     if (Type() == BattleType::Battle_MultiWorld) {
         Popups()
