@@ -21,7 +21,6 @@ constexpr int kTextDefended = 58458;
 constexpr int kTextWin = 58459;
 constexpr int kTextLoss = 58460;
 constexpr int kTextDraw = 58463;
-constexpr int kSlots = 5;
 
 std::string ChangeText(int change) {
     if (change == 0) return "-";
@@ -38,7 +37,7 @@ struct RecordedHero {
     int skinId;
 };
 
-Shared<BaseObject> HeroOf(const RecordedHero& recorded) {
+Shared<Character> HeroOf(const RecordedHero& recorded) {
     auto hero = DisplayHero(recorded.id, recorded.grade, recorded.level);
     hero->_enchantLevel = recorded.enchantLevel;
     std::tie(hero->_honorVestiture0, hero->_honorVestiture1, hero->_honorVestiture2, hero->_honorVestiture3,
@@ -59,8 +58,8 @@ Shared<BaseObject> HeroOf(const RecordedHero& recorded) {
             r._##side##Character##n##SkinId                                                          \
     }
 
-List<Shared<BaseObject>> Side(const List<RecordedHero>& heroes, int monsterId, std::uint8_t monsterEnchant) {
-    List<Shared<BaseObject>> side;
+List<Shared<AliveObject>> Side(const List<RecordedHero>& heroes, int monsterId, std::uint8_t monsterEnchant) {
+    List<Shared<AliveObject>> side;
     for (const RecordedHero& hero : heroes) {
         if (hero.id > 0) side.Add(HeroOf(hero));
     }
@@ -71,10 +70,11 @@ List<Shared<BaseObject>> Side(const List<RecordedHero>& heroes, int monsterId, s
 List<Shared<BaseObject>> MySide(const pvpRecord& r) {
     return Side({ARENA_RECORDED_HERO(my, 1), ARENA_RECORDED_HERO(my, 2), ARENA_RECORDED_HERO(my, 3),
                  ARENA_RECORDED_HERO(my, 4), ARENA_RECORDED_HERO(my, 5)},
-                r._myMonster1Id, r._myMonster1EnchantLevel);
+                r._myMonster1Id, r._myMonster1EnchantLevel)
+        .Map([](const Shared<AliveObject>& unit) { return Shared<BaseObject>(unit); });
 }
 
-List<Shared<BaseObject>> OtherSide(const pvpRecord& r) {
+List<Shared<AliveObject>> OtherSide(const pvpRecord& r) {
     return Side({ARENA_RECORDED_HERO(other, 1), ARENA_RECORDED_HERO(other, 2), ARENA_RECORDED_HERO(other, 3),
                  ARENA_RECORDED_HERO(other, 4), ARENA_RECORDED_HERO(other, 5)},
                 r._otherMonster1Id, r._otherMonster1EnchantLevel);
@@ -83,13 +83,6 @@ List<Shared<BaseObject>> OtherSide(const pvpRecord& r) {
 #undef ARENA_RECORDED_HERO
 
 std::string SlotName(int slot) { return std::to_string(slot); }
-
-bool HeroesFirst(const Shared<BaseObject>& a, const Shared<BaseObject>& b) {
-    const auto* heroA = dynamic_cast<const Character*>(a.Get());
-    const auto* heroB = dynamic_cast<const Character*>(b.Get());
-    if ((heroA != nullptr) != (heroB != nullptr)) return heroA != nullptr;
-    return static_cast<const AliveObject&>(*a).getAvgStatA() > static_cast<const AliveObject&>(*b).getAvgStatA();
-}
 
 }  // namespace
 
@@ -163,6 +156,9 @@ void PopupPvpRecord::SelectObject(Button& button) {
 
 void PopupPvpRecordParty::InitPopup(const pvpRecord& record) {
     _info = record;
+    _battleType = BattleType::Battle_PVP;
+    _myForm = Find("MyTeam");
+    _enemyForm = Find("Enemy");
     const GameData& account = GameData::Instance();
     SetText("MyTeamInfo/Name", account._userName);
     SetText("MyTeamInfo/RankingPoint", Format(Tables().String(Texts::kPartyPoints), _info._rankPoint));
@@ -182,45 +178,28 @@ void PopupPvpRecordParty::LoadBattleParty() {
     _monIdList = OtherSide(_info);
 }
 
-void PopupPvpRecordParty::UpdateCharacterList() { ShowSide(Find("MyTeam/Select"), _selectList); }
-
-void PopupPvpRecordParty::UpdateEnemyList() {
-    // As the party popup shows an arena's opponents: each unit in its own place, without tool tips.
-    _monIdList.Sort(&HeroesFirst);
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Node& holder = Find(Format("Enemy/Select/{0}", slot));
-        holder.DestroyChildren();
-        const Shared<BaseObject> unit = _monIdList.Get(slot);
-        if (const auto monster = unit.As<Monster>()) {
-            ShowMonsterCard(holder, monster, CardType::Monster_Battle_EnemyMonster).GetNode().SetName(SlotName(slot));
-        } else {
-            ShowHeroCard(holder, unit.As<Character>(), CardType::Character_Battle_Selected)
-                .GetNode()
-                .SetName(SlotName(slot));
-        }
-    }
-}
-
-void PopupPvpRecordParty::ShowSide(Node& slots, List<Shared<BaseObject>> side) const {
-    side.Sort(&HeroesFirst);
-    for (int slot = 0; slot < kSlots; ++slot) slots.Find(SlotName(slot)).DestroyChildren();
+void PopupPvpRecordParty::UpdateCharacterList() {
+    if (!_myForm) return;
+    Node& slots = _myForm->Find("Select");
+    for (int slot = 0; slot < kSlotCount; ++slot) slots.Find(SlotName(slot)).DestroyChildren();
+    _selectList.Sort(&PopupBattle::SortByAvgStatA);
     // Every slot gets an empty hero card first, beneath what the slot already holds. A hero takes its slot's place;
     // the monster goes into the last slot under the name of its place in the list, and its own slot keeps the empty
     // card unless the side is full.
-    for (int slot = 0; slot < kSlots; ++slot) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
         Node& holder = slots.Find(SlotName(slot));
         auto& empty = AddCard<CharacterCard>(holder);
         empty.GetNode().SetSiblingIndex(0);
         empty.setCard(Shared<Character>(), CardType::Character_Battle_Selected);
-        const Shared<BaseObject> unit = side.Get(slot);
+        const Shared<BaseObject> unit = _selectList.Get(slot);
         if (const auto hero = unit.As<Character>()) {
             empty.GetNode().DestroyNow();
             auto& card = AddCard<CharacterCard>(holder);
             card.setCard(hero, CardType::Character_Battle_Selected);
             card.GetNode().SetName(SlotName(slot));
         } else if (const auto monster = unit.As<Monster>()) {
-            if (side.Count() == kSlots) empty.GetNode().DestroyNow();
-            auto& card = AddCard<MonsterCard>(slots.Find(SlotName(kSlots - 1)));
+            if (_selectList.Count() == kSlotCount) empty.GetNode().DestroyNow();
+            auto& card = AddCard<MonsterCard>(slots.Find(SlotName(kSlotCount - 1)));
             card.setCard(monster, CardType::Monster_BattleScene);
             card.GetNode().SetName(SlotName(slot));
         }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "battle/flow/popup_battle.h"
 #include "protocol/arena/arena_records.h"
 #include "ui/popup/popup_base.h"
-
-class BaseObject;
 
 /// The player's arena battles, twenty a page, newest first.
 class PopupPvpRecord : public Popup<PopupType::PvpRecord> {
@@ -30,20 +29,16 @@ private:
     bool _listEmpty = false;
 };
 
-/// Both parties of one recorded battle, and who won.
-class PopupPvpRecordParty : public Popup<PopupType::PvpRecordParty> {
+/// Both parties of one recorded battle, and who won. The opponent's side is drawn as the party popup draws an
+/// arena's opponents.
+class PopupPvpRecordParty : public Popup<PopupType::PvpRecordParty, PopupBattle> {
 public:
     void InitPopup(const pvpRecord& record);
     void LoadBattleParty();
-    void UpdateCharacterList();
-    void UpdateEnemyList();
+    /// Heroes take the slots in order; the monster takes the last one unless a fifth hero has it.
+    void UpdateCharacterList() override;
     void Message(Button& button) override;
 
 private:
-    /// Heroes take the slots in order; the monster takes the last one unless a fifth hero has it.
-    void ShowSide(Node& slots, List<Shared<BaseObject>> side) const;
-
     pvpRecord _info;
-    List<Shared<BaseObject>> _selectList;
-    List<Shared<BaseObject>> _monIdList;
 };

@@ -432,7 +432,8 @@ protected:
 };
 
 TEST_F(ArenaRecords, TheOwnMonsterJoinsTheLastSlotAndTheOpponentsTheNextPlace) {
-    // Each slot lists its cards in order, as "kind name"; the own monster is named after its place in the list.
+    // Each slot lists its cards in order, as "kind name"; the own monster is named after its place in the list. The
+    // opponent's side is drawn by the party popup, in its own places.
     struct Case {
         int heroes;
         List<std::string> own;
@@ -447,11 +448,11 @@ TEST_F(ArenaRecords, TheOwnMonsterJoinsTheLastSlotAndTheOpponentsTheNextPlace) {
     for (const Case& test : cases) {
         auto& popup = Popups().Show<PopupPvpRecordParty>(PopupAnimation::None);
         popup.InitPopup(Battle(test.heroes, true));
-        const auto shown = [&](std::string_view side, bool withNames) {
+        const auto shown = [&](std::string_view slotPath, int first, bool withNames) {
             List<std::string> slots;
             for (int slot = 0; slot < 5; ++slot) {
                 List<std::string> cards;
-                for (const Node* card : popup.Find(Format("{0}/Select/{1}", side, slot)).Children()) {
+                for (const Node* card : popup.Find(Format(slotPath, slot + first)).Children()) {
                     std::string kind;
                     if (const auto* monster = card->TryGet<MonsterCard>()) {
                         const bool isEnemy = monster->getCardType() == CardType::Monster_Battle_EnemyMonster;
@@ -465,8 +466,8 @@ TEST_F(ArenaRecords, TheOwnMonsterJoinsTheLastSlotAndTheOpponentsTheNextPlace) {
             }
             return slots;
         };
-        EXPECT_EQ(shown("MyTeam", true), test.own) << test.heroes;
-        EXPECT_EQ(shown("Enemy", false), test.opponent) << test.heroes;
+        EXPECT_EQ(shown("MyTeam/Select/{0}", 0, true), test.own) << test.heroes;
+        EXPECT_EQ(shown("Enemy/Select/Slot{0}/Unit", 1, false), test.opponent) << test.heroes;
     }
 }
 
