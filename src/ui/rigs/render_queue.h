@@ -33,6 +33,8 @@ public:
     void SetTarget(Handle<Widget> target, int renderQ);
     void ChangeRenderQ(int renderQ) { SetTarget(_target, renderQ); }
     bool HasTarget() const { return static_cast<bool>(_target); }
+    const Widget* Target() const { return _target.Get(); }
+    int RenderQ() const { return _renderQ; }
 
     STORED(Component, _target, _renderQ)
 

@@ -8,6 +8,7 @@
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 #include "ui/rigs/object_rig.h"
+#include "ui/rigs/render_queue.h"
 
 namespace {
 
@@ -198,6 +199,36 @@ TEST_F(BattleGameObjectTest, BuffsThatShowOneLastingEffectShareItUntilTheLastEnd
     Hero().RemoveSkillEffect(shield);
     RunFrames();
     EXPECT_EQ(lasting(), nullptr);
+}
+
+TEST_F(BattleGameObjectTest, AnEffectThatKeepsItsPlaceInTheOrderIsDrawnAboveItsFighterOrTheBattlefield) {
+    using Position = DesignSkillEffectData::Position;
+    constexpr int kHealEffect = 5;
+    DesignSkillEffectData& heal = *Tables().getSkillEffect(kHealEffect);
+    DesignFightFunctionData function;
+    function._skillEffectList = {kHealEffect};
+    struct Case {
+        Position position;
+        std::string path;
+        const Widget* target;
+        int offset;
+    };
+    const Widget& shadow = Hero().GetNode().Find<Widget>("Body/Shadow");
+    const Widget& battlefield = _root->Find<Widget>("Background");
+    const Case cases[] = {{Position::Self, "EffectRoot/Heal", &shadow, 2},
+                          {Position::Screen, "EffectScreen/Heal", &battlefield, 17},
+                          {Position::Screen_Self, "EffectScreenSelf/Heal", &battlefield, 17}};
+    const Position kept = heal._position;
+    for (const Case& test : cases) {
+        heal._position = test.position;
+        Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Attack, function);
+        const Node& shown = (test.position == Position::Self ? Hero().GetNode() : *_root).Find(test.path);
+        const auto* order = shown.TryGet<TargetRenderQChanger>();
+        ASSERT_NE(order, nullptr) << test.path;
+        EXPECT_EQ(order->Target(), test.target) << test.path;
+        EXPECT_EQ(order->RenderQ(), test.offset) << test.path;
+    }
+    heal._position = kept;
 }
 
 TEST_F(BattleGameObjectTest, OnlyDeathHidesTheHitPointBar) {

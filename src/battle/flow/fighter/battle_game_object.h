@@ -96,6 +96,7 @@ private:
     Node& RootOf(const DesignSkillEffectData& effect) const;
     void ShowEffect(const DesignSkillEffectData& effect);
     void PlaceEffect(Node& object, const DesignSkillEffectData& effect) const;
+    void KeepInOrder(Node& object, const DesignSkillEffectData& effect) const;
     void TurnToSide(Node& object, const DesignSkillEffectData& effect) const;
     void Tint(int colorEffect);
 

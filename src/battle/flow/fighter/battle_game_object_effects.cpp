@@ -29,6 +29,9 @@ constexpr float kFlashSeconds = 0.2f;
 constexpr float kBulletSeconds = 0.16f;
 /// Never shown on a target.
 constexpr int kAttackerOnlyEffect = 4;
+/// Where effects that keep their own place in the picture's order are drawn: above the battlefield's picture for
+/// screen-wide ones, above the fighter's shadow for a fighter's own.
+constexpr int kScreenEffectRenderQ = 17, kSelfEffectRenderQ = 2;
 
 FunctionKind KindOfFunction(const DesignFightFunctionData& function) {
     return static_cast<FunctionKind>(function._type);
@@ -206,6 +209,7 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
     Node& root = RootOf(effect);
     if (effect._effectTimming != EffectTimming::Time) {
         Node& object = PlayOneShotEffect(*layout, root);
+        KeepInOrder(object, effect);
         PlaceEffect(object, effect);
         TurnToSide(object, effect);
         return LogAdded(effect);
@@ -216,6 +220,7 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
     if (!lasting) {
         lasting = &layout->Instantiate(&root);
         LogAdded(effect);
+        KeepInOrder(*lasting, effect);
         PlaceEffect(*lasting, effect);
         lasting->SetName(LastingName(effect));
     }
@@ -230,6 +235,15 @@ void BattleGameObject::PlaceEffect(Node& object, const DesignSkillEffectData& ef
     if (effect._position == EffectPosition::Self && effect._isScale) {
         object.SetScale(GetNode().Scale() * _particleScale);
         object.GetOrAdd<ParticleScaling>().SetScale(_particleScale);
+    }
+}
+
+void BattleGameObject::KeepInOrder(Node& object, const DesignSkillEffectData& effect) const {
+    const bool isOwn = effect._position == EffectPosition::Self;
+    const Handle<Widget> target = isOwn ? _rigTarget : _stage._rigTarget;
+    for (RenderQChanger* changer : object.GetAllInChildren<RenderQChanger>()) {
+        changer->GetNode().GetOrAdd<TargetRenderQChanger>().SetTarget(
+            target, isOwn ? kSelfEffectRenderQ : kScreenEffectRenderQ);
     }
 }
 

@@ -14,6 +14,8 @@ struct BattleStage {
     Handle<BattleLog> _battleLog;
     Handle<Node> _effectScreenRoot;
     Handle<Node> _effectScreenSelfRoot;
+    /// The battlefield's picture, which screen-wide effects are drawn above.
+    Handle<Widget> _rigTarget;
     // The templates of the floating numbers.
     Handle<Node> _prefabDamageLabel;
     Handle<Node> _prefabCriticalLabel;
