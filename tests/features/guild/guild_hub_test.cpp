@@ -65,8 +65,8 @@ TEST_F(GuildHubRules, CollectedAttendanceCountsDownToMidnight) {
     EXPECT_FALSE(PopupGuild::IsSameDay(DateTime::Parse("2026-06-10 12:00:00"), DateTime::Parse("2025-06-10 12:00:00")));
 }
 
-TEST_F(GuildHubRules, PlayerTextsShowTheirMarkupAsText) {
-    // A label that reads markup draws "[FF0000]" as nothing; these draw it as it was typed.
+TEST_F(GuildHubRules, PlayerTextsReadMarksAsEveryLabelDoes) {
+    // A label that reads markup draws "[FF0000]" as nothing, and these do, as every other.
     const auto width = [](Label& label, const std::string& text) {
         label.SetText(text);
         return label.PrintedSize().x;
@@ -77,12 +77,15 @@ TEST_F(GuildHubRules, PlayerTextsShowTheirMarkupAsText) {
           {"Popup/Popup_Guild", {"GuildInfo/GuildName/Label", "Info/Introduction/Label", "Chatting/Notice/Label"}},
           {"Prefab/Object/Prefab_GuildRankingItem", {"On/Info/Name"}},
           {"Prefab/Object/Prefab_GuildNewMemberItem", {"Name"}},
-          {"Popup/Popup_GuildVote", {"Msg"}}}) {
+          {"Popup/Popup_GuildVote", {"Msg"}},
+          {"GuildBoss/HistoryRow", {"Name"}},
+          {"GuildBoss/RankRow", {"Name"}},
+          {"Raid/OwnRow", {"TitleName"}}}) {
         Node& root = Instantiate(asset, nullptr);
         for (const std::string& path : paths) {
             Label& label = root.Find<Label>(path);
             const float plain = width(label, "ab");
-            EXPECT_GT(width(label, "[FF0000]ab[-]"), plain * 2) << asset << " " << path;
+            EXPECT_LT(width(label, "[FF0000]ab[-]"), plain * 2) << asset << " " << path;
         }
         root.DestroyNow();
     }
