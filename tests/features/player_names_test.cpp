@@ -63,4 +63,20 @@ TEST_F(PlayerNames, RankingsAndHoldersDrawTheMarksOfANameAndItsGuild) {
     EXPECT_TRUE(DrawsColour(helpers.Find<Label>("ScrollView/Grid/900/Name")));
 }
 
+// The labels that hold names, a town's name, an adviser's warning or an item's name read marks as every label does.
+TEST_F(PlayerNames, TheLabelsOfNamesReadMarks) {
+    for (const auto& [asset, paths] : {std::pair{"Sanctum/Place", List<std::string>{"Name"}},
+                                       {"Sanctum/InviteSlot", {"Item/Inviter"}},
+                                       {"Town/Prefab_TownScene", {"UI/TownTopInfo/TownName/Label", "UI/Warning/Msg"}},
+                                       {"Items/Details", {"TopLabel/Name"}}}) {
+        Node& root = Instantiate(asset, nullptr);
+        for (const std::string& path : paths) {
+            Label& label = root.Find<Label>(path);
+            label.SetText(kMarked);
+            EXPECT_TRUE(DrawsColour(label)) << asset << " " << path;
+        }
+        root.DestroyNow();
+    }
+}
+
 }  // namespace
