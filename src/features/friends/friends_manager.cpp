@@ -54,6 +54,12 @@ void FriendsManager::Merge(eFriendsType type, const List<Friends>& relations, co
     }
 }
 
+void FriendsManager::ClearRelations() {
+    using enum FriendsType;
+    for (const eFriendsType type : {normal, request, receive}) _lists.Remove(type);
+    for (const eFriendsType type : {all, normal, request, receive}) _fetchTimes.Remove(type);
+}
+
 void FriendsManager::Replace(eFriendsType type, const List<Friends>& relations, const List<LeaderInfo>& leaders) {
     _lists.Remove(type);
     Merge(type, relations, leaders);

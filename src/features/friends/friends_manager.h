@@ -43,7 +43,8 @@ public:
     using Entries = List<Shared<FriendsData>>;
 
     static FriendsManager& Instance() { return Service<FriendsManager>(); }
-    void Clear() { *this = {}; }
+    /// Forgets the friends and the requests, sent and received, and when they were fetched.
+    void ClearRelations();
 
     // The lists.
     /// Adds to a list. An entry keeps whichever of its two halves is not given.

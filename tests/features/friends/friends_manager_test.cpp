@@ -50,9 +50,18 @@ TEST_F(Friendship, AskingRequestsAcceptsOrRefuses) {
     EXPECT_EQ(Names(FriendsType::recommend), "Elspeth ");
 }
 
+// A login forgets the lists that the friendship asks read, and when they were fetched; the recommendations and their
+// cool-down stay until the player's own refresh.
 TEST_F(Friendship, AnotherAccountIsNotRefusedOnTheLastOnesFriends) {
+    Exchange<WWWGetRecommendsFriends>([](auto&) {});
+    TakePosts();
     EXPECT_TRUE(Ask(kIsolde).empty());
+    const float coolDown = _friends._refreshRecommendTime;
+    ASSERT_GT(coolDown, 0);
     GameData::Instance().Init();
+    EXPECT_EQ(_friends._refreshRecommendTime, coolDown);
+    EXPECT_TRUE(_friends.GetFriendsData(FriendsType::recommend, kElspeth));
+    EXPECT_TRUE(_friends.CheckLastGettingTime(FriendsType::receive, 10));
     EXPECT_EQ(Ask(kIsolde), List<std::string>{"requestFriends"});
 }
 
