@@ -100,15 +100,14 @@ void PopupDungeonManage::InitDungeonList() {
     Show("NoDungeon", dungeons.empty());
     grid.Show(dungeons.Count(), Find("Prefab_Dungeon"), [&](Node& row, int i) { FillRow(row, *dungeons[i]); });
     ChangeReserves(false);
-    auto& scroll = Find<ScrollView>("ScrollView");
-    scroll.ResetPosition();
-    scroll.SetEnabled(dungeons.Count() > kRowsWithoutScrolling);
     if (dungeons.empty()) {
         Hide("DungeonInfo");
         Hide("MoveDungeon");
-        for (const Trouble& each : kTroubles) Hide(each.node);
         return;
     }
+    auto& scroll = Find<ScrollView>("ScrollView");
+    scroll.ResetPosition();
+    scroll.SetEnabled(dungeons.Count() > kRowsWithoutScrolling);
     SelectDungeon(*_dungeonList.Get(dungeons[0]->_idx));
 }
 

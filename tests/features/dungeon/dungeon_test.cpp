@@ -267,6 +267,20 @@ TEST_F(OwnedDungeon, ARebuiltListKeepsItsSelection) {
     EXPECT_TRUE(list.GetNode().Find("MoveDungeon").IsActive());
 }
 
+// A list emptied under its shown event hides only the detail and the way in, and says that no dungeon is held.
+TEST_F(OwnedDungeon, AnEmptiedListHidesOnlyTheDetailAndTheWayIn) {
+    auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
+    list.InitPopup();
+    list.Message(list.Find<Button>(Format("ScrollView/Grid/{0}", _idx)));
+    ASSERT_TRUE(list.Find("Collapse").IsActive());
+    Inventory::Instance().setDungeonListData({});
+    list.InitDungeonList();
+    EXPECT_TRUE(list.Find("NoDungeon").IsActive());
+    EXPECT_FALSE(list.Find("DungeonInfo").IsActive());
+    EXPECT_FALSE(list.Find("MoveDungeon").IsActive());
+    EXPECT_TRUE(list.Find("Collapse").IsActive());
+}
+
 TEST_F(OwnedDungeon, ARechargeIsRefusedOnlyWhenUsedUpOrWithMoreThanThirtyPerCentLeft) {
     _standIn.Tell({"own-dungeon", "7", "12"});
     Run(1);
