@@ -131,7 +131,7 @@ void PopupSupplierOld::Occupy() {
 
 void PopupSupplierOld::Message(Button& button) {
     const std::string& name = button.Name();
-    if (name == "Close" || name == "No") return Close();
+    if (name == "Close") return Close();
     if (!_essence) return;
     if (name == "FuelBtn") return Popups().Show<PopupSupplierFuel>().InitPopup(_essence);
     if (name == "Cancel") return AskGiveUpEssence(_essence->_idx, false);
