@@ -76,6 +76,7 @@ void PopupItemInfo::InitPopup(bool isAuction) {
     _listScript->_isCheckNewMark = true;
     _listScript->init(CardType::Item_Inventory_SelectItem, 7, 1,
                       [this](Button*, const Shared<BaseObject>& data) { SelectItem(data); });
+    Panel::Raise(_listScript->getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
     if (isAuction) _listScript->Hide("TopButton/ListCount/Extend");
     Show("Sell_Auction", isAuction);
     Hide("Sell");

@@ -57,6 +57,15 @@ TEST_F(ItemScreens, TheBagListsItsCardsWithoutAToolTip) {
     EXPECT_FALSE(tip && tip->IsActiveInHierarchy());
 }
 
+// The bag's list lies on a layer of its own at the popup's depth.
+TEST_F(ItemScreens, TheBagsListIsRaisedByThePopupsDepth) {
+    auto& popup = Popups().Show<PopupItemInfo>(PopupAnimation::None);
+    popup.InitPopup(false);
+    const Panel& list = popup.getItemList().getScrollView().GetPanel();
+    EXPECT_TRUE(list.HasOwnDepth());
+    EXPECT_EQ(list.Depth(), popup.GetNode().Get<Panel>().Depth());
+}
+
 // Only the return from the sale switches to the empty bag; a reload after an answer leaves it as it is.
 TEST_F(ItemScreens, RedrawingTheDetailPaneLeavesTheEmptyStateAlone) {
     auto& popup = Popups().Show<PopupItemInfo>(PopupAnimation::None);
