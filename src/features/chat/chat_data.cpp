@@ -13,7 +13,6 @@
 #include "design/user_code.h"
 #include "features/chat/chat_manager.h"
 #include "foundation/log.h"
-#include "platform/graphics/markup.h"
 #include "state/game_data.h"
 
 namespace {
@@ -93,14 +92,9 @@ std::string ChatData::GetMsg() const {
         if (!row) throw Error(Format("There is no chat line {0}", _designChatId));
         std::string tag = TagOf(row->_tagType);
         if (row->_languageId < 1) return tag;
-        // A system line is drawn with markup on, and its values (a lord's name, words that players typed) are outside
-        // input: left as they are, a player's colour or link codes would restyle the line or fake one of the game's.
-        const bool escapes = IsBBCode();
         List<FormatArgument> arguments;
-        for (int key = 0; key <= kLastConditionKey; ++key) {
-            const std::string text = GetConditionString(static_cast<ConditionValue>(key));
-            arguments.Add(escapes ? EscapeMarkup(text) : text);
-        }
+        for (int key = 0; key <= kLastConditionKey; ++key)
+            arguments.Add(GetConditionString(static_cast<ConditionValue>(key)));
         return tag + FormatList(Tables().String(row->_languageId), arguments);
     } catch (const std::exception& error) {
         Log::Error(Format("ChatData.GetMsg - {0}", error.what()));

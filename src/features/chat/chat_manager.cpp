@@ -204,9 +204,7 @@ void ChatManager::InitGuildTab(int guildChannel, int oldGuildChannel) {
     Popups().IfOpen(&PopupChatting::InitPopup, kGuildTab);
     const std::string& notice = WWWGetGuildNotice::LastGuildNotice();
     if (guildChannel != oldGuildChannel && !notice.empty()) {
-        // The notice is what a guild master typed, and this line is drawn with markup on: left as it is, its codes
-        // would restyle the line or fake one of the game's.
-        AddNotice(Format(Tables().String(kTextGuildNotice), EscapeMarkup(notice)), kGuildTab, 1, guildChannel);
+        AddNotice(Format(Tables().String(kTextGuildNotice), notice), kGuildTab, 1, guildChannel);
     }
 }
 

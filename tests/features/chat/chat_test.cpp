@@ -99,7 +99,7 @@ TEST_F(ChatRules, TheShownTextComesFromTheTemplate) {
         const char* text;
     } cases[] = {{typed, "you ********* [b]"},
                  {notice, "Welcome"},
-                 {herald, "[F2C14E]Herald · [-]Isolde [\u200Bb] found Wild Honey."},
+                 {herald, "[F2C14E]Herald · [-]Isolde [b] found Wild Honey."},
                  {noItem, ""},
                  {noRow, ""}};
     const ExpectedFaults logged;
