@@ -57,7 +57,8 @@ void DungeonDetails::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, 
     AddFallenEvent(*_designDungeon, icon.GetNode());
     SetText("Header/Info/Name", Tables().String(_designDungeon->_name));
     SetText("Header/Info/Line/Grade", _designDungeonGrade ? Tables().String(_designDungeonGrade->_name) : "");
-    if (TryFind("Header/Info/Line/Type")) FillText("Header/Info/Line/Type", _designDungeon->_dungeonType);
+    if (TryFind("Header/Info/Line/Type"))
+        SetText("Header/Info/Line/Type", std::to_string(_designDungeon->_dungeonType));
     SetSprite("Header/Info/Line/Attribute", _designDungeon->GetAttributeSpriteName());
     UpdateDungeonInfo();
 
