@@ -73,9 +73,7 @@ int MonsterDemand(const Monster& monster, const Shared<Dungeon>& dungeon) {
     return Demand(value, penalty->_penalty);
 }
 
-float BarScale(int maxDemand, int style) {
-    return static_cast<float>(static_cast<std::int32_t>(std::max(maxDemand, style) * 1.3));
-}
+float BarScale(int maxDemand, int style) { return static_cast<float>(ToInt32(std::max(maxDemand, style) * 1.3)); }
 
 bool CanExtend(const Dungeon& dungeon) {
     const auto design = dungeon.GetDesignDungeon();

@@ -163,8 +163,7 @@ void DungeonDetails::DrawState() {
     }
     const int style = _dungeon->GetStyle();
     const float scale = DungeonRules::BarScale(maxDemand, style);
-    // A scale of nothing leaves the bars empty rather than divided by it.
-    const auto share = [&](int value) { return scale > 0 ? static_cast<float>(value) / scale : 0.0f; };
+    const auto share = [&](int value) { return static_cast<float>(value) / scale; };
     SetValue("StateForm/DungeonBar", share(style));
     FillText("StateForm/DungeonBar/Label", style);
 
@@ -250,10 +249,8 @@ void DungeonDetails::UpdateGuage() {
         return;
     }
     Show("Guage");
-    // A dungeon without a limit would put no number on the bar and into the per cent: it shows as empty.
-    const float ratio =
-        _dungeon->_reservesLimit > 0 ? static_cast<float>(_dungeon->_reservesRemain) / _dungeon->_reservesLimit : 0;
-    SetText("Guage/Percent", Format(Tables().String(kTextPercent), static_cast<int>(ratio * 100)));
+    const float ratio = static_cast<float>(_dungeon->_reservesRemain) / static_cast<float>(_dungeon->_reservesLimit);
+    SetText("Guage/Percent", Format(Tables().String(kTextPercent), ToInt32(ratio * 100)));
     SetText("Guage/Value", Format("{0} / {1}", _dungeon->_reservesRemain, _dungeon->_reservesLimit));
     SetValue("Guage/Bar", ratio);
     const int most = _designDungeon->_reservesChargeCount;
