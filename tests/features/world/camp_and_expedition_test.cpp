@@ -18,6 +18,7 @@
 #include "features/world/merchant/popup_general_store.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "model/monster.h"
 #include "net/chains/feature_requests.h"
 #include "net/web/web_connector.h"
@@ -332,6 +333,27 @@ TEST_F(CampShop, TheChecksReadTheAreaAsItWasWhenTheShopOpened) {
     EXPECT_TRUE(construct.IsEnabled());
     Settle();
     EXPECT_TRUE(TakePosts().Contains("content/camp/constructCamp/"));
+}
+
+// An area open for exploration that the player has never entered has no record: each tab lists only what stands
+// apart from the area, and building there is refused as on an area not held.
+TEST_F(CampShop, AnAreaWithoutARecordListsOnlyThePlayersOwnLinesAndIsNotBuiltOn) {
+    Inventory::Instance()._worldList.Remove(kArea);
+    ASSERT_TRUE(Inventory::Instance().PossibleSearchWorld(kArea));
+    PopupCampShop& shop = Open();
+    const Label& conditions = shop.Find<Label>("FacilityInfo/Condition/Condition");
+    struct Case {
+        const char* tab;
+        int lines;
+    };
+    for (const Case& each : {Case{"TabCamp", 2}, {"TabExplorationBase", 2}, {"TabETC", 1}}) {
+        SCOPED_TRACE(each.tab);
+        shop.Message(shop.Find<Button>(Format("{0}/Off", each.tab)));
+        EXPECT_EQ(std::ranges::count(conditions.Text(), '\n') + 1, each.lines);
+        shop.Message(shop.Find<Button>("Construct"));
+        EXPECT_EQ(NewestToastText(), Tables().String(Texts::kAreaNotHeld));
+    }
+    EXPECT_TRUE(TakePosts().empty());
 }
 
 TEST_F(CampShop, TheSuppressorLeavesTheCurrencyIconsAsTheyWere) {

@@ -180,6 +180,8 @@ std::string PopupCampShop::CampConditions(const DesignWorldCampData& camp) const
     text += Format(HasSearchToSpare() ? "\n{0} {1}/{2}" : "\n{0} [FF0000]{1}/{2}[-]", Line(kTextSearches),
                    inventory.GetSearchWorldCount(), inventory.GetMaxSearchWorldCount());
     text += PremiumShare(inventory.GetMaxSearchWorldCount(true), &PremiumServiceData::_searchAdd);
+    // The exploration popup offers the shop for any area open for exploration, and one that the player has not yet
+    // entered has no record: the lines about the area would read it, so without one they are left out.
     if (!_world || !inventory.PossibleSearchWorld(_worldId)) return text;
     if (camp._campGrade == static_cast<int>(eCampGrade::CampBase)) {
         text += Format("\n{0} {1}", Line(kTextStability),
@@ -193,6 +195,7 @@ std::string PopupCampShop::SuppressorConditions() const {
     const auto honor = Tables().GetDesignHonor(SuppressorHonor());
     std::string text = Format("{0}: {1}", Line(Texts::kHonour),
                               RedIf(!CheckHonor(), Format("{0} {1}", Line(honor->_name), Line(honor->_subName))));
+    // As for a camp: an area open for exploration may have no record yet.
     if (!_world || !Inventory::Instance().PossibleSearchWorld(_worldId)) return text;
     const int intimacy = IntimacyLevel();
     return text +
