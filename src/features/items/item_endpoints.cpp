@@ -89,7 +89,7 @@ void WWWEnchantItemFailList::OnSuccess() {
 
 void WWWUseItem::OnSuccess() {
     Inventory::Instance().changeItemListData(_outputParam._listData);
-    ReloadItemScreens();
+    Popups().IfOpen(&PopupItemInfo::ReloadAfterUse);
     if (!_outputParam._characterList.empty() || !_outputParam._monsterList.empty())
         Popups().IfOpen(&PopupItemInfo::OnSellBack);
 

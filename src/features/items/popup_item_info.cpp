@@ -112,8 +112,13 @@ void PopupItemInfo::OnSellBack() {
 
 void PopupItemInfo::initList() { _listScript->initList(false, true); }
 
-void PopupItemInfo::ReloadList() {
-    _listScript->onSortAndFilter(ItemFilter::max, true, false);
+void PopupItemInfo::ReloadList() { _listScript->onSortAndFilter(ItemFilter::max, true, false); }
+
+void PopupItemInfo::ReloadAfterUse() {
+    ReloadList();
+    // A use takes the whole stack unless the storage has room for only part of it, and after one that brings no heroes
+    // or monsters nothing else draws the pane again: it would go on showing the used item, with the count it had, as
+    // if it were still held.
     UpdateItemInfo(0);
 }
 

@@ -19,6 +19,8 @@ public:
     void initList();
     /// After an answer changed the items: the list is rebuilt where it stands, keeping its filter.
     void ReloadList();
+    /// After a use: the list as above, and the pane drawn again.
+    void ReloadAfterUse();
     ItemList& getItemList() const { return *_listScript; }
 
 private:

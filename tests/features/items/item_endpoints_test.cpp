@@ -4,6 +4,7 @@
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/items/popup_item_divide.h"
 #include "features/items/popup_item_equip.h"
+#include "features/items/popup_item_info.h"
 #include "features/items/popup_item_sell.h"
 #include "features/items/popup_item_upgrade.h"
 #include "features/mail/popup_mail_get.h"
@@ -262,6 +263,29 @@ TEST_F(Items, TheOneThingABoxMailsShowsOnTheReceivedCard) {
     EXPECT_EQ(cards[0]->GetItem()->_idx, 0);
     EXPECT_EQ(cards[0]->GetItem()->_count, 5);
     EXPECT_TRUE(cards[0]->Find("On").IsActive());
+    Popups().CloseAllPopup();
+}
+
+// A use lets go of the list's choice, so the next use of what the pane still shows finds nothing chosen: the pane is
+// drawn again all the same, and once the stack is gone it no longer shows the item.
+TEST_F(Items, TheBagsPaneLetsGoOfAStackThatTheSecondUseTookWhole) {
+    auto& popup = Popups().Show<PopupItemInfo>(PopupAnimation::None);
+    popup.InitPopup(false);
+    RunSeconds(1);
+    const ItemCard* card = popup.Find("Info/PositionCard").TryGetInChildren<ItemCard>();
+    ASSERT_TRUE(card && card->GetItem());
+    const auto shown = card->GetItem()->Copy();
+    const Label& name = popup.Find<Label>("Info/TopLabel/Name");
+    for (const std::int64_t left : {std::int64_t{1}, std::int64_t{0}}) {
+        useItemParamOutput output;
+        output._result = WWWState::STATE_SUCCESS;
+        output._listData.Add(shown->Copy());
+        output._listData.back()->_count = left;
+        auto& www = WebConnector::Instance().Add<WWWUseItem>();
+        EXPECT_TRUE(www.Ack(WebReply{true, JsonDocument(ToJson(output))}));
+        www.Dispose();
+        EXPECT_EQ(name.Text(), left > 0 ? shown->getName() : "") << left << " left";
+    }
     Popups().CloseAllPopup();
 }
 

@@ -66,18 +66,19 @@ TEST_F(ItemScreens, TheBagsListIsRaisedByThePopupsDepth) {
     EXPECT_EQ(list.Depth(), popup.GetNode().Get<Panel>().Depth());
 }
 
-// Only the return from the sale switches to the empty bag; a reload after an answer leaves it as it is.
+// Only the return from the sale switches to the empty bag; a reload after a use, which draws the pane again, leaves
+// it as it is.
 TEST_F(ItemScreens, RedrawingTheDetailPaneLeavesTheEmptyStateAlone) {
     auto& popup = Popups().Show<PopupItemInfo>(PopupAnimation::None);
     popup.InitPopup(false);
     ASSERT_TRUE(Shows(popup, "NoItem"));
     ASSERT_FALSE(Shows(popup, "Info"));
-    popup.ReloadList();
+    popup.ReloadAfterUse();
     EXPECT_TRUE(Shows(popup, "NoItem"));
     EXPECT_FALSE(Shows(popup, "Info"));
 
     OwnItem(1, kSellable);
-    popup.ReloadList();
+    popup.ReloadAfterUse();
     EXPECT_TRUE(Shows(popup, "NoItem"));
     EXPECT_FALSE(Shows(popup, "Info"));
 }
