@@ -10,7 +10,8 @@ public:
     /// Receives a copy of the stack whose count is the part taken.
     using resultDelegate = std::function<void(Shared<Item> resultData)>;
 
-    /// A negative `maxitemCount` offers the whole stack. With nothing to take the divider closes at once.
+    /// A negative `maxitemCount` offers the whole stack. With nothing to take the divider opens all the same and takes
+    /// one.
     void InitPopup(const Shared<Item>& item, resultDelegate resultDelegate, std::int64_t maxitemCount);
     /// Shows the counts of the area's recommended item as suppressor fuel.
     void InitPopupSuppressor(int suppressorRecommendItemID, const Shared<Item>& item, resultDelegate resultDelegate,
