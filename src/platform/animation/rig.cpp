@@ -46,6 +46,27 @@ struct RigElement {
     const OrderedMap<std::string, std::string>& variables;
 };
 
+/// Turns a built model into its mirror image about its vertical axis: each bone and its motion mirrored, and each part
+/// mirrored too, so that the sprite's own art turns round with the figure.
+void MirrorModel(Rig::Model& model) {
+    const auto mirror = [](Vec2 point) { return Vec2{-point.x, point.y}; };
+    for (Rig::Bone& bone : model.bones) bone.position = mirror(bone.position);
+    for (Rig::Part& part : model.parts) {
+        Affine& placement = part.placement;
+        placement = {mirror(placement.xAxis), mirror(placement.yAxis), mirror(placement.origin)};
+    }
+    // One timeline may go by several names.
+    List<const Timeline*> done;
+    for (const auto& [name, timeline] : model.animations) {
+        if (done.Contains(timeline.Get())) continue;
+        done.Add(timeline.Get());
+        for (Curve& curve : timeline->curves) {
+            if (curve.property != Curve::Property::x && curve.property != Curve::Property::rotation) continue;
+            for (Curve::Key& key : curve.keys) key.value.r = -key.value.r;
+        }
+    }
+}
+
 }  // namespace
 
 int Rig::Model::BoneIndex(std::string_view name) const {
@@ -68,6 +89,7 @@ void Rig::Build(Model& model, Variables variables, int depth) const {
         const Shared<Rig> base = FindAsset<Rig>(*basePath);
         if (!base || depth > kMostRigBases) root.Fail("its base is missing, or leads in a circle");
         base->Build(model, variables, depth + 1);
+        if (root.Bool("mirror", false)) MirrorModel(model);
     }
     for (const XmlElement child : root.Children()) {
         const RigElement element{child, variables};

@@ -2,6 +2,7 @@
 #include "platform/animation/clip.h"
 #include "platform/animation/skeleton.h"
 #include "platform/animation/tween.h"
+#include "platform/graphics/draw_list.h"
 #include "support/assets.h"
 #include "support/frames.h"
 
@@ -93,6 +94,36 @@ TEST(Skeleton, PosesBonesAndReportsEventsEvenToAHandlerThatDestroysIt) {
     skeleton->SetAnimation(0, "lift", false);
     RunSeconds(0.3f);
     EXPECT_THAT(heard, testing::ElementsAre("whoosh", "lift -10"));
+}
+
+// A rig that mirrors its base draws, in any pose, just what the base draws when the skeleton mirrors it, sprites
+// turned round and all; its bones are where the mirrored base has them.
+TEST(Skeleton, ARigThatMirrorsItsBaseIsItsMirrorImage) {
+    AddAsset("Common/Figures.atlas",
+             R"(<Atlas><Sprite name="blade" size="8"><rect width="8" height="8"/></Sprite></Atlas>)");
+    AddAsset("Reacher.rig", R"(<Rig><Bone name="body"/><Bone name="arm" parent="body" at="10,4"/>
+        <Part bone="arm" sprite="blade" size="8,2" at="3,1" rotation="20" scale="1,2"/>
+        <Animation name="reach swing"><Track path="arm" x="0:0 1:6" rotation="0:0 1:-40"/>
+        <Track path="body" scaleX="0:1 1:1.5" rotation="0:0 1:10"/></Animation></Rig>)");
+    AddAsset("Mirrored.rig", "<Rig base='Reacher' mirror='true'/>");
+    const auto pose = [](std::string_view rig, bool flips) {
+        Skeleton& skeleton = Node::Create("Figure").Add<Skeleton>();
+        skeleton.Load(FindAsset<Rig>(rig));
+        skeleton._flipX = flips;
+        skeleton.SetAnimation(0, "swing", false);
+        skeleton.SetTrackTime(0, 0.6f);
+        DrawList list;
+        skeleton.Draw(list, {});
+        const Affine drawn = std::get<DrawSprite>(list.Commands().at(0)).transform;
+        return std::array{drawn.xAxis, drawn.yAxis, drawn.origin, skeleton.BoneWorldPosition("arm")};
+    };
+    const auto mirrored = pose("Mirrored", false), flipped = pose("Reacher", true), plain = pose("Reacher", false);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(mirrored[i].x, flipped[i].x, 1e-4f) << i;
+        EXPECT_NEAR(mirrored[i].y, flipped[i].y, 1e-4f) << i;
+    }
+    EXPECT_LT(mirrored[3].x, 0);
+    EXPECT_GT(plain[3].x, 0);
 }
 
 TEST(Skeleton, AnEventAtTheEndOfAPlayIsHeardWhenAFrameEndsExactlyThere) {
