@@ -48,13 +48,17 @@ const DriveCommand kExpectSprite("expect-sprite PATH NAME", [](Driver& driver, c
     ExpectReading(driver, arguments, [](const Node& node) { return node.Get<Sprite>().SpriteName(); });
 });
 
-// The figure that a node or the first skeleton below it shows, by the rig's name.
-const DriveCommand kExpectFigure("expect-figure PATH NAME", [](Driver& driver, const DriveArguments& arguments) {
-    ExpectReading(driver, arguments, [](const Node& node) -> std::string {
+// The figure that a node or the first skeleton below it shows, by the rig's name, and whether the skeleton mirrors it.
+const DriveCommand kExpectFigure("expect-figure PATH NAME [mirrored]", [](Driver& driver,
+                                                                          const DriveArguments& arguments) {
+    const std::string expected = arguments.Count() > 2 ? arguments[1] + " " + arguments[2] : arguments[1];
+    const auto read = [](const Node& node) -> std::string {
         const Skeleton* skeleton = node.TryGet<Skeleton>();
         if (!skeleton) skeleton = node.TryGetInChildren<Skeleton>(Inactive::Skip);
-        return skeleton && skeleton->GetRig() ? skeleton->GetRig()->Name() : "no figure";
-    });
+        if (!skeleton || !skeleton->GetRig()) return "no figure";
+        return skeleton->GetRig()->Name() + (skeleton->_flipX ? " mirrored" : "");
+    };
+    ExpectReading(driver, arguments[0], read, [&](const std::string& reading) { return reading == expected; });
 });
 
 const DriveCommand kExpectButton("expect-button PATH enabled|disabled",
