@@ -107,7 +107,7 @@ void PopupBattleResultDamageMeter::ShowBoss(Node& boss, const BattleDamageMeter&
     for (const auto& fighter : _battleScene->GetBattleSimulationData()->_initPlayer2ObjectList) {
         boss.SetName(std::to_string(fighter->Unit()._idx));
         if (fighter->_monsterData) scale = UiScale(*fighter);
-        AddFigure(holder, *fighter, target);
+        AddFigure(holder, *fighter, target, false);
         holder.SetScale({scale, scale, 1});
         const auto data = meter.GetData(false, fighter->_slot);
         if (!data) continue;
@@ -133,7 +133,7 @@ void PopupBattleResultDamageMeter::ShowMultiWorld(const BattleDamageMeter& meter
         if (isBoss) {
             boss.SetActive(true);
             boss.SetName(std::to_string(fighter->Unit()._idx));
-            AddFigure(holder, *fighter, Find<Widget>(kBossTarget));
+            AddFigure(holder, *fighter, Find<Widget>(kBossTarget), false);
         }
         holder.SetScale({scale, scale, 1});
         if (data) SetBars(row, *data, reading, reading.enemyMax);
@@ -163,11 +163,12 @@ Node& PopupBattleResultDamageMeter::AddRow(Grid& grid, bool isPlayer1, const Bat
                                       : "Prefab/Object/Prefab_BattleResult_DamageMeter_R",
                             &grid.GetNode());
     row.SetName(std::to_string(fighter.Unit()._idx));
-    AddFigure(row.Find("Character"), fighter, target);
+    AddFigure(row.Find("Character"), fighter, target, isPlayer1);
     return row;
 }
 
-void PopupBattleResultDamageMeter::AddFigure(Node& holder, const BattleObject& fighter, Widget& target) const {
+void PopupBattleResultDamageMeter::AddFigure(Node& holder, const BattleObject& fighter, Widget& target,
+                                             bool isMirrored) const {
     ObjectRig& rig = ObjectRig::Create(holder);
     const auto load = [&](const auto& row, std::string_view skin) {
         rig.Init(row._rigFolder, row._rigData, skin, ObjectRig::Animation::idle, target);
@@ -179,8 +180,7 @@ void PopupBattleResultDamageMeter::AddFigure(Node& holder, const BattleObject& f
         const DesignMonsterData& monster = *fighter._monsterData->getDesignData();
         load(monster, monster.GetRigSkinName());
     }
-    // Figures face right, so each side faces the other across the popup.
-    rig.SetFlipX(!fighter._isPlayer1);
+    if (isMirrored) rig.SetFlipX(true);
 }
 
 void PopupBattleResultDamageMeter::SetBars(Node& bars, const BattleDamageMeterData& data, const Reading& reading,

@@ -35,7 +35,8 @@ private:
     void ShowEnemyRows(const BattleDamageMeter& meter, const Reading& reading, bool scalesMonsters);
 
     Node& AddRow(Grid& grid, bool isPlayer1, const BattleObject& fighter, Widget& target);
-    void AddFigure(Node& holder, const BattleObject& fighter, Widget& target) const;
+    /// The player's side is mirrored, to face the enemy across the popup.
+    void AddFigure(Node& holder, const BattleObject& fighter, Widget& target, bool isMirrored) const;
     static void SetBars(Node& bars, const BattleDamageMeterData& data, const Reading& reading, std::int64_t maxValue);
     static float UiScale(const BattleObject& fighter);
 

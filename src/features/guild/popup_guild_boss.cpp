@@ -123,8 +123,8 @@ void PopupGuildBossBattleResultDamageMeter::DrawParty(const GetGuildNewBossBattl
         if (row._char == 0) continue;
         Node& line = Instantiate("Prefab/Object/Prefab_BattleResult_DamageMeter_L", &grid);
         line.SetName(ToString(row._char));
-        // The figures face right, so each faces the boss across the popup as it stands.
-        AddFigure(line.Find("Character"), row._char, &Find<Widget>("Background"), false);
+        // Mirrored, to face the boss across the popup.
+        AddFigure(line.Find("Character"), row._char, &Find<Widget>("Background"), true);
         View view(line);
         for (const auto& [slider, value] :
              {std::pair{"Slider1", row._charAtk}, {"Slider2", row._charDam}, {"Slider3", row._charHeal}}) {
@@ -138,7 +138,7 @@ void PopupGuildBossBattleResultDamageMeter::DrawParty(const GetGuildNewBossBattl
 void PopupGuildBossBattleResultDamageMeter::DrawBoss(const GetGuildNewBossBattleRecordPramOutPutData* record) {
     Node& anchor = Find("RightInfo/Position");
     anchor.DestroyChildren();
-    if (record) AddFigure(anchor, -record->_boss, &Find<Widget>("Background"), true);
+    if (record) AddFigure(anchor, -record->_boss, &Find<Widget>("Background"), false);
     SetText("RightInfo/BossLv", ToString(record ? record->_lv : 0));
     View bottom(Find("RightInfo/BottomTxt"));
     bottom.SetText("DealLabel", Format(Text(kTextPlain), record ? record->_bossAtk : 0));

@@ -206,8 +206,8 @@ void PopupGuild::UpdateRaidBossAnimation() {
             ObjectRig& rig = ObjectRig::Create(anchor);
             rig.Init(monster->_rigFolder, monster->_rigData, monster->GetRigSkinName(), ObjectRig::Animation::idle,
                      &Find<Widget>("RaidBoss/Backdrop"));
-            // Facing left, the boss turns its head to the catapult and its tail to the net, so the aims never cross.
-            rig.SetFlipX(true);
+            // Looking left as it is drawn, the boss turns its head to the catapult and its tail to the net, so the
+            // aims never cross.
         }
     }
     if (Find("RaidBoss/Preparation").IsActive()) FollowRaidBoss();

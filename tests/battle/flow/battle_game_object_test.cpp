@@ -5,6 +5,7 @@
 #include "design/core/battle/design_fight_function.h"
 #include "design/core/battle/design_skill_effect.h"
 #include "design/table_manager.h"
+#include "support/game/figures.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 #include "ui/rigs/object_rig.h"
@@ -99,6 +100,18 @@ TEST_F(BattleGameObjectTest, OnlyANewerSnapshotIsTaken) {
     Hero().setBattleObjectData(same);
     EXPECT_EQ(&Hero().Fighter(), newer.Get());
     EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+}
+
+// The figures are drawn looking left: the player's side, on the left of the field, is mirrored to face the other.
+TEST_F(BattleGameObjectTest, ThePlayersSideIsMirroredAndEachSideFacesTheOther) {
+    for (const bool isPlayer1 : {true, false}) {
+        ASSERT_FALSE(_field.Side(isPlayer1).empty());
+        for (const auto& view : _field.Side(isPlayer1)) {
+            const ObjectRig& rig = *view->GetNode().Find("Body").TryGetInChildren<ObjectRig>();
+            EXPECT_EQ(rig.GetSkeleton()._flipX, isPlayer1) << view->Name();
+            EXPECT_EQ(LooksRight(rig), isPlayer1) << view->Name();
+        }
+    }
 }
 
 TEST_F(BattleGameObjectTest, AFallenBossLeavesATombThreeTimesItsSize) {

@@ -9,6 +9,7 @@
 #include "features/raid/raid_manager.h"
 #include "state/game_data.h"
 #include "state/records/arena.h"
+#include "support/game/figures.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
 #include "support/rules/tables.h"
@@ -220,6 +221,44 @@ TEST_F(BattleResultPopup, TheDamageMeterShowsABossOnItsOwnAndTheFixedReadingOnOn
                         PopupBattleResultDamageMeter::Fill(data->_attack, figures._userMaxValue));
         EXPECT_EQ(row.Find<Label>("Slider2/Thumb/Label").Text(), Format("{0:N0}", data->_damage));
     }
+}
+
+// Every figure of the player's side is mirrored, those of the enemy and its boss are not, so that in either reading
+// each side faces the other across the popup.
+TEST_F(BattleResultPopup, TheDamageMeterMirrorsThePlayersSideAlone) {
+    const auto figures = [](const Node& rows) {
+        List<const ObjectRig*> found;
+        for (const Node* row : rows.Children()) found.Add(row->Find("Character").TryGetInChildren<ObjectRig>());
+        return found;
+    };
+    Open({}, BattlePlayer::kWin);
+    for (const bool isFix : {false, true}) {
+        auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+        isFix ? meter.InitPopupFix(*_scene) : meter.InitPopup(*_scene);
+        for (const bool isPlayer : {true, false}) {
+            const auto found = figures(meter.Find(isPlayer ? "LeftScrollView/Grid" : "RightScrollView/Grid"));
+            EXPECT_FALSE(found.empty()) << isPlayer;
+            for (const ObjectRig* figure : found) {
+                EXPECT_EQ(figure->GetSkeleton()._flipX, isPlayer) << isPlayer << " " << isFix;
+                EXPECT_EQ(LooksRight(*figure), isPlayer) << isPlayer << " " << isFix;
+            }
+        }
+        meter.CloseNow();
+        RunFrames();
+    }
+
+    StagedBattle staged;
+    staged.type = BattleType::Battle_DimensionCube;
+    staged.stageId = 11;
+    staged.monsters = {};
+    Open(staged, BattlePlayer::kWin);
+    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    const Handle<Node> boss(meter.Find("Boss"));
+    meter.InitPopup(*_scene);
+    const auto* figure = boss->Find("Character").TryGetInChildren<ObjectRig>();
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(figure->GetSkeleton()._flipX);
+    EXPECT_FALSE(LooksRight(*figure));
 }
 
 // A row's figure sorts just above the backdrop in the first reading and above its divider in the second, a boss

@@ -2,6 +2,7 @@
 #include "features/guild/popup_guild.h"
 #include "features/guild/popup_guild_boss.h"
 #include "platform/widgets/label.h"
+#include "support/game/figures.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
@@ -89,7 +90,8 @@ TEST_F(GuildBossRules, TheDamageMeterScalesItsBarsToTheLargestValueAndAtLeastOne
     EXPECT_EQ(rows.Where([](const auto& row) { return row._char != 0; }).Count(), 2);
 }
 
-// Every party figure sorts against the popup's backdrop, and a row shows its figure and bars under no name.
+// Every party figure sorts against the popup's backdrop, and a row shows its figure and bars under no name. The
+// party's figures are mirrored and the boss's is not, so that they face each other.
 TEST_F(GuildBossRules, TheDamageMetersPartyFiguresStandAgainstTheBackdropWithoutNames) {
     GetGuildNewBossBattleRecordPramOutPutData record;
     record._char1 = 1;
@@ -107,7 +109,13 @@ TEST_F(GuildBossRules, TheDamageMetersPartyFiguresStandAgainstTheBackdropWithout
         EXPECT_EQ(figure->GetTarget(), &backdrop) << row;
         EXPECT_EQ(figure->GetRenderQValue(), 3) << row;
         EXPECT_EQ(line.TryFind("Name"), nullptr) << row;
+        EXPECT_TRUE(figure->GetSkeleton()._flipX) << row;
+        EXPECT_TRUE(LooksRight(*figure)) << row;
     }
+    const auto* boss = popup.Find("RightInfo/Position").TryGetInChildren<ObjectRig>();
+    ASSERT_TRUE(boss);
+    EXPECT_FALSE(boss->GetSkeleton()._flipX);
+    EXPECT_FALSE(LooksRight(*boss));
     Popups().CloseAllPopup();
     Settle();
 }

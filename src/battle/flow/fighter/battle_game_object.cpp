@@ -81,8 +81,8 @@ void BattleGameObject::LoadFigure() {
         load(monster, monster.GetRigSkinName());
         _particleScale = monster._effectSize;
     }
-    // Figures are drawn facing right.
-    _objectRig->SetFlipX(!_battleObj->_isPlayer1);
+    // Figures are drawn looking left, so the player's side, on the left, turns to face the other.
+    _objectRig->SetFlipX(_battleObj->_isPlayer1);
 }
 
 void BattleGameObject::SetDepth(int depth) {
