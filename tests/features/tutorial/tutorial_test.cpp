@@ -4,6 +4,7 @@
 #include "features/tutorial/scenario.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
+#include "support/game/figures.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
 #include "support/layouts.h"
@@ -118,6 +119,21 @@ TEST_F(DialogueSteps, ATemplatesOwnFigureSpeaksAndTheAnchorKeepsItsSpeakerForThe
         Tutorial::NextTutorial();
         ASSERT_EQ(anchor.ChildCount(), 1) << step;
         EXPECT_EQ(anchor.Children()[0], speaker) << step;
+    }
+    Tutorial::RemoveTutorial();
+}
+
+// The speakers of the sample story look towards the middle: one on the left looks right, and one on the right,
+// mirrored, looks left.
+TEST_F(DialogueSteps, SpeakersOnEitherSideLookTowardsEachOther) {
+    Tutorial::Instance().StartTutorial(48, {}, true);
+    const Node& anchor = *Tutorial::Instance().GetNode().TryFindDeep("RigRoot");
+    for (const bool isLeft : {true, false}) {
+        const Skeleton* speaker = anchor.TryGetInChildren<Skeleton>();
+        ASSERT_TRUE(speaker) << isLeft;
+        EXPECT_EQ(anchor.WorldPosition().x < 0, isLeft);
+        EXPECT_EQ(LooksRight(*speaker), isLeft) << isLeft;
+        Tutorial::NextTutorial();
     }
     Tutorial::RemoveTutorial();
 }
