@@ -29,6 +29,16 @@ class WWWAnsweredThenStoppedChain : public WWWLoader {
     void AddAsyncData() override { AddTogether({Make<WWWGetGuide>, Make<WWWGetGuideStopping>}); }
 };
 
+/// Withdrawn at the last moment, so never answered.
+class WWWGetOptionWithdrawn : public WWWGetOption {
+    bool Correction() override { return false; }
+};
+
+class WWWWithdrawnFirstChain : public WWWLoader {
+    void AddData() override { AddInTurn({Make<WWWGetOptionWithdrawn>, Make<WWWGetTutorial>}); }
+    void AddAsyncData() override { AddTogether({Make<WWWGetGuide>}); }
+};
+
 class WWWLeavingChain : public WWWLoader {
     void AddAsyncData() override { AddTogether({Make<WWWGetGuideLeaving>, Make<WWWGetGuideLeaving>}); }
 };
@@ -60,6 +70,15 @@ TEST_F(Chains, AFailureStartsTheWholeChainOver) {
     const List<std::string> posts = TakePosts();
     EXPECT_EQ(posts.Count(), 4);
     EXPECT_EQ(posts.front(), "content/account/getOption/");
+}
+
+// A request leaves only once the one before it was answered well: one gone without an answer holds the rest back.
+TEST_F(Chains, ARequestThatIsNeverAnsweredHoldsTheRestBack) {
+    const Handle<Node> chain = WWWLoader::Start<WWWWithdrawnFirstChain>();
+    Run(3);
+    EXPECT_TRUE(chain);
+    EXPECT_FALSE(NetPopup());
+    EXPECT_THAT(TakePosts(), testing::IsEmpty());
 }
 
 TEST_F(Chains, FailuresOfOnePassCountOnceAndTheFourthPassIsTheLast) {

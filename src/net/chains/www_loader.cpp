@@ -34,7 +34,9 @@ void WWWLoader::EndNetCheck(bool isResult) {
     if (isResult) {
         StartRoutine(Load());
     } else {
-        PopupCheckNet::OfferRetry({.callBack = WhileAlive([this](bool) { StartRoutine(Load()); })});
+        PopupCheckNet::OfferRetry({.callBack = WhileAlive([this](bool isReachable) {
+                                       if (isReachable) StartRoutine(Load());
+                                   })});
     }
 }
 
@@ -55,43 +57,49 @@ Routine WWWLoader::Load() {
 
 bool WWWLoader::Req() {
     if (_isProcessRetry) return true;
-    // Stopped queues drop what they are handed, and a dropped endpoint removes itself as an answered one does: sent
-    // into them, the chain would take its requests for answered and finish with nothing fetched, and the scene it
-    // loads for would open on an account that was never filled. While it has a request left to send it waits behind
-    // them instead, until the way back to the title removes it.
-    if (WebConnector::IsStopped() && HasUnsent()) return true;
-    // An endpoint removes itself once it is answered.
-    if (_reqCount > 0 && _LoadDataList[_reqCount - 1]) return true;
-    if (_reqCount < _LoadDataList.Count()) {
-        _LoadDataList[_reqCount++]->Req();
+    // A request leaves only once the one before it was answered well.
+    if (_ackCount != _LoadDataList.Count()) {
+        if (_reqCount == _ackCount) _LoadDataList[_reqCount++]->Req();
         return true;
     }
+    if (_asyncReqCount > 0) {
+        return _asyncLoadDataList.Any([](const Handle<WWWData>& www) { return static_cast<bool>(www); });
+    }
+    // Stopped queues drop what they are handed, and a dropped endpoint removes itself as an answered one does: sent
+    // into them, the requests that go together would read as answered, and the chain would finish with nothing
+    // fetched, so that the scene it loads for would open on an account that was never filled. It waits behind them
+    // instead, as it does for a request in turn that is never answered, until the way back to the title removes it.
+    if (WebConnector::IsStopped() && !_asyncLoadDataList.empty()) return true;
+    ReleaseReq();
+    if (_asyncLoadDataList.empty()) return false;
+    _asyncReqCount = 1;
     AsyncReq();
-    return _asyncLoadDataList.Any([](const Handle<WWWData>& www) { return static_cast<bool>(www); });
-}
-
-bool WWWLoader::HasUnsent() const {
-    return _reqCount < _LoadDataList.Count() || _asyncReqCount < _asyncLoadDataList.Count();
+    return true;
 }
 
 void WWWLoader::AsyncReq() {
-    while (_asyncReqCount < _asyncLoadDataList.Count()) {
-        WWWData& www = *_asyncLoadDataList[_asyncReqCount++];
-        www._async = true;
-        www.Req();
+    for (const Handle<WWWData>& www : _asyncLoadDataList) {
+        www->_async = true;
+        www->Req();
     }
 }
 
 void WWWLoader::Ack(const WWWData& www, WebOutcome outcome) {
-    if (outcome == WebOutcome::Success || _isProcessRetry) return;
     const auto isIt = [&](const Handle<WWWData>& listed) { return listed.Get() == &www; };
-    if (_LoadDataList.Any(isIt) || _asyncLoadDataList.Any(isIt)) Retry(www.ClassName(), outcome);
+    if (!_LoadDataList.Any(isIt) && !_asyncLoadDataList.Any(isIt)) return;
+    if (outcome != WebOutcome::Success) {
+        if (!_isProcessRetry) Retry(www.ClassName(), outcome);
+    } else if (!www._async) {
+        ++_ackCount;
+    }
 }
 
 void WWWLoader::Retry(const std::string& className, WebOutcome failure) {
     _isProcessRetry = true;
     if (_retryCount >= _retryMaxCount) return PopupCheckNet::ReturnToTitle(className, ErrorCodeOf(failure));
-    PopupCheckNet::OfferRetry({.callBack = WhileAlive([this](bool) { Restart(); }),
+    PopupCheckNet::OfferRetry({.callBack = WhileAlive([this](bool isReachable) {
+                                   if (isReachable) Restart();
+                               }),
                                .checkCount = _retryCount++,
                                .maxCount = _retryMaxCount,
                                .wwwName = className,
@@ -99,18 +107,25 @@ void WWWLoader::Retry(const std::string& className, WebOutcome failure) {
 }
 
 void WWWLoader::Restart() {
+    // What was sent stays on its way, so that its answer is still applied.
+    if (_asyncReqCount == 0) {
+        for (const Handle<WWWData>& www : _asyncLoadDataList) {
+            if (www) www->Dispose();
+        }
+    }
+    _asyncLoadDataList.clear();
     ReleaseReq();
     AddData();
     AddAsyncData();
 }
 
 void WWWLoader::ReleaseReq() {
-    // What is on its way stays, so that its answer is still applied.
-    for (int i = _reqCount; i < _LoadDataList.Count(); ++i) _LoadDataList[i]->Dispose();
-    for (int i = _asyncReqCount; i < _asyncLoadDataList.Count(); ++i) _asyncLoadDataList[i]->Dispose();
+    for (int i = _reqCount; i < _LoadDataList.Count(); ++i) {
+        if (_LoadDataList[i]) _LoadDataList[i]->Dispose();
+    }
     _LoadDataList.clear();
-    _asyncLoadDataList.clear();
     _reqCount = 0;
+    _ackCount = 0;
     _asyncReqCount = 0;
     _isProcessRetry = false;
 }

@@ -47,15 +47,16 @@ private:
     Routine Load();
     /// One step of sending; true while there is something to send or to wait for.
     bool Req();
-    bool HasUnsent() const;
     void AsyncReq();
     void ReleaseReq();
     void Restart();
 
     List<Handle<WWWData>> _LoadDataList;
     List<Handle<WWWData>> _asyncLoadDataList;
-    /// How many of each list have been sent.
+    /// Of the list in turn, the requests sent and those answered well in this pass.
     int _reqCount = 0;
+    int _ackCount = 0;
+    /// 1 once the list that goes together has been sent in this pass.
     int _asyncReqCount = 0;
     bool _isProcessRetry = false;
     int _retryMaxCount = 3;
