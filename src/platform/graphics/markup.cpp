@@ -57,5 +57,3 @@ std::string StripMarkup(std::string_view text) {
     for (const TextSpan& span : ParseMarkup(text)) plain += span.text;
     return plain;
 }
-
-std::string EscapeMarkup(std::string_view text) { return Replace(text, "[", "[\u200B"); }

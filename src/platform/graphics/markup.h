@@ -24,5 +24,3 @@ struct TextSpan {
 /// any other bracket is text.
 List<TextSpan> ParseMarkup(std::string_view text);
 std::string StripMarkup(std::string_view text);
-/// The text as it stands, to put into text with markup: a zero-width space after each bracket keeps it from a tag.
-std::string EscapeMarkup(std::string_view text);
