@@ -5,6 +5,8 @@
 #include "design/core/battle/design_fight_function.h"
 #include "design/core/battle/design_skill_effect.h"
 #include "design/table_manager.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/widgets/draw_order.h"
 #include "support/game/figures.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
@@ -12,6 +14,19 @@
 #include "ui/rigs/render_queue.h"
 
 namespace {
+
+/// Where a node's picture begins in the frame: the first command that goes when the node is hidden.
+int FirstDrawn(Node& node) {
+    DrawList shown;
+    DrawList hidden;
+    DrawScene(shown);
+    node.SetActive(false);
+    DrawScene(hidden);
+    node.SetActive(true);
+    int index = 0;
+    while (index < hidden.Commands().Count() && shown.Commands()[index] == hidden.Commands()[index]) ++index;
+    return index;
+}
 
 class BattleGameObjectTest : public ScreenTest {
 protected:
@@ -27,6 +42,8 @@ protected:
             RunFrames(3);
         }
         _root = Instantiate("Battle/Prefab_BattleScene", nullptr);
+        // The background, as the scene lays it before the fighters come.
+        Instantiate("BattleBG/BattleBG_01", &_root->Find("Background"));
         _field = BattleField(*_root, battle, 0);
         RunFrames();
     }
@@ -120,6 +137,7 @@ TEST_F(BattleGameObjectTest, AFallenBossLeavesATombThreeTimesItsSize) {
     staged.monsters = {120, 106};  // A field boss and an ordinary monster.
     const Battle& battle = staged.Stage();
     const Handle<Node> root = Instantiate("Battle/Prefab_BattleScene", nullptr);
+    Instantiate("BattleBG/BattleBG_01", &root->Find("Background"));
     BattleField field(*root, battle, 0);
     RunFrames();
     ASSERT_EQ(field.Side(false).Count(), 2);
@@ -227,19 +245,21 @@ TEST_F(BattleGameObjectTest, AnEffectThatKeepsItsPlaceInTheOrderIsDrawnAboveItsF
         int offset;
     };
     const Widget& shadow = Hero().GetNode().Find<Widget>("Body/Shadow");
-    const Widget& battlefield = _root->Find<Widget>("Background");
+    Node& picture = *_root->Find("Background").TryFindDeep("Picture");
+    const Widget* battlefield = picture.TryGet<Widget>();
     const Case cases[] = {{Position::Self, "EffectRoot/Heal", &shadow, 2},
-                          {Position::Screen, "EffectScreen/Heal", &battlefield, 17},
-                          {Position::Screen_Self, "EffectScreenSelf/Heal", &battlefield, 17}};
+                          {Position::Screen, "EffectScreen/Heal", battlefield, 17},
+                          {Position::Screen_Self, "EffectScreenSelf/Heal", battlefield, 17}};
     const Position kept = heal._position;
     for (const Case& test : cases) {
         heal._position = test.position;
         Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Attack, function);
-        const Node& shown = (test.position == Position::Self ? Hero().GetNode() : *_root).Find(test.path);
+        Node& shown = (test.position == Position::Self ? Hero().GetNode() : *_root).Find(test.path);
         const auto* order = shown.TryGet<TargetRenderQChanger>();
         ASSERT_NE(order, nullptr) << test.path;
         EXPECT_EQ(order->Target(), test.target) << test.path;
         EXPECT_EQ(order->RenderQ(), test.offset) << test.path;
+        if (test.position != Position::Self) EXPECT_GT(FirstDrawn(shown), FirstDrawn(picture)) << test.path;
     }
     heal._position = kept;
 }

@@ -15,6 +15,7 @@ protected:
     /// The field of a staged battle, without the scene around it.
     BattleField& Field(const Battle& battle) {
         Node& root = Instantiate("Battle/Prefab_BattleScene", nullptr);
+        Instantiate("BattleBG/BattleBG_01", &root.Find("Background"));
         _field = BattleField(root, battle, 0);
         return _field;
     }

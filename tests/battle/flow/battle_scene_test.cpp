@@ -180,7 +180,7 @@ TEST_F(BattleSceneTest, ASpeedChosenOrAPauseEndedInTheEndsSlowMotionTakesTheSpee
     EXPECT_EQ(Time().scale, 2);
 }
 
-// A fortress boss's alert is drawn in the order of the background, a little above it.
+// A fortress boss's alert is drawn in the order of the background's picture, a little above it.
 TEST_F(BattleSceneTest, TheBossAlertIsOrderedByTheBackground) {
     StagedBattle boss;
     boss.type = BattleType::Battle_Other_Fortress_Boss;
@@ -190,7 +190,8 @@ TEST_F(BattleSceneTest, TheBossAlertIsOrderedByTheBackground) {
     ASSERT_TRUE(alert);
     const auto* order = alert->TryGet<TargetRenderQChanger>();
     ASSERT_TRUE(order);
-    EXPECT_TRUE(order->HasTarget());
+    EXPECT_EQ(order->Target(), scene.Root().TryFindDeep("Background")->TryFindDeep("Picture")->TryGet<Widget>());
+    EXPECT_EQ(order->RenderQ(), 20);
 }
 
 TEST_F(BattleSceneTest, AdditionSkillsAreCardsAndASideWithoutAnyHidesItsBlock) {

@@ -8,7 +8,7 @@ BattleStage::BattleStage(Node& battleRoot)
       _battleLog(battleRoot.Find("BattleLog").GetOrAdd<BattleLog>()),
       _effectScreenRoot(battleRoot.Find("EffectScreen")),
       _effectScreenSelfRoot(battleRoot.Find("EffectScreenSelf")),
-      _rigTarget(battleRoot.Find<Widget>("Background")),
+      _rigTarget(battleRoot.Find("Background").Child(0).Find<Widget>("Picture")),
       _prefabDamageLabel(battleRoot.Find("DamageLabel")),
       _prefabCriticalLabel(battleRoot.Find("CriticalDamageLabel")),
       _prefabHealLabel(battleRoot.Find("Heal")),

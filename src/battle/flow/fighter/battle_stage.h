@@ -14,7 +14,8 @@ struct BattleStage {
     Handle<BattleLog> _battleLog;
     Handle<Node> _effectScreenRoot;
     Handle<Node> _effectScreenSelfRoot;
-    /// The battlefield's picture, which screen-wide effects are drawn above.
+    /// The background's picture, laid under "Background" before the fighters come: screen-wide effects and the boss
+    /// alert are drawn just above it.
     Handle<Widget> _rigTarget;
     // The templates of the floating numbers.
     Handle<Node> _prefabDamageLabel;

@@ -24,6 +24,7 @@ public:
     /// Lets those fall that have no hit points left. Summoned fighters do not count.
     SideHp TallyHp(bool isPlayer1);
     BattleLog& Log() const { return *_stage._battleLog; }
+    const BattleStage& Stage() const { return _stage; }
 
     void ShowAction(const BattleActionFormat& record);
     /// False when the record's fight function is unknown: the buffs that remain of the frame go unshown.

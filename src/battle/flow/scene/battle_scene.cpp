@@ -111,7 +111,7 @@ void BattleScene::ShowBossAlert() {
         Delay(0, &BattleScene::BattleStart);
     });
     alert.Add<RigAnimationSequence>().Play("in", std::move(end));
-    alert.GetOrAdd<TargetRenderQChanger>().SetTarget(_rigTarget, kBossAlertRenderQ);
+    alert.GetOrAdd<TargetRenderQChanger>().SetTarget(_field.Stage()._rigTarget, kBossAlertRenderQ);
 }
 
 Routine BattleScene::UpdateBattle() {

@@ -78,8 +78,6 @@ private:
     Shared<BattleSimulationParamOutput> _battleData;
     Shared<Battle> _battleSimulationData;
     Handle<Node> _battleRoot;
-    /// The background's picture, by which the boss alert is ordered.
-    Handle<Widget> _rigTarget;
     BattleField _field;
     std::optional<BattlePlayback> _playback;
     /// The records of a battle that was skipped before it was shown.

@@ -85,8 +85,7 @@ void BattleScene::ShowBackground() {
     const auto layout = FindAsset<Layout>(backdrop.path);
     Node* parent = &_battleRoot->Find("Background");
     Node& scenery = layout ? layout->Instantiate(parent) : Instantiate("BattleBG/BattleBG_01", parent);
-    _rigTarget = &scenery.Find<Widget>("Picture");
-    _rigTarget->SetColor(backdrop.tint);
+    scenery.Find<Widget>("Picture").SetColor(backdrop.tint);
 }
 
 void BattleScene::ShowPlayer(std::string_view path, bool isPlayer1) {
