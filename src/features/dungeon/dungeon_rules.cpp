@@ -103,8 +103,7 @@ bool HasRechargeLeft(const Dungeon& dungeon) {
 }
 
 int ReservesPercent(const Dungeon& dungeon) {
-    if (dungeon._reservesLimit < 1) return 0;
-    return static_cast<int>(static_cast<float>(dungeon._reservesRemain) / dungeon._reservesLimit * 100);
+    return ToInt32(static_cast<float>(dungeon._reservesRemain) / static_cast<float>(dungeon._reservesLimit) * 100.0f);
 }
 
 void AskReservesCharge(std::int64_t dungeonIdx, WhileVisiting whileVisiting) {

@@ -28,7 +28,7 @@ bool CanRemodel(const DesignDungeonData& design);
 bool HasReserves(const Dungeon& dungeon);
 /// Whether a recharge is left to the dungeon.
 bool HasRechargeLeft(const Dungeon& dungeon);
-/// The reserves that remain, in whole per cent; 0 for a dungeon without a limit.
+/// The reserves that remain, in whole per cent of the limit; asked only of a dungeon that keeps reserves.
 int ReservesPercent(const Dungeon& dungeon);
 
 /// Whether a recharge asked for while visiting another realm is refused: a dungeon's own popup refuses every change

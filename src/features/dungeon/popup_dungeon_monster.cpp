@@ -179,8 +179,7 @@ void PopupDungeonMonster::UpdateState() {
     }
     const int style = dungeon->GetStyle();
     const float scale = DungeonRules::BarScale(top, style);
-    // With nothing to measure against, the gauges stay empty.
-    const auto share = [&](int value) { return scale > 0 ? static_cast<float>(value) / scale : 0.0f; };
+    const auto share = [&](int value) { return static_cast<float>(value) / scale; };
     for (int i = 0; i < 4; ++i) {
         Label& label = LabelAt(i < 3 ? Format("Slots/Slot{0}/Value", i + 1) : std::string("Style/Value"));
         if (_formatBar[i].empty()) _formatBar[i] = label.Text();
