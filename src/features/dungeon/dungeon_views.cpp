@@ -43,7 +43,8 @@ void ShowDungeonHeader(Node& popup, const DesignDungeonData& design, FallenMark 
     const auto grade = design.GetDesignDungeonGrade();
     header.SetText("Info/Name", Tables().String(design._name));
     header.SetText("Info/Line/Grade", grade ? Tables().String(grade->_name) : "");
-    if (header.GetNode().TryFind("Info/Line/Type")) header.FillText("Info/Line/Type", design._dungeonType);
+    if (header.GetNode().TryFind("Info/Line/Type"))
+        header.SetText("Info/Line/Type", std::to_string(design._dungeonType));
     header.SetSprite("Info/Line/Attribute", design.GetAttributeSpriteName());
 }
 

@@ -33,7 +33,7 @@ void PopupExpeditionDungeon::InitPopup(std::int64_t dungeonIdx, bool isOpenDunge
     SetText("Ticket/Count", Format("{0:N0}", GameData::Instance()._actionPoint()));
     SetText("Name", Tables().String(design._name));
     SetText("Grade", Tables().String(design.GetDesignDungeonGrade()->_name));
-    FillText("Type", design._dungeonType);
+    SetText("Type", std::to_string(design._dungeonType));
     SetSprite("Attribute/Icon", design.GetAttributeSpriteName());
     SetText("State/State/State", DescribeDemand(*_dungeon));
     UpdateDungeonInfo(design);
