@@ -107,6 +107,28 @@ TEST_F(Chains, WaitBehindStoppedQueuesButNotBehindAClockMismatch) {
     EXPECT_THAT(TakePosts(), testing::SizeIs(4));
 }
 
+// A block or a clock mismatch already leads only to the title: a failure behind it offers nothing, spends no restart
+// and holds nothing back, so the chain ends and its scene opens under the same popup.
+TEST_F(Chains, AFailureBehindABlockOrAClockMismatchEndsTheChainUnderIt) {
+    for (const bool isBlock : {true, false}) {
+        SCOPED_TRACE(isBlock ? "block" : "clock");
+        if (NetPopup()) NetPopup()->CloseNow();
+        LogIn();
+        if (isBlock) {
+            PopupCheckNet::Open().InitPopupBlock("Blocked");
+        } else {
+            PopupCheckNet::Open().InitPopupTime();
+        }
+        const PopupCheckNet::eState shown = NetPopup()->getState();
+        _standIn.Tell({"fail-once", "getGuide", "result", "0"});
+        const Handle<Node> chain = WWWLoader::Start<WWWTestChain>();
+        Run(3);
+        EXPECT_FALSE(chain);
+        EXPECT_EQ(NetPopup()->getState(), shown);
+        EXPECT_THAT(TakePosts(), testing::SizeIs(4));
+    }
+}
+
 TEST_F(Chains, AReplyThatCannotBeReadStillOffersTheRestart) {
     _standIn.Tell({"fail-once", "getTutorial", "json", "<html>"});
     const Handle<Node> chain = WWWLoader::Start<WWWTestChain>();

@@ -95,6 +95,8 @@ void WWWLoader::Ack(const WWWData& www, WebOutcome outcome) {
 }
 
 void WWWLoader::Retry(const std::string& className, WebOutcome failure) {
+    // A block or a clock mismatch already leads only to the title: the chain stays as it was behind it.
+    if (PopupCheckNet::IsShowingBlock()) return;
     _isProcessRetry = true;
     if (_retryCount >= _retryMaxCount) return PopupCheckNet::ReturnToTitle(className, ErrorCodeOf(failure));
     PopupCheckNet::OfferRetry({.callBack = WhileAlive([this](bool isReachable) {

@@ -25,6 +25,8 @@ public:
     /// its place.
     static void ReturnToTitle(std::string wwwName = "", WWWErrorCode::CODE code = WWWErrorCode::CODE::NONE);
     static PopupCheckNet& Open();
+    /// A block or a clock mismatch is showing, which leads only to the title.
+    static bool IsShowingBlock();
     /// Shows again, over a scene entered since, what the popup showed and nobody answered: it went with the scene
     /// that it stood on, and the queues that wait for its answer, or are stopped, would keep the new one loading.
     static void ShowUnanswered();
@@ -38,7 +40,6 @@ public:
     void CloseWithAll() override;
 
 private:
-    static bool IsShowingBlock();
     void OnUpdate() override;
     void StartCheck();
     void EndCheckNet(bool isResult);
