@@ -45,7 +45,10 @@ void PopupCheckNet::OfferRetry(Failure failure) {
     // drop everything, and the chain, and the player with it, would wait for ever. Any other way back gives way to the
     // check: a chain whose reply could not be read is offered its restart.
     if (open && open->IsFinal() && WebConnector::IsStopped()) return;
-    // Several queues may wait for the same connection, and each must hear that it is back.
+    // The popup holds one callback, and a check opened over another's would drop the first: the progress queues check
+    // beside the main one, so a lost connection fails a mission's progress and a request of the main queue together,
+    // and the dropped queue would keep its request current for good, send nothing after it and never fall idle, so
+    // the next loading screen would wait for ever. Each one waiting hears that the connection is back.
     if (open && open->_failure.callBack) {
         failure.callBack = [earlier = open->_failure.callBack, later = failure.callBack](bool isResult) {
             earlier(isResult);

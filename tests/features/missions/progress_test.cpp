@@ -1,6 +1,8 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/mail/mailbox_endpoints.h"
 #include "features/titles/title_manager.h"
+#include "net/web/popup_check_net.h"
+#include "net/web/web_connector.h"
 #include "state/mission_progress.h"
 #include "state/records/battle_simulation.h"
 #include "state/union_manager.h"
@@ -48,6 +50,23 @@ TEST_F(Progress, EachKindLeavesOnItsOwnQueueBesideTheNormalOne) {
     EXPECT_EQ(UnionManager::Instance().GetUnion(1)->_curValue, 4 + 3);
     EXPECT_EQ(TitleManager::Instance().GetCount(TitleType::Item_Magic, 0), 3);
     EXPECT_EQ(BattlePassManager::Instance().GetMissionData(2)->_val, 3);
+}
+
+// A lost connection fails the check of a progress queue and of the main one together: once it is back, both send.
+TEST_F(Progress, QueuesWaitingTogetherForTheConnectionBothSendOnceItIsBack) {
+    _standIn.Tell({"down"});
+    WWWMissionProgress::SendProgress(MissionCondition::Greeting);
+    SendRequest<WWWGetStorageCount>();
+    Run(4.5f);
+    ASSERT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
+    _standIn.Tell({"up"});
+    Settle();
+    EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
+    const List<std::string> posts = TakePosts();
+    for (const char* action : {"missionProgress/", "getStorageCount/"}) {
+        EXPECT_TRUE(posts.Any([&](const std::string& path) { return path.ends_with(action); })) << action;
+    }
+    EXPECT_TRUE(WebConnector::GetClearState());
 }
 
 TEST_F(Progress, WaitingMissionReportsAddUpAndStopAtTheTarget) {
