@@ -146,6 +146,8 @@ void PopupBattleResultDamageMeter::ShowMultiWorld(const BattleDamageMeter& meter
 void PopupBattleResultDamageMeter::ShowEnemyRows(const BattleDamageMeter& meter, const Reading& reading,
                                                  bool scalesMonsters) {
     Grid& grid = Find<Grid>("RightScrollView/Grid");
+    // Figures drawn at full size stand as far apart as those of the multi-world list.
+    if (scalesMonsters) grid.SetCell(Find<Grid>("MultiWorldScrollView/List/Grid").Cell());
     for (const auto& fighter : _battleScene->GetBattleSimulationData()->_initPlayer2ObjectList) {
         Node& row = AddRow(grid, false, *fighter, *reading.target);
         if (scalesMonsters && fighter->_monsterData) {
