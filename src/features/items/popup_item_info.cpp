@@ -116,9 +116,9 @@ void PopupItemInfo::ReloadList() { _listScript->onSortAndFilter(ItemFilter::max,
 
 void PopupItemInfo::ReloadAfterUse() {
     ReloadList();
-    // A use takes the whole stack unless the storage has room for only part of it, and after one that brings no heroes
-    // or monsters nothing else draws the pane again: it would go on showing the used item, with the count it had, as
-    // if it were still held.
+    // While a card is chosen, the list's release redraws the pane through the selection callback. With none chosen
+    // (the chosen card tapped again, which releases it, or an earlier use that released it), the release redraws
+    // nothing, and the pane would go on showing a stack that the use took whole, or its count before the use.
     UpdateItemInfo(0);
 }
 
