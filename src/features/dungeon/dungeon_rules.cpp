@@ -117,8 +117,6 @@ void AskReservesCharge(std::int64_t dungeonIdx, WhileVisiting whileVisiting) {
     const auto design = dungeon ? dungeon->GetDesignDungeon() : nullptr;
     if (!design) return;
     if (dungeon->_reservesChargeCount >= design->_reservesChargeCount) return ToastTop(kTextNoRechargeLeft);
-    // Without a limit the share is no number when nothing is left, which is not above the threshold, and endless
-    // otherwise.
     if (ReservesFraction(*dungeon) > kRechargeAt) return ToastTop(kTextEnoughLeft);
 
     const std::string question =
