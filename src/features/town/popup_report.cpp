@@ -189,7 +189,8 @@ void PopupReport::ShowFacilities() {
         const auto facility = Tables().GetFacility(id);
         if (facility && facility->_type == DesignFacilityData::kProfitType) shown.Add({id, profit});
     }
-    // The bars leave a margin above the best; with nothing earned at all they stay empty.
+    // The bars leave a margin above the best. A report in which nothing was earned gives each bar 0 / 0, no number,
+    // which a bar shows as empty.
     const double scale = static_cast<double>(ToInt32(largest * 1.3));
     Grid& grid = Find<Grid>("VillageDetailRoot/ScrollView/Grid");
     const Node& prefab = Find("Prefab_ReportFacilityGraph");
@@ -198,7 +199,7 @@ void PopupReport::ShowFacilities() {
         const View view(row);
         view.SetText("Name", Tables().String(Tables().GetFacility(id)->_name));
         view.SetText("Point/Label", "0");
-        view.SetValue("Graph", scale > 0 ? static_cast<float>(profit / scale) : 0.0f);
+        view.SetValue("Graph", static_cast<float>(profit / scale));
         view.SetText("Graph/Label", Format("{0}", profit));
     });
     Show("VillageDetailRoot/Off", _response._facilityList.empty());

@@ -9,7 +9,9 @@
 #include "model/character.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/slider.h"
 #include "protocol/town/town_report_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -119,6 +121,30 @@ TEST_F(TownPopupsTest, TheReportsIncomeATurnIsItsGoldOverItsTurns) {
             EXPECT_EQ(shown, each.text);
         else
             EXPECT_NE(shown, "0.0 gold a turn") << "no turns are not read as nothing earned";
+        Popups().CloseAllPopup();
+        RunFrames(3);
+    }
+}
+
+// A visitor facility's bar is its profit over the best profit with three tenths above it; a report in which no facility
+// earned anything leaves every bar empty.
+TEST_F(TownPopupsTest, TheFacilityBarsMeasureAgainstTheBestProfitWithAMargin) {
+    struct Case {
+        int best;
+        int other;
+        float bars[2];
+    };
+    for (const Case& each : {Case{1000, 650, {1000 / 1300.0f, 0.5f}}, Case{0, 0, {0.0f, 0.0f}}}) {
+        ReportTownParamOutput answer;
+        answer._data = *Inventory::Instance().GetTownState(false);
+        answer._facilityList.Add(FacilityReportTownPramOutPutData(1, each.best, 0));
+        answer._facilityList.Add(FacilityReportTownPramOutPutData(2, each.other, 0));
+        auto& report = Popups().Show<PopupReport>(PopupAnimation::None);
+        report.InitPopup(answer, PopupReport::eTab::town);
+        const List<Slider*> bars =
+            report.Find<Grid>("VillageDetailRoot/ScrollView/Grid").GetNode().GetAllInChildren<Slider>(Inactive::Skip);
+        ASSERT_EQ(bars.Count(), 2);
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(bars[i]->Value(), each.bars[i], 1e-4f) << each.best;
         Popups().CloseAllPopup();
         RunFrames(3);
     }
