@@ -4,6 +4,7 @@
 #include "foundation/util.h"
 #include "model/character.h"
 #include "platform/runtime/clock.h"
+#include "platform/widgets/widget.h"
 #include "support/game/screens.h"
 #include "ui/cards/skill_card.h"
 #include "ui/popup/popup_manager.h"
@@ -119,6 +120,25 @@ TEST_F(HeroPage, APromotionTypeWithAGapShowsItsCostsUpToTheGapAndTheHighestGrade
     EXPECT_EQ(page.Shown()->_level, Tables().GetDesignCharacterGrade(5)->_maxLevel);
     EXPECT_TRUE(page.GetNode().Find("MaxLevel/On").IsActive());
     EXPECT_TRUE(Contains(page.GetNode().Find<Label>("Info/Name").Text(), Format("LV{0}. ", page.Shown()->_level)));
+}
+
+// Six cost slots to a promotion, at half size: all of them inside the row, none over the grade's name.
+TEST_F(HeroPage, EveryPromotionsCostSlotsStayInsideItsRowBesideTheGradesName) {
+    const auto& page = Open(1);
+    int costed = 0;
+    for (int grade = 2; grade <= 9; ++grade) {
+        const Node& row = page.GetNode().Find(Format("Info/PromotionGrid/Promotion{0}", grade));
+        if (!row.Find("ConsumeCondition").IsActive()) continue;
+        ++costed;
+        const Rect line = row.Get<Widget>().WorldBounds();
+        const Rect name = row.Find<Widget>("Label").WorldBounds();
+        for (int slot = 1; slot <= 6; ++slot) {
+            const Rect cost = row.Find<Widget>(Format("ConsumeCondition/ItemSet/{0}", slot)).WorldBounds();
+            EXPECT_TRUE(line.Intersection(cost) == cost) << "grade " << grade << ", slot " << slot;
+            EXPECT_FALSE(cost.Overlaps(name)) << "grade " << grade << ", slot " << slot;
+        }
+    }
+    EXPECT_GT(costed, 0);
 }
 
 // The names come from the design tables as the operator wrote them, marks and all, inside the grade's colour.

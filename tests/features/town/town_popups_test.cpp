@@ -12,12 +12,14 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/widget.h"
 #include "protocol/town/town_report_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/town.h"
 #include "support/game/screens.h"
 #include "ui/cards/base_card.h"
+#include "ui/cards/cards.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
@@ -97,6 +99,22 @@ TEST_F(TownPopupsTest, FiguresStandWhereTheReportsPutThem) {
     const auto* leader = podium.Find("Rank/1/RigPosition").TryGetInChildren<ObjectRig>();
     ASSERT_TRUE(leader);
     EXPECT_EQ(leader->GetRenderQValue(), -1);
+}
+
+// The week's reward cards start beside their label and stay inside the room kept for them.
+TEST_F(TownPopupsTest, TheWeeksRewardCardsLieInTheirPlaceBesideTheLabel) {
+    GetIncomeRankingReportParamOutput reply;
+    for (const int id : {1, 2, 3, 4}) reply._rewardList.Add(DisplayItem(id, 10));
+    auto& week = Popups().Show<PopupReportCalculate>(PopupAnimation::None);
+    week.InitPopup(reply);
+    Settle();
+    const Rect room = week.Find<Widget>("Rank/Reward").WorldBounds();
+    const List<Node*> cards = week.Find("Rank/Reward/Grid").Children().Where(std::mem_fn(&Node::IsActive));
+    ASSERT_EQ(cards.Count(), 4);
+    for (const Node* card : cards) {
+        const Rect bounds = card->Get<Widget>().WorldBounds();
+        EXPECT_TRUE(room.Intersection(bounds) == bounds) << card->Name();
+    }
 }
 
 // The income a turn is the report's gold over its turns in single precision. The world map offers a report only once
