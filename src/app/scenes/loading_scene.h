@@ -6,11 +6,12 @@
 class LoadingScene : public SceneBase {
 public:
     void InitScene() override;
-    /// Stops the chain. The director does not hear of this pass again.
+    /// Stops the chain; the pass finishes its steps, but ends no change.
     void Abandon();
 
 private:
     Routine Load(std::string destination);
 
     Handle<Node> _Loader;
+    bool _isAbandoned = false;
 };

@@ -7,6 +7,7 @@
 #include "app/providers/game_services_manager.h"
 #include "app/providers/web_view.h"
 #include "app/scene_director.h"
+#include "app/scenes/loading_scene.h"
 #include "app/scenes/login_scene.h"
 #include "app/settings/popup_option.h"
 #include "battle/flow/popup_battle.h"
@@ -49,8 +50,17 @@ struct MeadowScene : SceneBase {
     static inline int backPresses = 0;
 };
 struct MarshScene : SceneBase {};
+/// Counts how often it is entered.
+struct HeathScene : SceneBase {
+    void EnterScene() override {
+        ++entries;
+        SceneBase::EnterScene();
+    }
+    static inline int entries = 0;
+};
 REGISTER_SCENE("Meadow", MeadowScene);
 REGISTER_SCENE("Marsh", MarshScene);
+REGISTER_SCENE("Heath", HeathScene);
 
 /// A scene whose entry ends `entryMilliseconds` after its set-up began, and which knows when it was left.
 struct SlowScene : SceneBase {
@@ -335,6 +345,20 @@ TEST_F(Shell, AForcedChangeWinsAtEveryMomentOfAnother) {
             ASSERT_FALSE(SceneDirector::Instance().IsChangeScene()) << frames;
         }
     }
+}
+
+// A pass given up for a forced change finishes its steps, but however long the frames, it ends no change: not even the
+// forced one, when that goes where it went.
+TEST_F(Shell, AnAbandonedLoadingEndsNoChange) {
+    SceneDirector::ChangeScene("Heath", LoadingType::Normal);
+    for (int frame = 0; frame < 60 && !SceneDirector::GetCurScene<LoadingScene>(); ++frame) RunFrames();
+    ASSERT_TRUE(SceneDirector::GetCurScene<LoadingScene>());
+    HeathScene::entries = 0;
+    SceneDirector::Instance().ForceChangeScene("Heath");
+    for (int frame = 0; frame < 20; ++frame) Engine::Instance().RunFrame(0.3f);
+    EXPECT_TRUE(SceneDirector::GetCurScene<HeathScene>());
+    EXPECT_EQ(HeathScene::entries, 1);
+    EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
 }
 
 TEST_F(Shell, TheArenaReadyPopupRefusesOnlyAnUnforcedChange) {
