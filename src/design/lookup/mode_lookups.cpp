@@ -16,11 +16,11 @@
 
 namespace {
 
-/// The first row of each value of `field`.
 /// What a map keyed by a field does with a second row of one key: the floor and level maps of the towers and cubes
 /// fail, as their data never repeats one; the corridor's sub-card map keeps the first.
 enum class RepeatedKey { Fails, KeepsFirst };
 
+/// The rows by their value of `field`, in the rows' order.
 template <class Row, class Field>
 OrderedMap<int, Row> KeyedBy(const List<Row>& rows, Field field, RepeatedKey repeated = RepeatedKey::Fails) {
     OrderedMap<int, Row> keyed;

@@ -181,7 +181,8 @@ std::string PopupCampShop::CampConditions(const DesignWorldCampData& camp) const
                    inventory.GetSearchWorldCount(), inventory.GetMaxSearchWorldCount());
     text += PremiumShare(inventory.GetMaxSearchWorldCount(true), &PremiumServiceData::_searchAdd);
     // The exploration popup offers the shop for any area open for exploration, and one that the player has not yet
-    // entered has no record: the lines about the area would read it, so without one they are left out.
+    // entered has no record: the lines about the area would read the missing record and fail, so without one they
+    // are left out.
     if (!_world || !inventory.PossibleSearchWorld(_worldId)) return text;
     if (camp._campGrade == static_cast<int>(eCampGrade::CampBase)) {
         text += Format("\n{0} {1}", Line(kTextStability),
