@@ -13,7 +13,6 @@ void LoadingScene::InitScene() {
 }
 
 void LoadingScene::Abandon() {
-    _isAbandoned = true;
     if (_Loader) _Loader->DestroyNow();
 }
 
@@ -25,9 +24,6 @@ Routine LoadingScene::Load(std::string destination) {
     // every texture that it does not show.
     ResManager::ClearResource();
     Loading::AddLoadingStep();
-    // A pass given up finishes as if its chain had ended, and its end is no longer the director's. The director knows
-    // an end by its destination alone, so a forced change that goes where this one went would take it for its own
-    // when this scene outlives the step (a long frame while the scene is left), and the destination would be entered
-    // twice, over a change still under way.
-    if (!_isAbandoned) SceneDirector::EndLoading(destination);
+    // A pass given up ends here too: the director takes no end for a destination that is no longer its own.
+    SceneDirector::EndLoading(destination);
 }

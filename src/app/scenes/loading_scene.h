@@ -6,12 +6,11 @@
 class LoadingScene : public SceneBase {
 public:
     void InitScene() override;
-    /// Stops the chain; the pass finishes its steps, but ends no change.
+    /// Stops the chain; the pass finishes its steps as if it had ended.
     void Abandon();
 
 private:
     Routine Load(std::string destination);
 
     Handle<Node> _Loader;
-    bool _isAbandoned = false;
 };

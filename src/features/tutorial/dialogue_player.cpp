@@ -130,12 +130,15 @@ void DialoguePlayer::ShowPortrait(const DialogueStep& step, Sprite& slot) {
 }
 
 void DialoguePlayer::ShowSpeaker(const DialogueStep& step, const Node* stepTemplate) {
-    // A template with a figure of its own speaks through it and leaves the anchor's speaker as it is. One that only
-    // points at something has no figure: a step that still names a speaker and a place would then have none to skin,
-    // order and animate, and would fail on it, so such a step leaves the speaker to the overlay.
-    Skeleton* speaker = stepTemplate ? stepTemplate->TryGetInChildren<Skeleton>() : nullptr;
-    if (!speaker && _curRigData == step._rigData) speaker = _overlay->Find("RigRoot").TryGetInChildren<Skeleton>();
-    if (!speaker) speaker = &BuildSpeaker(step);
+    // A step with a template of its own speaks through the template's figure and leaves the anchor's speaker as it is.
+    Skeleton* speaker = nullptr;
+    if (stepTemplate) {
+        speaker = stepTemplate->TryGetInChildren<Skeleton>();
+        if (!speaker) return;
+    } else {
+        if (_curRigData == step._rigData) speaker = _overlay->Find("RigRoot").TryGetInChildren<Skeleton>();
+        if (!speaker) speaker = &BuildSpeaker(step);
+    }
 
     const bool isNew = speaker != _curRig.Get();
     const bool hasNewSkin = std::exchange(_curSkinData, step._characterSkin) != step._characterSkin;
