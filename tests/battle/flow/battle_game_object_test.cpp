@@ -5,8 +5,7 @@
 #include "design/core/battle/design_fight_function.h"
 #include "design/core/battle/design_skill_effect.h"
 #include "design/table_manager.h"
-#include "platform/graphics/draw_list.h"
-#include "platform/widgets/draw_order.h"
+#include "support/draws.h"
 #include "support/game/figures.h"
 #include "support/game/screens.h"
 #include "support/game/staged_battle.h"
@@ -14,19 +13,6 @@
 #include "ui/rigs/render_queue.h"
 
 namespace {
-
-/// Where a node's picture begins in the frame: the first command that goes when the node is hidden.
-int FirstDrawn(Node& node) {
-    DrawList shown;
-    DrawList hidden;
-    DrawScene(shown);
-    node.SetActive(false);
-    DrawScene(hidden);
-    node.SetActive(true);
-    int index = 0;
-    while (index < hidden.Commands().Count() && shown.Commands()[index] == hidden.Commands()[index]) ++index;
-    return index;
-}
 
 class BattleGameObjectTest : public ScreenTest {
 protected:

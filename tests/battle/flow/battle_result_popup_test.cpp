@@ -46,6 +46,19 @@ protected:
     static std::string Text(const PopupBattleResult& popup, std::string_view path) {
         return popup.Find<Label>(path).Text();
     }
+    /// The damage meter of a won cube battle, whose one enemy stands on the boss panel; the panel is taken before the
+    /// meter fills it.
+    std::pair<PopupBattleResultDamageMeter*, Handle<Node>> OpenBossMeter() {
+        StagedBattle staged;
+        staged.type = BattleType::Battle_DimensionCube;
+        staged.stageId = 11;
+        staged.monsters = {};
+        Open(staged, BattlePlayer::kWin);
+        auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+        const Handle<Node> boss(meter.Find("Boss"));
+        meter.InitPopup(*_scene);
+        return {&meter, boss};
+    }
 
     BattleScene* _scene = nullptr;
 };
@@ -191,14 +204,8 @@ TEST_F(BattleResultPopup, ARaidShowsTheGuildsRiseAndTheLastBlowsBonus) {
 }
 
 TEST_F(BattleResultPopup, TheDamageMeterShowsABossOnItsOwnAndTheFixedReadingOnOneScale) {
-    StagedBattle staged;
-    staged.type = BattleType::Battle_DimensionCube;
-    staged.stageId = 11;
-    staged.monsters = {};
-    Open(staged, BattlePlayer::kWin);
-    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
-    const Handle<Node> boss(meter.Find("Boss"));
-    meter.InitPopup(*_scene);
+    const auto [opened, boss] = OpenBossMeter();
+    auto& meter = *opened;
     EXPECT_FALSE(meter.Find("RightScrollView").IsActive());
     EXPECT_TRUE(boss->IsActive());
     EXPECT_NE(boss->Name(), "Boss") << "named after the fighter";
@@ -247,14 +254,7 @@ TEST_F(BattleResultPopup, TheDamageMeterMirrorsThePlayersSideAlone) {
         RunFrames();
     }
 
-    StagedBattle staged;
-    staged.type = BattleType::Battle_DimensionCube;
-    staged.stageId = 11;
-    staged.monsters = {};
-    Open(staged, BattlePlayer::kWin);
-    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
-    const Handle<Node> boss(meter.Find("Boss"));
-    meter.InitPopup(*_scene);
+    const Handle<Node> boss = OpenBossMeter().second;
     const auto* figure = boss->Find("Character").TryGetInChildren<ObjectRig>();
     ASSERT_TRUE(figure);
     EXPECT_FALSE(figure->GetSkeleton()._flipX);
@@ -286,14 +286,8 @@ TEST_F(BattleResultPopup, TheDamageMetersFiguresSortAgainstTheirReadingsTargetUn
         RunFrames();
     }
 
-    StagedBattle staged;
-    staged.type = BattleType::Battle_DimensionCube;
-    staged.stageId = 11;
-    staged.monsters = {};
-    Open(staged, BattlePlayer::kWin);
-    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
-    const Handle<Node> boss(meter.Find("Boss"));
-    meter.InitPopup(*_scene);
+    const auto [opened, boss] = OpenBossMeter();
+    auto& meter = *opened;
     EXPECT_EQ(boss->TryFind("Name"), nullptr);
     const auto* figure = boss->Find("Character").TryGetInChildren<ObjectRig>();
     ASSERT_TRUE(figure);

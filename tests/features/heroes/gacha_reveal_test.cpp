@@ -3,12 +3,11 @@
 #include "features/heroes/popup_character_get.h"
 #include "model/character.h"
 #include "platform/engine/engine.h"
-#include "platform/graphics/draw_list.h"
-#include "platform/widgets/draw_order.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/rewards.h"
 #include "state/records/shop.h"
+#include "support/draws.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
@@ -19,19 +18,6 @@ constexpr int kGachaId = 102;
 /// A scene with nothing in it, to leave the one that the arrivals were entered in.
 struct Elsewhere : Component {};
 REGISTER_SCENE("Elsewhere", Elsewhere);
-
-/// Where a node's picture begins in the frame: the first command that goes when the node is hidden.
-int FirstDrawn(Node& node) {
-    DrawList shown;
-    DrawList hidden;
-    DrawScene(shown);
-    node.SetActive(false);
-    DrawScene(hidden);
-    node.SetActive(true);
-    int index = 0;
-    while (index < hidden.Commands().Count() && shown.Commands()[index] == hidden.Commands()[index]) ++index;
-    return index;
-}
 
 /// A pull of three heroes: a known one, then two that are new.
 
