@@ -189,6 +189,34 @@ TEST_F(BattleGameObjectTest, EveryPartOfABlowStandsWhereItsTemplateDoesUnderTheF
     }
 }
 
+TEST_F(BattleGameObjectTest, BlowsThatLandTogetherOrAMomentApartStandApartForAsLongAsBothShow) {
+    for (const float apart : {0.2f, 0.0f}) {
+        SCOPED_TRACE(apart);
+        Hero().createDamageLabel(false, 100);
+        RunSeconds(apart);
+        Hero().createDamageLabel(false, 200);
+        RunFrames();
+        List<Label*> labels;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            if (node.Name() == "DamageLabel" && node.IsActiveInHierarchy()) labels.Add(&node.Find<Label>("Label"));
+            for (Node* child : node.Children()) collect(*child);
+        };
+        collect(*_root);
+        ASSERT_EQ(labels.Count(), 2);
+        // A number of three digits is under two of its heights wide.
+        const float height = labels[0]->FontSize();
+        // Until the first begins to fade.
+        for (int frame = 0; frame < 12; ++frame) {
+            SCOPED_TRACE(frame);
+            const Vec3 between = labels[0]->GetNode().WorldPosition() - labels[1]->GetNode().WorldPosition();
+            EXPECT_TRUE(std::abs(between.y) >= height || std::abs(between.x) >= 2 * height)
+                << between.x << ", " << between.y;
+            RunFrames();
+        }
+        RunSeconds(1.5f);
+    }
+}
+
 class BattleGameObjectOutsideItsScene : public BattleGameObjectTest {
 protected:
     void SetUp() override { SetUpField(false); }
