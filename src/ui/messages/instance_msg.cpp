@@ -6,10 +6,9 @@
 namespace {
 
 constexpr int kToastDepthStep = 5;
-constexpr float kToastTopY = 236;
-// Above the row of buttons along the foot of a popup, which a toast about what a press did should leave in view; a
-// box that a toast carries, such as a gift, stands above it.
-constexpr float kToastBottomY = -150;
+// A toast at the top or the bottom stands this far from the middle of the screen; a box that a toast carries, such as
+// a gift, stands above it.
+constexpr float kToastEdgeY = 236;
 constexpr int kTextNotAvailable = 8900001;
 
 /// Takes one toast through its open clip, its wait and its close clip.
@@ -49,7 +48,7 @@ InstanceMsg& InstanceMsg::Instance() { return SceneComponent<InstanceMsg>("Insta
 void InstanceMsg::AddMsg(const Wording& msg, Position pos, float duration) {
     const int depth = GetLastDepth();
     Node& holder = GetNode().AddChild(EnumName(pos));
-    if (pos != Position::Center) holder.SetY(pos == Position::Top ? kToastTopY : kToastBottomY);
+    if (pos != Position::Center) holder.SetY(pos == Position::Top ? kToastEdgeY : -kToastEdgeY);
 
     Node& toast = Instantiate("Common/InstanceMsg", &holder);
     toast.SetName("Msg");

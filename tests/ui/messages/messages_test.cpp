@@ -64,6 +64,17 @@ TEST_F(Messages, ToastsOverlapAndLeaveByThemselves) {
     EXPECT_EQ(InstanceMsg::Instance().GetLastDepth(), 30000);
 }
 
+// The first agreement to the terms shows a toast at the bottom while the login button comes up.
+TEST_F(Messages, AToastAtTheBottomLeavesTheLoginButtonInView) {
+    Node& login = Instantiate("Common/Prefab_Login", &Engine::Instance().SceneRoot());
+    login.Find("Login").SetActive(true);
+    ToastBottom("You agreed to the terms.");
+    Settle();
+    const Rect toast = InstanceMsg::Instance().getLastPanel()->GetNode().Get<Widget>().WorldBounds();
+    EXPECT_FALSE(toast.Overlaps(login.Find<Widget>("Login").WorldBounds()));
+    EXPECT_FALSE(toast.Overlaps(login.Find<Widget>("State").WorldBounds()));
+}
+
 TEST_F(Messages, TheLoadingBarNeverRunsAheadOfTheSteps) {
     Loading::AddLoadingStep();
     Loading::Instance().StartLoading();
