@@ -21,6 +21,7 @@
 #include "support/game/providers.h"
 #include "support/rules/tables.h"
 #include "ui/costs/check_consume_actions.h"
+#include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -282,6 +283,18 @@ TEST_F(HeroGrowth, AMultiLevelUpgradeReportsTheLevelReached) {
     EXPECT_EQ(hero->_level, hero->getMaxLevel());
     EXPECT_GT(GameData::Instance().gold, 0);
     EXPECT_TRUE(TakePosts().Contains("content/mission/missionProgress/"));
+}
+
+// A press on a hero at the top of its grade answers with a toast at the top, which must leave the purses in view.
+TEST_F(HeroGrowth, TheToastOfAHeroAtTheTopLeavesThePursesInView) {
+    auto& popup = Popups().Show<PopupCharacterUpgrade>(PopupAnimation::None, false);
+    popup.InitPopup(Character::Create(1, 6, 35));
+    Settle();
+    Tap(popup.GetNode().Find("Upgrade/Upgrade"));
+    Settle();
+    const Rect toast = InstanceMsg::Instance().getLastPanel()->GetNode().Get<Widget>().WorldBounds();
+    for (const char* purse : {"Money", "Cash"})
+        EXPECT_FALSE(toast.Overlaps(popup.GetNode().Find<Widget>(purse).WorldBounds())) << purse;
 }
 
 }  // namespace
