@@ -52,11 +52,11 @@ TEST_F(GuildHubRules, TheNextBoardRequestStartsAfterTheNewestRowShown) {
     EXPECT_EQ(hub.LastChatIdx(), 4);
 }
 
-TEST_F(GuildHubRules, ChatTimesNameTodayYesterdayOrEarlier) {
+TEST_F(GuildHubRules, ChatTimesNameTodayYesterdayOrBefore) {
     const DateTime now = DateTime::Parse("2026-06-10 00:30:00");
-    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2026-06-10 00:05:00"), now), "Today 00:05");
-    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2026-06-09 23:59:00"), now), "Yesterday 23:59");
-    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2025-06-10 09:07:00"), now), "Earlier, 09:07");
+    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2026-06-10 00:05:00"), now), "Today, 00:05");
+    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2026-06-09 23:59:00"), now), "Yesterday, 23:59");
+    EXPECT_EQ(PopupGuild::ChatTime(DateTime::Parse("2025-06-10 09:07:00"), now), "Before yesterday, 09:07");
 }
 
 TEST_F(GuildHubRules, CollectedAttendanceCountsDownToMidnight) {
