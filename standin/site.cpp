@@ -1,6 +1,5 @@
 #include "standin/site.h"
 
-#include "platform/packages/manifest.h"
 #include "platform/runtime/files.h"
 #include "standin/handler.h"
 
@@ -24,6 +23,11 @@ std::string ConfigRows(std::string_view keyAttribute, const OrderedMap<std::stri
 
 const StandInCommand kEnvironment("environment", [](const StandInCommand::Words& words) {
     return Site::Instance()._environment.Set(words[0], words.Get(1));
+});
+
+const StandInCommand kWithhold("withhold", [](const StandInCommand::Words& words) {
+    Site::Instance()._withheld.Add(words[0]);
+    return std::string();
 });
 
 const StandInCommand kConnect("connect", [](const StandInCommand::Words& words) {
@@ -78,18 +82,25 @@ std::optional<std::string> Site::Find(std::string_view path) const {
     const std::string_view name = path.substr(kPatchFolder.size());
     if (name == "ConnectConfig.xml") return ConfigRows("Name", {});
     if (name == "AssetBundleCRC.xml") return Checksums();
-    if (name == "manifest") return PackageManifest::OfFolder(_packageFolder).Write();
+    if (name == "manifest") return Manifest().Write();
     const std::string file = Format("{0}/{1}", _packageFolder, name);
+    if (_withheld.Contains(std::string(name))) return std::nullopt;
     return ListFiles(_packageFolder, ".zip").Contains(file) ? TryReadFile(file) : std::nullopt;
 }
 
 std::string Site::Checksums() const {
     constexpr int kHexDigits = 8;
-    const PackageManifest manifest = PackageManifest::OfFolder(_packageFolder);
+    const PackageManifest manifest = Manifest();
     std::string rows;
     for (const auto& [name, hash] : manifest.hashes) {
         const std::int64_t checksum = std::stoll(hash.substr(0, kHexDigits), nullptr, 16);
         rows += Format("  <Row platform='1' Key='{0}' Value='{1}'/>\n", StemOf(name), checksum);
     }
     return Format("<Root>\n{0}</Root>\n", rows);
+}
+
+PackageManifest Site::Manifest() const {
+    PackageManifest manifest = PackageManifest::OfFolder(_packageFolder);
+    for (const std::string& name : _withheld) manifest.hashes.Remove(name);
+    return manifest;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/packages/manifest.h"
 #include "platform/runtime/runtime.h"
 
 /// The files that the stand-in serves: the four configurations, the manifest, the packages and the probe's page.
@@ -20,10 +21,13 @@ public:
     OrderedMap<std::string, std::string> _connect;
     /// Pictures that handlers put up for the client to download, by path.
     OrderedMap<std::string, std::string> _pictures;
+    /// Packages such as "shop.zip" that the server is without: neither listed nor served.
+    List<std::string> _withheld;
     const std::string& Address() const { return _address; }
 
 private:
     std::string Checksums() const;
+    PackageManifest Manifest() const;
 
     std::string _address;
     std::string _packageFolder;

@@ -79,6 +79,7 @@ private:
     Routine ContinueFade();
     Routine LeaveScene();
     Routine EnterLevel(std::string sceneName, float lockSeconds);
+    void LeaveUnbuiltScene(std::string_view sceneName);
     Routine FadeTo(float alpha);
     void SetFade(bool isFade);
 
@@ -91,6 +92,8 @@ private:
     bool _isChangeScene = false;
     bool _isFade = false;
     bool _isButtonMsgTracking = false;
+    /// A scene could not be built, and the change that follows is the way back from it.
+    bool _isLeavingUnbuiltScene = false;
     std::string _sceneName;
     std::string _prevSceneName;
     DateTime _pauseTime;

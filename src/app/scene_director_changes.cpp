@@ -3,12 +3,14 @@
 #include "app/sound/sound_manager.h"
 #include "design/table_manager.h"
 #include "features/tutorial/tutorial.h"
+#include "foundation/texts.h"
 #include "net/chains/feature_requests.h"
 #include "net/web/web_connector.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/loading.h"
+#include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
 #include "ui/popup/popup_manager.h"
 
@@ -50,6 +52,7 @@ void SceneDirector::ChangeSceneWhenIdle(std::string_view sceneName, LoadingType 
 void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType) {
     StopAllRoutines();
     _isChangeScene = false;
+    _isLeavingUnbuiltScene = false;
     SetFade(false);
     if (auto* loading = GetCurScene<LoadingScene>()) loading->Abandon();
     LoadScene(sceneName, LoadingType::Normal);
@@ -131,11 +134,31 @@ Routine SceneDirector::LeaveScene() {
 Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
     co_await Engine::Instance().LoadScene(sceneName);
     co_await EndOfFrame();
-    Contain("EnterScene", [&] {
+    const bool isEntered = Contain("EnterScene", [&] {
         Popups().Show<PopupLock>().InitPopup(lockSeconds);
         _curScene->EnterScene();
     });
+    if (!isEntered) {
+        LeaveUnbuiltScene(sceneName);
+    } else if (std::exchange(_isLeavingUnbuiltScene, false)) {
+        MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+    }
     co_await EndOfFrame();
+}
+
+// A scene that cannot be built, as when a package that its screens need did not come, is an empty screen with no way
+// on: the player is taken back to where he was, and told there that the content is missing. Where there is no scene
+// to go back to, or the way back cannot be built either, the start-up begins anew; the title, built in, stays.
+void SceneDirector::LeaveUnbuiltScene(std::string_view sceneName) {
+    static const List<std::string_view> kNoWayBack = {"", "Title", "Login", "Loading", "Intro"};
+    if (sceneName == "Title") {
+        _isLeavingUnbuiltScene = false;
+        MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+        return;
+    }
+    const bool isWayBack = std::exchange(_isLeavingUnbuiltScene, true);
+    if (isWayBack || kNoWayBack.Contains(_prevSceneName)) return ReturnToTitle();
+    ChangeSceneWhenIdle(_prevSceneName, LoadingType::Normal);
 }
 
 Routine SceneDirector::FadeTo(float alpha) {

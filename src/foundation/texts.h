@@ -187,6 +187,8 @@ inline constexpr int kSanctumTimeOver = 68549;
 // have the same id.
 inline constexpr int kCancel = 100011;
 inline constexpr int kOk = 100012;
+/// Content that could not be had: a package that did not come, was damaged, or lacks what a screen is built from.
+inline constexpr int kContentFailed = 100019;
 // Downloaded; the built-in texts give these ids other words.
 inline constexpr int kNoHeroRoom = 100016;
 inline constexpr int kNoMonsterRoom = 100017;

@@ -41,7 +41,6 @@ constexpr int kTextMegabytes = 100015;
 constexpr int kTextPatchNotice = 100016;
 constexpr int kTextWithinAMinute = 100017;
 constexpr int kTextMinutes = 100018;
-constexpr int kTextPatchFailed = 100019;
 constexpr int kTextForcedUpdate = 100020;
 constexpr int kTextConfigFailed = 100022;
 constexpr int kTextMaintenance = 100024;
@@ -220,7 +219,7 @@ void LoginScene::callBackPatch(PatchManager::PATCH_STATE state) {
     using enum PatchManager::PATCH_STATE;
     if (PatchManager::IsError(state)) {
         Log::Format("Patch Error : {0}", state);
-        FailToTitle(kTextPatchFailed);
+        FailToTitle(Texts::kContentFailed);
     } else if (state == GET_PATCH_CHECK) {
         if (PatchManager::Instance().CheckExistPatch()) AskToPatch();
     } else if (state == END) {
@@ -247,7 +246,7 @@ void LoginScene::EndPreLoad(const List<std::string>& failedNames) {
     if (failedNames.empty()) return Run(&LoginScene::DataLoad);
     for (const std::string& name : failedNames) PackageCache::ClearAllCachedVersions(name);
     Log::Normal("_failedLoadAssetBundle Error");
-    FailToTitle(kTextPatchFailed);
+    FailToTitle(Texts::kContentFailed);
 }
 
 void LoginScene::DataLoad() {
@@ -265,7 +264,7 @@ Routine LoginScene::LoadTables() {
         .onLoaded = [this] { Run(&LoginScene::AfterTableLoad); },
         // A broken table stops the load, and the chain would stand on the loading screen for ever: the player is told,
         // and goes back to the title to try again.
-        .onFailed = [](const std::string&) { FailToTitle(kTextPatchFailed); },
+        .onFailed = [](const std::string&) { FailToTitle(Texts::kContentFailed); },
     });
     while (loader.Step()) co_await NextFrame();
 }

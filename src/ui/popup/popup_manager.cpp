@@ -7,9 +7,11 @@
 #include "features/items/popup_item_info.h"
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/world/explore/popup_fast_search.h"
+#include "foundation/texts.h"
 #include "net/content/res_manager.h"
 #include "platform/animation/particles.h"
 #include "ui/common/popup_interaction_wait.h"
+#include "ui/messages/msg_box.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_guide.h"
 #include "ui/rigs/object_rig.h"
@@ -62,10 +64,8 @@ PopupBase& PopupManager::Open(PopupType type, std::unique_ptr<PopupBase> behavio
                               bool isLock) {
     const Shared<Layout> layout = FindPopupLayout(type);
     if (!layout && !PopupClass::IsBuilt(type)) return OpenUnbuilt(type, std::move(behaviour));
-    if (!layout) throw Error(Format("There is no layout Popup/Popup_{0}", type));
 
-    CheckAnotherPopup(type);
-    PopupBase& popup = Install(type, *layout, std::move(behaviour), isLock);
+    PopupBase& popup = Build(type, layout.Get(), std::move(behaviour), isLock);
     ResManager::CancelUnloadUnusedAssets();
     popup.OpenAnimation(animation);
     if (type != PopupType::Lock) {
@@ -75,6 +75,21 @@ PopupBase& PopupManager::Open(PopupType type, std::unique_ptr<PopupBase> behavio
     }
     CheckIntergrationWait(type);
     return popup;
+}
+
+// A popup whose content is missing, as its layout or a layout that it includes when a package did not come, is not
+// shown: the player is told so over the screen that he is on, and the error stops the opener, which would use the
+// popup at once.
+PopupBase& PopupManager::Build(PopupType type, const Layout* layout, std::unique_ptr<PopupBase> behaviour,
+                               bool isLock) {
+    try {
+        if (!layout) throw Error(Format("There is no layout Popup/Popup_{0}", type));
+        CheckAnotherPopup(type);
+        return Install(type, *layout, std::move(behaviour), isLock);
+    } catch (const std::exception&) {
+        MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+        throw;
+    }
 }
 
 PopupBase& PopupManager::Install(PopupType type, const Layout& layout, std::unique_ptr<PopupBase> behaviour,

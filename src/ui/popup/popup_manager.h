@@ -72,6 +72,7 @@ public:
 
 private:
     PopupBase& Open(PopupType type, std::unique_ptr<PopupBase> behaviour, PopupAnimation animation, bool isLock);
+    PopupBase& Build(PopupType type, const Layout* layout, std::unique_ptr<PopupBase> behaviour, bool isLock);
     PopupBase& Install(PopupType type, const Layout& layout, std::unique_ptr<PopupBase> behaviour, bool isLock);
     PopupBase& OpenUnbuilt(PopupType type, std::unique_ptr<PopupBase> behaviour);
     void CheckAnotherPopup(PopupType type);

@@ -18,6 +18,7 @@
 #include "features/town/popup_town_character.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "foundation/option.h"
+#include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/web/popup_check_net.h"
@@ -94,6 +95,20 @@ struct TimedScene : SlowScene {
 struct UntimedScene : SlowScene {};
 REGISTER_SCENE("Timed", TimedScene);
 REGISTER_SCENE("Untimed", UntimedScene);
+
+/// A scene whose screens cannot be built while it is broken, as when their content did not come.
+template <int>
+struct BrokenScene : SceneBase {
+    void EnterScene() override {
+        if (isBroken) throw Error("There is no layout \"Bog/Reeds\"");
+        SceneBase::EnterScene();
+    }
+    static inline bool isBroken = false;
+};
+using BogScene = BrokenScene<1>;
+using FenScene = BrokenScene<2>;
+REGISTER_SCENE("Bog", BogScene);
+REGISTER_SCENE("Fen", FenScene);
 
 /// Knows the frame in which it was entered.
 struct CountedScene : SceneBase {
@@ -437,6 +452,36 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupClosesOnlyWhatStandsAboveIt) {
     EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
     EXPECT_EQ(MeadowScene::backPresses, 0);
     EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+}
+
+// A scene that cannot be built leaves the player where he was, and says why there; where the way back cannot be built
+// either, the start-up begins anew.
+TEST_F(Shell, AnUnbuiltSceneLeadsBackToWhereThePlayerWas) {
+    const auto toldText = [] {
+        const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_One");
+        return box ? box->Find<Label>("Msg").Text() : "";
+    };
+    const ExpectedFaults faults;
+    BogScene::isBroken = true;
+    for (const LoadingType type : {LoadingType::Normal, LoadingType::Fade, LoadingType::FadeEffect}) {
+        SCOPED_TRACE(ToInt(type));
+        SceneDirector::ChangeScene("Bog", type);
+        Run(3);
+        EXPECT_TRUE(SceneDirector::GetCurScene<MeadowScene>());
+        EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+        EXPECT_EQ(toldText(), Tables().CommonString(Texts::kContentFailed));
+        while (MsgBox::Instance().CloseTopMsg()) Run(1);
+    }
+
+    SceneDirector::ChangeScene("Fen", LoadingType::FadeEffect);
+    Run(2);
+    FenScene::isBroken = true;
+    SceneDirector::ChangeScene("Bog", LoadingType::Normal);
+    Run(4);
+    EXPECT_EQ(Engine::Instance().SceneName(), "Title");
+    EXPECT_EQ(toldText(), Tables().CommonString(Texts::kContentFailed));
+    EXPECT_EQ(faults.faults.Count(), 5);
+    BogScene::isBroken = FenScene::isBroken = false;
 }
 
 TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {

@@ -1,5 +1,6 @@
 #include "ui/popup/popup_manager.h"
 
+#include "foundation/texts.h"
 #include "support/game/screens.h"
 #include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_guide.h"
@@ -148,6 +149,22 @@ TEST_F(PopupFramework, APopupThatCannotBeShownLeavesNoLock) {
     EXPECT_THROW(Open(PopupType::BattleStatToolTip, "<Nonsense/>"), Error);
     EXPECT_FALSE(Popups().CheckOpenPopup(PopupType::ItemEnchant_MsgBox));
     EXPECT_EQ(NodesLeft(), 1);
+}
+
+// A popup whose content is not there, as when a package is missing, says so in a box over the screen that opened it.
+TEST_F(PopupFramework, APopupThatCannotBeBuiltSaysSoOverItsOpener) {
+    RecordingPopup& opener = Open(PopupType::ItemEnchant_MsgBox);
+    opener.onPress = [] { Open(PopupType::BattleStatToolTip, "<Include layout='Nowhere/Tab'/>"); };
+    const ExpectedFaults faults;
+    TapSettled(opener.Find("Ok"));
+    Settle();
+    EXPECT_THAT(faults.faults, testing::ElementsAre(testing::HasSubstr("There is no layout \"Nowhere/Tab\"")));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::BattleStatToolTip));
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::ItemEnchant_MsgBox));
+    EXPECT_EQ(NodesLeft(), 1);
+    const Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Find<Label>("Msg").Text(), Tables().CommonString(Texts::kContentFailed));
 }
 
 TEST_F(PopupFramework, ALockClosesOnTheFirstFrameThatTakesItPastItsTime) {
