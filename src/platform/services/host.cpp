@@ -11,5 +11,11 @@ bool Host::OpenLink(std::string_view url) {
         return false;
     }
     _lastLink = url;
-    return Launch(_lastLink);
+    if (Launch(_lastLink)) return true;
+    // A web page tells of its failure through its page; a mail link has nobody else to tell the player.
+    if (!isWeb) {
+        WriteLog(LogLevel::Normal, "No mail program could be started to write to the link");
+        HostNotice::Notify("No mail program could be started to write the message.");
+    }
+    return false;
 }

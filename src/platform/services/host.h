@@ -30,6 +30,9 @@ struct DeviceFacts {
     std::string serverConfig;
 };
 
+/// Hears what the machine has to tell the player in words of its own, such as that no program could open a link.
+using HostNotice = ScopedListener<struct HostNoticeEvent, std::string_view>;
+
 /// The machine that the game runs on. This base is a host without a desktop, which only remembers what it was asked.
 class Host {
 public:
@@ -40,7 +43,7 @@ public:
     DeviceFacts& Facts() { return _facts; }
 
     /// Opens an http, https or mailto link. Any other is logged and refused. False also when nothing could be started
-    /// to show it.
+    /// to show it, and then of a mail link the player hears through `HostNotice`.
     bool OpenLink(std::string_view url);
     /// For an address from outside: only http and https pass.
     bool OpenWebPage(std::string_view url) { return !ToLower(url).starts_with("mailto:") && OpenLink(url); }

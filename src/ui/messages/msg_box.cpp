@@ -1,6 +1,7 @@
 #include "ui/messages/msg_box.h"
 
 #include "app/sound/sound_manager.h"
+#include "platform/services/host.h"
 #include "state/inventory.h"
 #include "ui/cards/cards.h"
 #include "ui/popup/modal.h"
@@ -35,6 +36,8 @@ private:
     MsgBox::MSGBOXTYPE _type;
     MsgBox::PopupMessage _callBack;
 };
+
+const HostNotice kHostNotices([](std::string_view words) { MsgBox::Tell(words); });
 
 void ShowItemToSpend(Node& box, int designId) {
     Node* holder = box.TryFind("ItemPosition");

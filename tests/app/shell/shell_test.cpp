@@ -639,6 +639,22 @@ TEST_F(Shell, TheSupportMailFromTheSettingsGivesTheApplicationsOwnVersion) {
     Host::Instance().Facts().applicationVersion = before;
 }
 
+// Where no mail program could be started, the support mail says so, as the community page does of a browser.
+TEST_F(Shell, TheSupportMailSaysSoWhenNoMailProgramCouldBeStarted) {
+    struct NoMail : Host {
+        bool Launch(const std::string& url) override { return !url.starts_with("mailto:"); }
+    };
+    ProvideService<Host, NoMail>();
+    PopupOption& settings = Popups().Show<PopupOption>();
+    settings.InitPopup();
+    Run(1);
+    settings.Message(settings.GetNode().AddChild("Help").Add<Button>());
+    Run(1);
+    const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_One");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Find<Label>("Msg").Text(), "No mail program could be started to write the message.");
+}
+
 TEST_F(Shell, WhenEveryProviderFailsThePlayerEndsAsAGuest) {
     Host::Instance().Facts().platform = HostPlatform::Android;
     LoginManager::Instance().InitLoginManager();
