@@ -7,6 +7,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -28,6 +29,10 @@ using SocketError = boost::system::error_code;
 
 constexpr int kPingIntervalMilliseconds = 25000;
 constexpr int kPingTimeoutMilliseconds = 20000;
+/// A sender may speak this many lines within any window of this length: far more than the four lines in two seconds
+/// that the game's client lets a player type, and far fewer than a flood.
+constexpr int kLinesPerWindow = 20;
+constexpr int kLineWindowMilliseconds = 2000;
 constexpr int kWorldChannels = 20;
 constexpr int kFirstChannel = 1;
 constexpr int kLongestLine = 100;
@@ -45,12 +50,24 @@ std::string EventPacket(std::string_view event, std::string_view json) {
 
 class Session;
 
+/// A test's clock, which moves the pings while the rules' clock stands still.
+DateTime& ChatClock() {
+    static DateTime clock;
+    return clock;
+}
+
+/// The clock of the pings and of the senders' pace: the rules' clock, or a test's when that is later. It is read under
+/// the rules' lock.
+DateTime StandInNow() { return std::max(Util::GetCurrentTime(), ChatClock()); }
+
 /// What every connection shares. It is used on the server's thread only.
 struct Hub {
     asio::io_context io;
     List<std::shared_ptr<Session>> sessions;
     bool refuses = false;
     int lastSessionId = 0;
+    /// When each account's latest lines went out, oldest first, over all its connections.
+    std::map<int, std::deque<DateTime>> spoken;
 };
 
 /// Never destroyed: its thread runs until the process ends.
@@ -288,6 +305,18 @@ std::string Session::SubscribeGuildChannel(JsonValue data) {
     return ToJson(reply);
 }
 
+/// Counts a line against its sender's pace, unless the sender has already said as much as the window allows. A clock
+/// set back forgets the lines that now lie in its future.
+bool MaySpeakNow(int account) {
+    const DateTime now = StandInNow();
+    std::deque<DateTime>& spoken = TheHub().spoken[account];
+    std::erase_if(spoken,
+                  [&](DateTime at) { return at > now || (now - at).TotalMilliseconds() >= kLineWindowMilliseconds; });
+    if (std::ssize(spoken) >= kLinesPerWindow) return false;
+    spoken.push_back(now);
+    return true;
+}
+
 /// Stamps the line with what the account says of its sender, so that nobody speaks as another.
 std::string Session::Speak(JsonValue data) {
     const ChatData chat = FromJson<ChatData>(data.ToJson());
@@ -297,6 +326,7 @@ std::string Session::Speak(JsonValue data) {
     if (chat._userId != _account || !isPlayerLine) return R"({"ok":false,"message":"Refused"})";
     const GuildMembership& guild = account.Part<GuildMembership>();
     if (row->_type == 2 && (guild._guildId < 1 || _guild != guild._guildId)) return R"({"ok":false})";
+    if (!MaySpeakNow(_account)) return R"({"ok":false,"message":"Too fast"})";
     LeaderInfo sender = account._profile._leaderInfo;
     sender._userId = _account;
     sender._userName = account._profile._userName;
@@ -306,12 +336,6 @@ std::string Session::Speak(JsonValue data) {
     stamped._channel = _channel;
     Broadcast(account._profile._userName, stamped, _channel, guild._guildId);
     return R"({"ok":true})";
-}
-
-/// A test's clock, which moves the pings while the rules' clock stands still.
-DateTime& ChatClock() {
-    static DateTime clock;
-    return clock;
 }
 
 void PingEveryone() {
@@ -326,7 +350,7 @@ void KeepPinging() {
         DateTime now;
         {
             const std::lock_guard lock(RulesLock());
-            now = std::max(Util::GetCurrentTime(), ChatClock());
+            now = StandInNow();
         }
         if (now >= lastPing && (now - lastPing).TotalMilliseconds() < kPingIntervalMilliseconds) continue;
         lastPing = now;

@@ -9,24 +9,49 @@ const line = (fields) => ({
   _guildId: 0, _leaderCharId: 0, _leaderCharGrade: 1, _leaderCharSkinId: 0, _conditionValue: { 0: "hi" }, ...fields,
 });
 
-socket.on("SubscribeChannel", (data) => say(`channel ${data.afterChannel} guild ${data.afterGuildChannel}`));
-socket.on("msg", (packet) => {
-  const chat = JSON.parse(packet.data);
-  say(`msg from ${packet.name}: ${chat._userId} ${chat._conditionValue["1"]} code ${chat._conditionValue["2"]} ` +
-      `"${chat._conditionValue["0"]}" ` +
-      `forced ${chat._bForced} const "${chat._constString}" channel ${chat._channel}`);
-});
-const subscribe = () => socket.emitWithAck("SubscribeChannel",
+const subscribe = (on = socket) => on.emitWithAck("SubscribeChannel",
   { prevChannel: "0", afterChannel: "0", prevGuildChannel: null, afterGuildChannel: null });
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+const mode = process.argv[3];
 
-// With "linger", it joins and stays until the server closes the connection, or speaks after five seconds.
-if (process.argv[3] === "linger") {
+// Unless it counts what it hears, it says what it hears.
+if (mode !== "flood") {
+  socket.on("SubscribeChannel", (data) => say(`channel ${data.afterChannel} guild ${data.afterGuildChannel}`));
+  socket.on("msg", (packet) => {
+    const chat = JSON.parse(packet.data);
+    say(`msg from ${packet.name}: ${chat._userId} ${chat._conditionValue["1"]} code ${chat._conditionValue["2"]} ` +
+        `"${chat._conditionValue["0"]}" ` +
+        `forced ${chat._bForced} const "${chat._constString}" channel ${chat._channel}`);
+  });
+}
+
+if (mode === "linger") {
+  // It joins and stays until the server closes the connection, or speaks after five seconds.
   socket.on("connect", async () => { await subscribe(); say("joined"); });
   socket.on("disconnect", (reason) => { say(`closed: ${reason}`); process.exit(0); });
   setTimeout(async () => {
     say(`still open: ack ${JSON.stringify(await socket.emitWithAck("msg", line({})))}`);
     process.exit(0);
   }, 5000);
+} else if (mode === "flood") {
+  // A second connection of the same player sends as many lines as it is told at once; this one counts what it hears.
+  const count = Number(process.argv[4]);
+  let heard = 0;
+  socket.on("msg", () => ++heard);
+  socket.on("connect", async () => {
+    await subscribe();
+    const talker = io(`${process.argv[2]}/chat`, { transports: ["websocket"], reconnection: false, forceNew: true });
+    talker.on("connect", async () => {
+      await subscribe(talker);
+      const acks = await Promise.all(Array.from({ length: count }, () => talker.emitWithAck("msg", line({}))));
+      const refused = acks.filter((ack) => !ack.ok);
+      await sleep(500);
+      say(`heard ${heard} of ${count}, refused ${refused.length}: ${JSON.stringify(refused[0])}`);
+      await sleep(2000);
+      say(`later: ack ${JSON.stringify(await talker.emitWithAck("msg", line({})))}`);
+      process.exit(0);
+    });
+  });
 } else socket.on("connect", async () => {
   say(`ack ${JSON.stringify(await subscribe())}`);
   say(`ack ${JSON.stringify(await socket.emitWithAck("SubscribeGuildChannel",

@@ -78,4 +78,19 @@ TEST(ChatServer, ClosesAConnectionWhoseRequestKeyANewLoginReplaced) {
     EXPECT_EQ(heard, "channel 1 guild null\njoined\nclosed: transport close\n");
 }
 
+// A flood is held to a pace far above a player's typing, over all the connections of the player, and the sender may
+// speak again once the window has passed.
+TEST(ChatServer, HoldsASenderToAPace) {
+    const StandInProcess standIn;
+    LogIn(standIn);
+    const std::string said = Output(ChatClient(standIn, "flood 2000"));
+    int heard = 0;
+    ASSERT_EQ(std::sscanf(said.c_str(), "heard %d of 2000", &heard), 1) << said;
+    // Twenty lines in two seconds; a slow machine that takes longer over the flood lets a few more through.
+    EXPECT_GE(heard, 20);
+    EXPECT_LE(heard, 60);
+    EXPECT_THAT(said, testing::HasSubstr(R"({"ok":false,"message":"Too fast"})"));
+    EXPECT_THAT(said, testing::EndsWith("later: ack {\"ok\":true}\n"));
+}
+
 }  // namespace
