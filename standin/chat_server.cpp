@@ -6,6 +6,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <set>
@@ -29,6 +30,11 @@ using SocketError = boost::system::error_code;
 
 constexpr int kPingIntervalMilliseconds = 25000;
 constexpr int kPingTimeoutMilliseconds = 20000;
+/// The clock that the pings follow may leap ahead at once, as when a test skips time; a client then still has this long
+/// by the wall clock to answer the ping that the leap brought.
+constexpr auto kLeastWaitForPong = std::chrono::seconds(5);
+/// What may wait to be sent to one client. A client that falls this far behind has stopped reading, and is dropped.
+constexpr std::size_t kLongestQueueBytes = 1 << 20;
 /// A sender may speak this many lines within any window of this length: far more than the four lines in two seconds
 /// that the game's client lets a player type, and far fewer than a flood.
 constexpr int kLinesPerWindow = 20;
@@ -88,8 +94,27 @@ public:
 
     void Send(std::string text) {
         if (_hasEnded) return;
+        _unsentBytes += text.size();
+        if (_unsentBytes > kLongestQueueBytes) {
+            WriteLog(LogLevel::Warning, Format("Chat server: connection {0} reads too slowly and is dropped", _id));
+            return End();
+        }
         _unsent.push_back(std::move(text));
         if (_unsent.size() == 1 && _isOpen) WriteNext();
+    }
+    /// The first ping since the client last answered starts its wait for the answer.
+    void Ping(DateTime now) {
+        if (!_pingedAt) _pingedAt = PingSent{now, std::chrono::steady_clock::now()};
+        Send("2");
+    }
+    /// Drops the client that let a ping go unanswered for the ping's timeout. A clock set back starts the wait again.
+    void DropIfSilent(DateTime now) {
+        if (!_pingedAt || _hasEnded) return;
+        _pingedAt->at = std::min(_pingedAt->at, now);
+        const bool isLate = (now - _pingedAt->at).TotalMilliseconds() >= kPingTimeoutMilliseconds;
+        if (!isLate || std::chrono::steady_clock::now() - _pingedAt->really < kLeastWaitForPong) return;
+        WriteLog(LogLevel::Warning, Format("Chat server: connection {0} missed its pong and is dropped", _id));
+        End();
     }
     /// The transport ends without a word, as when a network goes.
     void Drop() {
@@ -143,6 +168,7 @@ private:
         _stream.text(true);
         _stream.async_write(asio::buffer(_unsent.front()), [self = shared_from_this()](SocketError error, std::size_t) {
             if (error) return self->End();
+            self->_unsentBytes -= self->_unsent.front().size();
             self->_unsent.pop_front();
             if (!self->_unsent.empty()) self->WriteNext();
         });
@@ -168,6 +194,13 @@ private:
     beast::flat_buffer _buffer;
     http::request<http::string_body> _request;
     std::deque<std::string> _unsent;
+    std::size_t _unsentBytes = 0;
+    /// The ping that waits for its answer, on the stand-in's clock and by the wall clock.
+    struct PingSent {
+        DateTime at;
+        std::chrono::steady_clock::time_point really;
+    };
+    std::optional<PingSent> _pingedAt;
     int _id;
     bool _isOpen = false;
     bool _hasEnded = false;
@@ -227,7 +260,8 @@ void Broadcast(const std::string& name, const ChatData& chat, int channel, int g
 }
 
 void Session::Take(std::string_view text) {
-    if (text == "3" || text.size() < 2 || text[0] != '4') return;
+    if (text == "3") _pingedAt.reset();
+    if (text.size() < 2 || text[0] != '4') return;
     const std::string head = Format("4{0}{1},", text[1], kNamespace);
     if (!text.starts_with(head)) {
         // Only the chat namespace is served.
@@ -338,8 +372,13 @@ std::string Session::Speak(JsonValue data) {
     return R"({"ok":true})";
 }
 
-void PingEveryone() {
-    FanOut("2", [](const Session&) { return true; });
+/// Every connection is pinged, whether or not it has joined the namespace, and each must answer.
+void PingEveryone(DateTime now) {
+    for (const auto& session : List<std::shared_ptr<Session>>(TheHub().sessions)) session->Ping(now);
+}
+
+void DropTheSilent(DateTime now) {
+    for (const auto& session : List<std::shared_ptr<Session>>(TheHub().sessions)) session->DropIfSilent(now);
 }
 
 /// Pings on the stand-in's clock, which a test moves, so that skipping time keeps the connections.
@@ -352,9 +391,10 @@ void KeepPinging() {
             const std::lock_guard lock(RulesLock());
             now = StandInNow();
         }
+        asio::post(TheHub().io, [now] { DropTheSilent(now); });
         if (now >= lastPing && (now - lastPing).TotalMilliseconds() < kPingIntervalMilliseconds) continue;
         lastPing = now;
-        asio::post(TheHub().io, &PingEveryone);
+        asio::post(TheHub().io, [now] { PingEveryone(now); });
     }
 }
 

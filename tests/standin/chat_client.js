@@ -15,7 +15,7 @@ const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
 const mode = process.argv[3];
 
 // Unless it counts what it hears, it says what it hears.
-if (mode !== "flood") {
+if (mode !== "flood" && mode !== "stall") {
   socket.on("SubscribeChannel", (data) => say(`channel ${data.afterChannel} guild ${data.afterGuildChannel}`));
   socket.on("msg", (packet) => {
     const chat = JSON.parse(packet.data);
@@ -51,6 +51,21 @@ if (mode === "linger") {
       say(`later: ack ${JSON.stringify(await talker.emitWithAck("msg", line({})))}`);
       process.exit(0);
     });
+  });
+} else if (mode === "stall") {
+  // It joins and stops reading, as a client that hangs, until it gets SIGUSR2; then it reads again for two seconds.
+  let heard = 0;
+  const transport = () => socket.io.engine.transport.ws._socket;
+  socket.on("msg", () => ++heard);
+  socket.on("connect", async () => {
+    await subscribe();
+    transport().pause();
+    say(`stalled ${process.pid}`);
+  });
+  socket.on("disconnect", (reason) => { say(`closed: ${reason}`); process.exit(0); });
+  process.on("SIGUSR2", () => {
+    transport().resume();
+    setTimeout(() => { say(`still open, heard ${heard}`); process.exit(0); }, 2000);
   });
 } else socket.on("connect", async () => {
   say(`ack ${JSON.stringify(await subscribe())}`);

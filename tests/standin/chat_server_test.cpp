@@ -1,4 +1,6 @@
+#include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/runtime/xml.h"
 #include "support/game/stand_in_client.h"
@@ -39,6 +41,35 @@ std::string ChatAddress(const StandInProcess& standIn) {
 std::string ChatClient(const StandInProcess& standIn, std::string_view mode = "") {
     return Format("node '{0}' '{1}' {2} 2>&1", SourcePath("tests/standin/chat_client.js"), ChatAddress(standIn), mode);
 }
+
+/// A client that joins the world channel and then stops reading, as one that hangs, until it is told to go on.
+class StalledClient {
+public:
+    explicit StalledClient(const StandInProcess& standIn) : _pipe(popen(ChatClient(standIn, "stall").c_str(), "r")) {
+        char line[512];
+        if (_pipe && std::fgets(line, sizeof line, _pipe)) static_cast<void>(std::sscanf(line, "stalled %d", &_pid));
+    }
+    StalledClient(const StalledClient&) = delete;
+    StalledClient& operator=(const StalledClient&) = delete;
+    ~StalledClient() {
+        if (_pid > 0) kill(_pid, SIGTERM);
+        if (_pipe) pclose(_pipe);
+    }
+
+    bool IsStalled() const { return _pid > 0; }
+    /// Lets it read again, and returns what it says then: how the connection closed, or that it is still open.
+    std::string Resume() {
+        kill(std::exchange(_pid, 0), SIGUSR2);
+        std::string said;
+        char line[512];
+        while (std::fgets(line, sizeof line, _pipe)) said += line;
+        return said;
+    }
+
+private:
+    std::FILE* _pipe;
+    int _pid = 0;
+};
 
 // The client of the tests' Socket.IO package speaks to it, as the game's own client does.
 TEST(ChatServer, StampsTheSenderAndAnswersEveryEmit) {
@@ -91,6 +122,34 @@ TEST(ChatServer, HoldsASenderToAPace) {
     EXPECT_LE(heard, 60);
     EXPECT_THAT(said, testing::HasSubstr(R"({"ok":false,"message":"Too fast"})"));
     EXPECT_THAT(said, testing::EndsWith("later: ack {\"ok\":true}\n"));
+}
+
+// What waits for a client that has stopped reading is bounded: past the bound the client is dropped, long before its
+// pong is due.
+TEST(ChatServer, DropsAClientThatStopsReading) {
+    const StandInProcess standIn;
+    LogIn(standIn);
+    StalledClient client(standIn);
+    ASSERT_TRUE(client.IsStalled());
+    // Far more than the system's own buffers hold, in lines of the server's own, which no pace holds back.
+    const std::string word(50000, 'w');
+    for (int line = 0; line < 400; ++line) standIn.Tell({"chat-push", "1", "0 " + word});
+    EXPECT_EQ(client.Resume(), "closed: transport close\n");
+}
+
+// A client that lets a ping go unanswered for the ping's timeout is dropped. The pings follow the stand-in's clock,
+// which a test moves, so the timeout is counted on it.
+TEST(ChatServer, DropsAClientThatMissesItsPong) {
+    const StandInProcess standIn;
+    LogIn(standIn);
+    StalledClient client(standIn);
+    ASSERT_TRUE(client.IsStalled());
+    standIn.Tell({"chat-time", "2030-01-01T00:00:00"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    standIn.Tell({"chat-time", "2030-01-01T00:00:21"});
+    // A leap of the clock still leaves the client a few seconds by the wall clock to answer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    EXPECT_EQ(client.Resume(), "closed: transport close\n");
 }
 
 }  // namespace
