@@ -137,29 +137,59 @@ const Glyph* GlyphOf(char letter) {
     return nullptr;
 }
 
-/// A title lettered in one or two lines, each centred on `centre`, in dots of `dot` pixels, from `top` down.
+/// A title lettered in one or two lines, each centred on `centre`, in dots of `dot` pixels, from `top` down. The dots
+/// are not drawn as squares: each letter is the stroke, a dot wide and round at its ends, that runs through the centres
+/// of its dots, from each to its neighbours across, down and (where no neighbour across or down makes the turn) on the
+/// slant, and its edge is smoothed over the pixels that it cuts.
 struct Lettering {
     std::vector<std::string_view> lines;
     int dot = 1;
     int centre = 0;
     int top = 0;
 
-    /// Whether the pixel (`x`, `y`) is inked.
-    bool IsInked(int x, int y) const {
-        if (y < top || dot < 1) return false;
-        const int row = (y - top) / dot;
-        const auto line = static_cast<std::size_t>(row / (kGlyphHeight + 1));
-        if (line >= lines.size() || row % (kGlyphHeight + 1) >= kGlyphHeight) return false;
-        const std::string_view text = lines[line];
+    /// How much of the pixel (`x`, `y`) the letters cover, from 0 to 1.
+    double Coverage(int x, int y) const {
+        if (dot < 1 || y < top - dot) return 0;
+        // The pixel's centre in dots from the lettering's top.
+        const double down = (y + 0.5 - top) / dot;
+        const int line = FloorToInt(down / (kGlyphHeight + 1));
+        if (line < 0 || line >= static_cast<int>(lines.size())) return 0;
+        const std::string_view text = lines[static_cast<std::size_t>(line)];
         const int left = centre - static_cast<int>(text.size()) * kGlyphAdvance * dot / 2;
-        if (x < left) return false;
-        const int column = (x - left) / dot;
-        const auto index = static_cast<std::size_t>(column / kGlyphAdvance);
-        const int across = column % kGlyphAdvance;
-        if (index >= text.size() || across >= kGlyphWidth) return false;
-        const Glyph* glyph = GlyphOf(text[index]);
-        const std::uint8_t bits = glyph ? glyph->rows[static_cast<std::size_t>(row % (kGlyphHeight + 1))] : 0;
-        return ((bits >> (kGlyphWidth - 1 - across)) & 1) != 0;
+        const double across = (x + 0.5 - left) / dot;
+        const int index = FloorToInt(across / kGlyphAdvance);
+        if (index < 0 || index >= static_cast<int>(text.size())) return 0;
+        const Glyph* glyph = GlyphOf(text[static_cast<std::size_t>(index)]);
+        if (!glyph) return 0;
+        const double u = across - index * kGlyphAdvance;
+        const double v = down - line * (kGlyphHeight + 1);
+        const auto inked = [&](int column, int row) {
+            if (column < 0 || column >= kGlyphWidth || row < 0 || row >= kGlyphHeight) return false;
+            return ((glyph->rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - column)) & 1) != 0;
+        };
+        // The distance, in dots, from the pixel to the segment from the centre of one dot to that of another.
+        const auto distance = [&](int c0, int r0, int c1, int r1) {
+            const double ax = c0 + 0.5, ay = r0 + 0.5, dx = c1 - c0, dy = r1 - r0;
+            const double length = dx * dx + dy * dy;
+            const double t = length > 0 ? std::clamp(((u - ax) * dx + (v - ay) * dy) / length, 0.0, 1.0) : 0.0;
+            return std::hypot(u - ax - t * dx, v - ay - t * dy);
+        };
+        double nearest = 2;
+        const int column = FloorToInt(u), row = FloorToInt(v);
+        for (int c = column - 1; c <= column + 1; ++c) {
+            for (int r = row - 1; r <= row + 1; ++r) {
+                if (!inked(c, r)) continue;
+                nearest = std::min(nearest, distance(c, r, c, r));
+                if (inked(c + 1, r)) nearest = std::min(nearest, distance(c, r, c + 1, r));
+                if (inked(c, r + 1)) nearest = std::min(nearest, distance(c, r, c, r + 1));
+                if (inked(c + 1, r + 1) && !inked(c + 1, r) && !inked(c, r + 1))
+                    nearest = std::min(nearest, distance(c, r, c + 1, r + 1));
+                if (inked(c - 1, r + 1) && !inked(c - 1, r) && !inked(c, r + 1))
+                    nearest = std::min(nearest, distance(c, r, c - 1, r + 1));
+            }
+        }
+        constexpr double kHalfStroke = 0.5;
+        return std::clamp((kHalfStroke - nearest) * dot + 0.5, 0.0, 1.0);
     }
 };
 
@@ -207,19 +237,14 @@ std::string BannerPng(int width, int height, std::uint32_t tint, std::string_vie
     const std::uint32_t nearHills = Mix(tint, kNight, 0.8);
     const int edge = std::max(1, height / 60);
     // The title stands in the sky right of the moon, its middle a little above the far hills' and clear of the marks
-    // that the screens lay in a picture's top corners, with a shadow one dot down and right.
+    // that the screens lay in a picture's top corners, with a shadow half a dot down and right.
     const int clearOfMoon = FloorToInt(moonX + moonRadius * 2);
     Lettering lettering = LetterTitle(title, width - clearOfMoon - 4 * edge, height);
     const int titleHeight = static_cast<int>(lettering.lines.size()) * (kGlyphHeight + 1) * lettering.dot;
     lettering.centre = clearOfMoon + (width - clearOfMoon) / 2;
     lettering.top = FloorToInt(h * 0.45) - titleHeight / 2;
-    const int dot = lettering.dot;
-    return PlainPng(width, height, [=](int x, int y) {
-        if (x < edge || y < edge || x >= width - edge || y >= height - edge) return kGold;
-        if (!title.empty()) {
-            if (lettering.IsInked(x, y)) return kMoon;
-            if (lettering.IsInked(x - dot, y - dot)) return kNight;
-        }
+    const int shadow = std::max(1, lettering.dot / 2);
+    const auto scene = [=](int x, int y) {
         const double u = x / w;
         const double farRidge = h * (0.6 + 0.07 * std::sin(u * 7.0 + 0.6) + 0.03 * std::sin(u * 17.0 + 2.1));
         const double nearRidge = h * (0.76 + 0.06 * std::sin(u * 5.0 + 2.4) + 0.025 * std::sin(u * 23.0));
@@ -227,12 +252,20 @@ std::string BannerPng(int width, int height, std::uint32_t tint, std::string_vie
         if (const auto keep = KeepAt(x / w, y / h, nearRidge / h)) return *keep;
         if (y >= farRidge) return farHills;
         const std::uint32_t sky = Mix(kNight, tint, 0.85 * y / farRidge);
-        const double fromMoon = std::hypot(x - moonX, y - moonY);
-        if (fromMoon <= moonRadius) return kMoon;
+        const double fromMoon = std::hypot(x + 0.5 - moonX, y + 0.5 - moonY);
         const double glow = std::max(0.0, 1 - (fromMoon - moonRadius) / (moonRadius * 3));
         // A few stars, scattered by their place, in the dark upper sky.
         const bool isStar = y < farRidge * 0.6 && Scatter(x, y) % 1500 == 0;
-        return isStar ? Mix(sky, kMoon, 0.8) : Mix(sky, kMoon, 0.35 * glow * glow);
+        const std::uint32_t night = isStar ? Mix(sky, kMoon, 0.8) : Mix(sky, kMoon, 0.35 * glow * glow);
+        // The moon's rim is smoothed over the pixels that it cuts.
+        return Mix(night, kMoon, std::clamp(moonRadius + 0.5 - fromMoon, 0.0, 1.0));
+    };
+    return PlainPng(width, height, [=](int x, int y) {
+        if (x < edge || y < edge || x >= width - edge || y >= height - edge) return kGold;
+        const std::uint32_t behind = scene(x, y);
+        if (title.empty()) return behind;
+        const std::uint32_t shaded = Mix(behind, kNight, 0.85 * lettering.Coverage(x - shadow, y - shadow));
+        return Mix(shaded, kMoon, lettering.Coverage(x, y));
     });
 }
 
