@@ -17,17 +17,19 @@ std::string AsOneChange(const std::function<std::string()>& action) {
     }
 }
 
-void RefuseLostFractionsAt(JsonValue sent, JsonValue read, const std::string& path) {
+void RefuseNumbersNotKeptAt(JsonValue sent, JsonValue read, const std::string& path) {
     const auto isWhole = [](double number) { return std::trunc(number) == number; };
     if (sent.IsObject() && read.IsObject()) {
         sent.ForEachMember([&](const std::string& key, JsonValue member) {
-            RefuseLostFractionsAt(member, read[key], path.empty() ? key : path + "." + key);
+            RefuseNumbersNotKeptAt(member, read[key], path.empty() ? key : path + "." + key);
         });
     } else if (sent.IsArray() && read.IsArray()) {
         for (int i = 0, count = std::min(sent.Count(), read.Count()); i < count; ++i)
-            RefuseLostFractionsAt(sent[i], read[i], Format("{0}[{1}]", path, i));
+            RefuseNumbersNotKeptAt(sent[i], read[i], Format("{0}[{1}]", path, i));
     } else if (sent.IsNumber() && read.IsNumber() && !isWhole(sent.AsDouble()) && isWhole(read.AsDouble())) {
         throw ParseError(Format("{0}: {1} is not a whole number", path, sent.ToJson()));
+    } else if (sent.IsNull() && read.IsNumber()) {
+        throw ParseError(Format("{0}: expected a number, found null", path));
     }
 }
 
@@ -44,8 +46,8 @@ std::optional<std::string_view> Handler::MethodOf(std::string_view path) {
     return entry->method;
 }
 
-void Handler::RefuseLostFractions(std::string_view sent, std::string_view read) {
-    RefuseLostFractionsAt(JsonDocument(sent).Root(), JsonDocument(read).Root(), "");
+void Handler::RefuseNumbersNotKept(std::string_view sent, std::string_view read) {
+    RefuseNumbersNotKeptAt(JsonDocument(sent).Root(), JsonDocument(read).Root(), "");
 }
 
 std::optional<std::string> Handler::Answer(std::string_view path, JsonValue envelope) {

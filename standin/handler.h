@@ -62,15 +62,16 @@ private:
             return ToJson(output);
         };
     }
-    /// An integer field keeps the whole part of a number with a fraction, so that a count of 1.5 would buy one: a
-    /// fraction that the record reads back whole is refused, as any other malformed field is.
+    /// An integer field keeps the whole part of a number with a fraction, so that a count of 1.5 would buy one, and a
+    /// null leaves the field as the record begins it, so that a null count buys one too: a fraction that the record
+    /// reads back whole, and a null where it reads back a number, are refused, as any other malformed field is.
     template <class Input>
     static Input ReadInput(std::string_view text) {
         Input input = FromJson<Input>(text);
-        RefuseLostFractions(text, ToJson(input));
+        RefuseNumbersNotKept(text, ToJson(input));
         return input;
     }
-    static void RefuseLostFractions(std::string_view sent, std::string_view read);
+    static void RefuseNumbersNotKept(std::string_view sent, std::string_view read);
     static OrderedMap<std::string, Entry>& All();
     static void Register(std::string_view path, Entry entry) { All().Add(path, std::move(entry)); }
 };

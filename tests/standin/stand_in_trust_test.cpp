@@ -171,14 +171,15 @@ TEST_F(StandInTrust, RequestsNamingRowsThatAreNotThereAreRefused) {
     EXPECT_EQ(_standIn.Tell({"errors"}), "");
 }
 
-TEST_F(StandInTrust, ANumberWithAFractionIsRefusedWhereAWholeOneBelongs) {
+TEST_F(StandInTrust, AFractionOrANullIsRefusedWhereAWholeNumberBelongs) {
     constexpr std::string_view kBuy = "content/item/buyItem/";
     constexpr int kGemsForGold = 205;  // 20,000 gold each, up to ten at once
     const auto buy = [&](std::string_view count) {
         return Post<BuyItemParamOutput>(kBuy, Format(R"({{"_shopId":{0},"_buyCount":{1}}})", kGemsForGold, count));
     };
     const std::int64_t before = LogIn()._gold;
-    for (const std::string_view count : {"1.5", R"("two")"})
+    // A null would leave the record's own count of one, as a missing field does.
+    for (const std::string_view count : {"1.5", R"("two")", "null"})
         EXPECT_EQ(buy(count)._result, WWWState::STATE_ERROR) << count;
     EXPECT_EQ(LogIn()._gold, before);
     // A whole number may be written with a point, and a field that takes fractions keeps them.
