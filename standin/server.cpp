@@ -148,24 +148,37 @@ void SendHalfAndHangUp(httplib::Response& response, const std::string& body) {
                                   });
 }
 
-void Serve(const httplib::Request& request, httplib::Response& response) {
-    std::unique_lock lock(RulesLock());
-    const std::string path = request.path.substr(1);
+/// Refuses a developers' path outside developer mode, and an endpoint asked with another method or type than its own;
+/// true when the request may go on.
+bool IsAdmitted(const httplib::Request& request, const std::string& path, httplib::Response& response) {
     if (Handler::IsRefused(path)) {
         response.status = kHttpForbidden;
-        return;
+        return false;
     }
     if (const std::optional<std::string_view> method = Handler::MethodOf(path)) {
         if (request.method != *method) {
             response.status = kHttpMethodNotAllowed;
             response.set_header("Allow", std::string(*method));
-            return;
+            return false;
         }
         if (request.method == "POST" && !IsFrame(request)) {
             response.status = kHttpUnsupportedType;
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+/// A method that nothing is asked with.
+void RefuseMethod(const httplib::Request& request, httplib::Response& response) {
+    const std::lock_guard lock(RulesLock());
+    if (IsAdmitted(request, request.path.substr(1), response)) response.status = kHttpNotFound;
+}
+
+void Serve(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(RulesLock());
+    const std::string path = request.path.substr(1);
+    if (!IsAdmitted(request, path, response)) return;
     const Fault fault = Traffic::Instance().Admit(request.method + " " + path);
     std::optional<std::string> body = FaultyBody(fault);
     // A request whose connection drops never reaches its handler.
@@ -270,6 +283,10 @@ void RunStandIn(const StandInOptions& options) {
     server.Post("/control", ReportingErrors(Control));
     server.Post("/.*", ReportingErrors(Serve));
     server.Get("/.*", ReportingErrors(Serve));
+    server.Put("/.*", ReportingErrors(RefuseMethod));
+    server.Patch("/.*", ReportingErrors(RefuseMethod));
+    server.Delete("/.*", ReportingErrors(RefuseMethod));
+    server.Options("/.*", ReportingErrors(RefuseMethod));
 
     Site& site = ProvideService<Site>(BindLoopback(server, options.port), options.packageFolder, isSecure);
     site.AnnounceChat(ChatServer::Start());

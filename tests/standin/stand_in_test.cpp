@@ -73,6 +73,26 @@ int Connect(const StandInProcess& standIn) {
     return socket;
 }
 
+/// What the stand-in answers to a request written out in full, on a connection of its own, within a second, and whether
+/// it closed the connection after its answer.
+struct RawAnswer {
+    std::string text;
+    bool isClosed = false;
+};
+RawAnswer Ask(const StandInProcess& standIn, std::string_view request) {
+    const int socket = Connect(standIn);
+    timeval second{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+    EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    RawAnswer answer;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::recv(socket, buffer, sizeof buffer, 0)) > 0) answer.text.append(buffer, got);
+    answer.isClosed = got == 0 || errno == ECONNRESET;
+    ::close(socket);
+    return answer;
+}
+
 /// How long a request on a fresh connection waits for the first bytes of its answer.
 std::chrono::steady_clock::duration TimeToAnswer(const StandInProcess& standIn) {
     const auto start = std::chrono::steady_clock::now();
@@ -175,6 +195,15 @@ TEST(StandIn, AnswersAWrongTypeOrMethodAsAServerDoes) {
         const HttpRequest request(options);
         HttpClient::WaitUntilIdle();
         EXPECT_EQ(request.Status(), status) << path << " " << type;
+    }
+    for (const std::string_view method : {"PUT", "DELETE", "PATCH", "OPTIONS"}) {
+        const std::string answer =
+            Ask(standIn,
+                Format("{0} /connect/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+                       method))
+                .text;
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 405") && answer.find("Allow: POST\r\n") != std::string::npos)
+            << method << answer;
     }
 }
 
