@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
     app.get_option("--key")->needs("--certificate");
     app.get_option("--authority")->needs("--certificate");
     app.add_flag("--dev", options.isDevelopment, "Answer the developers' test requests");
+    app.add_option("--request-time", options.requestSeconds, "How long a request may take to arrive, head and body")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--connections", options.connections, "How many connections are served at once")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);

@@ -16,6 +16,10 @@ struct StandInOptions {
     std::string privateKey;
     /// The authority that "Config.xml" tells the client to trust; the certificate itself when it is empty.
     std::string authority;
+    /// How long a request may take to arrive, its head and its body, however steadily its bytes come.
+    double requestSeconds = 10;
+    /// How many connections are served at once; those beyond wait until one ends.
+    int connections = 4096;
 };
 
 /// Loads the tables, writes "Config.xml" into the data folder, and serves on loopback until the process ends.

@@ -8,10 +8,12 @@
 #include <csignal>
 #include <thread>
 
-StandInProcess::StandInProcess(std::string dataFolder, bool isDevelopment, StandInTransport transport)
+StandInProcess::StandInProcess(std::string dataFolder, bool isDevelopment, StandInTransport transport,
+                               List<std::string> options)
     : _dataFolder(dataFolder.empty() ? std::string(_scratch.Path()) : std::move(dataFolder)),
       _isDevelopment(isDevelopment),
-      _transport(transport) {
+      _transport(transport),
+      _options(std::move(options)) {
     RemovePath(ConfigPath());
     if (transport != StandInTransport::plain) _certificates.emplace(std::string(_scratch.Path()));
     Spawn();
@@ -24,6 +26,7 @@ void StandInProcess::Spawn() {
     const std::string program = ProgramFolder() + "/thornmarch-standin";
     List<std::string> words{program, "--port", "0", "--data-dir", _dataFolder};
     if (_isDevelopment) words.push_back("--dev");
+    words.insert(words.end(), _options.begin(), _options.end());
     if (_certificates) {
         const bool isStranger = _transport == StandInTransport::untrusted;
         const std::string& certificate = _transport == StandInTransport::expired ? _certificates->expiredCertificate

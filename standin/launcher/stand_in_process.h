@@ -13,9 +13,9 @@ enum class StandInTransport { plain, trusted, untrusted, expired, elsewhere };
 class StandInProcess {
 public:
     /// Returns once it is ready. Without a folder, its accounts go when it does.
-    /// With `isDevelopment` it answers the developers' "test/" paths too.
+    /// With `isDevelopment` it answers the developers' "test/" paths too. `options` are more of its command line.
     explicit StandInProcess(std::string dataFolder = "", bool isDevelopment = false,
-                            StandInTransport transport = StandInTransport::plain);
+                            StandInTransport transport = StandInTransport::plain, List<std::string> options = {});
     StandInProcess(const StandInProcess&) = delete;
     StandInProcess& operator=(const StandInProcess&) = delete;
     ~StandInProcess();
@@ -37,6 +37,7 @@ private:
     std::string _dataFolder;
     bool _isDevelopment = false;
     StandInTransport _transport = StandInTransport::plain;
+    List<std::string> _options;
     std::optional<TestCertificates> _certificates;
     int _processId = 0;
     int _port = 0;

@@ -139,6 +139,114 @@ TEST(StandIn, AnswersAtOnceWithManyIdleConnectionsOpenAndEndsTheirThreadsAfter) 
     EXPECT_LE(ThreadsOf(standIn), threadsBefore);
 }
 
+TEST(StandIn, RefusesABodyTooLongFromItsHeadAndCloses) {
+    const StandInProcess standIn;
+    constexpr std::string_view kHead =
+        "POST /connect/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: application/octet-stream\r\n";
+    struct Case {
+        std::string length;
+        std::string_view status;
+    };
+    for (const auto& [length, status] : {
+             Case{"Content-Length: 9223372036854775807\r\n", "413"},
+             Case{Format("Content-Length: {0}\r\n", MessageHelper::kMaxBytes + 1), "413"},
+             Case{"Content-Length: 99999999999999999999999\r\n", "413"},
+             Case{"Content-Length: -1\r\n", "400"},
+             // A length that the head does not give.
+             Case{"Transfer-Encoding: chunked\r\n", "411"},
+             Case{"", "411"},
+         }) {
+        // Answered before any of the body comes, and not kept for another request.
+        const auto start = std::chrono::steady_clock::now();
+        const RawAnswer answer = Ask(standIn, Format("{0}{1}\r\n", kHead, length));
+        EXPECT_TRUE(answer.text.starts_with(Format("HTTP/1.1 {0}", status))) << length << answer.text;
+        EXPECT_TRUE(answer.isClosed) << length;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << length;
+    }
+    // A sender that goes on sending finds the connection closed instead of its body read and thrown away.
+    const int socket = Connect(standIn);
+    const std::string head = Format("{0}Content-Length: 9223372036854775807\r\n\r\n", kHead);
+    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::string body(1 << 16, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    bool isRefused = false;
+    while (!isRefused && std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+        isRefused = ::send(socket, body.data(), body.size(), MSG_NOSIGNAL) < 0;
+    ::close(socket);
+    EXPECT_TRUE(isRefused);
+}
+
+/// Connections that send a byte of a request now and then: a head that never ends, or a body that never comes whole.
+class Trickles {
+public:
+    Trickles(const StandInProcess& standIn, int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string_view start = i % 2
+                                               ? "GET /config/Connect.xml HTTP/1.1\r\nX-Slow: "
+                                               : "POST /connect/ HTTP/1.1\r\nContent-Type: application/octet-stream\r\n"
+                                                 "Content-Length: 1000\r\n\r\n";
+            _open.Add(Connect(standIn));
+            ::send(_open.back(), start.data(), start.size(), MSG_NOSIGNAL);
+        }
+    }
+    Trickles(const Trickles&) = delete;
+    Trickles& operator=(const Trickles&) = delete;
+    ~Trickles() {
+        for (const int socket : _open) ::close(socket);
+    }
+
+    /// One more byte on each connection that the stand-in has not closed; returns how many those are.
+    int Send() {
+        _open.RemoveIf([](int socket) {
+            char answer = 0;
+            const bool isClosed = ::recv(socket, &answer, 1, MSG_DONTWAIT) >= 0 || errno == ECONNRESET ||
+                                  ::send(socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0;
+            if (isClosed) ::close(socket);
+            return isClosed;
+        });
+        return static_cast<int>(_open.size());
+    }
+
+private:
+    List<int> _open;
+};
+
+TEST(StandIn, CutsOffRequestsThatTrickleInAndServesOthersMeanwhile) {
+    constexpr int kSlow = 200;
+    const StandInProcess standIn("", false, StandInTransport::plain, {"--request-time", "1"});
+    Trickles slow(standIn, kSlow);
+    const auto start = std::chrono::steady_clock::now();
+    auto best = std::chrono::steady_clock::duration::max();
+    int open = kSlow;
+    for (; open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+         std::this_thread::sleep_for(std::chrono::milliseconds(250))) {
+        open = slow.Send();
+        if (open == kSlow) best = std::min(best, TimeToAnswer(standIn));
+    }
+    EXPECT_EQ(open, 0);
+    EXPECT_LT(best, std::chrono::milliseconds(100));
+}
+
+TEST(StandIn, ServesNoMoreConnectionsAtOnceThanItMay) {
+    constexpr int kMost = 20;
+    const StandInProcess standIn("", false, StandInTransport::plain,
+                                 {"--request-time", "1", "--connections", std::to_string(kMost)});
+    const int threadsBefore = ThreadsOf(standIn);
+    Trickles slow(standIn, 3 * kMost);
+    // Those beyond wait their turn, and each is cut off in turn.
+    int most = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int open = 3 * kMost; open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+         std::this_thread::sleep_for(std::chrono::milliseconds(250))) {
+        open = slow.Send();
+        most = std::max(most, ThreadsOf(standIn) - threadsBefore);
+    }
+    EXPECT_EQ(slow.Send(), 0);
+    EXPECT_LE(most, kMost);
+    TimeToAnswer(standIn);
+}
+
 /// The status of an order to the stand-in, given with that key.
 int StatusOfOrder(const StandInProcess& standIn, const List<std::string>& words, const std::string& key) {
     List<std::string> headers{"Content-Type: application/json"};
