@@ -182,6 +182,20 @@ TEST_F(GuildAgitSceneTest, TheOwnHallShowsItsLeaderTheEditorAndOpensItsLand) {
     EXPECT_EQ(GuildAgitScene::BuildPercent(0.456f), "45%");
 }
 
+// The signs of the land still to open lie between the bars at the first look, where the player reads them.
+TEST_F(GuildAgitSceneTest, TheLockedLandsSignsStandClearOfTheBars) {
+    Enter(77, 101);
+    const Rect menus = Hall().Find<Widget>("UI/AgitMenus").WorldBounds();
+    const Rect top = Hall().Find<Widget>("UI/AgitTopInfo").WorldBounds();
+    for (const char* level : {"LV2", "LV3"}) {
+        const Node& sign = Hall().Find(Format("BackgroundRoot/Agit/Extend/{0}/Sign", level));
+        ASSERT_TRUE(sign.IsActiveInHierarchy()) << level;
+        const Rect bounds = sign.Get<Widget>().WorldBounds();
+        EXPECT_GT(bounds.min.y, menus.max.y) << level;
+        EXPECT_FALSE(bounds.Overlaps(top)) << level;
+    }
+}
+
 }  // namespace
 
 namespace {
