@@ -203,6 +203,15 @@ TEST_F(SeasonTower, OnePressOfTheClimbAnswersOnce) {
     }
 }
 
+TEST_F(SeasonTower, TheTopBarsTitleStandsOnOneLineInsideTheBar) {
+    DimensionTowerScene& scene = Enter(1, 0);
+    const Node& bar = scene.Root().Find("DimensionTowerScene/TopInfo");
+    const Label& title = bar.Find<Label>("Title");
+    EXPECT_EQ(title.Lines()->LineCount(), 1);
+    const Rect inside = bar.Get<Widget>().WorldBounds();
+    EXPECT_EQ(inside.Intersection(title.WorldBounds()), title.WorldBounds());
+}
+
 /// The atlas and name of a picture.
 std::string PictureOf(const Sprite& sprite) { return sprite.AtlasPath() + "/" + sprite.SpriteName(); }
 
