@@ -235,6 +235,13 @@ TEST_F(Entrance, ATowerCardShowsItsTemplatesPicture) {
     EXPECT_EQ(PictureOf(card->Find<Sprite>("Background")), PictureOf(alone.Find<Sprite>("Background")));
 }
 
+// The sample's first fragment world runs for years: its card groups the days as its stages' popup does.
+TEST_F(Entrance, AFarEndGroupsItsDaysByThousands) {
+    const Node* card = Open().GetNode().TryFindDeep("DimensionFragment");
+    ASSERT_TRUE(card);
+    EXPECT_THAT(card->Find<Label>("TimeLabel/Label").Text(), testing::MatchesRegex("[0-9],[0-9]+ d left"));
+}
+
 TEST_F(Entrance, ATowerWithoutItsTemplateGetsNoCardQuietly) {
     Tables().GetDimensionEvent(3)->_entrancePrefabName = "Prefab_NoSuchEntrance";
     List<std::string> errors;
