@@ -155,9 +155,10 @@ void PopupItemEquip::Message(Button& button) {
 }
 
 void PopupItemEquip::SelectItem(const Shared<BaseObject>& data) {
+    // Putting a piece on lets go of its card, and the list reports that release here too: taken for a new choice, the
+    // piece would be worn twice. Any other release (the chosen card pressed again, a slot pressed) is a choice.
+    if (_isReleasingWornChoice) return;
     const auto item = data.As<Item>();
-    // The list also reports the release that follows each choice.
-    if (item && !_listScript->GetSelectedDictionary().Contains(item->_idx)) return;
     if (item && AccessoryKindOf(*item) != 0) return addAccessoryEquip(item);
     if (item && !CheckEquipLimitGrade(*item)) return;
     addEquip(item);
@@ -169,8 +170,14 @@ bool PopupItemEquip::CheckEquipLimitGrade(const Item& item) const {
     return false;
 }
 
-void PopupItemEquip::addEquip(const Shared<Item>& item) {
+void PopupItemEquip::ReleaseWornChoice() {
+    _isReleasingWornChoice = true;
     _listScript->releaseSeletedCard();
+    _isReleasingWornChoice = false;
+}
+
+void PopupItemEquip::addEquip(const Shared<Item>& item) {
+    ReleaseWornChoice();
     if (item) {
         for (int slot = 0; slot < std::min(kMainSlots, _beforeCharacter->getMaxItemSlot()); ++slot) {
             Shared<Item>& worn = _afterCharacter->EquipmentSlot(slot);
@@ -187,7 +194,7 @@ void PopupItemEquip::addEquip(const Shared<Item>& item) {
 }
 
 void PopupItemEquip::addAccessoryEquip(const Shared<Item>& item) {
-    _listScript->releaseSeletedCard();
+    ReleaseWornChoice();
     Shared<Item>& worn = _afterCharacter->EquipmentSlot(kMainSlots + AccessoryKindOf(*item) - 1);
     if (worn->_designId >= 1) {
         ToastTop(Format(Tables().String(kTextAccessoryTaken), ItemSubTypeName(*item)));

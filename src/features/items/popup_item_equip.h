@@ -35,8 +35,11 @@ private:
     void updateToServer();
     void MoveSetItem(const std::string& value);
     void TakeOff(Shared<Item>& worn);
+    /// Lets go of the list's choice that is being worn, without taking that release for a new choice.
+    void ReleaseWornChoice();
 
     Handle<ItemList> _listScript;
     Shared<Character> _beforeCharacter;
     Shared<Character> _afterCharacter;
+    bool _isReleasingWornChoice = false;
 };

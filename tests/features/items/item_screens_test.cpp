@@ -12,6 +12,7 @@
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
+#include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -33,10 +34,10 @@ protected:
     }
     static bool IsBoxOpen() { return Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One") != nullptr; }
     static bool IsDividerOpen() { return Popups().IsOpenPopup(PopupType::ItemDivide); }
-    /// The design ids that the first two main slot cards of the equipment screen show.
-    static List<int> Worn(const PopupItemEquip& popup) {
+    /// The design ids that the first main slot cards of the equipment screen show.
+    static List<int> Worn(const PopupItemEquip& popup, int slots = 2) {
         List<int> worn;
-        for (int slot = 0; slot < 2; ++slot) {
+        for (int slot = 0; slot < slots; ++slot) {
             const auto item = popup.Find("Info/Item/Grid").Children()[slot]->TryGetInChildren<ItemCard>()->GetItem();
             worn.Add(item ? item->_designId : 0);
         }
@@ -169,6 +170,44 @@ TEST_F(ItemScreens, APieceRefusedByTheGradeLimitStaysChosen) {
     EXPECT_TRUE(IsBoxOpen());
     EXPECT_TRUE(popup.getItemList().GetSelectedDictionary().Contains(1));
     EXPECT_EQ(Worn(popup), (List<int>{1003, 0}));
+}
+
+// Putting a piece on lets go of its card in the list, and that release is no new choice: the piece fills one slot.
+// Every other release is: the refused piece's card pressed again, or a slot's card pressed while it is chosen, asks
+// the grade limit again.
+TEST_F(ItemScreens, OnlyTheReleaseThatPutsAPieceOnIsNotTakenForAChoice) {
+    SetGameConfig("EquipLimitGrade", "2");
+    const auto hero = OwnHero(1000, 1, 6);
+    hero->_itemSlot1 = DisplayItem(1003);
+    OwnItem(1, 1004);
+    OwnItem(2, 1001, 3);
+    auto& popup = Popups().Show<PopupItemEquip>(PopupAnimation::None);
+    popup.InitPopup(hero, 0);
+    Settle();
+    ASSERT_GE(popup.Find("Info/Item/Grid").ChildCount(), 3);
+    ItemList& list = popup.getItemList();
+    list.SelectListFromObjectIdx(2);
+    EXPECT_EQ(Worn(popup, 3), (List<int>{1003, 1001, 0}));
+    EXPECT_FALSE(list.GetSelectedDictionary().Contains(2));
+
+    const auto answered = [] {
+        Node* box = Engine::Instance().SceneRoot().TryFindDeep("Msg_MsgBox_One");
+        if (box) MsgBox::Instance().Close(*box, true, PopupAnimation::None);
+        Settle();
+        return box != nullptr;
+    };
+    list.SelectListFromObjectIdx(1);
+    ASSERT_TRUE(answered());
+    list.SelectListFromObjectIdx(1);
+    EXPECT_TRUE(answered()) << "the chosen piece pressed again";
+    EXPECT_FALSE(list.GetSelectedDictionary().Contains(1));
+
+    list.SelectListFromObjectIdx(1);
+    ASSERT_TRUE(answered());
+    Tap(*popup.Find("Info/Item/Grid").Children()[1]);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(answered()) << "a slot pressed while the piece is chosen";
+    EXPECT_EQ(Worn(popup, 3), (List<int>{1003, 0, 0}));
 }
 
 // A preview offers only to close. A piece without a grade or type row shows its card alone; a design that is gone
