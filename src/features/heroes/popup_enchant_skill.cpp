@@ -387,6 +387,7 @@ void PopupEnchantSkill::resultAttachSepcialSkill(std::int64_t idx, int skillId, 
     if (_isRerollOpen && EndsReroll(_specialSkillFunction, _lockSkillIdList, skillId)) {
         _specialSkillFunction = Function::None;
         _isRerollOpen = false;
+        updateSkillDescription();
     }
 }
 

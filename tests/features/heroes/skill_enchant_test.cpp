@@ -123,4 +123,37 @@ TEST_F(SkillEnchantTest, TheRerollListStartsFromTheTopAndItsToolTipsStepThroughT
     EXPECT_TRUE(StepsThroughLevels(list, *card));
 }
 
+// A result that ends the re-roll closes its pane and shows the special skill's own panes at once; any other keeps
+// the pane for the next re-roll.
+TEST_F(SkillEnchantTest, AResultThatEndsTheRerollClosesItsPaneAtOnce) {
+    LoadTable("DesignSkillRefine", R"(<Row id="1" type="1" skillId="38" seed="100" levelSeed="100"/>
+                                      <Row id="2" type="1" skillId="39" seed="100" levelSeed="100"/>)");
+    Hold(kBattleStone, 99);
+    struct Case {
+        std::string_view mode;
+        int result;
+        bool ends;
+    };
+    for (const Case& c : {Case{"FinalGrant_Btn", 39, true}, Case{"CloseReservation_Btn", 38, true},
+                          Case{"CloseReservation_Btn", 39, false}}) {
+        SCOPED_TRACE(Format("{0} {1}", c.mode, c.result));
+        auto& popup = Popups().Show<PopupEnchantSkill>(PopupAnimation::None);
+        popup.InitPopup(Hero(37), 6);
+        Press(popup, "SpecialLVUpInfo/SkillGrantBtn");
+        Press(popup, Format("SpecialLVUpInfo_2/TopInfo/{0}", c.mode));
+        // The reserved or chosen skill.
+        Tap(popup.Find("SpecialLVUpInfo_2/ViewList_Icon/ScrollView/Grid/38"));
+        RunSeconds(0.1f);
+        ASSERT_TRUE(popup.Find("SpecialLVUpInfo_2").IsActive());
+
+        popup.resultAttachSepcialSkill(1, c.result, 1);
+        EXPECT_EQ(popup.Find("SpecialLVUpInfo_2").IsActive(), !c.ends);
+        EXPECT_EQ(popup.Find("SpecialLVUpInfo").IsActive(), c.ends);
+        RunSeconds(0.5f);
+        EXPECT_EQ(popup.Find("SpecialLVUpInfo_2").IsActive(), !c.ends);
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 }  // namespace
