@@ -8,6 +8,7 @@ REGISTER_COMPONENT(InputMark);
 void InputMark::OnUpdate() {
     for (const Touch& touch : InputState::Instance().Touches()) {
         if (touch.phase != Touch::Phase::Began) continue;
-        PlayOneShotEffect(*FindAsset<Layout>("FxData/GuideClick"), GetNode()).SetWorldPosition(touch.position);
+        PlayOneShotEffect(*FindAsset<Layout>("FxData/GuideClick"), GetNode(), "FxDestroy")
+            .SetWorldPosition(touch.position);
     }
 }

@@ -23,6 +23,7 @@
 #include "ui/messages/instance_msg.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/render_queue.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ constexpr int kTextMaterialHigher = 53653;
 constexpr int kTextMaterialEnchanted = 53654;
 constexpr int kTextMaterialMagic = 53655;
 constexpr int kSureUpgrade = 10000;
+/// Above every widget of the popup.
+constexpr int kEnchantEffectRenderQueue = 4000;
 
 using SelectType = PopupItemUpgradeSelect::SelectType;
 
@@ -433,8 +436,11 @@ void PopupItemUpgrade::EndEnchant() {
     _useMagicTicketId = 0;
     if (_enchantEffect) _enchantEffect->Destroy();
     // The effect removes itself when it has played; until then the popup ignores its buttons.
-    _enchantEffect =
-        PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup3"), Find("EnchantRoot/MainItem"));
+    Node& effect = PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup3"),
+                                     Find("EnchantRoot/MainItem/BG"), "FxDestroy_1.3sec");
+    for (RenderQChanger* changer : effect.GetAllInChildren<RenderQChanger>())
+        changer->ChangeRenderQueue(kEnchantEffectRenderQueue);
+    _enchantEffect = effect;
     UpdateEnchantInfo();
     UpdateMoneyInfo();
     _isWaitingServer = false;

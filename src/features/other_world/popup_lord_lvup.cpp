@@ -12,6 +12,7 @@
 #include "ui/costs/check_consume_lists.h"
 #include "ui/messages/instance_msg.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/render_queue.h"
 
 namespace {
 
@@ -85,8 +86,12 @@ void PopupLordLVUP::UpdateStat() {
 }
 
 void PopupLordLVUP::UpdateLevel() {
-    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup"),
-                      Find("Info/Background/RigPosition/effect"));
+    constexpr int kAboveTheLevel = 10;
+    Node& effect = PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup"),
+                                     Find("Info/Background/RigPosition/effect"), "FxDestroy");
+    const Handle<Widget> level = Find<Widget>("Info/PromotionInfo/BeforeLevel");
+    for (RenderQChanger* changer : effect.GetAllInChildren<RenderQChanger>())
+        changer->GetNode().GetOrAdd<TargetRenderQChanger>().SetTarget(level, kAboveTheLevel);
 }
 
 void PopupLordLVUP::Message(Button& button) {

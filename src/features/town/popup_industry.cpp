@@ -290,7 +290,7 @@ void PopupIndustryDetail::Message(Button& button) {
     } else {
         return;
     }
-    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxIndustryLearn"), Find("Effect"));
+    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxIndustryLearn"), Find("Effect"), "FxDestroy");
     UpdateLearnButton();
 }
 

@@ -108,7 +108,9 @@ void DrawOrder::Collect(Drawable& drawable, const State& state) {
         place.nearness = std::isnan(state.z) ? 0 : -state.z;
     }
     if (drawable._absoluteDepths) {
-        std::tie(place.panelDepth, place.depth) = *drawable._absoluteDepths;
+        const auto [panelDepth, depth] = *drawable._absoluteDepths;
+        if (panelDepth != kInheritedDepth) place.panelDepth = panelDepth;
+        place.depth = depth;
         place.sequence = kAfterTheTree;
     }
     drawable._itemIndex = _items.Count();

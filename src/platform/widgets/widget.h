@@ -22,7 +22,7 @@ class Drawable : public Component {
 public:
     /// Sorts just above `widget`, or below it for a negative offset, wherever that goes.
     void SortAt(Widget& widget, int offset = 1);
-    /// Sorts at an absolute place.
+    /// Sorts at an absolute place, after the tree. With `kInheritedDepth` for the panel, within the layer it lies in.
     void SortAt(int panelDepth, int depth = 0);
     /// Sorts where its node is, as it does at first.
     void SortInPlace(int offset = 0);

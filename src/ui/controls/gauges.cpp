@@ -38,7 +38,7 @@ void IncreaseGauge::Next() {
 
 void IncreaseGauge::Finished() {
     if (GetNode().Get<Slider>().Value() >= 1 && _effectRoot && _effectTemplate) {
-        PlayOneShotEffect(*_effectTemplate, *_effectRoot);
+        PlayOneShotEffect(*_effectTemplate, *_effectRoot, "FxDestroy");
     }
     if (!_increaseList.empty()) return Delay(kGaugeStepPause, &IncreaseGauge::Next);
     if (const IncreaseGaugeEndCallback callback = _endCallback) callback();

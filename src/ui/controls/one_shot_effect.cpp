@@ -4,11 +4,12 @@
 #include "platform/widgets/layout.h"
 #include "ui/motion/animation_sequence.h"
 
-Node& PlayOneShotEffect(const Layout& effect, Node& parent) {
-    constexpr std::string_view kClip = "FxDestroy";
+Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip) {
     Node& node = effect.Instantiate(&parent);
     ClipPlayer& player = node.GetOrAdd<ClipPlayer>();
-    if (!player.GetClip(kClip)) player.AddClip(FindAsset<Clip>("Common/Animation/FxDestroy"), kClip);
-    node.Add<AnimationSequence>().PlaySequence(kClip);
+    if (!player.GetClip(clip)) {
+        if (const auto shared = FindAsset<Clip>(Format("Common/Animation/{0}", clip))) player.AddClip(shared, clip);
+    }
+    node.Add<AnimationSequence>().PlaySequence(clip);
     return node;
 }

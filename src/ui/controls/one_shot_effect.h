@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 class Layout;
 class Node;
 
-/// Builds an effect that plays its clip "FxDestroy", or else the shared one, and then goes away.
-Node& PlayOneShotEffect(const Layout& effect, Node& parent);
+/// Builds an effect under `parent` that plays its clip `clip` once and then goes away. An effect without a clip of
+/// that name borrows the shared one of the same name.
+Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip);

@@ -8,8 +8,10 @@ REGISTER_COMPONENT(ParticleScaling);
 
 void SortAtRenderQueue(Drawable& drawable, int renderQueue) {
     constexpr int kFirstWidgetQueue = 3000, kLowestAbsoluteQueue = 1000;
+    // The widgets' queues rise from the first one with each layer drawn, so a queue well above it lies above the
+    // widgets of the layer that the drawable is drawn with, not below every popup.
     renderQueue < kLowestAbsoluteQueue ? drawable.SortInPlace(renderQueue)
-                                       : drawable.SortAt(renderQueue - kFirstWidgetQueue);
+                                       : drawable.SortAt(kInheritedDepth, renderQueue - kFirstWidgetQueue);
 }
 
 void RenderQChanger::ChangeRenderQueue(int renderQueue) {

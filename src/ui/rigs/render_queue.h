@@ -2,8 +2,9 @@
 
 #include "platform/widgets/widget.h"
 
-/// Sorts a figure or an effect at an absolute place. The widgets begin at queue 3000; a queue far below that is taken
-/// as an offset from the node's own place.
+/// Sorts a figure or an effect by a render queue. The widgets begin at queue 3000: a queue from 1000 up is that many
+/// steps above the first widget, within the layer that the node lies in; one far below is an offset from the node's
+/// own place.
 void SortAtRenderQueue(Drawable& drawable, int renderQueue);
 
 /// Holds the figures and effects of its node at one place in the picture's order.

@@ -10,6 +10,7 @@
 #include "features/mail/popup_mail_get.h"
 #include "model/character.h"
 #include "net/web/www_request.h"
+#include "support/draws.h"
 #include "support/game/account.h"
 #include "support/rules/tables.h"
 #include "ui/cards/cards.h"
@@ -90,6 +91,38 @@ TEST_F(Items, TheUpgradeScreenWaitsForItsEffectToClose) {
     popup.Message(popup.Find<Button>("Close"));
     Run(0.5f);
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemUpgrade));
+}
+
+// A new magic option's effect plays its whole clip over the piece, above the rest of the screen, and the screen takes
+// no press until it has gone.
+TEST_F(Items, TheNewOptionsEffectHoldsTheForgeUntilItHasPlayed) {
+    const auto enchanted = [this]() -> PopupItemUpgrade& {
+        auto& popup = Popups().Show<PopupItemUpgrade>(PopupAnimation::None);
+        popup.InitPopup(0);
+        popup.Message(popup.Find<Button>("Tab/Enchant/Off"));
+        Settle();
+        popup.EndEnchant();
+        return popup;
+    };
+    PopupItemUpgrade* popup = &enchanted();
+    for (const double at : {0.3, 0.6, 0.9, 1.2}) {
+        Run(0.3f);
+        popup->Message(popup->Find<Button>("Close"));
+        ASSERT_TRUE(Popups().IsOpenPopup(PopupType::ItemUpgrade)) << "a press at " << at << " s";
+    }
+    Run(0.3f);
+    popup->Message(popup->Find<Button>("Close"));
+    Run(0.5f);
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemUpgrade));
+
+    popup = &enchanted();
+    Node& holder = popup->Find("EnchantRoot/MainItem/BG");
+    ASSERT_EQ(holder.ChildCount(), 1);
+    Run(0.3f);
+    Node& effect = holder.Child(0);
+    EXPECT_GT(FirstDrawn(effect), FirstDrawn(popup->Find("EnchantRoot/MainItem/ItemCard")));
+    EXPECT_GT(FirstDrawn(effect), FirstDrawn(popup->Find("EnchantRoot/EnchantGo")));
+    Popups().CloseAllPopup();
 }
 
 TEST_F(Items, TheStandInRefusesATargetThatIsNotAsHeld) {

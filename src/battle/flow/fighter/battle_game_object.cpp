@@ -139,7 +139,7 @@ void BattleGameObject::Fall() {
 void BattleGameObject::SetSummonDestroy() {
     _objectRig->SetActive(false);
     _rigTarget->SetAlpha(kFaintShadow);
-    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Fx_MonsterDestroy"), Find("Body"));
+    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Fx_MonsterDestroy"), Find("Body"), "FxDestroy");
 }
 
 void BattleGameObject::EndBattle(bool hasWon, bool isSkipped) {

@@ -162,7 +162,7 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
 }
 
 void BattleGameObject::CreateHit() {
-    if (!_isDeath) PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Hit"), *_effectRoot).SetName("Hit");
+    if (!_isDeath) PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Hit"), *_effectRoot, "FxDestroy").SetName("Hit");
 }
 
 void BattleGameObject::CreateBulletAttackEffect(float distance, const DesignSkillEffectData* effect) {
@@ -217,7 +217,7 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
     if (!layout) return;
     Node& root = RootOf(effect);
     if (effect._effectTimming != EffectTimming::Time) {
-        Node& object = PlayOneShotEffect(*layout, root);
+        Node& object = PlayOneShotEffect(*layout, root, "FxDestroy");
         KeepInOrder(object, effect);
         PlaceEffect(object, effect);
         TurnToSide(object, effect);

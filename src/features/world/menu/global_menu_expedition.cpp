@@ -67,7 +67,8 @@ void GlobalMenu::ShowFxExpeditionChangeSpark(Widget& bar, Vec3 position) {
     constexpr int kAboveTheChange = 3;
     if (!_fxExpeditionChange1Root)
         _fxExpeditionChange1Root = Find("Background").AddChild("Root_FX_QuickExpedition_Change1");
-    Node& spark = PlayOneShotEffect(*FindAsset<Layout>("World/FX_QuickExpedition_Change1"), *_fxExpeditionChange1Root);
+    Node& spark = PlayOneShotEffect(*FindAsset<Layout>("World/FX_QuickExpedition_Change1"), *_fxExpeditionChange1Root,
+                                    "FxDestroy");
     spark.SetName("FX_QuickExpedition_Change1");
     spark.SetPosition(position);
     for (Drawable* drawable : spark.GetAllInChildren<Drawable>()) drawable->SortAt(bar, kAboveTheChange);
