@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kPlaceholderAlpha = 0.4f;
 constexpr float kCaretWidth = 2;
+/// Between the last letter and the caret.
+constexpr float kCaretGap = 1;
 constexpr double kCaretBlinkSeconds = 0.5;
 constexpr float kSelectionAlpha = 0.25f;
 
@@ -128,15 +130,23 @@ void Input::Show() {
     TextFormat format = _label->CurrentFormat();
     if (!_multiline) format.box.x = 0;
     const auto lay = [&](std::size_t count) { return TextLayout(EncodeUtf8(shown.substr(0, count)), format); };
-    // A line that is too long loses its start, so that the caret stays in sight.
-    while (HasFocus() && !_multiline && caret > 0 && lay(caret).Size().x > _label->Width() - format.size) {
-        const std::size_t dropped = std::max<std::size_t>(1, caret / 8);
-        shown.erase(0, dropped);
-        caret -= dropped;
+    if (HasFocus() && !_multiline) {
+        // A line that is too long loses its start, so that the caret stays in sight.
+        while (caret > 0 && lay(caret).Size().x > _label->Width() - format.size) {
+            const std::size_t dropped = std::max<std::size_t>(1, caret / 8);
+            shown.erase(0, dropped);
+            caret -= dropped;
+        }
+        // What follows the caret beyond the field's edge is left out while it is edited, not cut with an ellipsis as
+        // the label would cut it: the line goes on, and the caret shows it by moving.
+        while (shown.size() > caret && lay(shown.size()).Size().x > _label->Width() - kCaretGap - kCaretWidth)
+            shown.pop_back();
     }
     // Among letters that read from right to left, the caret stands apart from where the text before it ends.
+    // Otherwise it stands a little after the last letter, clear of its edge.
     const TextLayout whole = lay(shown.size());
-    _caretOffset = whole.ReadsRightToLeft() ? whole.CaretAfter(static_cast<int>(caret)) : lay(caret).End();
+    _caretOffset = whole.ReadsRightToLeft() ? whole.CaretAfter(static_cast<int>(caret))
+                                            : lay(caret).End() + Vec2{kCaretGap + kCaretWidth / 2, 0};
     if (!_multiline && format.align != TextAlign::Left) {
         const float room = std::max(_label->Width() - lay(shown.size()).Size().x, 0.0f);
         _caretOffset.x += format.align == TextAlign::Center ? room / 2 : room;

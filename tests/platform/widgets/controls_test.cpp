@@ -113,6 +113,30 @@ TEST(Input, EditsByCharacterWithinItsLimit) {
     EXPECT_FALSE(InputState::Instance().textInputArea);
 }
 
+TEST(Input, ALineLongerThanTheFieldIsEditedWithoutAnEllipsisAndTheCaretClearOfTheLetters) {
+    Input& input = BuildLayout("<Input size='220,40'/>").Get<Input>();
+    const Label& label = input.GetLabel();
+    TapAt({});
+    SendInput({.kind = InputEvent::Kind::Text, .text = "Well met, lords of the march and of the fens"});
+    const auto caretLeft = [&] {
+        DrawList list;
+        input.Draw(list, {});
+        EXPECT_EQ(list.Commands().Count(), 1);
+        return std::get<DrawSprite>(list.Commands()[0]).box.min.x;
+    };
+    // At the end of the line, and at its start, where what follows the caret goes past the field's edge.
+    for (const Key key : {Key::End, Key::Home}) {
+        SendInput({.kind = InputEvent::Kind::KeyDown, .key = key});
+        SCOPED_TRACE(label.Text());
+        EXPECT_FALSE(label.Lines()->IsCut());
+        EXPECT_EQ(label.Lines()->LineCount(), 1);
+    }
+    EXPECT_TRUE(std::string_view(label.Text()).starts_with("Well met"));
+    SendInput({.kind = InputEvent::Kind::KeyDown, .key = Key::End});
+    EXPECT_TRUE(std::string_view(label.Text()).ends_with("fens"));
+    EXPECT_GE(caretLeft(), label.Bounds().min.x + label.Lines()->Size().x);
+}
+
 TEST(Input, ShowsAPasswordAsDotsAndKeepsItOutOfReports) {
     Input& input = BuildLayout("<Input size='300,40' password='true'/>").Get<Input>();
     input.SetText("hunter2");
