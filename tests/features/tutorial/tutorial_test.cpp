@@ -48,6 +48,28 @@ TEST_F(Dialogues, ATutorialPlaysOnceAndIgnoresAHastyTouch) {
     EXPECT_FALSE(Tutorial::IsTutorialComplete(TutorialGroup::Intro));
 }
 
+TEST_F(Dialogues, TheIntrosSkipStandsWhereAStepsSkipDoes) {
+    const std::function<const Node*(const Node&)> skipBelow = [&](const Node& node) -> const Node* {
+        if (node.Name() == "Skip" && node.IsActiveInHierarchy()) return &node;
+        for (const Node* child : node.Children()) {
+            if (const Node* found = skipBelow(*child)) return found;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Tutorial::CheckTutorial(TutorialGroup::Intro));
+    Run(0.3f);
+    const Node* step = skipBelow(Tutorial::Instance().GetNode());
+    ASSERT_NE(step, nullptr);
+    for (const char* sequence : {"Intro/Prefab_Intro", "Intro2/Prefab_Intro2"}) {
+        SCOPED_TRACE(sequence);
+        Node& intro = Instantiate(sequence, nullptr);
+        const Node* page = skipBelow(intro);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->WorldPosition().Flat(), step->WorldPosition().Flat());
+        intro.DestroyNow();
+    }
+}
+
 TEST_F(Dialogues, AGroupWithoutStepsIsReportedWithItsTwinButAReplayIsNot) {
     Tutorial::Instance().ShowWebLink(ToInt(TutorialGroup::Intro));
     TapThrough(2);
