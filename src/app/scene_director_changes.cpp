@@ -147,10 +147,11 @@ Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
 }
 
 // A scene that cannot be built, as when a package that its screens need did not come, is an empty screen with no way
-// on: the player is taken back to where he was, and told there that the content is missing. Where there is no scene
-// to go back to, or the way back cannot be built either, the start-up begins anew; the title, built in, stays.
+// on: the player is taken back to where he was, and told there that the content is missing. Where there is no place
+// to go back to, as from the start-up or from a battle or a pull that has been shown, or where the way back cannot be
+// built either, the start-up begins anew; the title, built in, stays.
 void SceneDirector::LeaveUnbuiltScene(std::string_view sceneName) {
-    static const List<std::string_view> kNoWayBack = {"", "Title", "Login", "Loading", "Intro"};
+    static const List<std::string_view> kNoWayBack = {"", "Title", "Login", "Loading", "Intro", "Battle", "Gatcha"};
     if (sceneName == "Title") {
         _isLeavingUnbuiltScene = false;
         MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
