@@ -72,16 +72,15 @@ void SceneDirector::InitSceneDirector() {
 }
 
 void SceneDirector::ChangeScreen() {
-    // Either mode fills the screen: the picture's own size, or the screen's first size with the letterbox.
+    // Either mode fills the screen: the picture stretched over it, or the screen's first size with the letterbox.
     Host& host = Host::Instance();
-    host.SetFullScreen(true);
     if (Option::GetOption(Option::OptionType::FullScreen, 0) == 1) {
-        host.SetResolution(ToInt32(kScreenWidth), ToInt32(kScreenHeight));
+        host.SetResolution(ToInt32(kScreenWidth), ToInt32(kScreenHeight), true);
         return;
     }
     const auto [width, height] = host.ScreenSize();
     host.SetResolution(Option::GetOption(Option::OptionType::Original_Screen_Width, width),
-                       Option::GetOption(Option::OptionType::Original_Screen_Height, height));
+                       Option::GetOption(Option::OptionType::Original_Screen_Height, height), true);
     if (_curScene) _curScene->UpdateLetterBox();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A veteran in a small window: F11 to full screen and back, the settings' full screen and letterbox, the back key
-# through stacked screens, a purchase request from an item's tool tip, and gear that still shows on the hero after the
-# client has started again.
+# A veteran in a small window: F11 to full screen and back, and the window kept when the settings close until their
+# screen mode changes, the back key through stacked screens, a purchase request from an item's tool tip, and gear that
+# still shows on the hero after the client has started again.
 # usage: tests/window/keys_and_restart.sh BIN_DIR   (with KEEP=DIR: keeps its folder, and pictures each screen in DIR)
 set -euo pipefail
 bin=$1
@@ -27,15 +27,18 @@ open_menu Control Inventory
 look windowed_menu
 back_to Menus/Mail
 
-# Closing the settings fills the display in either mode, "Full screen" or "Letterbox", each time, though F11 made a
-# window of it in between.
+# The window that F11 made stays so when the settings close with their screen mode as it was, and either mode, once
+# chosen, fills the display again.
 settings() {
     press_until Menus/Menu Menu/*/Option
     tap Menu/*/Option
-    tap "ResolutionOption/$1"
+    [[ -z $1 ]] || tap "ResolutionOption/$1"
     close Option/*/Close
 }
 for mode in Full LetterBox; do
+    settings ""
+    sleep 2
+    [[ $(window_size) == 1024x768 ]] || fail "the settings closed unchanged filled the display"
     settings "$mode"
     until_seen : '[[ $(window_size) == 1920x1080 ]]'
     look "settings_$mode"

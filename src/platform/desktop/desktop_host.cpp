@@ -73,9 +73,14 @@ std::string DesktopHost::Clipboard() const {
     return text ? text.get() : "";
 }
 
-void DesktopHost::SetFullScreen(bool isFullScreen) {
-    Host::SetFullScreen(isFullScreen);
-    if (Window* window = FindService<Window>()) window->SetFullScreen(isFullScreen);
+std::pair<int, int> DesktopHost::ScreenSize() const {
+    const Window* window = FindService<Window>();
+    return window ? window->DisplaySize() : Host::ScreenSize();
+}
+
+void DesktopHost::SetResolution(int width, int height, bool isFullScreen) {
+    Host::SetResolution(width, height, isFullScreen);
+    if (Window* window = FindService<Window>()) window->SetResolution(width, height, isFullScreen);
 }
 
 bool DesktopHost::Launch(const std::string& url) {

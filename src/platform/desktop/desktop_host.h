@@ -9,7 +9,8 @@ public:
 
     void SetClipboard(std::string_view text) override;
     std::string Clipboard() const override;
-    void SetFullScreen(bool isFullScreen) override;
+    std::pair<int, int> ScreenSize() const override;
+    void SetResolution(int width, int height, bool isFullScreen) override;
 
 private:
     bool Launch(const std::string& url) override;

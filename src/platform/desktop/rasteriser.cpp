@@ -104,15 +104,16 @@ Affine Flipped(const DrawSprite& sprite) {
 
 }  // namespace
 
-Affine FitPicture(Vec2 surfaceSize) {
-    const float scale = std::min(surfaceSize.x / kScreenWidth, surfaceSize.y / kScreenHeight);
-    return Affine::Of(surfaceSize / 2, 0, {scale, -scale});
+Affine FitPicture(Vec2 surfaceSize, std::optional<Vec2> resolution) {
+    const Vec2 within = resolution.value_or(surfaceSize);
+    const float scale = std::min(within.x / kScreenWidth, within.y / kScreenHeight);
+    return Affine::Of(surfaceSize / 2, 0, {scale * surfaceSize.x / within.x, -scale * surfaceSize.y / within.y});
 }
 
 void Rasteriser::Draw(const DrawList& list) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&_renderer, &width, &height);
-    _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
+    _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)}, _resolution);
     _output = {0, 0, width, height};
     DrawWithin(list, _output, Rect::Screen());
     _textures.EndFrame(true);
@@ -137,7 +138,7 @@ void Rasteriser::Redraw(const DrawList& list, const std::optional<List<Rect>>& d
         SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
     }
-    _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)});
+    _toPixels = FitPicture({static_cast<float>(width), static_cast<float>(height)}, _resolution);
     const SDL_Rect whole = _output = {0, 0, width, height};
     _redrawnAreas = {whole};
     if (!isWhole) {
@@ -205,7 +206,7 @@ void Rasteriser::Draw(const DrawClip& clip) {
 
 Vec2 Rasteriser::RasterScale(const Affine& transform, float step) const {
     const auto stepped = [step](Vec2 axis) { return std::max(1.0f, std::round(axis.Length() / step)) * step; };
-    return Vec2{stepped(transform.xAxis), stepped(transform.yAxis)} * _toPixels.xAxis.x;
+    return {stepped(transform.xAxis) * _toPixels.xAxis.x, stepped(transform.yAxis) * std::abs(_toPixels.yAxis.y)};
 }
 
 void Rasteriser::Draw(const DrawSprite& sprite) {

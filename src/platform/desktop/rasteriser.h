@@ -2,8 +2,10 @@
 
 #include "platform/desktop/texture_cache.h"
 
-/// From the picture's units to the pixels of a surface, in which the picture is centred and as large as fits.
-Affine FitPicture(Vec2 surfaceSize);
+/// From the picture's units to the pixels of a surface, in which the picture is centred and as large as fits. With a
+/// `resolution`, as in full screen, the picture keeps its shape within so many pixels, and they are stretched over the
+/// surface.
+Affine FitPicture(Vec2 surfaceSize, std::optional<Vec2> resolution = std::nullopt);
 
 /// Draws a `DrawList` with an SDL renderer.
 class Rasteriser {
@@ -24,6 +26,9 @@ public:
     /// Without pixels, drawing only makes the textures that the picture needs, at the sizes that it needs them.
     void SetDrawsPixels(bool drawsPixels) { _drawsPixels = drawsPixels; }
     TextureCache& Textures() { return _textures; }
+    /// As `FitPicture` takes it.
+    void SetResolution(std::optional<Vec2> resolution) { _resolution = resolution; }
+    std::optional<Vec2> Resolution() const { return _resolution; }
 
 private:
     /// How a texture goes to the screen: the transform leads to pixels.
@@ -53,6 +58,7 @@ private:
     SDL_Renderer& _renderer;
     TextureCache _textures;
     Affine _toPixels;
+    std::optional<Vec2> _resolution;
     SDL_Rect _redrawn{};
     SDL_Rect _output{};
     /// What the renderer is clipped to now, in pixels.

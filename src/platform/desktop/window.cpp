@@ -230,6 +230,10 @@ bool Window::HoldIdleHover() {
 }
 
 void Window::Present() {
+    if (const std::optional<Vec2> resolution = Resolution(); resolution != _rasteriser->Resolution()) {
+        _rasteriser->SetResolution(resolution);
+        _needsRedraw = true;
+    }
     _next.Clear();
     DrawScene(_next);
     if (Engine::Instance().TakeUnloadRequest()) {
@@ -299,9 +303,27 @@ void Window::ReceiveKey(const SDL_KeyboardEvent& event) {
 
 void Window::Hide() { SDL_HideWindow(_window.get()); }
 
-void Window::SetFullScreen(bool isFullScreen) {
-    const bool isFull = _isFilledByHand || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN);
-    if (isFull != isFullScreen) ToggleFullScreen();
+std::pair<int, int> Window::DisplaySize() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(_window.get())), &mode) != 0 || mode.w <= 0 ||
+        mode.h <= 0) {
+        return {ToInt32(kScreenWidth), ToInt32(kScreenHeight)};
+    }
+    return {mode.w, mode.h};
+}
+
+void Window::SetResolution(int width, int height, bool isFullScreen) {
+    const ScreenRequest request{width, height, isFullScreen};
+    if (std::exchange(_asked, request) == request) return;
+    _needsRedraw = true;
+    if (IsFull() != isFullScreen) ToggleFullScreen();
+}
+
+bool Window::IsFull() const { return _isFilledByHand || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN); }
+
+std::optional<Vec2> Window::Resolution() const {
+    if (!_asked || !_asked->isFullScreen || !IsFull()) return {};
+    return Vec2(_asked->width, _asked->height);
 }
 
 void Window::ToggleFullScreen() {
@@ -372,7 +394,7 @@ void Window::FollowTextInput() {
     const std::optional<Rect> before = std::exchange(_textInputArea, area);
     if (area == before) return;
     if (!area) return SDL_StopTextInput();
-    const Rect inWindow = FitPicture(Size()).Bounds(*area);
+    const Rect inWindow = FitPicture(Size(), Resolution()).Bounds(*area);
     const SDL_Rect place{ToInt32(inWindow.min.x), ToInt32(inWindow.min.y), ToInt32(inWindow.Width()),
                          ToInt32(inWindow.Height())};
     SDL_SetTextInputRect(&place);

@@ -17,8 +17,13 @@ public:
 
     /// Waits until a frame is due, runs it, and draws it unless it looks like the last.
     void RunFrame();
-    /// As F11, unless the window is so already: a request acts each time, though the player has pressed F11 since.
-    void SetFullScreen(bool isFullScreen);
+    /// In pixels.
+    std::pair<int, int> DisplaySize() const;
+    /// In full screen the display shows so many pixels, stretched over all of it, and the picture keeps its shape
+    /// within them; out of it the window is the player's to size. The window fills the display or leaves it as F11
+    /// does, and only when the request differs from the one before: the game repeats its request whenever the
+    /// settings close, and what the player made of the window with F11 since stands until he asks for another.
+    void SetResolution(int width, int height, bool isFullScreen);
     /// Takes the window off the screen, while the game finishes what it still has to send.
     void Hide();
     std::int64_t FramesDrawn() const { return _framesDrawn; }
@@ -39,6 +44,10 @@ private:
     void ReceiveFinger(InputEvent::Kind kind, const SDL_TouchFingerEvent& event);
     /// F11: to full screen through the window manager, and back.
     void ToggleFullScreen();
+    bool IsFull() const;
+    /// What the picture keeps its shape within, stretched over the window: in full screen, the resolution that the
+    /// game asked for.
+    std::optional<Vec2> Resolution() const;
     /// Where the window is and what it measures.
     SDL_Rect Place() const;
     /// Makes SDL take the size that the window has on the display, once it has differed for a while.
@@ -46,7 +55,7 @@ private:
     void FollowTextInput();
     void Present();
     Vec2 Size() const;
-    Vec2 ToPicture(Vec2 windowPoint) const { return FitPicture(Size()).Inverse().Apply(windowPoint); }
+    Vec2 ToPicture(Vec2 windowPoint) const { return FitPicture(Size(), Resolution()).Inverse().Apply(windowPoint); }
 
     Video _video;
     SdlPointer<SDL_Window> _window;
@@ -71,4 +80,11 @@ private:
     /// Where the window was before F11, and whether it fills the display by its own size rather than in full screen.
     SDL_Rect _placeBeforeFilling{};
     bool _isFilledByHand = false;
+    struct ScreenRequest {
+        int width = 0;
+        int height = 0;
+        bool isFullScreen = false;
+        bool operator==(const ScreenRequest&) const = default;
+    };
+    std::optional<ScreenRequest> _asked;
 };

@@ -53,13 +53,16 @@ public:
     virtual std::string Clipboard() const { return _clipboard; }
     virtual bool IsNetworkReachable() const { return true; }
 
-    /// In pixels. A desktop's screen is the picture at its own size, which the window scales to the size it has.
+    /// In pixels: a desktop's is the display's.
     virtual std::pair<int, int> ScreenSize() const { return {1280, 720}; }
-    /// For a device whose screen the game fills; a window keeps the display's size, or the one its user gave it.
-    virtual void SetResolution(int /*width*/, int /*height*/) {}
-    /// A window fills the display, or goes back to where it was, whatever the player made of it since the last
-    /// request; a device's screen is filled either way.
-    virtual void SetFullScreen(bool isFullScreen) { _isFullScreen = isFullScreen; }
+    /// The screen shows so many pixels, stretched over all of it in full screen, and the picture keeps its shape
+    /// within them. A window acts only on a request that differs from the one before, so that one which the game
+    /// repeats leaves it as its player made it since.
+    virtual void SetResolution(int width, int height, bool isFullScreen) {
+        _resolution = {width, height};
+        _isFullScreen = isFullScreen;
+    }
+    std::pair<int, int> Resolution() const { return _resolution; }
     bool IsFullScreen() const { return _isFullScreen; }
     virtual void KeepScreenOn(bool /*isKeptOn*/) {}
 
@@ -76,5 +79,6 @@ private:
     std::string _lastLink;
     std::string _clipboard;
     bool _isQuitting = false;
+    std::pair<int, int> _resolution{1280, 720};
     bool _isFullScreen = false;
 };

@@ -39,10 +39,10 @@ private:
 /// An X server without a screen, which is this process's display for as long as it lives.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(std::string_view size = "1280x720") {
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) throw Error("Cannot make a pipe");
-        _server.emplace(Format("Xvfb -displayfd {0} -screen 0 1280x720x24 -noreset", ends[1]));
+        _server.emplace(Format("Xvfb -displayfd {0} -screen 0 {1}x24 -noreset", ends[1], size));
         close(ends[1]);
         std::string name = ":";
         for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
@@ -88,6 +88,55 @@ TEST(Window, TakesRealClicksAndKeysAndRestsWhenNothingChanges) {
     const std::int64_t drawn = window.FramesDrawn();
     for (int frame = 0; frame < 10; ++frame) window.RunFrame();
     EXPECT_EQ(window.FramesDrawn(), drawn);
+}
+
+// On a display of 4:3, with no window manager. The letterbox's resolution is the display's own, in which the picture
+// keeps its shape between two bands; the picture's own resolution is stretched over the display. A request that the
+// game repeats, as whenever its settings close, leaves the window that F11 made.
+TEST(Window, RepeatedScreenRequestsLeaveF11sWindowAndThePicturesResolutionIsStretched) {
+    const VirtualDisplay display("1024x768");
+    Window window("WindowTest");
+    ASSERT_EQ(window.DisplaySize(), std::pair(1024, 768));
+    ProvideService<FontMetrics, SystemFonts>();
+    Node& corner = Layout(XmlDocument(R"(<Stack name="Corner">
+        <Button name="Ok" text="Ok" anchor="bottomRight" size="100,60"/></Stack>)",
+                                      "corner"))
+                       .Instantiate(&Engine::Instance().SceneRoot());
+    int presses = 0;
+    corner.Find<Button>("Ok").onClick.Add(&corner.Find<Button>("Ok"), [&](Button&) { ++presses; });
+    // Whether a click at that point of the window reaches the button in the picture's bottom right corner: at the
+    // corner of a window of half the picture's size, or where either mode puts it on the display.
+    const auto reaches = [&](int x, int y) {
+        presses = 0;
+        const ChildProgram xdotool(
+            Format("xdotool search --sync --name WindowTest mousemove --window %1 {0} {1} click 1", x, y));
+        for (int frame = 0; frame < 60 && presses == 0; ++frame) window.RunFrame();
+        return presses > 0;
+    };
+    const auto settle = [&] {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+             std::chrono::steady_clock::now() < end;)
+            window.RunFrame();
+    };
+    const auto inWindow = [&] { return reaches(615, 345); };
+    const auto letterboxed = [&] { return reaches(1000, 650) && !reaches(1000, 740); };
+    const auto stretched = [&] { return reaches(1000, 740) && !reaches(1000, 650); };
+
+    const ChildProgram halved("xdotool search --sync --name WindowTest windowsize --sync %1 640 360");
+    settle();
+    ASSERT_TRUE(inWindow());
+    window.SetResolution(1024, 768, true);
+    settle();
+    EXPECT_TRUE(letterboxed());
+    const ChildProgram f11("xdotool search --sync --name WindowTest key --window %1 F11");
+    settle();
+    EXPECT_TRUE(inWindow());
+    window.SetResolution(1024, 768, true);
+    settle();
+    EXPECT_TRUE(inWindow());
+    window.SetResolution(1280, 720, true);
+    settle();
+    EXPECT_TRUE(stretched());
 }
 
 /// Something that moves at every frame but that the player need not watch, as a title's fireflies.
