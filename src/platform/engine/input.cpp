@@ -34,6 +34,7 @@ float InputState::Wheel() const {
 }
 
 bool InputState::WasPressed(Key key) const {
-    return _events.Any(
-        [&](const InputEvent& event) { return event.kind == InputEvent::Kind::KeyDown && event.key == key; });
+    return _events.Any([&](const InputEvent& event) {
+        return event.kind == InputEvent::Kind::KeyDown && event.key == key && !event.isTaken;
+    });
 }

@@ -18,6 +18,8 @@ struct InputEvent {
     float wheel = 0;
     Key key = Key::Back;
     std::string text;
+    /// A key press that a text field took, which the game does not see.
+    bool isTaken = false;
 };
 
 struct Touch {
@@ -45,7 +47,10 @@ public:
     Vec2 PointerPosition() const { return _pointerPosition; }
     /// The wheel stands in for a pinch.
     float Wheel() const;
+    /// Not when a text field took the press.
     bool WasPressed(Key key) const;
+    /// The event of this frame at `index` of `Events()` goes to a text field, and no further.
+    void Take(std::size_t index) { _events[index].isTaken = true; }
 
     /// Set while a text input has the focus, so that the host can run the input method there.
     std::optional<Rect> textInputArea;

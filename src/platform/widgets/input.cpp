@@ -17,6 +17,9 @@ constexpr float kSelectionAlpha = 0.25f;
 bool IsAsciiDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
 bool IsAsciiLetter(char32_t character) { return (character | 0x20) >= U'a' && (character | 0x20) <= U'z'; }
 
+/// The keys that the game still reads while a field has the keyboard.
+bool IsLeftToTheGame(Key key) { return key == Key::Console || key == Key::W || key == Key::E; }
+
 }  // namespace
 
 void Input::SetText(std::string_view text) {
@@ -48,7 +51,7 @@ void Input::SetFocus(bool hasFocus) {
 
 void Input::Submit() { onSubmit.Run(*this); }
 
-void Input::Receive(const InputEvent& event) {
+bool Input::Receive(const InputEvent& event) {
     const std::u32string before = _characters;
     if (event.kind == InputEvent::Kind::Composition) {
         _composition = DecodeUtf8(event.text);
@@ -56,10 +59,15 @@ void Input::Receive(const InputEvent& event) {
         _composition.clear();
         Insert(event.text);
     } else if (_composition.empty()) {
-        if (event.key == Key::Enter && !_multiline) return Submit();
+        if (event.key == Key::Enter && !_multiline) {
+            Submit();
+            return true;
+        }
         PressKey(event.key);
     }
     Changed(before);
+    // The back key closes the keyboard, as a device's does, and not the screen beneath the field as well.
+    return event.kind != InputEvent::Kind::KeyDown || !IsLeftToTheGame(event.key);
 }
 
 void Input::PressKey(Key key) {

@@ -34,8 +34,8 @@ public:
     bool HasFocus() const { return Focused() == this; }
     void SetFocus(bool hasFocus);
     void Submit();
-    /// Takes a key, text or composition event.
-    void Receive(const InputEvent& event);
+    /// Takes a key, text or composition event. False for a key that it leaves to the game.
+    bool Receive(const InputEvent& event);
 
     void Draw(DrawList& list, const DrawContext& context) override;
     void ListStoredFields(StoredFields& fields) override;

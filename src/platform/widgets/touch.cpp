@@ -12,7 +12,10 @@ namespace {
 constexpr float kDragThreshold = 8;
 
 void RouteInputEvents() {
-    for (const InputEvent& event : List<InputEvent>(InputState::Instance().Events())) Pointer::Instance().Route(event);
+    const List<InputEvent> events(InputState::Instance().Events());
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        if (Pointer::Instance().Route(events[index])) InputState::Instance().Take(index);
+    }
 }
 
 const FrameSystem kWidgetInput(FrameSystem::Stage::Input, &RouteInputEvents);
@@ -47,22 +50,29 @@ void Pointer::Press::Send(std::string_view eventName, const std::function<void(C
         Contain(eventName, [&] { event(*surface); });
 }
 
-void Pointer::Route(const InputEvent& event) {
+bool Pointer::Route(const InputEvent& event) {
     using enum InputEvent::Kind;
     const bool isOtherFinger = _press && event.pointer != _finger;
     switch (event.kind) {
     case PointerDown:
-        if (isOtherFinger) return;
-        _finger = event.pointer;
-        return Down(event.position);
-    case PointerMove: return isOtherFinger ? void() : Move(event.position);
-    case PointerUp: return isOtherFinger ? void() : Up(event.position);
-    case Wheel: return Scroll(event.position, event.wheel);
+        if (!isOtherFinger) {
+            _finger = event.pointer;
+            Down(event.position);
+        }
+        break;
+    case PointerMove:
+        if (!isOtherFinger) Move(event.position);
+        break;
+    case PointerUp:
+        if (!isOtherFinger) Up(event.position);
+        break;
+    case Wheel: Scroll(event.position, event.wheel); break;
     case KeyDown:
     case Text:
     case Composition:
-        if (Input* input = Input::Focused()) input->Receive(event);
+        if (Input* input = Input::Focused()) return input->Receive(event) && event.kind == KeyDown;
     }
+    return false;
 }
 
 Node* Pointer::Hit(Vec2 point) {

@@ -47,7 +47,8 @@ public:
     /// follows the pointer no more until the next press.
     void ReleaseSurface(const DragSurface& surface);
 
-    void Route(const InputEvent& event);
+    /// True for a key press that the text field with the keyboard took.
+    bool Route(const InputEvent& event);
 
 private:
     struct Press {

@@ -34,6 +34,7 @@
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
+#include "ui/messages/instance_input.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
 #include "ui/popup/popup_manager.h"
@@ -479,6 +480,32 @@ TEST_F(Shell, AnUnbuiltSceneLeadsBackToWhereThePlayerWas) {
     EXPECT_EQ(toldText(), Tables().CommonString(Texts::kContentFailed));
     EXPECT_EQ(faults.faults.Count(), 5);
     BogScene::isBroken = FenScene::isBroken = false;
+}
+
+// The back key on a field that has the keyboard closes the keyboard, as a device's does, and goes no further: the
+// screen that holds the field stays open with what was typed, and the scene stays. The next press goes back as ever.
+TEST_F(Shell, TheBackKeyOnAFieldClosesOnlyItsKeyboard) {
+    const auto pressBack = [&] {
+        InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+        Run(1);
+    };
+    for (const bool isOverAScreen : {true, false}) {
+        if (isOverAScreen) Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup("https://example.org");
+        InstanceInput& input = InstanceInput::Instance();
+        input.Reset();
+        input.Select();
+        InputState::Instance().Post({.kind = InputEvent::Kind::Text, .text = "Mira"});
+        Run(1);
+        MeadowScene::backPresses = 0;
+        pressBack();
+        EXPECT_FALSE(input.GetInput().HasFocus()) << isOverAScreen;
+        EXPECT_EQ(input.GetString(), "Mira") << isOverAScreen;
+        EXPECT_EQ(Popups().GetPopupScript<PopupEmbeddedWebView>() != nullptr, isOverAScreen);
+        EXPECT_EQ(MeadowScene::backPresses, 0) << isOverAScreen;
+        pressBack();
+        EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
+        EXPECT_EQ(MeadowScene::backPresses, isOverAScreen ? 0 : 1);
+    }
 }
 
 TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
