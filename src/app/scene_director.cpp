@@ -202,9 +202,10 @@ void SceneDirector::HandleBackKey() {
     if (!_curScene || Tutorial::IsTutorial() || Scenario::IsScenario()) return;
     if (MsgBox::Instance().CloseTopMsg()) return;
     if (Popups().CloseTopPopup()) return;
-    // The network popup has no way back, and the scene's own beneath it would start a fade into the stopped queues:
-    // the popup, shown again in the loading scene, would lie under the opaque overlay while the loading waits for ever.
-    if (Popups().GetPopupScript<PopupCheckNet>()) return;
+    // Over queues that a failed request stopped, the network popup's way back is the only way on. The scene's own
+    // way back beneath it, as the town's to the world, would start a fade whose loading waits for ever behind the
+    // stopped queues, with the popup, shown again in the loading scene, under the opaque overlay.
+    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>()) return;
     if (!_curScene->AndroidBackButton()) AskToQuit();
 }
 

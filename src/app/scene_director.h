@@ -27,13 +27,18 @@ public:
 
     /// Begins once the request queues are idle. Dropped while another change runs.
     static void ChangeScene(std::string_view sceneName, LoadingType loadingType);
-    /// For a step that may come while its own scene is still fading in: it waits for that, and is not dropped.
+    /// For a step that can come while the change that brought its scene in still runs, as the title's own and the way
+    /// back from a scene that could not be built: dropped, it would leave that scene standing for good. It waits for
+    /// the change to end instead, and dies with the scene when another change comes first.
     static void ChangeSceneWhenIdle(std::string_view sceneName, LoadingType loadingType);
     /// Begins the start-up anew.
     static void ReturnToTitle() { ChangeSceneWhenIdle("Title", LoadingType::FadeEffect); }
-    /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style. It
-    /// comes after a failure that has stopped the request queues, or with a new language: dropped during a fade, or
-    /// refused under the arena's ready popup, it would leave the game with no way on.
+    /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style.
+    /// Dropped during a fade, the network popup's way back, pressed while a fade waits for a request whose check was
+    /// given up, would leave that fade waiting for good and every later change dropped; and the tower's loading that
+    /// learns that its season is over would go on into the tower without the rest of its chain. Refused under the
+    /// arena's ready popup, the way back after a failed request of that popup would leave the player there with
+    /// request queues that send nothing any more. A new language meets neither.
     void ForceChangeScene(std::string_view sceneName, LoadingType loadingType = LoadingType::Normal);
     /// The loading scene has done its work. Ignored unless `sceneName` is still the destination.
     static void EndLoading(std::string_view sceneName);

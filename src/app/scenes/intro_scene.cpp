@@ -62,4 +62,4 @@ void IntroScene::EndTutorial(TutorialGroup group) {
     PlaySequence("Intro2/Prefab_Intro2", "Intro2", "Ani_Intro2", &IntroScene::EndIntro2);
 }
 
-void IntroScene::EndIntro2() { SceneDirector::ChangeSceneWhenIdle("World", SceneDirector::LoadingType::Normal); }
+void IntroScene::EndIntro2() { SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal); }

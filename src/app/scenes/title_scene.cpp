@@ -83,6 +83,7 @@ void TitleScene::EndEnvironment(bool isResult) {
     } else if (CheckLanguage()) {
         Delay(kStartUpStep, &TitleScene::InvokeInitScene);
     } else {
+        // The environment can answer while the change that brought the title in still runs.
         SceneDirector::ReturnToTitle();
     }
 }
@@ -128,4 +129,6 @@ void TitleScene::MoveLoginScene() {
     Delay(kStartUpStep, &TitleScene::EndLogo);
 }
 
+// Its steps after the environment's answer take a frame each at least: at a few frames a second they can end while the
+// fade that brought the title in is still running, which would drop this change and leave the title standing for good.
 void TitleScene::EndLogo() { SceneDirector::ChangeSceneWhenIdle("Login", SceneDirector::LoadingType::Fade); }

@@ -22,6 +22,7 @@
 #include "foundation/util.h"
 #include "model/character.h"
 #include "net/web/popup_check_net.h"
+#include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
@@ -431,25 +432,36 @@ TEST_F(Shell, ACheckOfferedDuringAChangeOfSceneStaysToBeAnswered) {
     EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
 }
 
-// The network popup has no way back of its own, and the scene's way back beneath it would start a change into the
-// stopped queues: the back key closes what stands above the popup, and goes no further.
-TEST_F(Shell, TheBackKeyOverTheNetworkPopupClosesOnlyWhatStandsAboveIt) {
+// The network popup has no way back of its own. Over queues that a failed request stopped, the scene's way back
+// beneath it would start a change that waits for ever behind them: the back key closes what stands above the popup,
+// and goes no further. While the popup only checks the connection, the scene's way back is the scene's as ever.
+TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesClosesOnlyWhatStandsAboveIt) {
     LogIn();
-    _standIn.Tell({"down"});
-    PopupCheckNet::OfferRetry({.callBack = [](bool) {}});
-    Run(3);
-    ASSERT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
-    Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup("https://example.org");
-    Run(1);
-    MeadowScene::backPresses = 0;
-    InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
-    Run(1);
-    EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
-    InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
-    Run(1);
-    EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
-    EXPECT_EQ(MeadowScene::backPresses, 0);
-    EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+    for (const bool isStopped : {false, true}) {
+        if (isStopped) {
+            WebConnector::Stop();
+            PopupCheckNet::ReturnToTitle();
+        } else {
+            _standIn.Tell({"down"});
+            PopupCheckNet::OfferRetry({.callBack = [](bool) {}});
+        }
+        Run(3);
+        ASSERT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
+        Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup("https://example.org");
+        Run(1);
+        MeadowScene::backPresses = 0;
+        InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+        Run(1);
+        EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
+        InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+        Run(1);
+        EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
+        EXPECT_EQ(MeadowScene::backPresses, isStopped ? 0 : 1);
+        EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+        Popups().GetPopupScript<PopupCheckNet>()->CloseWithAll();
+        _standIn.Tell({"up"});
+        Run(1);
+    }
 }
 
 // A scene that cannot be built leaves the player where he was, and says why there; where the way back cannot be built
