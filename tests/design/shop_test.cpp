@@ -72,3 +72,13 @@ TEST(Shop, SampleRowsSellSkinsOnlyWithSkinItems) {
         EXPECT_EQ(shop->IsSkinItem(skin), isSkinItem) << "row " << id;
     }
 }
+
+// The buy popup shows the row's cell, with its description, above its long description: in the sample the two say
+// different things.
+TEST(Shop, SampleRowsTellMoreInTheirBuyPopupThanOnTheirCell) {
+    LoadSampleTables();
+    for (const auto& [id, shop] : Tables().getDesignShopDictionary()) {
+        if (shop->_longDescription == 0) continue;
+        EXPECT_NE(Tables().String(shop->_longDescription), Tables().String(shop->_description)) << "row " << id;
+    }
+}
