@@ -1,5 +1,8 @@
+#include "design/feature/guild/design_union.h"
 #include "design/feature/guild/design_union_level.h"
+#include "design/table_manager.h"
 #include "features/union/union_popups.h"
+#include "support/game/screens.h"
 #include "support/rules/tables.h"
 
 namespace {
@@ -52,6 +55,35 @@ TEST(UnionBenefits, EachKindNamesWhatItIsAbout) {
         EXPECT_EQ(UnionList::GetBenefitLine(bonus, 1, true, false), now) << EnumName(type);
         EXPECT_EQ(UnionList::GetBenefitLine(bonus, 2, true, true), next) << EnumName(type);
         EXPECT_EQ(UnionList::GetBenefitLine(bonus, 2, false, true), nextOfDetail) << EnumName(type);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using UnionScreens = ScreenTest;
+
+// Every sample union's name fits the places that show it in the face they give it, as the shortest does.
+TEST_F(UnionScreens, EveryUnionsNameKeepsTheFaceOfItsPlace) {
+    const struct {
+        const char* place;
+        const char* label;
+    } places[] = {{"Prefab/Object/Prefab_UnionMakeSet", "NameLabel"},
+                  {"Prefab/Object/Prefab_UnionSet", "Name"},
+                  {"Popup/Popup_UnionDetail", "Name"}};
+    for (const auto& [place, label] : places) {
+        Node& shown = Instantiate(place, &Engine::Instance().SceneRoot());
+        Label& name = shown.TryFindDeep(label)->Get<Label>();
+        name.SetText("Pathfinders");
+        RunFrames(1);
+        const float face = name.Lines()->FontSize();
+        for (const auto& row : TableManager::Get<DesignUnion>()._rows) {
+            name.SetText(Tables().String(row->_name));
+            RunFrames(1);
+            EXPECT_EQ(name.Lines()->FontSize(), face) << place << ": " << name.Text();
+        }
+        shown.Destroy();
     }
 }
 
