@@ -31,6 +31,18 @@ inline void DragBy(Vec2 from, Vec2 way, bool flings = false) {
     SendInput({InputEvent::Kind::PointerUp, from + way});
 }
 
+/// The sprites that a button shows while the pointer is over it and while it presses it.
+inline std::pair<std::string, std::string> HoverAndPressedSprites(Node& button) {
+    const Vec2 point = button.WorldPosition().Flat();
+    SendInput({InputEvent::Kind::PointerMove, point});
+    const std::string hover(button.Get<Sprite>().look().sprite);
+    SendInput({InputEvent::Kind::PointerDown, point});
+    const std::string pressed(button.Get<Sprite>().look().sprite);
+    Pointer::Instance().CancelPress();
+    RunFrames();
+    return {hover, pressed};
+}
+
 inline void PrintTo(Vec2 value, std::ostream* out) { *out << value.x << "," << value.y; }
 inline void PrintTo(const Rect& value, std::ostream* out) {
     *out << value.min.x << "," << value.min.y << " to " << value.max.x << "," << value.max.y;

@@ -64,7 +64,7 @@ void PopupItemChooseGet::InitPreview(int ticketId) {
 }
 
 void PopupItemChooseGet::onSortAndFilter() {
-    SetSprite("Grade/Arrow", _gradeAscending ? "tri-up" : "tri");
+    ShowGradeOrder(_gradeAscending);
     ShowCandidates(Offered(*_designItem, _filterType, _gradeAscending));
 }
 

@@ -74,6 +74,13 @@ void TicketChoice::SelectCard(int designId, const Node& card) {
     if (ScrollsToChoice()) Util::MoveScrollView(Find<ScrollView>("ScrollView"), card);
 }
 
+void TicketChoice::ShowGradeOrder(bool isAscending) {
+    SetSprite("Grade/Arrow", isAscending ? "tri-up" : "tri");
+    Button& grade = Find<Button>("Grade");
+    grade.SetNormalSprite("subbt01-yellow");
+    grade.SetStateSprites("subbt01-yellow", "subbt01-yellow");
+}
+
 void TicketChoice::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close" || name == "CloseBtn") return Close();

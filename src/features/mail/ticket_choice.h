@@ -17,6 +17,8 @@ protected:
     void Select(int designId);
     /// Selects the design of a card of the list, and scrolls the list to the card where the box does.
     void SelectCard(int designId, const Node& card);
+    /// The grade button's arrow, and its colour: grade is the only order these boxes have, so it is always lit.
+    void ShowGradeOrder(bool isAscending);
 
     virtual std::string_view RowLayout() const = 0;
     virtual int CardsPerRow() const = 0;

@@ -48,7 +48,7 @@ void PopupMonsterChooseGet::onSortAndFilter() {
         filter.Show("On", type == _filterFightType);
         filter.Show("Off", type != _filterFightType);
     }
-    SetSprite("Grade/Arrow", _gradeAscending ? "tri-up" : "tri");
+    ShowGradeOrder(_gradeAscending);
     ShowCandidates(Offered(*_designItem, _filterFightType, _gradeAscending));
 }
 

@@ -47,18 +47,6 @@ TEST(MonsterBookOrder, OneFightTypeByGradeWithTheHigherLevelFirstEitherWay) {
     EXPECT_TRUE(PopupBookMonster::SortAndFilter(album, 4, true).empty());
 }
 
-/// The sprites that a button shows while the pointer is over it and while it presses it.
-std::pair<std::string, std::string> HoverAndPressedSprites(Node& button) {
-    const Vec2 point = button.WorldPosition().Flat();
-    SendInput({InputEvent::Kind::PointerMove, point});
-    const std::string hover(button.Get<Sprite>().look().sprite);
-    SendInput({InputEvent::Kind::PointerDown, point});
-    const std::string pressed(button.Get<Sprite>().look().sprite);
-    Pointer::Instance().CancelPress();
-    RunFrames();
-    return {hover, pressed};
-}
-
 // A sort button keeps the colour of its state, the one in force yellow and the other grey, under the pointer too.
 TEST_F(Books, TheSortButtonsShowTheirStatesSpriteWhenHoveredAndPressed) {
     auto& monsters = Popups().Show<PopupBookMonster>(PopupAnimation::None, false);

@@ -185,6 +185,23 @@ TEST_F(MailRules, EquipmentTicketsFilterByKindAndGrade) {
     EXPECT_EQ(PopupItemChooseGet::Offered(Ticket(Use::chooseEquipItemNew, 3), 0, true), (List<int>{1002, 1001, 1003}));
 }
 
+// The grade order is the only one the boxes have, so its button stays lit, under the pointer too, whichever way it
+// turns.
+TEST_F(MailRules, TheGradeButtonOfTheMonsterAndItemBoxesIsLit) {
+    const std::pair<std::string, std::string> lit{"subbt01-yellow", "subbt01-yellow"};
+    for (const ChoiceBox& box : {kMonsterBox, kItemBox}) {
+        Node& popup = box.Open();
+        for (int press = 0; press < 2; ++press) {
+            Node& grade = popup.Find("Grade");
+            EXPECT_EQ(grade.Get<Button>().NormalSprite(), "subbt01-yellow") << box.claim;
+            EXPECT_EQ(HoverAndPressedSprites(grade), lit) << box.claim;
+            TapSettled(grade);
+        }
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 // With nothing on offer the list shows no card, and the claim button beside it asks for a choice.
 TEST_F(MailRules, AnEmptyOfferShowsNoCardAndTheClaimAsksForAChoice) {
     for (const ChoiceBox& box : {kHeroBox, kMonsterBox, kItemBox}) {
