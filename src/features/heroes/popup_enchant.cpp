@@ -14,6 +14,7 @@
 #include "model/character.h"
 #include "model/check_delete_object.h"
 #include "model/monster.h"
+#include "net/content/res_manager.h"
 #include "platform/graphics/atlas.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -251,7 +252,7 @@ void PopupEnchant::setRequireList() {
     constexpr std::array kSlots{"Essence", "Gold"};
     for (int i = 0; i < std::min<int>(costs.Count(), kSlots.size()); ++i) {
         Sprite& icon = show(kSlots[i], costs[i].itemId == kGoldId, costs[i].amount);
-        if (const auto design = Tables().GetDesignItem(costs[i].itemId)) SetIcon(*design, icon);
+        if (const auto design = Tables().GetDesignItem(costs[i].itemId)) ResManager::SetAtlasAuto(icon, *design);
     }
 }
 

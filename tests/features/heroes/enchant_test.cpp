@@ -1,3 +1,4 @@
+#include "design/core/items/design_item.h"
 #include "design/core/monsters/design_monster_enchant.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_combine.h"
@@ -74,6 +75,28 @@ TEST_F(EnchantTest, AMonstersEssenceIsTheCurrencyOfItsKind) {
         Popups().CloseAllPopup();
         RunSeconds(2);  // the toast goes
     }
+}
+
+// A requirement whose item has a round image shows that one; the others their ordinary image.
+TEST_F(EnchantTest, ARequirementsIconIsTheRoundImageWhereTheItemHasOne) {
+    Inventory::Instance().Clear();
+    const auto base = Own(Monster::Create(101), 1);
+    const auto& needs = Tables().GetMonsterEnchant(101, 1)->_needItemTypeList;
+    ASSERT_EQ(needs.Count(), 2);
+    const auto round = Tables().GetDesignItem(needs[0]);
+    round->_roundFolder = "Icon/";
+    round->_roundAtlas = "RoundItems";
+    round->_roundImage = "round-essence";
+    const auto plain = Tables().GetDesignItem(needs[1]);
+    plain->_roundImage.clear();
+    auto& popup = Popups().Show<PopupEnchant>(PopupAnimation::None, false);
+    popup.InitPopup(base);
+    const auto& essence = popup.Find<Sprite>("MonsterEnchant/Result/BottomInfo/Essence/Icon");
+    EXPECT_EQ(essence.AtlasPath(), "Icon/RoundItems");
+    EXPECT_EQ(essence.SpriteName(), "round-essence");
+    const auto& gold = popup.Find<Sprite>("MonsterEnchant/Result/BottomInfo/Gold/Icon");
+    EXPECT_EQ(gold.AtlasPath(), plain->_folder + plain->_atlas);
+    EXPECT_EQ(gold.SpriteName(), plain->_image);
 }
 
 TEST_F(EnchantTest, CopiesBelowTheGradeTheStepNeedsAreMarked) {
