@@ -104,11 +104,8 @@ void PopupItemUpgrade::UpdateMoneyInfo() { SetText("Money/Count", Format("{0:N0}
 
 Shared<Item> PopupItemUpgrade::BaseItem() const {
     if (_baseItemIdx >= 1) return Inventory::Instance().GetItemData(_baseItemIdx);
-    // A worn piece is read from its hero each time: answers replace the slot's item.
-    if (_equipCharacterIdx >= 1) {
-        const auto worn = FindItemTarget(0, _equipCharacterIdx, _equipCharacterItemSlot);
-        return worn && worn->_designId > 0 ? worn : nullptr;
-    }
+    if (_equipCharacterIdx >= 1 && _equipCharacterItem && _equipCharacterItem->_designId > 0)
+        return _equipCharacterItem;
     return nullptr;
 }
 
@@ -161,6 +158,7 @@ void PopupItemUpgrade::ChangeTab(Tab tab) {
     if (!std::exchange(isSelectFirst, false) && _baseItemIdx >= 1) {
         _materialItemIdx = 0;
         _equipCharacterIdx = 0;
+        _equipCharacterItem = nullptr;
     }
     tab == Tab::Upgrade ? UpdateUpgradeInfo() : UpdateEnchantInfo();
 }
@@ -321,7 +319,7 @@ void PopupItemUpgrade::ChangeAssistItem() {
 
 void PopupItemUpgrade::SelectUpgradeItem(SelectType selectType, std::int64_t selectItemIdx,
                                          std::int64_t equipCharacterIdx, std::uint8_t equipCharacterItemSlot,
-                                         Shared<Item> /*equipItem*/) {
+                                         Shared<Item> equipItem) {
     switch (selectType) {
     case SelectType::MaterialSelect: _materialItemIdx = selectItemIdx; break;
     case SelectType::AssistMaterial: _assistItemIdx = selectItemIdx; break;
@@ -331,6 +329,7 @@ void PopupItemUpgrade::SelectUpgradeItem(SelectType selectType, std::int64_t sel
         _materialItemIdx = 0;
         _equipCharacterIdx = equipCharacterIdx;
         _equipCharacterItemSlot = equipCharacterItemSlot;
+        _equipCharacterItem = std::move(equipItem);
     }
     _curTab == Tab::Enchant ? UpdateEnchantInfo() : UpdateUpgradeInfo();
 }

@@ -63,6 +63,7 @@ private:
     std::int64_t _materialItemIdx = 0;
     std::int64_t _equipCharacterIdx = 0;
     std::uint8_t _equipCharacterItemSlot = 0;
+    Shared<Item> _equipCharacterItem;
     bool _changeInventory = false;
     Handle<Node> _enchantEffect;
     bool _isWaitingServer = false;

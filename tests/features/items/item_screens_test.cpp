@@ -5,6 +5,7 @@
 #include "features/items/popup_item_equip.h"
 #include "features/items/popup_item_info.h"
 #include "features/items/popup_item_sell.h"
+#include "features/items/popup_item_upgrade.h"
 #include "features/items/popup_item_upgrade_select.h"
 #include "features/items/popup_set_item_tip.h"
 #include "support/rules/tables.h"
@@ -305,6 +306,21 @@ TEST_F(ItemScreens, AnEmptySlotForgetsOnlyTheSlot) {
     popup.Message(popup.Find<Button>("Select"));
     ASSERT_TRUE(answer);
     EXPECT_EQ(*answer, std::make_tuple(std::int64_t{0}, std::int64_t{1000}, 1, 1001));
+}
+
+// A worn base is the piece that the selection handed back: the forge goes on showing it whatever the hero's slot holds
+// afterwards.
+TEST_F(ItemScreens, AWornBaseIsThePieceThatTheSelectionHandedBack) {
+    const auto hero = OwnHero(1000, 1, 6);
+    const auto piece = hero->_itemSlot1 = DisplayItem(1001);
+    auto& forge = Popups().Show<PopupItemUpgrade>(PopupAnimation::None);
+    forge.InitPopup(0);
+    Settle();
+    forge.SelectUpgradeItem(PopupItemUpgradeSelect::SelectType::BaseSelect, 0, hero->_idx, 1, piece);
+    EXPECT_EQ(TextAt(forge, "UpgradeRoot/ItemName"), piece->getName());
+    hero->_itemSlot1 = DisplayItem(1003);
+    forge.SelectUpgradeItem(PopupItemUpgradeSelect::SelectType::AssistMaterial, 0, 0, 0, nullptr);
+    EXPECT_EQ(TextAt(forge, "UpgradeRoot/ItemName"), piece->getName());
 }
 
 }  // namespace
