@@ -16,11 +16,12 @@
 
 namespace {
 
-TEST(BattleTestTally, TheWinShareIsTheWholeQuotientInHundreds) {
+TEST(BattleTestTally, TheWinShareIsARealNumber) {
     const struct {
-        int wins, total, share;
-    } cases[]{{57, 100, 0}, {1, 3, 0}, {4, 4, 100}, {0, 4, 0}, {0, 0, 0}};
-    for (const auto& [wins, total, share] : cases) EXPECT_EQ(BattleTally::WinShare(wins, total), share) << wins;
+        int wins, total;
+        double share;
+    } cases[]{{57, 100, 57}, {1, 3, 100.0 / 3}, {4, 4, 100}, {0, 4, 0}, {0, 0, 0}};
+    for (const auto& [wins, total, share] : cases) EXPECT_DOUBLE_EQ(BattleTally::WinShare(wins, total), share) << wins;
 }
 
 TEST(BattleTestParties, IndexesRoundTripAndJunkIsLeftOut) {

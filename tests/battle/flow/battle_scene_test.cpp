@@ -125,7 +125,7 @@ TEST_F(BattleSceneTest, TheDevelopersTallyGivesTheShareOfWins) {
     tally._isBattleLoseCount = 1;
     const CapturedLog log;
     Enter();
-    EXPECT_TRUE(log.lines.Contains("Battle_100 : win 2, lose 1, draw 0, winPer 0"));
+    EXPECT_TRUE(log.lines.Contains("Battle_100 : win 2, lose 1, draw 0, winPer 66.7"));
     EXPECT_EQ(ToastText(), "승리 2회 / 패배 1회 / 무승부 0회");
 }
 

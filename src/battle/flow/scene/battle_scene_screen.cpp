@@ -179,7 +179,8 @@ void BattleScene::LogTally() const {
     const int wins = tally._isBattleWinCount, losses = tally._isBattleLoseCount, draws = tally._isBattleDrawCount;
     const std::string rule(60, '*');
     Log::Normal(rule);
-    Log::Normal(Format("Battle_100 : win {0}, lose {1}, draw {2}, winPer {3}", wins, losses, draws,
+    // The share is the repeated test's real number, one decimal shown, not a whole quotient (see WinShare).
+    Log::Normal(Format("Battle_100 : win {0}, lose {1}, draw {2}, winPer {3:F1}", wins, losses, draws,
                        BattleTally::WinShare(wins, tally.Total())));
     Log::Normal(rule);
     ToastTop(Format("승리 {0}회 / 패배 {1}회 / 무승부 {2}회", wins, losses, draws), 600);
