@@ -309,6 +309,9 @@ void PopupDimensionCubeBattle::SendBattle() {
 
 void PopupCorridorBattle::InitPopup(const Shared<DesignCorridorData>& designCorridor) {
     _designCorridor = designCorridor;
+    // The corridor's own screen counts and opens its guild-hall buffs for the corridor battle, 20; the buff list's
+    // table of callers gives it the cube's 13 with the cube popup, as a twin. A skill valid only in one of the two
+    // would otherwise be counted before a battle in which it does not act.
     InitParty(designCorridor ? designCorridor->_monsterId : 0, BattleType::Battle_DimensionCorridor);
     LoadBattleOption(Format("BattleCorridorCharList_{0}", designCorridor ? designCorridor->_groupIdx : 0),
                      "BattleLastCharList");
