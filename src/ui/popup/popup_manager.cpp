@@ -69,6 +69,8 @@ PopupBase& PopupManager::Open(PopupType type, std::unique_ptr<PopupBase> behavio
     ResManager::CancelUnloadUnusedAssets();
     popup.OpenAnimation(animation);
     if (type != PopupType::Lock) {
+        // The screen is named by the scene it opens over and the popup's type. The analytics service's own account
+        // of screen views has the popup's class name first; it only relays what the popup service sends.
         Contain("Screen log", [&] {
             AnalyticsIntegration::Instance().LogScreen(Format("{0} - {1}", Engine::Instance().SceneName(), type));
         });
