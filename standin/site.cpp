@@ -40,6 +40,8 @@ Site::Site(int port, std::string packageFolder, bool isSecure)
     : _address(Format("{0}://127.0.0.1:{1}/", SchemeOf(isSecure), port)), _packageFolder(std::move(packageFolder)) {
     _environment = {{"PATCH_BASE_URL", _address + "patch/"},
                     {"PATH_ANDROID", "desktop/"},
+                    {"PATH_WIN", "desktop/"},
+                    {"PATH_MAC", "desktop/"},
                     {"PATH_MANIFEST_ANDROID", "manifest"},
                     {"USING_BETA_LANG", "English"},
                     {"XML_VERSION", "1"},

@@ -110,8 +110,12 @@ std::string WebConfigManager::GetPatchBaseDownLoadURL() {
 }
 
 std::string WebConfigManager::GetTargetPlatformDownLoadURL() {
-    const bool isIPhone = Host::Instance().Facts().platform == HostPlatform::IPhone;
-    return Global::Instance().GetEnvironmentConfig(isIPhone ? "PATH_IOS" : "PATH_ANDROID");
+    const DeviceFacts& device = Host::Instance().Facts();
+    const char* key = "PATH_ANDROID";
+    if (device.platform == HostPlatform::IPhone) key = "PATH_IOS";
+    if (device.platform == HostPlatform::Desktop && device.desktopSystem == DesktopSystem::Windows) key = "PATH_WIN";
+    if (device.platform == HostPlatform::Desktop && device.desktopSystem == DesktopSystem::MacOS) key = "PATH_MAC";
+    return Global::Instance().GetEnvironmentConfig(key);
 }
 
 Routine WebConfigManager::DownLoad(eType type, std::string url, ResultDownLoadConfig del) {

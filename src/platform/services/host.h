@@ -7,11 +7,23 @@
 
 enum class HostPlatform { Desktop, Android, IPhone };
 
+/// The system that a desktop player is built for.
+enum class DesktopSystem { Windows, MacOS, Other };
+#if defined(_WIN32)
+inline constexpr DesktopSystem kBuiltDesktopSystem = DesktopSystem::Windows;
+#elif defined(__APPLE__)
+inline constexpr DesktopSystem kBuiltDesktopSystem = DesktopSystem::MacOS;
+#else
+inline constexpr DesktopSystem kBuiltDesktopSystem = DesktopSystem::Other;
+#endif
+
 /// What the game may know about the device and about this run.
 struct DeviceFacts {
     bool IsMobile() const { return platform != HostPlatform::Desktop; }
 
     HostPlatform platform = HostPlatform::Desktop;
+    /// Of a desktop only.
+    DesktopSystem desktopSystem = kBuiltDesktopSystem;
     std::string model = "Desktop";
     std::string operatingSystem = "Linux";
     /// Such as "en_US" or "zh_TW".

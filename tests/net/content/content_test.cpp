@@ -166,6 +166,27 @@ TEST_F(ContentDelivery, APackageThatCannotBeKeptIsDownloadedAgainAsAnyFailedOneI
         << "a package that was not kept is not logged as downloaded, nor otherwise";
 }
 
+TEST(WebConfigManager, EachPlayerAsksForTheContentOfItsOwnPlatform) {
+    Global::Instance().InitEnvironmentConfig(
+        "<Root><Row Environment='PATH_ANDROID' Value='android/'/><Row Environment='PATH_IOS' Value='ios/'/>"
+        "<Row Environment='PATH_WIN' Value='win/'/><Row Environment='PATH_MAC' Value='mac/'/></Root>");
+    struct Case {
+        HostPlatform platform;
+        DesktopSystem desktop;
+        const char* path;
+    };
+    for (const Case& test : {Case{HostPlatform::Android, DesktopSystem::Windows, "android/"},
+                             Case{HostPlatform::IPhone, DesktopSystem::MacOS, "ios/"},
+                             Case{HostPlatform::Desktop, DesktopSystem::Windows, "win/"},
+                             Case{HostPlatform::Desktop, DesktopSystem::MacOS, "mac/"},
+                             Case{HostPlatform::Desktop, DesktopSystem::Other, "android/"}}) {
+        SCOPED_TRACE(test.path);
+        Host::Instance().Facts().platform = test.platform;
+        Host::Instance().Facts().desktopSystem = test.desktop;
+        EXPECT_EQ(WebConfigManager::GetTargetPlatformDownLoadURL(), test.path);
+    }
+}
+
 TEST(PatchManager, TheDownloadTimeDividesTheSizeTakenAsA32BitNumber) {
     constexpr std::int64_t kRate = 6'750'000;
     const List<std::pair<std::int64_t, int>> cases{{0, 0},
