@@ -2,6 +2,9 @@
 
 #include "app/scene_base.h"
 
+/// Hears that a change of scene has entered its destination, or stays where it failed to.
+using SceneEntered = ScopedListener<struct SceneEnteredEvent>;
+
 /// Outlives every scene: changes scenes, draws the fade, and routes pause, resume, quit and the back key.
 class SceneDirector : public Component {
 public:
@@ -43,6 +46,9 @@ public:
     /// The loading scene has done its work. Ignored unless `sceneName` is still the destination.
     static void EndLoading(std::string_view sceneName);
     bool IsChangeScene() const { return _isFade || _isChangeScene; }
+    /// From the start of a change until its destination has been entered: a box shown meanwhile goes with the scene
+    /// that is left, or with the loading scene, unseen. `SceneEntered` hears when it is over.
+    bool IsBetweenScenes() const { return _isBetweenScenes; }
     /// The destination of the latest change, and the scene that it left.
     static const std::string& GetLastScene() { return Instance()._sceneName; }
     static const std::string& GetPrevSceneName() { return Instance()._prevSceneName; }
@@ -85,6 +91,7 @@ private:
     Routine LeaveScene();
     Routine EnterLevel(std::string sceneName, float lockSeconds);
     void LeaveUnbuiltScene(std::string_view sceneName);
+    void EndBetweenScenes();
     Routine FadeTo(float alpha);
     void SetFade(bool isFade);
 
@@ -99,6 +106,7 @@ private:
     bool _isButtonMsgTracking = false;
     /// A scene could not be built, and the change that follows is the way back from it.
     bool _isLeavingUnbuiltScene = false;
+    bool _isBetweenScenes = false;
     std::string _sceneName;
     std::string _prevSceneName;
     DateTime _pauseTime;

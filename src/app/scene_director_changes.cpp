@@ -49,6 +49,11 @@ void SceneDirector::ChangeSceneWhenIdle(std::string_view sceneName, LoadingType 
     (owner ? *owner : Instance()).StartRoutine(ChangeOnceIdle(std::string(sceneName), loadingType));
 }
 
+void SceneDirector::EndBetweenScenes() {
+    _isBetweenScenes = false;
+    Contain("SceneEntered", [] { SceneEntered::Notify(); });
+}
+
 void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType) {
     StopAllRoutines();
     _isChangeScene = false;
@@ -71,6 +76,7 @@ void SceneDirector::LoadScene(std::string_view sceneName, LoadingType loadingTyp
     }
     _prevSceneName = Engine::Instance().SceneName();
     _sceneName = destination;
+    _isBetweenScenes = true;
     if (destination == "Title") {
         WebConnector::Stop();
         SoundManager::Instance().StopSound();
@@ -140,8 +146,9 @@ Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
     });
     if (!isEntered) {
         LeaveUnbuiltScene(sceneName);
-    } else if (std::exchange(_isLeavingUnbuiltScene, false)) {
-        MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+    } else {
+        if (std::exchange(_isLeavingUnbuiltScene, false)) MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+        EndBetweenScenes();
     }
     co_await EndOfFrame();
 }
@@ -155,6 +162,7 @@ void SceneDirector::LeaveUnbuiltScene(std::string_view sceneName) {
     if (sceneName == "Title") {
         _isLeavingUnbuiltScene = false;
         MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+        EndBetweenScenes();
         return;
     }
     const bool isWayBack = std::exchange(_isLeavingUnbuiltScene, true);

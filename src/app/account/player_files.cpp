@@ -1,5 +1,6 @@
 #include "app/account/player_files.h"
 
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "platform/services/host.h"
 #include "platform/services/settings.h"
@@ -19,22 +20,51 @@ constexpr int kTextSettingsSetAside = 9610011;
 
 const char* const kIdentityKeys[] = {"Option_GuestID", "Option_LastLoginID", "Option_LastLoginType"};
 
+/// A failure of the player's files is told once, so its box stands until the player closes it: one that comes while
+/// the scene changes, or that a change of scene takes away, is shown again once the next scene has been entered.
+struct Notice {
+    std::string text;
+    Handle<Node> box;
+};
+
 /// What the player has been told in this run.
 struct Told {
     bool diskFull = false;
     bool cannotSave = false;
     bool mended = false;
+    /// Told, and not yet closed by the player.
+    List<Shared<Notice>> standing;
     /// The notice of a full disk, which a screen that says more of the same failure takes the place of.
-    Handle<Node> diskFullBox;
+    Shared<Notice> diskFullNotice;
 };
 
 Told& HasTold() { return Service<Told>(); }
+
+void Show(const Shared<Notice>& notice) {
+    notice->box = MsgBox::Tell(notice->text, [notice] { HasTold().standing.Remove(notice); });
+}
+
+Shared<Notice> Tell(std::string text) {
+    auto notice = MakeShared<Notice>(std::move(text), Handle<Node>());
+    HasTold().standing.Add(notice);
+    if (!SceneDirector::Instance().IsBetweenScenes()) Show(notice);
+    return notice;
+}
+
+const SceneEntered kShowStandingNotices([] {
+    for (const Shared<Notice>& notice : List<Shared<Notice>>(HasTold().standing)) {
+        if (!notice->box) Show(notice);
+    }
+});
 
 /// For a screen that says more of a full disk than the plain notice, which it takes the place of.
 void TakeOverDiskFullNotice() {
     Told& told = HasTold();
     told.diskFull = true;
-    if (told.diskFullBox) MsgBox::Instance().Close(*told.diskFullBox, true, PopupAnimation::None);
+    const Shared<Notice> notice = std::exchange(told.diskFullNotice, nullptr);
+    if (!notice) return;
+    told.standing.Remove(notice);
+    if (notice->box) MsgBox::Instance().Close(*notice->box, true, PopupAnimation::None);
 }
 
 void TellInsteadOfDiskFull(const std::string& text, std::function<void()> then = {}) {
@@ -50,7 +80,7 @@ bool IsDiskFull(const std::string& reason) {
 void TellCannotSave(const std::string& folder, const std::string& reason) {
     if (IsDiskFull(reason)) return PlayerFiles::TellDiskFull(folder);
     if (!std::exchange(HasTold().cannotSave, true))
-        MsgBox::Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
+        Tell(Format(Tables().CommonString(kTextCannotSave), folder, reason));
 }
 
 void AskAboutLostSettings(std::function<void()> then) {
@@ -80,7 +110,7 @@ void PlayerFiles::Watch() {
         TellCannotSave(folder, reason);
     };
     settings.onSetAside = [] {
-        MsgBox::Tell(Format(Tables().CommonString(kTextSettingsSetAside), Settings::Instance().DamagedPath()));
+        Tell(Format(Tables().CommonString(kTextSettingsSetAside), Settings::Instance().DamagedPath()));
     };
 }
 
@@ -110,5 +140,5 @@ bool PlayerFiles::KeepsIdentity(std::function<void()> whenNot) {
 
 void PlayerFiles::TellDiskFull(const std::string& folder) {
     if (std::exchange(HasTold().diskFull, true)) return;
-    HasTold().diskFullBox = MsgBox::Tell(Format(Tables().CommonString(kTextDiskFull), folder));
+    HasTold().diskFullNotice = Tell(Format(Tables().CommonString(kTextDiskFull), folder));
 }

@@ -1,4 +1,5 @@
 #include "app/account/login_query_endpoints.h"
+#include "app/account/player_files.h"
 #include "app/analytics/analytics_integration.h"
 #include "app/analytics/crash_report_integration.h"
 #include "app/global.h"
@@ -25,6 +26,7 @@
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "platform/services/host.h"
+#include "platform/services/settings.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
@@ -518,6 +520,58 @@ TEST_F(Shell, TheBackKeyOnAFieldClosesOnlyItsKeyboard) {
         EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
         EXPECT_EQ(MeadowScene::backPresses, isOverAScreen ? 0 : 1);
     }
+}
+
+// A failure of the player's files is told once a run, so its box stands until the player closes it: one told while
+// the scene changes, as when the world's loading writes on a disk that filled since the start, or just before a change
+// takes the box away, stands in the scene that the change brings.
+TEST_F(Shell, ANoticeOfThePlayersFilesOutlivesAChangeOfScene) {
+    const auto toldTexts = [] {
+        List<std::string> texts;
+        for (Node* modal : MsgBox::Instance().GetNode().Children()) {
+            if (const Node* box = Util::FindChildRecursive(*modal, "Msg_MsgBox_One"))
+                texts.Add(box->Find<Label>("Msg").Text());
+        }
+        return texts;
+    };
+    PlayerFiles::Watch();
+    Settings& settings = Settings::Instance();
+    const std::string folder = settings.Folder();
+    enum class Moment { BeforeTheChange, AsItBegins, InTheLoadingScene };
+    const struct {
+        Moment moment;
+        LoadingType type;
+        std::function<void()> fail;
+        std::string told;
+    } cases[] = {
+        {Moment::InTheLoadingScene, LoadingType::Normal, [&] { settings.onWriteFailed("database or disk is full"); },
+         Format(Tables().CommonString(9610005), folder)},
+        {Moment::AsItBegins, LoadingType::FadeEffect, [&] { settings.onWriteFailed("disk I/O error"); },
+         Format(Tables().CommonString(9610007), folder, "disk I/O error")},
+        {Moment::BeforeTheChange, LoadingType::Fade, [&] { settings.onSetAside(); },
+         Format(Tables().CommonString(9610011), settings.DamagedPath())},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.told);
+        const char* next = SceneDirector::GetCurScene<MarshScene>() ? "Meadow" : "Marsh";
+        if (test.moment == Moment::BeforeTheChange) test.fail();
+        SceneDirector::ChangeScene(next, test.type);
+        while (test.moment == Moment::InTheLoadingScene && !SceneDirector::GetCurScene<LoadingScene>()) RunFrames(1);
+        if (test.moment != Moment::BeforeTheChange) test.fail();
+        Run(3);
+        EXPECT_EQ(Engine::Instance().SceneName(), next);
+        EXPECT_EQ(toldTexts(), List<std::string>{test.told});
+        // Closed by the player, it is not shown again.
+        MsgBox::Instance().CloseTopMsg();
+        SceneDirector::ChangeScene("Heath", LoadingType::FadeEffect);
+        Run(2);
+        EXPECT_EQ(toldTexts(), List<std::string>{});
+    }
+    // Each kind of failure is told once a run.
+    settings.onWriteFailed("database or disk is full");
+    settings.onWriteFailed("disk I/O error");
+    Run(1);
+    EXPECT_EQ(toldTexts(), List<std::string>{});
 }
 
 TEST_F(Shell, TheOtherWorldIsEnteredOnlyWithAWorldChosen) {
