@@ -127,12 +127,6 @@ void PopupItemUpgradeSelect::ChangeTab(Tab tab) {
     }
     Show("InventoryRoot", tab == Tab::Inventory);
     Show("EquipRoot", tab == Tab::Equip);
-    _curSelectItem = nullptr;
-    _equipCharacterIdx = 0;
-    _equipCharacterItemSlot = _equipAccessoryCharacterItemSlot = kNoSlot;
-    _equipCharacterItemList.clear();
-    _equipAccessoryCharacterItemList.clear();
-    UpdateItemInfo(nullptr);
     if (tab == Tab::Inventory) UpdateInventoryInfo();
     if (tab == Tab::Equip) UpdateEquipInfo();
 }

@@ -323,4 +323,34 @@ TEST_F(ItemScreens, AWornBaseIsThePieceThatTheSelectionHandedBack) {
     EXPECT_EQ(TextAt(forge, "UpgradeRoot/ItemName"), piece->getName());
 }
 
+// Another tab only changes the view: a worn piece chosen on the equipment tab is still what "Select" hands back over
+// an inventory tab without cards.
+TEST_F(ItemScreens, ATabChangeLeavesTheChoiceAlone) {
+    using Select = PopupItemUpgradeSelect;
+    const auto hero = OwnHero(1000, 1, 6);
+    hero->_itemSlot3 = DisplayItem(1003);
+    for (const auto mode : {Select::SelectType::BaseSelect, Select::SelectType::MagicSelect}) {
+        std::optional<std::tuple<std::int64_t, std::int64_t, int, Shared<Item>>> answer;
+        auto& popup = Popups().Show<Select>(PopupAnimation::None);
+        popup.InitPopup(
+            mode,
+            [&](Select::SelectType, std::int64_t item, std::int64_t heroIdx, std::uint8_t slot, Shared<Item> worn) {
+                answer = {item, heroIdx, slot, worn};
+            },
+            {}, 0, nullptr);
+        Settle();
+        popup.Message(popup.Find<Button>("Tab/Equip/Off"));
+        Settle();
+        Tap(*popup.Find("EquipRoot/Item/Grid").Children()[2]);
+        Settle();
+        popup.Message(popup.Find<Button>("Tab/Inventory/Off"));
+        Settle();
+        popup.Message(popup.Find<Button>("Select"));
+        Settle();
+        ASSERT_TRUE(answer) << ToInt(mode);
+        EXPECT_EQ(*answer, std::make_tuple(std::int64_t{0}, std::int64_t{1000}, 3, hero->_itemSlot3)) << ToInt(mode);
+        EXPECT_EQ(ToastText(), "") << ToInt(mode);
+    }
+}
+
 }  // namespace
