@@ -367,7 +367,11 @@ void PopupMonster::AskPrice() {
 }
 
 void PopupMonster::OnSell() {
-    if (!_isSell || _sellList.empty()) return;
+    // Every open seller of monsters hears a confirmed price, and a capture can lie over this popup in list mode: a
+    // capture's "Inventory" opens it, the world's next effect then shows over it, and a missed monster claimed there
+    // with an advert comes as a new capture. In list mode the selection is only the monster in the detail pane, which
+    // that capture's "Sell" would sell as well.
+    if (!_isSell) return;
     CheckDeleteObject::Check(_sellList, nullptr, WhileAlive([this](bool yes) {
                                  if (!yes) return;
                                  SendRequest<WWWSellMonster>([&](auto& input) {

@@ -1,4 +1,7 @@
+#include "features/monsters/monster_endpoints.h"
 #include "features/monsters/popup_monster.h"
+#include "model/monster.h"
+#include "net/web/web_connector.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
 #include "ui/cards/lists/monster_list.h"
@@ -19,6 +22,45 @@ TEST_F(MonsterInventoryTest, TheToolTipsAreRaisedAboveTheListAndThePopup) {
     EXPECT_EQ(popup.getMonsterList().getScrollView().GetPanel().Depth(), depth);
     EXPECT_EQ(popup.GetNode().Get<SkillCardToolTip>()._panelDepth, depth + 10);
     EXPECT_EQ(popup.GetNode().Get<BattleStatToolTip>()._panelDepth, depth + 15);
+    Popups().CloseAllPopup();
+    Settle();
+}
+
+// A confirmed price sells what sell mode has picked, as it stands. In list mode the one monster chosen is no sale, so
+// a sale confirmed in a capture's popup over the inventory sells only the capture.
+TEST_F(MonsterInventoryTest, OnlyWhatSellModeHasPickedIsSold) {
+    WebConnector::init();  // requests wait in their queue
+    Inventory::Instance().Clear();
+    for (const std::int64_t idx : {900001, 900002}) {
+        auto monster = Monster::Create(101);
+        monster->_idx = idx;
+        Inventory::Instance().AddMonster(monster);
+    }
+    auto& popup = Popups().Show<PopupMonster>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    MonsterList& list = popup.getMonsterList();
+    ASSERT_EQ(list.GetSelectedDictionary().Count(), 1);
+    const auto sales = [] {
+        List<List<std::int64_t>> sold;
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWSellMonster>())
+            sold.Add(www->_inputParam._listData);
+        return sold;
+    };
+    popup.OnSell();
+    EXPECT_TRUE(sales().empty());
+
+    const auto buttons = popup.GetNode().GetAllInChildren<Button>();
+    popup.Message(*buttons.Find([](Button* each) { return each->Name() == "Sell"; }));
+    Settle();
+    popup.OnSell();
+    EXPECT_EQ(sales(), List<List<std::int64_t>>{{}});
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+    WebConnector::init();
+    list.SelectListFromObjectIdx(900002);
+    popup.OnSell();
+    EXPECT_EQ(sales(), List<List<std::int64_t>>{{900002}});
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
     Popups().CloseAllPopup();
     Settle();
 }
