@@ -59,7 +59,12 @@ public:
     template <class T>
     static bool Register(std::string_view name) {
         struct Clearable final : T {
-            void ClearData() override { static_cast<T&>(*this) = T(); }
+            void ClearData() override {
+                T emptied;
+                if constexpr (requires(T& fresh, const T& old) { fresh.KeepOverClear(old); })
+                    emptied.KeepOverClear(static_cast<const T&>(*this));
+                static_cast<T&>(*this) = std::move(emptied);
+            }
         };
         MutableClasses().push_back(
             {name, typeid(T), []() -> std::unique_ptr<TableBase> { return std::make_unique<Clearable>(); }});

@@ -13,7 +13,6 @@ struct TableCarryOver {
     std::int16_t _lastDiemnsionAdvantageFailCount = 1;
     std::int16_t _cubeMaxLevel = 0;
     std::int16_t _eventCubeMaxLevel = 0;
-    int _lastBattleAttributeIdx = 0;
     Shared<DesignBossMonsterFightMoneyData> _firstDesignBossMonsterFightMoney;
     Shared<DesignBossMonsterFightMoneyData> _lastDesignBossMonsterFightMoney;
 

@@ -49,12 +49,16 @@ TEST(BattleTables, BrokenRowsStopTheLoad) {
     }
 }
 
-TEST(BattleTables, TheHighestAttributeIdOfEveryLoginStays) {
+// A reload into the same table keeps the highest attribute id it has read; the title's new tables begin again.
+TEST(BattleTables, TheHighestAttributeIdLastsAsLongAsItsTable) {
+    const auto highest = [] { return TableManager::Get<DesignBattleAttribute>().lastBattleAttributeIdx(); };
     LoadTable("DesignBattleAttribute", "<row id='5'/><row id='2'/><row id='9'/>");
-    EXPECT_EQ(TableManager::Get<DesignBattleAttribute>().lastBattleAttributeIdx(), 9);
+    EXPECT_EQ(highest(), 9);
+    LoadTable("DesignBattleAttribute", "<row id='1'/><row id='2'/>");
+    EXPECT_EQ(highest(), 9);
     TableManager::ClearData();
     LoadTable("DesignBattleAttribute", "<row id='1'/><row id='2'/>");
-    EXPECT_EQ(TableManager::Get<DesignBattleAttribute>().lastBattleAttributeIdx(), 9);
+    EXPECT_EQ(highest(), 2);
 }
 
 TEST(BattleTables, SeedSlotsWrapAtTen) {

@@ -12,6 +12,5 @@ void DesignBattleAttribute::ReadRow(const RowReader& node, Data& row) {
 
 void DesignBattleAttribute::IndexRow(const Row& row) {
     _dicDesignBattleAttribute.Add(row->_index, row);
-    int& highest = TableCarryOver::Instance()._lastBattleAttributeIdx;
-    highest = std::max(highest, row->_index);
+    _lastBattleAttributeIdx = std::max(_lastBattleAttributeIdx, row->_index);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/table.h"
-#include "design/table_carry_over.h"
 
 /// An attribute that damage can have.
 struct DesignBattleAttributeData {
@@ -14,10 +13,15 @@ struct DesignBattleAttributeData {
 
 class DesignBattleAttribute : public Table<DesignBattleAttributeData> {
 public:
-    /// The highest id that any load of the run has read.
-    int lastBattleAttributeIdx() const { return TableCarryOver::Instance()._lastBattleAttributeIdx; }
+    /// The highest id that this table has read since it was made; emptying the table keeps it, the title's new
+    /// tables begin again at 0.
+    int lastBattleAttributeIdx() const { return _lastBattleAttributeIdx; }
+    void KeepOverClear(const DesignBattleAttribute& emptied) {
+        _lastBattleAttributeIdx = emptied._lastBattleAttributeIdx;
+    }
 
     Index<> _dicDesignBattleAttribute;
+    int _lastBattleAttributeIdx = 0;
 
 private:
     void ReadRow(const RowReader& node, Data& row) override;
