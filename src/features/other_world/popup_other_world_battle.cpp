@@ -272,16 +272,18 @@ void OtherWorldPartySetUp::DoBattle() {
 }
 
 void OtherWorldPartySetUp::OnCharacterChanged(std::int64_t) {
-    // The set-up opens again as it was asked for; the party comes back from the stored one.
+    // The set-up opens again as it was asked for, the boss's without the enemy's extra skills; the party comes back
+    // from the stored one.
     const BattleType type = _battleType;
     const int tileId = _infoID;
     const List<int> skills = _player1AdditionSkillList;
+    const List<int> enemySkills = _player2AdditionSkillList;
     const bool isBoss = type == BattleType::Battle_Other_Fortress_Boss;
     CloseNow();
     if (isBoss) {
         Popups().Show<PopupOtherWorldBattleBoss>().InitPopup(type, tileId, skills);
     } else {
-        Popups().Show<PopupOtherWorldBattle>().InitPopup(type, tileId, skills);
+        Popups().Show<PopupOtherWorldBattle>().InitPopup(type, tileId, skills, enemySkills);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/scene_director.h"
 #include "features/other_world/popup_other_world_battle.h"
 #include "features/other_world/popup_other_world_registration.h"
 #include "state/inventory.h"
@@ -51,6 +52,16 @@ TEST_F(OtherWorldSetUp, EachSideShowsItsExtraSkillsOnceAtTheirFirstLevel) {
     EXPECT_EQ(SkillCards("Character"), 1);
     EXPECT_EQ(SkillCards("Monster"), 0);
     EXPECT_FALSE(_popup->Find("Monster/DungeonBuff").IsActive());
+}
+
+// A changed hero opens the set-up again with both sides' extra skills.
+TEST_F(OtherWorldSetUp, AChangedHeroReopensWithBothSidesExtraSkills) {
+    _popup->InitPopup(BattleType::Battle_Other_Open_Region, kTile, {1, 2}, {3});
+    SceneDirector::Instance().UpdateCharacterInfo(0);
+    _popup = Popups().GetPopupScript<PopupOtherWorldBattle>(PopupType::OtherWorldBattle);
+    ASSERT_TRUE(_popup && _popup->IsOpen());
+    EXPECT_EQ(SkillCards("Character"), 2);
+    EXPECT_EQ(SkillCards("Monster"), 1);
 }
 
 // The strip's button group shows without its switches to the other strip, and its presses reach this screen.
