@@ -21,11 +21,15 @@ REGISTER_POPUP(PopupGuildSearch);
 namespace {
 
 constexpr int kTextSearchCaption = 60104;
+constexpr Color kSearchUntouched = Color::Rgb(0xB3B1B1);
+constexpr Color kSearchWritten = Color::Black();
 
 }  // namespace
 
 void PopupGuildSearch::InitPopup() {
     _nameInput = &Find<Input>("Info/NameInput");
+    _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
+    _nameInput->GetLabel().SetColor(kSearchUntouched);
     RequestUpdateList({});
 }
 
@@ -60,6 +64,10 @@ void PopupGuildSearch::UpdateList(const GetGuildParamOutput& response) {
     scroll.ResetPosition();
     scroll.SetEnabled(guilds.Count() > 5);
     Show("Nothing", guilds.empty());
+}
+
+void PopupGuildSearch::OnChange() {
+    if (!_nameInput->GetLabel().Text().empty()) _nameInput->GetLabel().SetColor(kSearchWritten);
 }
 
 bool PopupGuildSearch::AcceptsReset(int& prevSeconds, int nowSeconds) {

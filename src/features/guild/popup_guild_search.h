@@ -18,6 +18,9 @@ public:
     static bool AcceptsReset(int& prevSeconds, int nowSeconds);
 
 private:
+    /// Darkens the input's words once its label shows any.
+    void OnChange();
+
     Handle<Input> _nameInput;
     std::string _search;
     int prevSeconds = -1;

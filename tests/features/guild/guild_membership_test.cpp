@@ -2,7 +2,9 @@
 #include "features/guild/popup_guild_create.h"
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_search.h"
+#include "platform/widgets/input.h"
 #include "support/game/screens.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -30,6 +32,16 @@ TEST_F(GuildMembershipRules, ResetAsksOncePerWholeSecond) {
     EXPECT_TRUE(PopupGuildSearch::AcceptsReset(prevSeconds, 1));
     EXPECT_FALSE(PopupGuildSearch::AcceptsReset(prevSeconds, 1));
     EXPECT_TRUE(PopupGuildSearch::AcceptsReset(prevSeconds, 5));
+}
+
+// The search input's words are grey until they change, and black once its label shows anything.
+TEST_F(GuildMembershipRules, TheSearchInputTurnsBlackOnceItChanges) {
+    auto& search = Popups().Show<PopupGuildSearch>(PopupAnimation::None, false);
+    search.InitPopup();
+    Input& input = search.Find<Input>("Info/NameInput");
+    EXPECT_EQ(input.GetLabel().GetColor(), Color::Rgb(0xB3B1B1));
+    input.SetText("Greyfell");
+    EXPECT_EQ(input.GetLabel().GetColor(), Color::Black());
 }
 
 TEST_F(GuildMembershipRules, FoundingChecksTheNameInOrder) {
