@@ -5,7 +5,6 @@
 #include "app/global.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/events/event_buff_manager.h"
-#include "features/friends/friends_manager.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/missions/mission_endpoints.h"
 #include "features/modes/library_manager.h"
@@ -26,12 +25,6 @@ class GameReportHooks : public ReportHooks {
         LibraryManager::Instance().Destroy();
         BattlePassManager::Instance().Clear();
         MultiWorldManager::Instance().Clear();
-        // Beyond what a login resets: the friend list and the sent requests are asked for again only when the
-        // friends popup opens, so an account logged in after another, without a restart, would have its friendship
-        // asks from a profile or the guild's member list refused on the last account's friends and requests. Their
-        // fetch times go with them, or the emptied lists would count as fresh and not be asked for at once. The
-        // recommendations, their cool-down, the lent leaders and their rest times stay.
-        FriendsManager::Instance().ClearRelations();
     }
 
     void SendMissionProgress(MissionCondition condition, int curValue, bool isFixValue, int checkValue) override {

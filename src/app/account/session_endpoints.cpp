@@ -54,6 +54,7 @@ void WWWConnect::OnSuccess() {
     Global::Instance()._accountPermission = _outputParam._accountPermission;
     GameData::Instance()._userId = _outputParam._userId;
     SearchReportDataManager::Instance().KeepFor(_outputParam._userId);
+    FriendsManager::Instance().KeepFor(_outputParam._userId);
     GameData::Instance()._userName = _outputParam._userName;
     ApplyFunds();
     ApplyTimedPoints();

@@ -60,6 +60,16 @@ void FriendsManager::ClearRelations() {
     for (const eFriendsType type : {all, normal, request, receive}) _fetchTimes.Remove(type);
 }
 
+void FriendsManager::KeepFor(int userId) {
+    // The friend list and the sent requests are asked for again only when the friends popup opens, so an account
+    // logged in after another without a restart (moved in by its transfer code, switched to by a sign-in, made anew
+    // after a reset) would have its friendship asks from a profile or the guild's member list refused on the last
+    // account's friends and requests. Their fetch times go with them, or the emptied lists would count as fresh and
+    // not be asked for at once. The recommendations, their cool-down, the lent leaders and their rest times stay.
+    if (userId != _userId) ClearRelations();
+    _userId = userId;
+}
+
 void FriendsManager::Replace(eFriendsType type, const List<Friends>& relations, const List<LeaderInfo>& leaders) {
     _lists.Remove(type);
     Merge(type, relations, leaders);

@@ -45,6 +45,9 @@ public:
     static FriendsManager& Instance() { return Service<FriendsManager>(); }
     /// Forgets the friends and the requests, sent and received, and when they were fetched.
     void ClearRelations();
+    /// Keeps the friends and the requests for a login of the account that they were fetched for, and forgets them for
+    /// another one.
+    void KeepFor(int userId);
 
     // The lists.
     /// Adds to a list. An entry keeps whichever of its two halves is not given.
@@ -104,4 +107,6 @@ private:
     OrderedMap<int, Shared<LeaderObject>> _leaderObjectList;
     OrderedMap<int, DateTime> _battleTimeList;
     OrderedMap<int, Shared<LeaderObject>> _battleReservationList;
+    /// The account that the lists are of.
+    int _userId = 0;
 };

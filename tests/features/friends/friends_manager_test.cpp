@@ -11,6 +11,7 @@ constexpr int kIsolde = 9001, kTobin = 9004, kElspeth = 9005, kWren = 9007;
 class Friendship : public VeteranTest {
 protected:
     Friendship() {
+        _friends.KeepFor(GameData::Instance()._userId);
         Exchange<WWWGetFriendsList>([](auto& input) { input._type = FriendsType::all; });
         TakePosts();
     }
@@ -50,15 +51,21 @@ TEST_F(Friendship, AskingRequestsAcceptsOrRefuses) {
     EXPECT_EQ(Names(FriendsType::recommend), "Elspeth ");
 }
 
-// A login forgets the lists that the friendship asks read, and when they were fetched; the recommendations and their
-// cool-down stay until the player's own refresh.
+// A login of the same account keeps the lists that the friendship asks read. Another account's forgets them, and when
+// they were fetched; the recommendations and their cool-down stay until the player's own refresh.
 TEST_F(Friendship, AnotherAccountIsNotRefusedOnTheLastOnesFriends) {
+    const int veteran = GameData::Instance()._userId;
     Exchange<WWWGetRecommendsFriends>([](auto&) {});
     TakePosts();
     EXPECT_TRUE(Ask(kIsolde).empty());
+
+    GameData::Instance().Init();
+    _friends.KeepFor(veteran);
+    EXPECT_TRUE(Ask(kIsolde).empty());
+
     const float coolDown = _friends._refreshRecommendTime;
     ASSERT_GT(coolDown, 0);
-    GameData::Instance().Init();
+    _friends.KeepFor(veteran + 1);
     EXPECT_EQ(_friends._refreshRecommendTime, coolDown);
     EXPECT_TRUE(_friends.GetFriendsData(FriendsType::recommend, kElspeth));
     EXPECT_TRUE(_friends.CheckLastGettingTime(FriendsType::receive, 10));
