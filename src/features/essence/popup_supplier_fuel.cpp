@@ -80,11 +80,12 @@ void PopupSupplierFuel::OnSellItem() {
     if (_isSending || _listSell.empty()) return;
     const auto area = Inventory::Instance().GetWorldByEssenceIdx(_essence->_idx);
     if (!area) return TellEssenceGone({PopupType::Supplier, PopupType::SupplierOld, PopupType::SupplierFuel});
-    // The button stays free. The busy sign takes every tap while the request is out, but the first answer to arrive
-    // takes it down, even an answer on another queue (a mission, title, union or battle-pass report) while this
-    // request is still out. A second "Fuel" tap then, 400 ms or more after the first, passes the request layer's
-    // throttle and sends the same `_listSell` again, and a stack picked in part would be burned twice (items lost).
-    // The guard alone keeps that second send back; this request's answer lifts it.
+    // The button stays free. The busy sign takes every tap while the request is out, but any answer of a request that
+    // shows the sign takes it down, whichever request put it up. The notices are such a request: the calendar's answer
+    // fetches them, at most every 20 seconds, past the queue, so that their answer can come while this request still
+    // waits behind the calendar's or is on its way. A second "Fuel" tap then, 400 ms or more after the first, passes
+    // the request layer's throttle and sends the same `_listSell` again, and a stack picked in part would be burned
+    // twice (items lost). The guard alone keeps that second send back; this request's answer lifts it.
     _isSending = true;
     auto& www = WebConnector::Instance().Add<WWWAddEssenceFuel>();
     www._inputParam._worldIdx = area->_idx;
