@@ -175,6 +175,8 @@ bool IsSanctumPopupOpen(const NewEssenceData& sanctum) {
 }
 void OpenSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceDetail(sanctum._idx, &button); }
 void CollectSanctum(const NewEssenceData& sanctum, Button& button) { RequestEventEssenceProduction(sanctum, &button); }
+// A sanctum on one of the player's own areas is his own find, never one he was invited to: only a finder invites, and
+// only his friends. So the leave always closes it, as the area's mark asks.
 void CloseSanctum(const World&, const NewEssenceData& sanctum, Button& button) { LeaveEventEssence(sanctum, &button); }
 void RequestSuppressorCalculation() { SendRequest<WWWCalcSuppressor>(); }
 void UpgradeSuppressor(const SuppressorData& suppressor) { RequestUpgradeSuppressor(suppressor); }
