@@ -26,7 +26,7 @@ void ShowDungeonYields(Node& slots, const DungeonYields* yields, const YieldStan
 struct DesignDungeonData;
 
 /// Whether a dungeon header marks a design that takes part in the fallen event: the detail, extend and removal
-/// popups and the found dungeon do, the remodel tree's node, the closing popup and the found fortress do not.
+/// popups and the found dungeon and fortress do, the remodel tree's node and the closing popup do not.
 enum class FallenMark { Shown, None };
 /// Fills "Header/Icon" and "Header/Info/…" (name, grade, attribute and, where the layout has it, the family label
 /// "Type") under `popup` with a dungeon design.

@@ -56,7 +56,7 @@ void FoundDungeon::InitPopup(int worldId, int dungeonId) {
         _itemDropToolTip = &BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
         _skillToolTip = &BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     }
-    ShowDungeonHeader(GetNode(), *_designDungeon, IsFortress() ? FallenMark::None : FallenMark::Shown);
+    ShowDungeonHeader(GetNode(), *_designDungeon, FallenMark::Shown);
 
     const bool isGauged = !IsFortress() && _designDungeon->_type == DungeonKind::Normal;
     Show("Stats/Gauges", isGauged);
@@ -71,6 +71,8 @@ void FoundDungeon::InitPopup(int worldId, int dungeonId) {
     Find<Grid>("Monsters/Grid").Show(monsters.Count(), Find("Prefab_Guard"), [&](Node& cell, int index) {
         ShowMonsterCard(cell.Find("Card"), monsters[index], CardType::Monster_DugeonOccupy, _skillToolTip.Get());
     });
+    // Beside the icon's badge, the dungeon's popup marks the fallen event once more; the fortress's does not.
+    Show("Fallen", !IsFortress() && Tables().CheckDungeonFallenEvent(_designDungeon->_index));
     Guide();
 }
 

@@ -425,15 +425,18 @@ TEST_F(FoundDungeonPopup, PlaysItsVisitors) {
     Popups().CloseAllPopup();
 }
 
-// The found dungeon's popup marks the fallen event and the remodel tree's node does not, and neither names the family;
-// the closing popup shows no header at all.
+// The found dungeon's and fortress's popups badge the icon of a design of the fallen event, and the dungeon's marks it
+// once more; the remodel tree's node does not, and none names the family; the closing popup shows no header at all.
 TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
-    LoadTable("DesignExploreDungeon", "<row type='2' eventType='1' dungeonId='1' isExplore='11'/>");
-    ASSERT_TRUE(Tables().CheckDungeonFallenEvent(1));
+    LoadTable("DesignExploreDungeon",
+              "<row type='2' eventType='1' dungeonId='1' isExplore='11'/>"
+              "<row type='2' eventType='1' dungeonId='9' isExplore='11'/>");
+    ASSERT_TRUE(Tables().CheckDungeonFallenEvent(1) && Tables().CheckDungeonFallenEvent(9));
     struct Case {
         std::function<Node&()> open;
         std::string_view header;
         bool isFallen;
+        bool isMarked;
     };
     const Case cases[] = {
         {[]() -> Node& {
@@ -441,19 +444,25 @@ TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
              popup.InitPopup(5, 1);
              return popup.GetNode();
          },
-         "Header", true},
+         "Header", true, true},
+        {[]() -> Node& {
+             auto& popup = Popups().Show<PopupDungeonFortressOccupy>(PopupAnimation::None);
+             popup.InitPopup(5, 9);
+             return popup.GetNode();
+         },
+         "Header", true, false},
         {[]() -> Node& {
              auto& popup = Popups().Show<PopupDungeonDestroy>(PopupAnimation::None);
              popup.InitPopup(0, 5, 1);
              return popup.GetNode();
          },
-         "", false},
+         "", false, false},
         {[]() -> Node& {
              auto& popup = Popups().Show<PopupDungeonRemodel>(PopupAnimation::None);
              popup.InitPopup(1);
              return popup.GetNode();
          },
-         "SelectForm/Header", false},
+         "SelectForm/Header", false, false},
     };
     for (const Case& each : cases) {
         Node& popup = each.open();
@@ -466,6 +475,8 @@ TEST_F(FoundDungeonPopup, HeadersShowWhatTheirScreenAsksFor) {
             const Node* fallen = header.Find("Icon").TryFind("FallenEvent");
             EXPECT_EQ(fallen && fallen->IsActive(), each.isFallen);
             EXPECT_EQ(header.TryFind("Info/Line/Type"), nullptr);
+            const Node* mark = popup.TryFind("Fallen");
+            EXPECT_EQ(mark && mark->IsActive(), each.isMarked);
         }
         Popups().CloseAllPopup();
         Settle();
