@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # How much of one core the client takes, all its threads together, over 10 s when left alone on the title (and with
 # the pointer wandering over it), on the world map, on a screen on which nothing moves (the shop), and on the other maps
-# (the town, the fragments and the far shores), in a real window under Xvfb with whatever renderer the client picks
-# there (SDL's own, as the GL there is Mesa's in software).
+# (the town, the fragments, the season tower and the far shores), in a real window under Xvfb with whatever renderer
+# the client picks there (SDL's own, as the GL there is Mesa's in software).
 # usage: tests/window/idle_cpu.sh BIN_DIR   (SAVE_POWER=1 turns on "Save power" first; KEEP=DIR keeps a picture of
 # each screen measured)
 set -euo pipefail
@@ -43,6 +43,13 @@ press_while DimensionEntrance/*/DimensionFragment "[[ \$(scene) == DimensionFrag
 wait_for GlobalMenu/Background/Close
 fragment_close=$(place GlobalMenu/Background/Close)
 press_while GlobalMenu/Background/Close "[[ \$(scene) == World ]]"
+tap DimensionGate/Dimension
+wait_for DimensionEntrance/*/SeasonDimensionTower
+tower_entry=$(place DimensionEntrance/*/SeasonDimensionTower)
+press_while DimensionEntrance/*/SeasonDimensionTower "[[ \$(scene) == DimensionTower ]]"
+wait_for DimensionTowerScene/TopInfo/Close
+tower_close=$(place DimensionTowerScene/TopInfo/Close)
+press_while DimensionTowerScene/TopInfo/Close "[[ \$(scene) == World ]]"
 wait_for OtherWorldGate/GoOtherWorld
 other_world_gate=$(place OtherWorldGate/GoOtherWorld)
 tap OtherWorldGate/GoOtherWorld
@@ -117,4 +124,5 @@ visit() {
 }
 visit "the town" town "$town_close" "$town_button"
 visit "the fragment map" fragment_map "$fragment_close" "$dimension_gate" "$fragment_entry"
+visit "the season tower" tower "$tower_close" "$dimension_gate" "$tower_entry"
 visit "the other world" other_world "$other_world_close" "$other_world_gate" "$other_world_entry"

@@ -78,6 +78,8 @@ DimensionTowerScene* DimensionTowerScene::Current() { return SceneDirector::GetC
 
 void DimensionTowerScene::InitScene() {
     InitSceneStart();
+    // The floors' and the preview's monsters move for the eye only.
+    Time().isAmbient = true;
     _effects.Bind(*this, [this](ShowEffect effect) { PlayEffect(effect); }, [this] { QueueDone(); });
     Node& root = Instantiate("DimensionTower/Prefab_DimensionTowerScene", &Root());
     root.SetName("DimensionTowerScene");
