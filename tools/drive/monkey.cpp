@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 
+#include "platform/engine/engine.h"
 #include "platform/widgets/on_screen.h"
 #include "platform/widgets/widgets.h"
 #include "tools/drive/input.h"
@@ -23,6 +26,10 @@ constexpr double kForgivenSeconds = 60;
 constexpr int kMostRefusedSeconds = 400;
 /// How often a long run says how far it has come and how much of the heap it holds.
 constexpr int kPressesPerReport = 1000;
+/// How long the monkey presses beside what covers every button before it tries the back key, and how long at most
+/// nothing may be pressed.
+constexpr int kSecondsBeforeBack = 10;
+constexpr int kMostSecondsStuck = 120;
 /// What holds the screen while a request or a change of scene is under way.
 constexpr std::array<std::string_view, 2> kLocks = {"Popup_Lock_Parent/Lock", "Prefab_Indicator"};
 /// Words that a player might type into a field.
@@ -91,13 +98,40 @@ private:
 
     /// One of the buttons that a press would reach, each as likely as another.
     const Node& AwaitPressable() {
-        // A tool tip or an effect can cover every button, and leaves on a press beside it.
+        // A tool tip or an effect can cover every button, and leaves on a press beside it. What still covers them
+        // after a while is left as a player would leave it, by the back key, which then has to change something,
+        // unless a request or a change of scene holds the screen meanwhile.
         for (int seconds = 0;; ++seconds) {
             if (const Node* button = PickPressable()) return *button;
-            if (seconds == 120) throw Error("nothing can be pressed");
-            PressAt(_driver, Rect::Screen().Size() * 0.49f);
+            if (seconds == kMostSecondsStuck) throw Error("nothing can be pressed");
+            if (seconds < kSecondsBeforeBack || IsLocked()) {
+                PressAt(_driver, Rect::Screen().Size() * 0.49f);
+                _driver.Wait(1);
+                continue;
+            }
+            const List<std::string> before = ActiveNodes();
+            std::puts("monkey: back, as nothing can be pressed");
+            SendKey(_driver, Key::Back);
             _driver.Wait(1);
+            if (!PickPressable() && !IsLocked() && ActiveNodes() == before)
+                throw Error("nothing can be pressed, and the back key changes nothing");
         }
+    }
+
+    static bool IsLocked() {
+        return std::ranges::any_of(kLocks, [](std::string_view path) { return !FindOnScreen(path).empty(); });
+    }
+
+    /// What shows, by the paths of the active nodes, whatever their texts and pictures do meanwhile.
+    static List<std::string> ActiveNodes() {
+        List<std::string> paths;
+        const std::function<void(const Node&)> add = [&](const Node& node) {
+            if (!node.IsActiveInHierarchy()) return;
+            paths.Add(node.Path());
+            for (const Node* child : node.Children()) add(*child);
+        };
+        for (const Node* root : Engine::Instance().Roots()) add(*root);
+        return paths;
     }
 
     /// A hit test is what a step costs most, and a popup can cover hundreds of buttons, so the enabled ones are tried
