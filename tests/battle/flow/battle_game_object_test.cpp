@@ -189,7 +189,8 @@ TEST_F(BattleGameObjectTest, EveryPartOfABlowStandsWhereItsTemplateDoesUnderTheF
     }
 }
 
-TEST_F(BattleGameObjectTest, BlowsThatLandTogetherOrAMomentApartStandApartForAsLongAsBothShow) {
+TEST_F(BattleGameObjectTest, NumbersOfBlowsAMomentApartStayALineApartAndThoseOfOneInstantStandAsTheirTemplate) {
+    const Vec3 template_ = _root->Find("DamageLabel/Label").Position();
     for (const float apart : {0.2f, 0.0f}) {
         SCOPED_TRACE(apart);
         Hero().createDamageLabel(false, 100);
@@ -203,14 +204,14 @@ TEST_F(BattleGameObjectTest, BlowsThatLandTogetherOrAMomentApartStandApartForAsL
         };
         collect(*_root);
         ASSERT_EQ(labels.Count(), 2);
-        // A number of three digits is under two of its heights wide.
         const float height = labels[0]->FontSize();
         // Until the first begins to fade.
         for (int frame = 0; frame < 12; ++frame) {
             SCOPED_TRACE(frame);
             const Vec3 between = labels[0]->GetNode().WorldPosition() - labels[1]->GetNode().WorldPosition();
-            EXPECT_TRUE(std::abs(between.y) >= height || std::abs(between.x) >= 2 * height)
-                << between.x << ", " << between.y;
+            // The numbers rise at one pace, so a later one never catches an earlier one up; none is moved aside.
+            if (apart > 0) EXPECT_GE(std::abs(between.y), height) << between.y;
+            for (const Label* label : labels) EXPECT_FLOAT_EQ(label->GetNode().Position().x, template_.x);
             RunFrames();
         }
         RunSeconds(1.5f);

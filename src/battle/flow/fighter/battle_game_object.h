@@ -112,8 +112,6 @@ private:
     ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2 _moveType = ActionTypes::ACTION_TYPE_1_MOVE_TYPE_2_NONE;
     float _posY = 0;
     int _depth = 0;
-    /// Floating numbers made on this fighter so far: each stands a little aside from the one before.
-    int _damageLabelCount = 0;
     float _particleScale = 1;
     bool _isDeath = false;
     bool _isRaidBoss = false;

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "battle/engine/functions/base_fight_function.h"
@@ -149,13 +147,6 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
         Node& label = Instantiate(prefab, &parent);
         if (!followsFigure) label.SetParentKeepingWorldPosition(_stage._prefabDamageLabel->Parent());
         label.SetName("DamageLabel");
-        // Blows of several attackers land in the same instant: their numbers, which rise alike, take turns at three
-        // places side by side instead of covering one another.
-        constexpr std::array kAside{0.0f, -56.0f, 56.0f};
-        Node& number = label.Find("Label");
-        Vec3 place = number.Position();
-        place.x += kAside[_damageLabelCount++ % kAside.size()];
-        number.SetPosition(place);
         View(label).SetText("Label", Format(share < 0 ? "+{0}" : "{0}", std::abs(share)));
         label.Add<AnimationSequence>().PlaySequence(clip, static_cast<float>(part) * divideTerm);
     }
