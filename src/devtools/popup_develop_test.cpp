@@ -137,12 +137,10 @@ bool PopupDevelopTest::MatchesFilter(std::string_view name, std::string_view tex
 
 void PopupDevelopTest::InitPopup() {
     const bool isDevelopment = Host::Instance().Facts().isDevelopment;
-    // Outside a developer run the panel's commands and their filter are hidden, and only the close button is left
-    // to use. The window that every popup stands in, its frame and its title, stays: it is not one of the panel's
-    // own children, and without it the panel is a dark screen with a lone button.
+    // Outside a developer run everything but the close button is hidden, the frame too.
     for (Node* child : GetNode().Children()) {
         const std::string& name = child->Name();
-        if (name == "Close" || name == "Frame" || name == "Title") continue;
+        if (name == "Close") continue;
         child->SetActive(isDevelopment && name != "DevelopBattle2" && name != "DevelopBattle3");
     }
     _inputFilter = &GetNode().Find<Input>("Filter/Input");
