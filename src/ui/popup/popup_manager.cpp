@@ -69,8 +69,8 @@ PopupBase& PopupManager::Open(PopupType type, std::unique_ptr<PopupBase> behavio
     ResManager::CancelUnloadUnusedAssets();
     popup.OpenAnimation(animation);
     if (type != PopupType::Lock) {
-        // The screen is named by the scene it opens over and the popup's type. The analytics service's own account
-        // of screen views has the popup's class name first; it only relays what the popup service sends.
+        // Every popup but the lock counts as a screen view, named by the scene it opens over and then the popup's
+        // type; the analytics integration sends that name as it stands.
         Contain("Screen log", [&] {
             AnalyticsIntegration::Instance().LogScreen(Format("{0} - {1}", Engine::Instance().SceneName(), type));
         });

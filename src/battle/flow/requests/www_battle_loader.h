@@ -10,9 +10,9 @@ struct BattleSimulationParamOutput;
 struct BattleTally {
     static BattleTally& Instance() { return Service<BattleTally>(); }
     int Total() const { return _isBattleWinCount + _isBattleLoseCount + _isBattleDrawCount; }
-    /// Wins in per cent of the battles counted, as a real number: the repeated test is there to measure how two
-    /// parties fare, and its own rules give one win in three as about 33.3. The battle scene's account of its log line
-    /// has the whole quotient times 100 instead, which reads 0 for any run short of all wins.
+    /// Wins in per cent of the battles counted, as a real number, so that one win in three reads 33.3: the repeated
+    /// battle is there to measure how two parties fare, and the whole quotient of wins by battles, times 100, would
+    /// read 0 for every run short of all wins.
     static double WinShare(int wins, int total) { return total > 0 ? wins * 100.0 / total : 0; }
     void Count(std::uint8_t result);
 

@@ -309,9 +309,9 @@ void PopupDimensionCubeBattle::SendBattle() {
 
 void PopupCorridorBattle::InitPopup(const Shared<DesignCorridorData>& designCorridor) {
     _designCorridor = designCorridor;
-    // The corridor's own screen counts and opens its guild-hall buffs for the corridor battle, 20; the buff list's
-    // table of callers gives it the cube's 13 with the cube popup, as a twin. A skill valid only in one of the two
-    // would otherwise be counted before a battle in which it does not act.
+    // The guild-hall buffs counted and listed here are those valid in a corridor battle, not in a cube battle,
+    // though the two parties share their screen: the engine checks each skill's battle type against the running
+    // battle, so counting the cube's would show skills that do not act in the corridor.
     InitParty(designCorridor ? designCorridor->_monsterId : 0, BattleType::Battle_DimensionCorridor);
     LoadBattleOption(Format("BattleCorridorCharList_{0}", designCorridor ? designCorridor->_groupIdx : 0),
                      "BattleLastCharList");
