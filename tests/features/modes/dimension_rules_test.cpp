@@ -15,6 +15,7 @@
 #include "features/modes/dimension/popup_dimension_tower_season_info.h"
 #include "features/modes/dimension/popup_guide_dimension_info.h"
 #include "features/modes/dimension_start_condition.h"
+#include "foundation/option.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
 #include "ui/cards/lists/object_list_bottom.h"
@@ -325,6 +326,38 @@ TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded)
     RunSeconds(1);
     press(eventCube, "StartBtn");
     EXPECT_EQ(ToastText(), worded(Tables().GetEventCubeLevel(1)->_needHonor));
+}
+
+TEST_F(DimensionRules, TheCubeSceneLooksUpOnlyTheCubesThatWereFought) {
+    const int wednesdayTwo = Tables().GetCube(3, 2)->_id;
+    struct Case {
+        std::string week, wednesday;
+        int front, level;
+        List<std::string> misses;
+    };
+    const Case cases[] = {
+        {"", "", 1, 1, {}},
+        {"3", std::to_string(wednesdayTwo), 3, 2, {}},
+        {"3", "0", 3, 1, {}},
+        // A cube that the tables no longer hold is looked up, missed and left for the first level.
+        {"3", "999999", 3, 1, {"No Data - GetCube - 999999", "No Data - GetCube - 999999"}},
+    };
+    for (const Case& each : cases) {
+        Option::SetOption("DimensionCube_Play_Week", each.week);
+        Option::SetOption("DimensionCube_Play_Wednesday", each.wednesday);
+        const CapturedLog log;
+        Engine::Instance().LoadScene("DimensionCube");
+        RunFrames(3);
+        auto& scene = *SceneDirector::GetCurScene<DimensionCubeScene>();
+        scene.EnterScene();
+        // The front cube opens and is chosen a second time.
+        RunSeconds(2);
+        EXPECT_EQ(scene.DayOfWeek(), each.front) << each.wednesday;
+        EXPECT_EQ(scene.Level(), each.level) << each.wednesday;
+        EXPECT_EQ(log.lines.Where([](const std::string& line) { return line.find("GetCube") != std::string::npos; }),
+                  each.misses)
+            << each.wednesday;
+    }
 }
 
 TEST_F(DimensionRules, TheCarouselTurnsRoundFiveCubes) {

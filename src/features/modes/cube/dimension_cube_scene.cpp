@@ -269,12 +269,16 @@ void DimensionCubeScene::LoadPlayData() {
         _lastPlayData.Set(day, StoredInt(Format("DimensionCube_Play_{0}", kDayNames[day]), 0));
 }
 
+Shared<DesignCubeData> DimensionCubeScene::LastPlayedCube(int dayOfWeek) const {
+    const int cubeId = _lastPlayData.Get(dayOfWeek);
+    return cubeId != 0 ? Tables().GetCube(cubeId) : nullptr;
+}
+
 void DimensionCubeScene::MakeCube() {
     LoadPlayData();
     int front = _lastPlayWeek;
     _level = 1;
-    if (const auto row = Tables().GetCube(_lastPlayData.Get(front));
-        row && row->_dayOfWeek >= kMonday && row->_dayOfWeek <= kFriday) {
+    if (const auto row = LastPlayedCube(front); row && row->_dayOfWeek >= kMonday && row->_dayOfWeek <= kFriday) {
         front = row->_dayOfWeek;
         _level = row->_level;
     }
@@ -397,7 +401,7 @@ void DimensionCubeScene::MoveCube(bool isLeft) {
 
 void DimensionCubeScene::callBackCubeAnimationEnd(MoveEvent moveEvent, int dayOfWeek) {
     if (moveEvent == MoveEvent::Block_Out) return SetPanelOpen(false);
-    const auto last = Tables().GetCube(_lastPlayData.Get(dayOfWeek));
+    const auto last = LastPlayedCube(dayOfWeek);
     _level = last && last->_dayOfWeek == dayOfWeek ? last->_level : 1;
     SelectCube(dayOfWeek);
 }

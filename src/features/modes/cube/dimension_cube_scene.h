@@ -67,6 +67,8 @@ public:
 private:
     void OnUpdate() override;
     void LoadPlayData();
+    /// The row of the cube last fought on the weekday; none when no cube was fought there or its row is gone.
+    Shared<DesignCubeData> LastPlayedCube(int dayOfWeek) const;
     void MakeCube();
     void UpdateResetTime();
     void AttachChooseEffect();
