@@ -35,11 +35,6 @@ PopupQuickShopList::Rows RowsOnSale(int itemId) {
 }  // namespace
 
 bool PopupQuickShopList::isQuickShop(int itemId, Rows* rows) {
-    if (!rows) {
-        const auto twin = TwinOf(itemId);
-        return Tables().CheckShopFromItemIdToShopList(itemId) ||
-               (twin && Tables().CheckShopFromItemIdToShopList(*twin));
-    }
     Rows found = RowsOnSale(itemId);
     const bool isAny = !found.empty();
     if (rows) *rows = std::move(found);

@@ -2,6 +2,7 @@
 
 #include "design/core/shop/design_shop.h"
 #include "design/table_manager.h"
+#include "features/shop/popup_quick_shop_list.h"
 #include "features/shop/popup_shop_product_probability.h"
 #include "features/shop/shop_checks.h"
 #include "state/currency.h"
@@ -134,6 +135,30 @@ TEST(ShopChecks, ThePriceTheGuildAndTheHonourRefuseInTheirOwnWays) {
     account._guildId = 4;
     EXPECT_FALSE(ShopChecks::CheckBuy(*Tables().getShop(2), 1));
     EXPECT_FALSE(ShopChecks::CheckBuy(*Tables().getShop(5), 1));
+}
+
+TEST(QuickShop, AsksForCashAndEventCashAlikeAndLogsEveryCurrencyThatNoShopSells) {
+    // Cash (9) is sold, event cash (2) is not, and nothing sells item 500.
+    LoadRows(R"(<Row id="1" sellType="1" price="1" itemType="9"/><Row id="2" sellType="1" price="1" itemType="3"/>)");
+    const std::string missOfEventCash = "No Data - getShopFromItemIdToShopList - 2";
+    const struct {
+        int itemId;
+        bool isOnSale;
+        List<std::string> misses;
+    } cases[] = {{2, true, {missOfEventCash}},
+                 {9, true, {missOfEventCash}},
+                 {3, true, {}},
+                 {500, false, {"No Data - getShopFromItemIdToShopList - 500"}}};
+    for (const auto& each : cases) {
+        // Whether the caller only asks or wants the rows too, the same lookups are made.
+        for (const bool isListed : {false, true}) {
+            const CapturedLog log;
+            PopupQuickShopList::Rows rows;
+            EXPECT_EQ(PopupQuickShopList::isQuickShop(each.itemId, isListed ? &rows : nullptr), each.isOnSale)
+                << each.itemId;
+            EXPECT_EQ(log.lines, each.misses) << each.itemId << " " << isListed;
+        }
+    }
 }
 
 TEST(ShopChecks, TheCountSliderTruncatesItsPositionAndTakesNoSteps) {
