@@ -78,6 +78,9 @@ void PopupGuildDetail::InitPopup(int guildId, bool isOtherGuild) {
     _nameInput = &Find<Input>("Info/Introduction");
     _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
     _nameInput->GetLabel().SetColor(kIntroductionPrompt);
+    // The counts show nothing until the information comes; each label keeps its layout's text as its format.
+    for (const char* path : {"Info/Member/Label", "Info/Point/Label", "Buttons/LeaderBtn/NewMember/Count"})
+        SetText(path, "");
     RequestInformation();
 }
 

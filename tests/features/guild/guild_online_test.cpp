@@ -101,6 +101,42 @@ TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
     EXPECT_EQ(written.GetColor(), Color::White());
 }
 
+// The counts show nothing until the information comes, and then read in their layout's words however often it
+// comes: the member count and medals of a guild seen from outside, the applicants on its owner's button.
+TEST_F(GuildOnline, TheCountsWaitForTheInformation) {
+    As("guild-online-counts");
+    const auto text = [](PopupGuildDetail& detail, const char* path) { return detail.Find<Label>(path).Text(); };
+    auto& other = Popups().Show<PopupGuildDetail>();
+    other.InitPopup(78, false);
+    EXPECT_EQ(text(other, "Info/Member/Label"), "");
+    EXPECT_EQ(text(other, "Info/Point/Label"), "");
+    EXPECT_EQ(text(other, "Buttons/LeaderBtn/NewMember/Count"), "");
+    Settle();
+    EXPECT_EQ(text(other, "Info/Member/Label"), "2 / 30 members");
+    EXPECT_EQ(text(other, "Info/Point/Label"), "400 medals");
+    other.RequestInformation();
+    Settle();
+    EXPECT_EQ(text(other, "Info/Member/Label"), "2 / 30 members");
+    Popups().Close(PopupType::GuildDetail);
+    Run(0.5f);
+
+    SendRequest<WWWCreateGuild>([](auto& input) {
+        input._guildName = "Tallymark";
+        input._joinWay = 2;
+        input._nationId = 1;
+    });
+    Settle();
+    const int guildId = GameData::Instance()._guildId;
+    ASSERT_GT(guildId, 0);
+    Popups().Close(PopupType::Guild);
+    Run(0.5f);
+    auto& own = Popups().Show<PopupGuildDetail>();
+    own.InitPopup(guildId, false);
+    EXPECT_EQ(text(own, "Buttons/LeaderBtn/NewMember/Count"), "");
+    Settle();
+    EXPECT_EQ(text(own, "Buttons/LeaderBtn/NewMember/Count"), "0");
+}
+
 // The hall asked for is the one chosen, as it stands: the entrances choose it, and none is not the player's own.
 TEST_F(GuildOnline, TheHallAskedForIsTheOneChosen) {
     LogIn();
