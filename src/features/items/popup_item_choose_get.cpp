@@ -64,7 +64,8 @@ void PopupItemChooseGet::InitPreview(int ticketId) {
 }
 
 void PopupItemChooseGet::onSortAndFilter() {
-    ShowGradeOrder(_gradeAscending);
+    // Only the grade order's flag is set on opening; the name order's is never set.
+    ShowSortButtons(_gradeAscending, "Name", false);
     ShowCandidates(Offered(*_designItem, _filterType, _gradeAscending));
 }
 

@@ -74,11 +74,15 @@ void TicketChoice::SelectCard(int designId, const Node& card) {
     if (ScrollsToChoice()) Util::MoveScrollView(Find<ScrollView>("ScrollView"), card);
 }
 
-void TicketChoice::ShowGradeOrder(bool isAscending) {
-    SetSprite("Grade/Arrow", isAscending ? "tri-up" : "tri");
-    Button& grade = Find<Button>("Grade");
-    grade.SetNormalSprite("subbt01-yellow");
-    grade.SetStateSprites("subbt01-yellow", "subbt01-yellow");
+void TicketChoice::ShowSortButtons(bool gradeAscending, std::string_view otherName, bool otherAscending) {
+    const auto paint = [this](std::string_view name, bool isAscending, std::string_view colour) {
+        SetSprite(Format("{0}/Arrow", name), isAscending ? "tri-up" : "tri");
+        Button& button = Find<Button>(name);
+        button.SetNormalSprite(colour);
+        button.SetStateSprites(colour, colour);
+    };
+    paint("Grade", gradeAscending, "subbt01-yellow");
+    paint(otherName, otherAscending, "subbt01-gray");
 }
 
 void TicketChoice::Message(Button& button) {

@@ -17,8 +17,9 @@ protected:
     void Select(int designId);
     /// Selects the design of a card of the list, and scrolls the list to the card where the box does.
     void SelectCard(int designId, const Node& card);
-    /// The grade button's arrow, and its colour: grade is the only order these boxes have, so it is always lit.
-    void ShowGradeOrder(bool isAscending);
+    /// The sort buttons' arrows and colours. Grade is the order in force, so its button is lit; the other order's
+    /// button is never chosen, and stays grey beside it, doing nothing when pressed.
+    void ShowSortButtons(bool gradeAscending, std::string_view otherName, bool otherAscending);
 
     virtual std::string_view RowLayout() const = 0;
     virtual int CardsPerRow() const = 0;

@@ -48,7 +48,8 @@ void PopupMonsterChooseGet::onSortAndFilter() {
         filter.Show("On", type == _filterFightType);
         filter.Show("Off", type != _filterFightType);
     }
-    ShowGradeOrder(_gradeAscending);
+    // Both orders' flags are set on opening, and only the grade order's turns.
+    ShowSortButtons(_gradeAscending, "Level", true);
     ShowCandidates(Offered(*_designItem, _filterFightType, _gradeAscending));
 }
 

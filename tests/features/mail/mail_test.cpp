@@ -185,17 +185,49 @@ TEST_F(MailRules, EquipmentTicketsFilterByKindAndGrade) {
     EXPECT_EQ(PopupItemChooseGet::Offered(Ticket(Use::chooseEquipItemNew, 3), 0, true), (List<int>{1002, 1001, 1003}));
 }
 
-// The grade order is the only one the boxes have, so its button stays lit, under the pointer too, whichever way it
-// turns.
+/// The designs of the list's first row, in the order shown.
+List<int> FirstRow(const Node& popup) {
+    List<int> shown;
+    for (const Node* cell : popup.Find("ScrollView/Col/0/Grid").Children()) {
+        if (!cell->IsActive()) continue;
+        for (const Node* child : cell->Children()) {
+            if (const auto* card = child->TryGet<BaseCard>()) shown.Add(card->_data->_designId);
+        }
+    }
+    return shown;
+}
+
+// The grade order is the only one the boxes take, so its button stays lit, under the pointer too, whichever way it
+// turns. The other order's button beside it stays grey, with the arrow it opened with, and a press on it changes
+// nothing.
 TEST_F(MailRules, TheGradeButtonOfTheMonsterAndItemBoxesIsLit) {
     const std::pair<std::string, std::string> lit{"subbt01-yellow", "subbt01-yellow"};
-    for (const ChoiceBox& box : {kMonsterBox, kItemBox}) {
+    const std::pair<std::string, std::string> grey{"subbt01-gray", "subbt01-gray"};
+    // Offers of several grades, so that an order that turns shows.
+    Tables().GetDesignItem(kMonsterBox.ticket)->_useFunctionValue = 0;
+    Tables().GetDesignItem(kItemBox.ticket)->_useFunctionValue = 0;
+    for (const auto& monster : TableOf<DesignMonster>()._dicDesignMonster.Values()) monster->_fightType = 1;
+    const List<std::pair<ChoiceBox, std::string_view>> boxes{{kMonsterBox, "tri-up"}, {kItemBox, "tri"}};
+    for (const auto& [box, otherArrow] : boxes) {
         Node& popup = box.Open();
+        const std::string otherName = box.type == PopupType::MonsterChooseGet ? "Level" : "Name";
+        Node* other = popup.TryFind(otherName);
+        ASSERT_NE(other, nullptr) << box.claim;
         for (int press = 0; press < 2; ++press) {
             Node& grade = popup.Find("Grade");
             EXPECT_EQ(grade.Get<Button>().NormalSprite(), "subbt01-yellow") << box.claim;
             EXPECT_EQ(HoverAndPressedSprites(grade), lit) << box.claim;
+            EXPECT_EQ(other->Get<Button>().NormalSprite(), "subbt01-gray") << box.claim;
+            EXPECT_EQ(HoverAndPressedSprites(*other), grey) << box.claim;
+            EXPECT_EQ(other->Find<Sprite>("Arrow").SpriteName(), otherArrow) << box.claim;
+            const std::string gradeArrow(grade.Find<Sprite>("Arrow").SpriteName());
+            const List<int> shown = FirstRow(popup);
+            ASSERT_GE(shown.Count(), 2) << box.claim;
+            TapSettled(*other);
+            EXPECT_EQ(FirstRow(popup), shown) << box.claim;
+            EXPECT_EQ(grade.Find<Sprite>("Arrow").SpriteName(), gradeArrow) << box.claim;
             TapSettled(grade);
+            EXPECT_NE(FirstRow(popup), shown) << box.claim;
         }
         Popups().CloseAllPopup();
         Settle();
