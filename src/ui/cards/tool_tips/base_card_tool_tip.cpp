@@ -1,7 +1,5 @@
 #include "ui/cards/tool_tips/base_card_tool_tip.h"
 
-#include <optional>
-
 #include "ui/popup/popup_guide.h"
 #include "ui/popup/popup_manager.h"
 
@@ -13,37 +11,6 @@ constexpr float kUnmeasured = 50;
 constexpr Vec2 kHalfScreen{640, 360};
 
 bool IsLink(const Node* node) { return node && (node->Tag() == "DropToolTip" || node->Tag() == "EquipLabel"); }
-
-bool IsWithin(const Node& node, const Node& ancestor) {
-    for (const Node* at = &node; at; at = at->Parent()) {
-        if (at == &ancestor) return true;
-    }
-    return false;
-}
-
-/// The close of the screen that owns the tool tip, where it shows.
-const Widget* OwnersClose(const Node& owner, const Node& panel) {
-    for (const Button* button : owner.GetAllInChildren<Button>(Inactive::Skip)) {
-        const Node& node = button->GetNode();
-        if (node.Name() != "Close" || IsWithin(node, panel)) continue;
-        if (const auto* widget = node.TryGet<Widget>()) return widget;
-    }
-    return nullptr;
-}
-
-/// The least move that takes `plate` off `keep` and leaves it on the screen, or none.
-Vec2 StepAside(const Rect& plate, const Rect& keep) {
-    constexpr float kGap = 8;
-    const Rect screen = Rect::Screen();
-    std::optional<Vec2> best;
-    for (const Vec2 step : {Vec2{0, keep.min.y - kGap - plate.max.y}, Vec2{0, keep.max.y + kGap - plate.min.y},
-                            Vec2{keep.min.x - kGap - plate.max.x, 0}, Vec2{keep.max.x + kGap - plate.min.x, 0}}) {
-        const Rect moved{plate.min + step, plate.max + step};
-        if (moved.Intersection(screen) != moved) continue;
-        if (!best || step.Length() < best->Length()) best = step;
-    }
-    return best.value_or(Vec2{});
-}
 
 float PulledBack(float position, float halfSize, float edge) {
     if (position < 0 && position - halfSize < -edge) return position + halfSize;
@@ -127,25 +94,11 @@ void BaseCardToolTip::updatePosition(Vec2 point) {
         _isPlaced = true;
         _toolTipObj->SetActive(_isActive);
         _toolTipObj->SetWorldPosition({});
-        KeepCloseInReach();
     }
     if (_isMoveOnce) _isMove = false;
     if (!_isEndVector || !HasMoved(_initVec, point, kCloseDistance)) return;
     const Node* hit = Pointer::HitTest(point);
     if (!hit || (hit->Name() == "Close" && !hit->TryGetInParents<PopupGuide>())) forceBlock(true);
-}
-
-// In the middle a large panel may cover the whole of a small popup, its close too. A press on the panel leaves it
-// open, and a press beside it lands on the popup's backdrop, so the close is all that a pointer could close it by:
-// covered, only the back key would lead on. The panel steps aside from the close by as little as it can.
-void BaseCardToolTip::KeepCloseInReach() {
-    const auto* plate = _toolTipObj->TryFind<Widget>("Background");
-    const Widget* close = OwnersClose(GetNode(), *_toolTipObj);
-    if (!plate || !close) return;
-    const Rect covered = plate->WorldBounds(), kept = close->WorldBounds();
-    if (!covered.Overlaps(kept)) return;
-    const Vec2 step = StepAside(covered, kept);
-    _toolTipObj->SetWorldPosition(Vec3(step));
 }
 
 void BaseCardToolTip::forceBlock(bool isForce) {

@@ -77,7 +77,6 @@ private:
     void OnUpdate() override;
     void show(BaseCard* card, Shared<BaseObject> data);
     void Build();
-    void KeepCloseInReach();
     void GuideMessage(Button& button);
     void UpdateMove();
     void onClose();
