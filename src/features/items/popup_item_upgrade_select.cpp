@@ -81,6 +81,7 @@ void PopupItemUpgradeSelect::InitPopup(SelectType selectType, SelectDelegate del
     } else {
         _itemList->init(CardType::Item_Inventory_SelectItem, 7, 1, onSelect);
     }
+    _itemList->GetSort()._SortAscendingEnchant = true;
     _itemList->onSortAndFilter(selectType == SelectType::AssistMaterial ? ItemFilter::Etc : ItemFilter::Equip, true,
                                true);
     _itemList->Hide("TopButton/ListCount");

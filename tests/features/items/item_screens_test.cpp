@@ -353,4 +353,29 @@ TEST_F(ItemScreens, ATabChangeLeavesTheChoiceAlone) {
     }
 }
 
+// The forge's choice lists two pieces that differ only in their enchant level lower first, in every mode that lists
+// equipment, and the first card, the lower one, is what it chooses; the bag lists the higher first.
+TEST_F(ItemScreens, TheForgesChoiceListsTheLowerEnchantLevelFirst) {
+    using Select = PopupItemUpgradeSelect;
+    OwnItem(1, 1001, 1, 3);
+    OwnItem(2, 1001, 1, 1);
+    for (const auto mode : {Select::SelectType::BaseSelect, Select::SelectType::MaterialSelect,
+                            Select::SelectType::MagicSelect, Select::SelectType::FacilityMaterial}) {
+        auto& popup = Popups().Show<Select>(PopupAnimation::None);
+        popup.InitPopup(mode, {}, {}, 0, nullptr);
+        Settle();
+        EXPECT_EQ(IndexesOf(popup.Find("InventoryRoot/PositionList/ItemList").Get<ItemList>()._viewList),
+                  (Indexes{2, 1}))
+            << ToInt(mode);
+        ASSERT_TRUE(popup.CurrentChoice()) << ToInt(mode);
+        EXPECT_EQ(popup.CurrentChoice()->_idx, 2) << ToInt(mode);
+        Popups().CloseAllPopup();
+        Settle();
+    }
+    auto& bag = Popups().Show<PopupItemInfo>(PopupAnimation::None);
+    bag.InitPopup(false);
+    Settle();
+    EXPECT_EQ(IndexesOf(bag.getItemList()._viewList), (Indexes{1, 2}));
+}
+
 }  // namespace

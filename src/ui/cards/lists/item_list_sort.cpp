@@ -36,7 +36,7 @@ SortSetBase::Objects ItemListSort::SortAndFilter(Objects items) const {
         key.First(IsReserved(design)).First(item._isNew);
         if (GetOrder() == listSort::name) key.By(nameRank, IsAscending(listSort::name));
         key.By(design._grade, IsAscending(listSort::grade)).By(nameRank, IsAscending(listSort::name));
-        key.HighFirst(item._enchantLevel);
+        key.By(item._enchantLevel, _SortAscendingEnchant);
     });
     return items;
 }

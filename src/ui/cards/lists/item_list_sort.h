@@ -39,6 +39,9 @@ public:
 
     ItemListCriteria _criteria;
     bool _needsSalePrice = false;
+    /// Among items that are otherwise equal, the lower enchant level first. Only the forge's target selection sets it;
+    /// every other list puts the higher first.
+    bool _SortAscendingEnchant = false;
 
 private:
     bool Passes(const Item& item) const;
