@@ -57,7 +57,7 @@ const Handler kGetUserInformation("content/Leader/GetUserInformation/",
                                   });
 
 const Handler kGetGuildNotice("content/guild/getGuilNotice/",
-                              [](Account& account, const AgitParamInput& in, GetGuildNoticeParamOutput& out) {
+                              [](Account& account, const GetGuildNoticeParamInput& in, GetGuildNoticeParamOutput& out) {
                                   const int guild = account.Part<GuildMembership>()._guildId;
                                   Require(guild > 0 && in._guildId == guild, "Not a member");
                                   GetGuildPramOutPutData record;

@@ -394,14 +394,14 @@ const Handler kAnswerApplicant("content/guild/joinGuildMember/", [](Account& acc
 });
 
 const Handler kLeave("content/guild/leaveGuildMember/",
-                     [](Account& account, const JoinGuildParamInput& in, WWWParamOutput&) {
+                     [](Account& account, const LeaveGuildMemberParamInput& in, WWWParamOutput&) {
                          auto [guild, member] = OwnMembership(account);
                          Require(guild->_data._guildId == in._guildId, "Not that guild");
                          Require(member->_position != ToInt(Position::owner), "The owner cannot leave");
                          Leave(account);
                      });
 
-const Handler kBan("content/guild/banGuildMember/", [](Account& account, const GuildMemberParamInput& in,
+const Handler kBan("content/guild/banGuildMember/", [](Account& account, const BanGuildMemberParamInput& in,
                                                        WWWParamOutput&) {
     auto [guild, leader] = OwnMembership(account);
     Require(IsLeader(leader->_position), "Not a leader");
@@ -431,27 +431,28 @@ const Handler kPosition("content/guild/changeGuildMemberPosition/",
                             target->_position = position;
                         });
 
-const Handler kMembers("content/guild/getGuildMemberList/",
-                       [](Account& account, const JoinGuildParamInput& in, GetGuildMemberListParamOutput& out) {
-                           StoredGuild& guild = GuildOf(in._guildId);
-                           out._guildId = in._guildId;
-                           // The client numbers the rows as they come, so they come ranked by their medals.
-                           List<StoredMember> ranked = guild._members;
-                           ranked.SortByDescending([](const StoredMember& member) { return member._guildMedal; });
-                           for (const StoredMember& member : ranked) {
-                               GetGuildMemberPramOutPutData& row = out._listData.emplace_back();
-                               row._idx = member._userId;
-                               row._userId = member._userId;
-                               row._position = member._position;
-                               row._userName = member._userName;
-                               row._honor = member._honor;
-                               row._guildMedal = member._guildMedal;
-                               row._lastLogoutTimeDouble = member._lastLogoutTimeDouble;
-                               row._guildAttendDateDouble = member._guildAttendDateDouble;
-                           }
-                       });
+const Handler kMembers("content/guild/getGuildMemberList/", [](Account& account, const GetGuildMemberListParamInput& in,
+                                                               GetGuildMemberListParamOutput& out) {
+    StoredGuild& guild = GuildOf(in._guildId);
+    out._guildId = in._guildId;
+    // The client numbers the rows as they come, so they come ranked by their medals.
+    List<StoredMember> ranked = guild._members;
+    ranked.SortByDescending([](const StoredMember& member) { return member._guildMedal; });
+    for (const StoredMember& member : ranked) {
+        GetGuildMemberPramOutPutData& row = out._listData.emplace_back();
+        row._idx = member._userId;
+        row._userId = member._userId;
+        row._position = member._position;
+        row._userName = member._userName;
+        row._honor = member._honor;
+        row._guildMedal = member._guildMedal;
+        row._lastLogoutTimeDouble = member._lastLogoutTimeDouble;
+        row._guildAttendDateDouble = member._guildAttendDateDouble;
+    }
+});
 
-const Handler kApplicants("content/guild/getGuildNewMemberList/", [](Account& account, const JoinGuildParamInput& in,
+const Handler kApplicants("content/guild/getGuildNewMemberList/", [](Account& account,
+                                                                     const GetGuildNewMemberListParamInput& in,
                                                                      GetGuildNewMemberListParamOutput& out) {
     auto [guild, leader] = OwnMembership(account);
     Require(guild->_data._guildId == in._guildId && IsLeader(leader->_position), "Not a leader of that guild");
@@ -567,7 +568,7 @@ const Handler kAddChat("content/guild/addGuildChat/", [](Account& account, const
 });
 
 /// One attendance a day; the first of the account's day also mails the reward.
-const Handler kAttend("content/guild/attendGuild/", [](Account& account, const AgitParamInput& in,
+const Handler kAttend("content/guild/attendGuild/", [](Account& account, const AttendGuildParamInput& in,
                                                        AttendGuildParamOutput& out) {
     auto [guild, member] = OwnGuild(account, in._guildId);
     const double now = Now();
@@ -593,7 +594,8 @@ const Handler kAttend("content/guild/attendGuild/", [](Account& account, const A
 
 /// The event rewards are mailed when an event ends; the sample events have not ended, so nothing waits.
 const Handler kEventReward("content/guild/GetGuildEventReward/",
-                           [](Account& account, const AgitParamInput& in, GetGuildEventRewardParamOutput& out) {
+                           [](Account& account, const GetGuildEventRewardParamInput& in,
+                              GetGuildEventRewardParamOutput& out) {
                                OwnGuild(account, in._guildId);
                                out._isAlreadyCheck = true;
                            });

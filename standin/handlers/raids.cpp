@@ -286,7 +286,7 @@ const Handler kConsume("content/Raid/consumeConstruct/", [](Account& account, co
 });
 
 /// An officer fires a complete weapon while none of the guild's other weapons is in a round.
-const Handler kComplete("content/Raid/completeConstruct/", [](Account& account, const RaidSubGroupParamInput& in,
+const Handler kComplete("content/Raid/completeConstruct/", [](Account& account, const CompleteConstructParamInput& in,
                                                               CompleteConstructParamOutput& out) {
     const GuildStore::Membership membership = GuildStore::MembershipOf(account);
     RaidGuild& weapon = WeaponOf(membership.guild, in._raidSubGroupId);

@@ -33,7 +33,7 @@ protected:
         return Send<JoinGuildParamOutput>("content/guild/joinGuild/", input);
     }
     WWWState Leave(int guildId) {
-        JoinGuildParamInput input;
+        LeaveGuildMemberParamInput input;
         input._guildId = guildId;
         return Send<WWWParamOutput>("content/guild/leaveGuildMember/", input)._result;
     }
@@ -44,7 +44,7 @@ protected:
         return Send<GetGuildParamOutput>("content/guild/getGuild/", input)._listData;
     }
     List<GetGuildMemberPramOutPutData> Members(int guildId) {
-        JoinGuildParamInput input;
+        GetGuildMemberListParamInput input;
         input._guildId = guildId;
         return Send<GetGuildMemberListParamOutput>("content/guild/getGuildMemberList/", input)._listData;
     }
@@ -121,7 +121,7 @@ TEST_F(StandInGuilds, LeadersRightsComeFromTheSendersOwnPosition) {
     accept._isAccept = true;
     EXPECT_EQ(Send<JoinGuildMemberParamOutput>("content/guild/joinGuildMember/", accept)._result,
               WWWState::STATE_ERROR);
-    JoinGuildParamInput list;
+    GetGuildNewMemberListParamInput list;
     list._guildId = guildId;
     EXPECT_EQ(Send<GetGuildNewMemberListParamOutput>("content/guild/getGuildNewMemberList/", list)._result,
               WWWState::STATE_ERROR);
@@ -145,7 +145,7 @@ TEST_F(StandInGuilds, LeadersRightsComeFromTheSendersOwnPosition) {
               WWWState::STATE_SUCCESS);
 
     // The co-owner may not send the owner away, nor may the owner leave his guild.
-    GuildMemberParamInput ban;
+    BanGuildMemberParamInput ban;
     ban._guildMemberUserId =
         Members(guildId).Find([&](const auto& member) { return member._userId != _otherId; })._userId;
     As(_other);
@@ -222,7 +222,7 @@ TEST_F(StandInGuilds, TheBoardTakesMembersLinesWithinTheRules) {
 }
 
 TEST_F(StandInGuilds, AttendanceIsOnceADayAndTheRewardOnceADayForTheAccount) {
-    AgitParamInput attend;
+    AttendGuildParamInput attend;
     attend._guildId = kSampleGuild;
     EXPECT_EQ(Send<AttendGuildParamOutput>("content/guild/attendGuild/", attend)._result, WWWState::STATE_ERROR);
     ASSERT_EQ(Join(kSampleGuild)._result, WWWState::STATE_SUCCESS);

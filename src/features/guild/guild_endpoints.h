@@ -55,7 +55,7 @@ private:
 };
 
 /// The notice of the player's guild, which the chat shows when it joins the guild's channel.
-class WWWGetGuildNotice : public Endpoint<AgitParamInput, GetGuildNoticeParamOutput> {
+class WWWGetGuildNotice : public Endpoint<GetGuildNoticeParamInput, GetGuildNoticeParamOutput> {
     struct Notice {
         std::string _lastGuildNotice;
     };

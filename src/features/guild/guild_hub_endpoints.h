@@ -26,7 +26,7 @@ private:
 };
 
 /// The player attends his guild for the day; the first attendance of a day sends a reward to the mailbox.
-class WWWAttendGuild : public Endpoint<AgitParamInput, AttendGuildParamOutput> {
+class WWWAttendGuild : public Endpoint<AttendGuildParamInput, AttendGuildParamOutput> {
 public:
     WWWAttendGuild() : Endpoint("content/guild/attendGuild/") {}
 
@@ -36,7 +36,7 @@ private:
 };
 
 /// Whether an ended guild-boss event has left the guild a reward, which the server mails.
-class WWWGetGuildEventReward : public Endpoint<AgitParamInput, GetGuildEventRewardParamOutput> {
+class WWWGetGuildEventReward : public Endpoint<GetGuildEventRewardParamInput, GetGuildEventRewardParamOutput> {
 public:
     WWWGetGuildEventReward() : Endpoint("content/guild/GetGuildEventReward/") {}
 

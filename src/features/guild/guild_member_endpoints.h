@@ -43,7 +43,7 @@ private:
 };
 
 /// Leaves the player's guild.
-class WWWLeaveGuildMember : public Endpoint<JoinGuildParamInput> {
+class WWWLeaveGuildMember : public Endpoint<LeaveGuildMemberParamInput> {
 public:
     WWWLeaveGuildMember() : Endpoint("content/guild/leaveGuildMember/") {}
 
@@ -52,7 +52,7 @@ private:
 };
 
 /// A leader sends a member away.
-class WWWBanGuildMember : public Endpoint<GuildMemberParamInput> {
+class WWWBanGuildMember : public Endpoint<BanGuildMemberParamInput> {
 public:
     WWWBanGuildMember() : Endpoint("content/guild/banGuildMember/") {}
 
@@ -70,7 +70,7 @@ private:
 };
 
 /// A guild's members.
-class WWWGetGuildMemberList : public Endpoint<JoinGuildParamInput, GetGuildMemberListParamOutput> {
+class WWWGetGuildMemberList : public Endpoint<GetGuildMemberListParamInput, GetGuildMemberListParamOutput> {
 public:
     WWWGetGuildMemberList() : Endpoint("content/guild/getGuildMemberList/") {}
 
@@ -79,7 +79,7 @@ private:
 };
 
 /// Those who wait to be let into a guild.
-class WWWGetGuildNewMemberList : public Endpoint<JoinGuildParamInput, GetGuildNewMemberListParamOutput> {
+class WWWGetGuildNewMemberList : public Endpoint<GetGuildNewMemberListParamInput, GetGuildNewMemberListParamOutput> {
 public:
     WWWGetGuildNewMemberList() : Endpoint("content/guild/getGuildNewMemberList/") {}
 

@@ -16,7 +16,7 @@ private:
 };
 
 /// An officer fires a finished siege weapon, which opens a battle round.
-class WWWCompleteConstruct : public Endpoint<RaidSubGroupParamInput, CompleteConstructParamOutput> {
+class WWWCompleteConstruct : public Endpoint<CompleteConstructParamInput, CompleteConstructParamOutput> {
 public:
     WWWCompleteConstruct() : Endpoint("content/Raid/completeConstruct/") {}
 

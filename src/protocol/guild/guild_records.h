@@ -12,10 +12,16 @@ struct GetGuildNewBossStateParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _newBossSchedule, _isNewBossReward)
 };
 
-struct AgitParamInput : WWWParamInput {
+/// Names one guild. Each request keeps a record of its own name, by which the connect configuration may route it.
+struct GuildParamInput : WWWParamInput {
     int _guildId = 0;
     RECORD(WWWParamInput, _guildId)
 };
+
+struct AgitParamInput : GuildParamInput {};
+struct AttendGuildParamInput : GuildParamInput {};
+struct GetGuildEventRewardParamInput : GuildParamInput {};
+struct GetGuildNoticeParamInput : GuildParamInput {};
 
 struct AgitFacilityActiveGetParamOutput : WWWParamOutput {
     List<std::int64_t> _facilityIdx;
@@ -137,10 +143,10 @@ struct GetGuildParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _search, _countPerPage, _listData)
 };
 
-struct JoinGuildParamInput : WWWParamInput {
-    int _guildId = 0;
-    RECORD(WWWParamInput, _guildId)
-};
+struct JoinGuildParamInput : GuildParamInput {};
+struct LeaveGuildMemberParamInput : GuildParamInput {};
+struct GetGuildMemberListParamInput : GuildParamInput {};
+struct GetGuildNewMemberListParamInput : GuildParamInput {};
 
 struct JoinGuildParamOutput : WWWParamOutput {
     int _guildId = 0;
@@ -157,6 +163,8 @@ struct GuildMemberParamInput : WWWParamInput {
     int _guildMemberUserId = 0;
     RECORD(WWWParamInput, _guildId, _guildMemberIdx, _guildMemberUserId)
 };
+
+struct BanGuildMemberParamInput : GuildMemberParamInput {};
 
 struct JoinGuildMemberParamInput : GuildMemberParamInput {
     bool _isAccept = false;

@@ -212,6 +212,8 @@ struct RaidSubGroupParamInput : WWWParamInput {
     RECORD(WWWParamInput, _raidScheduleIdx, _raidGroupId, _raidSubGroupId, _guildId)
 };
 
+struct CompleteConstructParamInput : RaidSubGroupParamInput {};
+
 struct CompleteConstructParamOutput : WWWParamOutput {
     RaidSchedule _raidSchedule;
     RaidGuild _raidGuild;

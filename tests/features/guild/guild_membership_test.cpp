@@ -1,7 +1,12 @@
+#include "app/global.h"
+#include "features/guild/guild_endpoints.h"
+#include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild_create.h"
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_search.h"
+#include "features/raid/raid_endpoints.h"
+#include "net/web/web_connector.h"
 #include "platform/widgets/input.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
@@ -77,6 +82,35 @@ TEST_F(GuildMembershipRules, IntroductionsAreCutOnWholeCharacters) {
     EXPECT_EQ(PopupGuildDetail::CutUtf16(std::string(79, 'a') + shield, 80), std::string(79, 'a'));
     EXPECT_EQ(PopupGuildDetail::CutUtf16(std::string(78, 'a') + shield + "b", 80), std::string(78, 'a') + shield);
     EXPECT_EQ(PopupGuildDetail::CutUtf16("short", 80), "short");
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(GuildAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const std::pair<WWWData*, std::string> requests[] = {
+        {&queue.Add<WWWJoinGuild>(), "JoinGuild"},
+        {&queue.Add<WWWLeaveGuildMember>(), "LeaveGuildMember"},
+        {&queue.Add<WWWBanGuildMember>(), "BanGuildMember"},
+        {&queue.Add<WWWJoinGuildMember>(), "JoinGuildMember"},
+        {&queue.Add<WWWGetGuildMemberList>(), "GetGuildMemberList"},
+        {&queue.Add<WWWGetGuildNewMemberList>(), "GetGuildNewMemberList"},
+        {&queue.Add<WWWAttendGuild>(), "AttendGuild"},
+        {&queue.Add<WWWGetGuildEventReward>(), "GetGuildEventReward"},
+        {&queue.Add<WWWGetGuildNotice>(), "GetGuildNotice"},
+        {&queue.Add<WWWCompleteConstruct>(), "CompleteConstruct"},
+    };
+    std::string config = "<Root>";
+    for (const auto& [www, action] : requests) {
+        config += "<Row Name='" + action + "ParamInput_IP' Value='" + action + ":{0}/'/>";
+        config += "<Row Name='" + action + "ParamInput_PORT' Value='1'/>";
+    }
+    WebConnector::setConnectInfo(true, "main:{0}/", 443);
+    Global::Instance().InitConnectConfig(config + "</Root>");
+    for (const auto& [www, action] : requests) {
+        const std::string path = www->_baseURL;
+        www->Req();
+        EXPECT_EQ(www->_webFormat._URL, "https://" + action + ":1/" + path) << action;
+    }
 }
 
 }  // namespace
