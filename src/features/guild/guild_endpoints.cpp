@@ -59,8 +59,8 @@ void WWWGetGuildId::OnSuccess() {
     GameData& account = GameData::Instance();
     account._guildId = _outputParam._guildId;
     account._guildName = _outputParam._guildName;
-    account._userGameInfo->_guildAttendRewardDate = Util::gettimeof64bit(_outputParam._guildAttendRewardDateDouble);
-    account._userGameInfo->_guildAttendRewardDateDouble = _outputParam._guildAttendRewardDateDouble;
+    _outputParam._guildAttendRewardDate = Util::gettimeof64bit(_outputParam._guildAttendRewardDateDouble);
+    account._guildAttendRewardDate = _outputParam._guildAttendRewardDate;
     if (account._guildId <= 0) {
         account._isNewBossReward = false;
         GuildBossIcons::Refresh(true);

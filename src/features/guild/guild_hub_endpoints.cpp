@@ -94,8 +94,7 @@ void WWWAttendGuild::OnSuccess() {
         _outputParam._guildAttendDate = Util::gettimeof64bit(_outputParam._guildAttendDateDouble);
     if (_outputParam._guildAttendRewardDateDouble > 0) {
         _outputParam._guildAttendRewardDate = Util::gettimeof64bit(_outputParam._guildAttendRewardDateDouble);
-        account._userGameInfo->_guildAttendRewardDate = _outputParam._guildAttendRewardDate;
-        account._userGameInfo->_guildAttendRewardDateDouble = _outputParam._guildAttendRewardDateDouble;
+        account._guildAttendRewardDate = _outputParam._guildAttendRewardDate;
     }
     if (_outputParam._isReward) SendRequest<WWWGetStorageCount>();
     ToastCenter(Tables().String(kTextAttended) +

@@ -322,7 +322,7 @@ void PopupGuild::UpdateAttendUI() {
     if (!_attendLabel) FindAttendParts();
     const DateTime now = Util::GetCurrentTime();
     ForgetPastAttendance(*_guildInfo, now);
-    const bool isCollected = IsSameDay(GameData::Instance()._userGameInfo->_guildAttendRewardDate, now);
+    const bool isCollected = IsSameDay(GameData::Instance()._guildAttendRewardDate, now);
     _attendLabel->SetText(Format("{0} / {1}", _guildInfo->_guildAttendCount, _guildInfo->_member));
     _attendLeftLabel->SetText(
         isCollected ? AttendLeft(now)
@@ -386,7 +386,7 @@ void PopupGuild::Message(Button& button) {
         return Popups().Show<PopupGuildVote>().InitPopup(_voteData, _isVote);
     }
     if (name == "AttendanceBtn") {
-        if (IsSameDay(GameData::Instance()._userGameInfo->_guildAttendRewardDate, Util::GetCurrentTime())) return;
+        if (IsSameDay(GameData::Instance()._guildAttendRewardDate, Util::GetCurrentTime())) return;
         return Popups().Show<PopupGuildAttendanceCheck>().InitPopup();
     }
     if (_tab == Tab::boss) BossMessage(button);

@@ -45,8 +45,7 @@ void PopupGuildAttendanceCheck::Message(Button& button) {
     if (name == "Close" || name == "OK") return ClosePopup();
     if (name != "Speed") return;
     const GameData& account = GameData::Instance();
-    if (account._guildId > 0 &&
-        !PopupGuild::IsSameDay(account._userGameInfo->_guildAttendRewardDate, Util::GetCurrentTime()))
+    if (account._guildId > 0 && !PopupGuild::IsSameDay(account._guildAttendRewardDate, Util::GetCurrentTime()))
         SendRequest<WWWAttendGuild>([&](auto& input) { input._guildId = account._guildId; }, &button);
     ClosePopup();
 }

@@ -3,6 +3,7 @@
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
 #include "features/guild/popup_guild.h"
+#include "features/guild/popup_guild_attendance.h"
 #include "features/guild/popup_guild_detail.h"
 #include "net/web/web_connector.h"
 #include "platform/widgets/input.h"
@@ -207,6 +208,41 @@ TEST_F(GuildOnline, AFounderLetsAnApplicantInAndBothWriteOnTheBoard) {
     });
     EXPECT_TRUE(after._chatList.empty());
     EXPECT_EQ(after._lastChatIdx, board._chatList[0]._idx);
+}
+
+// The reward collected today stays collected for the account, also in the next guild it joins the same day.
+TEST_F(GuildOnline, TheAttendanceRewardIsTheAccountsOncePerDay) {
+    constexpr int kSampleGuild = 77;
+    As("guild-online-attendance");
+    const auto isCollected = [] {
+        auto* hub = Popups().GetPopupScript<PopupGuild>();
+        return hub && hub->Find("AttendanceBtn_Disable").IsActive() && !hub->Find("AttendanceBtn").IsActive();
+    };
+    SendRequest<WWWJoinGuild>([](auto& input) { input._guildId = kSampleGuild; });
+    Settle();
+    ASSERT_EQ(GameData::Instance()._guildId, kSampleGuild);
+    EXPECT_FALSE(isCollected());
+    Run(0.5f);  // past the hub's own information request, which the attendance's answer repeats
+    auto* hub = Popups().GetPopupScript<PopupGuild>();
+    hub->Message(hub->Find<Button>("AttendanceBtn"));
+    auto* attendance = Popups().GetPopupScript<PopupGuildAttendanceCheck>();
+    ASSERT_NE(attendance, nullptr);
+    attendance->Message(attendance->Find<Button>("Speed"));
+    Settle();
+    EXPECT_TRUE(PopupGuild::IsSameDay(GameData::Instance()._guildAttendRewardDate, Util::GetCurrentTime()));
+    EXPECT_TRUE(isCollected());
+
+    // The join's answer brings the account's joins, and the reward's date stays the account's own.
+    Run(0.5f);
+    SendRequest<WWWLeaveGuildMember>([](auto& input) { input._guildId = kSampleGuild; });
+    Settle();
+    SendRequest<WWWJoinGuild>([](auto& input) { input._guildId = kSampleGuild; });
+    Settle();
+    ASSERT_EQ(GameData::Instance()._guildId, kSampleGuild);
+    EXPECT_TRUE(isCollected());
+    hub = Popups().GetPopupScript<PopupGuild>();
+    hub->Message(hub->Find<Button>("AttendanceBtn"));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::GuildAttendanceCheck));
 }
 
 }  // namespace
