@@ -171,14 +171,13 @@ bool FriendsManager::isNewFriends(bool isSave) const {
     return newest > seen;
 }
 
-void FriendsManager::AskFriendship(int userId, Button* button) {
+void FriendsManager::AskFriendship(int userId, Button* button, RecommendDrop drop) {
     constexpr int kTextNoMoreRequestsToday = 63311;
     constexpr int kTextAlreadyAsked = 63313;
     constexpr int kDaysUntilAskingAgain = 24;
-    // The recommendation dropped is the one of the relation record, which an entry without one names as user 0.
     const auto refuse = [&](int textId, const FriendsData& entry) {
         ToastTop(textId);
-        RemoveRecommendData(entry._friendsData._otherUserId);
+        RemoveRecommendData(drop == RecommendDrop::askedUser ? userId : entry._friendsData._otherUserId);
     };
     if (!CheckDailyRequestCount()) return ToastTop(kTextNoMoreRequestsToday);
     if (const auto known = GetFriendsData(eFriendsType::normal, userId))

@@ -67,8 +67,12 @@ public:
     bool CheckLastGettingTime(eFriendsType type, int second);
     /// Whether a request has come that the player has not seen; `isSave` marks them seen.
     bool isNewFriends(bool isSave) const;
+    /// Whom a refusal drops from the recommendations. The friends screens and the profile drop the user of the
+    /// relation record found, which is none for an entry that came with a leader alone; the guild's member list drops
+    /// the member whose row was pressed, whatever entry was found for him.
+    enum class RecommendDrop { relation, askedUser };
     /// What every ask-for-friendship button does: asks, accepts, or says why not.
-    void AskFriendship(int userId, Button* button);
+    void AskFriendship(int userId, Button* button, RecommendDrop drop = RecommendDrop::relation);
 
     // Leaders.
     void setLeaderObject(const LeaderInfo& leaderInfo, const Shared<LeaderObject>& leaderObj);

@@ -326,7 +326,10 @@ bool PopupGuildDetail::RowMessage(Button& button) {
         View(*row).Show(menu, true);
         return true;
     }
-    if (name == "Friends") return FriendsManager::Instance().AskFriendship(_selectedItemIdx, &button), true;
+    if (name == "Friends") {
+        FriendsManager::Instance().AskFriendship(_selectedItemIdx, &button, FriendsManager::RecommendDrop::askedUser);
+        return true;
+    }
     return true;
 }
 

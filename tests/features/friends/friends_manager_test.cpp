@@ -1,8 +1,10 @@
 #include "features/friends/friends_manager.h"
 
 #include "features/friends/friend_endpoints.h"
+#include "features/guild/popup_guild_detail.h"
 #include "foundation/util.h"
 #include "support/game/account.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -70,6 +72,45 @@ TEST_F(Friendship, AnotherAccountIsNotRefusedOnTheLastOnesFriends) {
     EXPECT_TRUE(_friends.GetFriendsData(FriendsType::recommend, kElspeth));
     EXPECT_TRUE(_friends.CheckLastGettingTime(FriendsType::receive, 10));
     EXPECT_EQ(Ask(kIsolde), List<std::string>{"requestFriends"});
+}
+
+// A refusal drops a recommendation: the relation record's user on the friends screens and the profile, which is none
+// for an entry that came with a leader alone; the member himself on the guild's member list.
+TEST_F(Friendship, ARefusalDropsTheRecommendationOfItsCaller) {
+    constexpr int kStranger = 9999;
+    LeaderInfo leader;
+    leader._userId = kStranger;
+    leader._userName = "Stranger";
+    auto& detail = Popups().Show<PopupGuildDetail>(PopupAnimation::None, false);
+    GetGuildMemberListParamOutput members;
+    members._listData.emplace_back()._userId = kStranger;
+    detail.UpdateList(members);
+    Button& guildFriends = detail.Find<Button>(Format("ScrollView/Grid/{0}/MenuList/Friends", kStranger));
+    const struct {
+        FriendsType list;
+        bool isGuildList;
+        bool isStillRecommended;
+    } cases[] = {
+        {FriendsType::normal, false, true},
+        {FriendsType::normal, true, false},
+        {FriendsType::request, false, true},
+        {FriendsType::request, true, false},
+    };
+    for (const auto& [list, isGuildList, isStillRecommended] : cases) {
+        _friends.Replace(FriendsType::normal, {}, {});
+        _friends.Replace(FriendsType::request, {}, {});
+        _friends.Merge(list, {}, {leader});
+        _friends.Replace(FriendsType::recommend, {}, {leader});
+        if (isGuildList) {
+            detail.Message(guildFriends);
+        } else {
+            _friends.AskFriendship(kStranger, nullptr);
+        }
+        Settle();
+        EXPECT_TRUE(TakePosts().empty()) << ToInt(list);
+        EXPECT_EQ(_friends.GetFriendsData(FriendsType::recommend, kStranger) != nullptr, isStillRecommended)
+            << ToInt(list) << " " << isGuildList;
+    }
 }
 
 TEST_F(Friendship, ALentLeaderRestsAndGoesToTheEndOfTheBattleList) {
