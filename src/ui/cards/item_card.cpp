@@ -51,7 +51,7 @@ bool ItemCardBase::getState() const {
     return _designItem && (!item || item->_isCondition || item->_idx != 0);
 }
 
-void ItemCardBase::ShowDesign(int nameLength) {
+void ItemCardBase::ShowDesign(int nameLength, bool emptiesLevel) {
     SetIcon(*_designItem, Find<Sprite>("On/Image"));
     if (const auto grade = _designItem->GetDesignItemGrade()) {
         SetIcon(*grade, Find<Sprite>("On/background"));
@@ -63,7 +63,7 @@ void ItemCardBase::ShowDesign(int nameLength) {
     const auto piece = IsEquipment(*_designItem) ? GetItem() : nullptr;
     Show("On/Enchant", piece && piece->_magicId > 0);
     Show("On/Enchant_Equip", piece && piece->_isAttribution);
-    SetText("On/UpgradeCount", "");
+    if (emptiesLevel) SetText("On/UpgradeCount", "");
 }
 
 void ItemCardBase::setCardSubInfo() {
@@ -143,7 +143,7 @@ void ItemCard::setCardState(bool active) {
 
 void ItemCard::setCardMainInfo() {
     if (!_designItem) return;
-    ShowDesign(ItemNameLength());
+    ShowDesign(ItemNameLength(), true);
     Show("On/Private", _designItem->_equipLimitType == DesignItemData::EquipLimitType::Character);
     Show("On/Private_Monster", _designItem->_equipLimitType == DesignItemData::EquipLimitType::Monster);
     Show("On/SetItem", _designItem->_setGroup > 0);
@@ -210,7 +210,7 @@ void ItemCharacterCard::setCard(Shared<Item> data, CardType type, int skinId, bo
 
 void ItemCharacterCard::setCardMainInfo() {
     if (!_designItem) return;
-    ShowDesign(kHeroNameLength);
+    ShowDesign(kHeroNameLength, false);
     if (const auto skin = TableManager::Get<DesignCharacterSkin>().GetData(_skinId)) {
         SetSprite("On/Image", skin->_miniFolder + skin->_miniAtlas, skin->_miniImage);
     }

@@ -29,8 +29,10 @@ protected:
     void getDesignData() override;
     void setCardSubInfo() override;
     void duplicateCard(bool isValid, float scaleTime) override;
-    /// The picture, the frame and the name, of which at most `nameLength` characters are kept.
-    void ShowDesign(int nameLength);
+    /// The picture, the frame and the name, of which at most `nameLength` characters are kept. `emptiesLevel` clears
+    /// the level label as well: an item card starts it afresh on every fill, whereas a hero shown as an item leaves it
+    /// to its stack label, the one step that writes it.
+    void ShowDesign(int nameLength, bool emptiesLevel);
     void ShowEnchantLevel();
 };
 

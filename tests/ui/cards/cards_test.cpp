@@ -140,6 +140,35 @@ TEST_F(CardTest, ItemShowsCountLevelOrNeed) {
     EXPECT_TRUE(Shows(card, "Off/Ring") && Shows(card, "Off/AccessoryPlus") && !Shows(card, "Off/Earring"));
 }
 
+// Set again with a type that has no stack label, an item card clears the level it showed; a hero shown as an item
+// writes its level only in its stack label, and leaves the label as it stands.
+TEST_F(CardTest, OnlyAnItemCardClearsItsLevelWhereItsTypeHasNoStackLabel) {
+    const struct {
+        const char* kind;
+        std::function<BaseCard&(Node&, CardType)> show;
+        const char* levelAfter;
+    } cases[] = {
+        {"item",
+         [](Node& stand, CardType type) -> BaseCard& { return ShowItemCard(stand, DisplayItem(1001, 1, 4), type); },
+         ""},
+        {"hero",
+         [](Node& stand, CardType type) -> BaseCard& {
+             auto& card = CardIn<ItemCharacterCard>(stand);
+             card.setCard(DisplayHeroItem(1, 1, 4), type, 0, false, nullptr);
+             return card;
+         },
+         "+4"},
+    };
+    for (const auto& [kind, show, levelAfter] : cases) {
+        Node& stand = NewStand();
+        const BaseCard& card = show(stand, CardType::Item_Normal);
+        EXPECT_EQ(TextAt(card, "On/UpgradeCount"), "+4") << kind;
+        show(stand, CardType::Item_Character_Dimension);
+        EXPECT_EQ(TextAt(card, "On/UpgradeCount"), levelAfter) << kind;
+        stand.DestroyNow();
+    }
+}
+
 TEST_F(CardTest, AnItemsNameIsCutByTheLanguageAndAHerosToFourCharacters) {
     Node& stand = NewStand();
     const auto labelOf = [](int designId, std::string_view name) {
