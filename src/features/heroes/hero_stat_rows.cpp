@@ -60,8 +60,7 @@ Sprite& ShowHeroBackground(View info, const Character& hero) {
     return back;
 }
 
-Sprite& ShowHeroBackdrop(View info, const Character& hero) {
-    Sprite& back = ShowHeroBackground(info, hero);
+void ShowJobGradeFrame(View info, const Character& hero) {
     const auto job = hero.getDesignCharacterJob();
     const auto jobGrade = job ? Tables().GetDesignCharacterJobGrade(job->_jobGrade, hero._grade) : nullptr;
     if (jobGrade) {
@@ -69,6 +68,11 @@ Sprite& ShowHeroBackdrop(View info, const Character& hero) {
                              jobGrade->_jobGradeFrameAtlas, jobGrade->_jobGradeFrame);
     }
     info.Show("FameTag");
+}
+
+Sprite& ShowHeroBackdrop(View info, const Character& hero) {
+    Sprite& back = ShowHeroBackground(info, hero);
+    ShowJobGradeFrame(info, hero);
     return back;
 }
 

@@ -17,5 +17,7 @@ void HideJobStatValues(View stat);
 Sprite& ShowHeroBackdrop(View info, const Character& hero);
 /// The same background alone, with "FameTag" left as it is.
 Sprite& ShowHeroBackground(View info, const Character& hero);
+/// The frame alone, with "CharacterBack" left as it is.
+void ShowJobGradeFrame(View info, const Character& hero);
 /// The hero's own figure, whatever skin it wears, playing its victory before `back`: the titles show the hero itself.
 void ShowVictoryFigure(ObjectRig& figure, const Character& hero, Sprite& back);

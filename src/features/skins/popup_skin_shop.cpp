@@ -358,7 +358,8 @@ void PopupSkinShopConfirm::InitPopup(int shopId) {
     PopupSkinShop::UpdateSkinShopInfo(Find("Card"), *_designShop);
     SetText("Desc", Tables().String(skin->_skinName));
     SetText("LongDesc", Tables().String(_designShop->_longDescription));
-    ShowHeroBackdrop(Find("Info"), *DisplayHero(hero->_index));
+    // The offer shows the hero's card in the frame of its job grade, on no backdrop of the hero's.
+    ShowJobGradeFrame(Find("Info"), *DisplayHero(hero->_index));
     ShowSkinHero(Find("Info"), *hero, skin->_id);
     SetText("Info/Ability/Label", skin->GetAbilityLanguage());
     UpdateMoneyInfo();

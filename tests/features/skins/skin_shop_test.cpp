@@ -1,7 +1,12 @@
+#include "design/core/heroes/design_character.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_manager.h"
+#include "features/heroes/hero_stat_rows.h"
 #include "features/skins/popup_skin_shop.h"
+#include "features/skins/skin_looks.h"
 #include "support/game/screens.h"
+#include "support/layouts.h"
+#include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -25,6 +30,27 @@ TEST_F(SkinShopScreens, TheConfirmationCountsDownUnlessTheSaleEndsAfterTheYear24
         Settle();
     }
     row->_endTime = saved;
+}
+
+// The offer draws the hero's card in the frame of its job grade at the first grade, and no backdrop of the hero's.
+TEST_F(SkinShopScreens, TheConfirmationFramesTheHeroCardOnNoBackdropOfTheHeros) {
+    const auto hero = DisplayHero(SkinOfShopRow(*Tables().getShop(kWinterRow))->_characterId);
+    // A backdrop of the hero's own, unlike the plate that the layout lays under the frame.
+    std::string& ownBackdrop = hero->getDesignData()->_backgroundImage;
+    const std::string saved = std::exchange(ownBackdrop, "castle#3A4456");
+    Node& stand = BuildLayout(
+        "<Node><Sprite name='CharacterBack' sprite='white'/><Sprite name='FameTag' sprite='white'/></Node>");
+    const std::string backdrop = ShowHeroBackdrop(View(stand), *hero).SpriteName();
+    const std::string frame = stand.Find<Sprite>("FameTag").SpriteName();
+
+    auto& confirm = Popups().Show<PopupSkinShopConfirm>(PopupAnimation::None, false);
+    confirm.InitPopup(kWinterRow);
+    EXPECT_EQ(confirm.Find<Sprite>("Info/FameTag").SpriteName(), frame);
+    for (const Sprite* sprite : confirm.GetNode().GetAllInChildren<Sprite>())
+        EXPECT_NE(sprite->SpriteName(), backdrop) << sprite->GetNode().Path();
+    confirm.CloseNow();
+    Settle();
+    ownBackdrop = saved;
 }
 
 }  // namespace
