@@ -2,8 +2,10 @@
 
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
+#include "features/other_world/other_world_menu.h"
 #include "features/world/menu/global_menu.h"
 #include "features/world/menu/global_top.h"
+#include "state/game_data.h"
 #include "support/game/screens.h"
 #include "support/rules/tables.h"
 
@@ -34,6 +36,33 @@ TEST(GlobalMenuMarks, ASkinPromotionPairsTheTwoListsWithoutTheirEmptyEntries) {
 }
 
 namespace {
+
+class MenuBars : public ScreenTest {};
+
+// The guild hall's entry says by its colour, at home and away, whether the player has a hall to enter.
+TEST_F(MenuBars, TheGuildHallEntryIsWhiteForAMemberAndGreyOtherwise) {
+    Node& root = Engine::Instance().SceneRoot();
+    Node& home = Instantiate("World/Prefab_GlobalMenu", &root);
+    Node& away = Instantiate("OtherWorld/Prefab_OtherWorldGlobalMenu", &root);
+    const std::pair<Node*, ButtonHandler*> menus[] = {
+        {&home, &home.Add<GlobalMenu>()},
+        {&away, &away.Add<OtherWorldGlobalMenu>()},
+    };
+    for (const auto& [bar, menu] : menus) {
+        Button& guild = bar->Find<Button>("Background/Menus/Guild");
+        const Button& entry = bar->Find<Button>("Background/SubMenus/Guild/Agit");
+        // Joining after leaving must whiten it again.
+        for (const int guildId : {7, 0, 7}) {
+            GameData::Instance()._guildId = guildId;
+            menu->Message(guild);
+            const bool isMember = guildId > 0;
+            EXPECT_EQ(entry.IsEnabled(), isMember) << bar->Name() << " in guild " << guildId;
+            EXPECT_EQ(entry.Find<Label>("Label").GetColor(), isMember ? Color::White() : Color::Grey())
+                << bar->Name() << " in guild " << guildId;
+            menu->Message(guild);  // closes the panel again
+        }
+    }
+}
 
 class TopBar : public ScreenTest {
 protected:

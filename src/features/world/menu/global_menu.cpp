@@ -211,7 +211,9 @@ void GlobalMenu::OpenSubMenu(const View& panels, std::string_view panel, bool is
     UpdateLockedEntry(panels, "Industry", kIndustryKey);
     UpdateLockedEntry(panels, "Union", kUnionKey);
     panels.SetText("Control/Union/Lock/StaticLabel", Tables().String(kTextUnions));
-    panels.SetButtonEnabled("Guild/Agit", GameData::Instance()._guildId > 0);
+    const bool isMember = GameData::Instance()._guildId > 0;
+    panels.SetButtonEnabled("Guild/Agit", isMember);
+    panels.SetColor("Guild/Agit/Label", isMember ? Color::White() : Color::Grey());
     panels.Show("Shop/Gatcha/Free", isCharGachaFree);
     panels.Show("Shop/ItemGatcha/Free", isItemGachaFree);
 }
