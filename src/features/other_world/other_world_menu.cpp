@@ -108,10 +108,8 @@ void OtherWorldGlobalTop::UpdateTitle() {
     _honorInfo->UpdateTitle();
 }
 
-void OtherWorldGlobalTop::UpdateTitleNew() {
-    Show("Background/Mark/New", !GameData::Instance()._newTitleList.empty());
-    _honorInfo->UpdateTitleNew();
-}
+// Unlike the home bar, this one marks a new title only on the honour panel's title button, not on the honour mark.
+void OtherWorldGlobalTop::UpdateTitleNew() { _honorInfo->UpdateTitleNew(); }
 
 void OtherWorldGlobalTop::SetScheduleTimer(float time) { _scheduleTimer->SetScheduleTimer(time); }
 void OtherWorldGlobalTop::HideHonorInfo() { _honorInfo->HideInfo(); }

@@ -83,6 +83,29 @@ TEST_F(TopBar, EachHonourLevelIsNamedByItsFirstGrade) {
     EXPECT_EQ(slot.Child(0).Get<Label>().Text(), Tables().String(firstName));
 }
 
+// A new title is marked on the honour mark at home; away, only the honour panel's title button marks it.
+TEST_F(TopBar, ANewTitleIsMarkedOnTheHonourMarkOnlyAtHome) {
+    Node& root = Engine::Instance().SceneRoot();
+    Node& home = Instantiate("World/Prefab_GlobalTop", &root);
+    Node& away = Instantiate("OtherWorld/Prefab_OtherWorldGlobalTop", &root);
+    GlobalTop& homeBar = home.Add<GlobalTop>();
+    OtherWorldGlobalTop& awayBar = away.Add<OtherWorldGlobalTop>();
+    const auto isMarked = [](const Node& bar, std::string_view path) {
+        const Node* mark = bar.TryFind(path);
+        return mark && mark->IsActive();
+    };
+    for (const bool hasNewTitle : {true, false}) {
+        GameData::Instance()._newTitleList = hasNewTitle ? List<int>{3} : List<int>{};
+        homeBar.UpdateTitleNew();
+        awayBar.UpdateTitleNew();
+        EXPECT_EQ(isMarked(home, "Background/Mark/New"), hasNewTitle);
+        EXPECT_FALSE(isMarked(away, "Background/Mark/New"));
+        for (const Node* bar : {&home, &away}) {
+            EXPECT_EQ(isMarked(*bar, "HonorInfo/TitleNameSetting/New"), hasNewTitle) << bar->Name();
+        }
+    }
+}
+
 TEST_F(TopBar, MissingButtonsPanelAndTimerLeaveTheirOperationsIdle) {
     Node& top = Build();
     for (const char* part : {"HonorInfo", "Background/Events/HotTime", "Background/Events/EventList"}) {
