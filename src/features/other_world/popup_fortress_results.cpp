@@ -51,7 +51,7 @@ void PopupFortressBattleReward::InitPopup() {
 }
 
 void PopupFortressBattleReward::Message(Button& button) {
-    if (button.Name() != "Close" && button.Name() != "OK") return;
+    if (button.Name() != "Close") return;
     GameData::Instance()._fortressNeutralizationID = 0;
     OtherWorldScene::IfCurrent(&OtherWorldScene::NextShowEffect);
     Close();
@@ -63,7 +63,7 @@ void PopupFortressBattleSkipReward::InitPopup(const SweepFortressParamOutput& ou
 }
 
 void PopupFortressBattleSkipReward::Message(Button& button) {
-    if (button.Name() != "Close" && button.Name() != "OK") return;
+    if (button.Name() != "Close") return;
     ContinueEffects();
     Close();
 }
@@ -76,7 +76,7 @@ void PopupFortressGetMonster::InitPopup(Del del) {
 
 void PopupFortressGetMonster::Message(Button& button) {
     if (button.Name() == "Sell") return _caught.OfferSale();
-    if (button.Name() != "Close" && button.Name() != "OK") return;
+    if (button.Name() != "Close") return;
     // The callback may open the next popup, so it runs once this one is on its way out.
     const Del then = std::move(callback);
     CloseNow();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "features/monsters/monster_endpoints.h"
+#include "features/other_world/popup_fortress.h"
 #include "features/other_world/popup_fortress_get_monster.h"
 #include "model/monster.h"
 #include "net/web/web_connector.h"
@@ -24,6 +27,58 @@ protected:
         record._monsterId = designId;
     }
 };
+
+// The spoils, a clear's result and the catch are left by their frame's "Close" alone: no other button of theirs leaves,
+// and a press on any other name keeps them open with the effects held back.
+TEST_F(FortressPopups, TheResultPopupsAreLeftByCloseAlone) {
+    const struct {
+        PopupType type;
+        std::function<PopupBase&()> open;
+        std::set<std::string> buttons;
+    } cases[] = {
+        {PopupType::FortressBattleReward,
+         []() -> PopupBase& {
+             auto& popup = Popups().Show<PopupFortressBattleReward>(PopupAnimation::None, false);
+             popup.InitPopup();
+             return popup;
+         },
+         {"Close"}},
+        {PopupType::FortressBattleSkipReward,
+         []() -> PopupBase& {
+             auto& popup = Popups().Show<PopupFortressBattleSkipReward>(PopupAnimation::None, false);
+             popup.InitPopup({});
+             return popup;
+         },
+         {"Close"}},
+        {PopupType::FortressGetMonster,
+         []() -> PopupBase& {
+             auto& popup = Popups().Show<PopupFortressGetMonster>(PopupAnimation::None, false);
+             popup.InitPopup();
+             return popup;
+         },
+         {"Sell", "Close"}},
+    };
+    for (const auto& [type, open, buttons] : cases) {
+        const std::string name = EnumName(type);
+        GameData::Instance()._fortressNeutralizationID = 5;
+        PopupBase& popup = open();
+        std::set<std::string> shown;
+        for (const Button* button : popup.GetNode().GetAllInChildren<Button>()) shown.insert(button->Name());
+        EXPECT_EQ(shown, buttons) << name;
+
+        popup.Message(popup.GetNode().AddChild("OK").Add<Button>());
+        Settle();
+        EXPECT_EQ(GameData::Instance()._fortressNeutralizationID, 5) << name;
+        if (!Popups().IsOpenPopup(type)) {
+            ADD_FAILURE() << name << " left by another button";
+            continue;
+        }
+
+        popup.Message(popup.Find<Button>("Close"));
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(type)) << name;
+    }
+}
 
 // A held catch is offered for sale whatever its design row; one without a row adds nothing to the price.
 TEST_F(FortressPopups, ACaughtMonsterWithoutADesignRowIsSoldForNothing) {
