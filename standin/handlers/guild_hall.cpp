@@ -173,15 +173,17 @@ const Workplace kHallWork([](Account& account, std::int64_t idx, bool isMonster)
                              [&](const AgitFacilitySupportPramOutPutData& support) { return support._charIdx == idx; });
 });
 
-const Handler kHall("content/guild/AgitGet/", [](Account& account, const AgitParamInput& in, AgitGetParamOutput& out) {
-    const GuildHall& hall = HallOf(account, in._guildId);
-    out._data = hall._data;
-    out._dataGuild = hall._guild;
-    out._position = HallPosition(account, in._guildId);
-});
+const Handler kHall("content/guild/AgitGet/",
+                    [](Account& account, const AgitGetParamInput& in, AgitGetParamOutput& out) {
+                        const GuildHall& hall = HallOf(account, in._guildId);
+                        out._data = hall._data;
+                        out._dataGuild = hall._guild;
+                        out._position = HallPosition(account, in._guildId);
+                    });
 
 /// The facilities in effect in the hall of the sender's own guild, whose skills his battles get.
-const Handler kActiveFacilities("content/guild/AgitFacilityActiveGet/", [](Account& account, const AgitParamInput& in,
+const Handler kActiveFacilities("content/guild/AgitFacilityActiveGet/", [](Account& account,
+                                                                           const AgitFacilityActiveGetParamInput& in,
                                                                            AgitFacilityActiveGetParamOutput& out) {
     const int guildId = account.Part<GuildMembership>()._guildId;
     if (guildId <= 0) return;
@@ -194,7 +196,8 @@ const Handler kActiveFacilities("content/guild/AgitFacilityActiveGet/", [](Accou
 });
 
 const Handler kHallFacilities("content/guild/AgitFacilityListGet/",
-                              [](Account& account, const AgitParamInput& in, AgitFacilityListGetParamOutput& out) {
+                              [](Account& account, const AgitFacilityListGetParamInput& in,
+                                 AgitFacilityListGetParamOutput& out) {
                                   out._data = HallOf(account, in._guildId)._facilities;
                               });
 
@@ -223,7 +226,7 @@ const Handler kHallMove("content/guild/AgitFacilityMove/", [](Account& account, 
 
 // The heroes of the player that work for a facility of his own guild's hall.
 const Handler kSupporters("content/guild/AgitFacilityBuildSupporterGet/",
-                          [](Account& account, const AgitParamInput& in,
+                          [](Account& account, const AgitFacilityBuildSupporterGetParamInput& in,
                              AgitFacilityBuildSupporterGetParamOutput& out) {
                               const int guildId = account.Part<GuildMembership>()._guildId;
                               if (guildId <= 0) return;

@@ -13,7 +13,7 @@ private:
 };
 
 /// The facilities of the player's guild hall that are in effect.
-class WWWAgitFacilityActiveGet : public Endpoint<AgitParamInput, AgitFacilityActiveGetParamOutput> {
+class WWWAgitFacilityActiveGet : public Endpoint<AgitFacilityActiveGetParamInput, AgitFacilityActiveGetParamOutput> {
 public:
     WWWAgitFacilityActiveGet() : Endpoint("content/guild/AgitFacilityActiveGet/") {}
 
@@ -24,7 +24,8 @@ private:
 };
 
 /// Whether a facility of the hall has run out.
-class WWWAgitFacilityDeactiveGet : public Endpoint<AgitParamInput, AgitFacilityDeactiveGetParamOutput> {
+class WWWAgitFacilityDeactiveGet
+    : public Endpoint<AgitFacilityDeactiveGetParamInput, AgitFacilityDeactiveGetParamOutput> {
 public:
     WWWAgitFacilityDeactiveGet() : Endpoint("content/guild/AgitFacilityDeactiveGet/") {}
 
@@ -35,7 +36,8 @@ private:
 };
 
 /// The player's heroes that help to build a facility.
-class WWWAgitFacilityBuildSupporterGet : public Endpoint<AgitParamInput, AgitFacilityBuildSupporterGetParamOutput> {
+class WWWAgitFacilityBuildSupporterGet
+    : public Endpoint<AgitFacilityBuildSupporterGetParamInput, AgitFacilityBuildSupporterGetParamOutput> {
 public:
     WWWAgitFacilityBuildSupporterGet() : Endpoint("content/guild/AgitFacilityBuildSupporterGet/") {}
 
@@ -72,7 +74,7 @@ private:
 };
 
 /// The guild hall being looked at: its level and emblem, its guild, and the player's place in it.
-class WWWAgitGet : public Endpoint<AgitParamInput, AgitGetParamOutput> {
+class WWWAgitGet : public Endpoint<AgitGetParamInput, AgitGetParamOutput> {
 public:
     WWWAgitGet() : Endpoint("content/guild/AgitGet/") {}
 
@@ -83,7 +85,7 @@ private:
 };
 
 /// The facilities of the guild hall being looked at.
-class WWWAgitFacilityListGet : public Endpoint<AgitParamInput, AgitFacilityListGetParamOutput> {
+class WWWAgitFacilityListGet : public Endpoint<AgitFacilityListGetParamInput, AgitFacilityListGetParamOutput> {
 public:
     WWWAgitFacilityListGet() : Endpoint("content/guild/AgitFacilityListGet/") {}
 

@@ -18,7 +18,11 @@ struct GuildParamInput : WWWParamInput {
     RECORD(WWWParamInput, _guildId)
 };
 
-struct AgitParamInput : GuildParamInput {};
+struct AgitGetParamInput : GuildParamInput {};
+struct AgitFacilityListGetParamInput : GuildParamInput {};
+struct AgitFacilityActiveGetParamInput : GuildParamInput {};
+struct AgitFacilityDeactiveGetParamInput : GuildParamInput {};
+struct AgitFacilityBuildSupporterGetParamInput : GuildParamInput {};
 struct AttendGuildParamInput : GuildParamInput {};
 struct GetGuildEventRewardParamInput : GuildParamInput {};
 struct GetGuildNoticeParamInput : GuildParamInput {};

@@ -98,6 +98,11 @@ TEST(GuildAddresses, EachRequestGoesByItsOwnAction) {
         {&queue.Add<WWWGetGuildEventReward>(), "GetGuildEventReward"},
         {&queue.Add<WWWGetGuildNotice>(), "GetGuildNotice"},
         {&queue.Add<WWWCompleteConstruct>(), "CompleteConstruct"},
+        {&queue.Add<WWWAgitGet>(), "AgitGet"},
+        {&queue.Add<WWWAgitFacilityListGet>(), "AgitFacilityListGet"},
+        {&queue.Add<WWWAgitFacilityActiveGet>(), "AgitFacilityActiveGet"},
+        {&queue.Add<WWWAgitFacilityDeactiveGet>(), "AgitFacilityDeactiveGet"},
+        {&queue.Add<WWWAgitFacilityBuildSupporterGet>(), "AgitFacilityBuildSupporterGet"},
     };
     std::string config = "<Root>";
     for (const auto& [www, action] : requests) {
