@@ -348,9 +348,11 @@ void PopupMonster::initSellList() {
     }
     FillText("Prefab_SellList/TopLabel/ListCount/Label", _sellList.Count(), kSellCount);
     SetText("Prefab_SellList/TopLabel/Price/Label", Format("{0:N0}", SalePrice(_sellList)));
+    // The panel is set up again from its first row, after each pick and each sale alike.
     const auto cells = Find("Prefab_SellList/ScrollView/Grid").Children();
     for (int i = 0; i < cells.Count(); ++i)
         ShowMonsterCard(*cells[i], _sellList.Get(i), CardType::Monster_Sell_Selected);
+    Find<ScrollView>("Prefab_SellList/ScrollView").ResetPosition();
 }
 
 void PopupMonster::SelectSellMonster(int position) {

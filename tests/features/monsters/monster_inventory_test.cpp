@@ -65,4 +65,46 @@ TEST_F(MonsterInventoryTest, OnlyWhatSellModeHasPickedIsSold) {
     Settle();
 }
 
+// Every pick and every release sets the sale panel up again from its first row, as after a sale.
+TEST_F(MonsterInventoryTest, TheSalePanelStartsFromItsFirstRowAfterEachPick) {
+    Inventory::Instance().Clear();
+    for (std::int64_t idx = 900001; idx <= 900013; ++idx) {
+        auto monster = Monster::Create(101);
+        monster->_idx = idx;
+        Inventory::Instance().AddMonster(monster);
+    }
+    auto& popup = Popups().Show<PopupMonster>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    const auto buttons = popup.GetNode().GetAllInChildren<Button>();
+    popup.Message(*buttons.Find([](Button* each) { return each->Name() == "Sell"; }));
+    Settle();
+    MonsterList& list = popup.getMonsterList();
+    for (std::int64_t idx = 900001; idx <= 900012; ++idx) list.SelectListFromObjectIdx(idx);
+    auto& panel = popup.Find<ScrollView>("Prefab_SellList/ScrollView");
+    // A row down, where the picked monsters still show.
+    const auto scrollDown = [&] {
+        panel.MoveBy({0, 196});
+        ASSERT_GT(panel.ScrollAmount().y, 0);
+    };
+    scrollDown();
+    list.SelectListFromObjectIdx(900013);
+    EXPECT_EQ(panel.ScrollAmount().y, 0) << "a pick";
+    EXPECT_EQ(popup.LabelAt("Prefab_SellList/TopLabel/ListCount/Label").Text(), "13/60");
+
+    // A card of the panel that is pressed leaves the sale.
+    scrollDown();
+    RunFrames(1);
+    const auto cells = popup.Find("Prefab_SellList/ScrollView/Grid").Children();
+    const Node* shown = cells.Find([&](const Node* cell) {
+        return cell->SiblingIndex() < 12 && panel.GetPanel().View().Contains(PositionIn(*cell, panel.GetNode()));
+    });
+    ASSERT_NE(shown, nullptr);
+    Tap(*shown);
+    EXPECT_EQ(popup.LabelAt("Prefab_SellList/TopLabel/ListCount/Label").Text(), "12/60");
+    EXPECT_EQ(panel.ScrollAmount().y, 0) << "a release";
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 }  // namespace
