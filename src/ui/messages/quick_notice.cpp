@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kNoticeCellHeight = 44;
+constexpr float kNoticeCellHeight = 78;
 constexpr float kNoticeSpringStrength = 15;
 constexpr float kCloseGapSeconds = 0.1f;
 
@@ -25,8 +25,8 @@ QuickNotice* QuickNotice::Instance() {
 }
 
 void QuickNotice::OnCreate() {
-    // The column hangs from the top centre, where it hides neither a popup's close button nor its buttons below; two
-    // of its slim cards stand above a popup of middle size, clear of its title. The cards draw on a layer of their own.
+    // The column hangs from the top centre, where it hides neither a popup's close button nor its buttons below; its
+    // first card, which is slim, stands above a popup's title. The cards draw on a layer of their own.
     constexpr Vec2 kFirstCard{0, 336};
     GetNode().SetPosition(kFirstCard);
 }

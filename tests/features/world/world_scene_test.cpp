@@ -25,6 +25,7 @@
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
 #include "ui/maps/pinch_zoom.h"
+#include "ui/messages/quick_notice.h"
 #include "ui/motion/animation_sequence.h"
 #include "ui/popup/popup_manager.h"
 
@@ -747,6 +748,25 @@ TEST_F(WorldSceneTest, AMissingHonourRowLeavesAControlEntryUnlocked) {
     menu.Message(menu.Find<Button>("Background/Menus/Control"));
     EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control/Industry/Lock"));
     EXPECT_TRUE(Shows(menu, "Background/SubMenus/Control/Industry/Label"));
+}
+
+// Three cards stand one cell apart; when the middle one goes, the last takes its place a tenth of a second later.
+TEST_F(WorldSceneTest, QuickNoticesStandInOneColumnThatClosesItsGaps) {
+    Enter();
+    Settle();
+    for (int i = 0; i < 3; ++i) QuickNotice::AddCollection();
+    RunSeconds(1);
+    const Node& column = QuickNotice::Instance()->GetNode();
+    ASSERT_EQ(column.ChildCount(), 3);
+    const auto heights = [&] { return column.Children().Map([](const Node* card) { return card->Position().y; }); };
+    EXPECT_THAT(heights(), testing::ElementsAre(0, -78, -156));
+    Node& middle = column.Child(1);
+    QuickNotice::Remove(middle);
+    middle.Destroy();
+    RunSeconds(0.05f);
+    EXPECT_THAT(heights(), testing::ElementsAre(0, -156));
+    RunSeconds(1);
+    EXPECT_THAT(heights(), testing::ElementsAre(0, testing::FloatNear(-78, 0.5f)));
 }
 
 TEST_F(WorldSceneTest, TheRaidButtonShowsForAnyCurrentRaid) {
