@@ -1,5 +1,6 @@
 #include "features/world/world_scene.h"
 
+#include "app/global.h"
 #include "design/core/items/design_item.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
@@ -748,6 +749,20 @@ TEST_F(WorldSceneTest, AMissingHonourRowLeavesAControlEntryUnlocked) {
     menu.Message(menu.Find<Button>("Background/Menus/Control"));
     EXPECT_FALSE(Shows(menu, "Background/SubMenus/Control/Industry/Lock"));
     EXPECT_TRUE(Shows(menu, "Background/SubMenus/Control/Industry/Label"));
+}
+
+// Without the chat server the one-line chat is hidden; the see-through button where it stands stays, and opens the
+// chat.
+TEST_F(WorldSceneTest, WithoutTheChatServerOnlyTheChatLineIsHidden) {
+    Global::Instance().InitConnectConfig("<Root><Row Name='SOCKET_IO_CHAT_FLAG' Value='0'/></Root>");
+    Enter();
+    Settle();
+    GlobalMenu& menu = *WorldScene::Menu();
+    EXPECT_FALSE(Shows(menu, "Background/TransparencyButton/Chatting"));
+    ASSERT_TRUE(Shows(menu, "Background/TransparencyButton"));
+    menu.Message(menu.Find<Button>("Background/TransparencyButton"));
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Chatting));
 }
 
 // Three cards stand one cell apart; when the middle one goes, the last takes its place a tenth of a second later.

@@ -75,9 +75,11 @@ void GlobalMenu::InitPvp() {
 }
 
 void GlobalMenu::InitChatLine() {
+    // Only the line goes without the chat server; the see-through button where it stands still opens the chat.
     const bool hasChat = Global::Instance().GetConnectConfig("SOCKET_IO_CHAT_FLAG") == "1";
-    Node& line = Show("Background/TransparencyButton", hasChat).Find("Chatting");
+    Node& line = Find("Background/TransparencyButton/Chatting");
     WorldLinks::AttachChatLine(line, line.Find<Label>("Chatting_Text"));
+    line.SetActive(hasChat);
 }
 
 void GlobalMenu::InitHelp() {
