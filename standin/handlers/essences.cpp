@@ -148,7 +148,7 @@ const Handler kCalcEssence("content/essence/calcEssence/",
                            });
 
 const Handler kUpdateEssence("content/essence/updateEssence/",
-                             [](Account& account, const WorldEssenceParamInput& in, UpdateEssenceParamOutput& out) {
+                             [](Account& account, const UpdateEssenceParamInput& in, UpdateEssenceParamOutput& out) {
                                  Account::Area& area = NamedArea(account, in._worldIdx, in._worldId);
                                  if (Essence* essence = HeldEssence(account, area._findEssenceIdx))
                                      area._findEssenceUpdateDouble = essence->_lastUpdateTimeDouble;
@@ -281,7 +281,7 @@ const Handler kExtendHide("content/essence/extendEssenceHide/", [](Account& acco
 });
 
 const Handler kGetProduction("content/essence/getEssenceProduction/",
-                             [](Account& account, const CollectEssenceParamInput& in,
+                             [](Account& account, const GetEssenceProductionParamInput& in,
                                 GetEssenceProductionParamOutput& out) {
                                  Essence& essence = OwnEssence(account, AreaOfEssence(account, in._essenceIdx));
                                  Produce(account, essence);
@@ -297,7 +297,8 @@ const Handler kGetProduction("content/essence/getEssenceProduction/",
                              });
 
 const Handler kGetDefence("content/essence/getEssenceDefence/",
-                          [](Account& account, const CollectEssenceParamInput& in, GetEssenceDefenceParamOutput& out) {
+                          [](Account& account, const GetEssenceDefenceParamInput& in,
+                             GetEssenceDefenceParamOutput& out) {
                               constexpr int kGoldPerDefence = 100;
                               Essence& essence = OwnEssence(account, AreaOfEssence(account, in._essenceIdx));
                               out._defenceCount = std::exchange(essence._owner._getDefence, 0);
@@ -442,7 +443,7 @@ void Drop(Account& account, Account::Area& area) {
     account.Part<Essences>()._held.RemoveIf([&](const Essence& essence) { return essence._idx == idx; });
 }
 
-const Handler kCloseEssence("content/essence/closeEssence/", [](Account& account, const WorldEssenceParamInput& in,
+const Handler kCloseEssence("content/essence/closeEssence/", [](Account& account, const CloseEssenceParamInput& in,
                                                                 WorldEssenceParamOutput& out) {
     Account::Area& area = NamedArea(account, in._worldIdx, in._worldId);
     Essence& essence = EssenceOf(account, area);

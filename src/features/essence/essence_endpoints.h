@@ -56,7 +56,7 @@ private:
 };
 
 /// Brings an area and its essence up to date after it may have changed hands.
-class WWWUpdateEssence : public Endpoint<WorldEssenceParamInput, UpdateEssenceParamOutput> {
+class WWWUpdateEssence : public Endpoint<UpdateEssenceParamInput, UpdateEssenceParamOutput> {
 public:
     WWWUpdateEssence() : Endpoint("content/essence/updateEssence/") {}
 
@@ -65,7 +65,7 @@ private:
 };
 
 /// Collects what an essence has produced.
-class WWWGetEssenceProduction : public Endpoint<CollectEssenceParamInput, GetEssenceProductionParamOutput> {
+class WWWGetEssenceProduction : public Endpoint<GetEssenceProductionParamInput, GetEssenceProductionParamOutput> {
 public:
     WWWGetEssenceProduction() : Endpoint("content/essence/getEssenceProduction/") {}
 
@@ -75,7 +75,7 @@ private:
 };
 
 /// Collects the gold of the defences won at an essence.
-class WWWGetEssenceDefence : public Endpoint<CollectEssenceParamInput, GetEssenceDefenceParamOutput> {
+class WWWGetEssenceDefence : public Endpoint<GetEssenceDefenceParamInput, GetEssenceDefenceParamOutput> {
 public:
     WWWGetEssenceDefence() : Endpoint("content/essence/getEssenceDefence/") {}
 
@@ -95,7 +95,7 @@ private:
 };
 
 /// Closes a finished essence once what it owed has been collected.
-class WWWCloseEssence : public Endpoint<WorldEssenceParamInput, WorldEssenceParamOutput> {
+class WWWCloseEssence : public Endpoint<CloseEssenceParamInput, WorldEssenceParamOutput> {
 public:
     WWWCloseEssence() : Endpoint("content/essence/closeEssence/") {}
 

@@ -46,11 +46,15 @@ struct DeployEssenceParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _worldIdx, _worldId, _isManager, _isMon, _defSlot, _mngSlot1)
 };
 
+/// Names one area of the player. Each request keeps a record of its own name, by which the connect configuration may
+/// route it.
 struct WorldEssenceParamInput : WWWParamInput {
     std::int64_t _worldIdx = 0;
     int _worldId = 0;
     RECORD(WWWParamInput, _worldIdx, _worldId)
 };
+struct UpdateEssenceParamInput : WorldEssenceParamInput {};
+struct CloseEssenceParamInput : WorldEssenceParamInput {};
 struct WorldEssenceParamOutput : WWWParamOutput {
     std::int64_t _worldIdx = 0;
     int _worldId = 0;
@@ -88,11 +92,15 @@ struct ExtendEssenceHideParamOutput : WorldEssenceParamOutput {
     RECORD(WorldEssenceParamOutput, _essenceId, _gold, _maxBlind)
 };
 
+/// The essence whose production or defence gold is collected. Each collection keeps a record of its own name, by
+/// which the connect configuration may route it.
 struct CollectEssenceParamInput : WWWParamInput {
     std::int64_t _essenceIdx = 0;
     bool _isClose = false;  // Close the essence once collected.
     RECORD(WWWParamInput, _essenceIdx, _isClose)
 };
+struct GetEssenceProductionParamInput : CollectEssenceParamInput {};
+struct GetEssenceDefenceParamInput : CollectEssenceParamInput {};
 
 struct GetEssenceProductionParamOutput : WWWParamOutput {
     std::int64_t _essenceIdx = 0;

@@ -8,6 +8,7 @@
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
+#include "support/game/addresses.h"
 #include "support/game/online.h"
 
 namespace {
@@ -134,6 +135,28 @@ TEST_F(HeldEssence, ACalculationTooLateOrWithAStaleKeyIsOnlyNoted) {
         EXPECT_FALSE(lines.Any([](const auto& each) { return each.first == LogLevel::Error; })) << code;
         EXPECT_EQ(answered, result) << code;
     }
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(EssenceAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetEssence>(), "GetEssenceParamInput"},
+        {&queue.Add<WWWCalcEssence>(), "CalcEssenceParamInput"},
+        {&queue.Add<WWWDeployEssence>(), "DeployEssenceParamInput"},
+        {&queue.Add<WWWUpdateEssence>(), "UpdateEssenceParamInput"},
+        {&queue.Add<WWWGetEssenceProduction>(), "GetEssenceProductionParamInput"},
+        {&queue.Add<WWWGetEssenceDefence>(), "GetEssenceDefenceParamInput"},
+        {&queue.Add<WWWGetEssenceOffense>(), "GetEssenceOffenseParamInput"},
+        {&queue.Add<WWWCloseEssence>(), "CloseEssenceParamInput"},
+        {&queue.Add<WWWGiveUpEssence>(), "GiveUpEssenceParamInput"},
+        {&queue.Add<WWWHideEssenceDefencer>(), "HideEssenceDefencerParamInput"},
+        {&queue.Add<WWWExtendEssenceHide>(), "ExtendEssenceHideParamInput"},
+        {&queue.Add<WWWAddEssenceFuel>(), "AddEssenceFuelParamInput"},
+        {&queue.Add<WWWChangeEssenceSkill>(), "ChangeEssenceSkillParamInput"},
+        {&queue.Add<WWWBuyEssenceShieldTime>(), "BuyEssenceShieldTimeParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace

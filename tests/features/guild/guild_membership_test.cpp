@@ -1,4 +1,3 @@
-#include "app/global.h"
 #include "features/guild/guild_endpoints.h"
 #include "features/guild/guild_hub_endpoints.h"
 #include "features/guild/guild_member_endpoints.h"
@@ -6,8 +5,8 @@
 #include "features/guild/popup_guild_detail.h"
 #include "features/guild/popup_guild_search.h"
 #include "features/raid/raid_endpoints.h"
-#include "net/web/web_connector.h"
 #include "platform/widgets/input.h"
+#include "support/game/addresses.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
@@ -87,35 +86,24 @@ TEST_F(GuildMembershipRules, IntroductionsAreCutOnWholeCharacters) {
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(GuildAddresses, EachRequestGoesByItsOwnAction) {
     WebConnector& queue = WebConnector::Instance();
-    const std::pair<WWWData*, std::string> requests[] = {
-        {&queue.Add<WWWJoinGuild>(), "JoinGuild"},
-        {&queue.Add<WWWLeaveGuildMember>(), "LeaveGuildMember"},
-        {&queue.Add<WWWBanGuildMember>(), "BanGuildMember"},
-        {&queue.Add<WWWJoinGuildMember>(), "JoinGuildMember"},
-        {&queue.Add<WWWGetGuildMemberList>(), "GetGuildMemberList"},
-        {&queue.Add<WWWGetGuildNewMemberList>(), "GetGuildNewMemberList"},
-        {&queue.Add<WWWAttendGuild>(), "AttendGuild"},
-        {&queue.Add<WWWGetGuildEventReward>(), "GetGuildEventReward"},
-        {&queue.Add<WWWGetGuildNotice>(), "GetGuildNotice"},
-        {&queue.Add<WWWCompleteConstruct>(), "CompleteConstruct"},
-        {&queue.Add<WWWAgitGet>(), "AgitGet"},
-        {&queue.Add<WWWAgitFacilityListGet>(), "AgitFacilityListGet"},
-        {&queue.Add<WWWAgitFacilityActiveGet>(), "AgitFacilityActiveGet"},
-        {&queue.Add<WWWAgitFacilityDeactiveGet>(), "AgitFacilityDeactiveGet"},
-        {&queue.Add<WWWAgitFacilityBuildSupporterGet>(), "AgitFacilityBuildSupporterGet"},
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWJoinGuild>(), "JoinGuildParamInput"},
+        {&queue.Add<WWWLeaveGuildMember>(), "LeaveGuildMemberParamInput"},
+        {&queue.Add<WWWBanGuildMember>(), "BanGuildMemberParamInput"},
+        {&queue.Add<WWWJoinGuildMember>(), "JoinGuildMemberParamInput"},
+        {&queue.Add<WWWGetGuildMemberList>(), "GetGuildMemberListParamInput"},
+        {&queue.Add<WWWGetGuildNewMemberList>(), "GetGuildNewMemberListParamInput"},
+        {&queue.Add<WWWAttendGuild>(), "AttendGuildParamInput"},
+        {&queue.Add<WWWGetGuildEventReward>(), "GetGuildEventRewardParamInput"},
+        {&queue.Add<WWWGetGuildNotice>(), "GetGuildNoticeParamInput"},
+        {&queue.Add<WWWCompleteConstruct>(), "CompleteConstructParamInput"},
+        {&queue.Add<WWWAgitGet>(), "AgitGetParamInput"},
+        {&queue.Add<WWWAgitFacilityListGet>(), "AgitFacilityListGetParamInput"},
+        {&queue.Add<WWWAgitFacilityActiveGet>(), "AgitFacilityActiveGetParamInput"},
+        {&queue.Add<WWWAgitFacilityDeactiveGet>(), "AgitFacilityDeactiveGetParamInput"},
+        {&queue.Add<WWWAgitFacilityBuildSupporterGet>(), "AgitFacilityBuildSupporterGetParamInput"},
     };
-    std::string config = "<Root>";
-    for (const auto& [www, action] : requests) {
-        config += "<Row Name='" + action + "ParamInput_IP' Value='" + action + ":{0}/'/>";
-        config += "<Row Name='" + action + "ParamInput_PORT' Value='1'/>";
-    }
-    WebConnector::setConnectInfo(true, "main:{0}/", 443);
-    Global::Instance().InitConnectConfig(config + "</Root>");
-    for (const auto& [www, action] : requests) {
-        const std::string path = www->_baseURL;
-        www->Req();
-        EXPECT_EQ(www->_webFormat._URL, "https://" + action + ":1/" + path) << action;
-    }
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
