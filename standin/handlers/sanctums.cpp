@@ -558,7 +558,7 @@ const Handler kAttendEventEssence("content/eventEssence/attendEventEssence/",
                                   });
 
 const Handler kLockEventEssence("content/eventEssence/lockEventEssence/",
-                                [](Account& account, const EventEssenceIdxParamInput& in,
+                                [](Account& account, const LockEventEssenceParamInput& in,
                                    SanctumItemsParamOutput& out) {
                                     StoredSanctum& sanctum = VisibleSanctum(account, in._eventEssenceIdx);
                                     Lock(account, sanctum);
@@ -648,8 +648,8 @@ const Handler kRejectEventEssence("content/eventEssence/rejectEventEssence/", []
 });
 
 /// Leaving a sanctum one was invited to, or closing an invitation that is over: the slot stays taken for a while.
-template <int BlockMinutes>
-void EndInvitation(Account& account, const EventEssenceIdxParamInput& in, EventEssenceRequestListParamOutput& out) {
+template <int BlockMinutes, class Input>
+void EndInvitation(Account& account, const Input& in, EventEssenceRequestListParamOutput& out) {
     StoredInvitation* invitation = InvitationTo(account, in._eventEssenceIdx);
     Require(invitation != nullptr, "The player was not invited there");
     if (StoredSanctum* sanctum = FindSanctum(in._eventEssenceIdx)) {
@@ -661,8 +661,10 @@ void EndInvitation(Account& account, const EventEssenceIdxParamInput& in, EventE
     out._requestList.Add(MakeShared<EventEssenceRequestData>(RequestOf(*invitation)));
 }
 
-const Handler kGiveUpEventEssence("content/eventEssence/giveUpEventEssence/", EndInvitation<kBlockMinutes>);
-const Handler kCloseInviteEventEssence("content/eventEssence/closeInviteEventEssence/", EndInvitation<0>);
+const Handler kGiveUpEventEssence("content/eventEssence/giveUpEventEssence/",
+                                  EndInvitation<kBlockMinutes, GiveUpEventEssenceParamInput>);
+const Handler kCloseInviteEventEssence("content/eventEssence/closeInviteEventEssence/",
+                                       EndInvitation<0, CloseInviteEventEssenceParamInput>);
 
 // ---- The other world's handlers.
 

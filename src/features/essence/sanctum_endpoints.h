@@ -96,7 +96,8 @@ private:
 };
 
 /// Ends an invitation whose sanctum yields nothing more.
-class WWWCloseInviteEventEssence : public Endpoint<EventEssenceIdxParamInput, EventEssenceRequestListParamOutput> {
+class WWWCloseInviteEventEssence
+    : public Endpoint<CloseInviteEventEssenceParamInput, EventEssenceRequestListParamOutput> {
 public:
     WWWCloseInviteEventEssence() : Endpoint("content/eventEssence/closeInviteEventEssence/") {}
 
@@ -105,7 +106,7 @@ private:
 };
 
 /// Leaves a sanctum that the player was invited to.
-class WWWGiveUpEventEssence : public Endpoint<EventEssenceIdxParamInput, EventEssenceRequestListParamOutput> {
+class WWWGiveUpEventEssence : public Endpoint<GiveUpEventEssenceParamInput, EventEssenceRequestListParamOutput> {
 public:
     WWWGiveUpEventEssence() : Endpoint("content/eventEssence/giveUpEventEssence/") {}
 
@@ -123,7 +124,7 @@ private:
 };
 
 /// Buys the lock of a sanctum's free places.
-class WWWLockEventEssence : public Endpoint<EventEssenceIdxParamInput, SanctumItemsParamOutput> {
+class WWWLockEventEssence : public Endpoint<LockEventEssenceParamInput, SanctumItemsParamOutput> {
 public:
     WWWLockEventEssence() : Endpoint("content/eventEssence/lockEventEssence/") {}
 

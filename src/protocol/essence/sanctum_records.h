@@ -70,10 +70,14 @@ struct EventEssenceRequestListParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _requestList)
 };
 
+/// Names one sanctum. Each request keeps a record of its own name, by which the connect configuration may route it.
 struct EventEssenceIdxParamInput : WWWParamInput {
     std::int64_t _eventEssenceIdx = 0;
     RECORD(WWWParamInput, _eventEssenceIdx)
 };
+struct CloseInviteEventEssenceParamInput : EventEssenceIdxParamInput {};
+struct GiveUpEventEssenceParamInput : EventEssenceIdxParamInput {};
+struct LockEventEssenceParamInput : EventEssenceIdxParamInput {};
 
 // The sanctums themselves.
 

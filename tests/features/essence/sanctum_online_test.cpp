@@ -5,6 +5,7 @@
 #include "protocol/account/account_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "support/game/addresses.h"
 #include "support/game/online.h"
 
 namespace {
@@ -123,6 +124,28 @@ TEST_F(SanctumOnline, AFinderInvitesAnotherLordWhoJoinsAndCollectsHisShare) {
     EXPECT_EQ(place->_charIdx, hero->_idx);
     ASSERT_TRUE(place->_character);
     EXPECT_EQ(place->_character->_designId, hero->_designId);
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(SanctumAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetEventEssence>(), "GetEventEssenceParamInput"},
+        {&queue.Add<WWWCalcEventEssence>(), "CalcEventEssenceParamInput"},
+        {&queue.Add<WWWRequestEventEssence>(), "RequestEventEssenceParamInput"},
+        {&queue.Add<WWWRequestEventEssenceAll>(), "RequestEventEssenceAllParamInput"},
+        {&queue.Add<WWWAcceptEventEssence>(), "AcceptEventEssenceParamInput"},
+        {&queue.Add<WWWRejectEventEssence>(), "RejectEventEssenceParamInput"},
+        {&queue.Add<WWWCloseInviteEventEssence>(), "CloseInviteEventEssenceParamInput"},
+        {&queue.Add<WWWGiveUpEventEssence>(), "GiveUpEventEssenceParamInput"},
+        {&queue.Add<WWWCloseEventEssence>(), "CloseEventEssenceParamInput"},
+        {&queue.Add<WWWLockEventEssence>(), "LockEventEssenceParamInput"},
+        {&queue.Add<WWWAttendEventEssence>(), "AttendEventEssenceParamInput"},
+        {&queue.Add<WWWDeployEventEssence>(), "DeployEventEssenceParamInput"},
+        {&queue.Add<WWWGetEventEssenceDetail>(), "GetEventEssenceDetailParamInput"},
+        {&queue.Add<WWWGetEventEssenceProduction>(), "GetEventEssenceProductionParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
