@@ -367,7 +367,7 @@ const Handler kAccessReward("content/Event/eventAccessReward/",
                             [](Account& account, const EventAccessRewardParamInput& in,
                                EventAccessRewardParamOutput& out) { ClaimAccess(account, in, out, Kind::access); });
 const Handler kAccessKeepReward("content/Event/eventAccessKeepReward/",
-                                [](Account& account, const EventAccessRewardParamInput& in,
+                                [](Account& account, const EventAccessKeepRewardParamInput& in,
                                    EventAccessRewardParamOutput& out) {
                                     ClaimAccess(account, in, out, Kind::accessKeep);
                                 });

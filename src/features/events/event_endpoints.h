@@ -34,7 +34,7 @@ private:
 };
 
 /// Claims the next reward of the day's chain.
-class WWWEventAccessKeepReward : public Endpoint<EventAccessRewardParamInput, EventAccessRewardParamOutput> {
+class WWWEventAccessKeepReward : public Endpoint<EventAccessKeepRewardParamInput, EventAccessRewardParamOutput> {
 public:
     WWWEventAccessKeepReward() : Endpoint("content/Event/eventAccessKeepReward/") {}
 

@@ -49,6 +49,8 @@ struct EventAccessRewardParamInput : WWWParamInput {
     DateTime _requestTime;
     RECORD(WWWParamInput, _eventIdx, _id, _requestTimeDouble, _requestTime)
 };
+/// The same claim for the repeat-time event, by a record of its own name for the connect configuration to route.
+struct EventAccessKeepRewardParamInput : EventAccessRewardParamInput {};
 struct EventAccessRewardParamOutput : EventRewardParamOutput {
     Shared<EventAccess> _eventData = MakeShared<EventAccess>();
     Shared<EventAccessUserData> _eventUserData = MakeShared<EventAccessUserData>();

@@ -1,8 +1,12 @@
 #include "features/events/event_list_endpoint.h"
+
+#include "features/events/event_endpoints.h"
+#include "features/events/random_box_endpoints.h"
 #include "foundation/util.h"
 #include "net/chains/feature_requests.h"
 #include "net/web/popup_check_net.h"
 #include "support/game/account.h"
+#include "support/game/addresses.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -29,6 +33,22 @@ TEST_F(EventListAnswers, EveryAnswerCountsAsAFetchWhetherOrNotItCanBeRead) {
         if (auto* popup = Popups().GetPopupScript<PopupCheckNet>()) popup->CloseNow();
         LogIn();
     }
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(EventAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetEventList>(), "GetEventListParamInput"},
+        {&queue.Add<WWWEventLoginReward>(), "EventLoginRewardParamInput"},
+        {&queue.Add<WWWEventLoginRefresh>(), "EventLoginRefreshParamInput"},
+        {&queue.Add<WWWEventAccessReward>(), "EventAccessRewardParamInput"},
+        {&queue.Add<WWWEventAccessKeepReward>(), "EventAccessKeepRewardParamInput"},
+        {&queue.Add<WWWEventHonorReward>(), "EventHonorRewardParamInput"},
+        {&queue.Add<WWWEventRandomboxOpen>(), "EventRandomboxOpenParamInput"},
+        {&queue.Add<WWWEventRandomboxOpenList>(), "EventRandomboxOpenListParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
