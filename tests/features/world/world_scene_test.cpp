@@ -379,6 +379,42 @@ TEST_F(WorldSceneTest, VisitorsTintTheirMarkAndItsCountRed) {
     EXPECT_EQ(Comp(2).Find<Widget>("DungeonPosition/Dungeon/Dungeon/Visitor/Label").GetColor(), halfRed);
 }
 
+// A running event takes the place of the state's warning and of the visitors, but a dungeon whose reserves are used
+// up says so beside any event.
+TEST_F(WorldSceneTest, AnEmptiedDungeonSaysSoEvenBesideItsEvent) {
+    constexpr std::string_view kIcon = "DungeonPosition/Dungeon/Dungeon";
+    struct Case {
+        bool isAttacked;
+        int reservesLeft;
+        List<std::string> marks;
+    };
+    for (const auto& [isAttacked, reservesLeft, marks] : List<Case>{{true, 0, {"Attacked", "NoGood"}},
+                                                                    {true, 5, {"Attacked"}},
+                                                                    {false, 0, {"Visitor", "NoGood"}},
+                                                                    {false, 5, {"Visitor", "NoGood"}}}) {
+        SCOPED_TRACE(Format("attacked {0}, reserves {1}", isAttacked, reservesLeft));
+        Tables().GetDungeon(1)->_reserves = 10;
+        Dungeon& dungeon = AddDungeon(2);
+        dungeon._reservesRemain = reservesLeft;
+        dungeon._expeditionCount = 4;
+        ASSERT_FALSE(dungeon.IsInBestState());
+        Inventory::Instance()._dicDungeonEvent.Clear();
+        if (isAttacked) {
+            auto attack = MakeShared<DungeonEventAttacked>();
+            attack->_dungeonIdx = 2;
+            attack->_strStartTime = InMinutes(-60).ToString();
+            attack->_strEndTime = InMinutes(60).ToString();
+            Inventory::Instance().setDungeonEventListData({attack});
+        }
+        Enter();
+        List<std::string> shown;
+        for (const char* mark : {"Attacked", "Collapse", "Strike", "Visitor", "NoGood"}) {
+            if (Shows(Comp(2), Format("{0}/{1}", kIcon, mark))) shown.Add(mark);
+        }
+        EXPECT_EQ(shown, marks);
+    }
+}
+
 // An invitation sanctum marks only what its state says, and leaves the rest as the last redraw had it.
 TEST_F(WorldSceneTest, AnInvitationSanctumKeepsTheMarksItsStateDoesNotName) {
     constexpr std::string_view kMarks = "DungeonPosition/SanctumObj/Marks";

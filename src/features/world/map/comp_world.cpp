@@ -193,18 +193,19 @@ void CompWorld::ShowDungeon() {
     }
 }
 
+// A running event takes the place of the state's warning and of the visitors; used-up reserves are told beside it.
 void CompWorld::UpdateDungeonEventState(Dungeon& dungeon) {
     const View icon = _dungeonRoot->Find("Dungeon");
-    if (const auto event = Inventory::Instance().GetDungeonEvent(dungeon._idx); event && event->isEventTime(true)) {
-        using enum DungeonEvent::eEventType;
-        icon.Show("Attacked", event->GetEventType() == attacked);
-        icon.Show("Collapse", event->GetEventType() == collapse);
-        icon.Show("Strike", event->GetEventType() == strike);
-        return;
-    }
+    const auto event = Inventory::Instance().GetDungeonEvent(dungeon._idx);
+    const auto kind = event && event->isEventTime(true) ? event->GetEventType() : DungeonEvent::eEventType::none;
+    using enum DungeonEvent::eEventType;
+    icon.Show("Attacked", kind == attacked);
+    icon.Show("Collapse", kind == collapse);
+    icon.Show("Strike", kind == strike);
+    const bool isMarked = kind == attacked || kind == collapse || kind == strike;
     const bool isExhausted = dungeon.GetDesignDungeon()->_reserves > 0 && dungeon.EmptyReserves();
-    icon.Show("NoGood", !dungeon.IsInBestState() || isExhausted);
-    if (dungeon._expeditionCount > 0) ShowVisitors(icon, dungeon._expeditionCount);
+    icon.Show("NoGood", (!isMarked && !dungeon.IsInBestState()) || isExhausted);
+    if (!isMarked && dungeon._expeditionCount > 0) ShowVisitors(icon, dungeon._expeditionCount);
 }
 
 // A monster found beside the explorer shows in the group of the two, which the explorer's redraw then fills.
