@@ -255,9 +255,7 @@ bool IsMerchantEvent() {
     return EventBuffs().HasPlayerBuff(
         {down_generalStore_cash_price, down_generalStore_gold_price, up_generalStore_find_ratio});
 }
-bool IsMultiWorldEvent() {
-    return EventBuffs().GetBuffValue(EventBuff::type::up_multiworld_try_reward, {._isCondition = false}) > 0;
-}
+bool IsMultiWorldEvent() { return EventBuffs().GetPlayerBuffValue(EventBuff::type::up_multiworld_try_reward) > 0; }
 void RefreshEventBuffs(int olderThanSeconds) {
     if (EventBuffs().CheckLastGettingTime(olderThanSeconds)) SendRequest<WWWGetEventBuff>();
 }

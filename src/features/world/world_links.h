@@ -122,6 +122,7 @@ bool IsExpeditionEvent();
 /// In ten-thousandths.
 int GetExpeditionDiscount();
 bool IsMerchantEvent();
+/// Whether the multi world's reward bonus runs for the player, as the far shores' entrance marks it.
 bool IsMultiWorldEvent();
 void RefreshEventBuffs(int olderThanSeconds);
 bool HasBattlePassNews();

@@ -5,6 +5,7 @@
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/events/event_buff_manager.h"
 #include "features/modes/library/library_endpoints.h"
 #include "features/raid/raid_manager.h"
 #include "features/tutorial/tutorial.h"
@@ -289,6 +290,24 @@ TEST_F(WorldSceneTest, TheFarShoresOpenTheirChooserAtOnce) {
     auto& gate = Map().Find("WorldRoot/World/OtherWorldGate").Get<CompGoOtherWorld>();
     gate.Message(gate.Find<Button>("GoOtherWorld"));
     EXPECT_TRUE(IsOpenStill(PopupType::WorldMap));
+}
+
+// The far shores' event mark is the player's: a bonus held to a range of honour marks it only within that range.
+TEST_F(WorldSceneTest, TheFarShoresMarkOnlyABonusThePlayersHonourEarns) {
+    const auto bonus = MakeShared<EventBuffGroup>();
+    bonus->_strStartTime = InMinutes(-60).ToString();
+    bonus->_strEndTime = InMinutes(60).ToString();
+    bonus->_clientBuffList = FromJson<List<Shared<EventBuff>>>(
+        R"([{"_type":94,"_valueList":[1000],"_conditionList":[{"_conditionType":1,"_conditionValueList":[100,200]}]}])");
+    EventBuffs().SetBuffList({bonus});
+    GameData::Instance().honorPoint = 150;
+    Enter();
+    auto& gate = Map().Find("WorldRoot/World/OtherWorldGate").Get<CompGoOtherWorld>();
+    EXPECT_TRUE(Shows(gate, "EventMark"));
+    GameData::Instance().honorPoint = 1000;
+    gate.UpdateState();
+    EXPECT_FALSE(Shows(gate, "EventMark"));
+    EventBuffs().SetBuffList({});
 }
 
 TEST_F(WorldSceneTest, ALockedGateNamesTheGradeItWaitsForAgain) {
