@@ -398,6 +398,36 @@ TEST_F(WorldSceneTest, VisitorsTintTheirMarkAndItsCountRed) {
     EXPECT_EQ(Comp(2).Find<Widget>("DungeonPosition/Dungeon/Dungeon/Visitor/Label").GetColor(), halfRed);
 }
 
+// Quick search tints the area under the dragged hero. An area picked keeps its tint through redraws and gives back the
+// colour it had when it was picked; a refused one goes back to its state's colour at the next redraw.
+TEST_F(WorldSceneTest, APickedAreaKeepsItsTintThroughRedrawsAndARefusedOneDoesNot) {
+    Area(2);
+    Area(3)._state = World::eExploreState::open;
+    Enter();
+    const auto tint = [](int worldId) { return Comp(worldId).Find<Widget>("Land").GetColor(); };
+    const Color explorable = tint(2);
+    const Color openable = tint(3);
+    ASSERT_EQ(Comp(3)._isPossibleSearchWorld, CompWorld::kOpenable);
+    ASSERT_NE(explorable, openable);
+
+    Comp(2).SelectFastSearch(true, SelectWorldType::SearchCharacter);
+    const Color refused = tint(2);
+    ASSERT_NE(refused, explorable);
+    Comp(2).UpdateState();
+    EXPECT_EQ(tint(2), explorable);
+    Comp(2).SelectFastSearch(false, SelectWorldType::None);
+    EXPECT_EQ(tint(2), explorable);
+
+    Comp(3).SelectFastSearch(true, SelectWorldType::None);
+    const Color picked = tint(3);
+    ASSERT_NE(picked, refused);
+    Area(3)._state = World::eExploreState::explore;
+    Map().UpdateWorldState(3);
+    EXPECT_EQ(tint(3), picked);
+    Comp(3).SelectFastSearch(false, SelectWorldType::None);
+    EXPECT_EQ(tint(3), openable);
+}
+
 // A running event takes the place of the state's warning and of the visitors, but a dungeon whose reserves are used
 // up says so beside any event.
 TEST_F(WorldSceneTest, AnEmptiedDungeonSaysSoEvenBesideItsEvent) {

@@ -140,11 +140,13 @@ void CompWorld::UpdateState() {
     UpdateSenarioReward();
 }
 
+// An area picked in quick search keeps its tint; a refused one takes its state's colour again.
 void CompWorld::Paint() {
-    const Color veil = _isPossibleSearchWorld == kExplorable ? kExplorableVeil
-                       : _isPossibleSearchWorld == kOpenable ? kOpenableVeil
-                                                             : kLockedVeil;
-    SetColor("Land", _fastSearchColor.value_or(veil));
+    Widget& land = Find<Widget>("Land");
+    if (land.GetColor() == kPickedVeil) return;
+    land.SetColor(_isPossibleSearchWorld == kExplorable ? kExplorableVeil
+                  : _isPossibleSearchWorld == kOpenable ? kOpenableVeil
+                                                        : kLockedVeil);
 }
 
 bool CompWorld::DrawsHomeArea() const { return IsDrawn() && _world && !GameData::Instance().IsExpedition(); }
@@ -348,10 +350,12 @@ SelectWorldType CompWorld::GetSelectWorldType(int exploreType) const {
     return _world->_intimacy < _designWorld->_needIntimacyPoint4 ? unfamiliar : None;
 }
 
+// Let go, the area takes back the colour it had when the hero came over it, and the next redraw brings it up to date.
 void CompWorld::SelectFastSearch(bool select, SelectWorldType selectWorldType) {
-    _fastSearchColor.reset();
-    if (select) _fastSearchColor = selectWorldType == SelectWorldType::None ? kPickedVeil : kRefusedVeil;
-    Paint();
+    Widget& land = Find<Widget>("Land");
+    if (!select) return land.SetColor(_beforeColor);
+    _beforeColor = land.GetColor();
+    land.SetColor(selectWorldType == SelectWorldType::None ? kPickedVeil : kRefusedVeil);
 }
 
 void CompWorld::OpenEffect() {

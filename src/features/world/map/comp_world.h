@@ -123,7 +123,8 @@ private:
     Handle<Node> _eventEssenceRoot;
     Handle<ObjectRig> _searchRigObject;
     std::string _shownFigure;
-    std::optional<Color> _fastSearchColor;
+    /// The colour the area had before quick search tinted it; at first an explorable area's.
+    Color _beforeColor{1, 1, 1, 0};
     bool _isFastSearchDetail = false;
     bool _initialize = false;
     bool _isShown = false;
