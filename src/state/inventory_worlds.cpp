@@ -15,7 +15,8 @@ void Inventory::setWorldListData(const List<GetWorldPramOutPutData>& list) {
 void Inventory::SetWorld(const GetWorldPramOutPutData& data) { SetWorld(data.ToWorld()); }
 
 void Inventory::SetWorld(Shared<World> data) {
-    // Stored again, an area goes after the others: the first area to answer a lookup may change with it.
+    // An area stored again is taken out and added anew, not written over where it stood, so it goes after the others:
+    // the lookups that answer the first area that matches, and every list in holding order, see it move.
     _worldList.Remove(data->_worldId);
     _worldList.Add(data->_worldId, data);
     Hooks::View().UpdateWorldState(data->_worldId);
