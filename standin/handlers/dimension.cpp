@@ -124,21 +124,21 @@ const Handler kGetDimension("content/dimension/getDimension/",
                             });
 
 const Handler kGetFloorList("content/dimension/getDimensionFloorList/",
-                            [](Account& account, const GetDimensionParamInput& in,
+                            [](Account& account, const GetDimensionFloorListParamInput& in,
                                GetDimensionFloorListParamOutput& out) {
                                 out._dimensionEventID = in._dimensionEventID;
                                 out._list = TowerOf(account, in._dimensionEventID)._fails;
                             });
 
 const Handler kGetGuildList("content/dimension/getDimensionGuildList/",
-                            [](Account& account, const GetDimensionParamInput& in,
+                            [](Account& account, const GetDimensionGuildListParamInput& in,
                                GetDimensionGuildListParamOutput& out) {
                                 TowerOf(account, in._dimensionEventID);
                                 out._dimensionEventID = in._dimensionEventID;
                             });
 
 const Handler kNextSeason("content/dimension/NextDimensionSeason/",
-                          [](Account& account, const GetDimensionParamInput& in, WWWParamOutput&) {
+                          [](Account& account, const NextDimensionSeasonReq& in, WWWParamOutput&) {
                               TowerProgress& tower = TowerOf(account, in._dimensionEventID);
                               Require(RunningTower(tower._eventId)._eventType == EventType::Season, "not a season");
                               Require(tower._floor >= FloorCount(tower), "floors are left to clear");

@@ -36,7 +36,7 @@ protected:
         return Send<BattleDimensionSkipParamOutput>("content/battle/battleDimensionSkip/", input)._result;
     }
     WWWState NextSeason() const {
-        GetDimensionParamInput input;
+        NextDimensionSeasonReq input;
         input._dimensionEventID = kSeasonTower;
         return Send<WWWParamOutput>("content/dimension/NextDimensionSeason/", input)._result;
     }

@@ -16,7 +16,7 @@ private:
 };
 
 /// How often the player has failed each floor of the current tower.
-class WWWGetDimensionFloorList : public Endpoint<GetDimensionParamInput, GetDimensionFloorListParamOutput> {
+class WWWGetDimensionFloorList : public Endpoint<GetDimensionFloorListParamInput, GetDimensionFloorListParamOutput> {
 public:
     WWWGetDimensionFloorList() : Endpoint("content/dimension/getDimensionFloorList/") {}
 
@@ -27,7 +27,7 @@ private:
 };
 
 /// Names that the server keeps per floor; the answer stays with the sender.
-class WWWGetDimensionGuildList : public Endpoint<GetDimensionParamInput, GetDimensionGuildListParamOutput> {
+class WWWGetDimensionGuildList : public Endpoint<GetDimensionGuildListParamInput, GetDimensionGuildListParamOutput> {
 public:
     WWWGetDimensionGuildList() : Endpoint("content/dimension/getDimensionGuildList/") {}
 
@@ -35,7 +35,7 @@ public:
 };
 
 /// Climbs the season tower to its next level, once every floor of this one is cleared.
-class WWWNextDimensionSeason : public Endpoint<GetDimensionParamInput> {
+class WWWNextDimensionSeason : public Endpoint<NextDimensionSeasonReq> {
 public:
     WWWNextDimensionSeason() : Endpoint("content/dimension/NextDimensionSeason/") {}
 

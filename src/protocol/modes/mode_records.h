@@ -4,10 +4,17 @@
 #include "state/records/dimension.h"
 #include "state/records/www_param.h"
 
-struct GetDimensionParamInput : WWWParamInput {
+/// Names the tower that a request is about. Each request keeps a record of its own name, by which the connect
+/// configuration may route it; the climb to the next level goes by `NextDimensionSeasonReq`, which is not named
+/// after its action.
+struct DimensionEventParamInput : WWWParamInput {
     int _dimensionEventID = 0;
     RECORD(WWWParamInput, _dimensionEventID)
 };
+struct GetDimensionParamInput : DimensionEventParamInput {};
+struct GetDimensionFloorListParamInput : DimensionEventParamInput {};
+struct GetDimensionGuildListParamInput : DimensionEventParamInput {};
+struct NextDimensionSeasonReq : DimensionEventParamInput {};
 
 struct GetDimensionParamOutput : WWWParamOutput {
     int _dimensionEventID = 0;

@@ -15,8 +15,10 @@
 #include "features/modes/dimension/popup_dimension_tower_season_info.h"
 #include "features/modes/dimension/popup_guide_dimension_info.h"
 #include "features/modes/dimension_start_condition.h"
+#include "features/modes/mode_endpoints.h"
 #include "foundation/option.h"
 #include "state/game_data.h"
+#include "support/game/addresses.h"
 #include "support/game/screens.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
@@ -383,6 +385,19 @@ TEST_F(DimensionRules, TheCountOfASliderIsATruncatedSinglePrecisionProductAndAtL
                  {0.5f, 3, 1},     {0.7f, 10, 7},  {1.0f / 3.0f, 3, 1}, {2.0f / 3.0f, 3, 2}};
     for (const auto& [value, most, count] : cases)
         EXPECT_EQ(PopupDimensionTowerAutoCount::CountAt(value, most), count) << value << " of " << most;
+}
+
+// The connect configuration sends a request elsewhere by the name of its record: the tower's own, one of them not
+// named after its action.
+TEST_F(DimensionRules, EachTowerRequestGoesByItsOwnRecord) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetDimension>(), "GetDimensionParamInput"},
+        {&queue.Add<WWWGetDimensionFloorList>(), "GetDimensionFloorListParamInput"},
+        {&queue.Add<WWWGetDimensionGuildList>(), "GetDimensionGuildListParamInput"},
+        {&queue.Add<WWWNextDimensionSeason>(), "NextDimensionSeasonReq"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
