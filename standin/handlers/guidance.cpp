@@ -76,7 +76,7 @@ const Handler kTutorial("content/account/tutorial/",
                         });
 
 const Handler kTutorialReset("test/tutorialReset/",
-                             [](Account& account, const TutorialParamInput& in, TutorialParamOutput& out) {
+                             [](Account& account, const TutorialResetParamInput& in, TutorialParamOutput& out) {
                                  auto& seen = account.Part<Guidance>();
                                  out._tutorialGroup = in._tutorialGroup;
                                  seen._tutorials.Remove(in._tutorialGroup);

@@ -11,6 +11,7 @@
 #include "net/scheduler.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
+#include "support/game/addresses.h"
 #include "support/game/online.h"
 #include "support/rules/tables.h"
 #include "ui/messages/msg_box.h"
@@ -164,6 +165,19 @@ TEST_F(AccountEndpoints, OnlyANewTurnMovesAQuickExpeditionOn) {
     Exchange<WWWSchedule>();
     EXPECT_EQ(Scheduler::Instance()._data._totalTurn, 3);
     EXPECT_FALSE(account._isExpeditionQuick);
+}
+
+// The connect configuration sends a request elsewhere by the name of its record; the developers' reset of a
+// tutorial goes apart from the tutorial's record.
+TEST(GuidanceAddresses, EachRequestGoesByItsOwnRecord) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWTutorial>(), "TutorialParamInput"},
+        {&queue.Add<WWWTutorialReset>(), "TutorialResetParamInput"},
+        {&queue.Add<WWWScenario>(), "ScenarioParamInput"},
+        {&queue.Add<WWWGuideReward>(), "GuideRewardParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ private:
 };
 
 /// For developers: makes a tutorial unseen again or, with `Max`, all tutorials and stories.
-class WWWTutorialReset : public Endpoint<TutorialParamInput, TutorialParamOutput> {
+class WWWTutorialReset : public Endpoint<TutorialResetParamInput, TutorialParamOutput> {
 public:
     WWWTutorialReset() : Endpoint("test/tutorialReset/") {}
 

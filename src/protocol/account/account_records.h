@@ -163,6 +163,8 @@ struct TutorialParamInput : WWWParamInput {
     int _tutorialGroup = 0;
     RECORD(WWWParamInput, _tutorialGroup)
 };
+/// The developers' reset of a tutorial, by a record of its own name for the connect configuration to route.
+struct TutorialResetParamInput : TutorialParamInput {};
 
 struct TutorialParamOutput : WWWParamOutput {
     int _tutorialGroup = 0;
