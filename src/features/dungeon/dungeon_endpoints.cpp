@@ -105,15 +105,17 @@ void WWWDeployDungeon::OnSuccess() {
     RedrawDungeonMarks(Inventory::Instance().GetWorldByDungeonIdx(now._idx));
 }
 
-void DungeonRemodelling::OnSuccess() {
-    const GetDungeonPramOutPutData& dungeon = _outputParam._data;
+template <class Input>
+void DungeonRemodelling<Input>::OnSuccess() {
+    const ChangeDungeonParamOutput& answer = this->_outputParam;
+    const GetDungeonPramOutPutData& dungeon = answer._data;
     LogDungeon("dungeon_change", dungeon._dungeonId);
-    ApplyPayment(_outputParam);
+    ApplyPayment(answer);
     Inventory::Instance().SetDungeon(dungeon);
-    GameData::Instance().set_actionPoint(_outputParam._actionPoint);
-    ShowCollectedVisits(_outputParam._dungeonIdx, _outputParam._expeditionCount, _outputParam._expeditionGold);
-    if (Inventory::Instance().GetDungeonOnlyOwner(_outputParam._dungeonIdx))
-        RedrawDungeonMarks(Inventory::Instance().GetWorldByDungeonIdx(_outputParam._dungeonIdx));
+    GameData::Instance().set_actionPoint(answer._actionPoint);
+    ShowCollectedVisits(answer._dungeonIdx, answer._expeditionCount, answer._expeditionGold);
+    if (Inventory::Instance().GetDungeonOnlyOwner(answer._dungeonIdx))
+        RedrawDungeonMarks(Inventory::Instance().GetWorldByDungeonIdx(answer._dungeonIdx));
     DungeonScreens::RemodelSuccess();
     Popups().Show<PopupLevelUp>(PopupAnimation::None, false).DungeonRemodel(dungeon._idx);
 
@@ -125,10 +127,12 @@ void DungeonRemodelling::OnSuccess() {
     WorldScene::IfMap(&WorldManager::UpdateTownState);
 }
 
-void DungeonExtension::OnSuccess() {
-    const GetDungeonPramOutPutData& dungeon = _outputParam._data;
+template <class Input>
+void DungeonExtension<Input>::OnSuccess() {
+    const ExtendDungeonParamOutput& answer = this->_outputParam;
+    const GetDungeonPramOutPutData& dungeon = answer._data;
     LogDungeon("dungeon_extend", dungeon._dungeonId);
-    ApplyPayment(_outputParam);
+    ApplyPayment(answer);
     Inventory::Instance().SetDungeon(dungeon);
     DungeonScreens::UpdateExtendInformation();
     DungeonScreens::ReopenDetails(dungeon._idx);
@@ -138,6 +142,11 @@ void DungeonExtension::OnSuccess() {
     WorldScene::IfMap(&WorldManager::UpdateTownState);
     SendRequest<WWWGetDungeon>();
 }
+
+template class DungeonRemodelling<ChangeDungeonParamInput>;
+template class DungeonRemodelling<ChangeDungeonUseItemParamInput>;
+template class DungeonExtension<ExtendDungeonParamInput>;
+template class DungeonExtension<ExtendDungeonUseItemParamInput>;
 
 void WWWCloseDungeon::OnSuccess() {
     LogDungeon("dungeon_close", _outputParam._dungeonId);

@@ -36,36 +36,39 @@ private:
     void OnSuccess() override;
 };
 
-/// Turns a dungeon into another, for its cost or for the item that stands in for that.
-class DungeonRemodelling : public Endpoint<ChangeDungeonParamInput, ChangeDungeonParamOutput> {
+/// Turns a dungeon into another, for its cost or for the item that stands in for that. Each way sends a record of its
+/// own name, by which the connect configuration may route it.
+template <class Input>
+class DungeonRemodelling : public Endpoint<Input, ChangeDungeonParamOutput> {
 protected:
-    using Endpoint::Endpoint;
+    using Endpoint<Input, ChangeDungeonParamOutput>::Endpoint;
 
 private:
     void OnSuccess() override;
 };
-class WWWChangeDungeon : public DungeonRemodelling {
+class WWWChangeDungeon : public DungeonRemodelling<ChangeDungeonParamInput> {
 public:
     WWWChangeDungeon() : DungeonRemodelling("content/world/changeDungeon/") {}
 };
-class WWWChangeDungeonUseItem : public DungeonRemodelling {
+class WWWChangeDungeonUseItem : public DungeonRemodelling<ChangeDungeonUseItemParamInput> {
 public:
     WWWChangeDungeonUseItem() : DungeonRemodelling("content/world/changeDungeonUseItem/") {}
 };
 
-/// Raises the extend level of a dungeon, paid for in the same two ways.
-class DungeonExtension : public Endpoint<ExtendDungeonParamInput, ExtendDungeonParamOutput> {
+/// Raises the extend level of a dungeon, paid for in the same two ways, each by a record of its own name.
+template <class Input>
+class DungeonExtension : public Endpoint<Input, ExtendDungeonParamOutput> {
 protected:
-    using Endpoint::Endpoint;
+    using Endpoint<Input, ExtendDungeonParamOutput>::Endpoint;
 
 private:
     void OnSuccess() override;
 };
-class WWWExtendDungeon : public DungeonExtension {
+class WWWExtendDungeon : public DungeonExtension<ExtendDungeonParamInput> {
 public:
     WWWExtendDungeon() : DungeonExtension("content/world/extendDungeon/") {}
 };
-class WWWExtendDungeonUseItem : public DungeonExtension {
+class WWWExtendDungeonUseItem : public DungeonExtension<ExtendDungeonUseItemParamInput> {
 public:
     WWWExtendDungeonUseItem() : DungeonExtension("content/world/extendDungeonUseItem/") {}
 };

@@ -61,6 +61,7 @@ struct ChangeDungeonParamInput : DungeonParamInput {
     std::int16_t _expeditionCount = 0;
     RECORD(DungeonParamInput, _changeDungeonId, _expeditionCount)
 };
+struct ChangeDungeonUseItemParamInput : ChangeDungeonParamInput {};
 struct ChangeDungeonParamOutput : DungeonPaymentParamOutput {
     int _changeDungeonId = 0;
     int _actionPoint = 0;
@@ -70,7 +71,8 @@ struct ChangeDungeonParamOutput : DungeonPaymentParamOutput {
     RECORD(DungeonPaymentParamOutput, _changeDungeonId, _actionPoint, _expeditionCount, _expeditionGold, _data)
 };
 
-using ExtendDungeonParamInput = DungeonParamInput;
+struct ExtendDungeonParamInput : DungeonParamInput {};
+struct ExtendDungeonUseItemParamInput : ExtendDungeonParamInput {};
 struct ExtendDungeonParamOutput : DungeonPaymentParamOutput {
     GetDungeonPramOutPutData _data;
     RECORD(DungeonPaymentParamOutput, _data)
@@ -91,7 +93,7 @@ struct CloseDungeonParamOutput : DungeonPaymentParamOutput {
     RECORD(DungeonPaymentParamOutput, _worldIdx, _worldId, _expeditionCount, _actionPoint, _expeditionGold)
 };
 
-using ReservesChargeDungeonParamInput = DungeonParamInput;
+struct ReservesChargeDungeonParamInput : DungeonParamInput {};
 struct ReservesChargeDungeonParamOutput : WWWParamOutput {
     List<Shared<Item>> _itemList;
     GetDungeonPramOutPutData _data;
@@ -140,7 +142,7 @@ struct CancelOccupyDungeonAllParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _list)
 };
 
-using NegotiationCancelOccupyDungeonParamInput = CancelOccupyDungeonParamInput;
+struct NegotiationCancelOccupyDungeonParamInput : CancelOccupyDungeonParamInput {};
 struct NegotiationCancelOccupyDungeonParamOutput : CancelOccupyDungeonParamOutput {
     List<Shared<Item>> _itemList;
     RECORD(CancelOccupyDungeonParamOutput, _itemList)

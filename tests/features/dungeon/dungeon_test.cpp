@@ -22,6 +22,7 @@
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/union_manager.h"
+#include "support/game/addresses.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
 #include "support/rules/tables.h"
@@ -529,6 +530,26 @@ TEST_F(RemodelTree, ShowsWhatANodeMakesWithinItsReach) {
         EXPECT_FALSE(levelUp && levelUp->IsActive());
     }
     Popups().CloseAllPopup();
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(DungeonAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetDungeon>(), "GetDungeonParamInput"},
+        {&queue.Add<WWWGetDungeonCloseAds>(), "GetDungeonCloseAdsParamInput"},
+        {&queue.Add<WWWDeployDungeon>(), "DeployDungeonParamInput"},
+        {&queue.Add<WWWChangeDungeon>(), "ChangeDungeonParamInput"},
+        {&queue.Add<WWWChangeDungeonUseItem>(), "ChangeDungeonUseItemParamInput"},
+        {&queue.Add<WWWExtendDungeon>(), "ExtendDungeonParamInput"},
+        {&queue.Add<WWWExtendDungeonUseItem>(), "ExtendDungeonUseItemParamInput"},
+        {&queue.Add<WWWCloseDungeon>(), "CloseDungeonParamInput"},
+        {&queue.Add<WWWReservesChargeDungeon>(), "ReservesChargeDungeonParamInput"},
+        {&queue.Add<WWWCancelOccupyDungeon>(), "CancelOccupyDungeonParamInput"},
+        {&queue.Add<WWWCancelOccupyDungeonAll>(), "CancelOccupyDungeonAllParamInput"},
+        {&queue.Add<WWWNegotiationCancelOccupyDungeon>(), "NegotiationCancelOccupyDungeonParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
