@@ -416,7 +416,6 @@ void PopupEnchantSkill::RefreshSlot() {
         if (card && _refreshSlot == kSpecialSlot) card->setSpecialSkillLock(Hero() && Hero()->_specialSkillId == 0);
     }
     selectSkill(_refreshSlot);
-    if (_isRerollOpen) ChangeViewList();
 }
 
 void PopupEnchantSkill::RefreshBehind() {

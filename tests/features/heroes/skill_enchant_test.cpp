@@ -156,4 +156,37 @@ TEST_F(SkillEnchantTest, AResultThatEndsTheRerollClosesItsPaneAtOnce) {
     }
 }
 
+// The slot is reselected after a re-roll; the pane that stays open for the next one keeps its list where the player
+// scrolled it, with the same cards and their reservations.
+TEST_F(SkillEnchantTest, ARerollThatKeepsThePaneLeavesItsListAsItStood) {
+    std::string refines;
+    for (int id = 1; id <= 24; ++id)
+        refines += Format(R"(<Row id="{0}" type="1" skillId="{1}" seed="100" levelSeed="100"/>)", id, 37 + id % 3);
+    LoadTable("DesignSkillRefine", refines);
+    Hold(kBattleStone, 99);
+    auto& popup = Popups().Show<PopupEnchantSkill>(PopupAnimation::None);
+    popup.InitPopup(Hero(37), 6);
+    Press(popup, "SpecialLVUpInfo/SkillGrantBtn");
+    Press(popup, "SpecialLVUpInfo_2/TopInfo/CloseReservation_Btn");
+    Node& grid = popup.Find("SpecialLVUpInfo_2/ViewList_Icon/ScrollView/Grid");
+    Tap(grid.Find("38"));
+    RunSeconds(0.1f);
+    auto& scroll = popup.Find<ScrollView>("SpecialLVUpInfo_2/ViewList_Icon/ScrollView");
+    scroll.SetScrollAmount({0, 0.5f});
+    const Vec2 scrolled = scroll.ScrollAmount();
+    ASSERT_NE(scrolled, Vec2{});
+    const Node* firstCard = grid.Children().front();
+
+    popup.resultAttachSepcialSkill(1, 39, 1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(popup.Find("SpecialLVUpInfo_2").IsActive());
+    EXPECT_EQ(scroll.ScrollAmount(), scrolled);
+    EXPECT_EQ(grid.Children().front(), firstCard) << "the list was built again";
+    const auto isReserved = [&](std::string_view skill) {
+        return grid.Find(skill).TryGetInChildren<SkillCard>()->GetNode().Find("On/Lock").IsActive();
+    };
+    EXPECT_TRUE(isReserved("38"));
+    EXPECT_FALSE(isReserved("39"));
+}
+
 }  // namespace
