@@ -537,7 +537,6 @@ void PopupHonorVestitureStuffMonster::InitPopup(const Shared<DesignHonorVestitur
     Node& scroll = list.getScrollView().GetNode();
     Panel::Raise(scroll, GetNode().Get<Panel>().Depth());
     list.Hide("TopButton");
-    BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode());
     _needMonsterId =
         designHonorVestiture->_needCardType == NeedCard::MonsterId ? designHonorVestiture->_needCardValue : 0;
     std::string wanted;
@@ -568,8 +567,7 @@ void PopupHonorVestitureStuffMonster::SelectMonster(const Shared<BaseObject>& da
 void PopupHonorVestitureStuffMonster::UpdateSelectMonster() {
     const auto monster = _select.As<Monster>();
     if (monster)
-        ShowMonsterDetails(Find("LeftInfo/Info"), *monster, &GetNode().Get<SkillCardToolTip>(),
-                           Find<Widget>("LeftInfo/Info/Back"));
+        ShowMonsterDetails(Find("LeftInfo/Info"), *monster, nullptr, Find<Widget>("LeftInfo/Info/TopLabel/Name"));
 }
 
 void PopupHonorVestitureStuffMonster::Message(Button& button) {

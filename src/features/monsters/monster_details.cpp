@@ -23,7 +23,7 @@ std::string NameOfRow(const Shared<Row>& row) {
 
 }  // namespace
 
-void ShowMonsterDetails(View info, const Monster& monster, SkillCardToolTip* toolTip, Widget& back) {
+void ShowMonsterDetails(View info, const Monster& monster, SkillCardToolTip* toolTip, Widget& drawnWith) {
     const DesignMonsterData& design = *monster.getDesignData();
     info.SetText("TopLabel/Name", Format("LV.{0} {1}", design._level, Tables().String(design._name)));
 
@@ -58,5 +58,5 @@ void ShowMonsterDetails(View info, const Monster& monster, SkillCardToolTip* too
     anchor.SetActive(true);
     anchor.DestroyChildren();
     ObjectRig::Create(anchor).Init(design._rigFolder, design._rigData, design.GetRigSkinName(),
-                                   ObjectRig::Animation::victory, Handle<Widget>(&back));
+                                   ObjectRig::Animation::victory, Handle<Widget>(&drawnWith));
 }

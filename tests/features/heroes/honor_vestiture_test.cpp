@@ -11,8 +11,10 @@
 #include "ui/cards/character_card.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/monster_card.h"
+#include "ui/cards/skill_card.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
+#include "ui/rigs/object_rig.h"
 
 namespace {
 
@@ -88,11 +90,14 @@ TEST_F(HonorVestitureTest, ATapOnTheCardChosenAlreadyKeepsItForOk) {
     EXPECT_EQ(promotion._selectMaterial, monster);
 }
 
-// The hero chooser's tool tips lie above its list, which lies at the chooser's depth, and the monster chooser's skill
-// tool tip is raised by the chooser's depth.
-TEST_F(HonorVestitureTest, TheChoosersToolTipsAreRaisedByTheirListsDepth) {
+// The hero chooser's tool tips lie above its list, which lies at the chooser's depth. The monster chooser has no tool
+// tip: its skill cards show the skills and no more, and its figure draws in order with the monster's name.
+TEST_F(HonorVestitureTest, TheHeroChoosersToolTipsAreRaisedByItsListsDepthAndTheMonsterChooserHasNone) {
     const auto base = OwnHero(1);
     OwnHero(2);
+    auto monster = Monster::Create(101);
+    monster->_idx = 7;
+    Inventory::Instance()._monsterList.Set(monster->_idx, monster);
     auto& heroes = Popups().Show<PopupHonorVestitureStuffCharacter>(PopupAnimation::None);
     heroes.InitPopup(base->_idx, TitleRow(1));
     auto& monsters = Popups().Show<PopupHonorVestitureStuffMonster>(PopupAnimation::None);
@@ -101,7 +106,16 @@ TEST_F(HonorVestitureTest, TheChoosersToolTipsAreRaisedByTheirListsDepth) {
     const auto aboveList = [](const PopupBase& popup) { return popup.GetNode().Get<Panel>().Depth() + 10; };
     EXPECT_EQ(heroes.GetNode().Get<ItemCardToolTip>()._panelDepth, aboveList(heroes));
     EXPECT_EQ(heroes.GetNode().Get<SkillCardToolTip>()._panelDepth, aboveList(heroes));
-    EXPECT_EQ(monsters.GetNode().Get<SkillCardToolTip>()._panelDepth, aboveList(monsters));
+
+    EXPECT_FALSE(monsters.GetNode().TryGet<SkillCardToolTip>());
+    const auto skills = monsters.Find("LeftInfo/Info/Skill/Grid").GetAllInChildren<SkillCard>();
+    ASSERT_FALSE(skills.empty());
+    for (const SkillCard* card : skills) EXPECT_FALSE(card->_toolTipScript) << card->GetNode().Parent()->Name();
+    const auto* figure = monsters.Find("LeftInfo/Info/PositionMonsterCard").TryGetInChildren<ObjectRig>();
+    ASSERT_TRUE(figure);
+    const auto& name = monsters.Find<Widget>("LeftInfo/Info/TopLabel/Name");
+    EXPECT_EQ(figure->GetTarget(), &name);
+    EXPECT_GT(name.Depth(), monsters.Find<Widget>("LeftInfo/Info/Back").Depth()) << "the figure lies beneath its glow";
     Popups().CloseAllPopup();
     Settle();
 }
