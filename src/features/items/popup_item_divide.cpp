@@ -35,7 +35,6 @@ void PopupItemDivide::InitPopup(const Shared<Item>& item, resultDelegate resultD
     _sellCountSlider->onChange.Set(this, &PopupItemDivide::OnSliderChange);
     const bool isSlidable = _maxItemCount >= 2;
     _sellCountSlider->GetNode().Get<TouchBox>().SetEnabled(isSlidable);
-    SetAlphaOf(_sellCountSlider->GetNode(), isSlidable ? 1.f : 0.5f);
     if (isSlidable) _sellCountSlider->SetValueSilently(1);
     OnSliderChange(*_sellCountSlider);
 

@@ -8,8 +8,11 @@
 #include "features/items/popup_item_upgrade.h"
 #include "features/items/popup_item_upgrade_select.h"
 #include "features/items/popup_set_item_tip.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/touch.h"
 #include "support/rules/tables.h"
 #include "ui/cards/card_fixture.h"
+#include "ui/cards/cards.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
@@ -113,6 +116,23 @@ TEST_F(ItemScreens, ACardDroppedOnFullSaleSlotsGoesThroughTheStepsOfATap) {
 
     drop(worthless);
     EXPECT_TRUE(IsBoxOpen());
+}
+
+// A single piece leaves the divider's slider nothing to slide: it takes no touch, and is drawn as it always is.
+TEST_F(ItemScreens, TheDividersSliderIsDisabledForASinglePieceAndDrawnAsEver) {
+    for (const std::int64_t count : {1, 5}) {
+        SCOPED_TRACE(count);
+        auto& divider = Popups().Show<PopupItemDivide>(PopupAnimation::None);
+        divider.InitPopup(DisplayItem(kSellableStack, count), {}, -1);
+        const Node& slider = divider.Find("Slider");
+        EXPECT_EQ(slider.Get<TouchBox>().IsEnabled(), count > 1);
+        const auto* widget = slider.TryGet<Widget>();
+        const auto* panel = slider.TryGet<Panel>();
+        EXPECT_EQ(widget ? widget->Alpha() : 1.f, 1.f);
+        EXPECT_EQ(panel ? panel->Alpha() : 1.f, 1.f);
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 // The sale list's tool tip is raised by the depth of the layer that the list draws in, the popup's own, and is drawn
