@@ -30,7 +30,10 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
         constexpr int kCopiesAboveToolTip = 2;
         owner.Find<Panel>("PositionList/PositionDuplicate").SetDepth(toolTip._panelDepth + kCopiesAboveToolTip);
     }
-    // The list also reports each release of its choice, without a button: only a press picks.
+    // The fuels take no report without a button. The sale's steps do not ask, but the list reports each release of
+    // its choice so, and a picked card stays chosen: taken for a pick, the release that a tap on a slot or a divided
+    // stack makes would put the chosen item straight back into a slot, or open the divider again. So, for the sale
+    // too, only a press picks.
     _list->init(CardType::Item_Sell_SelectItem, 7, 1, [this](Button* button, const Shared<BaseObject>& data) {
         if (button) Pick(data.As<Item>(), false);
     });
@@ -46,7 +49,9 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
 
 void ItemPicker::Pick(const Shared<Item>& item, bool isDropped) {
     if (!item || !item->getDesignData()) return;
-    // The card stays chosen: only an emptied slot, a divided stack or a list read again lets it go.
+    // An item without a sale price is worth nothing to any of them: it can be neither sold nor burnt. This refusal,
+    // as each below, leaves the card chosen: a tap on a slot, a divided stack or a list read again lets it go, and so
+    // does a press on the chosen card, which picks all the same.
     if (item->getDesignData()->_salePrice == 0) return void(MsgBox::Tell(_rules.textWorthless));
     // A drop goes on without the toast, and then finds no slot.
     if (_slots.IsFull() && !isDropped) return ToastTop(Texts::kSlotsFull);
