@@ -32,6 +32,8 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
+    /// The answer does not test its result: a failed one goes its common way without the error line.
+    bool LogsUnhandledFailure(STATE) const override { return false; }
     /// Records the claim when goods were granted, and closes the popup either way.
     void Settle();
     void Claimed();

@@ -8,14 +8,17 @@ namespace {
 
 class FirstBuyReward : public VeteranTest {};
 
-// The goods granted say whether the claim went through, whatever the result. The failed result still goes on to the
-// request layer, which stops the queues before the saves could be read back.
+// The goods granted say whether the claim went through, whatever the result, which the answer does not test: it logs
+// no error for it. The failed result still goes on to the request layer, which stops the queues before the saves
+// could be read back.
 TEST_F(FirstBuyReward, GoodsGrantedUnderAFailedResultRecordTheClaim) {
     _standIn.Tell({"fail-once", "content/item/getFirstBuyReward/", "json",
                    R"({"_result":2,"_rewardList":[{"_designId":9,"_count":300}]})"});
+    const CapturedLog log;
     Exchange<WWWGetFirstBuyReward>([](auto&) {});
     EXPECT_EQ(GameData::Instance().GetClientSave(ClientSave::eType::FirstBuyReward), "1");
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
+    EXPECT_FALSE(log.lines.Contains("response content error"));
 }
 
 TEST_F(FirstBuyReward, TheClaimHoldsNoButtonWhileItIsOut) {
