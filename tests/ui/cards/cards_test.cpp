@@ -6,6 +6,7 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
+#include "features/tutorial/tutorial.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "platform/engine/trigger_box.h"
@@ -13,6 +14,7 @@
 #include "state/records/essence.h"
 #include "state/records/town.h"
 #include "state/records/world.h"
+#include "support/rules/tables.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
 #include "ui/cards/lists/item_list.h"
@@ -24,6 +26,7 @@
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_guide.h"
+#include "ui/popup/popup_manager.h"
 
 using CardTest = CardFixture;
 
@@ -401,6 +404,65 @@ TEST_F(CardTest, AHeroToolTipRedrawsTheHeroThatItWasGiven) {
     toolTip.Open(shown);
     SceneDirector::Instance().UpdateCharacterInfo(5);
     EXPECT_THAT(TextAt(toolTip, "Prefab_CharacterToolTip/Info/TopLabel/Name"), testing::StartsWith("LV.30 "));
+}
+
+// A press on a tool tip's button moves on a tutorial that follows the presses, as a press on any screen's button does;
+// but the equipment of a friend's hero answers no press until the tool tip has shown an own hero.
+TEST_F(CardTest, AToolTipsButtonsMoveOnATutorialThatFollowsThePresses) {
+    LoadTable("DesignTutorial", R"(<Row tutorialGroup="9" step="1" descLocation="3" languageID="9250034"/>)");
+    const auto movesOn = [](Component& toolTip, std::string_view path) {
+        Tutorial::Instance().StartTutorial(9, {}, true);
+        SceneDirector::Instance().SetButtonMsgTracking(true);
+        toolTip.Find<Button>(path).Click();
+        SceneDirector::Instance().SetButtonMsgTracking(false);
+        RunSeconds(0.1f);
+        const bool isOver = !Tutorial::IsTutorial();
+        Tutorial::RemoveTutorial();
+        Popups().CloseAllPopup();
+        return isOver;
+    };
+    Node& stand = NewStand();
+    const auto hero = OwnHero(5, 1);
+    auto& heroTip = stand.Add<CharacterCardToolTip>();
+    heroTip.Open(hero);
+    for (const char* path : {"Info/Button/Upgrade", "StatDetail/On", "Info/Skill/Grid/2", "Info/Item/Grid/itemCard1",
+                             "Info/Accessory/Grid/1"}) {
+        EXPECT_TRUE(movesOn(heroTip, Format("Prefab_CharacterToolTip/{0}", path))) << path;
+    }
+    auto& monsterTip = stand.Add<MonsterCardToolTip>();
+    monsterTip.Open(OwnMonster(8, 101));
+    EXPECT_TRUE(movesOn(monsterTip, "Prefab_MonsterToolTip/Info/Skill/Grid/skillCard1"));
+    auto& lordTip = stand.Add<LordCardToolTip>();
+    lordTip.Open(hero);
+    EXPECT_TRUE(movesOn(lordTip, "Prefab_LordToolTip/Info/Button/Upgrade"));
+    auto& itemTip = stand.Add<ItemCardToolTip>();
+    itemTip.Open(DisplayItem(1001, 1, 0));
+    EXPECT_TRUE(movesOn(itemTip, "Prefab_ItemToolTip/Info/AuctionBuy"));
+    auto& sourceTip = stand.Add<ItemCardDropToolTip>();
+    sourceTip.Open(DisplayItem(2001, 1, 0));
+    EXPECT_TRUE(movesOn(sourceTip, "Prefab_ItemDropToolTip/Info/AuctionBuy"));
+    stand.DestroyNow();
+
+    Node& skills = NewStand();
+    auto& skillTip = skills.Add<SkillCardToolTip>();
+    skillTip.EnableLevelChange(true);
+    auto& skillCard = ShowSkillCard(skills, Tables().GetSkill(37, 1), CardType::Skill_Normal, &skillTip);
+    skillCard.SetToolTip(&skillTip, true);
+    Hold(skillCard.GetNode(), 1);
+    Release();
+    EXPECT_TRUE(movesOn(skillTip, "Prefab_SkillToolTip/RightArrow"));
+    skills.DestroyNow();
+
+    auto& friendsTip = NewStand().Add<CharacterCardToolTip>();
+    const auto friends = Character::Create(1, 1, 1);
+    friends->_friendsUserId = 9;
+    const char* piece = "Prefab_CharacterToolTip/Info/Item/Grid/itemCard1";
+    friendsTip.Open(friends);
+    EXPECT_FALSE(movesOn(friendsTip, piece)) << "a friend's hero, first";
+    EXPECT_TRUE(movesOn(friendsTip, "Prefab_CharacterToolTip/Info/Skill/Grid/1")) << "its skills answer";
+    friendsTip.Open(hero);
+    friendsTip.Open(friends);
+    EXPECT_TRUE(movesOn(friendsTip, piece)) << "once an own hero has been shown";
 }
 
 // What a hero's or a monster's tool tip opens lies above it, raised by its depth: the hero's item tool tip by ten more

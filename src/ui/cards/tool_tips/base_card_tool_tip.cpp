@@ -1,5 +1,6 @@
 #include "ui/cards/tool_tips/base_card_tool_tip.h"
 
+#include "app/scene_director.h"
 #include "ui/popup/popup_guide.h"
 #include "ui/popup/popup_manager.h"
 
@@ -58,9 +59,13 @@ void BaseCardToolTip::Build() {
         if (auto* guide = button->GetNode().TryGet<AttachPopupGuide>()) {
             button->onClick.Set(this, &BaseCardToolTip::GuideMessage);
             guide->AdvertiseReward();
+        } else if (IsWiredByFill(*button)) {
+            continue;
         } else {
             button->onClick.Set(this, &BaseCardToolTip::Message);
         }
+        // A tutorial that follows the presses moves on with these as with those of any screen.
+        button->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
     }
 }
 

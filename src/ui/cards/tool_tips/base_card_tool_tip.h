@@ -60,6 +60,8 @@ protected:
     virtual void Message(Button& button) {}
     /// A tool tip that it opened holds it open.
     virtual bool IsHeldOpen() const { return false; }
+    /// A button that is left unwired as the panel is built, for the fill to wire when it may be pressed.
+    virtual bool IsWiredByFill(const Button& button) const { return false; }
     /// As it opens, before it is filled. The card is null when it was opened without one.
     virtual void TakeCard(BaseCard* card) {}
 

@@ -1,5 +1,6 @@
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 
+#include "app/scene_director.h"
 #include "design/core/battle/design_attribute.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/heroes/design_character.h"
@@ -162,10 +163,19 @@ bool CharacterCardToolTip::Fill(View panel) {
     ShowStats(panel, JobStats(*hero, static_cast<DesignCharacterJobData::eType>(job->_type)));
     setEquipSlot(*hero);
     setSkillSlot(*hero);
+    if (OwnHero()) {
+        for (const char* grid : {"Info/Item/Grid", "Info/Accessory/Grid"}) {
+            SceneDirector::BuildButtonMessage(panel.GetNode().Find(grid), this, &CharacterCardToolTip::Message);
+        }
+    }
     panel.Show("Info/Button", static_cast<bool>(OwnHero()));
     // So that it draws above this one, added again at every fill.
     _itemToolTip->_panelDepth += _panelDepth + 10;
     return true;
+}
+
+bool CharacterCardToolTip::IsWiredByFill(const Button& button) const {
+    return button.GetNode().TryGet<ItemCard>() != nullptr;
 }
 
 Shared<Character> CharacterCardToolTip::OwnHero() const {

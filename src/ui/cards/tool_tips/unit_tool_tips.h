@@ -31,6 +31,8 @@ private:
     bool Fill(View panel) override;
     void Message(Button& button) override;
     bool IsHeldOpen() const override { return IsItemToolTip(); }
+    /// The equipment answers presses once the tool tip has shown an own hero, and from then on.
+    bool IsWiredByFill(const Button& button) const override;
     bool SelectsEmptySkill() const override { return true; }
     void setEquipSlot(const Character& hero);
     void setSkillSlot(const Character& hero);
