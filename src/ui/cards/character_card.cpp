@@ -89,6 +89,7 @@ void CharacterCard::setCardMainInfo() {
     Sprite& picture = Find<Sprite>("On/Image");
     const auto skin = hero->GetDesignSkin();
     skin ? SetIcon(*skin, picture) : SetIcon(*_designCharacter, picture);
+    picture.UseNaturalSize();
     ShowGrade(*hero);
     ShowEnchantAndLock(hero->_enchantLevel, hero->_isLock);
     SetColor("On/Enchant/Label", hero->_enchantLevel > kHighEnchantLevel ? Util::GetColor(255, 216, 114) : Color{});

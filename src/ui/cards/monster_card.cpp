@@ -33,7 +33,9 @@ bool MonsterCard::getState() const {
 
 void MonsterCard::setCardMainInfo() {
     if (!_designMonster) return;
-    SetIcon(*_designMonster, Find<Sprite>("On/Image"));
+    Sprite& picture = Find<Sprite>("On/Image");
+    SetIcon(*_designMonster, picture);
+    picture.UseNaturalSize();
     Show("On/HeadBG", false);
     if (const auto grade = Tables().GetMonsterGrade(_designMonster->_grade)) {
         SetIcon(*grade, Find<Sprite>("On/background"));

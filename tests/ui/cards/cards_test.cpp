@@ -46,6 +46,25 @@ TEST_F(CardTest, KeepsNoBadgeFromItsLastUse) {
     EXPECT_TRUE(Shows(card, "Off/Choose")) << "a hero that nobody owns is an empty slot";
 }
 
+// A hero's or a monster's picture takes the size of its own art, whatever the card's box was left at.
+TEST_F(CardTest, AHeroOrMonsterPictureTakesTheSizeOfItsArt) {
+    Node& heroes = NewStand();
+    Node& monsters = heroes.AddChild("Monsters");
+    const auto shown = [](BaseCard& card) -> Sprite& {
+        Sprite& picture = card.Find<Sprite>("On/Image");
+        picture.SetSize({10, 10});
+        return picture;
+    };
+    Sprite& hero = shown(ShowHeroCard(heroes, OwnHero(7, 1)));
+    ShowHeroCard(heroes, OwnHero(7, 1));
+    Sprite& monster = shown(ShowMonsterCard(monsters, 101));
+    ShowMonsterCard(monsters, 101);
+    for (const Sprite* picture : {&hero, &monster}) {
+        ASSERT_FALSE(picture->SpriteName().empty());
+        EXPECT_EQ(picture->Size(), picture->NaturalSize()) << picture->GetNode().Path();
+    }
+}
+
 TEST_F(CardTest, TheBusyBadgeLooksUpEveryIndexItIsGiven) {
     // Every list that admits the badge holds the player's own units; whatever index a unit carries is looked up.
     Option::SetOption(Option::OptionType::BattleMonList, "0");
