@@ -206,6 +206,15 @@ TEST_F(SeasonTower, OnePressOfTheClimbAnswersOnce) {
     }
 }
 
+// The floors stand in the order of their rows between the two decorations, and the climb to the next level ends the
+// tower.
+TEST_F(SeasonTower, TheFloorsStandInTheOrderOfTheirRowsAndTheClimbEndsTheTower) {
+    DimensionTowerScene& scene = Enter(1, 0);
+    const Node& grid = scene.Root().Find("DimensionTowerScene/Tower/ScrollView/Grid");
+    const List<std::string> names = grid.Children().Map([](const Node* child) { return child->Name(); });
+    EXPECT_THAT(names, testing::ElementsAre("DecoTop", "Floor1", "Floor2", "Floor3", "DecoBottom", "Elevation"));
+}
+
 TEST_F(SeasonTower, TheTopBarsTitleStandsOnOneLineInsideTheBar) {
     DimensionTowerScene& scene = Enter(1, 0);
     const Node& bar = scene.Root().Find("DimensionTowerScene/TopInfo");

@@ -170,11 +170,8 @@ void DimensionTowerScene::InitFloor() {
     Node& top = Instantiate(DecorationOf(type, "Prefab_TowerDeco"), _grid.Get());
     top.SetName("DecoTop");
     if (HasOwnImages(type)) View(top).SetSprite("Background", _designDimensionEvent->_topImage);
-    // The floors are listed from the top down, so the last floor comes first.
     const auto rows = Tables().GetDimensionList(account._curDimensionEventID, account._dimensionLastLevel);
-    List<Shared<DesignDimensionData>> floors = rows.Values();
-    floors.Reverse();
-    for (const auto& row : floors) {
+    for (const auto& row : rows.Values()) {
         Node& object = Instantiate("DimensionTower/Prefab_TowerSet", _grid.Get());
         object.SetName(Format("Floor{0}", row->_stage));
         DimensionFloor& floor = object.Add<DimensionFloor>();
@@ -194,7 +191,6 @@ void DimensionTowerScene::InitFloor() {
     if (type == EventType::Season) {
         Node& elevation = Instantiate(_dimensionTowerRoot->Find("Tower/Elevation"), _grid.Get());
         elevation.SetName("Elevation");
-        elevation.SetSiblingIndex(0);
         // The copy comes with the template's wiring, which this replaces: one press, one answer.
         SceneDirector::BuildButtonMessage(elevation, this, &DimensionTowerScene::Message);
         View(elevation).Show("On", account._dimensionLastFloor >= count);
