@@ -215,6 +215,16 @@ TEST_F(SeasonTower, TheFloorsStandInTheOrderOfTheirRowsAndTheClimbEndsTheTower) 
     EXPECT_THAT(names, testing::ElementsAre("DecoTop", "Floor1", "Floor2", "Floor3", "DecoBottom", "Elevation"));
 }
 
+// A floor that is selected is brought to the middle of the view, also where that goes past the tower's top: the first
+// floor, under the top decoration, as the tower opens.
+TEST_F(SeasonTower, TheSelectedFloorIsBroughtToTheMiddleOfTheView) {
+    DimensionTowerScene& scene = Enter(1, 0);
+    const Node& grid = scene.Root().Find("DimensionTowerScene/Tower/ScrollView/Grid");
+    const Node& view = scene.Root().Find("DimensionTowerScene/Tower");
+    RunSeconds(2);
+    EXPECT_NEAR(grid.Find("Floor1").WorldPosition().y, view.WorldPosition().y, 1);
+}
+
 TEST_F(SeasonTower, TheTopBarsTitleStandsOnOneLineInsideTheBar) {
     DimensionTowerScene& scene = Enter(1, 0);
     const Node& bar = scene.Root().Find("DimensionTowerScene/TopInfo");

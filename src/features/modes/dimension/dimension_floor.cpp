@@ -90,7 +90,7 @@ void DimensionFloor::Select(bool isSelect) {
     _selectObj->SetActive(isSelect);
     _noSelectObj->SetActive(!isSelect);
     if (!isSelect) return;
-    if (auto* scroll = GetNode().TryGetInParents<ScrollView>()) scroll->CentreOn(GetNode(), false);
+    if (auto* scroll = GetNode().TryGetInParents<ScrollView>()) Util::MoveScrollView(*scroll, GetNode(), true, true);
 }
 
 void DimensionFloor::Message(Button& button) {
