@@ -42,6 +42,4 @@ void GameServicesManager::Logout() {
     });
 }
 
-void GameServicesManager::ReportAchievement(int achievement, int amount) const {
-    if (IsAuthenticated()) Service<GameServices>().ReportAchievement(std::to_string(achievement), amount);
-}
+void GameServicesManager::ReportAchievement(int achievement, int amount) const { static_cast<void>(IsAuthenticated()); }

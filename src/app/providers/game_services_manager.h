@@ -20,7 +20,8 @@ public:
     /// Always calls back, unless a second call takes its place.
     void Login(LoginManager::LoginDelegate del);
     void Logout();
-    /// Adds to one of the game's achievements, by its number.
+    /// Called at the game's milestones with an achievement's number. The game keeps no achievements on the platform:
+    /// this only asks whether the player is signed in, and sends nothing.
     void ReportAchievement(int achievement, int amount) const;
 
 private:

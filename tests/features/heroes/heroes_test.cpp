@@ -222,8 +222,9 @@ TEST_F(HeroGrowth, SkillValuesChangeOnlyThroughTheOpenSkillScreen) {
     }
 }
 
-// The tavern achievement counts a single recruit as one visit, whatever it brings, and recruiting all by its heroes.
-TEST_F(HeroGrowth, TheTavernAchievementCountsOneRecruitOnceAndRecruitingAllByHero) {
+// The game's achievements are not kept on the platform: a tavern recruit, single or all, sends none there, even while
+// the player is signed in to the game services.
+TEST_F(HeroGrowth, TheTavernsRecruitsSendNoAchievementToTheGameServices) {
     struct Recorded : FriendlyGameServices {
         void ReportAchievement(std::string_view id, int amount) override { reports.Add({std::string(id), amount}); }
         List<std::pair<std::string, int>> reports;
@@ -241,7 +242,9 @@ TEST_F(HeroGrowth, TheTavernAchievementCountsOneRecruitOnceAndRecruitingAllByHer
     };
     Answer(WebConnector::Instance().Add<WWWGachaPubCharacter>(), recruits);
     Answer(WebConnector::Instance().Add<WWWGachaPubCharacterAll>(), recruits);
-    EXPECT_EQ(services.reports, (List<std::pair<std::string, int>>{{"9", 1}, {"9", 2}}));
+    // The recruits were taken: the answers ran to their end.
+    EXPECT_TRUE(Inventory::Instance().GetCharacterDataOnlyOwner(idx));
+    EXPECT_TRUE(services.reports.empty());
 }
 
 TEST_F(HeroGrowth, AnEnchantsMaterialStaysWhileItsEffectPlays) {
