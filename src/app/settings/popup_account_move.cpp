@@ -40,7 +40,6 @@ bool IsTransferWord(const std::string& text) {
 
 void PrepareTransferField(Input& field) {
     field.SetCharacterLimit(kTransferWordLength);
-    field.SetPlaceholder(Tables().String(kTextTypeHere));
     field.onChange.Set(&field, [](Input& changed) {
         if (changed.Text() != ToUpper(changed.Text())) changed.SetText(ToUpper(changed.Text()));
     });
@@ -93,7 +92,11 @@ void PopupAccountMove::UpdateInfo() {
     SetText("TopInfo/IDLabel", Format(Tables().String(kTextUserCodeIs), info._userCode));
     SetText("TopInfo/PWLabel",
             Format(Tables().String(info._word.empty() ? kTextNoPassword : kTextPasswordIs), info._word));
-    for (const auto path : {kFirstField, kSecondField}) Find<Input>(path).SetText("");
+    for (const auto path : {kFirstField, kSecondField}) {
+        Input& field = Find<Input>(path);
+        field.SetPlaceholder(Tables().String(kTextTypeHere));
+        field.SetText("");
+    }
 }
 
 void PopupAccountMove::Message(Button& button) {

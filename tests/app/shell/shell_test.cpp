@@ -777,6 +777,30 @@ TEST_F(Shell, StartingOverForgetsTheStoredAccount) {
     Run(2);
 }
 
+// Only the old device's two password fields hint at what to type; the new device's code and password and the other
+// platform's password show nothing while they are empty.
+TEST_F(Shell, OnlyTheOldDevicesPasswordFieldsHintAtWhatToType) {
+    constexpr int kTextTypeHere = 54815;
+    GameData::Instance()._userInfo = MakeShared<UserInfoPramOutPutData>();
+    const struct {
+        PopupType popup;
+        List<std::string> fields;
+        bool isHinted;
+    } cases[] = {
+        {PopupType::AccountMove, {"BottomInfo/PWSetup/Input", "BottomInfo/PWConfirm/Input"}, true},
+        {PopupType::AccountMoveInput, {"BottomInfo/PWSetup/Input", "BottomInfo/PWConfirm/Input"}, false},
+        {PopupType::AccountMovePWInput, {"BottomInfo/PWConfirm/Input"}, false},
+    };
+    for (const auto& [popup, fields, isHinted] : cases) {
+        Popups().Show(popup);
+        for (const std::string& path : fields) {
+            const Input& field = Popups().GetPopup(popup)->Find<Input>(path);
+            EXPECT_EQ(field.GetLabel().Text(), isHinted ? Tables().String(kTextTypeHere) : "") << ToInt(popup) << path;
+        }
+        Popups().Close(popup, PopupAnimation::None);
+    }
+}
+
 TEST_F(Shell, ADeviceThatUsedGameServicesPrefersThemToFacebook) {
     Host::Instance().Facts().platform = HostPlatform::Android;
     auto& facebook = ProvideService<SocialNetwork, FriendlyNetwork>();
