@@ -104,16 +104,15 @@ void AccountLinker::SwitchAccount() {
     }
     Global::SetLastLoginID(global._intergrationID);
     Global::SetLastLoginType(type);
-    // The settings sign out of the game services a moment later, and not at all once they have gone with the scene.
-    // The switch to an Apple account signs out at once, with no redraw to follow.
+    // The settings sign out of the game services a moment later and redraw their buttons, and do neither once they
+    // have gone with the scene. The friends tab's switch and the switch to an Apple account sign out at once, with no
+    // redraw to follow: the screen is on its way to the title.
     if (IsGameServices(type)) {
         GameServicesManager::SetLoginID(global._intergrationID);
     } else if (type == LoginType::Facebook && _origin == Origin::Settings) {
         Delay(kLinkStepSeconds, &AccountLinker::GameServicesLogout);
-    } else if (type == LoginType::AppleSign) {
-        SignOutOfGameServices();
     } else {
-        GameServicesLogout();
+        SignOutOfGameServices();
     }
     if (type != LoginType::Facebook) FacebookManager::Instance().Logout(true);
     SceneDirector::ChangeScene("Title", SceneDirector::LoadingType::FadeEffect);

@@ -107,7 +107,8 @@ TEST_F(ProvidersTest, DecliningTheSwitchRedrawsTheSettingsButNotTheFriendsTab) {
 }
 
 // Accepting the switch to the social network's game account signs out of the game services: the friends tab at once,
-// the settings a moment later, and not at all when the settings are gone before that.
+// the settings a moment later, and not at all when the settings are gone before that. Neither screen is redrawn during
+// the fade to the title: the friends tab asks for no redraw, and the title takes the settings before theirs is due.
 TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMomentLater) {
     ProvideService<SocialNetwork, FriendlyNetwork>();
     ProvideService<GameServices, FriendlyGameServices>();
@@ -124,7 +125,8 @@ TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMoment
         GameServicesManager::Instance().Login(NoteLogin());
         // The friends tab's switch may take the screen with it.
         const Handle<Node> screen = Node::Create("Screen");
-        screen->Add<AccountLinker>(each.origin, [] {}).LinkFacebook();
+        int redrawn = 0;
+        screen->Add<AccountLinker>(each.origin, [&] { ++redrawn; }).LinkFacebook();
         RunSeconds(1);
         ASSERT_TRUE(FacebookManager::IsLogin() && GameServicesManager::Instance().IsAuthenticated());
         IntergrationParamOutput answer;
@@ -142,6 +144,7 @@ TEST_F(ProvidersTest, AcceptingTheSwitchSignsOutOfTheGameServicesAtOnceOrAMoment
         if (!each.screenStays && screen) screen->DestroyNow();
         RunSeconds(0.5f);
         EXPECT_EQ(GameServicesManager::Instance().IsAuthenticated(), each.signedInLater);
+        EXPECT_EQ(redrawn, 0);
         if (each.screenStays && screen) screen->DestroyNow();
         while (MsgBox::Instance().CloseTopMsg()) RunFrames();
         Settle();
