@@ -92,6 +92,12 @@ void WWWSearchFriends::OnSuccess() {
     RefreshFriendList();
 }
 
+void WWWGetFriendsAlertFriends::OnSuccess() {
+    FriendsManager& friends = FriendsManager::Instance();
+    friends.Merge(FriendsType::request, _outputParam._reqList, _outputParam._reqLeaderList);
+    friends.Merge(FriendsType::receive, _outputParam._recvList, _outputParam._recvLeaderList);
+}
+
 void WWWGetFriendsBattleTime::OnSuccess() { FriendsManager::Instance().SetBattleTimeList(_outputParam._list); }
 
 void WWWGetLeaderObject::OnSuccess() {

@@ -68,6 +68,15 @@ private:
     void OnSuccess() override;
 };
 
+/// Fetches the requests sent and received, with their leaders. Nothing on screen is redrawn.
+class WWWGetFriendsAlertFriends : public Endpoint<GetFriendsAlertParamInput, GetFriendsAlertParamOutput> {
+public:
+    WWWGetFriendsAlertFriends() : Endpoint("content/friends/getFriendsAlert/") {}
+
+private:
+    void OnSuccess() override;
+};
+
 /// Fetches when each friend's leader last fought for the player.
 class WWWGetFriendsBattleTime : public Endpoint<WWWParamInput, GetFriendsBattleTimeParamOutput> {
 public:
@@ -75,6 +84,12 @@ public:
 
 private:
     void OnSuccess() override;
+};
+
+/// Fetches the leaders that the listed players show. The answer is only kept in the request.
+class WWWGetLeader : public Endpoint<GetLeaderParamInput, GetLeaderParamOutput> {
+public:
+    WWWGetLeader() : Endpoint("content/leader/getLeader/") {}
 };
 
 /// Fetches another player's leader, to look at or to take into battle.

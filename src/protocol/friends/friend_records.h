@@ -46,6 +46,15 @@ struct AcceptFriendsParamOutput : RelationsParamOutput {
 
 struct DeleteFriendsParamInput : OtherUserParamInput {};
 
+struct GetFriendsAlertParamInput : WWWParamInput {};
+struct GetFriendsAlertParamOutput : WWWParamOutput {
+    List<Friends> _reqList;
+    List<LeaderInfo> _reqLeaderList;
+    List<Friends> _recvList;
+    List<LeaderInfo> _recvLeaderList;
+    RECORD(WWWParamOutput, _reqList, _reqLeaderList, _recvList, _recvLeaderList)
+};
+
 struct GetFriendsBattleTimeParamOutput : WWWParamOutput {
     List<FriendsBattleTime> _list;
     RECORD(WWWParamOutput, _list)
@@ -61,6 +70,15 @@ struct GetFriendsListParamOutput : AcceptFriendsParamOutput {
     List<Friends> _reqlist;
     List<LeaderInfo> _reqleaderList;
     RECORD(AcceptFriendsParamOutput, _reqlist, _reqleaderList)
+};
+
+struct GetLeaderParamInput : WWWParamInput {
+    List<int> _reqUserList;
+    RECORD(WWWParamInput, _reqUserList)
+};
+struct GetLeaderParamOutput : WWWParamOutput {
+    List<LeaderInfo> _list;
+    RECORD(WWWParamOutput, _list)
 };
 
 struct GetLeaderObjectParamInput : OtherUserParamInput {

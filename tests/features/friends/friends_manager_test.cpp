@@ -3,6 +3,7 @@
 #include "features/friends/friend_endpoints.h"
 #include "features/guild/popup_guild_detail.h"
 #include "foundation/util.h"
+#include "net/web/www_request.h"
 #include "support/game/account.h"
 #include "ui/popup/popup_manager.h"
 
@@ -27,6 +28,15 @@ protected:
         Settle();
         Run(0.5f);
         return TakePosts().Map([](const auto& path) { return Split(path, '/', EmptyPieces::Drop).back(); });
+    }
+
+    /// Answers the request with a success that `fill` completes, as the server would.
+    template <class T, class Fill>
+    static void Answer(T& www, Fill fill) {
+        auto output = www._outputParam;
+        output._result = WWWState::STATE_SUCCESS;
+        fill(output);
+        EXPECT_TRUE(www.Ack(WebReply{true, JsonDocument(ToJson(output))}));
     }
 
     FriendsManager& _friends = FriendsManager::Instance();
@@ -111,6 +121,64 @@ TEST_F(Friendship, ARefusalDropsTheRecommendationOfItsCaller) {
         EXPECT_EQ(_friends.GetFriendsData(FriendsType::recommend, kStranger) != nullptr, isStillRecommended)
             << ToInt(list) << " " << isGuildList;
     }
+}
+
+// The requests' answer adds the sent requests and the received ones, each to its own list and with its leader, to those
+// already known; the friends stay as they were.
+TEST_F(Friendship, TheRequestsAnswerAddsToTheSentAndTheReceivedRequests) {
+    constexpr int kOsric = 9101, kBrannoc = 9102;
+    Ask(kWren);
+    ASSERT_TRUE(_friends.GetFriendsData(FriendsType::request, kWren));
+    ASSERT_TRUE(_friends.GetFriendsData(FriendsType::receive, kTobin));
+    const std::string friends = Names(FriendsType::normal);
+    auto& www = WebConnector::Instance().Add<WWWGetFriendsAlertFriends>();
+    Answer(www, [&](GetFriendsAlertParamOutput& output) {
+        output._reqList.emplace_back()._otherUserId = kOsric;
+        output._reqLeaderList.emplace_back()._userId = kOsric;
+        output._reqLeaderList.back()._userName = "Osric";
+        output._recvList.emplace_back()._otherUserId = kBrannoc;
+        output._recvLeaderList.emplace_back()._userId = kBrannoc;
+        output._recvLeaderList.back()._userName = "Brannoc";
+    });
+    www.Dispose();
+    EXPECT_EQ(Names(FriendsType::normal), friends);
+    EXPECT_TRUE(_friends.GetFriendsData(FriendsType::request, kWren));
+    EXPECT_TRUE(_friends.GetFriendsData(FriendsType::receive, kTobin));
+    for (const auto [list, userId, name] :
+         {std::tuple(FriendsType::request, kOsric, "Osric"), std::tuple(FriendsType::receive, kBrannoc, "Brannoc")}) {
+        const auto entry = _friends.GetFriendsData(list, userId);
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->_friendsData._otherUserId, userId);
+        EXPECT_EQ(entry->_leaderInfo._userName, name);
+    }
+    EXPECT_FALSE(_friends.GetFriendsData(FriendsType::receive, kOsric));
+    EXPECT_FALSE(_friends.GetFriendsData(FriendsType::request, kBrannoc));
+}
+
+// The leaders' answer is kept in the request alone: no list of friends takes its leaders.
+TEST_F(Friendship, TheLeadersAnswerIsOnlyKept) {
+    const auto lists = [&] {
+        List<std::string> names;
+        for (const FriendsType type : {FriendsType::normal, FriendsType::request, FriendsType::receive,
+                                       FriendsType::recommend, FriendsType::search}) {
+            names.Add(Names(type));
+        }
+        return names;
+    };
+    const List<std::string> before = lists();
+    auto& www = WebConnector::Instance().Add<WWWGetLeader>();
+    www._inputParam._reqUserList = {kIsolde, kWren};
+    Answer(www, [](GetLeaderParamOutput& output) {
+        for (const int userId : {kIsolde, kWren}) {
+            LeaderInfo& leader = output._list.emplace_back();
+            leader._userId = userId;
+            leader._userName = Format("Leader {0}", userId);
+        }
+    });
+    EXPECT_EQ(www._outputParam._list.Map([](const LeaderInfo& row) { return row._userName; }),
+              (List<std::string>{"Leader 9001", "Leader 9007"}));
+    EXPECT_EQ(lists(), before);
+    www.Dispose();
 }
 
 TEST_F(Friendship, ALentLeaderRestsAndGoesToTheEndOfTheBattleList) {
