@@ -140,15 +140,23 @@ const AccountSeed kVeteranFriends([](Account& account) {
     for (int i = 0; i < 5; ++i) BeginRelation(account, i < 3 ? circle._friends : circle._received, kFirstNeighbour + i);
 });
 
+void ListRelations(const OrderedMap<int, Friends>& relations, List<Friends>& records, List<LeaderInfo>& leaders) {
+    records = relations.Values();
+    leaders = relations.Keys().Map(&NeighbourLeader);
+}
+
 void ListFriends(Account& account, const GetFriendsListParamInput&, GetFriendsListParamOutput& out) {
-    const auto list = [](const auto& relations, List<Friends>& records, List<LeaderInfo>& leaders) {
-        records = relations.Values();
-        leaders = relations.Keys().Map(&NeighbourLeader);
-    };
     const auto& circle = account.Part<FriendCircle>();
-    list(circle._friends, out._list, out._leaderList);
-    list(circle._sent, out._reqlist, out._reqleaderList);
-    list(circle._received, out._recvlist, out._recvleaderList);
+    ListRelations(circle._friends, out._list, out._leaderList);
+    ListRelations(circle._sent, out._reqlist, out._reqleaderList);
+    ListRelations(circle._received, out._recvlist, out._recvleaderList);
+}
+
+/// The requests alone, sent and received, as the list of every relation has them.
+void ListRequests(Account& account, const GetFriendsAlertParamInput&, GetFriendsAlertParamOutput& out) {
+    const auto& circle = account.Part<FriendCircle>();
+    ListRelations(circle._sent, out._reqList, out._reqLeaderList);
+    ListRelations(circle._received, out._recvList, out._recvLeaderList);
 }
 
 bool IsCurrent(const OrderedMap<int, Friends>& relations, int userId) {
@@ -223,6 +231,11 @@ void LendLeader(Account&, const GetLeaderObjectParamInput& in, GetLeaderObjectPa
     out._leaderObject->_characterData = Character::Create(info._characterId, info._grade, info._level);
 }
 
+/// The leaders that the players named show, in their order; a player that there is not refuses the whole.
+void ShowLeaders(Account&, const GetLeaderParamInput& in, GetLeaderParamOutput& out) {
+    out._list = in._reqUserList.Map(&NeighbourLeader);
+}
+
 void ChangeLeader(Account& account, const SetLeaderParamInput& in, SetLeaderParamOutput& out) {
     const Account::Hero& hero = account.GetHero(in._characterIdx);
     LeaderInfo& leader = account._profile._leaderInfo;
@@ -241,6 +254,8 @@ const Handler kDeleteFriends("content/friends/deleteFriends/", &DeleteFriend);
 const Handler kRecommendFriends("content/friends/getRecommendFriends/", &RecommendFriends);
 const Handler kSearchFriends("content/friends/searchFriends/", &SearchFriends);
 const Handler kFriendsBattleTime("content/friends/getFriendsBattleTime/", &GetFriendBattleTimes);
+const Handler kFriendsAlert("content/friends/getFriendsAlert/", &ListRequests);
+const Handler kGetLeader("content/leader/getLeader/", &ShowLeaders);
 const Handler kGetLeaderObject("content/leader/getLeaderObject/", &LendLeader);
 const Handler kSetLeader("content/leader/setLeader/", &ChangeLeader);
 

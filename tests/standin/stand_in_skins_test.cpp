@@ -1,3 +1,4 @@
+#include "protocol/heroes/roster_records.h"
 #include "protocol/shop/shop_records.h"
 #include "protocol/skins/skin_records.h"
 #include "state/records/character_record.h"
