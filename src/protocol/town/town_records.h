@@ -57,9 +57,10 @@ struct FacilityParamInput : WWWParamInput {
     GetTownPramOutPutData _data;
     RECORD(WWWParamInput, _data)
 };
-using BuildFacilityParamInput = FacilityParamInput;
-using DestroyFacilityParamInput = FacilityParamInput;
-using ProfitFacilityParamInput = FacilityParamInput;
+// Each request keeps a record of its own name, by which the connect configuration may route it.
+struct BuildFacilityParamInput : FacilityParamInput {};
+struct DestroyFacilityParamInput : FacilityParamInput {};
+struct ProfitFacilityParamInput : FacilityParamInput {};
 
 /// A facility after a change that costs something.
 struct FacilityCostParamOutput : WWWParamOutput {

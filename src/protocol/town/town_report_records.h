@@ -103,8 +103,9 @@ struct WeekOfYearParamInput : WWWParamInput {
     int _curWeekofyear = 0;
     RECORD(WWWParamInput, _curWeekofyear)
 };
-using GetIncomeRankingReportParamInput = WeekOfYearParamInput;
-using CloseIncomeRankingReportParamInput = WeekOfYearParamInput;
+// Each request keeps a record of its own name, by which the connect configuration may route it.
+struct GetIncomeRankingReportParamInput : WeekOfYearParamInput {};
+struct CloseIncomeRankingReportParamInput : WeekOfYearParamInput {};
 
 struct GetIncomeRankingReportParamOutput : WWWParamOutput {
     IncomeRankReportData _reportData;
@@ -128,7 +129,7 @@ struct GetIncomeRankingParamInput : WWWParamInput {
     int _weekofyear = 0;
     RECORD(WWWParamInput, _weekofyear)
 };
-using GetIncomeEachTurnRankingParamInput = GetIncomeRankingParamInput;
+struct GetIncomeEachTurnRankingParamInput : GetIncomeRankingParamInput {};
 struct GetIncomeRankingParamOutput : WWWParamOutput {
     int _weekofyear = 0;
     List<GetIncomeRankingPramOutPutData> _ranking;
@@ -201,7 +202,7 @@ struct IndustryChangeParamInput : WWWParamInput {
     List<IndustryChangePramOutPutData> _listData;
     RECORD(WWWParamInput, _industryPoint, _listData)
 };
-using IndustryResetParamInput = IndustryChangeParamInput;
+struct IndustryResetParamInput : IndustryChangeParamInput {};
 struct IndustryChangeParamOutput : WWWParamOutput {
     int _industryPoint = 0;
     List<IndustryChangePramOutPutData> _listData;

@@ -1,15 +1,19 @@
 #include "design/feature/town/design_production.h"
+#include "features/town/facility_endpoints.h"
 #include "features/town/facility_menu.h"
+#include "features/town/industry_endpoints.h"
 #include "features/town/popup_alchemy_fuel.h"
 #include "features/town/popup_facility.h"
 #include "features/town/popup_facility_shop.h"
 #include "features/town/popup_town_level_up.h"
 #include "features/town/town_economy.h"
+#include "features/town/town_report_endpoints.h"
 #include "features/town/town_scene.h"
 #include "foundation/user_name.h"
 #include "model/character.h"
 #include "model/item.h"
 #include "state/records/town.h"
+#include "support/game/addresses.h"
 #include "support/rules/account_fixture.h"
 #include "support/rules/unit_tables.h"
 
@@ -194,6 +198,24 @@ TEST_F(UpgradePreviewTest, TheHeroesShareOfTheNextLevelIsCutOnceAfterAllOfIt) {
     // each under one visitor and together one; the inn adds 0.01 × 60 × 50 / 20 = 1.5, so 3.3 in all.
     EXPECT_EQ(PopupFacilityUpgrade::PreviewSupply(1, 5, 40, 60, 40), 5 + 60 + 3);
     EXPECT_EQ(PopupFacilityUpgrade::PreviewSupply(2, 0, 40, 60, 40), 60 + 1);
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(TownAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWBuildFacility>(), "BuildFacilityParamInput"},
+        {&queue.Add<WWWUpgradeFacility>(), "UpgradeFacilityParamInput"},
+        {&queue.Add<WWWDestroyFacility>(), "DestroyFacilityParamInput"},
+        {&queue.Add<WWWProfitFacility>(), "ProfitFacilityParamInput"},
+        {&queue.Add<WWWGetIncomeRankingReport>(), "GetIncomeRankingReportParamInput"},
+        {&queue.Add<WWWCloseIncomeRankingReport>(), "CloseIncomeRankingReportParamInput"},
+        {&queue.Add<WWWGetIncomeRanking>(), "GetIncomeRankingParamInput"},
+        {&queue.Add<WWWGetIncomeEachTurnRanking>(), "GetIncomeEachTurnRankingParamInput"},
+        {&queue.Add<WWWIndustryChange>(), "IndustryChangeParamInput"},
+        {&queue.Add<WWWIndustryReset>(), "IndustryResetParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
