@@ -83,8 +83,9 @@ struct CreateCityParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _worldId, _cityId, _lordData, _registrationData, _tradeCenterData)
 };
 
-/// The tiles of a city name it as the schedule does.
-using GetTileParamInput = CalcScheduleParamInput;
+/// The tiles of a city name it as the schedule does, by a record of their own name for the connect configuration to
+/// route.
+struct GetTileParamInput : CalcScheduleParamInput {};
 
 struct GetTileParamOutput : WWWParamOutput {
     List<TilePramOutPutData> _list;
@@ -101,8 +102,9 @@ struct CityIndexParamInput : WWWParamInput {
     int _cityId = 0;
     RECORD(WWWParamInput, _worldIdx, _worldId, _cityIdx, _cityId)
 };
-using ReportOtherWorldParamInput = CityIndexParamInput;
-using GetOtherTownParamInput = CityIndexParamInput;
+// Each request keeps a record of its own name, by which the connect configuration may route it.
+struct ReportOtherWorldParamInput : CityIndexParamInput {};
+struct GetOtherTownParamInput : CityIndexParamInput {};
 
 struct ReportOtherWorldParamOutput : WWWParamOutput {
     Shared<CityInfoData> _cityInfo = MakeShared<CityInfoData>();

@@ -3,6 +3,7 @@
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
+#include "support/game/addresses.h"
 #include "support/game/screens.h"
 
 namespace {
@@ -73,6 +74,20 @@ TEST_F(ScheduleAnswer, StoresWhatTheSceneThatItMeetsCanShow) {
         EXPECT_EQ(inventory.GetOtherWorldTile(kTile) != nullptr, isTileStored);
         EXPECT_EQ(inventory._fortressList.Contains(kFort), isTileStored);
     }
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(OtherWorldAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWCalcSchedule>(), "CalcScheduleParamInput"},
+        {&queue.Add<WWWGetTile>(), "GetTileParamInput"},
+        {&queue.Add<WWWReportOtherWorld>(), "ReportOtherWorldParamInput"},
+        {&queue.Add<WWWGetFortress>(), "GetFortressParamInput"},
+        {&queue.Add<WWWGetOtherTown>(), "GetOtherTownParamInput"},
+        {&queue.Add<WWWGetGuardpost>(), "GetGuardpostParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
