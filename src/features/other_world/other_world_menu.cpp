@@ -66,11 +66,11 @@ void OtherWorldGlobalTop::OnCreate() {
     _scheduleTimer = GetNode().Add<ScheduleTimer>();
     _scheduleTimer->InitScheduleTimer(Find<Widget>("Background/Mark"));
     _markBackAnimation = Find("Background/MarkBack_axis").GetOrAdd<ClipPlayer>();
-    Node& chat = Find("Background/TransparencyButton");
-    chat.SetActive(Global::Instance().GetConnectConfig("SOCKET_IO_CHAT_FLAG") == "1");
-    Node& line = chat.Find("Chatting");
+    // Only the line goes without the chat server; the see-through button where it stands still opens the chat.
+    Node& line = Find("Background/TransparencyButton/Chatting");
     WorldLinks::AttachChatLine(line, line.Find<Label>("Chatting_Text"));
     line.Find<Label>("Chatting_Text").SetText("");
+    line.SetActive(Global::Instance().GetConnectConfig("SOCKET_IO_CHAT_FLAG") == "1");
     InitTop();
     UpdateTop();
 }

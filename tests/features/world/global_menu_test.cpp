@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/global.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
 #include "features/other_world/other_world_menu.h"
@@ -8,6 +9,7 @@
 #include "state/game_data.h"
 #include "support/game/screens.h"
 #include "support/rules/tables.h"
+#include "ui/popup/popup_manager.h"
 
 TEST(GlobalMenuMarks, ASkinPromotionPairsTheTwoListsWithoutTheirEmptyEntries) {
     SetServerTime(DateTime(2020, 1, 15));
@@ -104,6 +106,20 @@ TEST_F(TopBar, ANewTitleIsMarkedOnTheHonourMarkOnlyAtHome) {
             EXPECT_EQ(isMarked(*bar, "HonorInfo/TitleNameSetting/New"), hasNewTitle) << bar->Name();
         }
     }
+}
+
+// Away, too, only the one-line chat goes without the chat server: the see-through button where it stands still opens
+// the chat.
+TEST_F(TopBar, AwayWithoutTheChatServerOnlyTheChatLineIsHidden) {
+    Global::Instance().InitConnectConfig("<Root><Row Name='SOCKET_IO_CHAT_FLAG' Value='0'/></Root>");
+    Node& away = Instantiate("OtherWorld/Prefab_OtherWorldGlobalTop", &Engine::Instance().SceneRoot());
+    OtherWorldGlobalTop& bar = away.Add<OtherWorldGlobalTop>();
+    EXPECT_FALSE(away.Find("Background/TransparencyButton/Chatting").IsActiveInHierarchy());
+    Button& see = away.Find<Button>("Background/TransparencyButton");
+    ASSERT_TRUE(see.GetNode().IsActiveInHierarchy());
+    bar.Message(see);
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Chatting));
 }
 
 TEST_F(TopBar, MissingButtonsPanelAndTimerLeaveTheirOperationsIdle) {
