@@ -180,6 +180,38 @@ TEST_F(BattleSceneTest, ASpeedChosenOrAPauseEndedInTheEndsSlowMotionTakesTheSpee
     EXPECT_EQ(Time().scale, 2);
 }
 
+// Going to the background asks for the pause a tenth of a second later, and it comes even when the battle ends
+// meanwhile: the end then waits under the pause, and closing the pause goes on to the result. The back key asks
+// whether the battle still runs when its tenth has passed, and after the end it pauses nothing.
+TEST_F(BattleSceneTest, ThePauseOfTheBackgroundOutlivesAnEndWithinItsTenthButTheBackKeysDoesNot) {
+    const struct {
+        const char* trigger;
+        bool isPaused;
+    } cases[] = {{"background", true}, {"back key", false}};
+    for (const auto& [trigger, isPaused] : cases) {
+        SCOPED_TRACE(trigger);
+        Option::SetOption(Option::OptionType::BattleBoost, 1);
+        BattleScene& scene = EnterBattle();
+        if (isPaused) {
+            scene.PauseScene();
+        } else {
+            scene.AndroidBackButton();
+        }
+        scene.Message(scene.Root().TryFindDeep("BattleSkipBtn")->Get<Button>());
+        RunSeconds(0.3f);
+        ASSERT_EQ(Popups().IsOpenPopup(PopupType::GamePause), isPaused);
+        if (isPaused) {
+            EXPECT_EQ(Time().scale, 0);
+            RunSeconds(3);
+            EXPECT_FALSE(Popups().IsOpenPopup(PopupType::BattleResult));
+            Tap(*Popups().GetPopup(PopupType::GamePause)->TryFindDeep("Close"));
+        }
+        RunUntil([] { return Popups().IsOpenPopup(PopupType::BattleResult); }, 5);
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::BattleResult));
+        EXPECT_EQ(Time().scale, 1);
+    }
+}
+
 // A fortress boss's alert is drawn in the order of the background's picture, a little above it.
 TEST_F(BattleSceneTest, TheBossAlertIsOrderedByTheBackground) {
     StagedBattle boss;

@@ -223,8 +223,9 @@ void BattleScene::PauseScene() {
     if (_isStart && !Popups().IsOpenPopup(PopupType::GamePause)) Delay(0.1f, &BattleScene::ShowPause);
 }
 
+// Asked for while the battle ran, the pause comes even when the battle has ended meanwhile: the end then waits for the
+// time that the pause stopped, and the pause's "Close" or the back key goes on to it.
 void BattleScene::ShowPause() {
-    if (!_isStart) return;
     Popups().Show<PopupGamePause>(PopupAnimation::None).InitPopup(WhileAlive([this] {
         Time().scale = static_cast<float>(_boost);
     }));
@@ -237,7 +238,10 @@ bool BattleScene::AndroidBackButton() {
 }
 
 void BattleScene::BackButton() {
-    if (!Popups().IsOpenPopup(PopupType::GamePause)) return ShowPause();
+    if (!Popups().IsOpenPopup(PopupType::GamePause)) {
+        if (_isStart) ShowPause();
+        return;
+    }
     Time().scale = static_cast<float>(_boost);
     Popups().Close(PopupType::GamePause, PopupAnimation::None);
 }
