@@ -122,6 +122,9 @@ Routine BattleScene::UpdateBattle() {
         ShowClock(_playback->SecondsLeft());
         _playback->Step(Decimal(Time().delta));
         if (wasSlow || !_playback->IsSlowMotion()) continue;
+        // Slow until the end, as long as nothing else sets the time: a speed chosen, or a pause ended, sets the chosen
+        // speed at once, here too. Those two are what the player does to the speed, and each always sets it; the slow
+        // motion only says how an end that is left alone plays.
         Time().scale = BattlePlayback::kSlowMotion.ToFloat();
         Instantiate("FxData/Prefab_Fx_BattleEndSlow", _battleRoot.Get());
     }
