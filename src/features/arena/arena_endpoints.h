@@ -122,7 +122,7 @@ private:
 };
 
 /// The arena event. An answer without one leaves the held event as it is.
-class WWWGetEventPvpInfo : public Endpoint<WWWParamInput, GetEventPvpInfoOutput> {
+class WWWGetEventPvpInfo : public Endpoint<GetEventPvpInfoInput, GetEventPvpInfoOutput> {
 public:
     WWWGetEventPvpInfo() : Endpoint("content/Pvp/GetEventPvpInfo/") {}
 

@@ -127,7 +127,8 @@ struct GetPvpRankParamInput : WWWParamInput {
     int loadedPageNumber = 0;
     RECORD(WWWParamInput, loadedPageNumber)
 };
-using GetPvpRecordParamInput = GetPvpRankParamInput;
+/// The records page alike, by a record of their own name for the connect configuration to route.
+struct GetPvpRecordParamInput : GetPvpRankParamInput {};
 
 struct GetPvpRankParamOutput : WWWParamOutput {
     List<pvpRank> _listData;
@@ -208,6 +209,8 @@ struct GetPvpRewardParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _getGold, _getEventCash, _getActionPoint, _recvlistData, _recvEventlistData)
 };
 
+/// Nothing of its own; the connect configuration routes the request by this name, which is not quite its action's.
+struct GetEventPvpInfoInput : WWWParamInput {};
 struct GetEventPvpInfoOutput : WWWParamOutput {
     EventPvp _eventPvp;
     RECORD(WWWParamOutput, _eventPvp)

@@ -6,6 +6,8 @@
 #include "platform/runtime/clock.h"
 #include "state/records/arena.h"
 #include "support/game/account.h"
+#include "support/game/addresses.h"
+#include "support/game/screens.h"
 
 namespace {
 
@@ -178,6 +180,26 @@ TEST(EventPvp, IsActiveFromItsStartToItsEndInclusive) {
         event._endTime = test.end;
         EXPECT_EQ(event.IsActive(), test.isActive) << test.start.ToString() << " " << test.end.ToString();
     }
+}
+
+// The connect configuration sends a request elsewhere by the name of its record; the two searches share theirs.
+// The standing of the second kind opens its waiting popup as it is sent.
+class ArenaAddresses : public ScreenTest {};
+
+TEST_F(ArenaAddresses, EachRequestGoesByItsOwnRecord) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWPvpMatching>(), "PvpMatchingInput"},
+        {&queue.Add<WWWFriendShipMatching>(), "PvpMatchingInput"},
+        {&queue.Add<WWWPvpChangeParty>(), "PvpChangePartyInput"},
+        {&queue.Add<WWWGetPvpMyRank>(), "GetPvpMyRankParamInput"},
+        {&queue.Add<WWWGetPvpRank>(), "GetPvpRankParamInput"},
+        {&queue.Add<WWWGetPvpRank2>(), "GetPvpRank2ParamInput"},
+        {&queue.Add<WWWGetPvpRecord>(), "GetPvpRecordParamInput"},
+        {&queue.Add<WWWGetPvpReward>(), "GetPvpRewardParamInput"},
+        {&queue.Add<WWWGetEventPvpInfo>(), "GetEventPvpInfoInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace

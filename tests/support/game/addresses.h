@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 
@@ -14,10 +15,13 @@ struct RoutedRequest {
 };
 
 /// The connect configuration's `{record}_IP` and `{record}_PORT` send a request elsewhere by the name of its input
-/// record: each record named here gets a server of its own, and each request has to go to its record's.
+/// record: each record named here gets a server of its own, and each request has to go to its record's (requests that
+/// share a record share its server).
 inline void ExpectEachGoesByItsRecord(std::span<const RoutedRequest> requests) {
     std::string config = "<Root>";
+    std::set<std::string> named;
     for (const auto& [www, record] : requests) {
+        if (!named.insert(record).second) continue;
         config += "<Row Name='" + record + "_IP' Value='" + record + ":{0}/'/>";
         config += "<Row Name='" + record + "_PORT' Value='1'/>";
     }
