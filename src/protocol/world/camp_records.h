@@ -36,6 +36,8 @@ struct GetInfoWorldCampParamInput : WWWParamInput {
     RECORD(WWWParamInput, _campIdx, _worldId, _campGrade)
 };
 using GetInfoWorldCampParamOutput = CampParamOutput;
+/// Nothing of its own; the connect configuration routes the request by this name, which is not its action's.
+struct GetFindCampBaseReq : WWWParamInput {};
 using GetFindCampBaseAck = CampParamOutput;
 
 struct GetTicketWorldCampParamOutput : WWWParamOutput {

@@ -4,6 +4,7 @@
 #include "design/table_manager.h"
 #include "features/essence/suppressor_endpoints.h"
 #include "features/events/event_buff_manager.h"
+#include "features/world/camp/camp_endpoints.h"
 #include "features/world/camp/popup_camp_character.h"
 #include "features/world/camp/popup_camp_defense.h"
 #include "features/world/camp/popup_camp_report.h"
@@ -30,6 +31,7 @@
 #include "state/records/shop.h"
 #include "state/records/suppressor.h"
 #include "state/records/world.h"
+#include "support/game/addresses.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
 #include "support/game/world_fixture.h"
@@ -385,6 +387,19 @@ TEST_F(CampShop, TheCampsNewHeroIsSentWithoutHoldingTheButton) {
     EXPECT_EQ(camp->_characterIdxs.Count(), 1);
     Settle();
     EXPECT_TRUE(TakePosts().Contains("content/camp/changeCharacterCamp/"));
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is not always its action's.
+TEST(CampAddresses, EachRequestGoesByItsOwnRecord) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWCalcWorldCamp>(), "CalcWorldCampParamInput"},
+        {&queue.Add<WWWGetInfoWorldCamp>(), "GetInfoWorldCampParamInput"},
+        {&queue.Add<WWWGetFindCampBase>(), "GetFindCampBaseReq"},
+        {&queue.Add<WWWGetTicketWorldCamp>(), "GetTicketWorldCampParamInput"},
+        {&queue.Add<WWWGetCampBaseBattleHistory>(), "GetCampBaseBattleHistoryReq"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ private:
 };
 
 /// Asks for the other player's camp base that has been found.
-class WWWGetFindCampBase : public Endpoint<WWWParamInput, GetFindCampBaseAck> {
+class WWWGetFindCampBase : public Endpoint<GetFindCampBaseReq, GetFindCampBaseAck> {
 public:
     WWWGetFindCampBase() : Endpoint("content/camp/getFindCampBase/") {}
 
