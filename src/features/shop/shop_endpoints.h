@@ -25,7 +25,7 @@ private:
 };
 
 /// Claims the bonus of a first purchase, which comes as mail.
-class WWWGetFirstBuyReward : public Endpoint<WWWParamInput, GetFirstBuyRewardAck> {
+class WWWGetFirstBuyReward : public Endpoint<GetFirstBuyRewardReq, GetFirstBuyRewardAck> {
 public:
     WWWGetFirstBuyReward() : Endpoint("content/item/getFirstBuyReward/") {}
 

@@ -35,6 +35,8 @@ struct GetShopBannerParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _listData)
 };
 
+/// Nothing of its own; the connect configuration routes the request by this name, which is not its action's.
+struct GetFirstBuyRewardReq : WWWParamInput {};
 struct GetFirstBuyRewardAck : WWWParamOutput {
     List<Shared<Item>> _rewardList;
     RECORD(WWWParamOutput, _rewardList)

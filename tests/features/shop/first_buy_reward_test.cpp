@@ -2,6 +2,7 @@
 #include "features/shop/shop_endpoints.h"
 #include "state/game_data.h"
 #include "support/game/account.h"
+#include "support/game/addresses.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -32,6 +33,17 @@ TEST_F(FirstBuyReward, TheClaimHoldsNoButtonWhileItIsOut) {
     EXPECT_FALSE(request->_reqButton);
     EXPECT_TRUE(claim.IsEnabled());
     request->Dispose();
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is not always its action's.
+TEST(ShopAddresses, EachRequestGoesByItsOwnRecord) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWBuyItem>(), "BuyItemParamInput"},
+        {&queue.Add<WWWGetShopBanner>(), "GetShopBannerParamInput"},
+        {&queue.Add<WWWGetFirstBuyReward>(), "GetFirstBuyRewardReq"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
