@@ -213,7 +213,7 @@ const Handler kAddSuppressorFuel("content/suppressor/addFuelSuppressor/", [](Acc
 });
 
 const Handler kDestroySuppressor("content/suppressor/destroySuppressor/", [](Account& account,
-                                                                             const SuppressorParamInput& in,
+                                                                             const DestroySuppressorParamInput& in,
                                                                              DestroySuppressorParamOutput& out) {
     const SuppressorData& suppressor = HeldSuppressor(account, in._idx, in._suppressorId);
     account.GetArea(suppressor._worldId)._suppressorIdx = 0;

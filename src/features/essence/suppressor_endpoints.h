@@ -49,7 +49,7 @@ private:
 };
 
 /// Demolishes a suppressor.
-class WWWDestroySuppressor : public Endpoint<SuppressorParamInput, DestroySuppressorParamOutput> {
+class WWWDestroySuppressor : public Endpoint<DestroySuppressorParamInput, DestroySuppressorParamOutput> {
 public:
     WWWDestroySuppressor() : Endpoint("content/suppressor/destroySuppressor/") {}
 

@@ -20,11 +20,13 @@ struct ContructSuppressorParamOutput : WWWParamOutput {
     RECORD(WWWParamOutput, _data, _gold, _eventCash, _cash, _worldData)
 };
 
+/// Names one suppressor. Each request keeps a record of its own name, by which the connect configuration may route it.
 struct SuppressorParamInput : WWWParamInput {
     std::int64_t _idx = 0;
     int _suppressorId = 0;
     RECORD(WWWParamInput, _idx, _suppressorId)
 };
+struct DestroySuppressorParamInput : SuppressorParamInput {};
 
 struct DeploySuppressorParamInput : SuppressorParamInput {
     std::int64_t _worldIdx = 0;

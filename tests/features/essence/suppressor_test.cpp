@@ -4,11 +4,13 @@
 #include "design/table_manager.h"
 #include "features/essence/popup_suppressor.h"
 #include "features/essence/popup_suppressor_fuel.h"
+#include "features/essence/sanctum_endpoints.h"
 #include "features/essence/suppressor_endpoints.h"
 #include "model/character.h"
 #include "net/web/www_request.h"
 #include "platform/runtime/clock.h"
 #include "state/inventory.h"
+#include "support/game/addresses.h"
 #include "support/game/screens.h"
 #include "ui/popup/popup_manager.h"
 
@@ -172,6 +174,21 @@ TEST_F(SuppressorLevelUp, ThePickersHeroesAreNewNoLongerOnceShown) {
     picker.CloseNow();
     RunFrames(2);
     EXPECT_FALSE(hero->_isNew);
+}
+
+// The connect configuration sends a request elsewhere by the name of its record, which is its action's.
+TEST(SuppressorAddresses, EachRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetSuppressor>(), "GetSuppressorParamInput"},
+        {&queue.Add<WWWCalcSuppressor>(), "CalcSuppressorParamInput"},
+        {&queue.Add<WWWDeploySuppressor>(), "DeploySuppressorParamInput"},
+        {&queue.Add<WWWBoostSuppressor>(), "BoostSuppressorParamInput"},
+        {&queue.Add<WWWUpgradeSuppressor>(), "UpgradeSuppressorParamInput"},
+        {&queue.Add<WWWAddFuelSuppressor>(), "AddFuelSuppressorParamInput"},
+        {&queue.Add<WWWDestroySuppressor>(), "DestroySuppressorParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace
