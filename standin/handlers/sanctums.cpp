@@ -703,7 +703,7 @@ const Handler kCalcNewEssence("content/newEssence/calcNewEssence/",
                               });
 
 const Handler kNewEssenceProduction("content/newEssence/getNewEssenceProduction/",
-                                    [](Account& account, const NewEssenceParamInput& in,
+                                    [](Account& account, const GetNewEssenceProductionParamInput& in,
                                        SanctumProductionParamOutput& out) {
                                         StoredSanctum& sanctum = TileSanctum(account, in._newEssenceIdx);
                                         CheckEssenceId(sanctum, in._newEssenceId);

@@ -27,7 +27,7 @@ private:
     void OnSuccess() override;
 };
 
-class WWWGetNewEssenceProduction : public Endpoint<NewEssenceParamInput, SanctumProductionParamOutput> {
+class WWWGetNewEssenceProduction : public Endpoint<GetNewEssenceProductionParamInput, SanctumProductionParamOutput> {
 public:
     WWWGetNewEssenceProduction() : Endpoint("content/newEssence/getNewEssenceProduction/") {}
 

@@ -177,12 +177,15 @@ struct CalcNewEssenceParamInput : WWWParamInput {
     RECORD(WWWParamInput, _worldId, _cityId, _newEssenceIdx, _newEssenceId, _isDetailData)
 };
 
+/// Names one sanctum of the other world. Each request keeps a record of its own name, by which the connect
+/// configuration may route it.
 struct NewEssenceParamInput : WWWParamInput {
     int _worldId = 0;
     std::int64_t _newEssenceIdx = 0;
     int _newEssenceId = 0;
     RECORD(WWWParamInput, _worldId, _newEssenceIdx, _newEssenceId)
 };
+struct GetNewEssenceProductionParamInput : NewEssenceParamInput {};
 
 struct AttendNewEssenceParamInput : NewEssenceParamInput {
     int _attendCount = 0;

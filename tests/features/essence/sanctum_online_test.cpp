@@ -1,4 +1,6 @@
 #include "features/essence/sanctum_endpoints.h"
+
+#include "features/essence/new_essence_endpoints.h"
 #include "model/character.h"
 #include "net/chains/feature_requests.h"
 #include "net/web/web_connector.h"
@@ -144,6 +146,22 @@ TEST(SanctumAddresses, EachRequestGoesByItsOwnAction) {
         {&queue.Add<WWWDeployEventEssence>(), "DeployEventEssenceParamInput"},
         {&queue.Add<WWWGetEventEssenceDetail>(), "GetEventEssenceDetailParamInput"},
         {&queue.Add<WWWGetEventEssenceProduction>(), "GetEventEssenceProductionParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
+}
+
+// The other world's sanctums alike.
+TEST(SanctumAddresses, EachOtherWorldRequestGoesByItsOwnAction) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWGetNewEssenceDetail>(), "GetNewEssenceDetailParamInput"},
+        {&queue.Add<WWWCalcNewEssence>(), "CalcNewEssenceParamInput"},
+        {&queue.Add<WWWGetNewEssenceProduction>(), "GetNewEssenceProductionParamInput"},
+        {&queue.Add<WWWAttendNewEssence>(), "AttendNewEssenceParamInput"},
+        {&queue.Add<WWWDeployNewEssence>(), "DeployNewEssenceParamInput"},
+        {&queue.Add<WWWLockNewEssence>(), "LockNewEssenceParamInput"},
+        {&queue.Add<WWWCloseNewEssence>(), "CloseNewEssenceParamInput"},
+        {&queue.Add<WWWCloseNewEssenceMulti>(), "CloseNewEssenceMultiParamInput"},
     };
     ExpectEachGoesByItsRecord(requests);
 }
