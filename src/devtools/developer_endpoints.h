@@ -222,7 +222,7 @@ private:
 };
 /// Places a companions' treasury in an area, to which others are invited.
 class WWWTestAddEventEssenceInvite final
-    : public DeveloperTest<TestAddEventEssenceParamInput, TestAddEventEssenceParamOutput> {
+    : public DeveloperTest<TestAddEventEssenceInviteParamInput, TestAddEventEssenceParamOutput> {
 public:
     WWWTestAddEventEssenceInvite() : DeveloperTest("test/testAddEventEssenceInvite/") {}
 
@@ -323,7 +323,7 @@ private:
 // Friends.
 
 /// Makes twenty players friends of the account.
-class WWWTestAddFriend20 final : public DeveloperTest<> {
+class WWWTestAddFriend20 final : public DeveloperTest<TestAddFriend20Req> {
 public:
     WWWTestAddFriend20() : DeveloperTest("test/testAddFriend20/") {}
 
@@ -341,15 +341,15 @@ private:
 
 // Raids: the numbered ones name their raid, the others change the current one.
 
-class WWWTestRaidApReset final : public RaidTest<TestRaidParamInput> {
+class WWWTestRaidApReset final : public RaidTest<TestRaidApResetParamInput> {
 public:
     WWWTestRaidApReset() : RaidTest("test/testRaidApReset/") {}
 };
-class WWWTestRaidPoint final : public RaidTest<TestRaidParamInput> {
+class WWWTestRaidPoint final : public RaidTest<TestRaidPointParamInput> {
 public:
     WWWTestRaidPoint() : RaidTest("test/testRaidPoint/") {}
 };
-class WWWTestRaidUserRemainSpawnClear final : public RaidTest<TestRaidParamInput> {
+class WWWTestRaidUserRemainSpawnClear final : public RaidTest<TestRaidUserRemainSpawnClearParamInput> {
 public:
     WWWTestRaidUserRemainSpawnClear() : RaidTest("test/testRaidUserRemainSpawnClear/") {}
 };
@@ -415,19 +415,19 @@ class WWWTestGuildAgitActive final : public DeveloperTest<> {
 public:
     WWWTestGuildAgitActive() : DeveloperTest("test/testGuildAgitActive/") {}
 };
-class WWWTestGuildAgitLevel final : public DeveloperTest<TestGuildValueParamInput> {
+class WWWTestGuildAgitLevel final : public DeveloperTest<TestGuildAgitLevelParamInput> {
 public:
     WWWTestGuildAgitLevel() : DeveloperTest("test/testGuildAgitLevel/") {}
 };
-class WWWTestGuildAgitPoint final : public DeveloperTest<TestGuildValueParamInput> {
+class WWWTestGuildAgitPoint final : public DeveloperTest<TestGuildAgitPointParamInput> {
 public:
     WWWTestGuildAgitPoint() : DeveloperTest("test/testGuildAgitPoint/") {}
 };
-class WWWTestGuildAttendCount final : public DeveloperTest<TestNumberParamInput> {
+class WWWTestGuildAttendCount final : public DeveloperTest<TestGuildAttendCountParamInput> {
 public:
     WWWTestGuildAttendCount() : DeveloperTest("test/testGuildAttendCount/") {}
 };
-class WWWTestGuildBossLevel final : public DeveloperTest<TestNumberParamInput> {
+class WWWTestGuildBossLevel final : public DeveloperTest<TestGuildBossLevelParamInput> {
 public:
     WWWTestGuildBossLevel() : DeveloperTest("test/testGuildBossLevel/") {}
 };
@@ -447,7 +447,7 @@ class WWWTestMultiWorld final : public DeveloperTest<TestMultiWorldParamInput> {
 public:
     WWWTestMultiWorld() : DeveloperTest("test/testMultiWorld/") {}
 };
-class WWWTestPvpPoint final : public DeveloperTest<TestNumberParamInput> {
+class WWWTestPvpPoint final : public DeveloperTest<TestPvpPointParamInput> {
 public:
     WWWTestPvpPoint() : DeveloperTest("test/testPvpPoint/") {}
 };

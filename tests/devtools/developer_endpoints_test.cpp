@@ -14,6 +14,7 @@
 #include "state/records/storage.h"
 #include "state/records/suppressor.h"
 #include "state/records/world.h"
+#include "support/game/addresses.h"
 #include "support/game/online.h"
 
 namespace {
@@ -284,6 +285,74 @@ TEST_F(DeveloperChanges, AClosedAreaTakesItsDungeonWith) {
     SendAndSettle<WWWTestCloseWorld>([&](auto& input) { input._worldId = areaId; });
     EXPECT_FALSE(inventory.GetWorld(areaId));
     EXPECT_FALSE(inventory.GetDungeon(dungeon));
+}
+
+// The connect configuration sends a request elsewhere by the name of its record: its action's, but for the few that
+// the server names otherwise.
+TEST(DeveloperAddresses, EachRequestGoesByItsOwnRecord) {
+    WebConnector& queue = WebConnector::Instance();
+    const RoutedRequest requests[] = {
+        {&queue.Add<WWWMissionReset>(), "MissionResetParamInput"},
+        {&queue.Add<WWWScenarioReset>(), "ScenarioResetParamInput"},
+        {&queue.Add<WWWTestChar>(), "TestCharParamInput"},
+        {&queue.Add<WWWTestAddCharacter>(), "TestAddCharacterParamInput"},
+        {&queue.Add<WWWTestMon>(), "TestMonParamInput"},
+        {&queue.Add<WWWTestAddMonster>(), "TestAddMonsterParamInput"},
+        {&queue.Add<WWWTestItem>(), "TestItemParamInput"},
+        {&queue.Add<WWWTestAddItem>(), "TestAddItemParamInput"},
+        {&queue.Add<WWWTestGoldCash>(), "TestGoldCashParamInput"},
+        {&queue.Add<WWWTestHonorChange>(), "TestHonorChangeParamInput"},
+        {&queue.Add<WWWTestBattlePassPoint>(), "TestBattlePassPointParamInput"},
+        {&queue.Add<WWWTestAddStorage>(), "TestAddStorageParamInput"},
+        {&queue.Add<WWWTestWorld>(), "TestWorldParamInput"},
+        {&queue.Add<WWWTestCloseWorld>(), "TestCloseWorldParamInput"},
+        {&queue.Add<WWWTestIntimacy>(), "TestIntimacyParamInput"},
+        {&queue.Add<WWWTestAddDungeon>(), "TestAddDungeonParamInput"},
+        {&queue.Add<WWWTestAddEventEssence>(), "TestAddEventEssenceParamInput"},
+        {&queue.Add<WWWTestAddEventEssenceInvite>(), "TestAddEventEssenceInviteParamInput"},
+        {&queue.Add<WWWTestAttachSanctum>(), "TestAttachSanctumParamInput"},
+        {&queue.Add<WWWTestTile>(), "TestTileParamInput"},
+        {&queue.Add<WWWTestSuppressor>(), "TestSuppressorParamInput"},
+        {&queue.Add<WWWTestSuppressorGroup>(), "TestSuppressorGroupParamInput"},
+        {&queue.Add<WWWTestSuppressorAll>(), "TestSuppressorAllParamInput"},
+        {&queue.Add<WWWTestSuppressorReset>(), "TestSuppressorResetParamInput"},
+        {&queue.Add<WWWTestClearBattleTime>(), "TestClearBattleTimeParamInput"},
+        {&queue.Add<WWWTestResetCollection>(), "TestResetCollectionParamInput"},
+        {&queue.Add<WWWTestResetDimensionCube>(), "TestResetDimensionCubeParamInput"},
+        {&queue.Add<WWWTestResetFragment>(), "ResetFragmentParamInput"},
+        {&queue.Add<WWWTestResetLibrary>(), "ResetLibraryParamInput"},
+        {&queue.Add<WWWTestUnion>(), "TestUnionParamInput"},
+        {&queue.Add<WWWTestAddFriend20>(), "TestAddFriend20Req"},
+        {&queue.Add<WWWTestResetFriendBattleTime>(), "TestResetFriendBattleTimeParamInput"},
+        {&queue.Add<WWWTestRaidApReset>(), "TestRaidApResetParamInput"},
+        {&queue.Add<WWWTestRaidPoint>(), "TestRaidPointParamInput"},
+        {&queue.Add<WWWTestRaidUserRemainSpawnClear>(), "TestRaidUserRemainSpawnClearParamInput"},
+        {&queue.Add<WWWTestRaidEndTime>(), "TestRaidEndTimeParamInput"},
+        {&queue.Add<WWWTestRaidHp>(), "TestRaidHpParamInput"},
+        {&queue.Add<WWWTestRaidSpawn>(), "TestRaidSpawnParamInput"},
+        {&queue.Add<WWWTestInvenMax>(), "TestInvenMaxParamInput"},
+        {&queue.Add<WWWTestPopularMonster>(), "TestPopularMonsterParamInput"},
+        {&queue.Add<WWWTestResetChar>(), "TestResetCharParamInput"},
+        {&queue.Add<WWWTestResetCharBook>(), "TestResetCharBookParamInput"},
+        {&queue.Add<WWWTestResetCube>(), "TestResetCubeParamInput"},
+        {&queue.Add<WWWTestResetItem>(), "TestResetItemParamInput"},
+        {&queue.Add<WWWTestResetMon>(), "TestResetMonParamInput"},
+        {&queue.Add<WWWTestApYesterday>(), "TestApYesterdayParamInput"},
+        {&queue.Add<WWWTestDimensionSeason>(), "TestDimensionSeasonParamInput"},
+        {&queue.Add<WWWTestGuildAgitActive>(), "TestGuildAgitActiveParamInput"},
+        {&queue.Add<WWWTestGuildAgitLevel>(), "TestGuildAgitLevelParamInput"},
+        {&queue.Add<WWWTestGuildAgitPoint>(), "TestGuildAgitPointParamInput"},
+        {&queue.Add<WWWTestGuildAttendCount>(), "TestGuildAttendCountParamInput"},
+        {&queue.Add<WWWTestGuildBossLevel>(), "TestGuildBossLevelParamInput"},
+        {&queue.Add<WWWTestGuildBossRage>(), "TestGuildBossRageParamInput"},
+        {&queue.Add<WWWTestGuildBossTime>(), "TestGuildBossTimeParamInput"},
+        {&queue.Add<WWWTestGuildMedal>(), "TestGuildMedalParamInput"},
+        {&queue.Add<WWWTestMultiWorld>(), "TestMultiWorldParamInput"},
+        {&queue.Add<WWWTestPvpPoint>(), "TestPvpPointParamInput"},
+        {&queue.Add<WWWTestTurn>(), "TestTurnParamInput"},
+        {&queue.Add<WWWTestUpdateLastLogoutTime>(), "TestUpdateLastLogoutTimeParamInput"},
+    };
+    ExpectEachGoesByItsRecord(requests);
 }
 
 }  // namespace

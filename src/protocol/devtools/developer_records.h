@@ -79,7 +79,7 @@ struct TestCharParamOutput : WWWParamOutput {
 };
 
 /// A monster of every design at once.
-using TestMonParamInput = TestUnitParamInput;
+struct TestMonParamInput : TestUnitParamInput {};
 struct TestAddMonsterParamInput : TestUnitParamInput {
     std::uint8_t _count = 0;
     RECORD(TestUnitParamInput, _count)
@@ -184,6 +184,7 @@ struct TestAddEventEssenceParamInput : WWWParamInput {
     int _eventEssenceId = 0;
     RECORD(WWWParamInput, _worldId, _eventEssenceId)
 };
+struct TestAddEventEssenceInviteParamInput : TestAddEventEssenceParamInput {};
 struct TestAddEventEssenceParamOutput : WWWParamOutput {
     GetWorldPramOutPutData _world;
     Shared<NewEssenceData> _data = MakeShared<NewEssenceData>();
@@ -326,11 +327,19 @@ struct TestGuildValueParamInput : WWWParamInput {
     int _value = 0;
     RECORD(WWWParamInput, _value)
 };
+struct TestGuildAgitLevelParamInput : TestGuildValueParamInput {};
+struct TestGuildAgitPointParamInput : TestGuildValueParamInput {};
 /// A number typed for the guild's attendance or boss, or the arena's points.
 struct TestNumberParamInput : WWWParamInput {
     int _input = 0;
     RECORD(WWWParamInput, _input)
 };
+struct TestGuildAttendCountParamInput : TestNumberParamInput {};
+struct TestGuildBossLevelParamInput : TestNumberParamInput {};
+struct TestPvpPointParamInput : TestNumberParamInput {};
+
+/// Nothing of its own, by the name that the server gives it.
+struct TestAddFriend20Req : WWWParamInput {};
 
 /// A raid of the guild, by schedule, group and sub-group.
 struct TestRaidParamInput : WWWParamInput {
@@ -340,6 +349,9 @@ struct TestRaidParamInput : WWWParamInput {
     int _guildId = 0;
     RECORD(WWWParamInput, _raidScheduleIdx, _raidGroupId, _raidSubGroupId, _guildId)
 };
+struct TestRaidApResetParamInput : TestRaidParamInput {};
+struct TestRaidPointParamInput : TestRaidParamInput {};
+struct TestRaidUserRemainSpawnClearParamInput : TestRaidParamInput {};
 /// False when no raid runs that the request could change.
 struct TestRaidParamOutput : WWWParamOutput {
     bool _IsActive = false;
