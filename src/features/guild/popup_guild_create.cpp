@@ -22,6 +22,8 @@ REGISTER_POPUP(PopupGuildNation);
 namespace {
 
 constexpr int kTextNameCaption = 60156;
+constexpr Color kNameUntouched = Color::Rgb(0xB3B1B1);
+constexpr Color kNameWritten = Color::Black();
 
 std::int64_t MakePrice() { return ParseIntegerIn(TableManager::GameConfig("GUILD_MAKEPRICE"), 0, INT64_MAX); }
 
@@ -39,6 +41,9 @@ void GuildNation::Show(View label, View flag, int nationId) {
 
 void PopupGuildCreate::InitPopup() {
     _nameInput = &Find<Input>("NameInput");
+    _nameInput->onSubmit.Clear();
+    _nameInput->onChange.Set(this, [this](Input&) { OnChange(); });
+    _nameInput->GetLabel().SetColor(kNameUntouched);
     SetJoinWay(1);
     SetNationId(_nationId);
     FillText("OK/Cost", MakePrice());
@@ -53,6 +58,10 @@ void PopupGuildCreate::SetJoinWay(std::uint8_t joinWay) {
 void PopupGuildCreate::SetNationId(int nationId) {
     _nationId = nationId;
     GuildNation::Show(View(Find("Nation/Label")), View(Find("Nation/NationFlag")), nationId);
+}
+
+void PopupGuildCreate::OnChange() {
+    if (!_nameInput->GetLabel().Text().empty()) _nameInput->GetLabel().SetColor(kNameWritten);
 }
 
 int PopupGuildCreate::CheckName(const std::string& name, std::int64_t gold, bool& isToast) {

@@ -16,6 +16,9 @@ public:
     static int CheckName(const std::string& name, std::int64_t gold, bool& isToast);
 
 private:
+    /// Darkens the input's words once its label shows any.
+    void OnChange();
+
     Handle<Input> _nameInput;
     std::uint8_t _joinWay = 1;
     int _nationId = 1;

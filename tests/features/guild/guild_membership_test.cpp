@@ -38,14 +38,20 @@ TEST_F(GuildMembershipRules, ResetAsksOncePerWholeSecond) {
     EXPECT_TRUE(PopupGuildSearch::AcceptsReset(prevSeconds, 5));
 }
 
-// The search input's words are grey until they change, and black once its label shows anything.
-TEST_F(GuildMembershipRules, TheSearchInputTurnsBlackOnceItChanges) {
+// The name inputs of the search and of the founding are grey until they change, and black once their label shows
+// anything.
+TEST_F(GuildMembershipRules, TheNameInputsTurnBlackOnceTheyChange) {
     auto& search = Popups().Show<PopupGuildSearch>(PopupAnimation::None, false);
     search.InitPopup();
-    Input& input = search.Find<Input>("Info/NameInput");
-    EXPECT_EQ(input.GetLabel().GetColor(), Color::Rgb(0xB3B1B1));
-    input.SetText("Greyfell");
-    EXPECT_EQ(input.GetLabel().GetColor(), Color::Black());
+    auto& create = Popups().Show<PopupGuildCreate>(PopupAnimation::None, false);
+    create.InitPopup();
+    const std::pair<const char*, Input*> inputs[] = {{"search", &search.Find<Input>("Info/NameInput")},
+                                                     {"founding", &create.Find<Input>("NameInput")}};
+    for (const auto& [popup, input] : inputs) {
+        EXPECT_EQ(input->GetLabel().GetColor(), Color::Rgb(0xB3B1B1)) << popup;
+        input->SetText("Greyfell");
+        EXPECT_EQ(input->GetLabel().GetColor(), Color::Black()) << popup;
+    }
 }
 
 TEST_F(GuildMembershipRules, FoundingChecksTheNameInOrder) {
