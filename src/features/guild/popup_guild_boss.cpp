@@ -399,6 +399,10 @@ void PopupGuildBossKillNew::InitPopup(int bossId, int lv, int nextBossId, int ne
     ShowMonsterCard(Find("NextMonsterCard"), DisplayMonster(nextBossId, nextLv));
 }
 
+void PopupGuildBossKillNew::Message(Button& button) {
+    if (button.Name() == "Close" || button.Name() == "OK") Close();
+}
+
 void PopupGuildBossEventPoint::InitPopup(const GetGuildEventPointParamOutput& points) {
     SetText("BossLvLabel/BossLevel", Format(Text(60373), points._lastLevel));
     SetText("BossLvLabel/BossLevelPoint", Format(Text(60378), points._levelPoint));

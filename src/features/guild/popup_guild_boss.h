@@ -91,6 +91,7 @@ private:
 class PopupGuildBossKillNew : public Popup<PopupType::GuildBossKill_New> {
 public:
     void InitPopup(int bossId, int lv, int nextBossId, int nextLv);
+    void Message(Button& button) override;
 };
 
 /// The guild's points in a guild-boss event, for the boss just finished.

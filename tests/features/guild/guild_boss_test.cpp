@@ -134,6 +134,25 @@ TEST_F(GuildBossRules, TheClaimedRewardsMedalsBlockShowsItsCardAlone) {
     Settle();
 }
 
+// The boss-killed notice closes by its "Close" and "OK" alone: a press of either monster card leaves it open.
+TEST_F(GuildBossRules, TheBossKilledNoticeClosesByItsButtonsAlone) {
+    const struct {
+        const char* press;
+        bool closes;
+    } cases[] = {{"MonsterCard", false}, {"NextMonsterCard", false}, {"OK", true}, {"Close", true}};
+    for (const auto& [press, closes] : cases) {
+        auto& popup = Popups().Show<PopupGuildBossKillNew>(PopupAnimation::None);
+        popup.InitPopup(118, 3, 118, 4);
+        const Button* button = popup.Find(press).TryGetInChildren<Button>();  // a card lies inside its anchor
+        ASSERT_TRUE(button) << press;
+        TapSettled(button->GetNode());
+        Settle();
+        EXPECT_EQ(!Popups().IsOpenPopup(PopupType::GuildBossKill_New), closes) << press;
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 TEST_F(GuildBossRules, TheRageTableStartsAtTheSummonsNeed) {
     EXPECT_EQ(PopupGuildRagePoint::Lines(100, {{200, 10}, {400, 20}}),
               "From 100 rage: the boss's attack falls by 0%\nFrom 200 rage: the boss's attack falls by "
