@@ -237,8 +237,7 @@ std::int64_t PopupGuildBoss_CurrentRewardInfo::LevelDraws(const DesignGuildBossR
 
 std::int64_t PopupGuildBoss_CurrentRewardInfo::TryDraws(const DesignGuildBossRewardData& row, int battleMemCnt,
                                                         int memCnt) {
-    // A guild without members would divide by zero; it has no try reward to show.
-    if (memCnt == 0) return 0;
+    // With no members the quotient is infinite or NaN and the product NaN, which is not below 1 and converts to 0.
     const double b = (double(battleMemCnt) / memCnt) * (row._battleBonusBalance2 / 10000.0) *
                          (row._battleBonusBalance / 10000.0 * memCnt) +
                      row._battleBonus;
@@ -322,8 +321,8 @@ void PopupGuildBossReward::InitPopup(const GetGuildNewBossRewardParamOutput& rew
         cards(name, entries);
     };
     // A boss that came at the end of its countdown can be claimed with no rage gathered by the guild at all: the
-    // share is then 0 / 0, which has no integer part, and reads 0.
-    const int ragePercent = info._sumRage == 0 ? 0 : ToInt32(double(info._rage) / info._sumRage * 100);
+    // share is then 0 / 0, a NaN, which converts to 0.
+    const int ragePercent = ToInt32(double(info._rage) / info._sumRage * 100);
     block("LvReward", Format("{0}", info._lv), reward._lvRewards);
     block("PeopleReward", Format("{0}", info._battleMemCnt), reward._battleRewards);
     block("RageReward", Format("{0}", ragePercent), reward._rageRewards);

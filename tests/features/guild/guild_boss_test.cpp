@@ -66,7 +66,9 @@ TEST_F(GuildBossRules, RewardDrawsFollowTheFormulasInDoubles) {
     // (n / m) x 1 x (0.2 m) + 1 = 0.2 n + 1
     EXPECT_EQ(Info::TryDraws(row, 5, 10), 2);
     EXPECT_EQ(Info::TryDraws(row, 0, 10), 1);
-    EXPECT_EQ(Info::TryDraws(row, 3, 0), 0);      // no members, nothing to divide by
+    // No members divide by 0 in doubles: the NaN reads 0.
+    EXPECT_EQ(Info::TryDraws(row, 3, 0), 0);
+    EXPECT_EQ(Info::TryDraws(row, 0, 0), 0);
     EXPECT_EQ(Info::RageDraws(row, 90, 400), 5);  // 3 + 2
     EXPECT_EQ(Info::RankDraws(row, 9, 1), 5);
     EXPECT_EQ(Info::RankDraws(row, 9, 3), 3);
@@ -120,7 +122,8 @@ TEST_F(GuildBossRules, TheDamageMetersPartyFiguresStandAgainstTheBackdropWithout
     Settle();
 }
 
-// The medals' block of a claimed boss shows its card alone, and leaves its label as its screen has it.
+// The medals' block of a claimed boss shows its card alone, and leaves its label as its screen has it. A boss claimed
+// with no rage gathered at all shows a share of 0.
 TEST_F(GuildBossRules, TheClaimedRewardsMedalsBlockShowsItsCardAlone) {
     auto& popup = Popups().Show<PopupGuildBossReward>(PopupAnimation::None);
     Label& label = popup.Find<Label>("MoreReward/Label");
@@ -130,6 +133,7 @@ TEST_F(GuildBossRules, TheClaimedRewardsMedalsBlockShowsItsCardAlone) {
     popup.InitPopup(reward);
     EXPECT_EQ(label.Text(), "as laid out");
     EXPECT_EQ(popup.Find("MoreReward/ScrollView/Grid").ChildCount(), 1);
+    EXPECT_EQ(popup.Find<Label>("RageReward/Label").Text(), "0");
     Popups().CloseAllPopup();
     Settle();
 }
