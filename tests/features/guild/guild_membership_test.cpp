@@ -54,6 +54,20 @@ TEST_F(GuildMembershipRules, TheNameInputsTurnBlackOnceTheyChange) {
     }
 }
 
+// Neither name input cuts what is typed: the search looks for the whole text, and a founding's name one too long
+// meets the length check.
+TEST_F(GuildMembershipRules, TheNameInputsTakeAnyLength) {
+    auto& search = Popups().Show<PopupGuildSearch>(PopupAnimation::None, false);
+    search.InitPopup();
+    auto& create = Popups().Show<PopupGuildCreate>(PopupAnimation::None, false);
+    create.InitPopup();
+    const std::string longer = "ThornwardensOfTheNorthernMarches";
+    for (Input* input : {&search.Find<Input>("Info/NameInput"), &create.Find<Input>("NameInput")}) {
+        input->SetText(longer);
+        EXPECT_EQ(input->Text(), longer) << input->GetNode().Parent()->Name();
+    }
+}
+
 TEST_F(GuildMembershipRules, FoundingChecksTheNameInOrder) {
     constexpr std::int64_t kPrice = 10000;
     const struct {
