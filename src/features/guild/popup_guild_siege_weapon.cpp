@@ -304,7 +304,7 @@ void PopupGuildSiegeWeaponItem::Update() {
     _listScript->initList(false, false);
     List<Shared<Item>> chosen;
     for (const auto& object : _listScript->GetSelectedDictionary().Values())
-        if (const auto item = object.template As<Item>()) chosen.Add(item->Copy());
+        if (const auto item = object.template As<Item>()) chosen.Add(item);
     Popups().IfOpen<PopupGuildSiegeWeapon, void, const List<Shared<Item>>&>(&PopupGuildSiegeWeapon::AddMaterial,
                                                                             chosen);
 }

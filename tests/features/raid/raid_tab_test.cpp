@@ -4,7 +4,9 @@
 #include "features/raid/raid_manager.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
+#include "state/inventory.h"
 #include "support/game/screens.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
@@ -81,6 +83,31 @@ TEST_F(RaidTab, MaterialsTravelInGroupsOfSixteen) {
     EXPECT_EQ(groups[0]._listData.Count(), 16);
     EXPECT_EQ(groups[1]._listData.Count(), 1);
     EXPECT_TRUE(PopupGuildSiegeWeapon::Groups({}).empty());
+}
+
+// A material picked in the picker reaches the weapon as the held item itself, not as a copy of it.
+TEST_F(RaidTab, APickedMaterialReachesTheWeaponAsTheHeldItemItself) {
+    Inventory::Instance().Clear();
+    auto staff = MakeShared<Item>();
+    staff->_idx = 1;
+    staff->_designId = 1002;  // a staff, the catapult's kind
+    staff->_count = 1;
+    Inventory::Instance().AddItem(staff);
+    RaidManager::Instance().SetRaidGuild(Weapon(1, 0));
+    auto& weapon = Popups().Show<PopupGuildSiegeWeapon>(PopupAnimation::None);
+    weapon.InitPopup(3, 1);
+    TapSettled(weapon.Find("ResourceInfo/Resource/ItemSet/0_"));
+    Settle();
+    const auto* picker = Popups().GetPopupScript<PopupGuildSiegeWeaponItem>();
+    ASSERT_TRUE(picker);
+    ItemCard* card = picker->GetNode().GetAllInChildren<ItemCard>().Find(
+        [](const ItemCard* each) { return each->GetItem() && each->GetItem()->_idx == 1; });
+    ASSERT_TRUE(card);
+    TapSettled(card->GetNode());
+    EXPECT_EQ(weapon.Find("ResourceInfo/Resource/ItemSet/0_").Get<ItemCard>().GetItem().Get(), staff.Get());
+    Popups().CloseAllPopup();
+    Settle();
+    Inventory::Instance().Clear();
 }
 
 // The material picker's list lies at the popup's depth, and its item tool tip ten above the list.
