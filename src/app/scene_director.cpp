@@ -202,10 +202,11 @@ void SceneDirector::HandleBackKey() {
     if (!_curScene || Tutorial::IsTutorial() || Scenario::IsScenario()) return;
     if (MsgBox::Instance().CloseTopMsg()) return;
     if (Popups().CloseTopPopup()) return;
-    // Over queues that a failed request stopped, the network popup's way back is the only way on. The scene's own
-    // way back beneath it, as the town's to the world, would start a fade whose loading waits for ever behind the
+    // Over queues that a failed request stopped, the network popup's way back is the only way on. A scene's own way
+    // back beneath it that stays in the scene, as the question whether to quit or the battle's pause, goes ahead; one
+    // that can leave, as the town's to the world, would start a change whose loading waits for ever behind the
     // stopped queues, with the popup, shown again in the loading scene, under the opaque overlay.
-    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>()) return;
+    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>() && _curScene->BackKeyCanLeave()) return;
     if (!_curScene->AndroidBackButton()) AskToQuit();
 }
 

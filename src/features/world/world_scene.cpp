@@ -167,6 +167,8 @@ bool WorldScene::AndroidBackButton() {
     return true;
 }
 
+bool WorldScene::BackKeyCanLeave() const { return GameData::Instance().IsExpedition(); }
+
 void WorldScene::OnUpdate() {
     if (!_worldManager) return;
     if (!GameData::Instance().IsExpedition()) {

@@ -17,6 +17,7 @@
 #include "features/heroes/popup_enchant_skill.h"
 #include "features/modes/cube/cube_party.h"
 #include "features/town/popup_town_character.h"
+#include "features/town/town_scene.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "foundation/option.h"
 #include "foundation/texts.h"
@@ -33,6 +34,7 @@
 #include "support/game/online.h"
 #include "support/game/providers.h"
 #include "support/game/screens.h"
+#include "support/game/staged_battle.h"
 #include "ui/account/popup_licence_agreement.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
@@ -434,12 +436,35 @@ TEST_F(Shell, ACheckOfferedDuringAChangeOfSceneStaysToBeAnswered) {
     EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
 }
 
-// The network popup has no way back of its own. Over queues that a failed request stopped, the scene's way back
-// beneath it would start a change that waits for ever behind them: the back key closes what stands above the popup,
-// and goes no further. While the popup only checks the connection, the scene's way back is the scene's as ever.
-TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesClosesOnlyWhatStandsAboveIt) {
+// The network popup has no way back of its own. Over queues that a failed request stopped, a scene's way back that
+// can leave it would start a change that waits for ever behind them: the back key closes what stands above the popup,
+// and goes no further. A way back that stays, as the world's question whether to quit, the battle's pause or the end of
+// the town's picking of a slot, comes as ever; and while the popup only checks the connection, every scene's way back
+// is the scene's.
+TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayBackThatStays) {
     LogIn();
-    for (const bool isStopped : {false, true}) {
+    const auto wayBack = [] {
+        const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_Two");
+        if (box && box->Find<Label>("Msg").Text() == Tables().CommonString(100008)) return "quit";
+        if (Popups().IsOpenPopup(PopupType::GamePause)) return "pause";
+        if (const TownScene* town = TownScene::Current())
+            return town->GetSelectMode() == FacilityMapScene::SelectMode::None ? "picking ended" : "none";
+        return MeadowScene::backPresses > 0 ? "scene's" : "none";
+    };
+    const List<std::tuple<bool, const char*, const char*>> cases{{false, "Meadow", "scene's"},
+                                                                 {true, "Meadow", "none"},
+                                                                 {true, "World", "quit"},
+                                                                 {true, "Battle", "pause"},
+                                                                 {true, "Town", "picking ended"}};
+    for (const auto& [isStopped, scene, expected] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", scene, isStopped));
+        if (std::string_view(scene) == "Battle") StagedBattle().Stage();
+        Engine::Instance().LoadScene(scene);
+        RunFrames(3);
+        SceneDirector::GetCurScene()->EnterScene();
+        Run(3);
+        if (std::string_view(scene) == "Town")
+            TownScene::Current()->SetSelectMode(TownScene::SelectMode::BuildSelect, 0);
         if (isStopped) {
             WebConnector::Stop();
             PopupCheckNet::ReturnToTitle();
@@ -455,12 +480,14 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesClosesOnlyWhatStandsAb
         InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
         Run(1);
         EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
+        EXPECT_STREQ(wayBack(), "none");
         InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
         Run(1);
         EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
-        EXPECT_EQ(MeadowScene::backPresses, isStopped ? 0 : 1);
+        EXPECT_STREQ(wayBack(), expected);
         EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
-        Popups().GetPopupScript<PopupCheckNet>()->CloseWithAll();
+        while (MsgBox::Instance().CloseTopMsg()) Run(1);
+        Popups().CloseAllPopup();
         _standIn.Tell({"up"});
         Run(1);
     }

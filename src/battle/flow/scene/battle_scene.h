@@ -24,6 +24,8 @@ public:
     void ExitScene() override;
     void PauseScene() override;
     bool AndroidBackButton() override;
+    /// It pauses and resumes.
+    bool BackKeyCanLeave() const override { return false; }
     void Message(Button& button) override;
 
     /// The server's answer, which is of the endpoint's own record class.
