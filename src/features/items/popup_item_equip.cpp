@@ -155,8 +155,10 @@ void PopupItemEquip::Message(Button& button) {
 }
 
 void PopupItemEquip::SelectItem(const Shared<BaseObject>& data) {
-    // Putting a piece on lets go of its card, and the list reports that release here too: taken for a new choice, the
-    // piece would be worn twice. Any other release (the chosen card pressed again, a slot pressed) is a choice.
+    // Putting a piece on lets go of its card first, and the list reports that release here too. Taken for a new
+    // choice, it puts the piece on within: a main piece would then be worn twice, in the next empty slot as well, and
+    // an accessory, already in its slot, would be told that its slot is taken. Any other release (the chosen card
+    // pressed again, a slot pressed) is a choice.
     if (_isReleasingWornChoice) return;
     const auto item = data.As<Item>();
     if (item && AccessoryKindOf(*item) != 0) return addAccessoryEquip(item);
