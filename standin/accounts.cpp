@@ -14,13 +14,13 @@ std::string LoginHash(std::string_view userKey) { return ToHex(Sha256(userKey));
 Accounts::Accounts(std::string folder) : _folder(std::move(folder)) {
     for (const std::string& path : ListFiles(_folder, ".json")) {
         try {
-            const std::string text = ReadFile(path);
+            std::string text = ReadFile(path);
             const auto account = ParseAccount(text);
             const std::string before = account->Save();
             AccountUpgrade::Apply(*account);
             std::string saved = account->Save();
             if (saved != before) WriteFile(path, saved);
-            _entries.Add(account->UserId(), {account, saved == before ? text : std::move(saved)});
+            _entries.Add(account->UserId(), {account, saved == before ? std::move(text) : std::move(saved)});
         } catch (const std::exception& error) {
             _damaged.Add(Format("{0}: {1}", path, error.what()));
             WriteLog(LogLevel::Error, "Stand-in: an account cannot be read, " + _damaged.back());
