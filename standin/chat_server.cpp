@@ -8,6 +8,7 @@
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
+#include <future>
 #include <map>
 #include <set>
 #include <thread>
@@ -44,6 +45,14 @@ constexpr int kFirstChannel = 1;
 constexpr int kLongestLine = 100;
 constexpr int kCodeShown = 4;
 constexpr auto kClockGlance = std::chrono::milliseconds(20);
+/// How long a test's command waits for the server's thread to have done what it asked.
+constexpr auto kLongestWaitForServer = std::chrono::seconds(5);
+/// A write to a client that reads goes out at once on loopback; one that waits this long is to a client that has
+/// stopped reading, which a test's command does not wait for.
+constexpr auto kLongestWrite = std::chrono::milliseconds(200);
+/// How long by the wall clock a test's line waits for a client on its way into a channel. A client comes back in real
+/// time, while a test's virtual time may run far ahead of it.
+constexpr auto kLongestWaitForListener = std::chrono::seconds(5);
 constexpr std::string_view kNamespace = "/chat";
 constexpr std::string_view kPath = "/socket.io/";
 
@@ -66,6 +75,13 @@ DateTime& ChatClock() {
 /// the rules' lock.
 DateTime StandInNow() { return std::max(Util::GetCurrentTime(), ChatClock()); }
 
+/// A test's line that waits for a client on its way, until it may go out.
+struct UnspokenLine {
+    std::string name;
+    ChatData chat;
+    std::chrono::steady_clock::time_point until;
+};
+
 /// What every connection shares. It is used on the server's thread only.
 struct Hub {
     asio::io_context io;
@@ -74,6 +90,11 @@ struct Hub {
     int lastSessionId = 0;
     /// When each account's latest lines went out, oldest first, over all its connections.
     std::map<int, std::deque<DateTime>> spoken;
+    /// The transports of clients in a channel were lost, and no client has joined a channel since: they come back by
+    /// themselves.
+    bool isReturnAwaited = false;
+    /// Oldest first.
+    std::deque<UnspokenLine> unspoken;
 };
 
 /// Never destroyed: its thread runs until the process ends.
@@ -129,8 +150,14 @@ public:
     }
 
     int Channel() const { return _channel; }
+    /// In a world channel, where the lines of the test's made-up players reach it.
+    bool IsInChannel() const { return HasJoined() && _channel > 0; }
     int Guild() const { return _guild; }
     bool HasJoined() const { return _account != 0; }
+    /// Everything sent to it has been written out, or it has stopped reading.
+    bool IsFlushed() const {
+        return _unsent.empty() || std::chrono::steady_clock::now() - _writeStartedAt >= kLongestWrite;
+    }
     const std::string& RequestKey() const { return _requestKey; }
 
 private:
@@ -141,6 +168,10 @@ private:
         if (error || !isOurs || TheHub().refuses || !websocket::is_upgrade(_request)) return End();
         _stream.async_accept(_request, [self = shared_from_this()](SocketError accepted) {
             if (accepted) return self->End();
+            // Each packet goes out as it is written: held back for the acknowledgement of the one before, as by
+            // default, it could come after what a test does next.
+            SocketError ignored;
+            static_cast<void>(self->_stream.next_layer().set_option(Tcp::no_delay(true), ignored));
             self->_isOpen = true;
             TheHub().sessions.Add(self);
             self->Send(
@@ -165,6 +196,7 @@ private:
     }
 
     void WriteNext() {
+        _writeStartedAt = std::chrono::steady_clock::now();
         _stream.text(true);
         _stream.async_write(asio::buffer(_unsent.front()), [self = shared_from_this()](SocketError error, std::size_t) {
             if (error) return self->End();
@@ -195,6 +227,7 @@ private:
     http::request<http::string_body> _request;
     std::deque<std::string> _unsent;
     std::size_t _unsentBytes = 0;
+    std::chrono::steady_clock::time_point _writeStartedAt;
     /// The ping that waits for its answer, on the stand-in's clock and by the wall clock.
     struct PingSent {
         DateTime at;
@@ -259,6 +292,33 @@ void Broadcast(const std::string& name, const ChatData& chat, int channel, int g
     });
 }
 
+/// Whether a client is on its way into a channel: a connection that is open and has not joined one, or the return of
+/// those whose transports were lost.
+bool IsListenerOnItsWay() {
+    const Hub& hub = TheHub();
+    return hub.isReturnAwaited || hub.sessions.Any([](const auto& session) { return !session->IsInChannel(); });
+}
+
+/// To every world channel that a client has joined.
+void SpeakInEveryChannel(const UnspokenLine& line) {
+    ChatData chat = line.chat;
+    std::set<int> channels;
+    for (const auto& session : TheHub().sessions) channels.insert(session->Channel());
+    for (const int channel : channels) {
+        chat._channel = channel;
+        if (channel > 0) Broadcast(line.name, chat, channel, 0);
+    }
+}
+
+/// The test's lines that wait no longer: all of them once nobody is on the way, and otherwise those whose wait is over.
+void SpeakUnspoken() {
+    std::deque<UnspokenLine>& lines = TheHub().unspoken;
+    while (!lines.empty() && (!IsListenerOnItsWay() || lines.front().until <= std::chrono::steady_clock::now())) {
+        SpeakInEveryChannel(lines.front());
+        lines.pop_front();
+    }
+}
+
 void Session::Take(std::string_view text) {
     if (text == "3") _pingedAt.reset();
     if (text.size() < 2 || text[0] != '4') return;
@@ -308,6 +368,10 @@ void Session::TakeEvent(std::string_view body) {
         if (event == "msg") answer = Speak(data);
     }
     if (ackId) Send(Packet('3', Format("{0}[{1}]", *ackId, answer)));
+    if (event == "SubscribeChannel" && IsInChannel()) {
+        TheHub().isReturnAwaited = false;
+        SpeakUnspoken();
+    }
 }
 
 std::string Session::SubscribeChannel(JsonValue data) {
@@ -391,7 +455,10 @@ void KeepPinging() {
             const std::lock_guard lock(RulesLock());
             now = StandInNow();
         }
-        asio::post(TheHub().io, [now] { DropTheSilent(now); });
+        asio::post(TheHub().io, [now] {
+            DropTheSilent(now);
+            SpeakUnspoken();
+        });
         if (now >= lastPing && (now - lastPing).TotalMilliseconds() < kPingIntervalMilliseconds) continue;
         lastPing = now;
         asio::post(TheHub().io, [now] { PingEveryone(now); });
@@ -409,20 +476,19 @@ void OnServer(std::function<void()> action) { asio::post(TheHub().io, std::move(
 
 // The commands of a test.
 
-/// One of the made-up players says something in every world channel.
+/// One of the made-up players says something in every world channel. While a client is on its way into a channel, the
+/// line waits for it, for a few seconds at most.
 const StandInCommand kNeighbourSays("chat-say", [](const StandInCommand::Words& words) {
     const LeaderInfo speaker = Neighbours::Leader(ParseInt(words[0]));
     std::string text;
     for (int i = 1; i < words.Count(); ++i) text += (i > 1 ? " " : "") + words[i];
     const auto& row = *Tables().GetDesignChatListByDetailType(ChatDetailType::normal)[0];
-    ChatData chat = PlayerLine(row._index, row._type, speaker, Format("NB{0}", speaker._userId), 0, "", text);
-    OnServer([chat, name = speaker._userName]() mutable {
-        std::set<int> channels;
-        for (const auto& session : TheHub().sessions) channels.insert(session->Channel());
-        for (const int channel : channels) {
-            chat._channel = channel;
-            if (channel > 0) Broadcast(name, chat, channel, 0);
-        }
+    UnspokenLine line{.name = speaker._userName,
+                      .chat = PlayerLine(row._index, row._type, speaker, Format("NB{0}", speaker._userId), 0, "", text),
+                      .until = std::chrono::steady_clock::now() + kLongestWaitForListener};
+    OnServer([line = std::move(line)]() mutable {
+        TheHub().unspoken.push_back(std::move(line));
+        SpeakUnspoken();
     });
     return std::string();
 });
@@ -460,13 +526,18 @@ const StandInCommand kChatTime("chat-time", [](const StandInCommand::Words& word
 
 const StandInCommand kDropTransport("chat-drop", [](const StandInCommand::Words&) {
     OnServer([] {
-        for (const auto& session : List<std::shared_ptr<Session>>(TheHub().sessions)) session->Drop();
+        Hub& hub = TheHub();
+        hub.isReturnAwaited =
+            hub.isReturnAwaited || hub.sessions.Any([](const auto& each) { return each->IsInChannel(); });
+        for (const auto& session : List<std::shared_ptr<Session>>(hub.sessions)) session->Drop();
     });
     return std::string();
 });
 
 const StandInCommand kDisconnect("chat-disconnect", [](const StandInCommand::Words&) {
     OnServer([] {
+        // Clients sent away do not come back by themselves.
+        TheHub().isReturnAwaited = false;
         for (const auto& session : TheHub().sessions) session->SendAway();
     });
     return std::string();
@@ -478,6 +549,20 @@ const StandInCommand kRefuse("chat-refuse", [](const StandInCommand::Words& word
 });
 
 }  // namespace
+
+void ChatServer::CatchUp() {
+    const auto until = std::chrono::steady_clock::now() + kLongestWaitForServer;
+    for (;;) {
+        const auto flushed = std::make_shared<std::promise<bool>>();
+        OnServer([flushed] {
+            flushed->set_value(TheHub().sessions.All([](const auto& session) { return session->IsFlushed(); }));
+        });
+        std::future<bool> answer = flushed->get_future();
+        if (answer.wait_until(until) == std::future_status::timeout || answer.get()) return;
+        if (std::chrono::steady_clock::now() >= until) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 int ChatServer::Start() {
     // A connection speaks for its session only while the session lasts.

@@ -11,5 +11,8 @@ namespace ChatServer {
 
 /// Starts serving on a thread of its own, and returns the port.
 int Start();
+/// Returns once the server has done what was asked of it so far and written out what that sent, or after a few
+/// seconds. Called without the rules' lock, which the server's thread takes too.
+void CatchUp();
 
 }  // namespace ChatServer

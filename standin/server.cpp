@@ -442,8 +442,16 @@ void Control(const httplib::Request& request, httplib::Response& response) {
         response.status = kHttpForbidden;
         return;
     }
-    const std::lock_guard lock(RulesLock());
-    response.set_content(StandInCommand::Execute(FromJson<StandInCommand::Words>(request.body)), "text/plain");
+    const auto words = FromJson<StandInCommand::Words>(request.body);
+    std::string answer;
+    {
+        const std::lock_guard lock(RulesLock());
+        answer = StandInCommand::Execute(words);
+    }
+    // A chat command acts on the chat server's thread, in real time, while a test's own time may run far ahead: its
+    // answer waits until it has acted, so that the test's next step meets what it did, as a client sent away.
+    if (words.Get(0, "").starts_with("chat-")) ChatServer::CatchUp();
+    response.set_content(answer, "text/plain");
 }
 
 httplib::Server::Handler ReportingErrors(void (*serve)(const httplib::Request&, httplib::Response&)) {

@@ -33,6 +33,24 @@ if (mode === "linger") {
     say(`still open: ack ${JSON.stringify(await socket.emitWithAck("msg", line({})))}`);
     process.exit(0);
   }, 5000);
+} else if (mode === "return") {
+  // It joins and, when the transport is lost, comes back by itself half a second later, as the game's client does; it
+  // goes a second after it is back, or two seconds after it joined when nothing drops it.
+  socket.io.reconnection(true);
+  socket.io.reconnectionDelay(500);
+  socket.io.randomizationFactor(0);
+  let isBack = false;
+  const leave = setTimeout(() => process.exit(0), 2000);
+  socket.on("disconnect", (reason) => say(`dropped: ${reason}`));
+  socket.on("connect", async () => {
+    await subscribe();
+    say(isBack ? "back" : "joined");
+    if (isBack) {
+      clearTimeout(leave);
+      setTimeout(() => process.exit(0), 1000);
+    }
+    isBack = true;
+  });
 } else if (mode === "flood") {
   // A second connection of the same player sends as many lines as it is told at once; this one counts what it hears.
   const count = Number(process.argv[4]);

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "net/chat/socket_io.h"
 #include "platform/runtime/xml.h"
+#include "support/chat_peer.h"
 #include "support/game/stand_in_client.h"
 
 namespace {
@@ -107,6 +109,52 @@ TEST(ChatServer, ClosesAConnectionWhoseRequestKeyANewLoginReplaced) {
     while (std::fgets(line, sizeof line, client)) heard += line;
     pclose(client);
     EXPECT_EQ(heard, "channel 1 guild null\njoined\nclosed: transport close\n");
+}
+
+// A line waits, for a few seconds at most, for a client on its way back into its channel, as one whose transport was
+// lost: said at once, it would reach nobody. With nobody on the way it goes out at once, and a client that joins a
+// moment later does not hear it.
+TEST(ChatServer, ALineWaitsForAClientOnItsWayBack) {
+    const StandInProcess standIn;
+    LogIn(standIn);
+    std::FILE* client = popen(ChatClient(standIn, "return").c_str(), "r");
+    ASSERT_NE(client, nullptr);
+    std::string heard;
+    char line[512];
+    while (!heard.ends_with("joined\n") && std::fgets(line, sizeof line, client)) heard += line;
+    standIn.Tell({"chat-drop"});
+    standIn.Tell({"chat-say", "9003", "Still here?"});
+    while (std::fgets(line, sizeof line, client)) heard += line;
+    pclose(client);
+    EXPECT_THAT(heard, testing::HasSubstr("dropped: transport close\n"));
+    EXPECT_THAT(heard, testing::HasSubstr("back\n"));
+    EXPECT_THAT(heard, testing::HasSubstr("\"Still here?\""));
+
+    standIn.Tell({"chat-say", "9004", "Lost in the fog"});
+    EXPECT_EQ(Output(ChatClient(standIn, "return")), "channel 1 guild null\njoined\n");
+}
+
+// A chat command answers once the server has done it and written out what that sent: the game's client, which reads at
+// each frame, is sent away by the first frame after the answer, as a scenario's next step expects. Over a few rounds,
+// since a notice that went out late would come in time now and then.
+TEST(ChatServer, AClientIsSentAwayByTheFrameAfterTheCommandsAnswer) {
+    using namespace SocketIOEngine;
+    const StandInProcess standIn;
+    LogIn(standIn);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        Node& node = Node::Create("Chat");
+        SocketIO_Chat& chat = node.Add<SocketIO_Chat>();
+        chat.Initialize(ChatAddress(standIn), "chat");
+        bool isInChannel = false;
+        chat.SetRecvReceiver(SocketIO::EventType::SubscribeChannel, [&](const std::string&) { isInChannel = true; });
+        chat.SendJson(SocketIO::EventType::SubscribeChannel, ToJson(Packet::MoveChannel()));
+        ASSERT_TRUE(RunUntil([&] { return isInChannel; }));
+        standIn.Tell({"chat-disconnect"});
+        RunFrames();
+        EXPECT_FALSE(chat.IsConnected());
+        node.Destroy();
+    }
 }
 
 // A flood is held to a pace far above a player's typing, over all the connections of the player, and the sender may
