@@ -69,7 +69,8 @@ void ShopListOf300FirstTime(benchmark::State& state) {
 }
 BENCHMARK(ShopListOf300FirstTime)->Unit(benchmark::kMillisecond);
 
-/// At most 20 µs to ask whether anything sells an item, among 3,000 rows.
+/// At most 1 ms to ask whether anything sells an item, among 3,000 rows: the answer lists the 1,500 rows that do, as
+/// the quick shop's list shows them, and is asked only as a currency display is made or a screen offers a ticket.
 void QuickShopAsked(benchmark::State& state) {
     LoadSampleContent();
     LoadShopRows(3000);
