@@ -106,7 +106,7 @@ void PopupDungeonCharacter::RefreshList(std::int64_t selectIdx) {
 
 void PopupDungeonCharacter::Message(Button& button) {
     const std::string& name = button.Name();
-    if (name == "Close" || name == "No") return Close();
+    if (name == "Close") return Close();
     if (name == "Setting") return Setting(button);
     if (!_infoCharacter) return;
     if (name == "ItemEquipt") Popups().Show<PopupItemEquip>().InitPopup(_infoCharacter, 0);

@@ -194,6 +194,24 @@ TEST_F(OwnedDungeon, ThePickersRaiseTheirToolTipsByTheirListsDepth) {
     Run(1);
 }
 
+// The producer picker goes only by its frame's "Close": it has no button of its own for that, and a press of any
+// other name it does not know, "No" among them, leaves it open.
+TEST_F(OwnedDungeon, TheProducerPickerClosesOnlyByItsFramesClose) {
+    auto& picker = Popups().Show<PopupDungeonCharacter>(PopupAnimation::None);
+    picker.InitPopup(Held(), false);
+    const Handle<Node> node = picker.GetNode();
+    EXPECT_EQ(node->TryFindDeep("No"), nullptr);
+    for (const char* name : {"No", "Cancel", "Back"}) {
+        SCOPED_TRACE(name);
+        picker.Message(Node::Create(name).Add<Button>());
+        Settle();
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::DungeonCharacter));
+    }
+    picker.Message(node->Find<Button>("Close"));
+    Settle();
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::DungeonCharacter));
+}
+
 TEST_F(OwnedDungeon, ADeployAndACloseRecountTheSpecialFacilitiesForTheUnions) {
     Repair();
     struct Heard : ReportHooks {
