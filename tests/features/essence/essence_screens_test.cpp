@@ -12,6 +12,8 @@
 #include "model/character.h"
 #include "model/item.h"
 #include "model/monster.h"
+#include "net/web/web_connector.h"
+#include "net/web/www_request.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/essence.h"
@@ -194,6 +196,31 @@ TEST_F(Screens, TheEssencePopupOpensTheFirstPlacementForWhicheverEssenceWasJustT
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::SupplierDefenseParty));
     EXPECT_EQ(GameData::Instance()._occupyEssenceIdx, 0);
     EXPECT_EQ(popup.Find<Label>("Gauge/Label").Text(), Format(Tables().String(kTextGauge), 750, 1000));
+}
+
+// The celebration of a taken essence plays out and asks for the essence, whose popup then opens; a tap on it closes it
+// early, and the essence is not asked for.
+TEST_F(Screens, TheTakenEssenceMayBeClosedBeforeItsCelebrationEnds) {
+    for (const bool isClosedEarly : {false, true}) {
+        SCOPED_TRACE(isClosedEarly ? "closed early" : "played out");
+        WebConnector::init();  // requests wait in their queue
+        const Essence& essence = TakenEssence();
+        auto& popup = Popups().Show<PopupSupplierGet>(PopupAnimation::None, false);
+        popup.InitPopup(essence._essenceId, 300, essence._idx);
+        RunSeconds(0.5f);
+        if (isClosedEarly) {
+            Node* close = popup.GetNode().TryFind("Close");
+            ASSERT_NE(close, nullptr) << "nothing closes the celebration";
+            Tap(*close);
+            RunSeconds(0.5f);
+            EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SupplierGet));
+        }
+        RunSeconds(5);
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SupplierGet));
+        const auto* asked = WebConnector::Instance().GetNode().TryGet<WWWGetEssence>();
+        EXPECT_EQ(asked != nullptr, !isClosedEarly);
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+    }
 }
 
 // Each strip offers the other under its own button: the heroes' strip "Monster", the monsters' strip "Character".
