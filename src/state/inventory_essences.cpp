@@ -52,7 +52,9 @@ List<std::int64_t> Inventory::GetEventEssenceIdxListFromWorld() const {
 
 void Inventory::SetEssence(Shared<Essence> data) {
     data->ToDateTime();
-    // Stored again, an essence goes after the others: the first of a design may change with it.
+    // An essence stored again is taken out and added anew, not written over where it stood, so it goes after the
+    // others: the lookup that answers the first essence of a design, and the essence list, which shows them in holding
+    // order, see it move.
     _essenceList.Remove(data->_idx);
     _essenceList.Add(data->_idx, data);
 }
