@@ -69,6 +69,9 @@ void PopupMission::InitPopup(int missionGroupId) {
     const DesignMissionData& group = *_designMissionGroup;
     Log::Normal(Format("MissionPopupGroupID: {0}", missionGroupId));
     Inventory& inventory = Inventory::Instance();
+    // Only the window of a daily group starts the day's missions again, all the daily records at once, before it draws
+    // them. The window of a beginner's or a normal group shows none of them and leaves them as they stand: the day's
+    // first report of a daily mission starts that mission again, and the daily window the rest.
     if (group._type == MissionType::Daily) inventory.ResetRepeatMission();
     _lastStep = inventory.GetMissionGroupLastStep(missionGroupId);
     SetText("Name/Label", Tables().String(group._title));
