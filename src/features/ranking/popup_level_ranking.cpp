@@ -36,6 +36,9 @@ void PopupLevelRanking::InitPopup() {
 void PopupLevelRanking::Request() {
     if (!RankingMarks::Instance().TakeFetch()) return UpdateList();
     _isUpdateBlock = true;
+    // The ranking is of the current week alone: the request may name any week, but the popup has no tab for the week
+    // before, so it asks for this one and keeps one list, which a battle or a return to the title calls to be fetched
+    // again.
     SendRequest<WWWGetHonorRanking>([](auto& input) { input._weekofyear = Util::getweekofyear(); });
 }
 
