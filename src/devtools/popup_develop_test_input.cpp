@@ -163,7 +163,7 @@ After AddItem(const Boxes& boxes) {
     if (!boxes.Filled({1, 2})) return After::Close;
     const int itemId = boxes.Read(1);
     const auto count = boxes.Read<std::int64_t>(2);
-    const int enchant = boxes.Read(3), magic = boxes.Read(4);
+    const int enchant = boxes.Read<std::uint8_t>(3), magic = boxes.Read(4);
     if (itemId >= 1 && count >= 1) {
         SendRequest<WWWTestAddItem>([&](auto& in) {
             in._designItemId = itemId;

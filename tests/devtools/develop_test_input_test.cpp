@@ -32,6 +32,11 @@ TEST_F(DevelopTestInputForm, UnreadableNumbersAndMissingDesignsKeepItOpenWhileFa
         for (int box = 1; box <= 10; ++box) typed.Set(Format("InputSet/Input{0}", box), box <= 3 ? "1" : "0");
         return typed;
     };
+    // The boxes of one item, with the enchant level as typed.
+    const auto anItem = [](const char* enchant) {
+        return OrderedMap<std::string, std::string>{
+            {"InputSet/Input1", "1"}, {"InputSet/Input2", "1"}, {"InputSet/Input3", enchant}, {"InputSet/Input4", "0"}};
+    };
     const struct {
         InputType mode;
         OrderedMap<std::string, std::string> typed;
@@ -58,6 +63,10 @@ TEST_F(DevelopTestInputForm, UnreadableNumbersAndMissingDesignsKeepItOpenWhileFa
          {{"InputSet/Input1", "1"}, {"InputSet/Input2", "1"}, {"InputSet/Input3", "40000"}, {"InputSet/Input4", "11"}},
          true,
          ""},
+        // Enchant levels are 8 bits unsigned.
+        {InputType::AddItem, anItem("-1"), true, ""},
+        {InputType::AddItem, anItem("300"), true, ""},
+        {InputType::AddItem, anItem("255"), false, ""},
         {InputType::AddCharacter, {{"InputSet/Input1", "1"}}, false, ""},
         // An added skill without its level is a failed check, not an unreadable number.
         {InputType::AddAllCharacter, everyHero("1001"), false, ""},
