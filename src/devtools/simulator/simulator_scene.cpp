@@ -14,7 +14,6 @@ REGISTER_POPUP(PopupSimulatorInput);
 
 namespace {
 
-constexpr int kLogLinesShown = 12;
 constexpr std::string_view kDashes = "---------------------------";
 
 }  // namespace
@@ -37,7 +36,6 @@ Routine SimulatorScene::LoadTables() {
     if (!Tables()._isLoaded) {
         Tables().LoadCommonData();
         TableLoader loader({
-            .onProgress = [this](const std::string& status) { Screen().SetText("State", status); },
             .onLoaded = [] {},
             .onFailed =
                 [&](const std::string& cause) {
@@ -92,7 +90,6 @@ Routine SimulatorScene::StartSimulator() {
         const int total = _run->BattlesLeft();
         while (!_run->Step(total)) {
         }
-        Screen().FillText("Progress", total, total);
     } catch (const Error& error) {
         Log(Format("A battle could not be fought: {0}", error.what()));
         _run.reset();
@@ -119,18 +116,12 @@ void SimulatorScene::EndSimulator() {
 
 void SimulatorScene::Log(std::string_view text) {
     // The game's clock is the server's, nine hours ahead of UTC already.
-    const std::string line = Format("{0}  {1}", Util::GetCurrentTime(), text);
-    WriteLog(LogLevel::Normal, line);
-    _logLines.Add(line);
-    if (_logLines.Count() > kLogLinesShown) _logLines.RemoveAt(0);
-    if (_screen) Screen().SetText("Log", Join(_logLines, "\n"));
+    WriteLog(LogLevel::Normal, Format("{0}  {1}", Util::GetCurrentTime(), text));
 }
 
 void SimulatorScene::ShowState() {
     if (!_screen) return;
     Screen().SetButtonEnabled("Simulator", IsReady());
-    Screen().Show("Progress", _isSimulator);
-    Screen().SetText("State", !_tableLoad ? "Loading the tables…" : _isSimulator ? "Fighting…" : "Ready");
 }
 
 void PopupSimulatorInput::InitPopup() {

@@ -33,7 +33,6 @@ private:
     int _playCount = 0;
     std::string _xmlFilePath;
     std::optional<SimulatorRun> _run;
-    List<std::string> _logLines;
     Handle<Node> _screen;
 };
 
