@@ -4,11 +4,14 @@
 #include "net/content/res_manager.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/xml.h"
+#include "platform/services/host.h"
+#include "platform/widgets/widgets.h"
 #include "state/game_data.h"
 #include "support/frames.h"
 #include "support/game/screens.h"
 #include "support/rules/tables.h"
 #include "support/support.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -124,19 +127,51 @@ TEST_F(SimulatorRuns, BattlesAreFoughtAFewAtATimeAndEveryOneIsCounted) {
 
 namespace {
 
-using SimulatorStart = ScreenTest;
+class SimulatorStart : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Host::Instance().Facts().dataFolder = _folder.Path();
+    }
+
+    /// The scene once it is ready, or null.
+    static SimulatorScene* EnterSimulator() {
+        Engine::Instance().LoadScene("SimulatorScene");
+        SimulatorScene* scene = nullptr;
+        for (int frame = 0; frame < 300 && !(scene && scene->IsReady()); ++frame) {
+            RunFrames();
+            scene = SceneDirector::GetCurScene<SimulatorScene>();
+        }
+        return scene && scene->IsReady() ? scene : nullptr;
+    }
+
+    const TemporaryFolder _folder;
+};
 
 // Once its inputs are in, the simulator begins the root state afresh, as the game's own start does.
 TEST_F(SimulatorStart, BeginsTheAccountAfreshOnceItsInputsAreIn) {
     GameData::Instance()._userId = 7;
-    Engine::Instance().LoadScene("SimulatorScene");
-    const SimulatorScene* scene = nullptr;
-    for (int frame = 0; frame < 300 && !(scene && scene->IsReady()); ++frame) {
-        RunFrames();
-        scene = SceneDirector::GetCurScene<SimulatorScene>();
-    }
-    ASSERT_TRUE(scene && scene->IsReady());
+    ASSERT_TRUE(EnterSimulator());
     EXPECT_EQ(GameData::Instance()._userId, 0);
+}
+
+// Until a run's results are written the button does nothing, though it looks as it always does; then it asks for the
+// next play count.
+TEST_F(SimulatorStart, TheButtonIsInertWhileARunEndsAndLooksTheSame) {
+    SimulatorScene* scene = EnterSimulator();
+    ASSERT_TRUE(scene);
+    Node& button = Engine::Instance().SceneRoot().Find("Simulator").Find<Button>("Simulator").GetNode();
+    scene->Simulator(1);
+    RunFrames();
+    ASSERT_FALSE(scene->IsReady());
+    EXPECT_TRUE(button.Get<Button>().IsEnabled());
+    Tap(button);
+    EXPECT_FALSE(Popups().GetPopupScript<PopupSimulatorInput>());
+    RunSeconds(0.5f);
+    ASSERT_TRUE(scene->IsReady());
+    EXPECT_TRUE(FileExists(scene->ResultFolder() + "SimulatorResult.xml"));
+    Tap(button);
+    EXPECT_TRUE(Popups().GetPopupScript<PopupSimulatorInput>());
 }
 
 TEST(SimulatorPlayCount, AWholeNumberIsClampedAndAnythingElseStartsNothing) {

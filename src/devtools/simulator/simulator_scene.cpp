@@ -25,7 +25,6 @@ void SimulatorScene::InitScene() {
     SceneDirector::BuildButtonMessage(*_screen, this, &SimulatorScene::Message);
     SceneDirector::Instance().InitSceneDirector();
     SoundManager::Instance().LoadSound();
-    ShowState();
     StartRoutine(LoadTables());
 }
 
@@ -65,7 +64,6 @@ void SimulatorScene::TableLoadEnd() {
     Global::Instance().Init();
     _tableLoad = true;
     Log("Complete Simulator Initialize !!");
-    ShowState();
 }
 
 void SimulatorScene::Message(Button& button) {
@@ -78,7 +76,6 @@ void SimulatorScene::Simulator(int playCount) {
     _run.reset();
     _isSimulator = true;
     _playCount = playCount;
-    ShowState();
     StartRoutine(StartSimulator());
 }
 
@@ -94,7 +91,6 @@ Routine SimulatorScene::StartSimulator() {
         Log(Format("A battle could not be fought: {0}", error.what()));
         _run.reset();
         _isSimulator = false;
-        ShowState();
         co_return;
     }
     Log(Format("End {0}", kDashes));
@@ -111,17 +107,11 @@ void SimulatorScene::EndSimulator() {
     }
     _isSimulator = false;
     _playCount = 0;
-    ShowState();
 }
 
 void SimulatorScene::Log(std::string_view text) {
     // The game's clock is the server's, nine hours ahead of UTC already.
     WriteLog(LogLevel::Normal, Format("{0}  {1}", Util::GetCurrentTime(), text));
-}
-
-void SimulatorScene::ShowState() {
-    if (!_screen) return;
-    Screen().SetButtonEnabled("Simulator", IsReady());
 }
 
 void PopupSimulatorInput::InitPopup() {

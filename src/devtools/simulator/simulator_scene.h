@@ -21,12 +21,10 @@ public:
     const std::string& ResultFolder() const { return _xmlFilePath; }
 
 private:
-    View Screen() const { return *_screen; }
     Routine LoadTables();
     void TableLoadEnd();
     Routine StartSimulator();
     void EndSimulator();
-    void ShowState();
 
     bool _tableLoad = false;
     bool _isSimulator = false;
