@@ -121,7 +121,11 @@ void TestScene::InitScene() {
 }
 
 Routine TestScene::LoadTables() {
-    // The table packages are freed once read, so the design tables are read only where no scene has read them yet.
+    // The design tables are neither cleared nor read again where a scene has read them already. The login's load
+    // frees the downloaded table packages once it has read them, so a scene entered from the game that cleared the
+    // tables and loaded them afresh would list no table at all: the registry would keep only the built-in ones, and
+    // the made-up hero, the mail's items and the load test's figure would have no design. Where no tables are loaded
+    // yet, clearing first would change nothing.
     bool isFailed = false;
     if (!Tables()._isLoaded) {
         Tables().LoadCommonData();

@@ -29,8 +29,11 @@ void SimulatorScene::InitScene() {
 }
 
 Routine SimulatorScene::LoadTables() {
-    // The table packages are freed once read, so the design tables are read only where no scene has read them
-    // yet; the simulator's own inputs are read afresh on every visit.
+    // The design tables are neither cleared nor read again where a scene has read them already. The login's load
+    // frees the downloaded table packages once it has read them, so a scene entered from the game that cleared the
+    // tables and loaded them afresh would list no table at all: the registry would keep only the built-in ones, and
+    // the first fighter of a run would stop it, its hero design missing. Where no tables are loaded yet, clearing
+    // first would change nothing. The simulator's own inputs are read afresh on every visit.
     bool isFailed = false;
     if (!Tables()._isLoaded) {
         Tables().LoadCommonData();
