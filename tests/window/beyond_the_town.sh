@@ -88,7 +88,7 @@ close Friends/Close
 open TransparencyButton Chatting/Input
 # The field reports what it holds: typed in full, then emptied by the sending.
 type_into Chatting/Input "Greetings to all"
-tap Chatting/Send
+key Return
 until_seen : '! seen_text "Greetings to all"'
 steady_shot chat
 close Chatting/Close

@@ -163,7 +163,6 @@ void PopupChatting::Message(Button& button) {
         return SendRequest<WWWGetUserInformation>([&](auto& input) { input._otherUserId = *userId; }, &button);
     }
     if (name == "No" || name == "Close") return Close();
-    if (name == "Send") return InputSubmit();
     if (name == "Off" && parent == "AllBtn" && ChatManager::Instance()._lastChatTab != ChatManager::kWorldTab) {
         return UpdateTab(ChatManager::kWorldTab);
     }

@@ -10,6 +10,7 @@
 #include "features/friends/leader_card.h"
 #include "features/friends/popup_friends.h"
 #include "foundation/option.h"
+#include "platform/widgets/input.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
@@ -214,6 +215,43 @@ TEST_F(ChatOnline, AnOpenWindowDrawsEveryLineThatArrives) {
     EXPECT_EQ(window.ShownLineCount(), drawn + 120);
     window.UpdateCurTab();
     EXPECT_EQ(window.ShownLineCount(), ChatManager::kKeptLines);
+}
+
+// What the player types goes out when the field submits it, with the Enter key, and by no button beside the field.
+TEST_F(ChatOnline, ATypedLineGoesOutOnlyWhenTheFieldSubmitsIt) {
+    ASSERT_TRUE(_chat.IsConnect());
+    auto& window = Popups().Show<PopupChatting>(PopupAnimation::None, false);
+    window.InitPopup(ChatManager::kWorldTab);
+    Settle();
+    auto& input = window.Find<Input>("Input");
+    const int lines = _chat._chatList.Count();
+    const auto runAWhile = [&] {
+        for (int i = 0; i < 40 && _chat._chatList.Count() == lines; ++i) RunRealTime(0.05f);
+    };
+    input.SetText("Greetings to all");
+    // The buttons of the field's row: the window's layout keeps them all under the window's node.
+    const Rect field = input.GetLabel().WorldBounds();
+    std::vector<Handle<Node>> beside;
+    for (Button* button : window.GetNode().GetAllInChildren<Button>()) {
+        const float y = button->GetNode().WorldPosition().y;
+        if (y > field.min.y && y < field.max.y) beside.emplace_back(&button->GetNode());
+    }
+    ASSERT_FALSE(beside.empty()) << "the system-line switch shares the row";
+    for (const Handle<Node>& button : beside) {
+        if (!button) continue;
+        Tap(*button);
+        Settle();
+    }
+    runAWhile();
+    EXPECT_EQ(input.Text(), "Greetings to all");
+    EXPECT_EQ(_chat._chatList.Count(), lines);
+
+    input.SetFocus(true);
+    SendInput({.kind = InputEvent::Kind::KeyDown, .key = Key::Enter});
+    EXPECT_EQ(input.Text(), "");
+    runAWhile();
+    ASSERT_EQ(_chat._chatList.Count(), lines + 1);
+    EXPECT_EQ(_chat._chatList.back().GetMsg(), "Greetings to all");
 }
 
 TEST_F(ChatOnline, AConnectionThatIsSentAwayIsRebuiltAfterAMinute) {
