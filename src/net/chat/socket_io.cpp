@@ -55,6 +55,8 @@ void SocketIO::SendEnd(EventType type, const std::string& request, const std::st
 }
 
 bool SocketIO_Chat::IsConnected() const { return _socket && _socket->IsConnected(); }
-bool SocketIO_Chat::IsReConnect() const { return _socket && _socket->IsReconnecting(); }
+// The manager's state, not the socket's: with an empty address no socket is made, and the manager, ready to reconnect
+// as it starts, gives the chat its longer wait.
+bool SocketIO_Chat::IsReConnect() const { return SocketIoClient::IsManagerReconnecting(); }
 
 }  // namespace SocketIOEngine

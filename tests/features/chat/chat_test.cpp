@@ -161,6 +161,30 @@ TEST_F(ChatRules, TheBlockListKeepsItsPlaceWhenRedrawn) {
     EXPECT_EQ(scroll.Position(), scrolled);
 }
 
+// With no chat server address no socket is made, and the socket client, which reconnects by default, holds the chat
+// for five minutes between builds, each of which logs the missing address.
+TEST_F(ChatRules, AChatWithoutAnAddressIsBuiltAgainEveryFiveMinutes) {
+    Global::Instance().InitConnectConfig(
+        "<Root><Row Name='SOCKET_IO_CHAT_FLAG' Value='1'/><Row Name='SOCKET_IO_CHAT_IP' Value=''/></Root>");
+    ChatManager& chat = ChatManager::Instance();
+    const CapturedLog log;
+    const auto builds = [&] {
+        return std::ranges::count(log.lines,
+                                  "SocketIO(SocketIOEngine::SocketIO_Chat)::Initialize() serverUrl.Length < 1");
+    };
+    chat.Init();
+    ASSERT_EQ(builds(), 1);
+    EXPECT_FALSE(chat.IsConnect());
+    EXPECT_TRUE(chat.IsReconnect());
+    chat.CountDisconnection(299);
+    RunSeconds(0.5f);
+    EXPECT_EQ(builds(), 1);
+    chat.CountDisconnection(2);
+    RunSeconds(0.5f);
+    EXPECT_EQ(builds(), 2);
+    chat.Clear();
+}
+
 /// Online, with the stand-in's connection settings, which say where its chat server listens.
 class ChatConfigured : public VeteranTest {
 protected:

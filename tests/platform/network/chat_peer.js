@@ -10,6 +10,7 @@ chat.on("connection", (socket) => {
     socket.emit("msg", { echo: payload });
   });
   socket.on("drop", () => socket.conn.close());
+  socket.on("leave", () => socket.disconnect());
   socket.on("whoami", (payload, acknowledge) => acknowledge(socket.handshake.auth));
   socket.on("SubscribeChannel", () => socket.emit("SubscribeChannel", socket.handshake.auth));
 });

@@ -29,4 +29,24 @@ TEST(SocketIoClient, ConnectsEmitsWithAcknowledgementAndReconnects) {
                                      "connect", "reconnect 1", "object", R"({"echo":{"a":1}})", "{}"));
 }
 
+// The manager that the clients share stands ready to reconnect unless a client stands connected or was sent away.
+TEST(SocketIoClient, TheManagerReconnectsUnlessAClientStandsOrWasSentAway) {
+    const ChatPeer peer;
+    EXPECT_TRUE(SocketIoClient::IsManagerReconnecting()) << "before any client";
+    Node& node = Node::Create("Socket");
+    SocketIoClient& client = node.Add<SocketIoClient>(peer.url + "/chat");
+    ASSERT_TRUE(RunUntil([&] { return client.IsConnected(); }));
+    EXPECT_FALSE(SocketIoClient::IsManagerReconnecting()) << "while a client stands connected";
+    client.Emit("drop", "");
+    ASSERT_TRUE(RunUntil([&] { return !client.IsConnected(); }));
+    EXPECT_TRUE(SocketIoClient::IsManagerReconnecting()) << "while the client tries again";
+    ASSERT_TRUE(RunUntil([&] { return client.IsConnected(); }));
+    client.Emit("leave", "");
+    ASSERT_TRUE(RunUntil([&] { return !client.IsConnected(); }));
+    EXPECT_FALSE(SocketIoClient::IsManagerReconnecting()) << "once the server has sent the client away";
+    SocketIoClient::CleanUpAll();
+    RunFrames();
+    EXPECT_TRUE(SocketIoClient::IsManagerReconnecting()) << "after the last client";
+}
+
 }  // namespace

@@ -30,6 +30,11 @@ void SocketIoClient::CleanUpAll() {
     }
 }
 
+bool SocketIoClient::IsManagerReconnecting() {
+    return std::ranges::none_of(
+        LiveClients(), [](const SocketIoClient* client) { return client->_isConnected || !client->reconnection; });
+}
+
 SocketIoClient::SocketIoClient(std::string_view url) {
     LiveClients().Add(this);
     const List<std::string> parts = Split(url, "://");

@@ -33,6 +33,10 @@ public:
 
     bool IsConnected() const { return _isConnected; }
     bool IsReconnecting() const { return _attempt > 0; }
+    /// The reconnecting state of the connection manager that every client shares, which is there from its first use:
+    /// it works to get a connection back unless a client stands connected or has been sent away. Before any client,
+    /// and after the last, it stands ready to reconnect, with `reconnection` on as it starts.
+    static bool IsManagerReconnecting();
 
     /// Whether a lost connection is tried again. A server that sends the client away turns it off.
     bool reconnection = true;
