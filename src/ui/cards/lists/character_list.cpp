@@ -87,6 +87,10 @@ void CharacterList::initEnchantList(Shared<Character> enchantCharacter, CardType
 void CharacterList::initPromotionItemList(int filterGrade, int filterJobType, CardType type, int countEachLine,
                                           int selectedCount, selectDelegate onSelect, const DeploySkip& skip) {
     _pinnedJobType = filterJobType;
+    // -1 is this list's "no promotion filter", its value before any mode is set, and lists every hero. The promotion
+    // item's own choice reads any value of 0 or less, -1 among them, as "any promotable hero below grade 7"; what a
+    // filter value means is the list's to say, so -1 stays off here, and 0 and the values below -1 keep the heroes
+    // below grade 7. The items carry only 0 and 7.
     if (filterGrade != -1) {
         _ignoresDeploySkip = true;
         _suits = [filterGrade](const Character& hero) {
