@@ -52,7 +52,10 @@ void Inventory::AddTown(const Shared<Town>& data) {
 void Inventory::AddTown(const GetTownPramOutPutData& data) { AddTown(Town::From(data)); }
 
 void Inventory::SetTown(Shared<Town> data) {
-    // Stored again, a facility goes after the others: the first of a design or on a slot may change with it.
+    // The held record is taken out and the new one added, as the town store's own rule has it, not written over where
+    // it stood: a facility stored again goes after the others, so the first of a design or on a slot, and the order of
+    // the facility list, may change with it. The screens that store an answer speak of a record put in place of the old
+    // one; the store's rule holds.
     RemoveTown(data->_idx);
     _townList.Add(data->_idx, data);
     CountFacility(_townCountList, data->_facilityId, 1);
