@@ -51,6 +51,8 @@ struct Town : TownFields {
     /// Makes the record stand for a facility that is not built.
     void Init();
     void Copy(const GetTownPramOutPutData& from) { static_cast<TownFields&>(*this) = from; }
+    /// All fifteen fields, the profit waiting and the fuel held among them, for every request that sends the facility:
+    /// the record's own definition of its copy holds over a shorter list in a summary of what the town screens use.
     void CopyTo(GetTownPramOutPutData& to) const { static_cast<TownFields&>(to) = *this; }
 
     Shared<DesignFacilityData> GetDesignFacility() const;
