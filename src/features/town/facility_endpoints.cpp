@@ -90,6 +90,7 @@ void WWWBuildFacility::OnSuccess() {
     RecountTown();
     SceneDirector::Instance().UpdateMoneyInfo();
     Popups().Close(PopupType::FacilityShop);
+    // The facility's effects, of a build, an upgrade or a demolition, come over no backdrop: the town stays lit.
     Popups().Show<PopupFXFacilityBuildComplete>(PopupAnimation::None, false).InitPopup(answer._data);
     WWWMissionProgress::SendProgress(Condition::Town_Facility);
     const auto design = Tables().GetFacility(answer._data._facilityId);
