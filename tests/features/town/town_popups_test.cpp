@@ -13,6 +13,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/widgets.h"
 #include "protocol/town/town_report_records.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -272,6 +273,27 @@ TEST_F(TownPopupsTest, TheTavernHoldsItsButtonsWhileItsAdvertIsPending) {
     tavern.Message(tavern.Find<Button>("Close"));
     Settle();
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Pub));
+}
+
+// The guild hall's thanks comes and goes with the popup clips, and its own reward clip plays on under the opening.
+TEST_F(TownPopupsTest, TheSupportThanksOpensAndClosesAnimatedWhileItsRewardClipRunsToItsEnd) {
+    Handle<PopupFacilityRewardGet> thanks = Popups().Show<PopupFacilityRewardGet>();
+    thanks->InitPopup({DisplayItem(1, 500)});
+    RunFrames(3);
+    EXPECT_LT(thanks->GetNode().Scale().x, 1) << "no opening clip";
+    EXPECT_LT(thanks->Find("RewardList").Scale().x, 1);
+    Settle();
+    EXPECT_FLOAT_EQ(thanks->GetNode().Scale().x, 1);
+    EXPECT_FLOAT_EQ(thanks->Find("RewardList").Scale().x, 1);
+    EXPECT_FLOAT_EQ(AlphaOf(thanks->Find("RewardList")), 1);
+
+    Tap(thanks->Find("Close"));
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::FacilityRewardGet));
+    RunFrames(3);
+    ASSERT_TRUE(thanks) << "gone at once, without its closing clip";
+    EXPECT_LT(AlphaOf(thanks->GetNode()), 1);
+    Settle();
+    EXPECT_FALSE(thanks);
 }
 
 }  // namespace
