@@ -16,19 +16,31 @@ void PinchZoom::ZoomByWheel(float notches) {
 }
 
 void PinchZoom::OnUpdate() {
+    if (Tutorial::IsTutorial()) return;
+
     const List<Touch>& touches = InputState::Instance().Touches();
-    const bool isPinch = touches.Count() == 2 && !Tutorial::IsTutorial() &&
-                         !touches.Any([](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
-    if (!isPinch) {
-        if (!std::exchange(_isScaling, false)) return;
-        if (GetNode().Scale().x <= MIN_SCALE) UpdateScale({MIN_SCALE, MIN_SCALE, 1});
-        return KeepMapInView(false);
-    }
-    if (!touches.All([](const Touch& touch) { return touch.phase == Touch::Phase::Moved; })) return;
+    const auto hasEnded = [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; };
+    if (touches.Count() == 2 && touches.Any(hasEnded)) return EndPinch();
+    // Fingers can leave without two touches being seen with one ended, as when two of three lift in the same frame.
+    // The pinch would then never end, and the map take no drag until another pinch had ended.
+    if (touches.Count() < 2 && _isScaling) return EndPinch();
+    if (touches.Count() != 2 || !touches.All([](const Touch& touch) { return touch.phase == Touch::Phase::Moved; }))
+        return;
 
     const Vec2 span = touches[0].position - touches[1].position;
     const float growth = span.Length() - (span - touches[0].delta + touches[1].delta).Length();
     if (growth != 0 && Step(growth > 0)) _isScaling = true;
+}
+
+void PinchZoom::EndPinch() {
+    _isScaling = false;
+    if (GetNode().Scale().x <= MIN_SCALE) UpdateScale({MIN_SCALE, MIN_SCALE, 1});
+    auto* map = GetNode().TryGet<ScrollItem>();
+    if (!map) return;
+    // The tiny wheel step is there to wake the map's own keeping in view; with the maps' zero wheel momentum it moves
+    // nothing and wakes nothing, so the map is kept in view here as that step would have it.
+    map->OnScroll(0.001f);
+    KeepMapInView(map->_dragEffect == ScrollItem::DragEffect::None);
 }
 
 bool PinchZoom::Step(bool zoomsIn) {

@@ -18,6 +18,8 @@ private:
     void OnDisable() override { _isScaling = false; }
     /// One step in or out. False at the limit.
     bool Step(bool zoomsIn);
+    /// A finger of the pinch has lifted: the scale comes up to the smallest, and the map is kept in view.
+    void EndPinch();
     void KeepMapInView(bool atOnce);
 
     bool _isScaling = false;

@@ -72,6 +72,97 @@ TEST(ScrollItem, ZoomsBetweenItsLimitsAndStaysInView) {
     EXPECT_EQ(map.Position().x, 310);
 }
 
+/// Fingers on the screen, by their pointers.
+struct Fingers {
+    explicit Fingers(List<Vec2> points) : at(std::move(points)) {
+        for (int finger = 0; finger < at.Count(); ++finger) Post(InputEvent::Kind::PointerDown, finger);
+        RunFrames();
+    }
+    /// The first two move apart by `way` together in one frame, or closer when it is negative.
+    void Spread(float way) {
+        at[0].x -= way / 2;
+        at[1].x += way / 2;
+        for (int finger : {0, 1}) Post(InputEvent::Kind::PointerMove, finger);
+        RunFrames();
+    }
+    /// In one frame, and a frame more for the touches to go.
+    void Lift(std::initializer_list<int> fingers) {
+        for (int finger : fingers) Post(InputEvent::Kind::PointerUp, finger);
+        RunFrames(2);
+    }
+    void Post(InputEvent::Kind kind, int finger) { InputState::Instance().Post({kind, at[finger], finger}); }
+
+    List<Vec2> at;
+};
+
+TEST(PinchZoom, TwoFingersScaleTheMapUpToItsLimitsAndLetItGoAtTheSmallestWhenOneLifts) {
+    constexpr float kMin = PinchZoom::MIN_SCALE;
+    constexpr float kMax = PinchZoom::MAX_SCALE;
+    struct Case {
+        float from;
+        float spread;
+        float pinched;
+        bool isScaling;
+    };
+    for (const auto& [from, spread, pinched, isScaling] : {
+             Case{1.75f, 40, kMax, true},
+             {kMax, 40, kMax, false},
+             {1.05f, -40, kMin, true},
+             {1.3f, 0, 1.3f, false},
+             // Below the smallest scale, fingers together change nothing until one lifts.
+             {1, -40, 1, false},
+         }) {
+        SCOPED_TRACE(from);
+        Node& map = BuildMap("Momentum");
+        const PinchZoom& zoom = map.Add<PinchZoom>();
+        map.SetScale({from, from, 1});
+        Fingers fingers({{-100, 0}, {100, 0}});
+        fingers.Spread(spread);
+        fingers.Spread(spread);
+        EXPECT_EQ(map.Scale().x, pinched);
+        EXPECT_EQ(zoom.IsScaling(), isScaling);
+        fingers.Lift({1});
+        EXPECT_EQ(map.Scale().x, std::max(pinched, kMin));
+        EXPECT_FALSE(zoom.IsScaling());
+        fingers.Lift({0});
+        map.Parent()->DestroyNow();
+    }
+}
+
+TEST(PinchZoom, APinchWhoseFingersLiftTogetherWithAThirdEndsAllTheSame) {
+    for (const auto& lifted : {std::initializer_list<int>{0, 1, 2}, {1, 2}}) {
+        Node& map = BuildMap("Momentum");
+        const PinchZoom& zoom = map.Add<PinchZoom>();
+        Fingers fingers({{-100, 0}, {100, 0}});
+        fingers.Spread(40);
+        fingers.at.Add({0, 100});
+        fingers.Post(InputEvent::Kind::PointerDown, 2);
+        RunFrames();
+        EXPECT_TRUE(zoom.IsScaling());
+        fingers.Lift(lifted);
+        EXPECT_FALSE(zoom.IsScaling());
+        if (lifted.size() == 2) fingers.Lift({0});
+        const float x = map.Position().x;
+        DragBy({}, {-100, 0});
+        EXPECT_LT(map.Position().x, x - 50);
+        map.Parent()->DestroyNow();
+    }
+}
+
+TEST(PinchZoom, TheMapComesBackIntoViewAsAPinchEnds) {
+    Node& map = BuildMap("Momentum");
+    map.Add<PinchZoom>();
+    map.SetScale({PinchZoom::MAX_SCALE, PinchZoom::MAX_SCALE, 1});
+    // At the edge: 900 units of the map to the left of the panel's middle, 200 of them in view.
+    map.SetX(700);
+    Fingers fingers({{-100, 0}, {100, 0}});
+    fingers.Spread(-40);
+    EXPECT_EQ(map.Position().x, 700);
+    fingers.Lift({0, 1});
+    RunSeconds(1);
+    EXPECT_NEAR(map.Position().x, 0.5f * 1000 * map.Scale().x - 200, 1);
+}
+
 TEST(ScrollItem, CentresOnALandmarkAsFarAsTheEdgeAllows) {
     Node& map = BuildMap("MomentumAndSpring");
     Util::MoveScrollItem(map.Get<ScrollItem>(), map.Find("Landmark"), false, false);
