@@ -21,8 +21,8 @@ void PinchZoom::OnUpdate() {
     const List<Touch>& touches = InputState::Instance().Touches();
     const auto hasEnded = [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; };
     if (touches.Count() == 2 && touches.Any(hasEnded)) return EndPinch();
-    // Fingers can leave without two touches being seen with one ended, as when two of three lift in the same frame.
-    // The pinch would then never end, and the map take no drag until another pinch had ended.
+    // Fingers can leave without two touches being seen with one ended: two of three lift in the same frame, or they
+    // lift while this component is off. The pinch would then never end, and the map take no drag until another had.
     if (touches.Count() < 2 && _isScaling) return EndPinch();
     if (touches.Count() != 2 || !touches.All([](const Touch& touch) { return touch.phase == Touch::Phase::Moved; }))
         return;

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDisable() override { _isScaling = false; }
     /// One step in or out. False at the limit.
     bool Step(bool zoomsIn);
     /// A finger of the pinch has lifted: the scale comes up to the smallest, and the map is kept in view.

@@ -149,6 +149,23 @@ TEST(PinchZoom, APinchWhoseFingersLiftTogetherWithAThirdEndsAllTheSame) {
     }
 }
 
+TEST(PinchZoom, APinchGoesOnWhileItsComponentIsOffAndEndsWhenItIsOnAgainWithoutTheFingers) {
+    Node& map = BuildMap("Momentum");
+    PinchZoom& zoom = map.Add<PinchZoom>();
+    Fingers fingers({{-100, 0}, {100, 0}});
+    fingers.Spread(40);
+    zoom.SetEnabled(false);
+    RunFrames();
+    EXPECT_TRUE(zoom.IsScaling());
+    fingers.Lift({0, 1});
+    zoom.SetEnabled(true);
+    RunFrames();
+    EXPECT_FALSE(zoom.IsScaling());
+    const float x = map.Position().x;
+    DragBy({}, {-100, 0});
+    EXPECT_LT(map.Position().x, x - 50);
+}
+
 TEST(PinchZoom, TheMapComesBackIntoViewAsAPinchEnds) {
     Node& map = BuildMap("Momentum");
     map.Add<PinchZoom>();
