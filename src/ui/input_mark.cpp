@@ -8,7 +8,7 @@ REGISTER_COMPONENT(InputMark);
 void InputMark::OnUpdate() {
     for (const Touch& touch : InputState::Instance().Touches()) {
         if (touch.phase != Touch::Phase::Began) continue;
-        PlayOneShotEffect(*FindAsset<Layout>("FxData/GuideClick"), GetNode(), "FxDestroy")
+        PlayOneShotEffect(*FindAsset<Layout>("FxData/GuideClick"), GetNode(), "FxDestroy", EffectClip::OwnOnly)
             .SetWorldPosition(touch.position);
     }
 }

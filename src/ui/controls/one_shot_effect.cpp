@@ -4,10 +4,10 @@
 #include "platform/widgets/layout.h"
 #include "ui/motion/animation_sequence.h"
 
-Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip) {
+Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip, EffectClip source) {
     Node& node = effect.Instantiate(&parent);
     ClipPlayer& player = node.GetOrAdd<ClipPlayer>();
-    if (!player.GetClip(clip)) {
+    if (source == EffectClip::OwnOrShared && !player.GetClip(clip)) {
         if (const auto shared = FindAsset<Clip>(Format("Common/Animation/{0}", clip))) player.AddClip(shared, clip);
     }
     node.Add<AnimationSequence>().PlaySequence(clip);

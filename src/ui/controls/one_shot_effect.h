@@ -5,6 +5,11 @@
 class Layout;
 class Node;
 
-/// Builds an effect under `parent` that plays its clip `clip` once and then goes away. An effect without a clip of
-/// that name borrows the shared one of the same name.
-Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip);
+/// Where a one-shot effect's clip may come from. With `OwnOrShared`, an effect whose template has no clip of that
+/// name borrows the shared one of the same name: a gauge's burst is made from whatever template its screen hands it.
+/// With `OwnOnly` the clip is the template's own, played as the template was made: the touch mark's.
+enum class EffectClip { OwnOrShared, OwnOnly };
+
+/// Builds an effect under `parent` that plays its clip `clip` once and then goes away.
+Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip,
+                        EffectClip source = EffectClip::OwnOrShared);

@@ -1,3 +1,4 @@
+#include "platform/animation/clip.h"
 #include "platform/services/host.h"
 #include "support/game/screens.h"
 #include "support/rules/tables.h"
@@ -6,6 +7,7 @@
 #include "ui/controls/label_widgets.h"
 #include "ui/controls/simple_combo_box.h"
 #include "ui/controls/slide_touch_input.h"
+#include "ui/input_mark.h"
 
 namespace {
 
@@ -27,18 +29,24 @@ TEST_F(Controls, AFilterRowReturnsToAllWhenNothingOrEverythingIsChosen) {
     EXPECT_EQ(group.Get(), 2);
 }
 
+// A burst's template without a clip of its own borrows the shared one.
 TEST_F(Controls, AGaugeBurstsEachTimeItFills) {
     Node& bar = BuildLayout("<Progress/>");
     Node& effects = Node::Create("Effects");
     auto& gauge = bar.Add<IncreaseGauge>();
     for (IncreaseGaugeData step : {IncreaseGaugeData{0.6f, 1}, {0, 1}, {0, 0.3f}}) gauge.AddData(step);
     bool hasEnded = false;
-    gauge.StartIncrease(&effects, FindAsset<Layout>("FxData/GuideClick"), [&] { hasEnded = true; });
+    gauge.StartIncrease(&effects, AddAsset("Test/Burst.layout", "<Sprite sprite='hoop' size='56,56'/>").As<Layout>(),
+                        [&] { hasEnded = true; });
 
     for (int bursts : {1, 1, 0}) {
         EXPECT_FALSE(hasEnded);
         RunSeconds(1.17f);
         EXPECT_EQ(effects.ChildCount(), bursts);
+        if (bursts > 0) {
+            EXPECT_EQ(effects.Children().front()->Get<ClipPlayer>().GetClip("FxDestroy"),
+                      FindAsset<Clip>("Common/Animation/FxDestroy"));
+        }
     }
     EXPECT_TRUE(hasEnded);
     EXPECT_FLOAT_EQ(bar.Get<Slider>().Value(), 0.3f);
@@ -60,6 +68,33 @@ TEST_F(Controls, AGaugeWithoutADurationStillPlaysEveryStepOnce) {
     EXPECT_EQ(bursts, 2);
     EXPECT_EQ(ends, 1);
     EXPECT_FLOAT_EQ(bar.Get<Slider>().Value(), 0.3f);
+}
+
+// A touch leaves a mark where the finger went down, which plays its template's own clip and goes. The mark borrows
+// no clip: a template made without one is told as a fault, as any effect that lacks its clip, and is gone at once.
+TEST(InputMark, PlaysItsTemplatesOwnClipAndBorrowsNone) {
+    Node& scene = Node::Create("Root");
+    scene.Add<InputMark>();
+    const Vec2 point{120, -40};
+    SendInput({InputEvent::Kind::PointerDown, point});
+    ASSERT_EQ(scene.ChildCount(), 1);
+    const Node& mark = *scene.Children().front();
+    EXPECT_EQ(mark.WorldPosition().Flat(), point);
+    const Shared<Clip> clip = mark.Get<ClipPlayer>().GetClip("FxDestroy");
+    ASSERT_TRUE(clip);
+    EXPECT_NE(clip, FindAsset<Clip>("Common/Animation/FxDestroy"));
+    SendInput({InputEvent::Kind::PointerUp, point});
+    RunSeconds(1);
+    EXPECT_EQ(scene.ChildCount(), 0);
+
+    AddAsset("FxData/GuideClick.layout", "<Panel size='56,56'><Sprite sprite='hoop' size='fill'/></Panel>");
+    const ExpectedFaults faults;
+    SendInput({InputEvent::Kind::PointerDown, point});
+    ASSERT_EQ(scene.ChildCount(), 1);
+    EXPECT_FALSE(scene.Children().front()->Get<ClipPlayer>().GetClip("FxDestroy"));
+    RunFrames(2);
+    EXPECT_EQ(scene.ChildCount(), 0);
+    EXPECT_EQ(faults.faults.Count(), 1);
 }
 
 TEST_F(Controls, TheHonourGaugeFillsOnceForEachGradeTheTopOneToo) {
