@@ -31,9 +31,10 @@ void ItemPicker::Build(ViewComponent& owner, Rules rules, std::string_view slotG
         owner.Find<Panel>("PositionList/PositionDuplicate").SetDepth(toolTip._panelDepth + kCopiesAboveToolTip);
     }
     // The fuels take no report without a button. The sale's steps do not ask, but the list reports each release of
-    // its choice so, and a picked card stays chosen: taken for a pick, the release that a tap on a slot or a divided
-    // stack makes would put the chosen item straight back into a slot, or open the divider again. So, for the sale
-    // too, only a press picks.
+    // its choice so, and a picked card stays chosen. Taken for a pick, the release after a divided stack would sell
+    // more than the player chose: of a stack of 5, taking 4 puts the 4 in a slot and leaves 1 in the working copy;
+    // the list read again then lets go of the card, which holds that 1 now, and a single piece goes straight into a
+    // slot, so the sale would take the whole stack. So, for the sale too, only a press picks.
     _list->init(CardType::Item_Sell_SelectItem, 7, 1, [this](Button* button, const Shared<BaseObject>& data) {
         if (button) Pick(data.As<Item>(), false);
     });
