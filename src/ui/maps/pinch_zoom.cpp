@@ -1,6 +1,7 @@
 #include "ui/maps/pinch_zoom.h"
 
 #include "features/tutorial/tutorial.h"
+#include "platform/services/host.h"
 #include "ui/maps/scroll_item.h"
 
 REGISTER_COMPONENT(PinchZoom);
@@ -17,6 +18,8 @@ void PinchZoom::ZoomByWheel(float notches) {
 
 void PinchZoom::OnUpdate() {
     if (Tutorial::IsTutorial()) return;
+    // A developer's run has the keys in the place of the fingers.
+    if (Host::Instance().Facts().isDevelopment) return ZoomByKeys();
 
     const List<Touch>& touches = InputState::Instance().Touches();
     const auto hasEnded = [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; };
@@ -41,6 +44,18 @@ void PinchZoom::EndPinch() {
     // nothing and wakes nothing, so the map is kept in view here as that step would have it.
     map->OnScroll(0.001f);
     KeepMapInView(map->_dragEffect == ScrollItem::DragEffect::None);
+}
+
+void PinchZoom::ZoomByKeys() {
+    const InputState& input = InputState::Instance();
+    if (input.WasPressed(Key::E)) {
+        const bool isAbove = GetNode().Scale().x > MIN_SCALE;
+        GetNode().SetScale(isAbove ? GetNode().Scale() * 0.9f : Vec3{MIN_SCALE, MIN_SCALE, 1});
+    }
+    if (input.WasPressed(Key::W)) {
+        const bool isBelow = GetNode().Scale().x < MAX_SCALE;
+        GetNode().SetScale(isBelow ? GetNode().Scale() * 1.1f : Vec3{MAX_SCALE, MAX_SCALE, 1});
+    }
 }
 
 bool PinchZoom::Step(bool zoomsIn) {

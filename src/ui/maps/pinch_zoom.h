@@ -2,8 +2,8 @@
 
 #include "platform/engine/engine.h"
 
-/// Scales a map between fixed limits, by two fingers or by the wheel. It goes on the node of the map's `ScrollItem`,
-/// and rests during a tutorial.
+/// Scales a map between fixed limits, by two fingers (keys in a developer's run) or by the wheel. It goes on the node
+/// of the map's `ScrollItem`, and rests during a tutorial.
 class PinchZoom : public Component {
 public:
     static constexpr float MIN_SCALE = 1.02f;
@@ -15,6 +15,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// E out and W in, by a tenth of the whole scale at a time; a press at or past a limit sets the limit.
+    void ZoomByKeys();
     /// One step in or out. False at the limit.
     bool Step(bool zoomsIn);
     /// A finger of the pinch has lifted: the scale comes up to the smallest, and the map is kept in view.

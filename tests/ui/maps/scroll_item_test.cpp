@@ -1,5 +1,6 @@
 #include "ui/maps/scroll_item.h"
 
+#include "platform/services/host.h"
 #include "support/layouts.h"
 #include "ui/maps/pinch_zoom.h"
 #include "ui/util_lists.h"
@@ -164,6 +165,43 @@ TEST(PinchZoom, APinchGoesOnWhileItsComponentIsOffAndEndsWhenItIsOnAgainWithoutT
     const float x = map.Position().x;
     DragBy({}, {-100, 0});
     EXPECT_LT(map.Position().x, x - 50);
+}
+
+TEST(PinchZoom, InADevelopmentRunTheKeysScaleTheMapInTenthsAndTheFingersNot) {
+    Node& map = BuildMap("Momentum");
+    map.Add<PinchZoom>();
+    const auto press = [&](Key key, int times) {
+        while (times-- > 0) SendInput({.kind = InputEvent::Kind::KeyDown, .key = key});
+        return map.Scale();
+    };
+    EXPECT_EQ(press(Key::W, 1), (Vec3{1, 1, 1}));
+
+    Host::Instance().Facts().isDevelopment = true;
+    Fingers fingers({{-100, 0}, {100, 0}});
+    fingers.Spread(40);
+    fingers.Lift({0, 1});
+    EXPECT_EQ(map.Scale(), (Vec3{1, 1, 1}));
+    struct Case {
+        Key key;
+        int times;
+        /// Of x and y, and of z.
+        float flat;
+        float depth;
+    };
+    const float past = std::pow(1.1f, 7.0f);
+    for (const auto& [key, times, flat, depth] : {
+             Case{Key::W, 7, past, past},
+             {Key::W, 1, PinchZoom::MAX_SCALE, 1},
+             {Key::E, 1, 0.9f * PinchZoom::MAX_SCALE, 0.9f},
+             {Key::E, 5, std::pow(0.9f, 6.0f) * PinchZoom::MAX_SCALE, std::pow(0.9f, 6.0f)},
+             {Key::E, 1, PinchZoom::MIN_SCALE, 1},
+         }) {
+        const Vec3 scale = press(key, times);
+        EXPECT_NEAR(scale.x, flat, 1e-5f);
+        EXPECT_EQ(scale.y, scale.x);
+        EXPECT_NEAR(scale.z, depth, 1e-5f);
+    }
+    Host::Instance().Facts().isDevelopment = false;
 }
 
 TEST(PinchZoom, TheMapComesBackIntoViewAsAPinchEnds) {
