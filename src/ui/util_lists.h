@@ -7,12 +7,13 @@ class ScrollItem;
 /// Fills long lists, and scrolls lists and maps to a place.
 namespace Util {
 
-/// Gives the scroll view's recycler as many copies of a template as cover the view, and starts the list from the top;
-/// copies of the same layout that are there already are kept and filled again. `updateItem` is also asked for rows
-/// beyond `count` when the list is short, and has to hide those. True when the list scrolls.
+/// Gives the scroll view's recycler as many copies of a template as cover the view, and starts the list from the top.
+/// The rows are made anew each time, even of the same layout: nothing that a filling left on an old row stays.
+/// `updateItem` is also asked for rows beyond `count` when the list is short, and has to hide those. True when the
+/// list scrolls.
 bool SetupWrapContentItem(ScrollView& scrollView, const Layout& row, int count, Recycler::RowCallback updateItem);
 bool SetupWrapContentItem(ScrollView& scrollView, const Node& row, int count, Recycler::RowCallback updateItem);
-/// Keeps the rows and the place, for a list whose length has changed.
+/// Keeps the rows, and the place while the list still scrolls, for a list whose length has changed.
 bool UpdateWrapContentItem(ScrollView& scrollView, int count, Recycler::RowCallback updateItem);
 /// The one or the other: from the list's start, or where it stands.
 template <class Row>
