@@ -208,10 +208,9 @@ void TestScene::Message(Button& button) {
 Routine TestScene::LoadRigTest() {
     _tableLoad = false;
     Node& holder = Root().AddChild("RigLoadTest");
-    // Any hero with a skeleton will do where the tables lack the usual one.
-    auto hero = Tables().GetDesignCharacter(kRigHero);
-    if (!hero && !Tables().GetDesignCharacter().empty()) hero = Tables().GetDesignCharacter().Values().front();
+    const auto hero = Tables().GetDesignCharacter(kRigHero);
     for (int i = 0; i < _rigLoadTestCount; ++i) {
+        // Without the row, which the look-up logs, there is no skeleton to start: the frames run on empty.
         if (hero) {
             ObjectRig& rig = ObjectRig::Create(holder);
             const float x = static_cast<float>(i % 10) * kRigSpacing;

@@ -154,10 +154,17 @@ const Handler kResetCollection("test/testResetCollection/",
 
 // Heroes and monsters: the answer is the whole roster.
 
+/// A design that a player may hold: one with a job. The developers' test scene has a figure without one.
+bool IsHeroToHold(int characterId) {
+    const auto design = Tables().GetDesignCharacter(characterId);
+    return design && design->_job > 0;
+}
+
 const Handler kTestChar("test/testChar/", [](Account& account, const TestCharParamInput& in, TestCharParamOutput& out) {
     Require(in._designCharacterId > 0, "Nothing asked for");
     RequireHeroLevels(in);
     for (const auto& [id, design] : Tables().GetDesignCharacter()) {
+        if (!IsHeroToHold(id)) continue;
         Account::Hero& hero = AddTestHero(account, id, in);
         for (std::uint8_t* title : {&hero._honorVestiture0, &hero._honorVestiture1, &hero._honorVestiture2,
                                     &hero._honorVestiture3, &hero._honorVestiture4, &hero._honorVestiture5})
@@ -166,22 +173,22 @@ const Handler kTestChar("test/testChar/", [](Account& account, const TestCharPar
     out._listData = account._heroes;
 });
 
-const Handler kTestAddCharacter("test/testAddCharacter/", [](Account& account, const TestAddCharacterParamInput& in,
-                                                             TestCharParamOutput& out) {
-    Require(Tables().GetDesignCharacter(in._designCharacterId) != nullptr, "No such hero");
-    Require(in._count >= 1 && in._count <= kTestMostPieces, "No such count");
-    RequireHeroLevels(in);
-    for (int made = 0; made < in._count; ++made) {
-        Account::Hero& hero = AddTestHero(account, in._designCharacterId, in);
-        hero._honorVestiture0 = in._honorVestiture0;
-        hero._honorVestiture1 = in._honorVestiture1;
-        hero._honorVestiture2 = in._honorVestiture2;
-        hero._honorVestiture3 = in._honorVestiture3;
-        hero._honorVestiture4 = in._honorVestiture4;
-        hero._honorVestiture5 = in._honorVestiture5;
-    }
-    out._listData = account._heroes;
-});
+const Handler kTestAddCharacter("test/testAddCharacter/",
+                                [](Account& account, const TestAddCharacterParamInput& in, TestCharParamOutput& out) {
+                                    Require(IsHeroToHold(in._designCharacterId), "No such hero");
+                                    Require(in._count >= 1 && in._count <= kTestMostPieces, "No such count");
+                                    RequireHeroLevels(in);
+                                    for (int made = 0; made < in._count; ++made) {
+                                        Account::Hero& hero = AddTestHero(account, in._designCharacterId, in);
+                                        hero._honorVestiture0 = in._honorVestiture0;
+                                        hero._honorVestiture1 = in._honorVestiture1;
+                                        hero._honorVestiture2 = in._honorVestiture2;
+                                        hero._honorVestiture3 = in._honorVestiture3;
+                                        hero._honorVestiture4 = in._honorVestiture4;
+                                        hero._honorVestiture5 = in._honorVestiture5;
+                                    }
+                                    out._listData = account._heroes;
+                                });
 
 const Handler kTestMon("test/testMon/", [](Account& account, const TestMonParamInput& in, TestMonParamOutput& out) {
     Require(in._designCharacterId > 0, "Nothing asked for");

@@ -255,8 +255,8 @@ TEST_F(MailRules, AnEmptyOfferShowsNoCardAndTheClaimAsksForAChoice) {
 // claims it. The item and monster boxes clear the choice with each new filter.
 TEST_F(MailRules, OnlyTheHeroBoxKeepsItsChoiceOverAFilterThatOffersNothing) {
     for (const auto& hero : TableOf<DesignCharacter>()._dicDesignCharacter.Values()) {
-        if (Tables().GetDesignCharacterJob(hero->_job)->_type == 2)
-            hero->_ticketDate = Util::GetCurrentTime().AddDays(30);
+        const auto job = Tables().GetDesignCharacterJob(hero->_job);
+        if (job && job->_type == 2) hero->_ticketDate = Util::GetCurrentTime().AddDays(30);
     }
     const auto pick = [](std::string_view path) { TapSettled(Popups().GetPopup(PopupType::GearFilter)->Find(path)); };
     struct Case {
