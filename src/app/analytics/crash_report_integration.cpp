@@ -9,6 +9,7 @@ void FirebaseManager::Init() {
         if (!status.empty()) return Log::Error(Format("Could not resolve all Firebase dependencies: {0}", status));
         Log::Normal("Firebase Init");
         Service<CloudService>().EnableCollection();
+        Service<CloudService>().SetLogLevel(CloudService::LogLevel::Debug);
         PushHandler::AddFCMHandler();
         Service<FirebaseManager>().isInit = true;
     });

@@ -29,11 +29,17 @@ class CrashReports : public EventSink {};
 /// Analytics, and the token for remote notifications.
 class CloudService : public EventSink {
 public:
+    NESTED_ENUM(LogLevel, int, Verbose, Debug, Info, Warning, Error);
+
     /// An empty status is success.
     virtual void Start(std::function<void(const std::string& status)> done) { done(kProviderUnavailable); }
     virtual void EnableCollection() {}
+    /// How much the service writes to the device's log. A desktop has no such log: it only keeps the level.
+    virtual void SetLogLevel(LogLevel level) { logLevel = level; }
 
     std::function<void(const std::string& token)> onToken;
+    /// The level last set; none before.
+    std::optional<LogLevel> logLevel;
 };
 
 class SocialNetwork : public EventSink {

@@ -75,6 +75,50 @@ TEST_F(AnalyticsTest, ABattleIsNamedByItsType) {
                 ElementsAre(HasSubstr("Val1=Battle_Occupy_Dungeon Val2=7"), HasSubstr("Val1=Battle_Raid_Boss Val2=0")));
 }
 
+/// Notes each step of the start-up and what stood ready at it.
+struct StartingCloud : CloudService {
+    void Start(std::function<void(const std::string&)> done) override {
+        steps.Add("Start");
+        done(status);
+    }
+    void EnableCollection() override { steps.Add("EnableCollection" + Readiness()); }
+    void SetLogLevel(LogLevel level) override { steps.Add(Format("SetLogLevel {0}", level) + Readiness()); }
+    std::string Readiness() const {
+        return Format("{0}{1}", onToken ? " token" : "", FirebaseManager::IsInit() ? " ready" : "");
+    }
+
+    std::string status;
+    List<std::string> steps;
+};
+
+// Once the service is up, collection is switched on and its log set to Debug, both before the push handler takes the
+// token and the manager counts as started, after which it is not started again; a failed start does neither, and
+// leaves it to be tried again.
+TEST(FirebaseStartUp, CollectionAndTheDebugLogComeBeforeThePushHandler) {
+    const struct {
+        const char* status;
+        List<std::string> steps;
+        bool isInit;
+        const char* line;
+    } cases[] = {
+        {"", {"Start", "EnableCollection", "SetLogLevel Debug"}, true, "Firebase Init"},
+        {"Missing", {"Start", "Start"}, false, "Could not resolve all Firebase dependencies: Missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CapturedLog log;
+        StartingCloud& cloud = ProvideService<CloudService, StartingCloud>();
+        cloud.status = c.status;
+        FirebaseManager::Init();
+        FirebaseManager::Init();
+        EXPECT_EQ(cloud.steps, c.steps);
+        EXPECT_EQ(FirebaseManager::IsInit(), c.isInit);
+        EXPECT_EQ(static_cast<bool>(cloud.onToken), c.isInit);
+        EXPECT_THAT(log.lines, testing::Contains(c.line));
+        DropService<FirebaseManager>();
+    }
+}
+
 TEST_F(AnalyticsTest, ThePushTokenIsKeptAndLogged) {
     const CapturedLog log;
     EXPECT_EQ(PushHandler::GetDeviceToken(), "Unknown");
