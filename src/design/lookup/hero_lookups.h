@@ -46,7 +46,8 @@ public:
     static std::int64_t GetUpgradePrice(int jobGrade, int level);
     static Shared<DesignCharacterPromotionData> GetGradePromotion(int promotionType, int grade);
     static Shared<DesignCharacterEnchantData> GetCharacterEnchant(int designId, int enchantLevel);
-    /// 0 for a hero without enchant levels, which have no top row to read (that read would fail).
+    /// The `_grade` of the hero's enchant row keyed by the number of its enchant rows, 0 when no row has that key. The
+    /// hero must have enchant rows: for one without any, the read raises an error.
     static int GetDesignCharacterMaxEnchant(int designId);
     static Shared<DesignCharacterRecruitData> GetCharacterRecruit(int jobType, int jobGrade, std::uint8_t grade);
     /// A grade drawn by weight, from the highest down; grade 1 takes whatever is left.
