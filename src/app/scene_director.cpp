@@ -203,10 +203,13 @@ void SceneDirector::HandleBackKey() {
     if (MsgBox::Instance().CloseTopMsg()) return;
     if (Popups().CloseTopPopup()) return;
     // Over queues that a failed request stopped, the network popup's way back is the only way on. A scene's own way
-    // back beneath it that stays in the scene, as the question whether to quit or the battle's pause, goes ahead; one
-    // that can leave, as the town's to the world, would start a change whose loading waits for ever behind the
-    // stopped queues, with the popup, shown again in the loading scene, under the opaque overlay.
-    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>() && _curScene->BackKeyCanLeave()) return;
+    // back beneath it into a change whose loading runs a request chain, as the town's to the world, would wait for
+    // ever there, the popup shown again in the loading scene under its overlay: the stopped queues drop the chain's
+    // requests, and a chain with none to send first asks whether the server can be reached, and a failed check is
+    // not offered over this popup. A way back that stays in the scene, as the question whether to quit or the
+    // battle's pause, or one into a change without a chain, as a visit's from the income ranking to the town, goes
+    // ahead.
+    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>() && _curScene->BackKeyRunsChain()) return;
     if (!_curScene->AndroidBackButton()) AskToQuit();
 }
 

@@ -5,6 +5,7 @@
 #include "features/tutorial/tutorial.h"
 #include "foundation/texts.h"
 #include "net/chains/feature_requests.h"
+#include "net/chains/www_loader.h"
 #include "net/web/web_connector.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -26,6 +27,11 @@ constexpr float kLockAfterFade = 0.4f;
 bool StandsInOtherWorld() {
     const GameData& account = GameData::Instance();
     return account._otherWorldID >= 1 && (!account.IsExpedition() || account._expeditionInfo->_isExpeditionChange);
+}
+
+/// A change to the world goes to the other world while the player stands there.
+std::string_view DestinationOf(std::string_view sceneName) {
+    return sceneName == "World" && StandsInOtherWorld() ? "OtherWorld" : sceneName;
 }
 
 /// The other world's scene shows the map of the world that the chooser set; without one it has nothing to show.
@@ -63,8 +69,13 @@ void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType) {
     LoadScene(sceneName, LoadingType::Normal);
 }
 
+bool SceneDirector::RunsChain(std::string_view sceneName, LoadingType loadingType) {
+    return loadingType != LoadingType::FadeEffect &&
+           WWWLoader::IsCalledFor(Engine::Instance().SceneName(), DestinationOf(sceneName));
+}
+
 void SceneDirector::LoadScene(std::string_view sceneName, LoadingType loadingType) {
-    const std::string destination(sceneName == "World" && StandsInOtherWorld() ? "OtherWorld" : sceneName);
+    const std::string destination(DestinationOf(sceneName));
     if (!Engine::HasScene(destination)) {
         Log::Error(Format("SceneDirector.LoadScene - there is no scene {0}", destination));
         return;

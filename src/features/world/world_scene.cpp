@@ -167,7 +167,11 @@ bool WorldScene::AndroidBackButton() {
     return true;
 }
 
-bool WorldScene::BackKeyCanLeave() const { return GameData::Instance().IsExpedition(); }
+bool WorldScene::BackKeyRunsChain() const {
+    if (!GameData::Instance().IsExpedition()) return false;
+    const auto [sceneName, loadingType] = GlobalFriendMenu::WayBack();
+    return SceneDirector::RunsChain(sceneName, loadingType);
+}
 
 void WorldScene::OnUpdate() {
     if (!_worldManager) return;

@@ -83,8 +83,8 @@ public:
     void ExitScene() override;
     void ApplicationQuit() override { SaveWorldScale(); }
     bool AndroidBackButton() override;
-    /// Only the way home from an expedition; at home the key asks whether to quit.
-    bool BackKeyCanLeave() const override;
+    /// Only the way back of a visit, into the change that its menu makes; at home the key asks whether to quit.
+    bool BackKeyRunsChain() const override;
 
     WorldManager* GetWorldManager() const;
     DateTime EnterTime() const { return _enterTime; }

@@ -33,26 +33,38 @@ bool CheckLibrary() {
     return honor && honor->_index >= Tables().GameConfigInt("OPENMENU_LIBRARY");
 }
 
+using StartChain = Handle<Node> (*)();
+
+/// The chain that a change from one scene to another calls for; null where it calls for none.
+StartChain ChainFor(std::string_view prevScene, std::string_view nextScene) {
+    if (nextScene == "World") {
+        if (prevScene == "Title" || prevScene == "Login") return &WWWLoader::Start<WWWGameDataLoader>;
+        if (prevScene == "Shop" || prevScene == "ShopSpecial") return &WWWLoader::Start<WWWLoader>;
+        return &WWWLoader::Start<WWWChangeSceneLoader>;
+    }
+    if (nextScene == "Battle") return &StartBattleLoader;
+    if (nextScene == "DimensionTower") return &WWWLoader::Start<WWWDimensionLoader>;
+    if (nextScene == "DimensionCube") return &WWWLoader::Start<WWWDimensionCubeLoader>;
+    if (nextScene == "DimensionEventCube") return &WWWLoader::Start<WWWDimensionEventCubeLoader>;
+    if (nextScene == "DimensionCorridor") return &WWWLoader::Start<WWWDimensionCorridorLoader>;
+    if (nextScene == "DimensionFragment") return &WWWLoader::Start<WWWDimensionFragmentLoader>;
+    if (nextScene == "Library") return &WWWLoader::Start<WWWLibraryLoader>;
+    if (nextScene == "OtherWorld") return &WWWLoader::Start<WWWOtherWorldLoader>;
+    if (nextScene == "GuildAgit") return &WWWLoader::Start<WWWGuildAgitLoader>;
+    if (nextScene == "MultiWorld") return &WWWLoader::Start<WWWMultiWorldLoader>;
+    if (nextScene == "Shop" && GameData::Instance()._isGotoGatcha) return &WWWLoader::Start<WWWGatchaLoader>;
+    return nullptr;
+}
+
 }  // namespace
 
 Handle<Node> WWWLoader::StartFor(std::string_view prevScene, std::string_view nextScene) {
-    if (nextScene == "World") {
-        if (prevScene == "Title" || prevScene == "Login") return Start<WWWGameDataLoader>();
-        if (prevScene == "Shop" || prevScene == "ShopSpecial") return Start<WWWLoader>();
-        return Start<WWWChangeSceneLoader>();
-    }
-    if (nextScene == "Battle") return StartBattleLoader();
-    if (nextScene == "DimensionTower") return Start<WWWDimensionLoader>();
-    if (nextScene == "DimensionCube") return Start<WWWDimensionCubeLoader>();
-    if (nextScene == "DimensionEventCube") return Start<WWWDimensionEventCubeLoader>();
-    if (nextScene == "DimensionCorridor") return Start<WWWDimensionCorridorLoader>();
-    if (nextScene == "DimensionFragment") return Start<WWWDimensionFragmentLoader>();
-    if (nextScene == "Library") return Start<WWWLibraryLoader>();
-    if (nextScene == "OtherWorld") return Start<WWWOtherWorldLoader>();
-    if (nextScene == "GuildAgit") return Start<WWWGuildAgitLoader>();
-    if (nextScene == "MultiWorld") return Start<WWWMultiWorldLoader>();
-    if (nextScene == "Shop" && GameData::Instance()._isGotoGatcha) return Start<WWWGatchaLoader>();
-    return {};
+    const StartChain start = ChainFor(prevScene, nextScene);
+    return start ? start() : Handle<Node>();
+}
+
+bool WWWLoader::IsCalledFor(std::string_view prevScene, std::string_view nextScene) {
+    return ChainFor(prevScene, nextScene) != nullptr;
 }
 
 void WWWGameDataLoader::AddData() {

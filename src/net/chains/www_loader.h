@@ -11,6 +11,8 @@ public:
 
     /// Starts the chain that a scene change calls for. The handle is empty once it is done, or when none is needed.
     static Handle<Node> StartFor(std::string_view prevScene, std::string_view nextScene);
+    /// Whether that change calls for a chain at all, with requests to send or none.
+    static bool IsCalledFor(std::string_view prevScene, std::string_view nextScene);
     template <class T>
     static Handle<Node> Start() {
         Node& node = Node::Create(TypeName(typeid(T)));

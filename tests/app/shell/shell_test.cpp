@@ -18,16 +18,19 @@
 #include "features/modes/cube/cube_party.h"
 #include "features/town/popup_town_character.h"
 #include "features/town/town_scene.h"
+#include "features/tutorial/tutorial.h"
 #include "features/world/explore/popup_fast_search.h"
 #include "foundation/option.h"
 #include "foundation/texts.h"
 #include "foundation/util.h"
 #include "model/character.h"
+#include "net/chains/feature_requests.h"
 #include "net/web/popup_check_net.h"
 #include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "platform/services/host.h"
 #include "platform/services/settings.h"
+#include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/new_essence.h"
@@ -436,40 +439,67 @@ TEST_F(Shell, ACheckOfferedDuringAChangeOfSceneStaysToBeAnswered) {
     EXPECT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
 }
 
-// The network popup has no way back of its own. Over queues that a failed request stopped, a scene's way back that
-// can leave it would start a change that waits for ever behind them: the back key closes what stands above the popup,
-// and goes no further. A way back that stays, as the world's question whether to quit, the battle's pause or the end of
-// the town's picking of a slot, comes as ever; and while the popup only checks the connection, every scene's way back
-// is the scene's.
-TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayBackThatStays) {
+// The network popup has no way back of its own. Over queues that a failed request stopped, a scene's way back into a
+// change whose loading runs a request chain would wait for ever behind them: the back key closes what stands above the
+// popup, and goes no further. That holds for a chain with nothing to send too, as a visit's back to the world: every
+// chain first asks whether the server can be reached, and a failed check is not offered over that popup. A way back
+// that stays, as the world's question whether to quit, the battle's pause or the end of the town's picking of a slot,
+// comes as ever, and so does one into a change without a chain, as a visit from the income ranking back to the town;
+// and while the popup only checks the connection, every scene's way back is the scene's.
+TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayBackWithoutARequestChain) {
     LogIn();
-    const auto wayBack = [] {
+    // The town's tutorial of a slot to extend clears the screen as it starts; this account has yet to see it.
+    Inventory::Instance().AddTutorial(ToInt(TutorialGroup::TownExtendAble));
+    using Visit = ExpeditionInfo::eType;
+    ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
+    const auto wayBack = [](std::string_view scene) {
         const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_Two");
         if (box && box->Find<Label>("Msg").Text() == Tables().CommonString(100008)) return "quit";
         if (Popups().IsOpenPopup(PopupType::GamePause)) return "pause";
+        if (const std::string& shown = Engine::Instance().SceneName(); shown != scene)
+            return shown == "Town" ? "to the town" : "changed";
         if (const TownScene* town = TownScene::Current())
             return town->GetSelectMode() == FacilityMapScene::SelectMode::None ? "picking ended" : "none";
         return MeadowScene::backPresses > 0 ? "scene's" : "none";
     };
-    const List<std::tuple<bool, const char*, const char*>> cases{{false, "Meadow", "scene's"},
-                                                                 {true, "Meadow", "none"},
-                                                                 {true, "World", "quit"},
-                                                                 {true, "Battle", "pause"},
-                                                                 {true, "Town", "picking ended"}};
-    for (const auto& [isStopped, scene, expected] : cases) {
-        SCOPED_TRACE(Format("{0} {1}", scene, isStopped));
+    // A return to the world then has nothing to send.
+    const auto nothingDue = [] {
+        const DateTime now = Util::GetCurrentTime();
+        FeatureRequests::LastGetTimes& last = FeatureRequests::LastGetTimes::Instance();
+        last.storageCount = last.eventList = last.eventPvpInfo = last.raidSchedule = now;
+        GameData& account = GameData::Instance();
+        account._curRumor._RecvDate = account._eventEssenceInviteRequestTime = now;
+        account._lastLogoutTime = account._dimensionCubeCheckTime = account._dimensionEventCubeCheckTime = now;
+        Inventory::Instance()._monthlyCheckTime = now;
+        account._guildId = 0;
+    };
+    const List<std::tuple<bool, const char*, Visit, const char*>> cases{
+        {false, "Meadow", Visit::none, "scene's"},
+        {true, "Meadow", Visit::none, "none"},
+        {true, "World", Visit::none, "quit"},
+        {true, "Battle", Visit::none, "pause"},
+        {true, "Town", Visit::none, "picking ended"},
+        {true, "World", Visit::friend_, "none"},
+        {true, "World", Visit::incomeRanking, "to the town"}};
+    for (const auto& [isStopped, scene, visitType, expected] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2}", scene, isStopped, ToInt(visitType)));
         if (std::string_view(scene) == "Battle") StagedBattle().Stage();
+        visit._isExpedition = visitType != Visit::none;
+        visit._isExpeditionChange = false;
+        visit._type = visitType;
+        visit._worldList = Inventory::Instance()._worldList;
+        visit._dungeonList = Inventory::Instance()._dungeonList;
         Engine::Instance().LoadScene(scene);
         RunFrames(3);
         SceneDirector::GetCurScene()->EnterScene();
         Run(3);
         if (std::string_view(scene) == "Town")
             TownScene::Current()->SetSelectMode(TownScene::SelectMode::BuildSelect, 0);
+        _standIn.Tell({"down"});
         if (isStopped) {
             WebConnector::Stop();
             PopupCheckNet::ReturnToTitle();
         } else {
-            _standIn.Tell({"down"});
             PopupCheckNet::OfferRetry({.callBack = [](bool) {}});
         }
         Run(3);
@@ -480,17 +510,19 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayB
         InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
         Run(1);
         EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
-        EXPECT_STREQ(wayBack(), "none");
+        EXPECT_STREQ(wayBack(scene), "none");
+        nothingDue();
         InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
-        Run(1);
+        Run(3);
         EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
-        EXPECT_STREQ(wayBack(), expected);
+        EXPECT_STREQ(wayBack(scene), expected);
         EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
         while (MsgBox::Instance().CloseTopMsg()) Run(1);
         Popups().CloseAllPopup();
         _standIn.Tell({"up"});
         Run(1);
     }
+    visit._isExpedition = false;
 }
 
 // A scene that cannot be built leaves the player where he was, and says why there; where the way back cannot be built

@@ -25,7 +25,7 @@ public:
     void PauseScene() override;
     bool AndroidBackButton() override;
     /// It pauses and resumes.
-    bool BackKeyCanLeave() const override { return false; }
+    bool BackKeyRunsChain() const override { return false; }
     void Message(Button& button) override;
 
     /// The server's answer, which is of the endpoint's own record class.

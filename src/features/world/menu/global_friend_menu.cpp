@@ -70,15 +70,18 @@ void GlobalFriendMenu::Message(Button& button) {
     }
 }
 
+std::pair<std::string_view, SceneDirector::LoadingType> GlobalFriendMenu::WayBack() {
+    if (Visit()._type == ExpeditionInfo::eType::incomeRanking) return {"Town", SceneDirector::LoadingType::Fade};
+    return {"World", SceneDirector::LoadingType::Normal};
+}
+
 void GlobalFriendMenu::GoBack() {
     GameData& account = GameData::Instance();
     Visit()._isExpeditionChange = true;
-    if (Visit()._type == ExpeditionInfo::eType::incomeRanking) {
-        account._isOtherWorldFromIncomeRanking = true;
-        return SceneDirector::ChangeScene("Town", SceneDirector::LoadingType::Fade);
-    }
+    if (Visit()._type == ExpeditionInfo::eType::incomeRanking) account._isOtherWorldFromIncomeRanking = true;
     if (Visit()._type == ExpeditionInfo::eType::levelRanking) account._isOtherWorldFromLevelRanking = true;
-    SceneDirector::ChangeScene("World", SceneDirector::LoadingType::Normal);
+    const auto [sceneName, loadingType] = WayBack();
+    SceneDirector::ChangeScene(sceneName, loadingType);
 }
 
 void GlobalFriendMenu::SearchAgain(Button& button) {

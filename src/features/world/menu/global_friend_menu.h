@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene_director.h"
 #include "platform/widgets/widgets.h"
 
 /// The menu of a visit to another player's world: whose it is, the way back, and the tools of an expedition.
@@ -7,6 +8,8 @@ class GlobalFriendMenu : public ViewComponent, public ButtonHandler {
 public:
     void UpdateInfo();
     void Message(Button& button) override;
+    /// The change that "Back" makes, from the kind of the visit.
+    static std::pair<std::string_view, SceneDirector::LoadingType> WayBack();
 
 private:
     void OnCreate() override;
