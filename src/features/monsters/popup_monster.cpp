@@ -370,10 +370,11 @@ void PopupMonster::AskPrice() {
 
 void PopupMonster::OnSell() {
     // Every open seller of monsters hears a confirmed price, and, rarely, a capture lies over this popup in list mode:
-    // only where the world's effects bring a missed monster's advert and then a capture. The advert's "Inventory"
-    // opens it, unplayed, and the next effect, a capture, shows over it; or a capture's "Inventory" opened it, and the
-    // advert that follows, played, brings its monster as a new capture. In list mode the selection is only the monster
-    // in the detail pane, which that capture's "Sell" would sell as well.
+    // only where the world's effects bring a missed monster's advert and then a capture. A capture's "Inventory"
+    // opened it, and the advert that follows, played, brings its monster as a new capture; or the advert's "Inventory"
+    // opens it, unplayed, and a capture shows over it that a quick catch, answered while the world's effects still
+    // played, queued after the advert (the world's own capture comes before the advert). In list mode the selection
+    // is only the monster in the detail pane, which that capture's "Sell" would sell as well.
     if (!_isSell) return;
     CheckDeleteObject::Check(_sellList, nullptr, WhileAlive([this](bool yes) {
                                  if (!yes) return;
