@@ -10,6 +10,8 @@
 /// what earlier logins' content put there, and end with the engine.
 struct TableCarryOver {
     List<int> _lstSeasonBuffIds;
+    /// Starts at 1 and is raised to the largest failure count of each advantage table loaded, never lowered, also not
+    /// by a reload: it is not the largest count of the table now loaded.
     std::int16_t _lastDiemnsionAdvantageFailCount = 1;
     std::int16_t _cubeMaxLevel = 0;
     std::int16_t _eventCubeMaxLevel = 0;

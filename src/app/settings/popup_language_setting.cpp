@@ -25,6 +25,7 @@ void PopupLanguageSetting::FillList(const std::string& list, int serviceType) {
         [&](const auto& row) { return row->_serviceType == serviceType && enabled.Contains(row->strType()); });
     Find<Grid>(list + "/Filter_Scroll/Filter").Show(languages.Count(), Find("LanguageRow"), [&](Node& cell, int index) {
         cell.SetName(languages[index]->strType());
+        // As on the settings popup, the text of the row's `_name`, never one reckoned from its `_id`.
         View(cell).SetText("", Tables().String(languages[index]->_name));
         cell.Get<Button>().onClick.Set(this, &PopupLanguageSetting::SelectList);
         _objs.Add(cell.Get<Button>());

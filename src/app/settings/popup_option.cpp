@@ -115,6 +115,7 @@ void PopupOption::InitAccountFacts() {
 }
 
 void PopupOption::UpdateLanguage() {
+    // The name is the text of the row's `_name`, never one reckoned from its `_id`.
     const auto language = TableManager::Get<DesignServiceLanguage>()._rows.Find(
         [](const auto& row) { return row->strType() == Option::GetLanguage(); });
     if (language) SetText(kCommonPage + "LanguageSetting/List/DropDown/Label", Tables().String(language->_name));

@@ -34,6 +34,7 @@ public:
     static const OrderedMap<int, Shared<DesignDimensionSeasonData>>& GetDimensionSeasonList();
     /// The skill granted after `count` failures on a floor.
     static int GetDimensionAdvantageSkill(int count);
+    /// The largest failure count of every advantage table loaded in the run, and at least 1; a reload never lowers it.
     static std::int16_t GetLastDimensionAdvantageFailCount();
 
     static Shared<DesignCubeData> GetCube(int id);

@@ -179,8 +179,9 @@ List<Shared<DesignAdvantageData>> BattleObject::getAdvantage(const BattleObject&
         const auto* byValue = TableManager::Get<DesignAdvantage>()._dicAdvantage.Find(strong);
         const auto* byWeakKind = byValue ? byValue->Find(Unit().GetTrait(strong)) : nullptr;
         for (int weak = 1; byWeakKind && weak <= kTraitCount; ++weak) {
-            // As on the server: an edge of a fight type is matched against the other's fight type whatever its weak
-            // kind, and no other edge ever sees the other's fight type.
+            // The damage's rule holds, not each weak kind against the other's value of that kind, as it is the rule
+            // that specifies the damage: an edge of a fight type meets the other's fight type whatever its weak kind,
+            // and no other edge ever sees the other's fight type.
             const int trait = strong == kFightTypeTrait ? kFightTypeTrait : weak == kFightTypeTrait ? 0 : weak;
             const auto* byWeakValue = byWeakKind->Find(weak);
             if (const auto* row = byWeakValue ? byWeakValue->Find(otherObj.Unit().GetTrait(trait)) : nullptr)

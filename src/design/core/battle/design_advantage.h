@@ -8,6 +8,7 @@ struct DesignAdvantageData {
     int _strongType = 0;
     int _strongValue = 0;
     int _weakType = 0;
+    /// Met by the other fighter's value that `BattleObject::getAdvantage` picks, not always its value of `_weakType`.
     int _weakValue = 0;
     /// The extra damage that the strong side deals, in ten-thousandths.
     int _damageValue = 0;

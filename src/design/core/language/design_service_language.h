@@ -5,6 +5,8 @@
 struct DesignServiceLanguageData {
     /// The language code that every request carries.
     int _id = 0;
+    /// The text id of the language's name, which the settings screens show. It is often `_id` + 50308, but only this
+    /// column counts: a row may name any text.
     int _name = 0;
     int _serviceType = 0;
     std::string _languageData;
