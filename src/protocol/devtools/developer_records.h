@@ -11,7 +11,9 @@
 #include "state/records/www_param.h"
 
 // The developers' requests. They change the account in one step, and only a server in developer mode answers them.
-// Requests of one shape share their records; the keys are what the server reads.
+// Requests of one shape share the record of their answer, but each goes by a record of its own name, as the connect
+// configuration routes a request by it: where the shape has keys, an empty record on the base that holds them. The
+// keys are what the server reads.
 
 // Missions, stories and tutorials.
 
