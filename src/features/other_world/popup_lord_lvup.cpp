@@ -88,7 +88,7 @@ void PopupLordLVUP::UpdateStat() {
 void PopupLordLVUP::UpdateLevel() {
     constexpr int kAboveTheLevel = 10;
     Node& effect = PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxCharacter_Levelup"),
-                                     Find("Info/Background/RigPosition/effect"), "FxDestroy");
+                                     Find("Info/Background/RigPosition/effect"), "FxDestroy", EffectClip::OwnOnly);
     const Handle<Widget> level = Find<Widget>("Info/PromotionInfo/BeforeLevel");
     for (RenderQChanger* changer : effect.GetAllInChildren<RenderQChanger>())
         changer->GetNode().GetOrAdd<TargetRenderQChanger>().SetTarget(level, kAboveTheLevel);

@@ -290,7 +290,8 @@ void PopupIndustryDetail::Message(Button& button) {
     } else {
         return;
     }
-    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxIndustryLearn"), Find("Effect"), "FxDestroy");
+    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_FxIndustryLearn"), Find("Effect"), "FxDestroy",
+                      EffectClip::OwnOnly);
     UpdateLearnButton();
 }
 

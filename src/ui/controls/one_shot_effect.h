@@ -7,7 +7,8 @@ class Node;
 
 /// Where a one-shot effect's clip may come from. With `OwnOrShared`, an effect whose template has no clip of that
 /// name borrows the shared one of the same name: a gauge's burst is made from whatever template its screen hands it.
-/// With `OwnOnly` the clip is the template's own, played as the template was made: the touch mark's.
+/// With `OwnOnly` the clip is the template's own, played as the template was made: the touch mark's, and the sparks'
+/// that their screens make from templates of their own.
 enum class EffectClip { OwnOrShared, OwnOnly };
 
 /// Builds an effect under `parent` that plays its clip `clip` once and then goes away.

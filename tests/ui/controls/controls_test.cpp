@@ -5,6 +5,7 @@
 #include "ui/controls/button_group.h"
 #include "ui/controls/gauges.h"
 #include "ui/controls/label_widgets.h"
+#include "ui/controls/one_shot_effect.h"
 #include "ui/controls/simple_combo_box.h"
 #include "ui/controls/slide_touch_input.h"
 #include "ui/input_mark.h"
@@ -95,6 +96,26 @@ TEST(InputMark, PlaysItsTemplatesOwnClipAndBorrowsNone) {
     RunFrames(2);
     EXPECT_EQ(scene.ChildCount(), 0);
     EXPECT_EQ(faults.faults.Count(), 1);
+}
+
+// The sparks of the quick expedition's change, an industry learnt, a lord's level, a hit and a summon's going each
+// play their own template's clip and go; none borrows the shared one, so a template made without its clip is told as
+// a fault, as the touch mark's is.
+using OneShotEffects = ScreenTest;
+
+TEST_F(OneShotEffects, EachSparkPlaysItsTemplatesOwnClipAndBorrowsNone) {
+    Node& root = Node::Create("Root");
+    for (const char* effect :
+         {"World/FX_QuickExpedition_Change1", "FxData/Prefab_FxIndustryLearn", "FxData/Prefab_FxCharacter_Levelup",
+          "FxData/Prefab_Hit", "FxData/Prefab_Fx_MonsterDestroy"}) {
+        SCOPED_TRACE(effect);
+        const Node& spark = PlayOneShotEffect(*FindAsset<Layout>(effect), root, "FxDestroy", EffectClip::OwnOnly);
+        const Shared<Clip> clip = spark.Get<ClipPlayer>().GetClip("FxDestroy");
+        ASSERT_TRUE(clip);
+        EXPECT_NE(clip, FindAsset<Clip>("Common/Animation/FxDestroy"));
+        RunSeconds(1);
+        EXPECT_EQ(root.ChildCount(), 0);
+    }
 }
 
 TEST_F(Controls, TheHonourGaugeFillsOnceForEachGradeTheTopOneToo) {

@@ -139,7 +139,8 @@ void BattleGameObject::Fall() {
 void BattleGameObject::SetSummonDestroy() {
     _objectRig->SetActive(false);
     _rigTarget->SetAlpha(kFaintShadow);
-    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Fx_MonsterDestroy"), Find("Body"), "FxDestroy");
+    PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Fx_MonsterDestroy"), Find("Body"), "FxDestroy",
+                      EffectClip::OwnOnly);
 }
 
 void BattleGameObject::EndBattle(bool hasWon, bool isSkipped) {

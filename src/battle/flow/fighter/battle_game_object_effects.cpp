@@ -153,7 +153,9 @@ void BattleGameObject::createDamageLabel(bool isCritical, Decimal amount, int di
 }
 
 void BattleGameObject::CreateHit() {
-    if (!_isDeath) PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Hit"), *_effectRoot, "FxDestroy").SetName("Hit");
+    if (!_isDeath)
+        PlayOneShotEffect(*FindAsset<Layout>("FxData/Prefab_Hit"), *_effectRoot, "FxDestroy", EffectClip::OwnOnly)
+            .SetName("Hit");
 }
 
 void BattleGameObject::CreateBulletAttackEffect(float distance, const DesignSkillEffectData* effect) {

@@ -68,7 +68,7 @@ void GlobalMenu::ShowFxExpeditionChangeSpark(Widget& bar, Vec3 position) {
     if (!_fxExpeditionChange1Root)
         _fxExpeditionChange1Root = Find("Background").AddChild("Root_FX_QuickExpedition_Change1");
     Node& spark = PlayOneShotEffect(*FindAsset<Layout>("World/FX_QuickExpedition_Change1"), *_fxExpeditionChange1Root,
-                                    "FxDestroy");
+                                    "FxDestroy", EffectClip::OwnOnly);
     spark.SetName("FX_QuickExpedition_Change1");
     spark.SetPosition(position);
     for (Drawable* drawable : spark.GetAllInChildren<Drawable>()) drawable->SortAt(bar, kAboveTheChange);
