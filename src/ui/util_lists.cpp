@@ -128,13 +128,9 @@ void Util::MoveScrollItem(ScrollItem& scroll, const Node& form, bool ignoreCalcu
 void Util::MoveScrollItem(ScrollItem& scroll, Vec3 before, Vec3 move, bool ignoreCalculateConstrain, bool isSpring) {
     Node& map = scroll.GetNode();
     scroll.CancelMovement();
-    // The map is set where it is to go and back, not moved so by `MoveRelative`: that shifts the panel's clip offset
-    // the other way too, and the constraint measured meanwhile would be that of a view moved against the map by the
-    // whole way. A landmark near the right edge would leave the map pulled over to its left edge (450 units right on a
-    // map that can move 300 each way: at 150, not at -300). Both ways leave the clip offset where it was, and end
-    // alike where the constraint is skipped.
-    map.SetPosition(move);
+    // There and back by the relative move, whose clip offset goes the other way; the edge is measured at the far place.
+    scroll.MoveRelative(move - map.Position());
     const Vec2 offset = ignoreCalculateConstrain ? Vec2{} : scroll.ConstrainOffset();
-    map.SetPosition(before);
+    scroll.MoveRelative(before - map.Position());
     SpringPosition::Begin(map, move + offset, SpringStrength(isSpring));
 }

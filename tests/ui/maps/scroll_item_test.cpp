@@ -1,6 +1,7 @@
 #include "ui/maps/scroll_item.h"
 
 #include "platform/services/host.h"
+#include "platform/widgets/panel.h"
 #include "support/layouts.h"
 #include "ui/maps/pinch_zoom.h"
 #include "ui/util_lists.h"
@@ -218,11 +219,17 @@ TEST(PinchZoom, TheMapComesBackIntoViewAsAPinchEnds) {
     EXPECT_NEAR(map.Position().x, 0.5f * 1000 * map.Scale().x - 200, 1);
 }
 
-TEST(ScrollItem, CentresOnALandmarkAsFarAsTheEdgeAllows) {
-    Node& map = BuildMap("MomentumAndSpring");
-    Util::MoveScrollItem(map.Get<ScrollItem>(), map.Find("Landmark"), false, false);
-    RunFrames(3);
-    EXPECT_EQ(map.Position().Flat(), (Vec2{-300, -100}));
+TEST(ScrollItem, ALandmarkMoveMeasuresTheEdgeWithThePanelsClipMovedAlongAndLeavesTheClipAsItWas) {
+    const auto moveTo = [](bool ignoresEdges) {
+        Node& map = BuildMap("MomentumAndSpring");
+        Util::MoveScrollItem(map.Get<ScrollItem>(), map.Find("Landmark"), ignoresEdges, false);
+        RunFrames(3);
+        EXPECT_EQ(map.Parent()->Get<Panel>().ClipOffset(), (Vec2{})) << ignoresEdges;
+        return map.Position().Flat();
+    };
+    EXPECT_EQ(moveTo(true), (Vec2{-450, -100}));
+    // The clip went 450 right as the map went left, and the map is pulled over until it covers that window.
+    EXPECT_EQ(moveTo(false), (Vec2{150, -100}));
 }
 
 }  // namespace
