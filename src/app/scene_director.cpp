@@ -84,6 +84,17 @@ void SceneDirector::ChangeScreen() {
     if (_curScene) _curScene->UpdateLetterBox();
 }
 
+// A scene that wires every button under its root as it is entered would take over those of a popup standing there,
+// and a popup's buttons answer only to it. The network popup is shown again as each scene is set up, before it is
+// entered: after a request failed during the change into the town or the guild hall, its way back to the title would
+// run the scene's handler instead, and the player would be left with stopped queues and no way on.
+bool SceneDirector::IsPopupButtonBelow(const Node& button, const Node& object) {
+    for (const Node* node = &button; node && node != &object; node = node->Parent()) {
+        if (node->TryGet<PopupBase>()) return true;
+    }
+    return false;
+}
+
 void SceneDirector::ButtonMsg(Button&) {
     if (_isButtonMsgTracking && Tutorial::IsTutorial()) Tutorial::NextTutorial();
 }

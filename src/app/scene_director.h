@@ -60,14 +60,16 @@ public:
     /// Applies the screen mode of the settings.
     void ChangeScreen();
 
-    /// Gives every button at and below `object` this one handler.
+    /// Gives every button at and below `object` this one handler, but for those of a popup below it.
     template <class T, class Handler>
     static void BuildButtonMessage(const Node& object, T* target, const Handler& handler) {
         for (Button* button : object.GetAllInChildren<Button>()) {
+            if (IsPopupButtonBelow(button->GetNode(), object)) continue;
             button->onClick.Set(target, handler);
             button->onClick.Add(&Instance(), &SceneDirector::ButtonMsg);
         }
     }
+    static bool IsPopupButtonBelow(const Node& button, const Node& object);
     /// While tracking is on, a press moves the running tutorial on.
     void ButtonMsg(Button& button);
     void SetButtonMsgTracking(bool isTracking) { _isButtonMsgTracking = isTracking; }

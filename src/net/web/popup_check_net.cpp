@@ -119,6 +119,11 @@ void PopupCheckNet::EndCheckNet(bool isResult) {
 }
 
 void PopupCheckNet::CloseWithAll() {
+    // Except the way back that queues stopped by a failed request left. A tutorial that clears the screen as it starts
+    // closes every popup, as the town's tutorial of a slot to extend does on entering the town; a request that failed
+    // during the change into such a scene stops the queues, and this scene shows the popup again only for the clearing
+    // to close it: the player would be left with queues that drop every request and no way back to the title.
+    if (IsFinal() && WebConnector::IsStopped()) return;
     Service<Unanswered>() = {};
     CloseNow();
 }

@@ -36,7 +36,8 @@ public:
     void InitPopupTime() { UpdateButtonState(eState::ChangeScene_Time); }
     eState getState() const { return _state; }
     void Message(Button& button) override;
-    /// Closed with all the others, it is answered: no later scene shows it again.
+    /// Closed with all the others, it is answered: no later scene shows it again. The way back of stopped queues is
+    /// not closed so.
     void CloseWithAll() override;
 
 private:

@@ -525,6 +525,38 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayB
     visit._isExpedition = false;
 }
 
+// A tutorial that clears the screen as it starts closes every popup, but not the network popup that queues stopped by
+// a failed request leave: it is the only way back to the title, and the stopped queues drop every request after it.
+// Shown again as the town is set up, its buttons stay its own when the town wires its buttons as it is entered. Over
+// running queues the clearing closes it as any other.
+TEST_F(Shell, ATutorialThatClearsTheScreenLeavesTheWayBackOfStoppedQueues) {
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped);
+        LogIn();
+        // The town's guide, which would come first, has been seen; the tutorial of a slot to extend has not.
+        Inventory::Instance().AddTutorial(ToInt(TutorialGroup::TownGuide));
+        ASSERT_FALSE(Tutorial::IsTutorialComplete(TutorialGroup::TownExtendAble));
+        if (isStopped) WebConnector::Stop();
+        PopupCheckNet::ReturnToTitle();
+        // The town shows it again as it is entered, and starts its tutorial of a slot to extend, which clears the
+        // screen half a second later.
+        Engine::Instance().LoadScene("Town");
+        RunFrames(3);
+        ASSERT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
+        SceneDirector::GetCurScene()->EnterScene();
+        Popups().Show<PopupEmbeddedWebView>(PopupAnimation::None).InitPopup("https://example.org");
+        Run(3);
+        EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
+        const auto* popup = Popups().GetPopupScript<PopupCheckNet>();
+        ASSERT_EQ(static_cast<bool>(popup), isStopped);
+        if (!popup) continue;
+        EXPECT_EQ(popup->getState(), PopupCheckNet::eState::ChangeScene);
+        Tap(popup->Find("ChangeScene/ChangeScene"));
+        Run(3);
+        EXPECT_EQ(Engine::Instance().SceneName(), "Title");
+    }
+}
+
 // A scene that cannot be built leaves the player where he was, and says why there; where the way back cannot be built
 // either, the start-up begins anew.
 TEST_F(Shell, AnUnbuiltSceneLeadsBackToWhereThePlayerWas) {
