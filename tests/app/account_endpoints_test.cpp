@@ -170,14 +170,7 @@ TEST_F(AccountEndpoints, OnlyANewTurnMovesAQuickExpeditionOn) {
 // The connect configuration sends a request elsewhere by the name of its record; the developers' reset of a
 // tutorial goes apart from the tutorial's record.
 TEST(GuidanceAddresses, EachRequestGoesByItsOwnRecord) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWTutorial>(), "TutorialParamInput"},
-        {&queue.Add<WWWTutorialReset>(), "TutorialResetParamInput"},
-        {&queue.Add<WWWScenario>(), "ScenarioParamInput"},
-        {&queue.Add<WWWGuideReward>(), "GuideRewardParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWTutorial, WWWTutorialReset, WWWScenario, WWWGuideReward>();
 }
 
 }  // namespace

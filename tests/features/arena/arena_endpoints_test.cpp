@@ -188,18 +188,12 @@ class ArenaAddresses : public ScreenTest {};
 
 TEST_F(ArenaAddresses, EachRequestGoesByItsOwnRecord) {
     WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
+    ExpectEachGoesByItsActionsRecord<WWWGetPvpMyRank, WWWGetPvpRank, WWWGetPvpRank2, WWWGetPvpRecord, WWWGetPvpReward>({
         {&queue.Add<WWWPvpMatching>(), "PvpMatchingInput"},
         {&queue.Add<WWWFriendShipMatching>(), "PvpMatchingInput"},
         {&queue.Add<WWWPvpChangeParty>(), "PvpChangePartyInput"},
-        {&queue.Add<WWWGetPvpMyRank>(), "GetPvpMyRankParamInput"},
-        {&queue.Add<WWWGetPvpRank>(), "GetPvpRankParamInput"},
-        {&queue.Add<WWWGetPvpRank2>(), "GetPvpRank2ParamInput"},
-        {&queue.Add<WWWGetPvpRecord>(), "GetPvpRecordParamInput"},
-        {&queue.Add<WWWGetPvpReward>(), "GetPvpRewardParamInput"},
         {&queue.Add<WWWGetEventPvpInfo>(), "GetEventPvpInfoInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    });
 }
 
 }  // namespace

@@ -552,22 +552,10 @@ TEST_F(RemodelTree, ShowsWhatANodeMakesWithinItsReach) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(DungeonAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetDungeon>(), "GetDungeonParamInput"},
-        {&queue.Add<WWWGetDungeonCloseAds>(), "GetDungeonCloseAdsParamInput"},
-        {&queue.Add<WWWDeployDungeon>(), "DeployDungeonParamInput"},
-        {&queue.Add<WWWChangeDungeon>(), "ChangeDungeonParamInput"},
-        {&queue.Add<WWWChangeDungeonUseItem>(), "ChangeDungeonUseItemParamInput"},
-        {&queue.Add<WWWExtendDungeon>(), "ExtendDungeonParamInput"},
-        {&queue.Add<WWWExtendDungeonUseItem>(), "ExtendDungeonUseItemParamInput"},
-        {&queue.Add<WWWCloseDungeon>(), "CloseDungeonParamInput"},
-        {&queue.Add<WWWReservesChargeDungeon>(), "ReservesChargeDungeonParamInput"},
-        {&queue.Add<WWWCancelOccupyDungeon>(), "CancelOccupyDungeonParamInput"},
-        {&queue.Add<WWWCancelOccupyDungeonAll>(), "CancelOccupyDungeonAllParamInput"},
-        {&queue.Add<WWWNegotiationCancelOccupyDungeon>(), "NegotiationCancelOccupyDungeonParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWGetDungeon, WWWGetDungeonCloseAds, WWWDeployDungeon, WWWChangeDungeon,
+                                     WWWChangeDungeonUseItem, WWWExtendDungeon, WWWExtendDungeonUseItem,
+                                     WWWCloseDungeon, WWWReservesChargeDungeon, WWWCancelOccupyDungeon,
+                                     WWWCancelOccupyDungeonAll, WWWNegotiationCancelOccupyDungeon>();
 }
 
 }  // namespace

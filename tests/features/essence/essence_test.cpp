@@ -139,24 +139,10 @@ TEST_F(HeldEssence, ACalculationTooLateOrWithAStaleKeyIsOnlyNoted) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(EssenceAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetEssence>(), "GetEssenceParamInput"},
-        {&queue.Add<WWWCalcEssence>(), "CalcEssenceParamInput"},
-        {&queue.Add<WWWDeployEssence>(), "DeployEssenceParamInput"},
-        {&queue.Add<WWWUpdateEssence>(), "UpdateEssenceParamInput"},
-        {&queue.Add<WWWGetEssenceProduction>(), "GetEssenceProductionParamInput"},
-        {&queue.Add<WWWGetEssenceDefence>(), "GetEssenceDefenceParamInput"},
-        {&queue.Add<WWWGetEssenceOffense>(), "GetEssenceOffenseParamInput"},
-        {&queue.Add<WWWCloseEssence>(), "CloseEssenceParamInput"},
-        {&queue.Add<WWWGiveUpEssence>(), "GiveUpEssenceParamInput"},
-        {&queue.Add<WWWHideEssenceDefencer>(), "HideEssenceDefencerParamInput"},
-        {&queue.Add<WWWExtendEssenceHide>(), "ExtendEssenceHideParamInput"},
-        {&queue.Add<WWWAddEssenceFuel>(), "AddEssenceFuelParamInput"},
-        {&queue.Add<WWWChangeEssenceSkill>(), "ChangeEssenceSkillParamInput"},
-        {&queue.Add<WWWBuyEssenceShieldTime>(), "BuyEssenceShieldTimeParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWGetEssence, WWWCalcEssence, WWWDeployEssence, WWWUpdateEssence,
+                                     WWWGetEssenceProduction, WWWGetEssenceDefence, WWWGetEssenceOffense,
+                                     WWWCloseEssence, WWWGiveUpEssence, WWWHideEssenceDefencer, WWWExtendEssenceHide,
+                                     WWWAddEssenceFuel, WWWChangeEssenceSkill, WWWBuyEssenceShieldTime>();
 }
 
 }  // namespace

@@ -130,40 +130,18 @@ TEST_F(SanctumOnline, AFinderInvitesAnotherLordWhoJoinsAndCollectsHisShare) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(SanctumAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetEventEssence>(), "GetEventEssenceParamInput"},
-        {&queue.Add<WWWCalcEventEssence>(), "CalcEventEssenceParamInput"},
-        {&queue.Add<WWWRequestEventEssence>(), "RequestEventEssenceParamInput"},
-        {&queue.Add<WWWRequestEventEssenceAll>(), "RequestEventEssenceAllParamInput"},
-        {&queue.Add<WWWAcceptEventEssence>(), "AcceptEventEssenceParamInput"},
-        {&queue.Add<WWWRejectEventEssence>(), "RejectEventEssenceParamInput"},
-        {&queue.Add<WWWCloseInviteEventEssence>(), "CloseInviteEventEssenceParamInput"},
-        {&queue.Add<WWWGiveUpEventEssence>(), "GiveUpEventEssenceParamInput"},
-        {&queue.Add<WWWCloseEventEssence>(), "CloseEventEssenceParamInput"},
-        {&queue.Add<WWWLockEventEssence>(), "LockEventEssenceParamInput"},
-        {&queue.Add<WWWAttendEventEssence>(), "AttendEventEssenceParamInput"},
-        {&queue.Add<WWWDeployEventEssence>(), "DeployEventEssenceParamInput"},
-        {&queue.Add<WWWGetEventEssenceDetail>(), "GetEventEssenceDetailParamInput"},
-        {&queue.Add<WWWGetEventEssenceProduction>(), "GetEventEssenceProductionParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWGetEventEssence, WWWCalcEventEssence, WWWRequestEventEssence,
+                                     WWWRequestEventEssenceAll, WWWAcceptEventEssence, WWWRejectEventEssence,
+                                     WWWCloseInviteEventEssence, WWWGiveUpEventEssence, WWWCloseEventEssence,
+                                     WWWLockEventEssence, WWWAttendEventEssence, WWWDeployEventEssence,
+                                     WWWGetEventEssenceDetail, WWWGetEventEssenceProduction>();
 }
 
 // The other world's sanctums alike.
 TEST(SanctumAddresses, EachOtherWorldRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetNewEssenceDetail>(), "GetNewEssenceDetailParamInput"},
-        {&queue.Add<WWWCalcNewEssence>(), "CalcNewEssenceParamInput"},
-        {&queue.Add<WWWGetNewEssenceProduction>(), "GetNewEssenceProductionParamInput"},
-        {&queue.Add<WWWAttendNewEssence>(), "AttendNewEssenceParamInput"},
-        {&queue.Add<WWWDeployNewEssence>(), "DeployNewEssenceParamInput"},
-        {&queue.Add<WWWLockNewEssence>(), "LockNewEssenceParamInput"},
-        {&queue.Add<WWWCloseNewEssence>(), "CloseNewEssenceParamInput"},
-        {&queue.Add<WWWCloseNewEssenceMulti>(), "CloseNewEssenceMultiParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWGetNewEssenceDetail, WWWCalcNewEssence, WWWGetNewEssenceProduction,
+                                     WWWAttendNewEssence, WWWDeployNewEssence, WWWLockNewEssence, WWWCloseNewEssence,
+                                     WWWCloseNewEssenceMulti>();
 }
 
 }  // namespace

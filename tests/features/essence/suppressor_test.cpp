@@ -178,17 +178,8 @@ TEST_F(SuppressorLevelUp, ThePickersHeroesAreNewNoLongerOnceShown) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(SuppressorAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetSuppressor>(), "GetSuppressorParamInput"},
-        {&queue.Add<WWWCalcSuppressor>(), "CalcSuppressorParamInput"},
-        {&queue.Add<WWWDeploySuppressor>(), "DeploySuppressorParamInput"},
-        {&queue.Add<WWWBoostSuppressor>(), "BoostSuppressorParamInput"},
-        {&queue.Add<WWWUpgradeSuppressor>(), "UpgradeSuppressorParamInput"},
-        {&queue.Add<WWWAddFuelSuppressor>(), "AddFuelSuppressorParamInput"},
-        {&queue.Add<WWWDestroySuppressor>(), "DestroySuppressorParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWGetSuppressor, WWWCalcSuppressor, WWWDeploySuppressor, WWWBoostSuppressor,
+                                     WWWUpgradeSuppressor, WWWAddFuelSuppressor, WWWDestroySuppressor>();
 }
 
 }  // namespace

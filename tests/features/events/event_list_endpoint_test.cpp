@@ -37,18 +37,9 @@ TEST_F(EventListAnswers, EveryAnswerCountsAsAFetchWhetherOrNotItCanBeRead) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(EventAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetEventList>(), "GetEventListParamInput"},
-        {&queue.Add<WWWEventLoginReward>(), "EventLoginRewardParamInput"},
-        {&queue.Add<WWWEventLoginRefresh>(), "EventLoginRefreshParamInput"},
-        {&queue.Add<WWWEventAccessReward>(), "EventAccessRewardParamInput"},
-        {&queue.Add<WWWEventAccessKeepReward>(), "EventAccessKeepRewardParamInput"},
-        {&queue.Add<WWWEventHonorReward>(), "EventHonorRewardParamInput"},
-        {&queue.Add<WWWEventRandomboxOpen>(), "EventRandomboxOpenParamInput"},
-        {&queue.Add<WWWEventRandomboxOpenList>(), "EventRandomboxOpenListParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWGetEventList, WWWEventLoginReward, WWWEventLoginRefresh, WWWEventAccessReward,
+                                     WWWEventAccessKeepReward, WWWEventHonorReward, WWWEventRandomboxOpen,
+                                     WWWEventRandomboxOpenList>();
 }
 
 }  // namespace

@@ -105,25 +105,11 @@ TEST_F(GuildMembershipRules, IntroductionsAreCutOnWholeCharacters) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(GuildAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWJoinGuild>(), "JoinGuildParamInput"},
-        {&queue.Add<WWWLeaveGuildMember>(), "LeaveGuildMemberParamInput"},
-        {&queue.Add<WWWBanGuildMember>(), "BanGuildMemberParamInput"},
-        {&queue.Add<WWWJoinGuildMember>(), "JoinGuildMemberParamInput"},
-        {&queue.Add<WWWGetGuildMemberList>(), "GetGuildMemberListParamInput"},
-        {&queue.Add<WWWGetGuildNewMemberList>(), "GetGuildNewMemberListParamInput"},
-        {&queue.Add<WWWAttendGuild>(), "AttendGuildParamInput"},
-        {&queue.Add<WWWGetGuildEventReward>(), "GetGuildEventRewardParamInput"},
-        {&queue.Add<WWWGetGuildNotice>(), "GetGuildNoticeParamInput"},
-        {&queue.Add<WWWCompleteConstruct>(), "CompleteConstructParamInput"},
-        {&queue.Add<WWWAgitGet>(), "AgitGetParamInput"},
-        {&queue.Add<WWWAgitFacilityListGet>(), "AgitFacilityListGetParamInput"},
-        {&queue.Add<WWWAgitFacilityActiveGet>(), "AgitFacilityActiveGetParamInput"},
-        {&queue.Add<WWWAgitFacilityDeactiveGet>(), "AgitFacilityDeactiveGetParamInput"},
-        {&queue.Add<WWWAgitFacilityBuildSupporterGet>(), "AgitFacilityBuildSupporterGetParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWJoinGuild, WWWLeaveGuildMember, WWWBanGuildMember, WWWJoinGuildMember,
+                                     WWWGetGuildMemberList, WWWGetGuildNewMemberList, WWWAttendGuild,
+                                     WWWGetGuildEventReward, WWWGetGuildNotice, WWWCompleteConstruct, WWWAgitGet,
+                                     WWWAgitFacilityListGet, WWWAgitFacilityActiveGet, WWWAgitFacilityDeactiveGet,
+                                     WWWAgitFacilityBuildSupporterGet>();
 }
 
 }  // namespace

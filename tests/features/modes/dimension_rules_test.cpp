@@ -410,13 +410,9 @@ TEST_F(DimensionRules, TheCountOfASliderIsATruncatedSinglePrecisionProductAndAtL
 // named after its action.
 TEST_F(DimensionRules, EachTowerRequestGoesByItsOwnRecord) {
     WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWGetDimension>(), "GetDimensionParamInput"},
-        {&queue.Add<WWWGetDimensionFloorList>(), "GetDimensionFloorListParamInput"},
-        {&queue.Add<WWWGetDimensionGuildList>(), "GetDimensionGuildListParamInput"},
+    ExpectEachGoesByItsActionsRecord<WWWGetDimension, WWWGetDimensionFloorList, WWWGetDimensionGuildList>({
         {&queue.Add<WWWNextDimensionSeason>(), "NextDimensionSeasonReq"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    });
 }
 
 }  // namespace

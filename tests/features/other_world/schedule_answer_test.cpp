@@ -78,16 +78,8 @@ TEST_F(ScheduleAnswer, StoresWhatTheSceneThatItMeetsCanShow) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(OtherWorldAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWCalcSchedule>(), "CalcScheduleParamInput"},
-        {&queue.Add<WWWGetTile>(), "GetTileParamInput"},
-        {&queue.Add<WWWReportOtherWorld>(), "ReportOtherWorldParamInput"},
-        {&queue.Add<WWWGetFortress>(), "GetFortressParamInput"},
-        {&queue.Add<WWWGetOtherTown>(), "GetOtherTownParamInput"},
-        {&queue.Add<WWWGetGuardpost>(), "GetGuardpostParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWCalcSchedule, WWWGetTile, WWWReportOtherWorld, WWWGetFortress, WWWGetOtherTown,
+                                     WWWGetGuardpost>();
 }
 
 }  // namespace

@@ -38,12 +38,9 @@ TEST_F(FirstBuyReward, TheClaimHoldsNoButtonWhileItIsOut) {
 // The connect configuration sends a request elsewhere by the name of its record, which is not always its action's.
 TEST(ShopAddresses, EachRequestGoesByItsOwnRecord) {
     WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWBuyItem>(), "BuyItemParamInput"},
-        {&queue.Add<WWWGetShopBanner>(), "GetShopBannerParamInput"},
+    ExpectEachGoesByItsActionsRecord<WWWBuyItem, WWWGetShopBanner>({
         {&queue.Add<WWWGetFirstBuyReward>(), "GetFirstBuyRewardReq"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    });
 }
 
 }  // namespace

@@ -202,20 +202,9 @@ TEST_F(UpgradePreviewTest, TheHeroesShareOfTheNextLevelIsCutOnceAfterAllOfIt) {
 
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(TownAddresses, EachRequestGoesByItsOwnAction) {
-    WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWBuildFacility>(), "BuildFacilityParamInput"},
-        {&queue.Add<WWWUpgradeFacility>(), "UpgradeFacilityParamInput"},
-        {&queue.Add<WWWDestroyFacility>(), "DestroyFacilityParamInput"},
-        {&queue.Add<WWWProfitFacility>(), "ProfitFacilityParamInput"},
-        {&queue.Add<WWWGetIncomeRankingReport>(), "GetIncomeRankingReportParamInput"},
-        {&queue.Add<WWWCloseIncomeRankingReport>(), "CloseIncomeRankingReportParamInput"},
-        {&queue.Add<WWWGetIncomeRanking>(), "GetIncomeRankingParamInput"},
-        {&queue.Add<WWWGetIncomeEachTurnRanking>(), "GetIncomeEachTurnRankingParamInput"},
-        {&queue.Add<WWWIndustryChange>(), "IndustryChangeParamInput"},
-        {&queue.Add<WWWIndustryReset>(), "IndustryResetParamInput"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    ExpectEachGoesByItsActionsRecord<WWWBuildFacility, WWWUpgradeFacility, WWWDestroyFacility, WWWProfitFacility,
+                                     WWWGetIncomeRankingReport, WWWCloseIncomeRankingReport, WWWGetIncomeRanking,
+                                     WWWGetIncomeEachTurnRanking, WWWIndustryChange, WWWIndustryReset>();
 }
 
 }  // namespace

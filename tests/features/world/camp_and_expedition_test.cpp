@@ -392,14 +392,10 @@ TEST_F(CampShop, TheCampsNewHeroIsSentWithoutHoldingTheButton) {
 // The connect configuration sends a request elsewhere by the name of its record, which is not always its action's.
 TEST(CampAddresses, EachRequestGoesByItsOwnRecord) {
     WebConnector& queue = WebConnector::Instance();
-    const RoutedRequest requests[] = {
-        {&queue.Add<WWWCalcWorldCamp>(), "CalcWorldCampParamInput"},
-        {&queue.Add<WWWGetInfoWorldCamp>(), "GetInfoWorldCampParamInput"},
+    ExpectEachGoesByItsActionsRecord<WWWCalcWorldCamp, WWWGetInfoWorldCamp, WWWGetTicketWorldCamp>({
         {&queue.Add<WWWGetFindCampBase>(), "GetFindCampBaseReq"},
-        {&queue.Add<WWWGetTicketWorldCamp>(), "GetTicketWorldCampParamInput"},
         {&queue.Add<WWWGetCampBaseBattleHistory>(), "GetCampBaseBattleHistoryReq"},
-    };
-    ExpectEachGoesByItsRecord(requests);
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/global.h"
 #include "net/web/web_connector.h"
@@ -32,4 +33,16 @@ inline void ExpectEachGoesByItsRecord(std::span<const RoutedRequest> requests) {
         www->Req();
         EXPECT_EQ(www->_webFormat._URL, "https://" + record + ":1/" + path) << record;
     }
+}
+
+/// Requests that send the record their action names (the class name without "WWW", followed by "ParamInput"), checked
+/// together with `others`, whose records are named otherwise.
+template <class... Requests>
+void ExpectEachGoesByItsActionsRecord(std::vector<RoutedRequest> others = {}) {
+    WebConnector& queue = WebConnector::Instance();
+    auto byAction = [](WWWData& www) {
+        return RoutedRequest{&www, www.ClassName().substr(std::string("WWW").size()) + "ParamInput"};
+    };
+    (others.push_back(byAction(queue.Add<Requests>())), ...);
+    ExpectEachGoesByItsRecord(others);
 }
