@@ -87,6 +87,13 @@ const DriveCommand kExpectGone("expect-gone PATH", [](Driver& driver, const Driv
     });
 });
 
+const DriveCommand kExpectGoneText("expect-gone-text TEXT...", [](Driver& driver, const DriveArguments& arguments) {
+    driver.WaitUntil([&] {
+        const Node* node = FindByText(arguments[0]).Get(0);
+        return node ? node->Path() + " still reads so" : "";
+    });
+});
+
 // A map that is moved without being held inside its panel must still fill the window: beyond its picture lies black.
 const DriveCommand kExpectCovers("expect-covers PATH", [](Driver& driver, const DriveArguments& arguments) {
     driver.WaitUntil([&]() -> std::string {
