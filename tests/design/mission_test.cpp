@@ -54,6 +54,28 @@ TEST(Collections, AnEventTabCountsOnlyWithinItsDates) {
     EXPECT_EQ(groups.GetCollectionsFromItemId(500).Keys(), List<int>{3});
 }
 
+TEST(Collections, ListsThatDoNotPairUpGiveNothingButMustStillReadAsIntegers) {
+    LoadTable("DesignCollectionGroup", "<Row id='1' type='1' rewardCondition='2,3' rewardPackageEvent='1'/>");
+    LoadTable("DesignCollection", R"(<Row id="3" collectionGruopId="1" collectType="1,1" collectValue="4"
+        collectGrade="1,1" collectLevel="1,1" collectEnchant="0,0" rewardType="500,501" rewardValue="1"/>)");
+    EXPECT_TRUE(TableOf<DesignCollectionGroup>().Get(1)->_completeRewards.empty());
+    EXPECT_TRUE(TableOf<DesignCollection>().Get(3)->_collects.empty());
+    EXPECT_TRUE(TableOf<DesignCollection>().Get(3)->_rewards.empty());
+
+    const std::string collects = "collectType='1,1' collectEnchant='0,0'";
+    const std::pair<const char*, std::string> broken[] = {
+        {"DesignCollection", "<Row id='1' " + collects + " collectValue='4,x' collectGrade='1' collectLevel='1,1'/>"},
+        {"DesignCollection", "<Row id='1' " + collects + " collectValue='4' collectGrade='1,x' collectLevel='1,1'/>"},
+        {"DesignCollection", "<Row id='1' " + collects + " collectValue='4,5' collectGrade='1' collectLevel='1,x'/>"},
+        {"DesignCollection", "<Row id='1' collectType='1,1' collectValue='4' collectEnchant='0,256'/>"},
+        {"DesignCollection", "<Row id='1' rewardType='500,x' rewardValue='1'/>"},
+        {"DesignCollection", "<Row id='1' rewardType='500' rewardValue='1,x'/>"},
+        {"DesignCollectionGroup", "<Row id='1' rewardCondition='2,x' rewardPackageEvent='1'/>"},
+        {"DesignCollectionGroup", "<Row id='1' rewardCondition='2' rewardPackageEvent='1,x'/>"},
+    };
+    for (const auto& [table, rows] : broken) EXPECT_THROW(LoadTable(table, rows), Error) << rows;
+}
+
 TEST(PeriodEvents, EndWhereTheNextBegins) {
     LoadTable("DesignPeriodEvent", R"(
         <Row id="1" startDate="2021-05-01 00:00" endDate="2021-05-08 00:00" rewardApplyBattle="3,7" winRewardBattle="100"/>

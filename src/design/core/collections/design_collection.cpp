@@ -6,19 +6,25 @@ REGISTER_TABLE(DesignCollection);
 
 namespace {
 
+// Each list is read whole before the lists are paired, so that a piece that is no integer fails the table even in a
+// row whose lists differ in length, which then has no conditions or rewards.
 List<Shared<DesignCollectionData::DataCollection>> ReadCollects(const RowReader& node) {
     List<Shared<DesignCollectionData::DataCollection>> collects;
     const List<std::uint8_t> types = ParseEach(node, "collectType", ParseInteger<std::uint8_t>);
+    const List<int> designIds = node.Ints("collectValue");
+    const List<int> grades = node.Ints("collectGrade");
+    const List<int> levels = node.Ints("collectLevel");
     const List<std::uint8_t> enchants = ParseEach(node, "collectEnchant", ParseInteger<std::uint8_t>);
-    const List<std::array<int, 3>> targets = TripledInts(node, "collectValue", "collectGrade", "collectLevel");
-    if (types.Count() != targets.Count() || enchants.Count() != targets.Count()) return collects;
-    for (const auto& [designId, grade, level] : targets) {
+    const int count = types.Count();
+    if (designIds.Count() != count || grades.Count() != count || levels.Count() != count || enchants.Count() != count)
+        return collects;
+    for (int position = 0; position < count; ++position) {
         const auto collect = DesignCollectionData::DataCollection::getNewObject();
-        collect->_type = types[collects.Count()];
-        collect->_value = designId;
-        collect->_grade = grade;
-        collect->_level = level;
-        collect->_enchant = enchants[collects.Count()];
+        collect->_type = types[position];
+        collect->_value = designIds[position];
+        collect->_grade = grades[position];
+        collect->_level = levels[position];
+        collect->_enchant = enchants[position];
         collects.Add(collect);
     }
     return collects;
@@ -32,7 +38,9 @@ void DesignCollection::ReadRow(const RowReader& node, Data& row) {
     row._order = node.Int("order");
     row._name = node.TextId("name");
     row._collects = ReadCollects(node);
-    const auto [items, counts] = PairedInts(node, "rewardType", "rewardValue", "DesignItem");
+    const List<int> items = node.Refs("rewardType", "DesignItem");
+    const List<int> counts = node.Ints("rewardValue");
+    if (items.Count() != counts.Count()) return;
     for (int position = 0; position < items.Count(); ++position) row._rewards.Add({items[position], counts[position]});
 }
 

@@ -1,6 +1,5 @@
 #include "design/core/collections/design_collection_group.h"
 
-#include "design/core/column_lists.h"
 #include "foundation/util.h"
 
 REGISTER_TABLE(DesignCollectionGroup);
@@ -20,7 +19,10 @@ void DesignCollectionGroup::ReadRow(const RowReader& node, Data& row) {
     row._type = node.Int("type");
     if (!node.Text("startDate").empty()) row._startTime = node.Date("startDate");
     if (!node.Text("endDate").empty()) row._endTime = node.Date("endDate");
-    const auto [counts, groups] = PairedInts(node, "rewardCondition", "rewardPackageEvent");
+    // Both lists are read whole, so that a piece that is no integer fails the table even where they do not pair up.
+    const List<int> counts = node.Ints("rewardCondition");
+    const List<int> groups = node.Ints("rewardPackageEvent");
+    if (counts.Count() != groups.Count()) return;
     for (int position = 0; position < counts.Count(); ++position)
         row._completeRewards.Add({counts[position], groups[position]});
 }
