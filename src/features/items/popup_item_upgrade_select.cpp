@@ -81,6 +81,7 @@ void PopupItemUpgradeSelect::InitPopup(SelectType selectType, SelectDelegate del
     } else {
         _itemList->init(CardType::Item_Inventory_SelectItem, 7, 1, onSelect);
     }
+    // The one item list that turns its enchant order round: among items otherwise equal, the lower levels first.
     _itemList->GetSort()._SortAscendingEnchant = true;
     _itemList->onSortAndFilter(selectType == SelectType::AssistMaterial ? ItemFilter::Etc : ItemFilter::Equip, true,
                                true);

@@ -72,6 +72,8 @@ void WorldScene::InitScene() {
         AddScreen<GlobalFriendMenu>("World/Prefab_FriendGlobalMenu", Root(), "GlobalFriendMenu", isVisit);
     _worldManager = AddScreen<WorldManager>("World/Prefab_World_1", Root(), "World", true);
 
+    // The device's times at which the points of the towers, the fragments and the library are full are read back once
+    // a login, at its first world; a later return to the world leaves the times in memory as they are.
     if (std::exchange(account._isFirstWorld, false)) {
         if (Tutorial::IsTutorialComplete(TutorialGroup::FirstWorld)) Delay(kMoment, &WorldScene::ShowFirstWorld);
         account.LoadDimensionAPTime();

@@ -13,7 +13,8 @@ struct DesignRankingRewardData {
     int _index = 0;
     /// An `eType`.
     std::uint8_t _type = 0;
-    /// Whether `_rewardCondition` is a place or a percentage of the ranking.
+    /// How `_rewardCondition` is read: `kDefaultReward`, `kByPlace` (up to a place) or `kByPercentage` (up to a
+    /// percentage of the ranking). Not merely kept: the ranking lookups choose each reward by it.
     std::uint8_t _rewardType = 0;
     int _rewardCondition = 0;
     int _description = 0;
