@@ -25,10 +25,10 @@ public:
     virtual void ApplicationQuit() {}
     /// The back key, when no box or popup took it. False asks the player whether to quit.
     virtual bool AndroidBackButton() { return true; }
-    /// Whether `AndroidBackButton` can start a change of scene whose loading runs a request chain, at once or through a
-    /// screen that it opens (`SceneDirector::RunsChain`). Over request queues that a failure stopped, the director
-    /// withholds such a way back.
-    virtual bool BackKeyRunsChain() const { return true; }
+    /// Whether `AndroidBackButton` can start a change of scene that runs a request chain under a fade
+    /// (`SceneDirector::FadesIntoChain`). Over request queues that a failure stopped, the director withholds such a way
+    /// back.
+    virtual bool BackKeyFadesIntoChain() const { return false; }
 
     // What the rest of the game asks of whichever scene is showing.
     /// The terms have been accepted.

@@ -214,13 +214,16 @@ void SceneDirector::HandleBackKey() {
     if (MsgBox::Instance().CloseTopMsg()) return;
     if (Popups().CloseTopPopup()) return;
     // Over queues that a failed request stopped, the network popup's way back is the only way on. A scene's own way
-    // back beneath it into a change whose loading runs a request chain, as the town's to the world, would wait for
-    // ever there, the popup shown again in the loading scene under its overlay: the stopped queues drop the chain's
-    // requests, and a chain with none to send first asks whether the server can be reached, and a failed check is
-    // not offered over this popup. A way back that stays in the scene, as the question whether to quit or the
-    // battle's pause, or one into a change without a chain, as a visit's from the income ranking to the town, goes
-    // ahead.
-    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>() && _curScene->BackKeyRunsChain()) return;
+    // back beneath it into a `Fade` change whose loading runs a request chain, as the town's to the world, would wait
+    // for ever in the loading scene: the stopped queues drop the chain's requests, and a chain with none to send first
+    // asks whether the server can be reached, and a failed check is not offered over this popup. The popup, shown
+    // again there, lies under the opaque fade, which covers everything until the change ends: the player would see
+    // nothing but the fade's colour, with no way on. Every other way back goes ahead: one that stays in the scene, as
+    // the question whether to quit or the battle's pause; one without a chain, as a `FadeEffect` change or a visit's
+    // from the income ranking to the town; and a `Normal` change, whose loading overlay lies below this popup, whose
+    // button still leads to the title.
+    if (WebConnector::IsStopped() && Popups().GetPopupScript<PopupCheckNet>() && _curScene->BackKeyFadesIntoChain())
+        return;
     if (!_curScene->AndroidBackButton()) AskToQuit();
 }
 

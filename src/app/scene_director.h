@@ -37,8 +37,8 @@ public:
     /// Begins the start-up anew.
     static void ReturnToTitle() { ChangeSceneWhenIdle("Title", LoadingType::FadeEffect); }
     /// Whether a change from the current scene to this one, in this style, would run a request chain in the loading
-    /// scene.
-    static bool RunsChain(std::string_view sceneName, LoadingType loadingType);
+    /// scene under the fade.
+    static bool FadesIntoChain(std::string_view sceneName, LoadingType loadingType);
     /// Never refused: it abandons a running change with its request chain, and always takes the `Normal` style.
     /// Dropped during a fade, the network popup's way back, pressed while a fade waits for a request whose check was
     /// given up, would leave that fade waiting for good and every later change dropped; and the tower's loading that

@@ -69,8 +69,8 @@ void SceneDirector::ForceChangeScene(std::string_view sceneName, LoadingType) {
     LoadScene(sceneName, LoadingType::Normal);
 }
 
-bool SceneDirector::RunsChain(std::string_view sceneName, LoadingType loadingType) {
-    return loadingType != LoadingType::FadeEffect &&
+bool SceneDirector::FadesIntoChain(std::string_view sceneName, LoadingType loadingType) {
+    return loadingType == LoadingType::Fade &&
            WWWLoader::IsCalledFor(Engine::Instance().SceneName(), DestinationOf(sceneName));
 }
 

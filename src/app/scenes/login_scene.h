@@ -10,7 +10,6 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override { return false; }
-    bool BackKeyRunsChain() const override { return false; }
     void StartLogin() override;
 
     /// Shows a built-in text as the present step, if the login scene is showing.

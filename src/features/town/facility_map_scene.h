@@ -13,8 +13,6 @@ public:
     NESTED_ENUM(EditorMode, int, Off, On, Size);
 
     SelectMode GetSelectMode() const { return _selectMode; }
-    /// The back key ends the picking of a slot, which stays in the scene, before it closes the map.
-    bool BackKeyRunsChain() const override { return _selectMode == SelectMode::None; }
     /// The effects that the placement answers play on the cards.
     void FacilityRotate(std::int16_t slot);
     void FacilityMove(const List<std::int16_t>& slots);

@@ -352,3 +352,7 @@ bool TownScene::AndroidBackButton() {
     }
     return true;
 }
+
+bool TownScene::BackKeyFadesIntoChain() const {
+    return _selectMode == SelectMode::None && SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
+}

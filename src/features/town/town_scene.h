@@ -25,6 +25,8 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
+    /// Not while a slot is picked: the key ends the picking, which stays in the scene, before it closes the map.
+    bool BackKeyFadesIntoChain() const override;
     void UpdateMoneyInfo() override;
 
     void UpdateFacilityList();

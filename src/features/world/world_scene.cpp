@@ -169,10 +169,10 @@ bool WorldScene::AndroidBackButton() {
     return true;
 }
 
-bool WorldScene::BackKeyRunsChain() const {
+bool WorldScene::BackKeyFadesIntoChain() const {
     if (!GameData::Instance().IsExpedition()) return false;
     const auto [sceneName, loadingType] = GlobalFriendMenu::WayBack();
-    return SceneDirector::RunsChain(sceneName, loadingType);
+    return SceneDirector::FadesIntoChain(sceneName, loadingType);
 }
 
 void WorldScene::OnUpdate() {

@@ -84,7 +84,7 @@ public:
     void ApplicationQuit() override { SaveWorldScale(); }
     bool AndroidBackButton() override;
     /// Only the way back of a visit, into the change that its menu makes; at home the key asks whether to quit.
-    bool BackKeyRunsChain() const override;
+    bool BackKeyFadesIntoChain() const override;
 
     WorldManager* GetWorldManager() const;
     DateTime EnterTime() const { return _enterTime; }

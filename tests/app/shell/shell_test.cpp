@@ -43,6 +43,7 @@
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/cards/tool_tips/skill_card_tool_tip.h"
 #include "ui/messages/instance_input.h"
+#include "ui/messages/loading.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_lock.h"
 #include "ui/popup/popup_manager.h"
@@ -440,26 +441,26 @@ TEST_F(Shell, ACheckOfferedDuringAChangeOfSceneStaysToBeAnswered) {
 }
 
 // The network popup has no way back of its own. Over queues that a failed request stopped, a scene's way back into a
-// change whose loading runs a request chain would wait for ever behind them: the back key closes what stands above the
-// popup, and goes no further. That holds for a chain with nothing to send too, as a visit's back to the world: every
-// chain first asks whether the server can be reached, and a failed check is not offered over that popup. A way back
-// that stays, as the world's question whether to quit, the battle's pause or the end of the town's picking of a slot,
-// comes as ever, and so does one into a change without a chain, as a visit from the income ranking back to the town;
-// and while the popup only checks the connection, every scene's way back is the scene's.
-TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayBackWithoutARequestChain) {
-    LogIn();
-    // The town's tutorial of a slot to extend clears the screen as it starts; this account has yet to see it.
-    Inventory::Instance().AddTutorial(ToInt(TutorialGroup::TownExtendAble));
+// change that fades out and runs a request chain under the fade would wait for ever behind them, the popup covered by
+// the fade: the back key closes what stands above the popup, and goes no further. That holds for a chain with nothing
+// to send too, as the town's back to the world: every chain first asks whether the server can be reached, and a
+// failed check is not offered over that popup. Any other way back comes as ever: one that stays, as the world's
+// question whether to quit, the battle's pause or the end of the town's picking of a slot; one into a change without a
+// chain, as a visit from the income ranking back to the town; and one into a change under the loading overlay, as a
+// visit's back to the world, which the popup stands above, its button still the way to the title. While the popup
+// only checks the connection, every scene's way back is the scene's.
+TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesHoldsOnlyAWayBackThatFadesIntoARequestChain) {
     using Visit = ExpeditionInfo::eType;
-    ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
-    const auto wayBack = [](std::string_view scene) {
+    const auto wayBack = [](std::string_view scene, bool wasPicking) {
         const Node* box = Util::FindChildRecursive(MsgBox::Instance().GetNode(), "Msg_MsgBox_Two");
         if (box && box->Find<Label>("Msg").Text() == Tables().CommonString(100008)) return "quit";
         if (Popups().IsOpenPopup(PopupType::GamePause)) return "pause";
-        if (const std::string& shown = Engine::Instance().SceneName(); shown != scene)
+        if (const std::string& shown = Engine::Instance().SceneName(); shown != scene) {
+            if (shown == "Loading") return "loading";
             return shown == "Town" ? "to the town" : "changed";
+        }
         if (const TownScene* town = TownScene::Current())
-            return town->GetSelectMode() == FacilityMapScene::SelectMode::None ? "picking ended" : "none";
+            return wasPicking && town->GetSelectMode() == FacilityMapScene::SelectMode::None ? "picking ended" : "none";
         return MeadowScene::backPresses > 0 ? "scene's" : "none";
     };
     // A return to the world then has nothing to send.
@@ -473,17 +474,29 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayB
         Inventory::Instance()._monthlyCheckTime = now;
         account._guildId = 0;
     };
-    const List<std::tuple<bool, const char*, Visit, const char*>> cases{
-        {false, "Meadow", Visit::none, "scene's"},
-        {true, "Meadow", Visit::none, "none"},
-        {true, "World", Visit::none, "quit"},
-        {true, "Battle", Visit::none, "pause"},
-        {true, "Town", Visit::none, "picking ended"},
-        {true, "World", Visit::friend_, "none"},
-        {true, "World", Visit::incomeRanking, "to the town"}};
-    for (const auto& [isStopped, scene, visitType, expected] : cases) {
-        SCOPED_TRACE(Format("{0} {1} {2}", scene, isStopped, ToInt(visitType)));
+    struct Case {
+        bool isStopped;
+        const char* scene;
+        Visit visit;
+        const char* expected;
+        /// The town's picking of a slot is under way.
+        bool isPicking = false;
+    };
+    const List<Case> cases{{false, "Meadow", Visit::none, "scene's"},
+                           {true, "Meadow", Visit::none, "scene's"},
+                           {true, "World", Visit::none, "quit"},
+                           {true, "Battle", Visit::none, "pause"},
+                           {true, "Town", Visit::none, "picking ended", true},
+                           {true, "Town", Visit::none, "none"},
+                           {true, "World", Visit::friend_, "loading"},
+                           {true, "World", Visit::incomeRanking, "to the town"}};
+    LogIn();
+    // The town's tutorial of a slot to extend clears the screen as it starts; this account has yet to see it.
+    Inventory::Instance().AddTutorial(ToInt(TutorialGroup::TownExtendAble));
+    for (const auto& [isStopped, scene, visitType, expected, isPicking] : cases) {
+        SCOPED_TRACE(Format("{0} {1} {2} {3}", scene, isStopped, ToInt(visitType), isPicking));
         if (std::string_view(scene) == "Battle") StagedBattle().Stage();
+        ExpeditionInfo& visit = *GameData::Instance()._expeditionInfo;
         visit._isExpedition = visitType != Visit::none;
         visit._isExpeditionChange = false;
         visit._type = visitType;
@@ -493,8 +506,7 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayB
         RunFrames(3);
         SceneDirector::GetCurScene()->EnterScene();
         Run(3);
-        if (std::string_view(scene) == "Town")
-            TownScene::Current()->SetSelectMode(TownScene::SelectMode::BuildSelect, 0);
+        if (isPicking) TownScene::Current()->SetSelectMode(TownScene::SelectMode::BuildSelect, 0);
         _standIn.Tell({"down"});
         if (isStopped) {
             WebConnector::Stop();
@@ -510,19 +522,35 @@ TEST_F(Shell, TheBackKeyOverTheNetworkPopupOfStoppedQueuesGoesNoFurtherThanAWayB
         InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
         Run(1);
         EXPECT_FALSE(Popups().GetPopupScript<PopupEmbeddedWebView>());
-        EXPECT_STREQ(wayBack(scene), "none");
+        EXPECT_STREQ(wayBack(scene, isPicking), "none");
         nothingDue();
         InputState::Instance().Post({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
         Run(3);
-        EXPECT_TRUE(Popups().GetPopupScript<PopupCheckNet>());
-        EXPECT_STREQ(wayBack(scene), expected);
-        EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+        const auto* popup = Popups().GetPopupScript<PopupCheckNet>();
+        ASSERT_TRUE(popup);
+        EXPECT_STREQ(wayBack(scene, isPicking), expected);
+        const bool isLoading = std::string_view(expected) == "loading";
+        EXPECT_EQ(SceneDirector::Instance().IsChangeScene(), isLoading);
+        if (isLoading) {
+            // The popup lies over the loading overlay: a press on its button reaches the button.
+            EXPECT_TRUE(Loading::Instance().GetNode().IsActive());
+            const Node& button = popup->Find("ChangeScene/ChangeScene");
+            EXPECT_EQ(Pointer::HitTest(button.WorldPosition().Flat()), &button);
+        }
+        // The queues run again, so that closing everything closes the way back of stopped queues too; a change that
+        // waits in the loading scene is ended.
         while (MsgBox::Instance().CloseTopMsg()) Run(1);
-        Popups().CloseAllPopup();
         _standIn.Tell({"up"});
+        LogIn();
+        if (SceneDirector::Instance().IsChangeScene()) {
+            SceneDirector::Instance().ForceChangeScene("Meadow");
+            Run(3);
+        }
+        Popups().CloseAllPopup();
         Run(1);
+        ASSERT_FALSE(Popups().GetPopupScript<PopupCheckNet>());
     }
-    visit._isExpedition = false;
+    GameData::Instance()._expeditionInfo->_isExpedition = false;
 }
 
 // A tutorial that clears the screen as it starts closes every popup, but not the network popup that queues stopped by

@@ -24,8 +24,6 @@ public:
     void ExitScene() override;
     void PauseScene() override;
     bool AndroidBackButton() override;
-    /// It pauses and resumes.
-    bool BackKeyRunsChain() const override { return false; }
     void Message(Button& button) override;
 
     /// The server's answer, which is of the endpoint's own record class.

@@ -183,6 +183,10 @@ bool DimensionCorridorScene::AndroidBackButton() {
     return true;
 }
 
+bool DimensionCorridorScene::BackKeyFadesIntoChain() const {
+    return SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
+}
+
 void DimensionCorridorScene::CheckEffect() {
     const GameData& account = GameData::Instance();
     if (account._isHonorChange) _effects.Add(ShowEffect::HonorChange);

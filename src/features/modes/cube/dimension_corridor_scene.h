@@ -33,6 +33,7 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
+    bool BackKeyFadesIntoChain() const override;
     void NextShowEffect() override;
     void Message(Button& button);
 

@@ -493,6 +493,10 @@ bool DimensionCubeScene::AndroidBackButton() {
     return true;
 }
 
+bool DimensionCubeScene::BackKeyFadesIntoChain() const {
+    return SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
+}
+
 void DimensionCubeScene::CheckEffect() {
     QueueCubeEffects(_effects);
     _effects.PlayNextIn(kCheckEffectDelay);
@@ -619,6 +623,10 @@ void DimensionEventCubeScene::BattleStart() {
 bool DimensionEventCubeScene::AndroidBackButton() {
     Message(_dimensionCubeRoot->Find<Button>("TopInfo/Close"));
     return true;
+}
+
+bool DimensionEventCubeScene::BackKeyFadesIntoChain() const {
+    return SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
 }
 
 void DimensionEventCubeScene::CheckEffect() {

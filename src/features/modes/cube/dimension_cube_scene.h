@@ -50,6 +50,7 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
+    bool BackKeyFadesIntoChain() const override;
     void NextShowEffect() override;
     void UpdateMoneyInfo() override;
 
@@ -111,6 +112,7 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
+    bool BackKeyFadesIntoChain() const override;
     /// The next effect, and the story after the battle once.
     void NextShowEffect() override;
 

@@ -329,6 +329,10 @@ bool DimensionTowerScene::AndroidBackButton() {
     return true;
 }
 
+bool DimensionTowerScene::BackKeyFadesIntoChain() const {
+    return SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
+}
+
 void DimensionTowerScene::BattleStart() {
     if (!_selectFloor) return;
     const DesignDimensionData& floor = *_selectFloor->Row();

@@ -24,6 +24,7 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
+    bool BackKeyFadesIntoChain() const override;
     /// The next effect, a moment after the popup or effect of the last one has gone.
     void NextShowEffect() override;
 

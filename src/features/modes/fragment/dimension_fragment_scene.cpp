@@ -93,6 +93,10 @@ bool DimensionFragmentScene::AndroidBackButton() {
     return true;
 }
 
+bool DimensionFragmentScene::BackKeyFadesIntoChain() const {
+    return SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
+}
+
 void DimensionFragmentScene::CheckEffect() {
     GameData& account = GameData::Instance();
     if (const int textId = std::exchange(account._worldMapTopInstanceMsg, 0); textId > 0) ToastTop(textId);

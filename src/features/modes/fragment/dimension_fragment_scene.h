@@ -28,6 +28,7 @@ public:
     void InitScene() override;
     void EnterScene() override;
     bool AndroidBackButton() override;
+    bool BackKeyFadesIntoChain() const override;
     /// The popup or effect of the last entry is done: the next one follows 0.1 s later.
     void NextShowEffect() override;
 

@@ -77,6 +77,10 @@ bool LibraryScene::AndroidBackButton() {
     return true;
 }
 
+bool LibraryScene::BackKeyFadesIntoChain() const {
+    return SceneDirector::FadesIntoChain("World", SceneDirector::LoadingType::Fade);
+}
+
 PopupLibraryEntrance_Stage* LibraryScene::Pages() const {
     return Popups().GetPopupScript<PopupLibraryEntrance_Stage>();
 }
