@@ -7,6 +7,7 @@
 #include "design/core/monsters/design_monster.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/essence/design_essence_production.h"
+#include "design/feature/essence/design_event_essence_invite.h"
 #include "design/feature/modes/design_dimension.h"
 #include "design/feature/modes/design_dimension_event.h"
 #include "design/feature/modes/design_fragment.h"
@@ -26,6 +27,7 @@
 #include "state/inventory.h"
 #include "state/records/dungeon.h"
 #include "state/records/essence.h"
+#include "state/records/new_essence.h"
 #include "state/records/world_camp.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
@@ -148,9 +150,6 @@ void PopupBattle::InitPopupCampBase(BattleType type, const List<int>& player1Add
 
 void PopupBattle::InitPopupEventEssence(std::int64_t eventEssenceIdx, const List<int>& monIdList,
                                         const List<int>& player1AdditionSkillList) {
-    _reopen = [=](PopupBattle& popup) {
-        popup.InitPopupEventEssence(eventEssenceIdx, monIdList, player1AdditionSkillList);
-    };
     Init(BattleType::Battle_Occupy_EventEssence);
     _eventEssenceIdx = eventEssenceIdx;
     Hide("DimensionTower");
@@ -199,7 +198,9 @@ void PopupBattle::InitPopupOccupyEssence(const Shared<Essence>& essence) {
 }
 
 void PopupBattle::OnCharacterChanged(std::int64_t) {
-    if (!_init || !_reopen) return;
+    if (!_init) return;
+    if (_battleType == BattleType::Battle_Occupy_EventEssence) return ReopenEventEssence();
+    if (!_reopen) return;
     // The popup opens again with what it was set up with; the party comes back from its slot.
     const auto reopen = _reopen;
     const int scheduleIdx = _playRaidScheduleIdx, subGroupId = _playRaidSubGroupId;
@@ -207,6 +208,18 @@ void PopupBattle::OnCharacterChanged(std::int64_t) {
     PopupBattle& popup = Popups().Show<PopupBattle>();
     popup.SetRaid(scheduleIdx, subGroupId);
     reopen(popup);
+}
+
+void PopupBattle::ReopenEventEssence() {
+    // The sanctum is set up again as the player holds it now, with its invitation's defenders.
+    const auto sanctum = Inventory::Instance().GetEventEssence(_eventEssenceIdx);
+    CloseNow();
+    // Without it, nothing opens again: a new popup left without a set-up would stand empty, and a press on one of
+    // its party slots would reach a side of the party that was never found, and fail.
+    if (!sanctum) return;
+    const auto invitation = Tables().getEventEssenceInvite(sanctum->_essenceId);
+    Popups().Show<PopupBattle>().InitPopupEventEssence(sanctum->_idx,
+                                                       invitation ? invitation->_defenseMonsterList : List<int>{}, {});
 }
 
 void PopupBattle::SetRaid(int scheduleIdx, int subGroupId) {

@@ -123,6 +123,7 @@ private:
     void ReadSideModeConditions(const StartConditions& conditions, bool hidesFriendsWithout);
     void AddEnemy(int id);
     void FinishSetUp();
+    void ReopenEventEssence();
     void ShowMonsterSlots();
     void ShowCosts();
     void StartStory();

@@ -767,24 +767,41 @@ TEST_F(Shell, TheHeroScreensComeBackOverAReopenedPopupAtOneDepth) {
     Run(1);
 }
 
-// The battle of an event essence opens again with the same set-up, even when the essence has gone meanwhile: its
-// start is the server's to refuse.
-TEST_F(Shell, AChangedHeroReopensTheBattleOfAnEventEssenceWithItsSetUpEvenOnceTheEssenceHasGone) {
+// A changed hero sets the battle of an invitation up again from the invitation as the player holds it then: its
+// index and its row's defenders, whatever the first set-up was given. An invitation that has left meanwhile (refused,
+// or gone from a new list of invitations) opens nothing again.
+TEST_F(Shell, AChangedHeroReopensTheBattleOfAnInvitationFromTheInvitationHeldOrNotAtAll) {
     LogIn();
-    auto essence = MakeShared<NewEssenceData>();
-    essence->_idx = 77;
-    Inventory::Instance().SetEventEssence(essence);
+    const auto enemies = [](const PopupBattle& popup) {
+        List<int> ids;
+        for (const MonsterCard* card : popup.Find("Monster/Select").GetAllInChildren<MonsterCard>())
+            if (const auto monster = card->GetMonster()) ids.Add(monster->_designId);
+        ids.Sort();
+        return ids;
+    };
     for (const bool isGone : {false, true}) {
-        Popups().Show<PopupBattle>().InitPopupEventEssence(77, {}, {});
+        auto request = MakeShared<EventEssenceRequestData>();
+        request->_idx = 5;
+        request->_eseenceIdx = 77;
+        auto essence = MakeShared<NewEssenceData>();
+        essence->_idx = 77;
+        essence->_essenceId = 1;
+        GameData::Instance().SetEventEssenceInviteRequest(request, essence);
+        Popups().Show<PopupBattle>().InitPopupEventEssence(77, {101, 101}, {});
         Run(1);
-        if (isGone) Inventory::Instance().RemoveEventEssence(77);
+        if (isGone) GameData::Instance().RemoveEventEssenceInviteRequest(request->_idx);
         SceneDirector::Instance().UpdateCharacterInfo(0);
         Run(1);
         const auto* reopened = Popups().GetPopupScript<PopupBattle>();
-        ASSERT_TRUE(reopened && reopened->IsOpen()) << isGone;
-        EXPECT_EQ(reopened->GetBattleType(), BattleType::Battle_Occupy_EventEssence) << isGone;
+        if (isGone) {
+            EXPECT_FALSE(reopened && reopened->IsOpen());
+            continue;
+        }
+        ASSERT_TRUE(reopened && reopened->IsOpen());
+        EXPECT_EQ(reopened->GetBattleType(), BattleType::Battle_Occupy_EventEssence);
+        EXPECT_EQ(enemies(*reopened), (List<int>{106, 107, 108})) << "the invitation's row's defenders";
         TapIn(PopupType::Battle, "Close");
-        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle)) << isGone;
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Battle));
     }
 }
 
