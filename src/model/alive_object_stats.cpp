@@ -27,6 +27,8 @@ std::int64_t AliveObject::SkillBonus(SkillKind own, SkillKind group) const {
     return passives.Sum(own) + passives.Sum(group) + passives.Sum(SkillKind::stat_all);
 }
 
+// A negative buff value counts in the buff sum and is left out only of the buff and debuff ratios, as the stat
+// adjustments have it: the rule that a value below zero is skipped speaks of those ratios.
 Decimal AliveObject::WithBuffs(Decimal value, const StatKinds& kinds) const {
     if (kinds.buffSum != BuffKind::none) value += getBuffList(kinds.buffSum).SumOfWhole();
     return RaiseBy(value, getBuffList(kinds.buffRatio).SumOfExcess());

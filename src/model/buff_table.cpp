@@ -322,6 +322,8 @@ BuffValues BuffTable<Kind>::QueryGroups(int kind, List<int>* acted, int slot) {
 
 template <class Kind>
 int BuffTable<Kind>::CountActiveAsking() {
+    // A count of values, not of kinds: each key adds as many as its query reports, so a debuff key that gives every
+    // candidate counts each of them, though the skill conditions that read the count speak of kinds of buff.
     // The steady groups are counted once for each revision. The volatile ones are asked every time, for what their
     // asking does, until a count in which none of their entries was due: asking again then does nothing and gives the
     // same count, until the table changes or an entry ends or comes to its turn.

@@ -131,7 +131,8 @@ bool Battle::HasReasonToStand(BattleObject& obj) {
     return false;
 }
 
-/// A pull wins over a knock-back. A request without a distance is left pending, and so keeps renewing its hold.
+/// A pull wins over a knock-back. A request without a distance is left pending, and so keeps renewing its hold: the
+/// jump step leaves it with no record and nothing reset, though the fighter's own account says both are then cleared.
 void Battle::setJumpFormat(BattleObject& obj) {
     BattleObject::Fighting& state = obj.State();
     const bool isPulled = state._remainPullTime.IsPositive();

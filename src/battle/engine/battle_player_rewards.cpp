@@ -28,7 +28,8 @@ int EnemyHonorLevel(BattleType type, const BattlePlayer& enemy) {
     return StageHonorLevel(type, enemy._userId);
 }
 
-/// A loss that would end below the shielded honour level takes only the points above that level's own.
+/// A loss that would end below the shielded honour level takes only the points above that level's own. A row's point
+/// is where its level ends, as the honour lookup reads it, so the floor is the shield level's end, not its start.
 int ShieldedChange(int honorPoint, int change) {
     const int shieldLevel = Tables().GameConfigInt("RANKING_HONORSHIELD");
     if (change >= 0 || HonorLevelAt(honorPoint + change) >= shieldLevel) return change;

@@ -45,7 +45,8 @@ Routine CheckNet::Probe(AvailableCallBack callBack, int count) {
 }
 
 void pingChecker::init(std::string_view setting) {
-    // The first four pieces are not meant for this client.
+    // The monitor's seven settings are pieces five to eleven, as the monitor itself is described: the first four
+    // pieces are not meant for this client, so "the seven values" of the setting are not its first seven.
     enum Piece { kActive = 4, kAddress, kActiveSeconds, kGoodInterval, kBadInterval, kQueueCount, kBadCount, kPieces };
     const List<std::string> pieces = Split(setting, ',', EmptyPieces::Drop);
     _isActive = false;

@@ -12,6 +12,8 @@ void SkillSlots::ReadSkillSlots(const RowReader& node) {
     _skill8 = node.Ref("skill8", "DesignSkill");
     _skill9 = node.Ref("skill9", "DesignSkill");
     _skill10 = node.Ref("skill10", "DesignSkill");
+    // Always eleven, empty slots included, as both tables load it, not only the slots in use: a monster's skill
+    // functions are looked for in every slot up to the tenth, and a lord has ten slots.
     _skillList = {_baseSkill, _skill1, _skill2, _skill3, _skill4, _skill5,
                   _skill6,    _skill7, _skill8, _skill9, _skill10};
 }
