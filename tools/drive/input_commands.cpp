@@ -101,6 +101,25 @@ const DriveCommand kWheel("wheel PATH NOTCHES", [](Driver& driver, const DriveAr
     driver.Send({.kind = EventKind::Wheel, .position = point, .wheel = ParseFloat(arguments[1])});
 });
 
+// Two fingers on either side of the node's centre, moved apart by a step in each frame, or together for a negative
+// count, and lifted together.
+const DriveCommand kPinch("pinch PATH STEPS", [](Driver& driver, const DriveArguments& arguments) {
+    constexpr float kStartingGap = 100, kStep = 10;
+    const Vec2 centre = AwaitTarget(driver, arguments[0]);
+    const int steps = ParseInt(arguments[1]);
+    Vec2 half{kStartingGap, 0};
+    const auto both = [&](EventKind kind) {
+        InputState::Instance().Post({kind, centre - half, 0});
+        driver.Send({kind, centre + half, 1});
+    };
+    both(EventKind::PointerDown);
+    for (int step = 0; step < std::abs(steps); ++step) {
+        half.x += steps > 0 ? kStep : -kStep;
+        both(EventKind::PointerMove);
+    }
+    both(EventKind::PointerUp);
+});
+
 const DriveCommand kType("type PATH TEXT...", [](Driver& driver, const DriveArguments& arguments) {
     PressAt(driver, AwaitTarget(driver, arguments[0]));
     if (!Input::Focused()) throw Error(arguments[0] + " did not take the keyboard");

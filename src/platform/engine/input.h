@@ -45,7 +45,7 @@ public:
     const List<InputEvent>& Events() const { return _events; }
     const List<Touch>& Touches() const { return _touches; }
     Vec2 PointerPosition() const { return _pointerPosition; }
-    /// The wheel stands in for a pinch.
+    /// The notches that the wheel turned in this frame.
     float Wheel() const;
     /// Not when a text field took the press.
     bool WasPressed(Key key) const;

@@ -11,11 +11,6 @@ void PinchZoom::UpdateScale(Vec3 scale) {
     if (auto* map = GetNode().TryGet<ScrollItem>()) map->OnPress(false);
 }
 
-void PinchZoom::ZoomByWheel(float notches) {
-    if (!IsRunning() || notches == 0 || Tutorial::IsTutorial()) return;
-    if (Step(notches > 0)) KeepMapInView(true);
-}
-
 void PinchZoom::OnUpdate() {
     if (Tutorial::IsTutorial()) return;
     // A developer's run has the keys in the place of the fingers.

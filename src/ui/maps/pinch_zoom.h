@@ -2,8 +2,8 @@
 
 #include "platform/engine/engine.h"
 
-/// Scales a map between fixed limits, by two fingers (keys in a developer's run) or by the wheel. It goes on the node
-/// of the map's `ScrollItem`, and rests during a tutorial.
+/// Scales a map between fixed limits by two fingers, or by keys in a developer's run. It goes on the node of the map's
+/// `ScrollItem`, and rests during a tutorial.
 class PinchZoom : public Component {
 public:
     static constexpr float MIN_SCALE = 1.02f;
@@ -11,7 +11,6 @@ public:
 
     bool IsScaling() const { return _isScaling; }
     void UpdateScale(Vec3 scale);
-    void ZoomByWheel(float notches);
 
 private:
     void OnUpdate() override;

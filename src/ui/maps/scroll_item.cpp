@@ -51,10 +51,7 @@ void ScrollItem::OnDrag(Vec2 delta) {
     if (_dragEffect != DragEffect::MomentumAndSpring) Constrain(true);
 }
 
-void ScrollItem::OnWheel(float notches) {
-    auto* zoom = GetNode().TryGet<PinchZoom>();
-    zoom ? zoom->ZoomByWheel(notches) : OnScroll(notches);
-}
+void ScrollItem::OnWheel(float notches) { OnScroll(notches); }
 
 void ScrollItem::OnScroll(float delta) {
     if (IsRunning()) _scroll -= _scrollMomentum * (delta * kWheelShare);
@@ -166,5 +163,5 @@ void DragScrollItem::OnDrag(Vec2 delta) {
 }
 
 void DragScrollItem::OnWheel(float notches) {
-    if (ScrollItem* map = Receiver()) map->OnWheel(notches);
+    if (ScrollItem* map = Receiver()) map->OnScroll(notches);
 }

@@ -10,7 +10,7 @@ public:
 
     void OnPress(bool pressed) override;
     void OnDrag(Vec2 delta) override;
-    /// Zooms instead, where the node has a `PinchZoom`.
+    /// Each notch of the wheel pushes the map by `_scrollMomentum`.
     void OnWheel(float notches) override;
     void OnScroll(float delta);
 

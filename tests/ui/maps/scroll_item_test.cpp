@@ -60,18 +60,42 @@ TEST(ScrollItem, OnlyASpringLetsTheMapPastItsEdge) {
     }
 }
 
-TEST(ScrollItem, ZoomsBetweenItsLimitsAndStaysInView) {
-    Node& map = BuildMap("MomentumAndSpring");
-    map.Add<PinchZoom>();
-    const auto turnWheel = [](float notch) {
-        for (int turn = 0; turn < 12; ++turn) SendInput({.kind = InputEvent::Kind::Wheel, .wheel = notch});
+TEST(ScrollItem, TheWheelPushesTheMapByItsScrollMomentumAndNeverZoomsIt) {
+    struct Case {
+        Vec2 scrollMomentum;
+        float notches;
+        /// The map itself, or a button beside it that passes its touches on.
+        const char* turnedOver;
+        /// Of the map's y.
+        int way;
     };
-    turnWheel(1);
-    EXPECT_EQ(map.Scale().x, PinchZoom::MAX_SCALE);
-    map.SetX(700);
-    turnWheel(-1);
-    EXPECT_EQ(map.Scale().x, PinchZoom::MIN_SCALE);
-    EXPECT_EQ(map.Position().x, 310);
+    for (const auto& [scrollMomentum, notches, turnedOver, way] : {
+             Case{{}, 1, "Map", 0},
+             {{}, -1, "Button", 0},
+             {{0, 10}, 1, "Map", 1},
+             {{0, 10}, -1, "Map", -1},
+             {{0, 10}, 1, "Button", 1},
+         }) {
+        SCOPED_TRACE(Format("{0} {1} {2}", scrollMomentum.y, notches, turnedOver));
+        Node& panel = BuildLayout(R"(
+            <Panel size='400,400' clip='true'>
+              <Node name='Map' size='1000,1000' touch='true' component='PinchZoom'>
+                <Component class='ScrollItem' target='.' restrictWithinPanel='true'/>
+              </Node>
+              <Node name='Button' size='40,40' x='150' touch='true'>
+                <Component class='DragScrollItem' scrollItem='../Map'/>
+              </Node>
+            </Panel>)");
+        Node& map = panel.Find("Map");
+        map.Get<ScrollItem>()._scrollMomentum = scrollMomentum;
+        const Vec2 point = panel.Find(turnedOver).WorldPosition().Flat();
+        SendInput({.kind = InputEvent::Kind::Wheel, .position = point, .wheel = notches});
+        RunSeconds(1);
+        EXPECT_EQ(map.Scale(), (Vec3{1, 1, 1}));
+        EXPECT_EQ(map.Position().x, 0);
+        EXPECT_EQ((map.Position().y > 0) - (map.Position().y < 0), way) << map.Position().y;
+        panel.DestroyNow();
+    }
 }
 
 /// Fingers on the screen, by their pointers.
