@@ -21,9 +21,10 @@ Routine LoadingScene::Load(std::string destination) {
     Loading::AddLoadingStep();
     co_await Seconds(kStartUpStep);
     // The destination starts with what the scene before it drew let go: the next whole picture, of this scene, drops
-    // every texture that it does not show.
-    ResManager::ClearResource();
-    Loading::AddLoadingStep();
-    // A pass given up ends here too: the director takes no end for a destination that is no longer its own.
-    SceneDirector::EndLoading(destination);
+    // every texture that it does not show. The callback outlives the scene, and so takes nothing of it.
+    ResManager::ClearResource([destination] {
+        Loading::AddLoadingStep();
+        // A pass given up ends here too: the director takes no end for a destination that is no longer its own.
+        SceneDirector::EndLoading(destination);
+    });
 }

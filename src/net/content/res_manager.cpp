@@ -89,9 +89,19 @@ void ResManager::ClearResourceOnLowMemory() {
     if (IsLowMemoryDevice()) DataContainer::Instance().ReleaseUnreferenced();
 }
 
-void ResManager::ClearResource() {
-    // The host lets go once it has drawn the next whole picture.
+void ResManager::ClearResource(CallBackClearResource callBack) {
+    DataContainer& container = DataContainer::Instance();
+    container.ScheduleUnload(0);
+    Instance()._callBackClearResource = std::move(callBack);
+    container.StartRoutine(UnloadThenCallBack());
+}
+
+Routine ResManager::UnloadThenCallBack() {
     Engine::Instance().UnloadUnusedAssets();
+    // The host lets go as it draws the frame of the request.
+    co_await NextFrame();
+    if (const CallBackClearResource callBack = Instance()._callBackClearResource) callBack();
+    co_await NextFrame();
 }
 
 void ResManager::UnloadUnusedAssets() {

@@ -49,9 +49,11 @@ public:
     static bool IsLowMemoryDevice();
     /// On a low-memory device, lets go of every loaded asset that no object uses any more.
     static void ClearResourceOnLowMemory();
+    using CallBackClearResource = std::function<void()>;
     /// Lets go of what was made to draw pictures that no longer show, such as the textures of the scene just left,
-    /// once the next whole picture is drawn. The cached assets stay, as they do until the next login.
-    static void ClearResource();
+    /// as the host draws the next whole picture, and then calls back. An unload scheduled for later is called off.
+    /// The cached assets stay, as they do until the next login.
+    static void ClearResource(CallBackClearResource callBack);
     /// The same five seconds from now, unless a popup opens first, so that popups opened and closed in quick turn do
     /// not cost one each. An ordinary phone leaves it to the changes of scene.
     static void UnloadUnusedAssets();
@@ -65,4 +67,8 @@ public:
 
 private:
     Shared<Asset> FindBuiltIn(const std::string& path);
+    static Routine UnloadThenCallBack();
+
+    /// The callback of the latest `ClearResource`.
+    CallBackClearResource _callBackClearResource;
 };

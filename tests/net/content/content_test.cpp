@@ -286,3 +286,20 @@ TEST(ResManager, AnUnloadAskedForComesFiveSecondsLaterUnlessAPopupCallsItOff) {
         EXPECT_EQ(Engine::Instance().TakeUnloadRequest(), test.isUnloaded);
     }
 }
+
+// The unload of a change of scene calls off the one that a closed popup had scheduled, and its caller goes on only
+// once the host has let go.
+TEST(ResManager, AChangeOfScenesUnloadCallsOffTheScheduledOneAndCallsBackOnceItIsDone) {
+    Host::Instance().Facts().platform = HostPlatform::Desktop;
+    ResManager::UnloadUnusedAssets();
+    RunSeconds(4.8f);
+    int calls = 0;
+    ResManager::ClearResource([&] { ++calls; });
+    EXPECT_TRUE(Engine::Instance().TakeUnloadRequest());
+    EXPECT_EQ(calls, 0) << "called back before the host let go";
+    RunFrames(1);
+    EXPECT_EQ(calls, 1);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Engine::Instance().TakeUnloadRequest()) << "the scheduled unload still came";
+    EXPECT_EQ(calls, 1);
+}
