@@ -30,15 +30,11 @@ void DataContainer::AddAssetBundleLocal(std::string_view name, Shared<Package> p
 void DataContainer::ClearData() {
     _dataContainer.Clear();
     _webImages.Clear();
-    // After a long session the packages hold every asset decoded from them, and letting all go at once took a frame of
-    // 30 ms; they go one a frame instead, as they were loaded.
-    for (const Shared<Package>& package : _assetBundleContainer.Values()) _unloaded.Add(package);
     _assetBundleContainer.Clear();
     NoteAssetsChanged();
 }
 
 void DataContainer::OnUpdate() {
-    if (!_unloaded.empty()) _unloaded.RemoveAt(_unloaded.Count() - 1);
     if (_unloadUnusedAssetsTime <= 0) return;
     _unloadUnusedAssetsTime -= Time().delta;
     if (_unloadUnusedAssetsTime > 0) return;

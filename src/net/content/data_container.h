@@ -66,8 +66,6 @@ private:
     OrderedMap<std::string, Shared<Asset>> _dataContainer;
     OrderedMap<std::string, Shared<Image>> _webImages;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainer;
-    /// Unloaded packages, let go one a frame.
-    List<Shared<Package>> _unloaded;
     OrderedMap<std::string, Shared<Package>> _assetBundleContainerLocal;
     OrderedMap<std::string, AssetBundleData> _assetbundleDataList;
     float _unloadUnusedAssetsTime = 0;

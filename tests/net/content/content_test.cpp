@@ -166,6 +166,25 @@ TEST_F(ContentDelivery, APackageThatCannotBeKeptIsDownloadedAgainAsAnyFailedOneI
         << "a package that was not kept is not logged as downloaded, nor otherwise";
 }
 
+// A new patch check lets go of every package that the last login loaded, with all that was decoded from them, as it
+// begins; what a screen still shows stays its own.
+TEST_F(ContentDelivery, ANewPatchCheckLetsGoOfEveryLoadedPackageAtOnce) {
+    ASSERT_EQ(CheckPatch().back(), PatchState::GET_PATCH_CHECK);
+    PatchManager::Instance().UpdatePatch();
+    Run(3);
+    ASSERT_EQ(_states.back(), PatchState::END);
+    DataContainer::Instance().PreLoadAssetBundleStart(
+        [](const List<std::string>& failed) { ASSERT_TRUE(failed.empty()); });
+    Run(3);
+    const Shared<Layout> shown = ResManager::GetObject("Intro2/", "Prefab_Intro2");
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown.OwnerCount(), 3) << "held by the screen, the cache and its package";
+
+    PatchManager::Instance().CheckPatchInfo(nullptr);
+    EXPECT_EQ(shown.OwnerCount(), 1);
+    EXPECT_FALSE(DataContainer::Instance().GetAssetBundle("intro2.zip"));
+}
+
 TEST(WebConfigManager, EachPlayerAsksForTheContentOfItsOwnPlatform) {
     Global::Instance().InitEnvironmentConfig(
         "<Root><Row Environment='PATH_ANDROID' Value='android/'/><Row Environment='PATH_IOS' Value='ios/'/>"
