@@ -21,6 +21,7 @@
 #include "features/modes/dimension_start_condition.h"
 #include "features/tutorial/scenario.h"
 #include "model/item.h"
+#include "net/content/res_manager.h"
 #include "state/agit.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
@@ -303,8 +304,11 @@ void PopupBattle::SetUpSideMode(int id) {
             conditions = &_designLibraryStage->_startCondition;
         }
     }
-    // The ticket's own counter shows its icon; the start button shows what it takes.
-    if (ticket) SetIcon(*ticket, Find<Sprite>("DimensionTower/DimensionTowerStart/ButtonImg/Icon"));
+    // The ticket's own counter shows its icon; the start button shows the round picture of what it takes.
+    if (ticket) {
+        ResManager::SetAtlas(Find<Sprite>("DimensionTower/DimensionTowerStart/ButtonImg/Icon"), ticket->_roundFolder,
+                             ticket->_roundAtlas, ticket->_roundImage);
+    }
     if (conditions) ReadSideModeConditions(*conditions, _battleType == Battle_Library);
     // The library has no win-reward bonus; the others refresh it when the stage gives none of its own.
     if (conditions && _battleType != Battle_Library && winRewardType < 1)

@@ -3,6 +3,7 @@
 #include "battle/flow/popup_battle.h"
 #include "battle/flow/requests/world_battles.h"
 #include "design/core/config/design_game_config.h"
+#include "design/core/items/design_item.h"
 #include "design/table_manager.h"
 #include "features/world/expedition/popup_expedition_dungeon.h"
 #include "foundation/option.h"
@@ -318,6 +319,30 @@ TEST_F(PartyPopupTest, ATowerFloorCountsMonstersAndFriendsAgainstItsConditions) 
     Settle();
     EXPECT_EQ(again.Party(), (List<std::int64_t>{1, 4}));
     EXPECT_FALSE(again.CheckBattleDimensionCondition());
+}
+
+// The start button of the tower, a fragment and the library shows the round picture of the ticket it takes.
+TEST_F(PartyPopupTest, ASideModesStartButtonShowsItsTicketsRoundPicture) {
+    const struct {
+        BattleType type;
+        int id;
+        int ticket;
+    } cases[] = {{Battle_DimensionTower, 3101, 5}, {Battle_DimensionFragment, 1101, 11}, {Battle_Library, 101, 10}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.type));
+        const auto ticket = Tables().GetDesignItem(test.ticket);
+        ticket->_roundFolder = "Icon/";
+        ticket->_roundAtlas = "RoundItems";
+        ticket->_roundImage = Format("round-{0}", test.ticket);
+        auto& popup = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+        popup.InitPopup(test.id, List<int>{101}, test.type, 0, 0, {}, {});
+        Settle();
+        const auto& icon = popup.Find<Sprite>("DimensionTower/DimensionTowerStart/ButtonImg/Icon");
+        EXPECT_EQ(icon.AtlasPath(), "Icon/RoundItems");
+        EXPECT_EQ(icon.SpriteName(), ticket->_roundImage);
+        popup.CloseNow();
+        Settle();
+    }
 }
 
 // The strip that shows first and the switch labels of each follow the first of the counts' cases that holds, and both
