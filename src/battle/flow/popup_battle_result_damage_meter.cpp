@@ -17,12 +17,19 @@ namespace {
 
 using Fighters = List<Shared<BattleObject>>;
 
+bool IsBoss(const BattleObject& fighter, MonsterBossType type) {
+    if (!fighter._monsterData) return false;
+    const MonsterBossType boss = fighter._monsterData->getDesignData()->_isBoss;
+    return type == MonsterBossType::None ? boss != MonsterBossType::None : boss == type;
+}
+
 bool IsBossOf(const Fighters& fighters, MonsterBossType type) {
-    return fighters.Any([&](const Shared<BattleObject>& fighter) {
-        if (!fighter->_monsterData) return false;
-        const MonsterBossType boss = fighter->_monsterData->getDesignData()->_isBoss;
-        return type == MonsterBossType::None ? boss != MonsterBossType::None : boss == type;
-    });
+    return fighters.Any([&](const Shared<BattleObject>& fighter) { return IsBoss(*fighter, type); });
+}
+
+/// Among the enemy figures that the scene showed: summons too, which the battle drops as it ends.
+bool IsBossOf(const BattleField::Views& views, MonsterBossType type) {
+    return views.Any([&](const Handle<BattleGameObject>& view) { return IsBoss(view->Fighter(), type); });
 }
 
 bool IsBossBattle(BattleType type) {
@@ -75,10 +82,10 @@ void PopupBattleResultDamageMeter::InitPopupFix(BattleScene& battleScene) {
     meter->CalcMaxValue();
 
     const BattleType type = battleScene.GetBattleData()->_battleType;
-    const Fighters& standing = battle._player2->_battleObjectList;
-    const bool isBoss = IsBossBattle(type) || IsBossOf(standing, type == BattleType::Battle_Other_Open_Region
-                                                                     ? MonsterBossType::OtherWorldBoss
-                                                                     : MonsterBossType::None);
+    const bool isBoss =
+        IsBossBattle(type) || IsBossOf(battleScene.FighterViews(false), type == BattleType::Battle_Other_Open_Region
+                                                                            ? MonsterBossType::OtherWorldBoss
+                                                                            : MonsterBossType::None);
     // Both sides on one scale, so that their bars can be compared.
     const Reading reading{&BattleDamageMeterData::_heal, meter->_userMaxValue, meter->_userMaxValue,
                           &Find<Widget>("Background/BG2")};

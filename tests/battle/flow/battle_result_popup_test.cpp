@@ -6,6 +6,7 @@
 #include "battle/flow/requests/world_battles.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "design/core/heroes/lord/design_honor.h"
+#include "design/core/monsters/design_monster.h"
 #include "features/raid/raid_manager.h"
 #include "state/game_data.h"
 #include "state/records/arena.h"
@@ -228,6 +229,48 @@ TEST_F(BattleResultPopup, TheDamageMeterShowsABossOnItsOwnAndTheFixedReadingOnOn
                         PopupBattleResultDamageMeter::Fill(data->_attack, figures._userMaxValue));
         EXPECT_EQ(row.Find<Label>("Slider2/Thumb/Label").Text(), Format("{0:N0}", data->_damage));
     }
+}
+
+// The second reading takes a boss among the enemy figures that the battle showed. A summon is one of them, though the
+// battle lets go of its summons as it ends.
+TEST_F(BattleResultPopup, TheFixedReadingFindsABossAmongTheFiguresShownSummonsIncluded) {
+    constexpr int kSummoned = 102, kSummonSkill = 34, kSummonFunction = 3411;
+    StagedBattle staged;
+    staged.version = 1;
+    Battle& battle = staged.Stage();
+    // What a summoner's skill records, early in the battle.
+    const Shared<BattleObject> summoner = battle._initPlayer2ObjectList[0]->Portrait();
+    const auto summon = summoner->Portrait();
+    summon->_monsterData = Monster::Create(kSummoned);
+    summon->_slot = 7;
+    summon->_isSummon = summon->_isAdditionObject = true;
+    const auto call = MakeShared<BattleActionFormat>();
+    call->_type1 = ActionTypes::ACTION_TYPE_1_ATTACK;
+    call->_type2 = ActionTypes::ACTION_TYPE_1_ATTACK_TYPE_2_SKILL;
+    call->_value1 = kSummonSkill;
+    call->_value4 = 1;
+    call->_value5 = kSummonFunction;
+    call->_time = 1;
+    call->_actionObject = summoner;
+    call->_objectList.Add(summon);
+    battle._listData.Insert(0, call);
+
+    Engine::Instance().LoadScene("Battle");
+    RunFrames(3);
+    _scene = SceneDirector::GetCurScene<BattleScene>();
+    ASSERT_NE(_scene, nullptr);
+    _scene->EnterScene();
+    for (int frame = 0; frame < 60 * 120 && !Popups().IsOpenPopup(PopupType::BattleResult); ++frame) RunFrames();
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::BattleResult));
+    const auto isSummon = [](const BattleObject& fighter) { return fighter._monsterData->_designId == kSummoned; };
+    ASSERT_TRUE(_scene->FighterViews(false).Any([&](const auto& view) { return isSummon(view->Fighter()); }));
+    ASSERT_FALSE(battle._player2->_battleObjectList.Any([&](const auto& fighter) { return isSummon(*fighter); }));
+    Tables().Get<DesignMonster>().GetMonster(kSummoned)->_isBoss = MonsterBossType::FieldBoss;
+
+    auto& meter = Popups().Show<PopupBattleResultDamageMeter>(PopupAnimation::None);
+    meter.InitPopupFix(*_scene);
+    EXPECT_FALSE(meter.Find("RightScrollView").IsActive());
+    EXPECT_EQ(meter.Find("RightScrollView/Grid").ChildCount(), 0) << "the enemies stand on the boss panel";
 }
 
 // Every figure of the player's side is mirrored, those of the enemy and its boss are not, so that in either reading

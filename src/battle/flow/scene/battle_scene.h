@@ -30,6 +30,8 @@ public:
     const Shared<BattleSimulationParamOutput>& GetBattleData() const { return _battleData; }
     /// The client's battle. It outlives `Global`'s hold on it, for as long as the scene stands.
     const Shared<Battle>& GetBattleSimulationData() const { return _battleSimulationData; }
+    /// The views of the fighters on a side, summons included once they have shown. None in a skipped battle.
+    const BattleField::Views& FighterViews(bool isPlayer1) const { return _field.Side(isPlayer1); }
     /// Every record that has been shown, and those that the result has simulated since.
     BattlePlayback::Records& DamageMeterDataList() { return _playback ? _playback->Shown() : _damageMeterDataList; }
     /// Null in a skipped battle, which has no screen.
