@@ -186,8 +186,7 @@ void PopupGuildAgitFacility::UpdateSupportInfo() {
 void PopupGuildAgitFacility::UpdateSupportTime() {
     const DateTime now = Util::GetCurrentTime();
     if (_data->_isActive) {
-        // The deadline's whole pill goes with its label.
-        Hide("LimitTime");
+        Hide("LimitTime/LimitTimeLabel");
         const TimeSpan left = _data->_timeActive - now;
         if (left.TotalMilliseconds() <= 0) {
             SetText("SupportComplete/TimeLabel", Format(Tables().String(kTextLeftMinutes), 0));
@@ -196,7 +195,7 @@ void PopupGuildAgitFacility::UpdateSupportTime() {
         }
         SetText("SupportComplete/TimeLabel", SpanText(left, kTextLeftHours, kTextLeftMinutes, kTextEndsWithinAMinute));
     } else {
-        Show("LimitTime");
+        Show("LimitTime/LimitTimeLabel");
         SetText("LimitTime/LimitTimeLabel",
                 SpanText(_data->_timeLimit - now, kTextDeadlineHours, kTextDeadlineMinutes, kTextEndsWithinAMinute));
     }

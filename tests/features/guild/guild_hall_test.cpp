@@ -157,6 +157,26 @@ TEST_F(GuildHallRules, AnOrderMeetsTheFirstRefusalInItsOrder) {
               "Already built: 0 of 1\nHall grade: [FF0000FF]Guild House[-]");
 }
 
+// The deadline's label shows while the facility is built and goes once it is active; what it stands in stays.
+TEST_F(GuildHallRules, TheDeadlinesLabelShowsOnlyWhileTheFacilityIsBuilt) {
+    AgitFacilityPramOutPutData facility;
+    facility._facilityId = 1;
+    const auto inHours = [](int hours) { return Util::gettimeof64bit(Util::GetCurrentTime().AddHours(hours)); };
+    facility._timeLimitDouble = inHours(3);
+    facility._timeActiveDouble = inHours(5);
+    auto& popup = Popups().Show<PopupGuildAgitFacility>(PopupAnimation::None, false);
+    for (const bool isActive : {false, true, false}) {
+        SCOPED_TRACE(isActive);
+        facility._isActive = isActive;
+        popup.InitPopup(facility, AgitFacilitySupportPramOutPutData());
+        EXPECT_EQ(popup.Find("LimitTime/LimitTimeLabel").IsActive(), !isActive);
+        EXPECT_TRUE(popup.Find("LimitTime").IsActive());
+    }
+    EXPECT_NE(popup.Find<Label>("LimitTime/LimitTimeLabel").Text(), "");
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 // Past the wait, while a hero still works, the facility is asked for again each second that no answer is awaited,
 // also after the answer has come.
 TEST_F(GuildHallRules, PastTheWaitTheFacilityIsAskedForEachSecondThatNoAnswerIsAwaited) {
