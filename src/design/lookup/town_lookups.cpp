@@ -232,14 +232,15 @@ Shared<DesignFacilityImageData> TownLookups::GetFacilityImage(int id) {
 }
 
 List<Shared<DesignFacilityImageData>> TownLookups::GetFacilityImageList(int facilityId) {
-    // Sorted where it is kept, so the default image found afterwards is the first one by id as well.
-    auto* images = TableOf<DesignFacilityImage>()._dicFacilityImageIDList.Find(facilityId);
+    // A sorted copy: the facility's own list keeps the order of its rows, in which the default look is found.
+    const auto* images = TableOf<DesignFacilityImage>()._dicFacilityImageIDList.Find(facilityId);
     if (!images) {
         NoData(facilityId);
         return {};
     }
-    images->SortBy([](const Shared<DesignFacilityImageData>& image) { return image->_id; });
-    return *images;
+    auto sorted = *images;
+    sorted.SortBy([](const Shared<DesignFacilityImageData>& image) { return image->_id; });
+    return sorted;
 }
 
 Shared<DesignFacilityImageData> TownLookups::GetFacilityImageDefault(int facilityId) {
