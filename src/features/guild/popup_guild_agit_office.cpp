@@ -211,7 +211,7 @@ void PopupGuildAgitLevelUp::InitPopup() {
     top.SetText("FacilityMaxLevel/Before", now ? ToString(now->_grade) : std::string());
     top.SetText("FacilityMaxLevel/After", next ? ToString(next->_grade) : std::string());
     GuildHallLevels::ShowPoints(Find("Condition/Point"));
-    Show("Resource", next != nullptr);
+    Show("Resource/ConsumeCondition", next != nullptr);
     if (next) _consumeGuildAgitLevelUp->init(_designNextTown, this);
     Show("MaxLevel", next == nullptr);
     UpdateMoneyInfo();

@@ -177,6 +177,23 @@ TEST_F(GuildHallRules, TheDeadlinesLabelShowsOnlyWhileTheFacilityIsBuilt) {
     Settle();
 }
 
+// The level-up shows its cost while there is a next level, and at the highest says so instead; the cost's panel stays.
+TEST_F(GuildHallRules, TheLevelUpShowsItsCostOnlyBelowTheHighestLevel) {
+    GameData& account = GameData::Instance();
+    if (!account._agit) account._agit = MakeShared<Agit>();
+    for (const auto& [level, hasNext] : {std::pair{102, true}, {103, false}}) {
+        SCOPED_TRACE(level);
+        account._agit->_data->_level = level;
+        auto& popup = Popups().Show<PopupGuildAgitLevelUp>(PopupAnimation::None, false);
+        popup.InitPopup();
+        EXPECT_EQ(popup.Find("Resource/ConsumeCondition").IsActive(), hasNext);
+        EXPECT_TRUE(popup.Find("Resource").IsActive());
+        EXPECT_EQ(popup.Find("MaxLevel").IsActive(), !hasNext);
+        popup.CloseNow();
+        Settle();
+    }
+}
+
 // Past the wait, while a hero still works, the facility is asked for again each second that no answer is awaited,
 // also after the answer has come.
 TEST_F(GuildHallRules, PastTheWaitTheFacilityIsAskedForEachSecondThatNoAnswerIsAwaited) {
