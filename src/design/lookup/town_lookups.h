@@ -35,6 +35,7 @@ public:
     static Shared<DesignScheduleSeasonData> GetDesignNextSeason(std::uint8_t season);
 
     static Shared<DesignFacilityData> GetFacility(int index);
+    /// Every facility by id, unsorted: the deployment preview lists the facilities that a town lacks in id order.
     static const OrderedMap<int, Shared<DesignFacilityData>>& GetFacilityList();
     /// One tab of the facility shop, in its order.
     static List<Shared<DesignFacilityData>> GetFacilityList(FacilityBuildType buildType);
