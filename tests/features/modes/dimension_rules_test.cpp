@@ -1,4 +1,5 @@
 #include "app/scene_director.h"
+#include "design/core/events/design_period_event.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/modes/design_cube.h"
 #include "design/feature/modes/design_dimension.h"
@@ -20,6 +21,7 @@
 #include "state/game_data.h"
 #include "support/game/addresses.h"
 #include "support/game/screens.h"
+#include "ui/cards/item_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/modal.h"
@@ -83,6 +85,32 @@ TEST_F(DimensionRules, TheGuidesDropToolTipIsRaisedByThePopupsDepth) {
     const int depth = Modal::DepthOf(guide.GetNode());
     ASSERT_GT(depth, 0);
     EXPECT_EQ(guide.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth + 5);
+}
+
+// The event that starts as the running one ends shows the item it makes, and a long press opens that item's drop tool
+// tip; a later event shows its item hidden, and a long press on the question mark gives nothing away.
+TEST_F(DimensionRules, OnlyAShownItemOfTheGuideOpensItsDropToolTip) {
+    SetServerTime(DateTime(2026, 6, 10, 12, 0, 0));
+    TableManager::Get<DesignPeriodEvent>()._dicPeriodEvent.Get(3)->_makeItemType = 209;
+    auto& guide = Popups().Show<PopupGuideDimensionInfo>(PopupAnimation::None, false);
+    guide.InitPopup();
+    Settle();
+    const auto& toolTip = guide.GetNode().Get<ItemCardDropToolTip>();
+    const struct {
+        const char* event;
+        bool isHidden;
+    } cases[] = {{"3", true}, {"2", false}};
+    for (const auto& [event, isHidden] : cases) {
+        const ItemCard* item = guide.Find(Format("ScrollView/Grid/{0}/ItemGrid", event)).TryGetInChildren<ItemCard>();
+        ASSERT_TRUE(item) << event;
+        const Node& card = item->GetNode();
+        EXPECT_EQ(card.Find("On/Hidden").IsActiveInHierarchy(), isHidden) << event;
+        SendInput({InputEvent::Kind::PointerDown, card.WorldPosition().Flat()});
+        RunSeconds(1);
+        EXPECT_EQ(toolTip._isActive, !isHidden) << event;
+        SendInput({InputEvent::Kind::PointerUp, Pointer::Instance().LastPoint()});
+        Settle();
+    }
 }
 
 TEST_F(DimensionRules, ARevivePriceIsTheNextOfTheSortedPricesAndThenTheLast) {

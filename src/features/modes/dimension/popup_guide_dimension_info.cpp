@@ -109,9 +109,11 @@ void PopupGuideDimensionInfo::AddCard(const DesignPeriodEventData& event, const 
     view.SetText("TimeLabel",
                  isCurrent ? RemainTimeToString(event._endDate - now) : NextRemainTimeToString(event._startDate - now));
     view.Show("Applying", isCurrent);
+    // A hidden item is a question mark: it has no drop tool tip to tell what it is.
+    const bool isHidden = !Tables().GetDesignItem(event._makeItemType) || event._startDate > current._endDate;
     ItemCard& item = ShowItemCard(card.Find("ItemGrid"), DisplayItem(event._makeItemType), CardType::Item_Normal,
-                                  _itemDropToolTip.Get());
-    if (!Tables().GetDesignItem(event._makeItemType) || event._startDate > current._endDate) item.setHiddonItem();
+                                  isHidden ? nullptr : _itemDropToolTip.Get());
+    if (isHidden) item.setHiddonItem();
     Node& heroes = card.Find("CharacterGrid");
     heroes.DestroyChildren();
     for (const int heroId : event._bonusCharacterId) {
