@@ -24,6 +24,7 @@
 #include "ui/cards/item_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/hud/auto_currency.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
@@ -375,6 +376,33 @@ TEST_F(DimensionRules, AnHonourTooLowIsToldByTheNameAndSubNameOfTheHonourNeeded)
     RunSeconds(1);
     press(eventCube, "StartBtn");
     EXPECT_EQ(ToastText(), worded(Tables().GetEventCubeLevel(1)->_needHonor));
+}
+
+// Levels that ask for different tickets: after going back and forth, the one counter at the top shows the level's
+// ticket, and its buy button sells that ticket.
+TEST_F(DimensionRules, TheEventCubeKeepsOneTicketCounterForTheLevelShown) {
+    constexpr int kScoutReports = 6;
+    Tables().GetEventCubeLevel(2)->_needItemType = kScoutReports;
+    Engine::Instance().LoadScene("DimensionEventCube");
+    RunFrames(3);
+    auto& scene = *SceneDirector::GetCurScene<DimensionEventCubeScene>();
+    scene.EnterScene();
+    Settle();
+    for (const char* name : {"LevelUp", "LevelDown", "LevelUp"}) {
+        scene.Message(Node::Create(name).Add<Button>());
+        Settle();
+    }
+    ASSERT_EQ(scene.Level(), 2);
+    const Node& ticket = scene.Root().Find("DimensionCubeScene/TopInfo/TicketPosition");
+    EXPECT_EQ(ticket.GetAllInChildren<AutoCurrency>().Count(), 1);
+    ASSERT_EQ(ticket.ChildCount(), 1);
+    const Node& counter = *ticket.Children()[0];
+    EXPECT_EQ(counter.Name(), Format("Prefab_Money {0}", kScoutReports));
+    counter.Find<Button>("AnchorsOff/TimeOffBuyOn/Buy/On").Click();
+    Settle();
+    const Node* confirm = Popups().GetPopup(PopupType::ShopConfirm);
+    ASSERT_TRUE(confirm);
+    EXPECT_THAT(confirm->Find<Label>("LongDesc").Text(), testing::HasSubstr("scouts"));
 }
 
 TEST_F(DimensionRules, TheCubeSceneLooksUpOnlyTheCubesThatWereFought) {

@@ -532,9 +532,11 @@ void DimensionEventCubeScene::SelectCube() {
     const DesignEventCubeData& row = *found;
     const std::string root;
     Node& ticket = _dimensionCubeRoot->Find(root + "TopInfo/TicketPosition");
+    // One counter, shown again for each level: a buy button reports to the first counter on the node, so a counter
+    // added beside it would never be heard.
     ticket.DestroyChildren();
-    ticket.Add<AutoCurrency>().init(AutoCurrency::eAnchors::AnchorsOff, AutoCurrency::eTime::TimeOff,
-                                    AutoCurrency::eBuy::BuyOn, AutoCurrency::eTicket::cube, row._needItemType);
+    ticket.GetOrAdd<AutoCurrency>().init(AutoCurrency::eAnchors::AnchorsOff, AutoCurrency::eTime::TimeOff,
+                                         AutoCurrency::eBuy::BuyOn, AutoCurrency::eTicket::cube, row._needItemType);
     View(*_dimensionCubeRoot).SetText(root + "RightInfo/RightTopInfo/Title/CubeLabel", Tables().String(row._name));
     View(*_dimensionCubeRoot).SetText(root + "RightInfo/Desc", Tables().String(row._desc));
     FillRewards(_dimensionCubeRoot->Find(root + "RightInfo/Reward/ItemCard"), row._rewardList, true, nullptr,
