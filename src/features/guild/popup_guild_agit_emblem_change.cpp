@@ -45,9 +45,7 @@ constexpr EmblemList kLists[] = {
 }  // namespace
 
 int PopupGuildAgitEmblemChange::Price(const List<int>& prices, int colorsCnt) {
-    if (prices.empty()) return 0;
-    if (prices.Count() > colorsCnt) return prices[colorsCnt];
-    return prices[std::min(1, prices.Count() - 1)];
+    return prices.Count() > colorsCnt ? prices[colorsCnt] : prices[1];
 }
 
 void PopupGuildAgitEmblemChange::InitPopup(const std::string& guildName, std::uint8_t joinWay, int nationId) {

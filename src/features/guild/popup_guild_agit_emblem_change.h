@@ -22,8 +22,8 @@ public:
     void OnChange();
     void Message(Button& button) override;
 
-    /// The price of the change after `colorsCnt` changes: the entry at that place, else the second entry; a list of
-    /// one entry always asks that one, and an empty list nothing.
+    /// The price of the change after `colorsCnt` changes: the entry at that place, else the second entry, not the
+    /// last. A list too short for either is broken configuration, and fails as a missing entry does.
     static int Price(const List<int>& prices, int colorsCnt);
 
 private:

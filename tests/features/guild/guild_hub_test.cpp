@@ -130,16 +130,18 @@ TEST_F(GuildHubRules, VoteTimeReadsInWholeHoursOrMinutesAndNeverBelowOne) {
         EXPECT_EQ(PopupGuildVote::RemainingText(TimeSpan::FromSeconds(seconds)), text) << seconds;
 }
 
-TEST_F(GuildHubRules, EmblemPriceFallsBackToTheSecondEntryAndSurvivesShortLists) {
+// Past the end of the list the price is the second entry; a list without one is broken, as a missing entry is.
+TEST_F(GuildHubRules, EmblemPriceFallsBackToTheSecondEntry) {
     const struct {
         List<int> prices;
         int changes;
         int price;
-    } cases[] = {{{0, 500}, 0, 0},         {{0, 500}, 1, 500},        {{0, 500}, 7, 500},
-                 {{0, 500, 1000}, 1, 500}, {{0, 500, 1000}, 2, 1000}, {{0, 500, 1000}, 3, 500},
-                 {{700}, 0, 700},          {{700}, 4, 700},           {{}, 0, 0}};
+    } cases[] = {{{0, 500}, 0, 0},          {{0, 500}, 1, 500},       {{0, 500}, 7, 500}, {{0, 500, 1000}, 1, 500},
+                 {{0, 500, 1000}, 2, 1000}, {{0, 500, 1000}, 3, 500}, {{700}, 0, 700}};
     for (const auto& [prices, changes, price] : cases)
         EXPECT_EQ(PopupGuildAgitEmblemChange::Price(prices, changes), price) << prices.Count() << " " << changes;
+    EXPECT_THROW(PopupGuildAgitEmblemChange::Price({700}, 4), Error);
+    EXPECT_THROW(PopupGuildAgitEmblemChange::Price({}, 0), Error);
 }
 
 TEST_F(GuildHubRules, AttendanceRewardsPairIdsWithCountsAsFarAsBothGo) {
