@@ -4,6 +4,7 @@
 #include "features/guild/popup_guild_agit_facility.h"
 #include "features/guild/popup_guild_agit_fuel.h"
 #include "features/guild/popup_guild_agit_office.h"
+#include "features/items/popup_item_info.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/agit.h"
 #include "state/game_data.h"
@@ -78,6 +79,29 @@ TEST_F(GuildHallRules, TheEquipmentSupportsListHasNoToolTipAndItsCardsLieFiveAbo
     EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, depth + 15);
     Popups().CloseAllPopup();
     RunFrames(3);
+}
+
+// The screens built on the item information's layout, the equipment support among them, close by "Exit" as by
+// "Close", even with nothing to show.
+TEST_F(GuildHallRules, TheEquipmentSupportAndTheBagCloseByExit) {
+    const std::function<void()> openers[] = {
+        [] {
+            auto facility = MakeShared<AgitFacilityPramOutPutData>();
+            facility->_facilityId = 1;
+            Popups().Show<PopupGuildAgitEquipItemSupport>().InitPopup(facility,
+                                                                      MakeShared<AgitFacilitySupportPramOutPutData>());
+        },
+        [] { Popups().Show<PopupItemInfo>().InitPopup(false); },
+    };
+    for (const auto& open : openers) {
+        open();
+        Settle();
+        ASSERT_TRUE(Popups().IsOpenPopup(PopupType::ItemInfo));
+        const Node* exit = Popups().GetPopup(PopupType::ItemInfo)->TryFind("Exit");
+        ASSERT_NE(exit, nullptr);
+        TapSettled(*exit);
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemInfo));
+    }
 }
 
 // Every facility's material popup shows a row for each of its materials, each with its card, and no row without one.
