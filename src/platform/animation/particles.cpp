@@ -47,12 +47,11 @@ void Particles::OnUpdate() {
 
 void Particles::Draw(DrawList& list, const DrawContext& context) {
     if (!_art) return;
-    const Affine space = context.transform * Affine::Of({}, 0, {_effectScale, _effectScale});
     for (const Particle& particle : _particles) {
         const float spent = Clamp01(particle.age / _life);
         const float opacity = std::min({1.0f, spent * 8, (1 - spent) * 2});
         list.Add(DrawSprite{.art = _art,
-                            .transform = space * Affine::Of(particle.position, particle.turn * (1 + spent)),
+                            .transform = context.transform * Affine::Of(particle.position, particle.turn * (1 + spent)),
                             .box = Rect::Around({}, {_grain, _grain}),
                             .tint = _color.WithAlpha(_color.a * opacity * context.alpha)});
     }

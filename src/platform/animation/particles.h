@@ -13,8 +13,6 @@ public:
 
     void Draw(DrawList& list, const DrawContext& context) override;
 
-    /// Of sizes and distances.
-    float _effectScale = 1;
     STORED(Drawable, _atlas, _sprite, _color, _burst, _rate, _life, _speed, _angle, _spread, _gravity, _area, _grain)
 
 private:

@@ -39,8 +39,7 @@ void TargetRenderQChanger::SetTarget(Handle<Widget> target, int renderQ) {
 }
 
 void ParticleScaling::SetScale(float scale) {
-    // Callers scale the node by the same factor first, and particles follow that already.
-    const float inherited = std::abs(GetNode().Scale().x);
-    if (inherited == 0) return;
-    for (Particles* particles : GetNode().GetAllInChildren<Particles>()) particles->_effectScale = scale / inherited;
+    // The node itself comes first, so that the systems below it take its scale as already multiplied.
+    for (Particles* particles : GetNode().GetAllInChildren<Particles>())
+        particles->GetNode().SetScale(GetNode().Scale() * scale);
 }

@@ -46,7 +46,7 @@ private:
     int _renderQ = 1;
 };
 
-/// Scales the particle effects at and below its node.
+/// Scales the particle effects at and below its node. Screens scale the node by the same factor first.
 class ParticleScaling : public Component {
 public:
     void SetScale(float scale);

@@ -4,6 +4,7 @@
 #include "battle/flow/scene/battle_field.h"
 #include "design/core/battle/design_fight_function.h"
 #include "design/core/battle/design_skill_effect.h"
+#include "design/core/heroes/design_character.h"
 #include "design/table_manager.h"
 #include "support/draws.h"
 #include "support/game/figures.h"
@@ -17,9 +18,11 @@ namespace {
 class BattleGameObjectTest : public ScreenTest {
 protected:
     void SetUp() override { SetUpField(true); }
-    /// A field of the staged battle, while the battle scene is the current one or not.
-    void SetUpField(bool inBattleScene) {
+    /// A field of the staged battle, while the battle scene is the current one or not, with the effect size of the
+    /// first hero's design.
+    void SetUpField(bool inBattleScene, float heroEffectSize = 1) {
         ScreenTest::SetUp();
+        Tables().GetDesignCharacter(1)->_effectSize = heroEffectSize;
         StagedBattle staged;
         staged.version = 1;
         const Battle& battle = staged.Stage();
@@ -277,6 +280,26 @@ TEST_F(BattleGameObjectTest, AnEffectThatKeepsItsPlaceInTheOrderIsDrawnAboveItsF
         if (test.position != Position::Self) EXPECT_GT(FirstDrawn(shown), FirstDrawn(picture)) << test.path;
     }
     heal._position = kept;
+}
+
+class BattleGameObjectOfLargeEffects : public BattleGameObjectTest {
+protected:
+    void SetUp() override { SetUpField(true, kEffectSize); }
+    static constexpr float kEffectSize = 1.5f;
+};
+
+TEST_F(BattleGameObjectOfLargeEffects, AScaledEffectOfItsOwnGrowsByTheFightersSizeAndTwiceByItsEffectSize) {
+    // Its particles lie on its root, beside its two sprites, and so are handled before anything below it.
+    constexpr int kImpactEffect = 2;
+    DesignFightFunctionData blow;
+    blow._skillEffectList = {kImpactEffect};
+    Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Attack, blow);
+    const Node& impact = Hero().GetNode().Find("EffectRoot/Impact");
+    const Vec3 fighter = Hero().GetNode().Scale();
+    EXPECT_FLOAT_EQ(impact.Scale().x, fighter.x * kEffectSize * kEffectSize);
+    EXPECT_FLOAT_EQ(impact.Scale().y, fighter.y * kEffectSize * kEffectSize);
+    // The sprites keep their own scale, and so grow with the root.
+    for (const Node* sprite : impact.Children()) EXPECT_EQ(sprite->Scale(), (Vec3{1, 1, 1}));
 }
 
 TEST_F(BattleGameObjectTest, OnlyDeathHidesTheHitPointBar) {
