@@ -9,8 +9,10 @@
 #include "foundation/option.h"
 #include "net/web/www_request.h"
 #include "state/expedition_info.h"
+#include "state/hooks.h"
 #include "state/records/agit.h"
 #include "support/game/account.h"
+#include "support/rules/tables.h"
 
 namespace {
 
@@ -274,6 +276,41 @@ TEST_F(BattleAnswer, AMonsterWithoutADesignRowSkipsOnlyItsOwnSteps) {
     EXPECT_EQ(GameData::Instance()._cash(), kCash);
     EXPECT_EQ(GameData::Instance()._getMonsterIdxs, (List<std::int64_t>{9101, 9102}));
     EXPECT_FALSE(GameData::Instance()._missMonster);
+}
+
+TEST_F(BattleAnswer, EachOtherWorldBattleCountsItsFallenHeroesAtItsOwnPlaceAmongItsUnionReports) {
+    using enum UnionCondition;
+    struct Heard : ReportHooks {
+        void SendUnionProgress(const UnionCorrectionData& event, const UnionDataParam&) override {
+            conditions.Add(event._unionCondition);
+        }
+        List<UnionCondition> conditions;
+    };
+    LoadTable("DesignUnion", Format("<row id='9001' needCondition='{0}' needValue='9'/>"
+                                    "<row id='9002' needCondition='{1}' needConditionTarget='1' needValue='9'/>",
+                                    ToInt(Battle_Monster), ToInt(Died_OtherWorld)));
+    Heard& heard = ProvideService<ReportHooks, Heard>();
+    const struct {
+        const char* name;
+        std::function<bool()> answer;
+        List<UnionCondition> expected;
+    } cases[] = {
+        {"tile",
+         [] { return Answer<WWWBattleOtherOpenRegion>(Won(BattleType::Battle_Other_Open_Region, R"("_worldId":1)")); },
+         {Died_OtherWorld, Battle_Monster}},
+        {"fortress",
+         [] {
+             return Answer<WWWBattleFortress>(Won(BattleType::Battle_Other_Fortress, R"("_worldId":1)"),
+                                              [](auto& in) { in._battleType = BattleType::Battle_Other_Fortress; });
+         },
+         {Battle_Monster, Died_OtherWorld}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        heard.conditions.clear();
+        ASSERT_TRUE(row.answer());
+        EXPECT_EQ(heard.conditions, row.expected);
+    }
 }
 
 TEST_F(BattleAnswer, AResultThatTheTypeExpectsIsHandledAndAnyOtherFails) {

@@ -53,11 +53,24 @@ void TakeCatch(const Caught& monsters, MissionProgress& batch) {
 }
 
 template <class OtherWorldAnswer>
-void ApplyOtherWorldBattle(const OtherWorldAnswer& answer) {
+void RememberOtherWorldParty(const OtherWorldAnswer& answer) {
     Option::SetOption(Format("BattleOtherWorldCharList{0}", answer._worldId), PartyText(answer._charIdxList));
+}
+
+/// The heroes that fell in the other world count for its unions: a tile's battle reports them before its battle
+/// reports, a fortress's after them, and the server hears them in that order.
+template <class OtherWorldAnswer>
+void CountFallenHeroes(const OtherWorldAnswer& answer) {
     UnionManager::Instance().CheckOtherWorldDiedCharacter(answer._waitBattleTimeList, answer._worldId);
+}
+
+void ReportOtherWorldBattle() {
     ReportMonsterBattle();
     ReportMission(MissionGoal::OtherWorld_MonsterBattle);
+}
+
+template <class OtherWorldAnswer>
+void SetOtherWorldBalances(const OtherWorldAnswer& answer) {
     GameData::Instance().set_gold(answer._gold);
     SetBalances(answer);
     GameData::Instance()._focusOtherWorldTileID = answer._tileId;
@@ -180,7 +193,10 @@ void WWWBattleCampBase::OnSuccess() {
 void WWWBattleOtherOpenRegion::OnSuccess() {
     auto& answer = _outputParam;
     ReportBattle(BattleType::Battle_Other_Open_Region, answer);
-    ApplyOtherWorldBattle(answer);
+    RememberOtherWorldParty(answer);
+    CountFallenHeroes(answer);
+    ReportOtherWorldBattle();
+    SetOtherWorldBalances(answer);
     KeepRecord();
     GameData::Instance()._worldOpenRegionID = IsLost() ? 0 : answer._tileId;
     if (!IsLost()) {
@@ -197,8 +213,11 @@ void WWWBattleFortress::OnSuccess() {
     const auto firstCaught = answer._listMonData.Get(0);
     if (const auto row = firstCaught && !IsLost() ? MonsterRowOf(firstCaught->_monsterId) : nullptr)
         Analytics().LogRetention("battle_catchmonster_otherworld_success", std::to_string(row->_grade));
+    RememberOtherWorldParty(answer);
     inventory.changeItemListData(answer._itemList);
-    ApplyOtherWorldBattle(answer);
+    ReportOtherWorldBattle();
+    CountFallenHeroes(answer);
+    SetOtherWorldBalances(answer);
     KeepRecord();
     GameData::Instance()._openfortressIdx = answer._fortressIdx;
     // Read after a defeat too: the fortress is stored either way, and must not keep an empty time limit.
