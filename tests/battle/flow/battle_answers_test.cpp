@@ -264,18 +264,27 @@ TEST_F(EveryBattleType, AppliesItsAnswerAndKeepsItAsTheBattleRecord) {
     for (const Case& row : cases) Check(row);
 }
 
-TEST_F(BattleAnswer, AMonsterWithoutADesignRowSkipsOnlyItsOwnSteps) {
-    const auto previous = Global::Instance()._battleData = MakeShared<BattleSimulationParamOutput>();
+TEST_F(BattleAnswer, ACatchIsAppliedOnlyWhenTheMetMonsterHasADesignRow) {
+    // The second caught monster has no design row; only the met monster's row decides.
     const std::string caught = R"("_worldId":3,"_listMonData":[{"_idx":9101,"_monsterId":99999},)"
                                R"({"_idx":9102,"_monsterId":102}])";
-    ASSERT_TRUE(Answer<WWWBattleCatchMonster>(Won(BattleType::Battle_Catch_Monster, caught),
-                                              [](auto& in) { in._monsterId = 99999; }));
-    const auto& kept = Global::Instance()._battleData;
-    ASSERT_NE(kept, previous);
-    EXPECT_EQ(kept->_battleType, BattleType::Battle_Catch_Monster);
-    EXPECT_EQ(GameData::Instance()._cash(), kCash);
-    EXPECT_EQ(GameData::Instance()._getMonsterIdxs, (List<std::int64_t>{9101, 9102}));
-    EXPECT_FALSE(GameData::Instance()._missMonster);
+    const struct {
+        const char* name;
+        int metMonsterId;
+        bool isApplied;
+    } cases[] = {{"met monster without a row", 99999, false}, {"met monster with a row", 102, true}};
+    for (const auto& [name, metMonsterId, isApplied] : cases) {
+        SCOPED_TRACE(name);
+        GameData& account = GameData::Instance();
+        account.set_cash(1);
+        const auto previous = Global::Instance()._battleData = MakeShared<BattleSimulationParamOutput>();
+        ASSERT_TRUE(Answer<WWWBattleCatchMonster>(Won(BattleType::Battle_Catch_Monster, caught),
+                                                  [&](auto& in) { in._monsterId = metMonsterId; }));
+        EXPECT_EQ(Global::Instance()._battleData != previous, isApplied);
+        EXPECT_EQ(account._cash(), isApplied ? kCash : 1);
+        EXPECT_EQ(account._getMonsterIdxs, (isApplied ? List<std::int64_t>{9101, 9102} : List<std::int64_t>{}));
+        EXPECT_EQ(static_cast<bool>(Inventory::Instance().GetMonsterData(9102)), isApplied);
+    }
 }
 
 TEST_F(BattleAnswer, EachOtherWorldBattleCountsItsFallenHeroesAtItsOwnPlaceAmongItsUnionReports) {

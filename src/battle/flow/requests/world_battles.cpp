@@ -98,16 +98,16 @@ void WWWBattleCatchMonster::OnSuccess() {
     auto& answer = _outputParam;
     GameData& account = GameData::Instance();
     ConvertTimes(answer._listMonData);
-    // A met monster without a row still has its answer applied, or the rewards would be lost and the loader would
-    // show the battle before this one.
     const auto met = MonsterRowOf(_inputParam._monsterId);
-    const bool isCatchable = met && met->_isBoss == MonsterBossType::None;
+    // The world map meets only monsters of the design data, so every answer that comes finds its row.
+    if (!met) return;
+    const bool isCatchable = met->_isBoss == MonsterBossType::None;
     const bool hasCaught = !answer._listMonData.empty();
     if (isCatchable) {
         Analytics().LogRetention(!IsLost() && hasCaught ? "battle_catchmonster_success" : "battle_catchmonster_fail",
                                  Tables().String(met->_name));
     }
-    if (met && answer._isPerfect) account.AddCatchMonsterPerfect(met->_index);
+    if (answer._isPerfect) account.AddCatchMonsterPerfect(met->_index);
     ReportFought();
     NoteParty(answer);
     account.set_gold(answer._gold);
@@ -124,7 +124,7 @@ void WWWBattleCatchMonster::OnSuccess() {
         account._missMonsterId = answer._isAds ? met->_index : 0;
         account._presentBook = answer._presentBook;
     }
-    if (met && !hasCaught) batch.SendProgress_CatchMonster_Failed(met);
+    if (!hasCaught) batch.SendProgress_CatchMonster_Failed(met);
     batch.Req();
     ReportMonsterBattle();
     Close(answer);
