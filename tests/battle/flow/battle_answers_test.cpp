@@ -7,6 +7,7 @@
 #include "features/multi_world/multi_world_manager.h"
 #include "features/raid/raid_manager.h"
 #include "foundation/option.h"
+#include "foundation/util.h"
 #include "net/web/www_request.h"
 #include "state/expedition_info.h"
 #include "state/hooks.h"
@@ -320,6 +321,16 @@ TEST_F(BattleAnswer, EachOtherWorldBattleCountsItsFallenHeroesAtItsOwnPlaceAmong
         ASSERT_TRUE(row.answer());
         EXPECT_EQ(heard.conditions, row.expected);
     }
+}
+
+TEST_F(BattleAnswer, ALostFortressBattleStillHoldsTheFortressWithItsTimeLimit) {
+    constexpr double kLimit = 1.8e12;
+    const std::string lost = R"({"_result":1,"_win":2,"_battleType":16,"_worldId":1,"_fortressIdx":5,)"
+                             R"("_fortressData":{"_fortIdx":5,"_state":1,"_timeLimitDouble":1800000000000}})";
+    ASSERT_TRUE(Answer<WWWBattleFortress>(lost, [](auto& in) { in._battleType = BattleType::Battle_Other_Fortress; }));
+    const auto held = Inventory::Instance().GetFortress(5);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->_timeLimit, Util::gettimeof64bit(kLimit));
 }
 
 TEST_F(BattleAnswer, AResultThatTheTypeExpectsIsHandledAndAnyOtherFails) {

@@ -220,12 +220,11 @@ void WWWBattleFortress::OnSuccess() {
     SetOtherWorldBalances(answer);
     KeepRecord();
     GameData::Instance()._openfortressIdx = answer._fortressIdx;
-    // Read after a defeat too: the fortress is stored either way, and must not keep an empty time limit.
-    answer._fortressData->_timeLimit = Util::gettimeof64bit(answer._fortressData->_timeLimitDouble);
-    inventory.SetFortress(answer._fortressData);
 
     MissionProgress batch;
     if (!IsLost()) {
+        answer._fortressData->_timeLimit = Util::gettimeof64bit(answer._fortressData->_timeLimitDouble);
+        inventory.SetFortress(answer._fortressData);
         if (answer._tileData._idx > 0) inventory.SetOtherWorldTile(answer._tileData);
         TakeFortressRewards(answer);
         inventory.addMonsterListData(answer._listMonData);
@@ -236,6 +235,8 @@ void WWWBattleFortress::OnSuccess() {
     AddFortressProgress(batch, MissionGoal::Battle_Fortress_Group_1, answer._worldId);
     batch.Req();
     ReportFought(answer._fortressId);
+    // Stored whatever the result, as the answer has it; the store converts its time limit itself.
+    inventory.SetFortress(answer._fortressData);
     ReleaseFriends(answer);
 }
 
