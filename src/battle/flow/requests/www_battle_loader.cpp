@@ -94,6 +94,9 @@ void WWWBattleLoader::SetServerData() {
         tally = {._isBattleN = tally._isBattleN};
         return;
     }
+    // A record that rebuilds no battle (the server names no type of battle, or a cube's, corridor's or raid boss's
+    // record answers a battle of none of those three) would have the loader go on with no battle for the battle scene
+    // to show: the load fails instead, and its network popup leads back to the title.
     if (!Simulate(*global._battleData)) Retry(ClassName(), WebOutcome::ContentError);
 }
 
