@@ -6,6 +6,7 @@
 #include "ui/cards/lists/monster_list.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/lists/party_pick.h"
+#include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -31,6 +32,14 @@ protected:
 };
 
 constexpr std::int64_t kHugeIdx = 1LL << 62;
+
+/// Stands for the popup that holds a strip: it hears every press that no button handles itself.
+class PressLog : public Component, public ButtonHandler {
+public:
+    void Message(Button& button) override { presses.Add(button.Name()); }
+
+    List<std::string> presses;
+};
 
 }  // namespace
 
@@ -270,6 +279,29 @@ TEST_F(ListTest, StripFiltersAndLimitsTheParty) {
     EXPECT_TRUE(strip.IsCardAnimation()) << "the fly-in under way plays to its end";
     RunSeconds(1);
     EXPECT_FALSE(strip.IsCardAnimation());
+}
+
+TEST_F(ListTest, AStripCardThatFliesInOpensItsToolTipAsARowCardDoesAndChoosesNothing) {
+    OwnHero(1, 1);
+    Node& stand = NewStand();
+    const auto& heard = stand.Add<PressLog>();
+    auto& toolTip = stand.Add<CharacterCardToolTip>();
+    auto& strip = ObjectListBottom::AddTo(stand);
+    strip._toolTipScript = &toolTip;
+    int reports = 0;
+    // A type whose long press fires at the first frame, so that it comes while the card flies.
+    strip.init(CardType::Character_Camp_SelectItem, 1, [&](Shared<BaseObject>, bool) { ++reports; });
+    RunSeconds(0.15f);
+    ASSERT_TRUE(strip.IsCardAnimation());
+    const Node& flying = strip.Find("OpenEffect/Grid/Slot1").Child(0);
+    Tap(flying);
+    EXPECT_TRUE(strip._selectList.empty());
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(heard.presses.empty()) << "the strip's holder hears nothing of it";
+    Hold(flying, 0.1f);
+    ASSERT_TRUE(strip.IsCardAnimation());
+    EXPECT_TRUE(toolTip._isActive);
+    Release();
 }
 
 TEST_F(ListTest, PartyPickLimitsTheWholePartyAndGivesUnitsBack) {

@@ -217,8 +217,9 @@ void ObjectListBottom::StartCardAnimation() {
         if (!_viewList.HasIndex(place)) continue;
         if (!card) {
             card = &Instantiate(CardLayout(), &slot);
-            // A copy for the eye: a press on it would choose nothing, and must reach the strip's own card.
-            card->Get<TouchBox>().SetEnabled(false);
+            // A long press opens its tool tip as on a row's card, but a press chooses nothing: only the rows choose,
+            // and no holder of the strip hears of it either.
+            for (Button* button : card->GetAllInChildren<Button>()) button->ClearHandlers();
         }
         SetUpCard(card->Get<BaseCard>(), _viewList[place], true);
     }
