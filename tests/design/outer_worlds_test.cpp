@@ -2,6 +2,7 @@
 
 #include "design/feature/multi_world/design_multi_world_group.h"
 #include "design/feature/multi_world/design_multi_world_stage.h"
+#include "design/feature/other_world/design_guard_post.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "support/rules/tables.h"
 
@@ -14,6 +15,25 @@ TEST(OtherWorld, TilesLinkWorldsToTheirCityAndGuardPosts) {
     Tables().CalcGlobalData();
     EXPECT_EQ(Tables().getOtherWorld(2)->_cityID, 12);
     EXPECT_EQ(Tables().getGuardPostFromItemIdToWorldNameList(5), List<int>{70});
+}
+
+TEST(OtherWorld, AGuardPostsSeedListsThatDoNotPairUpAreEmptiedButMustStillReadAsIntegers) {
+    LoadTable("DesignGuardPost", R"(<Row id="1" exploreFort="1,2" exploreFortSeed="50" exploreEssensProduction="3"
+        exploreEssensProductionSeed="60,70"/><Row id="2" exploreFort="1,2" exploreFortSeed="50,70"
+        exploreEssensProduction="3" exploreEssensProductionSeed="60"/>)");
+    const auto unpaired = Tables().getGuardPost(1);
+    EXPECT_TRUE(unpaired->_exploreFort.empty() && unpaired->_exploreFortSeed.empty());
+    EXPECT_TRUE(unpaired->_exploreEssensProduction.empty() && unpaired->_exploreEssensProductionSeed.empty());
+    const auto paired = Tables().getGuardPost(2);
+    EXPECT_EQ(paired->_exploreFort, (List<int>{1, 2}));
+    EXPECT_EQ(paired->_exploreFortSeed, (List<int>{50, 70}));
+    EXPECT_EQ(paired->_exploreEssensProduction, List<int>{3});
+    EXPECT_EQ(paired->_exploreEssensProductionSeed, List<int>{60});
+
+    for (const char* lists : {"exploreFort='1,x' exploreFortSeed='50'", "exploreFort='1' exploreFortSeed='50,x'",
+                              "exploreEssensProduction='3,x' exploreEssensProductionSeed='60'",
+                              "exploreEssensProduction='3' exploreEssensProductionSeed='60,x'"})
+        EXPECT_THROW(LoadTable("DesignGuardPost", Format("<Row id='1' {0}/>", lists)), Error) << lists;
 }
 
 TEST(OtherWorld, FortressesAreListedLatestFirstByItem) {

@@ -1,8 +1,18 @@
 #include "design/feature/other_world/design_guard_post.h"
 
-#include "design/core/column_lists.h"
-
 REGISTER_TABLE(DesignGuardPost);
+
+namespace {
+
+// Each list is read whole before the two are compared, so that a piece that is no integer fails the table even in a
+// row whose lists differ in length, which then finds nothing.
+void EmptyUnlessPaired(List<int>& sites, List<int>& seeds) {
+    if (sites.Count() == seeds.Count()) return;
+    sites.clear();
+    seeds.clear();
+}
+
+}  // namespace
 
 void DesignGuardPost::ReadRow(const RowReader& node, Data& row) {
     row._id = node.Int("id");
@@ -22,9 +32,12 @@ void DesignGuardPost::ReadRow(const RowReader& node, Data& row) {
     row._exploreEssensProductionStat = node.Int("exploreEssensProductionStat");
     row._exploreBonusJob = node.Refs("exploreBonusJob", "DesignCharacterJob");
     row._openTile = node.Refs("openTile", "DesignOtherWorldTile.tileId");
-    std::tie(row._exploreFort, row._exploreFortSeed) = PairedInts(node, "exploreFort", "exploreFortSeed", "DesignFort");
-    std::tie(row._exploreEssensProduction, row._exploreEssensProductionSeed) =
-        PairedInts(node, "exploreEssensProduction", "exploreEssensProductionSeed");
+    row._exploreFort = node.Refs("exploreFort", "DesignFort");
+    row._exploreFortSeed = node.Ints("exploreFortSeed");
+    EmptyUnlessPaired(row._exploreFort, row._exploreFortSeed);
+    row._exploreEssensProduction = node.Ints("exploreEssensProduction");
+    row._exploreEssensProductionSeed = node.Ints("exploreEssensProductionSeed");
+    EmptyUnlessPaired(row._exploreEssensProduction, row._exploreEssensProductionSeed);
     row._folder = node.Text("folder");
     row._atlas = node.Text("atlas");
     row._image = node.Text("image");
