@@ -114,6 +114,18 @@ TEST_F(ExplorationPopups, ASuppressorShowsNoLevelAfterACamp) {
     EXPECT_EQ(level(), "");
 }
 
+// An area whose conditions are unmet offers a button in the place of "Explore" that answers like the popup's others.
+TEST_F(ExplorationPopups, TheButtonOfAnAreaWithUnmetConditionsCanBePressed) {
+    constexpr int kTextOnlyOnWorldMap = 51274;
+    Area(kArea)._state = World::eExploreState::open;  // its honour is beyond the player's
+    auto& popup = Popups().Show<PopupSearch>(PopupAnimation::None);
+    popup.InitPopup(kArea);
+    const Node& button = popup.Find("CantSearch");
+    ASSERT_TRUE(button.IsActiveInHierarchy());
+    TapSettled(button);
+    EXPECT_EQ(ToastText(), Tables().String(kTextOnlyOnWorldMap));
+}
+
 TEST_F(ExplorationPopups, OnlyAnAreaReachedOrUnknownIsNamedOnTheMap) {
     const struct {
         int state;  // -1: no record of the area
