@@ -1,4 +1,5 @@
 #include "design/core/monsters/design_monster.h"
+#include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/world/design_explore.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
@@ -9,6 +10,7 @@
 #include "features/world/explore/popup_search.h"
 #include "features/world/explore/popup_search_character.h"
 #include "features/world/explore/popup_search_drop_info.h"
+#include "foundation/texts.h"
 #include "net/chains/feature_requests.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -72,6 +74,21 @@ TEST_F(ExplorationPopups, TheDropListMarksEventMonstersAndFortressesWithNothingE
     const List<Node*> sites = Cards(popup, "Dungeon");
     ASSERT_FALSE(sites.empty());
     for (const Node* card : sites) EXPECT_TRUE(Shows(*card, "FallenEvent"));
+}
+
+// A dungeon that needs a search names it on its own label as well as on the mark of what it needs.
+TEST_F(ExplorationPopups, ADungeonCardNamesTheSearchItNeeds) {
+    constexpr int kDungeonArea = 6;  // its kind yields dungeons 4 and 6, in that order
+    Tables().GetDungeon(4)->_needExploreSearch = 3;
+    auto& popup = Popups().Show<PopupSearchDropInfo>(PopupAnimation::None);
+    popup.InitPopup(kDungeonArea);
+    const List<Node*> sites = Cards(popup, "Dungeon");
+    ASSERT_EQ(sites.Count(), 2);
+    const std::string needed = Format(Tables().String(Texts::kNeedsSearch), 3);
+    ASSERT_TRUE(Shows(*sites[0], "Discovery"));
+    EXPECT_EQ(View(*sites[0]).LabelAt("Discovery").Text(), needed);
+    EXPECT_EQ(View(*sites[0]).LabelAt("DropIntimacy/Label").Text(), needed);
+    EXPECT_FALSE(Shows(*sites[1], "Discovery"));
 }
 
 TEST_F(ExplorationPopups, TheYieldStaysWhereItWasScrolledToAsAnotherHeroIsChosen) {

@@ -108,14 +108,17 @@ void PopupSearchDropInfo::ListDungeons(Node& grid) {
     for (const auto& row : DungeonRows()) {
         const Shared<DesignDungeonData> dungeon = Tables().GetDungeon(row->_id);
         if (row->_exploreIntimacyID == 0 || !dungeon || dungeon->_type != DungeonKind::Normal) continue;
+        const std::string search = Format(Tables().String(Texts::kNeedsSearch), dungeon->_needExploreSearch);
         std::string demand;
         if (dungeon->_needExploreSearch > 0) {
-            demand = Format(Tables().String(Texts::kNeedsSearch), dungeon->_needExploreSearch);
+            demand = search;
         } else if (!_isDetailSearch && NeedsMoreIntimacy(*row)) {
             demand = row->_exploreIntimacyID <= kTopIntimacyLevel ? Tables().GetIntimacyString(row->_exploreIntimacyID)
                                                                   : Tables().String(kTextNeedsStability);
         }
         const View card = AddDungeonCard(grid, *dungeon);
+        card.Show("Discovery", dungeon->_needExploreSearch > 0);
+        card.SetText("Discovery", search);
         card.Show("DropIntimacy", !demand.empty());
         card.SetText("DropIntimacy/Label", demand);
     }
