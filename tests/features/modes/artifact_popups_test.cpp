@@ -81,6 +81,29 @@ TEST_F(ArtifactPopups, EachFigureOfTheYieldIsShownUnlessItsOwnSettingsFail) {
     }
 }
 
+// Both popups show the artifact's card with its type and its working mark, but neither its heroes nor its timer, whose
+// backdrop goes with it; the marks of an expired or collectable artifact stay as the card is made, hidden.
+TEST_F(ArtifactPopups, TheArtifactCardShowsItsTypeAndWorkingMarkWithoutHeroesOrTimer) {
+    auto& artifact = Popups().Show<PopupArtifact>(PopupAnimation::None);
+    artifact.InitPopup(kArtifact);
+    auto& crew = Popups().Show<PopupArtifactCharacter>(PopupAnimation::None);
+    crew.InitPopup(kArtifact);
+    for (const PopupBase* popup : {static_cast<PopupBase*>(&artifact), static_cast<PopupBase*>(&crew)}) {
+        SCOPED_TRACE(popup->GetNode().Name());
+        const Node& card = popup->Find("ArtifactPosition").Child(0);
+        for (const auto& [part, isShown] : {std::pair{"ArtiFact", true},
+                                            {"Ing", true},
+                                            {"CharacterIcon", false},
+                                            {"TimeLabel", false},
+                                            {"TimeBack", false},
+                                            {"NoReward", false},
+                                            {"RewardTouch", false}})
+            EXPECT_EQ(Shows(card, part), isShown) << part;
+    }
+    Popups().CloseAllPopup();
+    Settle();
+}
+
 // The choice of heroes lays its list on a layer of its own, at the popup's depth.
 TEST_F(ArtifactPopups, TheChoiceOfHeroesRaisesItsListByThePopupsDepth) {
     auto& crew = Popups().Show<PopupArtifactCharacter>(PopupAnimation::None);

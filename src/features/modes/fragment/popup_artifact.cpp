@@ -93,8 +93,8 @@ void ArtifactViews::DrawArtifactCard(Node& card, const Shared<DesignArtifactType
 Node& ArtifactViews::AddArtifactCard(Node& holder, const Shared<DesignArtifactTypeData>& type) {
     holder.DestroyChildren();
     Node& card = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
-    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack", "Ing", "NoReward", "RewardTouch"})
-        View(card).Hide(part);
+    // The timer's backdrop goes with it.
+    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack"}) View(card).Hide(part);
     DrawArtifactCard(card, type);
     return card;
 }
@@ -107,11 +107,7 @@ void PopupArtifact::InitPopup(std::int64_t artifactIdx) {
     _designArtifact = _artifact ? Tables().GetArtifact(_artifact->_artifactId) : nullptr;
     _designArtifactType = _designArtifact ? _designArtifact->GetArtifactType() : nullptr;
     SetText("Title", _designArtifactType ? Tables().String(_designArtifactType->_name) : "");
-    Node& holder = Find("ArtifactPosition");
-    holder.DestroyChildren();
-    _artifactCard = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
-    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack", "Ing", "NoReward", "RewardTouch"})
-        View(*_artifactCard).Hide(part);
+    _artifactCard = ArtifactViews::AddArtifactCard(Find("ArtifactPosition"), _designArtifactType);
     Node& item = Find("ItemIconPosition");
     item.DestroyChildren();
     ItemCard& card = ShowItemCard(item, DisplayItem(_designArtifact->_itemType), CardType::Item_Normal);
@@ -204,12 +200,7 @@ void PopupArtifactCharacter::InitPopup(std::int64_t artifactIdx) {
         card._btn->onClick.Add(this, [this, unselect](Button&) { (this->*unselect)(); });
     }
     Panel::Raise(list.getScrollView().GetNode(), GetNode().Get<Panel>().Depth());
-    Node& holder = Find("ArtifactPosition");
-    holder.DestroyChildren();
-    Node& artifactCard = Instantiate("Prefab/Object/Prefab_ArtifactCard", &holder);
-    for (const char* part : {"CharacterIcon", "TimeLabel", "TimeBack", "Ing", "NoReward", "RewardTouch"})
-        View(artifactCard).Hide(part);
-    ArtifactViews::DrawArtifactCard(artifactCard, _designArtifactType);
+    ArtifactViews::AddArtifactCard(Find("ArtifactPosition"), _designArtifactType);
     Inventory& inventory = Inventory::Instance();
     for (const auto& hero : _artifact->_characterDataList) {
         list.AddSelectedObject(hero._charIdx, inventory.GetCharacterData(hero._charIdx));

@@ -16,9 +16,9 @@ namespace ArtifactViews {
 std::string TimeText(int seconds);
 /// The arrow of a slot: the pairing and whether its hero earns the type's bonus.
 std::string_view ArrowSprite(bool isBonus, bool isSameGroup);
-/// The type's icon and the job that it favours on an artifact card, with the timer and heroes hidden.
+/// The type's icon and the job that it favours on an artifact card.
 void DrawArtifactCard(Node& card, const Shared<DesignArtifactTypeData>& type);
-/// A card that shows only the type, for the popups.
+/// The card of the popups: its type and working mark, without its heroes or timer.
 Node& AddArtifactCard(Node& holder, const Shared<DesignArtifactTypeData>& type);
 bool IsBonusHero(const Character& hero, const Shared<DesignArtifactTypeData>& type);
 }  // namespace ArtifactViews
