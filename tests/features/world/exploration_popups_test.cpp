@@ -117,6 +117,18 @@ TEST_F(ExplorationPopups, TheHeroChoicesDropToolTipIsRaisedByItsDepthAtOpening) 
     EXPECT_EQ(popup.GetNode().Get<ItemCardDropToolTip>()._panelDepth, popup.GetNode().Get<Panel>().Depth() + 10);
 }
 
+// The hero choice closes by its "Close" and by its way back at the title's start alike.
+TEST_F(ExplorationPopups, TheHeroChoiceClosesByEitherWayOut) {
+    for (const char* way : {"Close", "Exit"}) {
+        auto& popup = Popups().Show<PopupSearchCharacter>(PopupAnimation::None);
+        popup.InitPopup(kArea);
+        Settle();
+        TapSettled(popup.Find(way));
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SearchCharacter)) << way;
+    }
+}
+
 // A suppressor has no level, and the panel's one icon would otherwise keep the level of the last camp shown.
 TEST_F(ExplorationPopups, ASuppressorShowsNoLevelAfterACamp) {
     constexpr int kCampArea = 2;
