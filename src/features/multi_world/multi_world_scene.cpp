@@ -316,7 +316,8 @@ void MultiWorldScene::UpdateChallengeReward() {
     }
     if (common.IsTryRewardTakenToday()) {
         area.Hide("Progress");
-        ShowRemainTime(area.Show("Label_Time"), Util::GetCurrentTime().Date().AddDays(1), kGroupResetTexts);
+        UpdateRemainTimeLabel::Add(area.Show("Label_Time"), Util::GetCurrentTime().Date().AddDays(1),
+                                   UpdateRemainTimeLabel::LanguageType::Days);
         View(icon).Show("Treasure_Complete");
     } else {
         area.Show("Progress");
