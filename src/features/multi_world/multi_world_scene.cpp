@@ -349,7 +349,9 @@ void MultiWorldScene::PressChallenge(Button& button) {
 void MultiWorldScene::UpdateBuffInfo() {
     const auto group = Group();
     const auto skill = group ? group->GetBuffSkill() : nullptr;
-    // Before the first purchase the layout's own words stay.
+    // The effect shown is that of the buff skill's row at the number of buffs bought. Every group is at 0 until its
+    // first purchase, and the buff skills have rows from level 1 only: reading the row at 0 would read one that is not
+    // there and crash the scene on each entry before that purchase. The layout's own words stay until then.
     if (skill) View(*_multiWorldRoot).SetText("RightInfo/BuffInfo", skill->FunctionDescription());
 }
 
