@@ -196,8 +196,8 @@ void LibraryNormalCard::ShowProgress(int cleared, int pages) {
     const std::string text = Format("{0} / {1}", cleared, pages);
     Label& label = _progressGroup->Find<Label>("ProgressLabel");
     if (label.Text() != text) label.SetText(text);
-    // A book of no pages shows none read.
-    _progressGroup->Find<Slider>("Progress").SetValue(pages > 0 ? static_cast<float>(cleared) / pages : 0.0f);
+    // A book of no pages gives 0 / 0, which the bar shows as empty.
+    _progressGroup->Find<Slider>("Progress").SetValue(static_cast<float>(cleared) / pages);
 }
 
 void LibraryNormalCard::Select(Button& button) {
