@@ -43,7 +43,8 @@ void PopupLibraryRewardGet::InitPopup(bool isFirst) {
     Node& grid = Find("RewardList/Grid");
     for (const auto& item : LibraryManager::Instance()._libraryClearRewardList) {
         // An entry without an index (a currency always comes so) would show as an empty slot where a reward was
-        // received: its card shows a copy with the same fields that counts as held.
+        // received, for a card draws only an item that is held or marked as a preview: its card shows a copy with
+        // the same fields, marked as a preview.
         const bool isEmptySlot = item->_idx == 0 && !item->_isCondition;
         AddCard<ItemCard>(grid).setCard(isEmptySlot ? ReceivedItem(*item) : item, CardType::Item_Normal);
     }
