@@ -129,6 +129,30 @@ TEST_F(ExplorationPopups, TheHeroChoiceClosesByEitherWayOut) {
     }
 }
 
+// Where a detailed exploration is offered its switch stands with a start button of its own, in the place of the
+// plain one; either way the player has one start, which answers also when no hero is free.
+TEST_F(ExplorationPopups, TheHeroChoiceOffersOneStartWithOrWithoutTheDetailedSwitch) {
+    const struct {
+        int honorPoint;
+        bool isOffered;
+    } cases[] = {{0, false}, {1'000'000, true}};
+    for (const auto& [honorPoint, isOffered] : cases) {
+        GameData::Instance().honorPoint = honorPoint;
+        auto& popup = Popups().Show<PopupSearchCharacter>(PopupAnimation::None);
+        popup.InitPopup(kArea);
+        Settle();
+        EXPECT_TRUE(Shows(popup.GetNode(), "NoCharacter")) << isOffered;
+        EXPECT_EQ(Shows(popup.GetNode(), "Precision"), isOffered);
+        EXPECT_EQ(Shows(popup.GetNode(), "Searching"), !isOffered);
+        const Node* start = popup.GetNode().TryFind(isOffered ? "Precision/Searching" : "Searching");
+        ASSERT_TRUE(start && start->IsActiveInHierarchy()) << isOffered;
+        TapSettled(*start);
+        EXPECT_EQ(ToastText(), "Not Select Character") << isOffered;
+        popup.CloseNow();
+        Settle();
+    }
+}
+
 // A suppressor has no level, and the panel's one icon would otherwise keep the level of the last camp shown.
 TEST_F(ExplorationPopups, ASuppressorShowsNoLevelAfterACamp) {
     constexpr int kCampArea = 2;

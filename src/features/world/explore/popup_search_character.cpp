@@ -37,8 +37,12 @@ void PopupSearchCharacter::InitPopup(int worldId) {
 
     Hide("SearchInfo");
     Show("NoCharacter", list.GetViewListCount() == 0);
-    Show("Precision", Exploration::OffersDetailSearch(*_design));
-    OnButton("Precision/Check", &PopupSearchCharacter::SetDetailSearch);
+    // One start stands, also with no hero free, when it answers that none is chosen: the detailed switch holds a start
+    // of its own, in the place of the plain one.
+    const bool offersDetail = Exploration::OffersDetailSearch(*_design);
+    Show("Precision", offersDetail);
+    Show("Searching", !offersDetail);
+    OnButton("Precision/Label/Check", &PopupSearchCharacter::SetDetailSearch);
 }
 
 void PopupSearchCharacter::SelectCharacter(Shared<Character> hero) {
@@ -76,7 +80,7 @@ void PopupSearchCharacter::SetDetailSearch() {
     if (Tutorial::CheckTutorial(TutorialGroup::DetailSearch)) return;
     const bool isDetailed = _exploreType != World::eExploreType::detailed;
     _exploreType = isDetailed ? World::eExploreType::detailed : World::eExploreType::normal;
-    Show("Precision/Check/On", isDetailed);
+    Show("Precision/Label/Check/On", isDetailed);
     _listScript->initList(false, false);
     SelectCharacter(_hero);
 }
