@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "app/scene_director.h"
+#include "features/world/report/popup_search_report.h"
 #include "features/world/report/popup_search_report_greeting.h"
 #include "features/world/report/popup_search_report_skip_result.h"
 #include "features/world/report/report_endpoints.h"
@@ -12,6 +13,7 @@
 #include "state/inventory.h"
 #include "state/records/mission.h"
 #include "support/game/account.h"
+#include "support/game/screens.h"
 #include "support/game/world_fixture.h"
 #include "support/rules/tables.h"
 #include "ui/popup/popup_manager.h"
@@ -103,4 +105,33 @@ TEST_F(ReportPopups, EmptyListsAreDrawnEmptyWithNothingWrittenOverThem) {
     }
     Popups().CloseAllPopup();
     Settle();
+}
+
+using ReportPopup = ScreenTest;
+
+// "Close" empties the report store once the popup is gone, not while it closes; leaving it any other way, as a change
+// of scene does, keeps the reports for the next entry into the world.
+TEST_F(ReportPopup, CloseEmptiesTheStoreAsThePopupGoes) {
+    SearchReportDataManager& store = SearchReportDataManager::Instance();
+    const auto open = [&] {
+        WorldFixture::AddFoundMonster(3, 101, 30);
+        SearchReportData report;
+        report._output._worldId = 3;
+        report._findMonster = true;
+        store.Add(report);
+        auto& popup = Popups().Show<PopupSearchReport>();
+        popup.InitPopup();
+        Settle();
+        return &popup;
+    };
+    Tap(open()->Find("Close"));
+    EXPECT_EQ(store.Count(), 1) << "while it closes";
+    Settle();
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SearchReport));
+    EXPECT_EQ(store.Count(), 0);
+
+    open()->CloseNow();
+    Settle();
+    EXPECT_EQ(store.Count(), 1);
+    store.Clear();
 }

@@ -243,8 +243,12 @@ void PopupSearchReport::GiveUpAll(Button& button) {
     SendRequest<WWWCancelOccupyDungeonAll>([&](auto& input) { input._list = sites; }, &button);
 }
 
+void PopupSearchReport::OnDestroy() {
+    if (_isDestroyReportData) ReportStore().Clear();
+}
+
 void PopupSearchReport::CloseReport() {
-    ReportStore().Clear();
+    _isDestroyReportData = true;
     if (const auto sanctums = Inventory::Instance().GetEventEssenceIdxListFromWorld(); !sanctums.empty())
         WorldLinks::RequestSanctums(sanctums, false);
     Close();

@@ -23,6 +23,7 @@ public:
     void EndReportAfter(float seconds) { Delay(seconds, &PopupSearchReport::EndReport); }
     void ShowGeneralStoreAppear();
     void Message(Button& button) override;
+    void OnDestroy() override;
 
 private:
     template <class ViewClass>
@@ -48,6 +49,8 @@ private:
     bool _isCreateGeneralStore = false;
     bool _isCreateCampDiscovery = false;
     int _bossEncounterWorldId = 0;
+    /// Set by "Close": the store is emptied once the popup is gone. Any other way out keeps the reports.
+    bool _isDestroyReportData = false;
     /// When the last request left.
     double _prevReq = 0;
 };
