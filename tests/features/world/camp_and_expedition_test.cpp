@@ -148,6 +148,28 @@ TEST_F(QuickSettings, ACountIsBroughtDownToTheMaximumOnlyWhenThereIsAChoiceOfCou
     }
 }
 
+TEST_F(QuickSettings, MinusMovesTheSliderToItsStepForTheNewCountEvenWithoutAChoiceOfCounts) {
+    // Without a choice of counts the step is 0, so a lowered count leaves the slider at its start.
+    const struct {
+        std::string_view maximum;
+        int stored, shown;
+        float slider;
+    } cases[] = {{"1", 3, 2, 0}, {"0", 2, 1, 0}, {"1", 1, 1, 1}, {"4", 4, 3, 2 / 3.0f}, {"4", 2, 1, 0}};
+    for (const auto& [maximum, stored, shown, slider] : cases) {
+        SetGameConfig("quickExpeditionRepeatCount", maximum);
+        Option::SetOption(Option::OptionType::ExpeditionQuickRepeat, stored);
+        auto& popup = Popups().Show<PopupExpeditionQuickSetting>(PopupAnimation::None);
+        popup.InitPopup();
+        popup.Message(popup.Find<Button>("DungeonSetting/CountSlider/Minus"));
+        EXPECT_EQ(popup.LabelAt("DungeonSetting/CountSlider/Label").Text(), Format("Expeditions in a row: {0}", shown))
+            << maximum << " " << stored;
+        EXPECT_NEAR(popup.Find<Slider>("DungeonSetting/CountSlider/Slider").Value(), slider, 1e-6f)
+            << maximum << " " << stored;
+        popup.CloseNow();
+        Settle();
+    }
+}
+
 using VisitedDungeon = OnlineTest;
 
 TEST_F(VisitedDungeon, AnAnswerForADungeonThatTheVisitDoesNotKnowTakesItsMonstersNamesAndOpensItsScreen) {

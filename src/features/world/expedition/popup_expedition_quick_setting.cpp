@@ -53,14 +53,19 @@ void PopupExpeditionQuickSetting::ChangeCountSlider(Slider& slider) {
 }
 
 void PopupExpeditionQuickSetting::SetRepeatCount(int count) {
+    // The slider stands at its end with no choice of counts, as it does at the maximum.
+    const bool isAtEnd = _maxRepeatCount < 2 || count >= _maxRepeatCount;
+    ShowRepeatCount(count, isAtEnd ? 1 : StepsFor(count));
+}
+
+void PopupExpeditionQuickSetting::ShowRepeatCount(int count, float sliderValue) {
     constexpr int kTextRepeats = 66538;
     _curCount = count;
-    // The slider stands at its end with no choice of counts, as it does at the maximum.
-    const bool isAtEnd = _maxRepeatCount < 2 || _curCount >= _maxRepeatCount;
-    Find<Slider>("DungeonSetting/CountSlider/Slider")
-        .SetValueSilently(isAtEnd ? 1 : _stepValue * static_cast<float>(_curCount - 1));
+    Find<Slider>("DungeonSetting/CountSlider/Slider").SetValueSilently(sliderValue);
     SetText("DungeonSetting/CountSlider/Label", Format(Tables().String(kTextRepeats), _curCount));
 }
+
+float PopupExpeditionQuickSetting::StepsFor(int count) const { return _stepValue * static_cast<float>(count - 1); }
 
 bool PopupExpeditionQuickSetting::CheckDungeon(int dungeonId) const {
     if (!_selectedSlot) return false;
@@ -80,7 +85,8 @@ void PopupExpeditionQuickSetting::Message(Button& button) {
     const Node& parent = *button.GetNode().Parent();
     if (button.Name() == "No" || button.Name() == "Close") Close();
     if (button.Name() == "Upgrade") Save(button);
-    if (button.Name() == "Minus" && _curCount >= 2) SetRepeatCount(_curCount - 1);
+    // A lower count moves the slider by its steps alone, to the start where there is no choice of counts.
+    if (button.Name() == "Minus" && _curCount >= 2) ShowRepeatCount(_curCount - 1, StepsFor(_curCount - 1));
     if (button.Name() == "Plus" && _curCount < _maxRepeatCount) SetRepeatCount(_curCount + 1);
     if (button.Name() == "Cancel") {
         _dungeonDataList[ParseInt(parent.Name()) - 1]->_dungeonId = 0;

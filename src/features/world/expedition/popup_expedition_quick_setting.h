@@ -17,7 +17,11 @@ public:
 private:
     void UpdateDungeonCard();
     void ChangeCountSlider(Slider& slider);
+    /// Shows the count with the slider where the count puts it: at its end at the maximum or with no choice of counts.
     void SetRepeatCount(int count);
+    void ShowRepeatCount(int count, float sliderValue);
+    /// The slider's position for a count: one step for each repeat above the first.
+    float StepsFor(int count) const;
     void Save(Button& button);
 
     /// The account's own records where it has them, so that an edit lasts even if it is not saved.
