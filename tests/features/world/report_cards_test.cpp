@@ -6,8 +6,12 @@
 #include "design/feature/essence/design_event_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/sanctum_endpoints.h"
+#include "features/monsters/popup_monster_report.h"
 #include "features/world/report/get_skill_book.h"
+#include "features/world/report/popup_search_report.h"
+#include "features/world/report/popup_search_report_greeting.h"
 #include "features/world/report/report_cards.h"
+#include "features/world/report/search_report_data_manager.h"
 #include "net/web/web_connector.h"
 #include "protocol/world/explore_records.h"
 #include "state/inventory.h"
@@ -19,6 +23,7 @@
 #include "ui/cards/item_card.h"
 #include "ui/cards/monster_card.h"
 #include "ui/messages/instance_msg.h"
+#include "ui/popup/popup_manager.h"
 
 using namespace WorldFixture;
 
@@ -104,6 +109,49 @@ TEST_F(ReportCardTest, AnAreasRowShowsTheMonsterOfItsReport) {
     const MonsterCard& card = AddFoundMonsterCard(grid, Area(World::kStartWorldId), 102);
     EXPECT_EQ(card._data->_designId, 102);
     EXPECT_EQ(card._data->_enchantLevel, 3);
+}
+
+// A found monster shows its design row's enchantment on every list of finds; only the greeting's list also gives its
+// five skills the row's skill level.
+TEST_F(ReportCardTest, OnlyTheGreetingsListLevelsAFoundMonstersSkills) {
+    constexpr int kArea = 3;
+    constexpr int kMonster = 101;
+    AddFoundMonster(kArea, kMonster, 30);
+    const auto design = TableManager::Get<DesignMonster>().GetMonster(kMonster);
+    design->_enchantLevel = 3;
+    design->_skillLevel = 2;
+    SearchReportData report;
+    report._output._worldId = kArea;
+    report._output._data._findMonsterId = kMonster;
+    report._findMonster = true;
+    SearchReportDataManager::Instance().Add(report);
+
+    auto& greeting = Popups().Show<PopupSearchReportGreeting>(PopupAnimation::None);
+    greeting.InitPopup(List<Shared<Item>>{});
+    auto& monsters = Popups().Show<PopupMonsterReport>(PopupAnimation::None, false);
+    monsters.InitPopup();
+    auto& reports = Popups().Show<PopupSearchReport>(PopupAnimation::None);
+    reports.InitPopup();
+    Settle();
+    const Node& all = reports.Find("AllRoot");
+    Tap(reports.Find("SearchDetailBtn/Off"));
+    Settle();
+    const struct {
+        const char* list;
+        const Node& node;
+        int skillLevel;
+    } lists[] = {{"greeting", greeting.Find("Monster"), 2},
+                 {"monster report", monsters.GetNode(), 0},
+                 {"all finds", all, 0},
+                 {"row of the area", reports.Find("SearchRoot"), 0}};
+    for (const auto& [list, node, skillLevel] : lists) {
+        const auto cards = node.GetAllInChildren<MonsterCard>();
+        ASSERT_EQ(cards.Count(), 1) << list;
+        const Shared<Monster> monster = cards[0]->GetMonster();
+        EXPECT_EQ(monster->_enchantLevel, 3) << list;
+        for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(monster->getSkillEnchantLevel(slot), skillLevel) << list;
+    }
+    SearchReportDataManager::Instance().Clear();
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void PopupSearchReportGreeting::UpdateMonsterList() {
                            : SearchReportDataManager::Instance().GetMonsterList();
     Grid& grid = Find<Grid>("Monster/ScrollView/Grid");
     Util::RemoveChild(grid.GetNode());
-    for (const auto& area : areas) AddFoundMonsterCard(grid.GetNode(), *area);
+    for (const auto& area : areas)
+        AddFoundMonsterCard(grid.GetNode(), *area, std::nullopt, FoundLevels::EnchantmentAndSkills);
     grid.Reposition();
 }
 

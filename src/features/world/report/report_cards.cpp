@@ -82,9 +82,10 @@ ItemCard& AddBookCard(Node& parent, const Item& book) {
 
 namespace {
 
-MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area, int monsterId) {
+MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area, int monsterId, FoundLevels levels) {
     const Shared<DesignMonsterData> design = FoundMonsterOf(area);
-    const auto monster = Monster::Create(monsterId, design->_enchantLevel, design->_skillLevel);
+    const std::uint8_t skillLevel = levels == FoundLevels::EnchantmentAndSkills ? design->_skillLevel : 0;
+    const auto monster = Monster::Create(monsterId, design->_enchantLevel, skillLevel);
     monster->_isCondition = true;
     card.setCard(monster, CardType::Monster_Catch);
     card.setChildSkipBattle();
@@ -101,12 +102,13 @@ MonsterCard& DrawFoundMonster(MonsterCard& card, const World& area, int monsterI
 
 }  // namespace
 
-MonsterCard& AddFoundMonsterCard(Node& parent, const World& area, std::optional<int> shownMonsterId) {
-    return DrawFoundMonster(AddCard<MonsterCard>(parent), area, shownMonsterId.value_or(area._findMonsterId));
+MonsterCard& AddFoundMonsterCard(Node& parent, const World& area, std::optional<int> shownMonsterId,
+                                 FoundLevels levels) {
+    return DrawFoundMonster(AddCard<MonsterCard>(parent), area, shownMonsterId.value_or(area._findMonsterId), levels);
 }
 
 MonsterCard& ShowFoundMonsterCard(Node& holder, const World& area) {
-    return DrawFoundMonster(CardIn<MonsterCard>(holder), area, area._findMonsterId);
+    return DrawFoundMonster(CardIn<MonsterCard>(holder), area, area._findMonsterId, FoundLevels::Enchantment);
 }
 
 Node& AddFoundDungeonCard(Node& parent, const World& area, bool isAnimated) {

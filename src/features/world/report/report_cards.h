@@ -18,10 +18,14 @@ struct World;
 ItemCard& AddFoundItemCard(Node& parent, const ItemReportTownPramOutPutData& line, BaseCardToolTip* toolTip,
                            bool isLongTouch);
 ItemCard& AddBookCard(Node& parent, const Item& book);
+/// What a found monster's card takes from the found one's design row: its enchantment, as every list of finds shows
+/// it, or also its skill level on all five skills, as the greeting's list shows it.
+enum class FoundLevels { Enchantment, EnchantmentAndSkills };
 /// The monster found in the area, or, in the report's row of one area, the monster of that report shown with the
-/// found one's enchantment.
-MonsterCard& AddFoundMonsterCard(Node& parent, const World& area, std::optional<int> shownMonsterId = std::nullopt);
-/// The same on the one card of `holder`, which may have shown another area's monster before.
+/// found one's levels.
+MonsterCard& AddFoundMonsterCard(Node& parent, const World& area, std::optional<int> shownMonsterId = std::nullopt,
+                                 FoundLevels levels = FoundLevels::Enchantment);
+/// The same on the one card of `holder`, which may have shown another area's monster before, with the enchantment.
 MonsterCard& ShowFoundMonsterCard(Node& holder, const World& area);
 /// A special dungeon shimmers when `isAnimated`.
 Node& AddFoundDungeonCard(Node& parent, const World& area, bool isAnimated);
