@@ -178,24 +178,33 @@ void PopupOtherWorldTradeCenter::UpdateInformation() {
     SetText("ItemList/Count", Format(Tables().String(kTextTradesLeft), trade._remainTradeCount));
     _selectProduction = Tables().GetProduction(_selectedId);
     const auto item = _selectProduction ? Tables().GetDesignItem(_selectProduction->_productionItem) : nullptr;
+    // No category on sale, or a category with no goods (a sale period can bring either), leaves no good chosen: the
+    // steps that read its rows (its item, its price, its level) are skipped, since they would read a row that is not
+    // there; the rest runs. In place of "On", which would go on showing the good chosen before (its name, card and
+    // price) once an empty category is pressed, a note says that nothing is on sale.
     Show("Infomation/On", item != nullptr);
     Show("Infomation/Off", item == nullptr);
-    if (!item) return;
     const View on(Find("Infomation/On"));
-    on.SetText("Name/Label", Tables().String(item->_name));
-    ProductionViews::ShowProduct(on, *item, 1, _selectedId);
-    on.Hide("Condition");
-    if (_checkConsumeScript) _checkConsumeScript->init(_selectProduction, this, WorldId(), _isProductEventBuff);
+    if (item) {
+        on.SetText("Name/Label", Tables().String(item->_name));
+        ProductionViews::ShowProduct(on, *item, 1, _selectedId);
+        on.Hide("Condition");
+    }
+    if (_checkConsumeScript && _selectProduction) {
+        _checkConsumeScript->init(_selectProduction, this, WorldId(), _isProductEventBuff);
+    }
     on.Show("HotTime", _isProductEventBuff);
     if (ResetBuff(WorldId()) > 0) _isResetEventBuff = true;
     Show("Reset/HotTime", _isResetEventBuff);
     for (const auto& [id, card] : _cardList) {
         if (card) card->Select(id == _selectedId);
     }
-    const bool isTooSmall = trade._level < _selectProduction->_level;
-    on.Show("MakeItemBtn", !isTooSmall);
-    on.Show("NotEnoughLVBtn", isTooSmall);
-    if (isTooSmall) on.SetText("NotEnoughLVBtn/Label", Tables().String(kTextBuy));
+    if (_selectProduction) {
+        const bool isTooSmall = trade._level < _selectProduction->_level;
+        on.Show("MakeItemBtn", !isTooSmall);
+        on.Show("NotEnoughLVBtn", isTooSmall);
+        if (isTooSmall) on.SetText("NotEnoughLVBtn/Label", Tables().String(kTextBuy));
+    }
     FillText("TopInfo/Level/Label", trade._level);
     InitSlider();
 }

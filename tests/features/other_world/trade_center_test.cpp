@@ -1,10 +1,15 @@
 #include "design/table_manager.h"
+#include "features/events/event_buff_manager.h"
 #include "features/other_world/popup_other_world_town.h"
 #include "features/other_world/popup_trade_center.h"
+#include "platform/runtime/clock.h"
+#include "platform/widgets/widgets.h"
 #include "state/action_points.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
+#include "support/game/screens.h"
 #include "support/rules/account_fixture.h"
+#include "ui/popup/popup_manager.h"
 
 namespace {
 
@@ -97,6 +102,65 @@ TEST(TradeCenterSlider, TheSliderStandsAtTheCountsShareOfTheRange) {
         EXPECT_FLOAT_EQ(PopupOtherWorldTradeCenter::SliderPosition(c.count, c.limit), c.position)
             << c.count << " of " << c.limit;
     }
+}
+
+class TradeCenterPopupTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GetOtherTownParamOutput town;
+        town._tradeCenterData->_id = 22;
+        town._tradeCenterData->_level = 1;
+        town._tradeCenterData->_remainTradeCount = 5;
+        Inventory::Instance().SetOtherTownParam(town);
+    }
+    void TearDown() override {
+        EventBuffs().SetBuffList({});
+        Popups().CloseAllPopup();
+        RunFrames(3);
+    }
+};
+
+// With no category on sale there is no good to show, yet the day's reset mark and the level still follow the
+// trade centre, and the info panel says that nothing is on sale rather than standing empty.
+TEST_F(TradeCenterPopupTest, WithNothingOnSaleTheResetMarkAndLevelAreStillUpdated) {
+    LoadTable("DesignProductionCategory", R"(
+        <row id='5' productionType='4' category='1' name='9230059' order='1' startDate='2020-01-01 00:00'
+             endDate='2021-01-01 00:00'/>)");
+    auto& popup = Popups().Show<PopupOtherWorldTradeCenter>(PopupAnimation::None);
+    popup.InitPopup(0);
+    EXPECT_FALSE(popup.Find("Reset/HotTime").IsActive());
+    EXPECT_EQ(popup.Find<Label>("TopInfo/Level/Label").Text(), "Level 1");
+
+    const DateTime now = Util::GetCurrentTime();
+    const auto sale = MakeShared<EventBuffGroup>();
+    sale->_strStartTime = now.AddDays(-1).ToString();
+    sale->_strEndTime = now.AddDays(1).ToString();
+    sale->_clientBuffList = FromJson<List<Shared<EventBuff>>>(R"([{"_type":91,"_valueList":[2000]}])");
+    EventBuffs().SetBuffList({sale});
+    Inventory::Instance().GetOtherTownParam()->_tradeCenterData->_level = 2;
+    popup.UpdateInformation();
+    EXPECT_TRUE(popup.Find("Reset/HotTime").IsActive());
+    EXPECT_EQ(popup.Find<Label>("TopInfo/Level/Label").Text(), "Level 2");
+    EXPECT_FALSE(popup.Find("Infomation/On").IsActive());
+    EXPECT_TRUE(popup.Find("Infomation/Off").IsActive());
+}
+
+// A category with no goods, pressed after a good was shown, leaves no good chosen: the info panel gives way to the
+// note rather than go on showing the good of the other category.
+TEST_F(TradeCenterPopupTest, AnEmptyCategoryShowsTheNoteInPlaceOfTheGoodChosenBefore) {
+    LoadTable("DesignProductionCategory", R"(
+        <row id='5' productionType='4' category='1' name='9230059' order='1' startDate='2020-01-01 00:00'
+             endDate='2400-01-01 00:00'/>
+        <row id='6' productionType='4' category='9' name='9230090' order='2' startDate='2020-01-01 00:00'
+             endDate='2400-01-01 00:00'/>)");
+    auto& popup = Popups().Show<PopupOtherWorldTradeCenter>(PopupAnimation::None);
+    popup.InitPopup(0);
+    ASSERT_TRUE(popup.Find("Infomation/On").IsActive());
+    Tap(popup.Find("Filter/Grid/9/Off"));
+    EXPECT_FALSE(popup.Find("Infomation/On").IsActive());
+    EXPECT_TRUE(popup.Find("Infomation/Off").IsActive());
+    EXPECT_EQ(popup.Find("ItemList/ScrollView/Grid").ChildCount(), 0);
 }
 
 }  // namespace
