@@ -176,7 +176,7 @@ void SanctumCharacterBase::AskWithdraw(bool canWithdraw) {
 
 void SanctumCharacterBase::Message(Button& button) {
     const std::string& name = button.Name();
-    if (name == "Close" || name == "No") return Close();
+    if (name == "Close") return Close();
     if (name == "Setting" && Player()) Setting(button);
 }
 

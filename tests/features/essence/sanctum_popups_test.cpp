@@ -313,6 +313,41 @@ TEST_F(SanctumPopups, TheOtherWorldPickerKnowsOnlyTheManagementStats) {
     EXPECT_EQ(ToastText(), Tables().String(Texts::kStatsTooLow));
 }
 
+// Both hero pickers are left only by the frame's "Close": the shared panel has no way back of its own.
+TEST_F(SanctumPopups, BothHeroPickersCloseOnlyByTheFrame) {
+    Hold(NewEssenceData::kStateOwn);
+    Inventory::Instance()._newEssenceList.Set(kSanctum, Hold(NewEssenceData::kStateOwn));
+    struct Case {
+        PopupType type;
+        const char* name;
+        std::function<PopupBase*()> open;
+    };
+    const Case cases[] = {
+        {PopupType::EventSanctumCharacter, "home world",
+         [] {
+             auto& picker = Popups().Show<PopupEventSanctumCharacter>(PopupAnimation::None, false);
+             picker.InitPopupWithEventEssence(kSanctum);
+             return static_cast<PopupBase*>(&picker);
+         }},
+        {PopupType::SacntumCharacter, "other world",
+         [] {
+             auto& picker = Popups().Show<PopupSacntumCharacter>(PopupAnimation::None, false);
+             picker.InitPopupWithSanctum(kSanctum);
+             return static_cast<PopupBase*>(&picker);
+         }},
+    };
+    for (const Case& each : cases) {
+        PopupBase& picker = *each.open();
+        const auto buttons = picker.GetNode().GetAllInChildren<Button>();
+        EXPECT_FALSE(buttons.Find([](Button* b) { return b->Name() == "No"; })) << each.name;
+        EXPECT_TRUE(buttons.Find([](Button* b) { return b->Name() == "Setting"; })) << each.name;
+        Button* close = buttons.Find([](Button* b) { return b->Name() == "Close"; });
+        ASSERT_TRUE(close) << each.name;
+        TapSettled(close->GetNode());
+        EXPECT_FALSE(Popups().IsOpenPopup(each.type)) << each.name;
+    }
+}
+
 // The other world's hero tool tip is raised by the depth of the list's scroll panel, which draws in the popup's layer.
 TEST_F(SanctumPopups, TheOtherWorldPickersToolTipIsRaisedByTheListsDepth) {
     auto sanctum = Hold(NewEssenceData::kStateOwn);
