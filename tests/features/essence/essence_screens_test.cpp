@@ -125,6 +125,21 @@ TEST_F(Screens, TheShieldShopOffersNoMoreThanBothListsHold) {
     EXPECT_EQ(costs.Count(), 5);
 }
 
+// The shield shop is left by its own "No" as by the frame's "Close".
+TEST_F(Screens, TheShieldShopClosesByItsNoAndItsClose) {
+    WorldFixture::AddEssence(3);
+    for (const char* name : {"No", "Close"}) {
+        auto& shop = Popups().Show<PopupSupplierShieldShop>();
+        shop.InitPopup(Inventory::Instance()._essenceList.Get(3));
+        Settle();
+        const Node* button = shop.GetNode().TryFindDeep(name);
+        ASSERT_TRUE(button) << name;
+        Tap(*button);
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SupplierShieldShop)) << name;
+    }
+}
+
 }  // namespace
 
 namespace {
