@@ -45,13 +45,29 @@ void Particles::OnUpdate() {
     _owed -= std::floor(_owed);
 }
 
+Affine Particles::Space(const DrawContext& context) const {
+    const Affine& chain = context.transform;
+    if (_scalingMode == ScalingMode::Hierarchy) return chain;
+    // The chain's axes carry its own scale, sign included, times those above; keeping their directions and putting its
+    // own size back drops the others'. A parent collapsed to nothing leaves no direction, so its own turn serves.
+    const Affine turn = Affine::Of({}, GetNode().Rotation());
+    const auto direction = [](Vec2 axis, Vec2 otherwise) {
+        const float length = std::hypot(axis.x, axis.y);
+        return length == 0 ? otherwise : axis / length;
+    };
+    const Vec2 scale = GetNode().Scale().Flat();
+    return {direction(chain.xAxis, turn.xAxis * (scale.x < 0 ? -1.0f : 1.0f)) * std::abs(scale.x),
+            direction(chain.yAxis, turn.yAxis * (scale.y < 0 ? -1.0f : 1.0f)) * std::abs(scale.y), chain.origin};
+}
+
 void Particles::Draw(DrawList& list, const DrawContext& context) {
     if (!_art) return;
+    const Affine space = Space(context);
     for (const Particle& particle : _particles) {
         const float spent = Clamp01(particle.age / _life);
         const float opacity = std::min({1.0f, spent * 8, (1 - spent) * 2});
         list.Add(DrawSprite{.art = _art,
-                            .transform = context.transform * Affine::Of(particle.position, particle.turn * (1 + spent)),
+                            .transform = space * Affine::Of(particle.position, particle.turn * (1 + spent)),
                             .box = Rect::Around({}, {_grain, _grain}),
                             .tint = _color.WithAlpha(_color.a * opacity * context.alpha)});
     }

@@ -40,6 +40,8 @@ void TargetRenderQChanger::SetTarget(Handle<Widget> target, int renderQ) {
 
 void ParticleScaling::SetScale(float scale) {
     // The node itself comes first, so that the systems below it take its scale as already multiplied.
-    for (Particles* particles : GetNode().GetAllInChildren<Particles>())
+    for (Particles* particles : GetNode().GetAllInChildren<Particles>()) {
+        particles->SetScalingMode(Particles::ScalingMode::Local);
         particles->GetNode().SetScale(GetNode().Scale() * scale);
+    }
 }

@@ -46,7 +46,8 @@ private:
     int _renderQ = 1;
 };
 
-/// Scales the particle effects at and below its node. Screens scale the node by the same factor first.
+/// Scales the particle effects at and below its node, which are then drawn at their own scale alone. Screens scale the
+/// node by the same factor first.
 class ParticleScaling : public Component {
 public:
     void SetScale(float scale);

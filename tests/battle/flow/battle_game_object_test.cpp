@@ -302,6 +302,21 @@ TEST_F(BattleGameObjectOfLargeEffects, AScaledEffectOfItsOwnGrowsByTheFightersSi
     for (const Node* sprite : impact.Children()) EXPECT_EQ(sprite->Scale(), (Vec3{1, 1, 1}));
 }
 
+TEST_F(BattleGameObjectOfLargeEffects, AGiantsScaledEffectDrawsItsParticlesAtTheirOwnScaleAlone) {
+    constexpr int kImpactEffect = 2;
+    constexpr float kGiant = 1.3f, kGrain = 14;
+    Hero().GetNode().SetScale({kGiant, kGiant, 1});  // As a giant's size ratio leaves it.
+    DesignFightFunctionData blow;
+    blow._skillEffectList = {kImpactEffect};
+    Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Attack, blow);
+    RunFrames();
+    // Its scale holds the fighter's already; its clip grows it from there.
+    const Node& impact = Hero().GetNode().Find("EffectRoot/Impact");
+    const List<DrawnSquare> particles = DrawnSquares(kGrain);
+    ASSERT_FALSE(particles.empty());
+    for (const DrawnSquare& particle : particles) EXPECT_FLOAT_EQ(particle.scale, impact.Scale().x);
+}
+
 TEST_F(BattleGameObjectTest, OnlyDeathHidesTheHitPointBar) {
     constexpr int kSummonSkill = 34, kSummonFunction = 3411;
     const auto isBarShown = [](const BattleGameObject& view) {
