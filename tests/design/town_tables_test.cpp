@@ -36,14 +36,14 @@ TEST(TownTables, DescribeThemesWithALineForEachGroupOfFunctions) {
     EXPECT_EQ(Tables().GetFacilityImage(1)->GetFunctionDesc(), "<supply +8 matching>");
 }
 
-TEST(TownTables, ListingAFacilitysLooksByIdLeavesItsDefaultLookInRowOrder) {
+TEST(TownTables, ListingAFacilitysLooksSortsTheTablesOwnListById) {
     LoadTable("DesignFacilityImage", R"(<Row id='9' facilityID='4' default='1'/><Row id='3' facilityID='4'/>
                                         <Row id='2' facilityID='4' default='1'/>)");
     TableOf<DesignFacilityImage>().GlobalCalcData();
     EXPECT_EQ(Tables().GetFacilityImageDefault(4)->_id, 9);
     EXPECT_EQ(Tables().GetFacilityImageList(4).Map([](const auto& look) { return look->_id; }), (List<int>{2, 3, 9}));
-    // The shop's sorted list is a copy: the facility's own list keeps the order of its rows.
-    EXPECT_EQ(Tables().GetFacilityImageDefault(4)->_id, 9);
+    // The list is sorted where it is kept, so the default is found in id order from then on.
+    EXPECT_EQ(Tables().GetFacilityImageDefault(4)->_id, 2);
 }
 
 TEST(TownTables, PlaceAFacilityInAStateBySupplyOverDemand) {

@@ -232,15 +232,14 @@ Shared<DesignFacilityImageData> TownLookups::GetFacilityImage(int id) {
 }
 
 List<Shared<DesignFacilityImageData>> TownLookups::GetFacilityImageList(int facilityId) {
-    // A sorted copy: the facility's own list keeps the order of its rows, in which the default look is found.
-    const auto* images = TableOf<DesignFacilityImage>()._dicFacilityImageIDList.Find(facilityId);
+    // Sorted where it is kept, so the default image found afterwards is the first one by id as well.
+    auto* images = TableOf<DesignFacilityImage>()._dicFacilityImageIDList.Find(facilityId);
     if (!images) {
         NoData(facilityId);
         return {};
     }
-    auto sorted = *images;
-    sorted.SortBy([](const Shared<DesignFacilityImageData>& image) { return image->_id; });
-    return sorted;
+    images->SortBy([](const Shared<DesignFacilityImageData>& image) { return image->_id; });
+    return *images;
 }
 
 Shared<DesignFacilityImageData> TownLookups::GetFacilityImageDefault(int facilityId) {
