@@ -94,7 +94,6 @@ TEST_F(FilledAnswers, AnInvitationsSanctumIsBroughtUpToDate) {
 TEST_F(FilledAnswers, MonsterEventsReplaceTheOldOnesWhateverTheResult) {
     auto& events = GameData::Instance()._monsterEventList;
     for (const int result : {1, 2}) {
-        const CapturedLog log;
         events.Set(9, MakeShared<MonsterEventData>());
         Answer<WWWGetMonsterEvent>("getMonsterEvent",
                                    R"("_monsterEventList":[{"_idx":1,"_worldId":3,"_eventId":1},
@@ -102,8 +101,6 @@ TEST_F(FilledAnswers, MonsterEventsReplaceTheOldOnesWhateverTheResult) {
                                    result);
         EXPECT_THAT(events.Keys(), testing::ElementsAre(3)) << result;
         EXPECT_EQ(events.Get(3)->_idx, 2) << result;
-        // The answer's result is not looked at, so a failed one is no error of its content.
-        EXPECT_FALSE(log.lines.Contains("response content error")) << result;
     }
 }
 

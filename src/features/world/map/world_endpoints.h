@@ -38,8 +38,6 @@ public:
 private:
     void OnSuccess() override;
     bool OnFailure(STATE result) override;
-    // The list is taken whatever the result, which is therefore no error of the answer's content.
-    bool LogsUnhandledFailure(STATE) const override { return false; }
 };
 
 /// Asks how a world boss stands.
