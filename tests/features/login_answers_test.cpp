@@ -94,6 +94,7 @@ TEST_F(FilledAnswers, AnInvitationsSanctumIsBroughtUpToDate) {
 TEST_F(FilledAnswers, MonsterEventsReplaceTheOldOnesWhateverTheResult) {
     auto& events = GameData::Instance()._monsterEventList;
     for (const int result : {1, 2}) {
+        const CapturedLog log;
         events.Set(9, MakeShared<MonsterEventData>());
         Answer<WWWGetMonsterEvent>("getMonsterEvent",
                                    R"("_monsterEventList":[{"_idx":1,"_worldId":3,"_eventId":1},
@@ -101,6 +102,8 @@ TEST_F(FilledAnswers, MonsterEventsReplaceTheOldOnesWhateverTheResult) {
                                    result);
         EXPECT_THAT(events.Keys(), testing::ElementsAre(3)) << result;
         EXPECT_EQ(events.Get(3)->_idx, 2) << result;
+        // The list is taken either way, yet a failed answer is still a content error.
+        EXPECT_EQ(log.lines.Contains("response content error"), result != 1) << result;
     }
 }
 

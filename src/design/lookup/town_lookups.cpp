@@ -232,7 +232,8 @@ Shared<DesignFacilityImageData> TownLookups::GetFacilityImage(int id) {
 }
 
 List<Shared<DesignFacilityImageData>> TownLookups::GetFacilityImageList(int facilityId) {
-    // Sorted where it is kept, so the default image found afterwards is the first one by id as well.
+    // Sorted where it is kept, not as a copy: this is the one table a query reorders, so the
+    // facility's default look is from then on the first default by id, not by row.
     auto* images = TableOf<DesignFacilityImage>()._dicFacilityImageIDList.Find(facilityId);
     if (!images) {
         NoData(facilityId);

@@ -64,7 +64,8 @@ void WWWGetMonsterEvent::OnSuccess() {
 }
 
 bool WWWGetMonsterEvent::OnFailure(STATE) {
-    // These events count whatever the result.
+    // These events count whatever the result, but a failed answer still logs its content error
+    // and takes the common failure handling; only the world-boss query passes a failure for success.
     OnSuccess();
     return false;
 }
