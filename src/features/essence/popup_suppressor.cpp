@@ -326,7 +326,7 @@ void PopupSuppressorCharacter::Setting(Button& button) {
 
 void PopupSuppressorCharacter::Message(Button& button) {
     if (button.Name() == "Setting") return Setting(button);
-    if (button.Name() == "Close" || button.Name() == "No") CloseAndShowGauge();
+    if (button.Name() == "Close") CloseAndShowGauge();
 }
 
 void PopupSuppressorUpgrade::InitPopup(int worldId, int level, bool isBoosted) {

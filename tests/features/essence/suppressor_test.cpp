@@ -176,6 +176,19 @@ TEST_F(SuppressorLevelUp, ThePickersHeroesAreNewNoLongerOnceShown) {
     EXPECT_FALSE(hero->_isNew);
 }
 
+// The picker is left by its frame's Close alone; it has no Back button of its own beside Place.
+TEST_F(SuppressorLevelUp, ThePickerHasPlaceAndCloseAndNoBack) {
+    auto& picker = Popups().Show<PopupSuppressorCharacter>(PopupAnimation::None, false);
+    picker.InitPopup(9);
+    const auto buttons = picker.GetNode().GetAllInChildren<Button>();
+    EXPECT_FALSE(buttons.Find([](Button* b) { return b->Name() == "No"; }));
+    EXPECT_TRUE(buttons.Find([](Button* b) { return b->Name() == "Setting"; }));
+    Button* close = buttons.Find([](Button* b) { return b->Name() == "Close"; });
+    ASSERT_TRUE(close);
+    TapSettled(close->GetNode());
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::SuppressorCharacter));
+}
+
 // The connect configuration sends a request elsewhere by the name of its record, which is its action's.
 TEST(SuppressorAddresses, EachRequestGoesByItsOwnAction) {
     ExpectEachGoesByItsActionsRecord<WWWGetSuppressor, WWWCalcSuppressor, WWWDeploySuppressor, WWWBoostSuppressor,
