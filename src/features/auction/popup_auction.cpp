@@ -71,7 +71,7 @@ void PopupAuction::InitPopup(eTab initTab) {
     ShowCategory();
 
     Input& input = Find<Input>("SortSet_Buy/NameInput");
-    input.SetPlaceholder(Tables().String(kTextEmptySearch));
+    input.SetText(Tables().String(kTextEmptySearch));
     Hide("SortSet_Sell/CountLabel");
     Show("NoList_Buy");
     Show("NoSellect");
@@ -368,12 +368,16 @@ void PopupAuction::Message(Button& button) {
 
 void PopupAuction::SelectTab(Button& button) {
     _selectedItem = nullptr;
-    // Every tab starts without a search typed.
-    Find<Input>("SortSet_Buy/NameInput").SetText("");
+    // The market's tabs start with the empty-search text in the field; the player's own tab has no search.
+    Input& input = Find<Input>("SortSet_Buy/NameInput");
+    input.SetText(Tables().String(kTextEmptySearch));
     const std::string tab = button.GetNode().Parent() ? button.GetNode().Parent()->Name() : "";
     eTab next = eTab::sell;
     if (tab == "TabBuy") next = eTab::buy;
-    if (tab == "TabSell") next = eTab::state;
+    if (tab == "TabSell") {
+        next = eTab::state;
+        input.SetText("");
+    }
     _tab = next;
     UpdateSort(eSort::price_eachcount, true);
     UpdateTab(next);
@@ -389,7 +393,8 @@ void PopupAuction::Search(Button& button) {
     _search = Find<Input>("SortSet_Buy/NameInput").Text();
     _searchItemIdList.clear();
     if (DecodeUtf8(_search).size() > kLongestSearch) return ToastTop(kTextSearchTooLong);
-    if (_search.empty() || _search == Tables().String(kTextEmptySearch)) {
+    // Only the empty-search text asks for the whole market; an emptied field searches every traded name.
+    if (!_search.empty() && _search == Tables().String(kTextEmptySearch)) {
         _search.clear();
         return RequestUpdateList(1, &button);
     }

@@ -1,5 +1,6 @@
 #include "design/core/items/design_item.h"
 #include "features/auction/auction_endpoints.h"
+#include "features/auction/auction_search.h"
 #include "features/auction/popup_auction.h"
 #include "features/auction/popup_auction_filters.h"
 #include "features/auction/popup_auction_sell.h"
@@ -101,15 +102,49 @@ TEST_F(AuctionScreens, EachTabKeepsItsSortAndAPressTurnsOnlyThePressedKey) {
     EXPECT_TRUE(auction.IsAscending(Sort::price_eachcount));
 }
 
+// The market's tabs put the empty-search text back into the field; the player's own tab empties it.
 TEST_F(AuctionScreens, EveryTabPressForgetsTheTypedSearch) {
     auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
     auction.InitPopup(PopupAuction::eTab::sell);
     Input& search = auction.Find<Input>("SortSet_Buy/NameInput");
+    const std::string emptySearch = Tables().String(54104);
+    EXPECT_EQ(search.Text(), emptySearch);
     for (const char* tab : {"TabBuy/Off", "TabSellList/Off", "TabSell/Off"}) {
         search.SetText("Essence");
         Press(auction, tab);
-        EXPECT_EQ(search.Text(), "") << tab;
+        EXPECT_EQ(search.Text(), std::string(tab) == "TabSell/Off" ? "" : emptySearch) << tab;
     }
+}
+
+// Only the empty-search text itself asks for the whole market; an emptied field searches every traded item.
+TEST_F(AuctionScreens, AnEmptiedSearchFieldSearchesEveryTradedItem) {
+    WebConnector::init();  // requests wait in their queue
+    auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+    auction.InitPopup(PopupAuction::eTab::buy);
+    Input& field = auction.Find<Input>("SortSet_Buy/NameInput");
+    const auto lastSent = [] {
+        GetAuctionParamInput input;
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWGetAuction>()) {
+            input = www->_inputParam;
+            www->Dispose();
+        }
+        return input;
+    };
+    lastSent();
+    CheckRequestSpanTime::Init();
+    Press(auction, "SortSet_Buy/Search");
+    auto sent = lastSent();
+    EXPECT_EQ(sent._search, "");
+    EXPECT_EQ(sent._searchItemIdList.Count(), 0);
+
+    field.SetText("");
+    CheckRequestSpanTime::Init();
+    Press(auction, "SortSet_Buy/Search");
+    sent = lastSent();
+    EXPECT_EQ(sent._search, "0");
+    EXPECT_GT(sent._searchItemIdList.Count(), 0);
+    for (const auto& design : TableManager::Get<DesignItem>()._rows)
+        EXPECT_EQ(sent._searchItemIdList.Contains(design->_index), AuctionSearch::IsTraded(*design)) << design->_index;
 }
 
 TEST_F(AuctionScreens, ATypedPriceIsCappedByTheHighestSaleWhichMayPassTwoBillion) {
