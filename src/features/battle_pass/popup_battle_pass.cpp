@@ -403,10 +403,9 @@ void PopupBattlePass_BuyPoint::OnSlider(Slider& slider) {
 void PopupBattlePass_BuyPoint::Message(Button& button) {
     const std::string& name = button.Name();
     if (name == "Close") return Close();
-    if (!_isActiveBtn) return;
     if (name == "Minus") return ChangeCount(-1);
     if (name == "Minus10") return ChangeCount(-10);
     if (name == "Plus") return ChangeCount(1);
     if (name == "Plus10") return ChangeCount(10);
-    if (name == "Ok") SendRequest<WWWAddBattlePassPoint>([&](auto& input) { input._count = _curVal; }, &button);
+    if (name == "Ok" && _isActiveBtn) SendRequest<WWWAddBattlePassPoint>([&](auto& input) { input._count = _curVal; }, &button);
 }

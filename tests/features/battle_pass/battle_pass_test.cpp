@@ -1,4 +1,5 @@
 #include "design/core/missions/design_battle_pass.h"
+#include "features/battle_pass/battle_pass_endpoints.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/popup_battle_pass.h"
 #include "foundation/util.h"
@@ -198,6 +199,26 @@ TEST_F(BattlePassScreens, PointsBoughtAreAtMostWhatIsHeldAndWhatTheSeasonStillNe
         buy.CloseNow();
         Settle();
     }
+}
+
+// Without a point item the popup stops before it hides the count: its buttons still step the count, which has no
+// maximum to sit on the slider against, while "Ok" stays off and sends nothing.
+TEST_F(BattlePassScreens, WithoutAPointItemTheCountStillStepsButNothingIsBought) {
+    WebConnector::init();  // requests wait in their queue
+    SetGameConfig("battlePassPointItem", "0");
+    StartSeason(0);
+    auto& buy = Popups().Show<PopupBattlePass_BuyPoint>(PopupAnimation::None, false);
+    buy.InitPopup();
+    const auto press = [&](const char* name) { buy.Message(buy.GetNode().TryFindDeep(name)->Get<Button>()); };
+    press("Plus10");
+    EXPECT_EQ(buy.Count(), 1);
+    EXPECT_EQ(buy.Find<Label>("CountSlider/Label").Text(), "1");
+    EXPECT_EQ(buy.Find<Slider>("CountSlider/Slider").Value(), 0.0f);
+    press("Minus");
+    EXPECT_EQ(buy.Count(), 1);
+    press("Ok");
+    EXPECT_EQ(WebConnector::Instance().GetNode().GetAllInChildren<WWWAddBattlePassPoint>().Count(), 0);
+    buy.CloseNow();
 }
 
 }  // namespace
