@@ -5,7 +5,6 @@
 #include "design/table_manager.h"
 #include "features/celebrations/popup_level_up.h"
 #include "features/missions/mission_endpoints.h"
-#include "features/modes/cube/dimension_corridor_scene.h"
 #include "features/modes/cube/dimension_cube_scene.h"
 #include "features/modes/dimension/dimension_tower_scene.h"
 #include "features/modes/fragment/dimension_fragment_scene.h"
@@ -31,13 +30,13 @@ REGISTER_POPUP_WITH(PopupRankUp, [](PopupRankUp& popup, const auto& words) {
 
 namespace {
 
-/// The scenes that wait for a celebration to lead their queue on. The multi world's goes on only from its own reward
-/// popups.
+/// The scenes that wait for a celebration to lead their queue on. The corridor's and the multi world's go on only from
+/// their own reward popups.
 bool WaitsForCelebration(const SceneBase& scene) {
     return dynamic_cast<const WorldScene*>(&scene) || dynamic_cast<const OtherWorldScene*>(&scene) ||
            dynamic_cast<const DimensionCubeScene*>(&scene) || dynamic_cast<const DimensionEventCubeScene*>(&scene) ||
-           dynamic_cast<const DimensionCorridorScene*>(&scene) || dynamic_cast<const DimensionTowerScene*>(&scene) ||
-           dynamic_cast<const DimensionFragmentScene*>(&scene) || dynamic_cast<const LibraryScene*>(&scene);
+           dynamic_cast<const DimensionTowerScene*>(&scene) || dynamic_cast<const DimensionFragmentScene*>(&scene) ||
+           dynamic_cast<const LibraryScene*>(&scene);
 }
 
 void QueueUnlockedEffects(const DesignHonorData& honor) {

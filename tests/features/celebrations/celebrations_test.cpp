@@ -11,16 +11,18 @@ namespace {
 
 using Celebrations = ScreenTest;
 
-// A scene that queued an honour change before its battle result: the celebration hands the queue back to the scene,
-// and the battle's reward popup follows it.
-TEST_F(Celebrations, TheHonourCelebrationLeadsOnToTheBattlesRewards) {
+// A scene that queued an honour change before its battle result: the celebration hands the queue back to the scenes
+// that wait for it, and the corridor's result stays for its own reward popup to lead on.
+TEST_F(Celebrations, TheHonourCelebrationContinuesOnlyTheQueuesThatWaitForIt) {
     const struct {
         const char* scene;
         PopupType result;
-    } cases[] = {{"Library", PopupType::DimensionRewardGet}, {"DimensionCorridor", PopupType::CorridorReward}};
+        bool isShown;
+    } cases[] = {{"Library", PopupType::DimensionRewardGet, true},
+                 {"DimensionCorridor", PopupType::CorridorReward, false}};
     for (const TutorialGroup group : {TutorialGroup::HonorLevelUp, TutorialGroup::DimensionCorridor_First})
         Inventory::Instance().AddTutorial(static_cast<int>(group));
-    for (const auto& [scene, result] : cases) {
+    for (const auto& [scene, result, isShown] : cases) {
         SCOPED_TRACE(scene);
         GameData& account = GameData::Instance();
         account._prevHonorPoint = 100;
@@ -38,7 +40,7 @@ TEST_F(Celebrations, TheHonourCelebrationLeadsOnToTheBattlesRewards) {
         ASSERT_TRUE(Popups().IsOpenPopup(PopupType::RankUp));
         RunSeconds(8);
         EXPECT_FALSE(Popups().IsOpenPopup(PopupType::RankUp));
-        EXPECT_TRUE(Popups().IsOpenPopup(result));
+        EXPECT_EQ(Popups().IsOpenPopup(result), isShown);
         Popups().CloseAllPopup();
         Settle();
     }
