@@ -30,8 +30,9 @@ REGISTER_POPUP_WITH(PopupRankUp, [](PopupRankUp& popup, const auto& words) {
 
 namespace {
 
-/// The scenes that wait for a celebration to lead their queue on. The corridor's and the multi world's go on only from
-/// their own reward popups.
+/// The scenes that wait for a celebration to lead their queue on. The corridor is left out: its queue goes on only when
+/// its reward popup closes, not when the honour celebration ends, so its rewards wait in the queue for a later visit.
+/// The multi world's likewise goes on only from its own reward popups.
 bool WaitsForCelebration(const SceneBase& scene) {
     return dynamic_cast<const WorldScene*>(&scene) || dynamic_cast<const OtherWorldScene*>(&scene) ||
            dynamic_cast<const DimensionCubeScene*>(&scene) || dynamic_cast<const DimensionEventCubeScene*>(&scene) ||
