@@ -180,15 +180,25 @@ void PopupOtherWorldTradeCenter::UpdateInformation() {
     const auto item = _selectProduction ? Tables().GetDesignItem(_selectProduction->_productionItem) : nullptr;
     // No category on sale, or a category with no goods (a sale period can bring either), leaves no good chosen: the
     // steps that read its rows (its item, its price, its level) are skipped, since they would read a row that is not
-    // there; the rest runs. In place of "On", which would go on showing the good chosen before (its name, card and
-    // price) once an empty category is pressed, a note says that nothing is on sale.
-    Show("Infomation/On", item != nullptr);
-    Show("Infomation/Off", item == nullptr);
+    // there; the rest runs. "On" stays shown, and Buy answers that nothing is chosen. Departing from those steps, the
+    // fields they would fill (name, card, item info, cost) are cleared when no good is chosen, since otherwise "On"
+    // would go on showing the good chosen before (another category's name, card and price) once an empty category
+    // is pressed.
+    Show("Infomation/On", true);
     const View on(Find("Infomation/On"));
     if (item) {
         on.SetText("Name/Label", Tables().String(item->_name));
         ProductionViews::ShowProduct(on, *item, 1, _selectedId);
         on.Hide("Condition");
+    } else {
+        on.SetText("Name/Label", "");
+        on.GetNode().Find("ItemInfo/ItemCard").DestroyChildren();
+        for (const char* field : {"ItemInfo/Type", "ItemInfo/Info1", "ItemInfo/Info2", "ItemInfo/Info3"}) {
+            on.SetText(field, "");
+        }
+        on.Hide("ItemInfo/SellInfo");
+        on.Hide("ItemInfo/ActionInfo");
+        if (_checkConsumeScript) _checkConsumeScript->clear();
     }
     if (_checkConsumeScript && _selectProduction) {
         _checkConsumeScript->init(_selectProduction, this, WorldId(), _isProductEventBuff);

@@ -122,7 +122,7 @@ protected:
 };
 
 // With no category on sale there is no good to show, yet the day's reset mark and the level still follow the
-// trade centre, and the info panel says that nothing is on sale rather than standing empty.
+// trade centre, and the info panel stays shown.
 TEST_F(TradeCenterPopupTest, WithNothingOnSaleTheResetMarkAndLevelAreStillUpdated) {
     LoadTable("DesignProductionCategory", R"(
         <row id='5' productionType='4' category='1' name='9230059' order='1' startDate='2020-01-01 00:00'
@@ -142,13 +142,12 @@ TEST_F(TradeCenterPopupTest, WithNothingOnSaleTheResetMarkAndLevelAreStillUpdate
     popup.UpdateInformation();
     EXPECT_TRUE(popup.Find("Reset/HotTime").IsActive());
     EXPECT_EQ(popup.Find<Label>("TopInfo/Level/Label").Text(), "Level 2");
-    EXPECT_FALSE(popup.Find("Infomation/On").IsActive());
-    EXPECT_TRUE(popup.Find("Infomation/Off").IsActive());
+    EXPECT_TRUE(popup.Find("Infomation/On").IsActive());
 }
 
-// A category with no goods, pressed after a good was shown, leaves no good chosen: the info panel gives way to the
-// note rather than go on showing the good of the other category.
-TEST_F(TradeCenterPopupTest, AnEmptyCategoryShowsTheNoteInPlaceOfTheGoodChosenBefore) {
+// A category with no goods, pressed after a good was shown, leaves no good chosen: the info panel stays shown with
+// the good of the other category cleared from it, and Buy says that nothing is chosen.
+TEST_F(TradeCenterPopupTest, AnEmptyCategoryClearsTheGoodChosenBefore) {
     LoadTable("DesignProductionCategory", R"(
         <row id='5' productionType='4' category='1' name='9230059' order='1' startDate='2020-01-01 00:00'
              endDate='2400-01-01 00:00'/>
@@ -157,10 +156,15 @@ TEST_F(TradeCenterPopupTest, AnEmptyCategoryShowsTheNoteInPlaceOfTheGoodChosenBe
     auto& popup = Popups().Show<PopupOtherWorldTradeCenter>(PopupAnimation::None);
     popup.InitPopup(0);
     ASSERT_TRUE(popup.Find("Infomation/On").IsActive());
+    ASSERT_NE(popup.Find<Label>("Infomation/On/Name/Label").Text(), "");
     Tap(popup.Find("Filter/Grid/9/Off"));
-    EXPECT_FALSE(popup.Find("Infomation/On").IsActive());
-    EXPECT_TRUE(popup.Find("Infomation/Off").IsActive());
+    EXPECT_TRUE(popup.Find("Infomation/On").IsActive());
+    EXPECT_EQ(popup.Find<Label>("Infomation/On/Name/Label").Text(), "");
+    EXPECT_EQ(popup.Find("Infomation/On/ItemInfo/ItemCard").ChildCount(), 0);
+    EXPECT_EQ(popup.Find<Label>("Infomation/On/ItemInfo/Type").Text(), "");
     EXPECT_EQ(popup.Find("ItemList/ScrollView/Grid").ChildCount(), 0);
+    Tap(popup.Find("Infomation/On/MakeItemBtn"));
+    EXPECT_EQ(ToastText(), "Not Selected !!!");
 }
 
 }  // namespace
