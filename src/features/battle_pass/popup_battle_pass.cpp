@@ -407,5 +407,6 @@ void PopupBattlePass_BuyPoint::Message(Button& button) {
     if (name == "Minus10") return ChangeCount(-10);
     if (name == "Plus") return ChangeCount(1);
     if (name == "Plus10") return ChangeCount(10);
-    if (name == "Ok" && _isActiveBtn) SendRequest<WWWAddBattlePassPoint>([&](auto& input) { input._count = _curVal; }, &button);
+    if (name == "Ok" && _isActiveBtn)
+        SendRequest<WWWAddBattlePassPoint>([&](auto& input) { input._count = _curVal; }, &button);
 }
