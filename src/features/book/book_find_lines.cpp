@@ -17,6 +17,7 @@ constexpr int kTextArea = 62501, kTextKnownArea = 62521, kTextStability = 62542,
 constexpr int kTextEverywhere = 62598, kTextExploring = 62600;
 constexpr int kAreaLink = 1;
 constexpr int kScrollingLines = 10;
+constexpr int kTextAbovePopup = 10;
 
 std::string Line(int textId, const std::string& place) { return Format(Tables().String(textId), place); }
 
@@ -98,6 +99,7 @@ void BookFindLines::Follow(const std::string& url) {
 
 void BookFindLines::ShowIn(Node& popupRoot) const {
     ScrollView& scrollView = popupRoot.Find<ScrollView>("ScrollView");
+    scrollView.GetPanel().SetDepth(popupRoot.Get<Panel>().Depth() + kTextAbovePopup);
     Label& label = scrollView.GetNode().Find<Label>("Label");
     label.SetText(Text());
     TextLink::Add(label, &BookFindLines::Follow);

@@ -26,7 +26,8 @@ public:
 
     /// Opens the exploration map at the area of a link of kind 1 whose world has a row; any other link does nothing.
     static void Follow(const std::string& url);
-    /// Fills a list popup's label: its links lead to the map, and it scrolls only with more than ten lines.
+    /// Fills a list popup's label, which draws ten layers above the popup: its links lead to the map, and it scrolls
+    /// only with more than ten lines.
     void ShowIn(Node& popupRoot) const;
 
 private:

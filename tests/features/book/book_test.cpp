@@ -147,6 +147,21 @@ TEST_F(Books, AFortressLineNamesTheFortressWithTheOperatorsMarks) {
                 testing::HasSubstr("Held in [7A5C2E]Thorn Keep[-]\n"));
 }
 
+// Both find lists draw their text ten layers above the popup, wherever the popup stands.
+TEST_F(Books, TheFindListsTextDrawsTenAboveThePopup) {
+    const auto scrollDepthOver = [](PopupBase& popup) {
+        return popup.GetNode().Find<ScrollView>("ScrollView").GetPanel().Depth() - popup.GetNode().Get<Panel>().Depth();
+    };
+    auto& monsters = Popups().Show<PopupBookMonsterDrop>(PopupAnimation::None, false);
+    monsters.InitPopup(Tables().getDesignFort(1)->_monster[0]);
+    EXPECT_EQ(scrollDepthOver(monsters), 10);
+    auto& dungeons = Popups().Show<PopupBookDungeonDrop>(PopupAnimation::None, false);
+    dungeons.InitPopup(1);
+    EXPECT_EQ(scrollDepthOver(dungeons), 10);
+    Popups().MoveTo(PopupType::BookDungeonDrop, 9000);
+    EXPECT_EQ(scrollDepthOver(dungeons), 10);
+}
+
 TEST_F(FindLines, OnlyAnAreaLinkToAKnownAreaOpensTheMap) {
     for (const char* link : {"", "2,2", "1,99", "1", "x,2", "1,x"}) {
         BookFindLines::Follow(link);
