@@ -69,6 +69,20 @@ TEST_F(Books, MonsterPreferencesOfAnUnknownKindAreEmpty) {
     EXPECT_FALSE(PopupBookMonsterDetail::Preference(1, 1).first.empty());
 }
 
+// The page's stat detail is a pair of buttons like its toggles: "On" opens the battle stats, "Off" does nothing.
+TEST_F(Books, TheMonsterPagesStatDetailOpensTheStatsByItsOnOnly) {
+    auto& page = Popups().Show<PopupBookMonsterDetail>(PopupAnimation::None, false);
+    page.InitPopup(Tables().getDesignFort(1)->_monster[0]);
+    Settle();
+    const auto statsShown = [&] { return page.GetNode().TryFindDeep("Prefab_BattleStatToolTip") != nullptr; };
+    page.Message(page.Find<Button>("StatDetail/Off"));
+    Settle();
+    EXPECT_FALSE(statsShown());
+    page.Message(page.Find<Button>("StatDetail/On"));
+    Settle();
+    EXPECT_TRUE(statsShown());
+}
+
 /// Four areas besides the home town, each with a kind of exploration of its own. The operator colours one name.
 class FindLines : public testing::Test {
 protected:
