@@ -11,10 +11,12 @@
 #include "features/dungeon/popup_dungeon_remodel.h"
 #include "features/world/explore/popup_search.h"
 #include "foundation/util.h"
+#include "model/item.h"
 #include "net/content/res_manager.h"
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
+#include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
@@ -287,6 +289,22 @@ TEST_F(ItemBook, CardsShowTheDesignWithNoCountOutsideEquipment) {
     }
     EXPECT_EQ(panel._designItem, book.Listed()[0]);
     EXPECT_FALSE(panel.GetNode().Find("On/StackLabel").IsActive());
+}
+
+// A category that describes its items shows the description alone; the enchant preview follows the ability text.
+TEST_F(ItemBook, ADescribedItemShowsNoEnchantPreview) {
+    auto& book = Popups().Show<PopupBookItem>();
+    book.InitPopup();
+    TapSettled(book.GetNode().Find("PositionSortSet/ScrollView/Grid/2/Select"));  // materials, described
+    Settle();
+    ASSERT_FALSE(book.Listed().empty());
+    const auto& item = *book.Listed()[0];
+    LoadTable("DesignItemEnchant", Format(R"(<Row itemId="{0}" enchantLevel="1" previewCheck="1"
+        CharacterFunctionType="21" CharacterFunctionCondition="0" CharacterFunctionValue="15"/>)",
+                                          item._index));
+    ASSERT_FALSE(DisplayItem(item._index)->GetPreviewAbility().empty());
+    book.ResultEquipFilter(0);
+    EXPECT_EQ(book.Find<Label>("Info/ItemDescInfo/Equip/Scrollview/Label").Text(), Tables().String(item._description));
 }
 
 TEST_F(ItemBook, ThePanelSaysWhatCannotBeSoldOrAuctioned) {
