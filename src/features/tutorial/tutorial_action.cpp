@@ -39,10 +39,13 @@ void TutorialPointer::OnLateUpdate() {
     const Node& node = _button->GetNode();
     GetNode().SetWorldPosition(node.WorldPosition());
 
-    // Not every button reports to the director. One that does has already ended this step, and this pointer with it.
+    // The buttons of a screen's own handler do not report to the director, so their click is reported here. One that
+    // does report has already ended this step, and this pointer with it. A press that ends beside the button, or on
+    // a disabled one, is no click, and the button has done nothing to go on from.
     const Pointer& pointer = Pointer::Instance();
     const bool wasPressed = std::exchange(_wasPressed, pointer.Pressed() == &node && !pointer.IsDragging());
-    if (wasPressed && !pointer.Pressed()) SceneDirector::Instance().ButtonMsg(*_button);
+    const bool isClick = !pointer.Pressed() && pointer.LastHit() == &node && _button->IsEnabled();
+    if (wasPressed && isClick) SceneDirector::Instance().ButtonMsg(*_button);
 }
 
 Button* TutorialPointer::FindTarget() const {

@@ -145,6 +145,31 @@ TEST_F(DialogueSteps, ATemplatesOwnFigureSpeaksAndTheAnchorKeepsItsSpeakerForThe
     Tutorial::RemoveTutorial();
 }
 
+// A step that points at a button goes on when the button is clicked, not when a press on it ends elsewhere.
+TEST_F(DialogueSteps, APointedStepGoesOnOnlyByAClickOfItsButton) {
+    LoadTable("DesignTutorial", R"(
+        <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressCompany"/>
+        <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
+    Node& button = BuildLayout("<Button name='Control' size='6,6'/>");
+    button.SetParent(&Engine::Instance().SceneRoot());
+    Tutorial::Instance().StartTutorial(9, {}, true);
+    RunFrames(2);
+    const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
+    ASSERT_EQ(templates.ChildCount(), 1);
+    // Pressed, and let go just beside it: no click, and no drag either.
+    const Vec2 centre = button.WorldPosition().Flat();
+    SendInput({InputEvent::Kind::PointerDown, centre});
+    SendInput({InputEvent::Kind::PointerMove, centre + Vec2{5, 0}});
+    SendInput({InputEvent::Kind::PointerUp, centre + Vec2{5, 0}});
+    RunFrames(2);
+    EXPECT_EQ(templates.ChildCount(), 1);
+    Tap(button);
+    RunFrames(2);
+    EXPECT_EQ(templates.ChildCount(), 0);
+    Tutorial::RemoveTutorial();
+}
+
 // The speakers of the sample story look towards the middle: one on the left looks right, and one on the right,
 // mirrored, looks left.
 TEST_F(DialogueSteps, SpeakersOnEitherSideLookTowardsEachOther) {
