@@ -390,7 +390,9 @@ void PopupBattlePass_BuyPoint::ShowCount() {
 }
 
 void PopupBattlePass_BuyPoint::ChangeCount(std::int64_t step) {
-    _curVal = std::clamp<std::int64_t>(_curVal + step, 1, std::max<std::int64_t>(_maxCount, 1));
+    // Each way has its own bound: a raise stops at the maximum, a lowering at 1. Without a point item the maximum
+    // stays 0, so a raise shows 0 there.
+    _curVal = step > 0 ? std::min(_curVal + step, _maxCount) : std::max<std::int64_t>(_curVal + step, 1);
     ShowCount();
 }
 

@@ -201,8 +201,8 @@ TEST_F(BattlePassScreens, PointsBoughtAreAtMostWhatIsHeldAndWhatTheSeasonStillNe
     }
 }
 
-// Without a point item the popup stops before it hides the count: its buttons still step the count, which has no
-// maximum to sit on the slider against, while "Ok" stays off and sends nothing.
+// Without a point item the popup stops before it hides the count: its buttons still step the count, a raise no higher
+// than the maximum of 0 and a lowering no lower than 1, while "Ok" stays off and sends nothing.
 TEST_F(BattlePassScreens, WithoutAPointItemTheCountStillStepsButNothingIsBought) {
     WebConnector::init();  // requests wait in their queue
     SetGameConfig("battlePassPointItem", "0");
@@ -210,12 +210,16 @@ TEST_F(BattlePassScreens, WithoutAPointItemTheCountStillStepsButNothingIsBought)
     auto& buy = Popups().Show<PopupBattlePass_BuyPoint>(PopupAnimation::None, false);
     buy.InitPopup();
     const auto press = [&](const char* name) { buy.Message(buy.GetNode().TryFindDeep(name)->Get<Button>()); };
-    press("Plus10");
-    EXPECT_EQ(buy.Count(), 1);
-    EXPECT_EQ(buy.Find<Label>("CountSlider/Label").Text(), "1");
-    EXPECT_EQ(buy.Find<Slider>("CountSlider/Slider").Value(), 0.0f);
-    press("Minus");
-    EXPECT_EQ(buy.Count(), 1);
+    struct Step {
+        const char* button;
+        std::int64_t count;
+    };
+    for (const Step& step : {Step{"Plus10", 0}, {"Minus", 1}, {"Plus", 0}, {"Minus10", 1}}) {
+        press(step.button);
+        EXPECT_EQ(buy.Count(), step.count) << step.button;
+        EXPECT_EQ(buy.Find<Label>("CountSlider/Label").Text(), Format("{0}", step.count)) << step.button;
+        EXPECT_EQ(buy.Find<Slider>("CountSlider/Slider").Value(), 0.0f) << step.button;
+    }
     press("Ok");
     EXPECT_EQ(WebConnector::Instance().GetNode().GetAllInChildren<WWWAddBattlePassPoint>().Count(), 0);
     buy.CloseNow();
