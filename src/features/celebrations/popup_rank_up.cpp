@@ -31,8 +31,10 @@ REGISTER_POPUP_WITH(PopupRankUp, [](PopupRankUp& popup, const auto& words) {
 namespace {
 
 /// The scenes that wait for a celebration to lead their queue on. The corridor is left out: its queue goes on only when
-/// its reward popup closes, not when the honour celebration ends, so its rewards wait in the queue for a later visit.
-/// The multi world's likewise goes on only from its own reward popups.
+/// its reward popup closes, not when the honour celebration ends. After a battle that changed honour its rewards are
+/// therefore not shown on this visit: they stay in `_corridorRewardList`, which the next entry to the corridor shows,
+/// unless a further corridor battle has replaced them, or a new login emptied them, first. The multi world's likewise
+/// goes on only from its own reward popups.
 bool WaitsForCelebration(const SceneBase& scene) {
     return dynamic_cast<const WorldScene*>(&scene) || dynamic_cast<const OtherWorldScene*>(&scene) ||
            dynamic_cast<const DimensionCubeScene*>(&scene) || dynamic_cast<const DimensionEventCubeScene*>(&scene) ||
