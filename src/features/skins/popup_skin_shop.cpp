@@ -360,7 +360,7 @@ void PopupSkinShopConfirm::InitPopup(int shopId) {
     SetText("LongDesc", Tables().String(_designShop->_longDescription));
     // The offer shows the hero's card in the frame of its job grade, on no backdrop of the hero's.
     ShowJobGradeFrame(Find("Info"), *DisplayHero(hero->_index));
-    ShowSkinHero(Find("Info"), *hero, skin->_id);
+    ShowSkinHero(Find("Info"), *hero);
     SetText("Info/Ability/Label", skin->GetAbilityLanguage());
     UpdateMoneyInfo();
     UpdateTime();

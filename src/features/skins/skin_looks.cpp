@@ -42,11 +42,12 @@ void ShowSkinFigure(ObjectRig& figure, const DesignCharacterData& hero, const De
     figure.SetRenderQValue(renderQ);
 }
 
-void ShowSkinHero(View info, const DesignCharacterData& hero, int skinId) {
+void ShowSkinHero(View info, const DesignCharacterData& hero) {
     const auto job = Tables().GetDesignCharacterJob(hero._job);
     info.SetText("JobName", job ? Tables().String(job->_name) : "");
+    // The hero's own card, in no skin: the skin itself shows in the figure and the entry beside it.
     ItemCharacterCard& card = CardIn<ItemCharacterCard>(info.GetNode().Find("CharacterCard"));
-    card.setCard(DisplayItem(HeroCardItemId(hero._index)), CardType::Item_Normal, skinId, false, nullptr);
+    card.setCard(DisplayItem(HeroCardItemId(hero._index)), CardType::Item_Normal, 0, false, nullptr);
     card.setProhibition(false);
 }
 
@@ -56,7 +57,7 @@ void ShowSkinInfo(View info, const DesignCharacterSkinData& skin) {
     const auto hero = HeroOfSkin(skin);
     if (!hero) return;
     ShowHeroBackdrop(info, *DisplayHero(hero->_index));
-    ShowSkinHero(info, *hero, skin._id);
+    ShowSkinHero(info, *hero);
 }
 
 Shared<DesignCharacterSkinData> SkinOfShopRow(const DesignShopData& shop) {

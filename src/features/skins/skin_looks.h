@@ -22,8 +22,8 @@ void ShowSkinEntry(View entry, const DesignCharacterSkinData& skin);
 /// A hero's figure in a skin, or in its own look without one, playing its entrance and then its loop before `back`.
 void ShowSkinFigure(ObjectRig& figure, const DesignCharacterData& hero, const DesignCharacterSkinData* skin,
                     Sprite& back, int renderQ);
-/// The job's "JobName" and, under "CharacterCard", the hero's card in the skin.
-void ShowSkinHero(View info, const DesignCharacterData& hero, int skinId);
+/// The job's "JobName" and, under "CharacterCard", the hero's own card.
+void ShowSkinHero(View info, const DesignCharacterData& hero);
 /// "CharacterBack", "FameTag", the job's "JobName", the hero card under "CharacterCard" and the skin's name and
 /// ability text: what the inventory and the shop show of a chosen skin.
 void ShowSkinInfo(View info, const DesignCharacterSkinData& skin);

@@ -1,9 +1,12 @@
 #include "design/core/heroes/design_character.h"
+#include "design/core/heroes/design_character_skin.h"
 #include "design/core/shop/design_shop.h"
 #include "design/table_manager.h"
 #include "features/heroes/hero_stat_rows.h"
+#include "features/skins/popup_skin_inventory.h"
 #include "features/skins/popup_skin_shop.h"
 #include "features/skins/skin_looks.h"
+#include "features/skins/skin_manager.h"
 #include "support/game/screens.h"
 #include "support/layouts.h"
 #include "ui/cards/cards.h"
@@ -51,6 +54,32 @@ TEST_F(SkinShopScreens, TheConfirmationFramesTheHeroCardOnNoBackdropOfTheHeros) 
     confirm.CloseNow();
     Settle();
     ownBackdrop = saved;
+}
+
+// The inventory and the offer both show the hero's own card beside the outfit, not the outfit's picture.
+TEST_F(SkinShopScreens, TheHeroCardBesideAnOutfitShowsTheHeroInNoOutfit) {
+    const auto skin = SkinOfShopRow(*Tables().getShop(kWinterRow));
+    ASSERT_NE(skin, nullptr);
+    Node& plain = CardIn<ItemCharacterCard>(BuildLayout("<Node name='Card' size='96,96'/>")).GetNode();
+    plain.Get<ItemCharacterCard>().setCard(DisplayItem(HeroCardItemId(skin->_characterId)), CardType::Item_Normal, 0,
+                                           false, nullptr);
+    const std::string own = plain.Find<Sprite>("On/Image").SpriteName();
+    ASSERT_NE(own, skin->_miniImage);  // the outfit has a picture of its own
+    SkinManager::Instance().AddSkin(skin->_id);
+
+    auto& inventory = Popups().Show<PopupSkinInventory>(PopupAnimation::None, false);
+    inventory.InitPopup();
+    TapSettled(inventory.Find(Format("List/ScrollView/Grid/{0}", skin->_id)));
+    ASSERT_EQ(inventory.SelectedSkin(), skin->_id);
+    auto& confirm = Popups().Show<PopupSkinShopConfirm>(PopupAnimation::None, false);
+    confirm.InitPopup(kWinterRow);
+    for (PopupBase* popup : {static_cast<PopupBase*>(&inventory), static_cast<PopupBase*>(&confirm)}) {
+        const Node& card = popup->Find("Info/CharacterCard");
+        EXPECT_EQ(card.TryFindDeep("Image")->Get<Sprite>().SpriteName(), own) << popup->GetNode().Name();
+    }
+    confirm.CloseNow();
+    inventory.CloseNow();
+    Settle();
 }
 
 }  // namespace
