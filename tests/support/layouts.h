@@ -44,6 +44,7 @@ inline std::pair<std::string, std::string> HoverAndPressedSprites(Node& button) 
 }
 
 inline void PrintTo(Vec2 value, std::ostream* out) { *out << value.x << "," << value.y; }
+inline void PrintTo(Vec3 value, std::ostream* out) { *out << value.x << "," << value.y << "," << value.z; }
 inline void PrintTo(const Rect& value, std::ostream* out) {
     *out << value.min.x << "," << value.min.y << " to " << value.max.x << "," << value.max.y;
 }

@@ -55,7 +55,7 @@ Shared<GachaCharacterParamOutputData> ResultOf(std::int64_t characterIdx) {
 
 /// A revealed hero on its plate: its figure, drawn `renderQ` places above the popup's `drawnAgainst`, name and class.
 void DressReveal(Node& effect, const Character& hero, int enchantLevel, Widget& drawnAgainst, int renderQ,
-                 float popupScale) {
+                 Vec3 popupScale) {
     const auto& design = hero.getDesignData();
     ObjectRig& rig = ObjectRig::Create(effect.Find("center_axis"));
     rig.Init(design->_rigFolder, design->_rigData, ObjectRig::Animation::idle, drawnAgainst);
@@ -69,8 +69,7 @@ void DressReveal(Node& effect, const Character& hero, int enchantLevel, Widget& 
         info.SetText("ClassName", Tables().String(job->_name));
     }
     if (Node* particles = effect.TryFind("effect2")) {
-        const float size = design->_effectSize * popupScale;
-        particles->SetScale(Vec3{size, size, 1});
+        particles->SetScale(popupScale * design->_effectSize);
         particles->GetOrAdd<ParticleScaling>().SetScale(design->_effectSize);
     }
 }
@@ -282,8 +281,7 @@ void PopupCharacter10GachaResult::ShowGacha(Node& root, std::int64_t characterId
     const int glow = (result && result->_chanceUpState > 2) || jobGrade == 4 ? 1 : jobGrade == 3 ? 2 : 3;
     if (!isNew) Instantiate(Format("FxData/Prefab_Fx_Gatcha_Glow{0:00}_touch", glow), &root);
     Node& effect = Instantiate(Format("Prefab/Object/Prefab_Fx_10gotcha_{0}", jobGrade), &root);
-    DressReveal(effect, *hero, result ? result->_enchantLevel : 0, Find<Widget>("BG"), kCardRenderQ,
-                GetNode().Scale().x);
+    DressReveal(effect, *hero, result ? result->_enchantLevel : 0, Find<Widget>("BG"), kCardRenderQ, GetNode().Scale());
     const auto stay = [](Node&) {};
     if (isNew) {
         effect.GetOrAdd<AnimationSequence>().PlaySequence(Format("Ani_CharacterGachaResult_{0}_mtue", jobGrade), stay);
@@ -336,7 +334,7 @@ void PopupCharacter10GachaResultPub::InitPopupPub(const List<Shared<BaseObject>>
         Node* slot = TryFind(Format("Cards/card_axis{0:00}", i + 1));
         if (!hero || !slot) continue;
         Node& effect = Instantiate(Format("Prefab/Object/Prefab_Fx_10gotcha_{0}", JobGradeOf(*hero)), slot);
-        DressReveal(effect, *hero, hero->_enchantLevel, Find<Widget>("BG"), kPubRenderQ, GetNode().Scale().x);
+        DressReveal(effect, *hero, hero->_enchantLevel, Find<Widget>("BG"), kPubRenderQ, GetNode().Scale());
     }
     // A sequence without an end of its own takes its node with it.
     const auto stay = [](Node&) {};

@@ -1,8 +1,12 @@
+#include "design/core/heroes/design_character.h"
+#include "design/table_manager.h"
 #include "features/gacha/gacha_manager.h"
 #include "features/heroes/popup_character_10_gacha_result.h"
 #include "features/heroes/popup_character_get.h"
 #include "model/character.h"
+#include "net/content/data_container.h"
 #include "platform/engine/engine.h"
+#include "platform/packages/asset.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "state/records/rewards.h"
@@ -212,6 +216,39 @@ TEST_F(GachaReveal, AFigureStandsOverItsPlateAndUnderItsName) {
     expectInOrder(tavern, "tavern");
     Popups().CloseAllPopup();
     Settle();
+}
+
+// A reveal plate's particle effect takes the hero's effect size times the popup's own scale, axis by axis, in the
+// shop's reveal and in the tavern's.
+TEST_F(GachaReveal, AParticleEffectScalesWithThePopupOnEachAxis) {
+    constexpr const char* kPlate = R"(<Node size='190,230'>
+        <Node name='center_axis'/>
+        <Column name='Info'><Label name='CharacterName'/><Sprite name='ClassIcon'/><Label name='ClassName'/></Column>
+        <Node name='effect2'/>
+    </Node>)";
+    DataContainer::Instance().AddData("Prefab/Object/Prefab_Fx_10gotcha_1",
+                                      DecodeAsset(kPlate, "Prefab_Fx_10gotcha_1.layout"));
+    Tables().GetDesignCharacter(1)->_effectSize = 2;
+    const Vec3 popupScale{1.5f, 0.5f, 0.25f};
+    const Vec3 expected{3, 1, 0.5f};
+    const auto particlesOf = [](const PopupBase& reveal) -> const Node& {
+        return reveal.Find("Cards/card_axis01/Prefab_Fx_10gotcha_1/effect2");
+    };
+
+    auto& shop = Popups().Show<PopupCharacter10GachaResult>(PopupAnimation::None, false);
+    shop.GetNode().SetScale(popupScale);
+    shop.InitPopup();
+    RunSeconds(0.5f);
+    Tap(Card(shop, 1));
+    EXPECT_EQ(particlesOf(shop).Scale(), expected) << "shop";
+    Popups().CloseAllPopup();
+    Settle();
+
+    auto& tavern = Popups().Show<PopupCharacter10GachaResultPub>(PopupAnimation::None, false);
+    tavern.GetNode().SetScale(popupScale);
+    tavern.InitPopupPub({Inventory::Instance().GetCharacterData(11)});
+    RunFrames(1);
+    EXPECT_EQ(particlesOf(tavern).Scale(), expected) << "tavern";
 }
 
 }  // namespace
