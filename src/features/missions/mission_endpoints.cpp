@@ -120,6 +120,8 @@ void WWWMissionReward::Claim(int missionID, bool isGroup, Button* button) {
 }
 
 void WWWMissionReward::Req() {
+    // The callers (mission rows, the group reward button, the quick notice) set only what is claimed and leave the
+    // date unset: the request itself stamps the year and day of sending on the server clock, for every way of claiming.
     const DateTime now = Util::GetCurrentTime();
     _inputParam._rewardYear = now.Year();
     _inputParam._rewardDayOfYear = now.DayOfYear();
