@@ -3,6 +3,7 @@
 #include "design/core/heroes/design_character_job_grade.h"
 #include "design/table_manager.h"
 #include "features/heroes/popup_character_info.h"
+#include "features/heroes/popup_character_sell.h"
 #include "model/character.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
@@ -89,6 +90,38 @@ TEST_F(HeroInfo, TheItemAndSkillToolTipsAreRaisedByTheListsDepth) {
     const int depth = popup.Get<Panel>().Depth();
     EXPECT_EQ(popup.Get<ItemCardToolTip>()._panelDepth, depth + 10);
     EXPECT_EQ(popup.Get<SkillCardToolTip>()._panelDepth, depth + 10);
+}
+
+// The roster closes by its "Close" and by its way back alike.
+TEST_F(HeroInfo, TheRosterClosesByEitherWayOut) {
+    for (const char* way : {"Close", "Exit"}) {
+        auto& roster = Popups().Show<PopupCharacterInfo>(PopupAnimation::None);
+        roster.InitPopup(false);
+        TapSettled(roster.Find(way));
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CharacterInfo)) << way;
+    }
+}
+
+// The sale closes by either way out, and the roster beneath it is read again from its first hero.
+TEST_F(HeroInfo, TheSaleClosesByEitherWayOutAndTheRosterStartsAgain) {
+    const auto shownName = [&] { return _popup->Find<Label>("Info/TopLabel/Name").Text(); };
+    _popup->UpdateCharacterList();
+    Settle();
+    const std::string first = shownName();
+    for (const char* way : {"Close", "Exit"}) {
+        for (const auto& hero : _heroes) {
+            if (shownName() == first) _popup->SelectCharacter(nullptr, hero);
+        }
+        ASSERT_NE(shownName(), first);
+        TapSettled(_popup->Find("Sell"));
+        ASSERT_TRUE(Popups().IsOpenPopup(PopupType::CharacterSell));
+        TapSettled(Popups().GetPopup(PopupType::CharacterSell)->Find(way));
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CharacterSell)) << way;
+        EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CharacterInfo)) << way;
+        EXPECT_EQ(shownName(), first) << way;
+    }
 }
 
 }  // namespace
