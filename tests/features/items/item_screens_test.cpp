@@ -289,6 +289,23 @@ TEST_F(ItemScreens, TheToolTipsAreRaisedAsTheirPopupsSay) {
     EXPECT_EQ(set.GetNode().Get<ItemCardDropToolTip>()._panelDepth, 10 + depth(set) + 5);
 }
 
+// The choice closes by its "Close" and by its way back alike, and hands nothing back.
+TEST_F(ItemScreens, TheUpgradeChoiceClosesByEitherWayOutWithoutAnAnswer) {
+    using Select = PopupItemUpgradeSelect;
+    for (const char* way : {"Close", "Exit"}) {
+        bool isAnswered = false;
+        auto& popup = Popups().Show<Select>(PopupAnimation::None);
+        popup.InitPopup(
+            Select::SelectType::BaseSelect,
+            [&](Select::SelectType, std::int64_t, std::int64_t, std::uint8_t, Shared<Item>) { isAnswered = true; }, {},
+            0, nullptr);
+        TapSettled(popup.Find(way));
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::ItemUpgrade_Select)) << way;
+        EXPECT_FALSE(isAnswered) << way;
+    }
+}
+
 // A tap on an empty slot forgets only the slot: the hero, its marks and the pane stay, and "Select" then hands back
 // the hero's first slot. Another hero tab keeps the slots shown until a hero is chosen.
 TEST_F(ItemScreens, AnEmptySlotForgetsOnlyTheSlot) {
