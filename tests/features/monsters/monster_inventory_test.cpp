@@ -107,4 +107,27 @@ TEST_F(MonsterInventoryTest, TheSalePanelStartsFromItsFirstRowAfterEachPick) {
     Settle();
 }
 
+// "Close" and the way back alike leave sell mode for the list, and from the list close the inventory.
+TEST_F(MonsterInventoryTest, EitherWayOutLeavesSellModeAndThenTheInventory) {
+    Inventory::Instance().Clear();
+    auto monster = Monster::Create(101);
+    monster->_idx = 900001;
+    Inventory::Instance().AddMonster(monster);
+    for (const char* way : {"Close", "Exit"}) {
+        auto& popup = Popups().Show<PopupMonster>(PopupAnimation::None, false);
+        popup.InitPopup();
+        Settle();
+        const auto buttons = popup.GetNode().GetAllInChildren<Button>();
+        popup.Message(*buttons.Find([](Button* each) { return each->Name() == "Sell"; }));
+        Settle();
+        ASSERT_TRUE(popup.isSell());
+        TapSettled(popup.Find(way));
+        EXPECT_FALSE(popup.isSell()) << way;
+        ASSERT_TRUE(Popups().IsOpenPopup(PopupType::Monster)) << way;
+        TapSettled(popup.Find(way));
+        Settle();
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Monster)) << way;
+    }
+}
+
 }  // namespace
