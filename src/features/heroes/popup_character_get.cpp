@@ -24,6 +24,8 @@ namespace {
 constexpr float kResultDelay = 0.3f;
 constexpr int kRigRenderQ = 3;
 constexpr float kFigureSize = 300;
+/// The flourish's rig is made in units of this many pixels.
+constexpr float kFlourishScale = 360;
 
 /// The arrivals of the whole run, shared by every arrival popup: a scene change keeps those that wait.
 struct ArrivalQueue {
@@ -103,6 +105,7 @@ void PopupCharacterGetFx::InitPopup(PopupCharacterGet& popupCharacterGet) {
     Widget& background = Find<Widget>("Background");
     Node& effect = Instantiate("FxData/Character_Get/Prefab_Fx_Character_Get", &GetNode());
     effect.SetName("FxCharacterGet");
+    effect.SetScale(kFlourishScale);
     Skeleton& skeleton = effect.Get<Skeleton>();
     skeleton.OnComplete(*this, [this](const std::string& track) { CompleteRig(track); });
     effect.GetOrAdd<RigSoundAttach>();

@@ -251,4 +251,32 @@ TEST_F(GachaReveal, AParticleEffectScalesWithThePopupOnEachAxis) {
     EXPECT_EQ(particlesOf(tavern).Scale(), expected) << "tavern";
 }
 
+// The arrival's flourish is scaled by 360 on every axis, and its rig is made in the units that implies: on screen the
+// crest and the ring are drawn at their designed 130 and 240 while they stand still.
+TEST_F(GachaReveal, TheArrivalFlourishIsScaledBy360AndDrawnAtItsDesignedSize) {
+    Popups()
+        .Show<PopupCharacterGet>(PopupAnimation::None, false)
+        .InitPopup(List<Shared<BaseObject>>{Inventory::Instance().GetCharacterData(12)}, true);
+    auto* flourish = Popups().GetPopupScript<PopupCharacterGetFx>();
+    ASSERT_NE(flourish, nullptr);
+    EXPECT_EQ(flourish->Find("FxCharacterGet").Scale(), (Vec3{360, 360, 360}));
+
+    RunSeconds(1);  // both hold their size from 0.85 s to 1.2 s
+    DrawList list;
+    DrawScene(list);
+    OrderedMap<std::string, float> drawnSizes;
+    for (const DrawList::Command& command : list.Commands()) {
+        const auto* sprite = std::get_if<DrawSprite>(&command);
+        if (!sprite || !sprite->art) continue;
+        const Affine& transform = sprite->transform;
+        const float scale =
+            std::sqrt(std::abs(transform.xAxis.x * transform.yAxis.y - transform.xAxis.y * transform.yAxis.x));
+        drawnSizes.Set(sprite->art->name, sprite->box.Size().x * scale);
+    }
+    for (const auto& [sprite, size] : {std::pair("laurel-crown#FFE6A0", 130.0f), {"star-swirl#FFE6A0", 240.0f}}) {
+        ASSERT_TRUE(drawnSizes.Contains(sprite)) << sprite;
+        EXPECT_NEAR(drawnSizes.Get(sprite), size, 0.5f) << sprite;
+    }
+}
+
 }  // namespace
