@@ -277,9 +277,15 @@ void PopupCharacterCombine::ClearMaterialList() {
 }
 
 void PopupCharacterCombine::OnCombined() {
+    // Releasing the selection takes the spent materials out one by one through `SelectCharacter`, and taking out the
+    // last shows all eight slots; after a combination the slots that the entry hid stay hidden until the next first
+    // material is chosen.
+    const int shownSlots =
+        _listMaterialCard.CountIf([](const auto& card) { return card && card->GetNode().IsActive(); });
     _listScript->UpdateViewList(false, false, DeploySkip{.isDeploySkip = true});
     _listScript->onSortAndFilter(CharacterFilter::max, true, true);
     ClearMaterialList();
+    ShowSlots(shownSlots);
 }
 
 void PopupCharacterCombine::OnCharacterChanged(std::int64_t) {
