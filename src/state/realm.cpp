@@ -39,6 +39,9 @@ void Realm::ClearRealm() {
 }
 
 void Realm::setCharacterListData(const List<GetCharacterPramOutPutData>& list, bool setLock) {
+    // A reply naming one hero index twice fails the whole answer, as the collection refuses a repeated key: that is
+    // the holdings' rule for a broken invariant, since the server never sends an index twice. The roster's own
+    // account of the reply does not say which of the two would survive.
     _characterList.Clear();
     for (const GetCharacterPramOutPutData& data : list) {
         const auto& character = _characterList.Add(data._idx, data.ToCharacter());
