@@ -179,11 +179,10 @@ void PopupOtherWorldTradeCenter::UpdateInformation() {
     _selectProduction = Tables().GetProduction(_selectedId);
     const auto item = _selectProduction ? Tables().GetDesignItem(_selectProduction->_productionItem) : nullptr;
     // No category on sale, or a category with no goods (a sale period can bring either), leaves no good chosen: the
-    // steps that read its rows (its item, its price, its level) are skipped, since they would read a row that is not
-    // there; the rest runs. "On" stays shown, and Buy answers that nothing is chosen. Departing from those steps, the
-    // fields they would fill (name, card, item info, cost) are cleared when no good is chosen, since otherwise "On"
-    // would go on showing the good chosen before (another category's name, card and price) once an empty category
-    // is pressed.
+    // steps that read its rows (its item, its price) are skipped, since they would read a row that is not there; the
+    // rest runs. "On" stays shown, and Buy answers that nothing is chosen. Departing from those steps, the fields they
+    // would fill (name, card, item info, cost) are cleared when no good is chosen, since otherwise "On" would go on
+    // showing the good chosen before (another category's name, card and price) once an empty category is pressed.
     Show("Infomation/On", true);
     const View on(Find("Infomation/On"));
     if (item) {
@@ -209,12 +208,12 @@ void PopupOtherWorldTradeCenter::UpdateInformation() {
     for (const auto& [id, card] : _cardList) {
         if (card) card->Select(id == _selectedId);
     }
-    if (_selectProduction) {
-        const bool isTooSmall = trade._level < _selectProduction->_level;
-        on.Show("MakeItemBtn", !isTooSmall);
-        on.Show("NotEnoughLVBtn", isTooSmall);
-        if (isTooSmall) on.SetText("NotEnoughLVBtn/Label", Tables().String(kTextBuy));
-    }
+    // With no good chosen no level is too small, so Buy is shown: left as the good before set them, the buttons would
+    // go on refusing for that good's level, and Buy's answer that nothing is chosen could not be reached.
+    const bool isTooSmall = _selectProduction && trade._level < _selectProduction->_level;
+    on.Show("MakeItemBtn", !isTooSmall);
+    on.Show("NotEnoughLVBtn", isTooSmall);
+    if (isTooSmall) on.SetText("NotEnoughLVBtn/Label", Tables().String(kTextBuy));
     FillText("TopInfo/Level/Label", trade._level);
     InitSlider();
 }

@@ -145,8 +145,9 @@ TEST_F(TradeCenterPopupTest, WithNothingOnSaleTheResetMarkAndLevelAreStillUpdate
     EXPECT_TRUE(popup.Find("Infomation/On").IsActive());
 }
 
-// A category with no goods, pressed after a good was shown, leaves no good chosen: the info panel stays shown with
-// the good of the other category cleared from it, and Buy says that nothing is chosen.
+// A category with no goods, pressed after a good that needs a higher level was shown, leaves no good chosen: the
+// info panel stays shown with that good cleared from it, Buy replaces the level refusal and says that nothing is
+// chosen.
 TEST_F(TradeCenterPopupTest, AnEmptyCategoryClearsTheGoodChosenBefore) {
     LoadTable("DesignProductionCategory", R"(
         <row id='5' productionType='4' category='1' name='9230059' order='1' startDate='2020-01-01 00:00'
@@ -156,13 +157,18 @@ TEST_F(TradeCenterPopupTest, AnEmptyCategoryClearsTheGoodChosenBefore) {
     auto& popup = Popups().Show<PopupOtherWorldTradeCenter>(PopupAnimation::None);
     popup.InitPopup(0);
     ASSERT_TRUE(popup.Find("Infomation/On").IsActive());
+    Tap(popup.Find("ItemList/ScrollView/Grid/13"));
     ASSERT_NE(popup.Find<Label>("Infomation/On/Name/Label").Text(), "");
+    ASSERT_TRUE(popup.Find("Infomation/On/NotEnoughLVBtn").IsActive());
+    ASSERT_FALSE(popup.Find("Infomation/On/MakeItemBtn").IsActive());
     Tap(popup.Find("Filter/Grid/9/Off"));
     EXPECT_TRUE(popup.Find("Infomation/On").IsActive());
     EXPECT_EQ(popup.Find<Label>("Infomation/On/Name/Label").Text(), "");
     EXPECT_EQ(popup.Find("Infomation/On/ItemInfo/ItemCard").ChildCount(), 0);
     EXPECT_EQ(popup.Find<Label>("Infomation/On/ItemInfo/Type").Text(), "");
     EXPECT_EQ(popup.Find("ItemList/ScrollView/Grid").ChildCount(), 0);
+    EXPECT_FALSE(popup.Find("Infomation/On/NotEnoughLVBtn").IsActive());
+    ASSERT_TRUE(popup.Find("Infomation/On/MakeItemBtn").IsActive());
     Tap(popup.Find("Infomation/On/MakeItemBtn"));
     EXPECT_EQ(ToastText(), "Not Selected !!!");
 }
