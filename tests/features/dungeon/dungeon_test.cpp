@@ -273,6 +273,18 @@ TEST_F(OwnedDungeon, APickerOpenedFromTheListLeadsBackToAListOpenedAnew) {
     }
 }
 
+// The list closes by its "Close" and by its way back alike, from a press where the player sees them.
+TEST_F(OwnedDungeon, TheListClosesByEitherWayOut) {
+    for (const char* way : {"Close", "Exit"}) {
+        auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
+        list.InitPopup();
+        Run(0.5f);
+        Tap(list.Find(way));
+        Run(1);
+        EXPECT_FALSE(Popups().IsOpenPopup(PopupType::DungeonManage)) << way;
+    }
+}
+
 // A rebuilt list keeps its selection, so the first row, when it is the one held, is not selected again.
 TEST_F(OwnedDungeon, ARebuiltListKeepsItsSelection) {
     auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
