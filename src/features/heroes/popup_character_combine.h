@@ -42,7 +42,4 @@ private:
 
     Handle<CharacterList> _listScript;
     List<Handle<CharacterCard>> _listMaterialCard;
-    /// What the slots showed before the list's last change.
-    int _shownJobGrade = 0;
-    int _shownCount = 0;
 };
