@@ -46,15 +46,6 @@ bool PassesEquipFilter(const DesignItemData& item, int filter) {
 
 bool CanEnchant(int itemId) { return TableManager::Get<DesignItemEnchant>().PossibleItemEnchant(itemId); }
 
-/// What the item does: equipment at the enchant level previewed, anything else as designed; and after it, what the
-/// next enchant levels add.
-std::string AbilityText(const Shared<Item>& preview, const Shared<DesignItemData>& design, bool isEquip) {
-    std::string text = isEquip ? AbilityLookups::GetEquipAbilityLanguage(preview, false)
-                               : AbilityLookups::GetEquipAbilityLanguage(design);
-    if (const std::string enchant = preview->GetPreviewAbility(); !enchant.empty()) text += "\n\n" + enchant;
-    return text;
-}
-
 }  // namespace
 
 REGISTER_POPUP(PopupBookItem);
@@ -244,8 +235,12 @@ void PopupBookItem::Select(int id) {
     SetText("Info/TopLabel/Grade/Label", Tables().String(grade->_name));
     SetText("Info/TopLabel/MainType/Label", Tables().String(type->_mainLanguageId));
     SetText("Info/TopLabel/SubType/Label", Tables().String(type->_subLanguageId));
-    description.SetText(category && category->_isDescription ? Tables().String(design->_description)
-                                                             : AbilityText(preview, design, isEquip));
+    // What the next enchant levels add follows the description as well as the ability text.
+    std::string text = category && category->_isDescription ? Tables().String(design->_description)
+                       : isEquip                            ? AbilityLookups::GetEquipAbilityLanguage(preview, false)
+                                                            : AbilityLookups::GetEquipAbilityLanguage(design);
+    if (const std::string enchant = preview->GetPreviewAbility(); !enchant.empty()) text += "\n\n" + enchant;
+    description.SetText(text);
     Find<ScrollView>("Info/ItemDescInfo/Equip/Scrollview").ResetPosition();
     Show("Info/TopLabel/SellInfo", design->_salePrice == 0);
     Show("Info/TopLabel/AuctionInfo", design->_banAuction != 0);

@@ -1,7 +1,9 @@
+#include "design/core/collections/design_album_category.h"
 #include "design/core/items/design_item_type.h"
 #include "design/feature/other_world/design_fort.h"
 #include "design/feature/story/design_scenario.h"
 #include "design/feature/world/design_world.h"
+#include "design/lookup/ability_lookups.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
 #include "features/book/popup_book_dungeon.h"
@@ -291,20 +293,29 @@ TEST_F(ItemBook, CardsShowTheDesignWithNoCountOutsideEquipment) {
     EXPECT_FALSE(panel.GetNode().Find("On/StackLabel").IsActive());
 }
 
-// A category that describes its items shows the description alone; the enchant preview follows the ability text.
-TEST_F(ItemBook, ADescribedItemShowsNoEnchantPreview) {
+// What the next enchant levels add follows what the panel says of the item, the description as well as the ability
+// text.
+TEST_F(ItemBook, TheEnchantPreviewFollowsTheDescriptionAndTheAbilityText) {
     auto& book = Popups().Show<PopupBookItem>();
     book.InitPopup();
     TapSettled(book.GetNode().Find("PositionSortSet/ScrollView/Grid/2/Select"));  // materials, described
     Settle();
     ASSERT_FALSE(book.Listed().empty());
-    const auto& item = *book.Listed()[0];
+    const auto design = book.Listed()[0];
     LoadTable("DesignItemEnchant", Format(R"(<Row itemId="{0}" enchantLevel="1" previewCheck="1"
         CharacterFunctionType="21" CharacterFunctionCondition="0" CharacterFunctionValue="15"/>)",
-                                          item._index));
-    ASSERT_FALSE(DisplayItem(item._index)->GetPreviewAbility().empty());
-    book.ResultEquipFilter(0);
-    EXPECT_EQ(book.Find<Label>("Info/ItemDescInfo/Equip/Scrollview/Label").Text(), Tables().String(item._description));
+                                          design->_index));
+    const std::string preview = DisplayItem(design->_index)->GetPreviewAbility();
+    ASSERT_FALSE(preview.empty());
+    DesignAlbumCategoryData& category = *TableManager::Get<DesignAlbumCategory>().GetData(2);
+    for (const bool isDescription : {true, false}) {
+        category._isDescription = isDescription;
+        book.ResultEquipFilter(0);
+        const std::string said =
+            isDescription ? Tables().String(design->_description) : AbilityLookups::GetEquipAbilityLanguage(design);
+        EXPECT_EQ(book.Find<Label>("Info/ItemDescInfo/Equip/Scrollview/Label").Text(), said + "\n\n" + preview)
+            << isDescription;
+    }
 }
 
 TEST_F(ItemBook, ThePanelSaysWhatCannotBeSoldOrAuctioned) {
