@@ -35,17 +35,7 @@ void TutorialAction::Action(bool isAction) {
 void TutorialPointer::OnLateUpdate() {
     if (!_button) _button = FindTarget();
     for (Node* child : GetNode().Children()) child->SetActive(static_cast<bool>(_button));
-    if (!_button) return;
-    const Node& node = _button->GetNode();
-    GetNode().SetWorldPosition(node.WorldPosition());
-
-    // The buttons of a screen's own handler do not report to the director, so their click is reported here. One that
-    // does report has already ended this step, and this pointer with it. A press that ends beside the button, or on
-    // a disabled one, is no click, and the button has done nothing to go on from.
-    const Pointer& pointer = Pointer::Instance();
-    const bool wasPressed = std::exchange(_wasPressed, pointer.Pressed() == &node && !pointer.IsDragging());
-    const bool isClick = !pointer.Pressed() && pointer.LastHit() == &node && _button->IsEnabled();
-    if (wasPressed && isClick) SceneDirector::Instance().ButtonMsg(*_button);
+    if (_button) GetNode().SetWorldPosition(_button->GetNode().WorldPosition());
 }
 
 Button* TutorialPointer::FindTarget() const {

@@ -18,7 +18,8 @@ private:
     List<Handle<Component>> _frozen;
 };
 
-/// Keeps its node over the scene's button named `target`, wherever that screen's layout has put it.
+/// Keeps its node over the scene's button named `target`, wherever that screen's layout has put it. The step goes on
+/// by the button's own click, which reports to the director: the target is a button that does.
 class TutorialPointer : public Component {
 public:
     STORED(Component, _target)
@@ -29,5 +30,4 @@ private:
 
     std::string _target;
     Handle<Button> _button;
-    bool _wasPressed = false;
 };

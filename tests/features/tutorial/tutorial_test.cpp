@@ -2,6 +2,7 @@
 
 #include "app/scene_director.h"
 #include "features/tutorial/scenario.h"
+#include "features/world/menu/global_menu.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "support/game/figures.h"
@@ -145,29 +146,68 @@ TEST_F(DialogueSteps, ATemplatesOwnFigureSpeaksAndTheAnchorKeepsItsSpeakerForThe
     Tutorial::RemoveTutorial();
 }
 
-// A step that points at a button goes on when the button is clicked, not when a press on it ends elsewhere.
+// A step that points at a button of the world's bar goes on by the button's click, however the click was made, and
+// by nothing else: the button does its own work (its sub-menu opens) and the tutorial moves on.
 TEST_F(DialogueSteps, APointedStepGoesOnOnlyByAClickOfItsButton) {
     LoadTable("DesignTutorial", R"(
         <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
              prefab="PressCompany"/>
         <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
-    Node& button = BuildLayout("<Button name='Control' size='6,6'/>");
-    button.SetParent(&Engine::Instance().SceneRoot());
-    Tutorial::Instance().StartTutorial(9, {}, true);
-    RunFrames(2);
-    const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
-    ASSERT_EQ(templates.ChildCount(), 1);
-    // Pressed, and let go just beside it: no click, and no drag either.
-    const Vec2 centre = button.WorldPosition().Flat();
-    SendInput({InputEvent::Kind::PointerDown, centre});
-    SendInput({InputEvent::Kind::PointerMove, centre + Vec2{5, 0}});
-    SendInput({InputEvent::Kind::PointerUp, centre + Vec2{5, 0}});
-    RunFrames(2);
-    EXPECT_EQ(templates.ChildCount(), 1);
-    Tap(button);
-    RunFrames(2);
-    EXPECT_EQ(templates.ChildCount(), 0);
-    Tutorial::RemoveTutorial();
+    Node& bar = Instantiate("World/Prefab_GlobalMenu", &Engine::Instance().SceneRoot());
+    bar.Add<GlobalMenu>();
+    Button& control = bar.Find<Button>("Background/Menus/Control");
+    const Node& subMenu = bar.Find("Background/SubMenus/Control");
+    using enum InputEvent::Kind;
+    const auto inOneFrame = [](std::initializer_list<InputEvent> events) {
+        for (const InputEvent& event : events) InputState::Instance().Post(event);
+        RunFrames();
+    };
+    const struct {
+        const char* gesture;
+        std::function<void(Vec2 centre, Vec2 edge)> make;
+        bool isDisabled, isClick;
+    } cases[] = {
+        {"a tap", [](Vec2 centre, Vec2) { TapAt(centre); }, false, true},
+        {"a press that moves further than a drag begins and ends on the button",
+         [](Vec2 centre, Vec2) {
+             SendInput({PointerDown, centre});
+             SendInput({PointerMove, centre + Vec2{12, 0}});
+             SendInput({PointerUp, centre + Vec2{12, 0}});
+         },
+         false, true},
+        {"a press and its release that come in one frame",
+         [&](Vec2 centre, Vec2) { inOneFrame({{PointerDown, centre}, {PointerUp, centre}}); }, false, true},
+        {"a release and a move away that come in one frame",
+         [&](Vec2 centre, Vec2 edge) {
+             SendInput({PointerDown, centre});
+             inOneFrame({{PointerUp, centre}, {PointerMove, edge + Vec2{40, 0}}});
+         },
+         false, true},
+        // Pressed at its edge and let go just beside it: no click, and no drag either.
+        {"a release just beside it",
+         [](Vec2, Vec2 edge) {
+             SendInput({PointerDown, edge - Vec2{3, 0}});
+             SendInput({PointerUp, edge + Vec2{3, 0}});
+         },
+         false, false},
+        {"a tap on it disabled", [](Vec2 centre, Vec2) { TapAt(centre); }, true, false},
+    };
+    for (const auto& [gesture, make, isDisabled, isClick] : cases) {
+        SCOPED_TRACE(gesture);
+        Tutorial::Instance().StartTutorial(9, {}, true);
+        RunFrames(2);
+        const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
+        ASSERT_EQ(templates.ChildCount(), 1);
+        control.SetEnabled(!isDisabled);
+        const bool wasOpen = subMenu.IsActive();
+        const Vec2 centre = control.GetNode().WorldPosition().Flat();
+        make(centre, {control.GetNode().Get<Widget>().WorldBounds().max.x, centre.y});
+        RunFrames(2);
+        EXPECT_EQ(subMenu.IsActive() != wasOpen, isClick);
+        EXPECT_EQ(templates.ChildCount(), isClick ? 0 : 1);
+        control.SetEnabled(true);
+        Tutorial::RemoveTutorial();
+    }
 }
 
 // The speakers of the sample story look towards the middle: one on the left looks right, and one on the right,

@@ -107,6 +107,11 @@ void GlobalMenu::RefreshOwnMarks() {
 }
 
 void GlobalMenu::Message(Button& button) {
+    Dispatch(button);
+    SceneDirector::Instance().ButtonMsg(button);
+}
+
+void GlobalMenu::Dispatch(Button& button) {
     const std::string name = button.Name();
     if (OpenPlainPopup(name) || EnterScene(name)) return;
     if (name == "Domain" || name == "Control" || name == "Guild" || name == "Shop") return ToggleMenu(name);

@@ -32,6 +32,8 @@ public:
     /// The turn clock, in a developer run, on the "Schedule" label below a menu's "Background".
     static void ShowSchedule(const View& background);
 
+    /// Every button under the bar, with no handler of its own, reports here: it does its work and then reports to the
+    /// director, as the buttons that the director wires do, so that a tutorial step waiting for it moves on.
     void Message(Button& button) override;
     /// Hides an open sub-menu; false when none was open.
     bool HideSubMenus();
@@ -84,6 +86,7 @@ private:
     void InitHelp();
     void RefreshOwnMarks();
 
+    void Dispatch(Button& button);
     bool OpenPlainPopup(std::string_view name);
     static bool HasUnseenMail(std::string_view key, std::int64_t lastIdx);
     void ToggleMenu(std::string_view panel);
