@@ -24,7 +24,7 @@ namespace {
 constexpr float kResultDelay = 0.3f;
 constexpr int kRigRenderQ = 3;
 constexpr float kFigureSize = 300;
-/// The flourish's rig is made in units of this many pixels.
+/// The flourish's scale; its rig places each part at the inverse of it, so the parts show at their sizes in pixels.
 constexpr float kFlourishScale = 360;
 
 /// The arrivals of the whole run, shared by every arrival popup: a scene change keeps those that wait.

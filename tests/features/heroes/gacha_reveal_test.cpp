@@ -5,6 +5,7 @@
 #include "features/heroes/popup_character_get.h"
 #include "model/character.h"
 #include "net/content/data_container.h"
+#include "platform/desktop/rasteriser.h"
 #include "platform/engine/engine.h"
 #include "platform/packages/asset.h"
 #include "state/game_data.h"
@@ -251,7 +252,7 @@ TEST_F(GachaReveal, AParticleEffectScalesWithThePopupOnEachAxis) {
     EXPECT_EQ(particlesOf(tavern).Scale(), expected) << "tavern";
 }
 
-// The arrival's flourish is scaled by 360 on every axis, and its rig is made in the units that implies: on screen the
+// The arrival's flourish is scaled by 360 on every axis, and its rig places its parts at the inverse: on screen the
 // crest and the ring are drawn at their designed 130 and 240 while they stand still.
 TEST_F(GachaReveal, TheArrivalFlourishIsScaledBy360AndDrawnAtItsDesignedSize) {
     Popups()
@@ -276,6 +277,47 @@ TEST_F(GachaReveal, TheArrivalFlourishIsScaledBy360AndDrawnAtItsDesignedSize) {
     for (const auto& [sprite, size] : {std::pair("laurel-crown#FFE6A0", 130.0f), {"star-swirl#FFE6A0", 240.0f}}) {
         ASSERT_TRUE(drawnSizes.Contains(sprite)) << sprite;
         EXPECT_NEAR(drawnSizes.Get(sprite), size, 0.5f) << sprite;
+    }
+}
+
+// Over the whole flourish each of its parts is rasterised at a few sizes, not anew at each frame: the three parts
+// larger than 200 px are stepped as large art is, and the crest in the small steps, so the 1.4 s of it make few
+// textures.
+TEST_F(GachaReveal, TheArrivalFlourishIsRasterisedAtAFewSizesAndNotAtEachFrame) {
+    Popups()
+        .Show<PopupCharacterGet>(PopupAnimation::None, false)
+        .InitPopup(List<Shared<BaseObject>>{Inventory::Instance().GetCharacterData(12)}, true);
+    // One rasteriser for each sprite of the flourish, which keeps every texture it makes.
+    OrderedMap<std::string, Shared<OffscreenRasteriser>> rasterisers;
+    for (const char* sprite : {"sunbeams#7A5A20", "circle-sparks#EBC26A", "star-swirl#FFE6A0", "laurel-crown#FFE6A0"}) {
+        auto rasteriser = MakeShared<OffscreenRasteriser>(Vec2{kScreenWidth, kScreenHeight});
+        rasteriser->Raster().SetDrawsPixels(false);
+        rasteriser->Raster().Textures().SetBudget({.pixels = std::int64_t{1} << 40, .textures = 100'000});
+        rasterisers.Set(sprite, rasteriser);
+    }
+    int frames = 0;
+    while (Popups().GetPopupScript<PopupCharacterGetFx>()) {
+        ASSERT_LT(++frames, 120) << "the flourish lasts 1.4 s";
+        DrawList scene;
+        DrawScene(scene);
+        OrderedMap<std::string, DrawList> lists;
+        for (const DrawList::Command& command : scene.Commands()) {
+            const auto* sprite = std::get_if<DrawSprite>(&command);
+            if (sprite && sprite->art && rasterisers.Contains(sprite->art->name)) {
+                lists.GetOrAdd(sprite->art->name).Add(*sprite);
+            }
+        }
+        for (const auto& [sprite, list] : lists) rasterisers.At(sprite)->Draw(list);
+        RunFrames(1);
+    }
+    EXPECT_GT(frames, 80);
+    for (const auto& [sprite, most] : {std::pair("sunbeams#7A5A20", 5),
+                                       {"circle-sparks#EBC26A", 5},
+                                       {"star-swirl#FFE6A0", 5},
+                                       {"laurel-crown#FFE6A0", 27}}) {
+        const std::size_t made = rasterisers.At(sprite)->Raster().Textures().Count();
+        EXPECT_GE(made, 1u) << sprite;
+        EXPECT_LE(made, static_cast<std::size_t>(most)) << sprite;
     }
 }
 
