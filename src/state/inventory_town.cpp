@@ -100,10 +100,9 @@ void Inventory::AddPub(const Shared<PubCharacter>& data) {
 }
 
 Shared<PubCharacter> Inventory::GetPub(int slot) const {
-    // A miss writes a normal-level line of its own, as the holdings have it; "Exist Pub Data" is the line of a
-    // repeated slot in `AddPub`, not of a miss.
+    // A miss writes the same line as a repeated slot in `AddPub`.
     const auto hero = _pubCharacterList.Get(slot);
-    if (!hero) Log::Normal(Format("No hero in pub slot {0}", slot));
+    if (!hero) Log::Normal("Exist Pub Data");
     return hero;
 }
 

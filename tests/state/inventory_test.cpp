@@ -9,6 +9,7 @@
 #include "state/records/monster_record.h"
 #include "state/records/other_world.h"
 #include "state/records/shop.h"
+#include "state/records/town.h"
 #include "support/rules/account_fixture.h"
 
 namespace {
@@ -151,6 +152,18 @@ TEST_F(InventoryTest, FortressesAndWaitsExpireWhenRead) {
     EXPECT_EQ(inventory.GetFortressList().Count(), 1);
     EXPECT_FALSE(inventory.GetWaitBattleTime(5));
     EXPECT_TRUE(inventory.GetWaitBattleTimeList().empty());
+}
+
+TEST_F(InventoryTest, ATavernSlotMissAndARepeatedSlotBothLogExistPubData) {
+    List<std::pair<LogLevel, std::string>> lines;
+    const LogListener listener{[&](LogLevel level, std::string_view line) { lines.emplace_back(level, line); }};
+    inventory.setPubListData(
+        Reply<List<GetPubPramOutPutData>>("[{'_slot':1,'_charId':4},{'_slot':1,'_charId':5},{'_slot':3,'_charId':6}]"));
+    EXPECT_EQ(inventory.GetPub(1)->_id, 4) << "the first of a repeated slot stays";
+    EXPECT_EQ(inventory.GetPub(3)->_id, 6);
+    EXPECT_EQ(inventory.GetPub(2), nullptr);
+    using Line = std::pair<LogLevel, std::string>;
+    EXPECT_EQ(lines, (List<Line>{{LogLevel::Normal, "Exist Pub Data"}, {LogLevel::Normal, "Exist Pub Data"}}));
 }
 
 }  // namespace
