@@ -39,9 +39,8 @@ void Realm::ClearRealm() {
 }
 
 void Realm::setCharacterListData(const List<GetCharacterPramOutPutData>& list, bool setLock) {
-    // A reply naming one hero index twice fails the whole answer, as the collection refuses a repeated key: that is
-    // the holdings' rule for a broken invariant, since the server never sends an index twice. The roster's own
-    // account of the reply does not say which of the two would survive.
+    // A reply naming one hero index twice fails the whole answer, as the collection refuses a repeated key: the server
+    // never sends an index twice. The list is cleared first, so it then keeps the heroes before the repeated index.
     _characterList.Clear();
     for (const GetCharacterPramOutPutData& data : list) {
         const auto& character = _characterList.Add(data._idx, data.ToCharacter());

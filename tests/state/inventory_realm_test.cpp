@@ -50,6 +50,17 @@ TEST_F(RealmTest, ExploredAreasOpenTheirNeighbours) {
     EXPECT_TRUE(inventory.PossibleSearchWorld(3));
 }
 
+TEST_F(RealmTest, ARosterReplyWithOneHeroTwiceFailsAndKeepsTheHeroesBeforeIt) {
+    const auto roster = Reply<List<GetCharacterPramOutPutData>>(
+        "[{'_idx':7,'_characterId':1,'_grade':1,'_level':1},{'_idx':8,'_characterId':1,'_grade':1,'_level':1},"
+        "{'_idx':7,'_characterId':1,'_grade':1,'_level':1},{'_idx':9,'_characterId':1,'_grade':1,'_level':1}]");
+    EXPECT_ANY_THROW(inventory.setCharacterListData(roster));
+    EXPECT_FALSE(inventory.GetCharacterData(kHero)) << "the list is cleared first";
+    EXPECT_TRUE(inventory.GetCharacterData(7));
+    EXPECT_TRUE(inventory.GetCharacterData(8));
+    EXPECT_FALSE(inventory.GetCharacterData(9));
+}
+
 TEST_F(RealmTest, AnExpiredFindIsDroppedUnlessItIsAWorldBoss) {
     LoadTable("DesignMonster",
               "<row id='1' boss='1' albumDate='2020-01-01 00:00' ticketDate='2020-01-01 00:00'/>"
