@@ -9,6 +9,7 @@
 #include "model/character.h"
 #include "net/web/www_request.h"
 #include "platform/runtime/clock.h"
+#include "platform/widgets/slider.h"
 #include "state/inventory.h"
 #include "support/game/addresses.h"
 #include "support/game/screens.h"
@@ -161,6 +162,42 @@ TEST_F(SuppressorLevelUp, TheGroupShowsItsCountAndGaugeWithoutItsName) {
     for (const Label* label : popup.Find("Group").GetAllInChildren<Label>()) EXPECT_NE(label->Text(), name);
     Popups().CloseAllPopup();
     Settle();
+}
+
+// The group counts the areas it has besides the home area, which has no suppressor and is always held: with the
+// home area and four areas of group one, the label reaches Max only when all four are at their last level.
+TEST_F(SuppressorLevelUp, TheGroupCountsItsAreasBesideTheHomeArea) {
+    struct Case {
+        List<int> levels;  // of areas 2 to 5; the last level of each is 5
+        std::string label;
+        float gauge;
+    };
+    const Case cases[] = {
+        {{5, 5, 5, 4}, "3 / 4", 0.75f},
+        {{5, 5, 5, 5}, "Max", 1.f},
+        {{0, 0, 0, 0}, "0 / 4", 0.f},
+    };
+    Inventory::Instance().setWorldListData({});
+    for (const Case& each : cases) {
+        for (int area = 2; area <= 5; ++area) {
+            GetWorldPramOutPutData held;
+            held._idx = area * 10;
+            held._worldId = area;
+            held._state = World::eExploreState::explore;
+            held._stabilityLevel = each.levels[area - 2];
+            Inventory::Instance().SetWorld(held);
+        }
+        auto suppressor = Full(each.levels[0]);
+        suppressor._worldIdx = 20;
+        suppressor._worldId = 2;
+        Inventory::Instance().SetSuppressorData(suppressor);
+        auto& popup = Popups().Show<PopupSuppressor>(PopupAnimation::None, false);
+        popup.InitPopup(2);
+        EXPECT_EQ(popup.Find<Label>("Group/Gauge/Label").Text(), each.label);
+        EXPECT_FLOAT_EQ(popup.Find<Slider>("Group/Gauge").Value(), each.gauge);
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 // The picker's list shows the heroes' new marks, and the heroes it has shown are new no longer.
