@@ -130,17 +130,30 @@ void ClipPlayer::Sample(Layer& layer) {
 void ClipPlayer::Apply(Layer& layer, const Curve& curve, Node& target, float time) {
     using enum Curve::Property;
     const float value = curve.ValueAt(time);
-    const Vec3 size = target.Scale();
     Vec2& offset = layer.offsets.GetOrAdd(curve.target);
     switch (curve.property) {
     case x: return target.SetX(target.Position().x + value - std::exchange(offset.x, value));
     case y: return target.SetY(target.Position().y + value - std::exchange(offset.y, value));
-    case scale: return target.SetScale(value);
-    case scaleX: return target.SetScale({value, size.y, size.z});
-    case scaleY: return target.SetScale({size.x, value, size.z});
+    case scale:
+    case scaleX:
+    case scaleY: return ApplyScale(curve, target, value);
     case rotation: return target.SetRotation(value);
     case alpha: return SetAlphaOf(target, value);
     case color: return ApplyColor(target, curve.ColorAt(time).WithAlpha(ColorOf(target).a));
     case active: return target.SetActive(value != 0);
     }
+}
+
+void ClipPlayer::ApplyScale(const Curve& curve, Node& target, float value) {
+    // A size that differs from the one given last is the node's own: the first one, or one that code has set since.
+    // So a clip that shrank the node to nothing leaves the next one its own size to grow from.
+    const bool isKnown = _sizes.Find(curve.target) != nullptr;
+    Size& size = _sizes.GetOrAdd(curve.target);
+    if (!isKnown || target.Scale() != size.given) size.own = target.Scale();
+    Vec3 next = target.Scale();
+    if (curve.property == Curve::Property::scale) next = size.own * value;
+    if (curve.property == Curve::Property::scaleX) next.x = size.own.x * value;
+    if (curve.property == Curve::Property::scaleY) next.y = size.own.y * value;
+    target.SetScale(next);
+    size.given = next;
 }

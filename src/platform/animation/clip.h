@@ -17,7 +17,8 @@ public:
 
 /// Plays clips on the scaled clock, one at a time on each layer: a clip stops the one that plays on its own layer and
 /// leaves the others running, and where two layers move the same thing the higher one has the last word. Positions in
-/// a clip are offsets from where the node stands.
+/// a clip are offsets from where the node stands, and scales are factors of the node's own size: the one it had when
+/// a clip of this player first scaled it, or the one that code has given it since.
 /// A layout gives it `clips` (asset paths, each known by its last segment) and, if wanted, the one to `play` whenever
 /// it is shown; those are on layer 0.
 class ClipPlayer : public Component {
@@ -59,11 +60,18 @@ private:
         OrderedMap<std::string, Vec2> offsets;
     };
 
+    /// A node's own size, and the one that this player gave it last.
+    struct Size {
+        Vec3 own;
+        Vec3 given;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void Sample(Layer& layer);
     void Apply(Layer& layer, const Curve& curve, Node& target, float time);
+    void ApplyScale(const Curve& curve, Node& target, float value);
     const Layer* LayerPlaying(std::string_view name) const;
 
     List<std::string> _clips;
@@ -71,5 +79,7 @@ private:
     OrderedMap<std::string, Entry> _byName;
     /// By number. Fixed, so that a layer stays where it is while its clip runs hooks.
     std::array<Layer, kLayerCount> _layers;
+    /// By path, for every layer alike, so that a layer scales from the node's own size and not from another's.
+    OrderedMap<std::string, Size> _sizes;
     int _lastLayer = 0;
 };

@@ -79,6 +79,42 @@ TEST(ClipPlayer, AClipStopsOnlyTheOneOnItsOwnLayer) {
     node.Destroy();
 }
 
+TEST(ClipPlayer, ScalesNodesFromTheirOwnSizeWhichCodeMayChangeBetweenClips) {
+    Node& node = Node::Create("Effect");
+    Node& icon = node.AddChild("Icon");
+    icon.SetScale({-2, 3, 1});  // Mirrored and stretched by the code that placed it.
+    ClipPlayer& player = node.Add<ClipPlayer>();
+    const auto clip = [](const char* track) {
+        return DecodeAsset(Format("<Clip length='1'><Track path='Icon' {0} linear='true'/></Clip>", track), "Test.clip")
+            .As<Clip>();
+    };
+    player.AddClip(clip("scale='0:0.5 1:1.5'"), "Grow");
+    player.AddClip(clip("scale='0:1 1:0'"), "Shrink");
+    player.AddClip(clip("scaleX='0:0 1:1'"), "Turn");
+
+    player.Play("Grow");
+    for (const auto& [normalized, factor] : {std::pair{0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 1.5f}}) {
+        player.SetNormalizedTime(normalized);
+        EXPECT_EQ(icon.Scale(), (Vec3{-2 * factor, 3 * factor, factor})) << normalized;
+    }
+    // Another clip starts from the node's own size, not from where the last one left it, even at nothing.
+    player.Play("Shrink");
+    player.SetNormalizedTime(1);
+    EXPECT_EQ(icon.Scale(), (Vec3{0, 0, 0}));
+    player.Play("Grow");
+    EXPECT_EQ(icon.Scale(), (Vec3{-1, 1.5f, 0.5f}));
+    // A size that code gives the node is its own from then on, also while a clip plays.
+    icon.SetScale({4, 4, 1});
+    player.SetNormalizedTime(1);
+    EXPECT_EQ(icon.Scale(), (Vec3{6, 6, 1.5f}));
+    // One axis alone leaves the others as they stand.
+    icon.SetScale({-2, 3, 1});
+    player.Play("Turn");
+    player.SetNormalizedTime(0.5f);
+    EXPECT_EQ(icon.Scale(), (Vec3{-1, 3, 1}));
+    node.Destroy();
+}
+
 TEST(Skeleton, PosesBonesAndReportsEventsEvenToAHandlerThatDestroysIt) {
     const auto rig = AddAsset("Arm.rig", R"(<Rig><Bone name="arm"/><Bone name="hand" parent="arm" at="10,0"/>
         <Animation name="lift"><Track path="arm" rotation="0:0 0.1:90"/><Event at="0.05" name="whoosh"/></Animation></Rig>)");
