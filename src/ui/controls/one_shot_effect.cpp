@@ -6,10 +6,14 @@
 
 Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip, EffectClip source) {
     Node& node = effect.Instantiate(&parent);
-    ClipPlayer& player = node.GetOrAdd<ClipPlayer>();
+    PlayOneShotClip(node, clip, source);
+    return node;
+}
+
+void PlayOneShotClip(Node& effect, std::string_view clip, EffectClip source) {
+    ClipPlayer& player = effect.GetOrAdd<ClipPlayer>();
     if (source == EffectClip::OwnOrShared && !player.GetClip(clip)) {
         if (const auto shared = FindAsset<Clip>(Format("Common/Animation/{0}", clip))) player.AddClip(shared, clip);
     }
-    node.Add<AnimationSequence>().PlaySequence(clip);
-    return node;
+    effect.Add<AnimationSequence>().PlaySequence(clip);
 }

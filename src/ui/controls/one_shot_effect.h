@@ -14,3 +14,5 @@ enum class EffectClip { OwnOrShared, OwnOnly };
 /// Builds an effect under `parent` that plays its clip `clip` once and then goes away.
 Node& PlayOneShotEffect(const Layout& effect, Node& parent, std::string_view clip,
                         EffectClip source = EffectClip::OwnOrShared);
+/// The same for an effect already built, which its screen has placed, sized and turned: the clip scales it from there.
+void PlayOneShotClip(Node& effect, std::string_view clip, EffectClip source = EffectClip::OwnOrShared);

@@ -6,6 +6,7 @@
 #include "design/core/battle/design_skill_effect.h"
 #include "design/core/heroes/design_character.h"
 #include "design/table_manager.h"
+#include "platform/animation/clip.h"
 #include "support/draws.h"
 #include "support/game/figures.h"
 #include "support/game/screens.h"
@@ -288,33 +289,74 @@ protected:
     static constexpr float kEffectSize = 1.5f;
 };
 
+/// A bare node that plays the shared clip of one-shot effects from the same moment: the size that the clip alone
+/// gives at each moment.
+Node& ClipAlone() {
+    Node& node = Node::Create("ClipAlone");
+    ClipPlayer& player = node.Add<ClipPlayer>();
+    player.AddClip(FindAsset<Clip>("Common/Animation/FxDestroy"), "FxDestroy");
+    player.Play("FxDestroy");
+    return node;
+}
+
 TEST_F(BattleGameObjectOfLargeEffects, AScaledEffectOfItsOwnGrowsByTheFightersSizeAndTwiceByItsEffectSize) {
     // Its particles lie on its root, beside its two sprites, and so are handled before anything below it.
     constexpr int kImpactEffect = 2;
     DesignFightFunctionData blow;
     blow._skillEffectList = {kImpactEffect};
     Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Attack, blow);
+    const Node& clip = ClipAlone();
     const Node& impact = Hero().GetNode().Find("EffectRoot/Impact");
     const Vec3 fighter = Hero().GetNode().Scale();
-    EXPECT_FLOAT_EQ(impact.Scale().x, fighter.x * kEffectSize * kEffectSize);
-    EXPECT_FLOAT_EQ(impact.Scale().y, fighter.y * kEffectSize * kEffectSize);
+    EXPECT_FLOAT_EQ(impact.Scale().x, fighter.x * kEffectSize * kEffectSize * clip.Scale().x);
+    EXPECT_FLOAT_EQ(impact.Scale().y, fighter.y * kEffectSize * kEffectSize * clip.Scale().y);
     // The sprites keep their own scale, and so grow with the root.
     for (const Node* sprite : impact.Children()) EXPECT_EQ(sprite->Scale(), (Vec3{1, 1, 1}));
 }
 
-TEST_F(BattleGameObjectOfLargeEffects, AGiantsScaledEffectDrawsItsParticlesAtTheirOwnScaleAlone) {
+TEST_F(BattleGameObjectOfLargeEffects, AGiantsScaledEffectKeepsItsSizeWhileItsClipGrowsItAndDrawsItsParticlesSo) {
     constexpr int kImpactEffect = 2;
     constexpr float kGiant = 1.3f, kGrain = 14;
     Hero().GetNode().SetScale({kGiant, kGiant, 1});  // As a giant's size ratio leaves it.
     DesignFightFunctionData blow;
     blow._skillEffectList = {kImpactEffect};
     Hero().CreateSkillEffect(BattleGameObject::EffectTimming::Attack, blow);
-    RunFrames();
-    // Its scale holds the fighter's already; its clip grows it from there.
+    const Node& clip = ClipAlone();
     const Node& impact = Hero().GetNode().Find("EffectRoot/Impact");
+    for (int step = 0; step < 3; ++step) {
+        RunFrames(5);
+        ASSERT_NE(clip.Scale().x, 1);
+        EXPECT_FLOAT_EQ(impact.Scale().x, kGiant * kEffectSize * kEffectSize * clip.Scale().x) << step;
+    }
+    // Particles on the effect's own node are drawn at that node's scale alone.
     const List<DrawnSquare> particles = DrawnSquares(kGrain);
     ASSERT_FALSE(particles.empty());
     for (const DrawnSquare& particle : particles) EXPECT_FLOAT_EQ(particle.scale, impact.Scale().x);
+}
+
+TEST_F(BattleGameObjectTest, AnEnemysOneShotEffectsStayTurnedWhileTheirClipPlays) {
+    struct Case {
+        int effect;
+        BattleGameObject::EffectTimming timming;
+        std::string path;
+    };
+    using enum BattleGameObject::EffectTimming;
+    const Case cases[] = {{1, Attack, "EffectRoot/Slash"},   {2, Attack, "EffectRoot/Impact"},
+                          {5, Attack, "EffectRoot/Heal"},    {14, SkillUse, "EffectRoot/Summon"},
+                          {16, Resist, "EffectRoot/Resist"}, {15, SkillUse, "EffectScreen/Quake"}};
+    BattleGameObject& enemy = *_field.Side(false)[0];
+    for (const Case& test : cases) {
+        DesignFightFunctionData function;
+        function._skillEffectList = {test.effect};
+        enemy.CreateSkillEffect(test.timming, function);
+        const Node& shown = (test.path.starts_with("EffectRoot") ? enemy.GetNode() : *_root).Find(test.path);
+        const Node& clip = ClipAlone();
+        const float placed = shown.Scale().y / clip.Scale().y;
+        RunFrames(10);
+        ASSERT_NE(clip.Scale().y, 1) << test.path;
+        EXPECT_FLOAT_EQ(shown.Scale().x, -placed * clip.Scale().x) << test.path;
+        EXPECT_FLOAT_EQ(shown.Scale().y, placed * clip.Scale().y) << test.path;
+    }
 }
 
 TEST_F(BattleGameObjectTest, OnlyDeathHidesTheHitPointBar) {

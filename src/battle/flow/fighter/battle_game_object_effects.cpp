@@ -210,11 +210,13 @@ void BattleGameObject::ShowEffect(const DesignSkillEffectData& effect) {
     if (!layout) return;
     Node& root = RootOf(effect);
     if (effect._effectTimming != EffectTimming::Time) {
-        Node& object = PlayOneShotEffect(*layout, root, "FxDestroy");
+        // Placed, sized and turned first: the clip grows it from there.
+        Node& object = layout->Instantiate(&root);
+        LogAdded(effect);
         KeepInOrder(object, effect);
         PlaceEffect(object, effect);
         TurnToSide(object, effect);
-        return LogAdded(effect);
+        return PlayOneShotClip(object, "FxDestroy");
     }
 
     // One lasting effect serves every buff that shows it, of either side.
