@@ -1,8 +1,14 @@
 #include "features/tutorial/tutorial.h"
 
 #include "app/scene_director.h"
+#include "features/modes/fragment/dimension_fragment_map.h"
+#include "features/modes/fragment/dimension_fragment_menu.h"
+#include "features/modes/library/library_menus.h"
+#include "features/other_world/other_world_menu.h"
 #include "features/tutorial/scenario.h"
+#include "features/world/menu/global_friend_menu.h"
 #include "features/world/menu/global_menu.h"
+#include "features/world/menu/global_top.h"
 #include "state/expedition_info.h"
 #include "state/game_data.h"
 #include "support/game/figures.h"
@@ -207,6 +213,62 @@ TEST_F(DialogueSteps, APointedStepGoesOnOnlyByAClickOfItsButton) {
         EXPECT_EQ(templates.ChildCount(), isClick ? 0 : 1);
         control.SetEnabled(true);
         Tutorial::RemoveTutorial();
+    }
+}
+
+// Each bar's buttons report to the director after their own work, as the buttons that the director wires do: one press
+// moves a waiting step on once, to the next step and not beyond it.
+TEST_F(DialogueSteps, EachBarsButtonMovesAWaitingStepOnOnce) {
+    LoadTable("DesignTutorial", R"(
+        <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressCompany"/>
+        <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressExplore"/>
+        <Row tutorialGroup="9" step="3" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
+    const auto named = [](const char* name) { return [name](Node& bar) -> Node* { return bar.TryFindDeep(name); }; };
+    const struct {
+        const char* bar;
+        std::function<void(Node&)> add;
+        std::function<Node*(Node&)> button;
+    } cases[] = {
+        {"World/Prefab_GlobalMenu", [](Node& bar) { bar.Add<GlobalMenu>(); }, named("Control")},
+        {"World/Prefab_GlobalMenu", [](Node& bar) { bar.Add<GlobalMenu>(); },
+         [](Node& bar) {
+             const Node& icons = bar.Find("Background/Mission");
+             return icons.ChildCount() > 0 ? &icons.Child(0) : nullptr;
+         }},
+        {"World/Prefab_GlobalTop", [](Node& bar) { bar.Add<GlobalTop>(); }, named("HotTime")},
+        {"World/Prefab_FriendGlobalMenu", [](Node& bar) { bar.Add<GlobalFriendMenu>(); }, named("DungeonList")},
+        {"OtherWorld/Prefab_OtherWorldGlobalMenu", [](Node& bar) { bar.Add<OtherWorldGlobalMenu>(); }, named("Domain")},
+        {"DimensionFragment/Prefab_FragmentGlobalMenu", [](Node& bar) { bar.Add<DimensionFragmentGlobalMenu>(); },
+         named("Domain")},
+        // Out of its scene the library's bar does no work, and the press still reports.
+        {"Library/Prefab_LibraryGlobalMenu", [](Node& bar) { bar.Add<LibraryGlobalMenu>(); }, named("Domain")},
+        {"DimensionFragment/Prefab_DimensionFragmentTile",
+         [](Node& tile) {
+             tile.SetName("1");
+             tile.Add<CompDimensionFragmentTile>();
+         },
+         named("Off")},
+    };
+    for (const auto& [bar, add, find] : cases) {
+        SCOPED_TRACE(bar);
+        Node& node = Instantiate(bar, &Engine::Instance().SceneRoot());
+        add(node);
+        RunFrames();
+        Tutorial::Instance().StartTutorial(9, {}, true);
+        RunFrames(2);
+        const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
+        ASSERT_TRUE(templates.TryFindDeep("PressCompany"));
+        Node* button = find(node);
+        ASSERT_TRUE(button);
+        button->Get<Button>().Click();
+        RunFrames(2);
+        EXPECT_TRUE(templates.TryFindDeep("PressExplore"));
+        Tutorial::RemoveTutorial();
+        Popups().CloseAllPopup();
+        node.Destroy();
+        RunFrames();
     }
 }
 

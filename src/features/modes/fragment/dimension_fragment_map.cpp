@@ -347,6 +347,11 @@ void CompDimensionFragmentTile::AddNewEssenceProduction(int itemID, std::int64_t
 }
 
 void CompDimensionFragmentTile::Message(Button& button) {
+    Dispatch(button);
+    SceneDirector::Instance().ButtonMsg(button);
+}
+
+void CompDimensionFragmentTile::Dispatch(Button& button) {
     if (_isOpenEffect) return;
     const std::string& name = button.Name();
     const int eventId = GameData::Instance()._dimensionFragmentEventID;

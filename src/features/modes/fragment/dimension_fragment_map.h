@@ -45,6 +45,8 @@ public:
     /// The pop-up of what a collection brought.
     void AddNewEssenceProduction(int itemID, std::int64_t count);
 
+    /// Every button of the tile reports here: it does its work and then reports to the director, as the buttons that
+    /// the director wires do, so that a tutorial step waiting for it moves on.
     void Message(Button& button) override;
 
     Vec2 GetTileSize() const;
@@ -55,6 +57,7 @@ public:
     bool IsProductionTime() const { return _isProductionTime; }
 
 private:
+    void Dispatch(Button& button);
     void OnCreate() override;
     void OnUpdate() override;
     void ShowMonster(int monsterId);

@@ -10,11 +10,11 @@
 REGISTER_COMPONENT(LibraryGlobalMenu);
 REGISTER_COMPONENT(LibraryGlobalTop);
 
-void LibraryGlobalMenu::Message(Button& button) {
+void LibraryGlobalMenu::Dispatch(Button& button) {
     // While the reward, a page's clear or a story of the arrival is still to come, no button works.
     const LibraryScene* scene = LibraryScene::Current();
     if (!scene || !scene->GetEffectList().empty()) return;
-    SideGlobalMenu::Message(button);
+    SideGlobalMenu::Dispatch(button);
 }
 
 bool LibraryGlobalMenu::OwnMessage(Button& button) {

@@ -9,9 +9,8 @@ public:
     /// The developers' panel is offered in every run; outside a development run it shows only its close button.
     LibraryGlobalMenu() : SideGlobalMenu(DevelopTestButton::Always) {}
 
-    void Message(Button& button) override;
-
 private:
+    void Dispatch(Button& button) override;
     bool OwnMessage(Button& button) override;
 };
 

@@ -60,6 +60,11 @@ void GlobalFriendMenu::UpdateExpeditionCost() {
 }
 
 void GlobalFriendMenu::Message(Button& button) {
+    Dispatch(button);
+    SceneDirector::Instance().ButtonMsg(button);
+}
+
+void GlobalFriendMenu::Dispatch(Button& button) {
     const bool isExpedition = Visit()._type == ExpeditionInfo::eType::expedition;
     if (button.Name() == "Back") GoBack();
     if (button.Name() == "DungeonList" && isExpedition) Popups().Show(PopupType::ExpeditionDungeonList);

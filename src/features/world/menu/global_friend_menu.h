@@ -7,11 +7,14 @@
 class GlobalFriendMenu : public ViewComponent, public ButtonHandler {
 public:
     void UpdateInfo();
+    /// Every button of the menu, with no handler of its own, reports here: it does its work and then reports to the
+    /// director, as the buttons that the director wires do, so that a tutorial step waiting for it moves on.
     void Message(Button& button) override;
     /// The change that "Back" makes, from the kind of the visit.
     static std::pair<std::string_view, SceneDirector::LoadingType> WayBack();
 
 private:
+    void Dispatch(Button& button);
     void OnCreate() override;
     void UpdateHost();
     void UpdateExpeditionCost();

@@ -15,6 +15,8 @@
 #include "features/world/honor_gate.h"
 #include "features/world/map/world_manager.h"
 #include "features/world/menu/global_menu.h"
+
+#include "app/scene_director.h"
 #include "features/world/world_links.h"
 #include "features/world/world_scene.h"
 #include "foundation/option.h"
@@ -178,7 +180,7 @@ void GlobalMenu::InitMissionInfo() {
         icon.Show("Notice", group->_type == DesignMissionData::MissionType::Beginner && !HasSeenBeginnerMissions());
     }
     holder.Get<Grid>().Reposition();
-    Button::RouteAll(holder, this, &GlobalMenu::MissionMessage);
+    SceneDirector::BuildButtonMessage(holder, this, &GlobalMenu::MissionMessage);
     UpdateMissionIconNew();
 }
 

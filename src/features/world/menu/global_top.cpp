@@ -1,5 +1,6 @@
 #include "features/world/menu/global_top.h"
 
+#include "app/scene_director.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/table_manager.h"
 #include "features/world/honor_gate.h"
@@ -101,6 +102,11 @@ void GlobalTop::SetScheduleTimer(float elapsedSeconds) { _scheduleTimer->SetSche
 void GlobalTop::HideHonorInfo() { _honorInfo->HideInfo(); }
 
 void GlobalTop::Message(Button& button) {
+    Dispatch(button);
+    SceneDirector::Instance().ButtonMsg(button);
+}
+
+void GlobalTop::Dispatch(Button& button) {
     const std::string& parent = button.GetNode().Parent()->Name();
     if (button.Name() == "HotTime") Popups().Show(PopupType::HotTimeList);
     if (button.Name() == "BattlePass") WorldLinks::OpenBattlePass();

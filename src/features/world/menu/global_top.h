@@ -23,9 +23,12 @@ public:
     void SetScheduleTimer(float elapsedSeconds);
     void HideHonorInfo();
 
+    /// Every button under the bar, with no handler of its own, reports here: it does its work and then reports to the
+    /// director, as the buttons that the director wires do, so that a tutorial step waiting for it moves on.
     void Message(Button& button) override;
 
 private:
+    void Dispatch(Button& button);
     void OnCreate() override;
     void InitBattlePassInfo();
     bool IsBattlePassSeason() const;

@@ -36,6 +36,11 @@ void SideGlobalMenu::OnUpdate() {
 }
 
 void SideGlobalMenu::Message(Button& button) {
+    Dispatch(button);
+    SceneDirector::Instance().ButtonMsg(button);
+}
+
+void SideGlobalMenu::Dispatch(Button& button) {
     static constexpr std::pair<std::string_view, PopupType> kPopups[] = {
         {"Dungeon", PopupType::DungeonManage},
         {"Supplier", PopupType::SupplierManage},

@@ -8,7 +8,9 @@
 /// groups, marks and links without exploration, expeditions and the arena. A scene adds its own buttons.
 class SideGlobalMenu : public ViewComponent, public ButtonHandler {
 public:
-    void Message(Button& button) override;
+    /// Every button under the bar, with no handler of its own, reports here: it does its work and then reports to the
+    /// director, as the buttons that the director wires do, so that a tutorial step waiting for it moves on.
+    void Message(Button& button) final;
     void ToggleMenu(std::string_view menu);
     void HideToggleMenu(std::string_view menu);
     /// Hides an open sub-menu; false when none was open.
@@ -31,6 +33,8 @@ protected:
 
     void OnCreate() override;
     void OnUpdate() override;
+    /// The work of a press.
+    virtual void Dispatch(Button& button);
     /// The scene's own buttons: true when it took the press.
     virtual bool OwnMessage(Button& button) { return false; }
     /// Once a second, after the free draws.
