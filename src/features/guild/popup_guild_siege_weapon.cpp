@@ -1,5 +1,6 @@
 #include "features/guild/popup_guild_siege_weapon.h"
 
+#include "app/scene_director.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_type.h"
 #include "design/feature/guild/design_raid.h"
@@ -132,7 +133,7 @@ void PopupGuildSiegeWeapon::Redraw() {
     Node& anchor = Find("ResourceInfo2/LeftInfo/PositionCard");
     anchor.DestroyChildren();
     MonsterCard& card = AddCard<MonsterCard>(anchor);
-    Button::RouteAll(card.GetNode(), this, &PopupGuildSiegeWeapon::Message);
+    SceneDirector::BuildButtonMessage(card.GetNode(), this, &PopupGuildSiegeWeapon::Message);
     if (_selectMonster) {
         card.setCard(_selectMonster, CardType::Monster_Normal);
     } else {

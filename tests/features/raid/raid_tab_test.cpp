@@ -2,6 +2,7 @@
 #include "features/guild/popup_guild_siege_weapon.h"
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
+#include "features/tutorial/tutorial.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
@@ -108,6 +109,32 @@ TEST_F(RaidTab, APickedMaterialReachesTheWeaponAsTheHeldItemItself) {
     Popups().CloseAllPopup();
     Settle();
     Inventory::Instance().Clear();
+}
+
+// The monster card, made anew at each redraw, reports its press to the director as the popup's own buttons do: a
+// tutorial step waiting on it moves on once, and the card opens the monster picker.
+TEST_F(RaidTab, TheMonsterCardMovesAWaitingTutorialStepOnOnce) {
+    LoadTable("DesignTutorial", R"(
+        <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressCompany"/>
+        <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressExplore"/>
+        <Row tutorialGroup="9" step="3" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
+    RaidManager::Instance().SetRaidGuild(Weapon(1, 0));
+    auto& weapon = Popups().Show<PopupGuildSiegeWeapon>(PopupAnimation::None);
+    weapon.InitPopup(3, 1);
+    Settle();
+    Tutorial::Instance().StartTutorial(9, {}, true);
+    RunFrames(2);
+    const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
+    ASSERT_TRUE(templates.TryFindDeep("PressCompany"));
+    weapon.Find("ResourceInfo2/LeftInfo/PositionCard").GetAllInChildren<Button>().front()->Click();
+    RunFrames(2);
+    EXPECT_TRUE(templates.TryFindDeep("PressExplore"));
+    EXPECT_TRUE(Popups().GetPopupScript<PopupGuildSiegeWeaponCharacter>());
+    Tutorial::RemoveTutorial();
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 // The material picker's list lies at the popup's depth, and its item tool tip ten above the list.
