@@ -1,5 +1,6 @@
 #include "features/heroes/popup_character_info.h"
 
+#include "app/scene_director.h"
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_grade.h"
 #include "design/core/heroes/design_character_job.h"
@@ -88,11 +89,13 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
     figure.GetNode().SetActive(false);
     _InfoCard = figure;
 
+    // The cards are made after the popup has wired its buttons, so each of theirs reports to the director itself.
     Node& items = Find("Info/Item/Grid");
     for (int slot = 1; slot <= kInfoEquipCards; ++slot) {
         Node& holder = items.AddChild(Format("itemCard{0}", slot));
         ItemCard& card = ShowItemCard(holder, nullptr, CardType::Item_Character_Inventory, itemTip);
         card._btn->onClick.Set(this, &PopupCharacterInfo::onEquip);
+        card._btn->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
         _equipList.Add(card);
     }
     Node& accessories = Find("Info/Accessory/Grid");
@@ -100,6 +103,7 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
         ItemCard& card = ShowItemCard(accessories.AddChild(Format("{0}", slot)), nullptr,
                                       CardType::Item_Character_Inventory_Ring, itemTip);
         card._btn->onClick.Set(this, &PopupCharacterInfo::onEquipAccessory);
+        card._btn->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
         _accessoryEquipList.Add(card);
     }
     Node& skills = Find("Info/Skill/Grid");
@@ -107,6 +111,7 @@ void PopupCharacterInfo::InitPopup(bool isFriendLeaderSelect) {
         SkillCard& card =
             ShowSkillCard(skills.AddChild(Format("{0}", slot)), nullptr, CardType::Skill_CharacterInfo, skillTip);
         card._btn->onClick.Set(this, &PopupCharacterInfo::onSkillEnchant);
+        card._btn->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
         _skillList.Add(card);
     }
     for (const char* grid : {"Info/Item/Grid", "Info/Accessory/Grid", "Info/Skill/Grid"}) Find<Grid>(grid).Reposition();

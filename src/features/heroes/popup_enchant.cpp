@@ -1,5 +1,6 @@
 #include "features/heroes/popup_enchant.h"
 
+#include "app/scene_director.h"
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_enchant.h"
 #include "design/core/heroes/design_character_grade.h"
@@ -211,7 +212,9 @@ void PopupEnchant::updateMaterialObject() {
     } else {
         card = &ShowMonsterCard(holder, Material().As<Monster>(), CardType::Monster_Enchant_Selected);
     }
+    // Made after the popup has wired its buttons, the card reports to the director itself.
     card->_btn->onClick.Set(this, [this](Button&) { SelectCardObject(); });
+    card->_btn->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
     Show("Info/PositionCharacterCard2/CountLabel", _type == eType::monster && !_materialObjectList.empty());
     if (_type == eType::monster)
         SetText("Info/PositionCharacterCard2/CountLabel",

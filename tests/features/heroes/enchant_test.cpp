@@ -10,6 +10,7 @@
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/popup/popup_manager.h"
@@ -48,6 +49,21 @@ TEST_F(EnchantTest, TheEffectUsesUpTheChosenMonstersOneAtATime) {
     popup.PopMaterialCard();  // Nothing is left to use up.
     EXPECT_EQ(list.GetSelectedDictionary().Count(), 0);
     EXPECT_FALSE(count.GetNode().IsActive());
+}
+
+// The material card, made after the popup has wired its buttons, reports its press to the director as the popup's own
+// buttons do: a tutorial step waiting on it moves on once.
+TEST_F(EnchantTest, TheMaterialCardMovesAWaitingTutorialStepOnOnce) {
+    Inventory::Instance().Clear();
+    auto& popup = Popups().Show<PopupEnchant>(PopupAnimation::None, false);
+    popup.InitPopup(Own(Monster::Create(101), 1));
+    Settle();
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
+    popup.Find("Info/PositionCharacterCard2/Card").GetAllInChildren<Button>().front()->Click();
+    EXPECT_TRUE(step.MovedOnOnce());
+    Popups().CloseAllPopup();
+    Settle();
 }
 
 // Two levels of a monster ask for the fourth extra currency, whose own icon and amount count, not a held item.

@@ -7,6 +7,7 @@
 #include "model/character.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
 #include "ui/rigs/object_rig.h"
@@ -49,6 +50,18 @@ TEST_F(HeroInfo, EachRedrawPlaysTheFiguresOpeningAgain) {
     ASSERT_NE(Figure().AnimationName(), opening) << "the opening must have ended";
     _popup->UpdateCharacterInfo(0);
     EXPECT_EQ(Figure().AnimationName(), opening);
+}
+
+// The equipment and skill cards, made after the popup has wired its buttons, report each press to the director as its
+// own buttons do: a tutorial step waiting on one moves on once.
+TEST_F(HeroInfo, EachCardMovesAWaitingTutorialStepOnOnce) {
+    WaitingStep step;
+    for (const char* card : {"Info/Item/Grid/itemCard1", "Info/Accessory/Grid/1", "Info/Skill/Grid/1"}) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(step.Start());
+        _popup->Find(card).GetAllInChildren<Button>().front()->Click();
+        EXPECT_TRUE(step.MovedOnOnce());
+    }
 }
 
 // Without a hero, the stat names go but the battle-stat button stays as it was.

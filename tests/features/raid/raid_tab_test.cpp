@@ -2,11 +2,11 @@
 #include "features/guild/popup_guild_siege_weapon.h"
 #include "features/raid/popup_raid_boss_ranking.h"
 #include "features/raid/raid_manager.h"
-#include "features/tutorial/tutorial.h"
 #include "platform/widgets/scroll_view.h"
 #include "state/game_data.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
@@ -114,25 +114,15 @@ TEST_F(RaidTab, APickedMaterialReachesTheWeaponAsTheHeldItemItself) {
 // The monster card, made anew at each redraw, reports its press to the director as the popup's own buttons do: a
 // tutorial step waiting on it moves on once, and the card opens the monster picker.
 TEST_F(RaidTab, TheMonsterCardMovesAWaitingTutorialStepOnOnce) {
-    LoadTable("DesignTutorial", R"(
-        <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
-             prefab="PressCompany"/>
-        <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"
-             prefab="PressExplore"/>
-        <Row tutorialGroup="9" step="3" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
+    WaitingStep step;
     RaidManager::Instance().SetRaidGuild(Weapon(1, 0));
     auto& weapon = Popups().Show<PopupGuildSiegeWeapon>(PopupAnimation::None);
     weapon.InitPopup(3, 1);
     Settle();
-    Tutorial::Instance().StartTutorial(9, {}, true);
-    RunFrames(2);
-    const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
-    ASSERT_TRUE(templates.TryFindDeep("PressCompany"));
+    ASSERT_TRUE(step.Start());
     weapon.Find("ResourceInfo2/LeftInfo/PositionCard").GetAllInChildren<Button>().front()->Click();
-    RunFrames(2);
-    EXPECT_TRUE(templates.TryFindDeep("PressExplore"));
+    EXPECT_TRUE(step.MovedOnOnce());
     EXPECT_TRUE(Popups().GetPopupScript<PopupGuildSiegeWeaponCharacter>());
-    Tutorial::RemoveTutorial();
     Popups().CloseAllPopup();
     Settle();
 }

@@ -14,6 +14,7 @@
 #include "support/game/figures.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
 #include "ui/popup/popup_manager.h"
@@ -219,12 +220,7 @@ TEST_F(DialogueSteps, APointedStepGoesOnOnlyByAClickOfItsButton) {
 // Each bar's buttons report to the director after their own work, as the buttons that the director wires do: one press
 // moves a waiting step on once, to the next step and not beyond it.
 TEST_F(DialogueSteps, EachBarsButtonMovesAWaitingStepOnOnce) {
-    LoadTable("DesignTutorial", R"(
-        <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
-             prefab="PressCompany"/>
-        <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"
-             prefab="PressExplore"/>
-        <Row tutorialGroup="9" step="3" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
+    WaitingStep step;
     const auto named = [](const char* name) { return [name](Node& bar) -> Node* { return bar.TryFindDeep(name); }; };
     const struct {
         const char* bar;
@@ -256,15 +252,11 @@ TEST_F(DialogueSteps, EachBarsButtonMovesAWaitingStepOnOnce) {
         Node& node = Instantiate(bar, &Engine::Instance().SceneRoot());
         add(node);
         RunFrames();
-        Tutorial::Instance().StartTutorial(9, {}, true);
-        RunFrames(2);
-        const Node& templates = *Tutorial::Instance().GetNode().TryFindDeep("TemplateRoot");
-        ASSERT_TRUE(templates.TryFindDeep("PressCompany"));
+        ASSERT_TRUE(step.Start());
         Node* button = find(node);
         ASSERT_TRUE(button);
         button->Get<Button>().Click();
-        RunFrames(2);
-        EXPECT_TRUE(templates.TryFindDeep("PressExplore"));
+        EXPECT_TRUE(step.MovedOnOnce());
         Tutorial::RemoveTutorial();
         Popups().CloseAllPopup();
         node.Destroy();
