@@ -25,6 +25,7 @@
 #include "support/game/addresses.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "support/rules/tables.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/lists/monster_list.h"
@@ -250,6 +251,24 @@ TEST_F(OwnedDungeon, ADeployRedrawsTheOpenDetailOnTheDeployedDungeonKeepingItsTa
     EXPECT_EQ(popup->_dungeon, Held());
     EXPECT_EQ(popup->_curTab, PopupDungeon::Tab::Production);
     EXPECT_TRUE(popup->_isOpenDungeonList);
+}
+
+// The hero and monster cards, wired after the popup has wired its buttons, report each press to the director as its
+// own buttons do: a tutorial step waiting on one moves on once.
+TEST_F(OwnedDungeon, EachCardMovesAWaitingTutorialStepOnOnce) {
+    auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
+    popup.InitPopup(_idx, false, PopupDungeon::Tab::Production);
+    Settle();
+    WaitingStep step;
+    for (const char* card : {"ProductionForm/Character/Card", "StateForm/Monster1/Card", "StateForm/Monster3/Card"}) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(step.Start());
+        popup.Find(card).GetAllInChildren<Button>().front()->Click();
+        EXPECT_TRUE(step.MovedOnOnce());
+        Popups().Close(PopupType::DungeonCharacter, PopupAnimation::None);
+        Popups().Close(PopupType::DungeonMonster, PopupAnimation::None);
+        Settle();
+    }
 }
 
 TEST_F(OwnedDungeon, APickerOpenedFromTheListLeadsBackToAListOpenedAnew) {
