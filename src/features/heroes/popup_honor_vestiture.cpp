@@ -1,5 +1,6 @@
 #include "features/heroes/popup_honor_vestiture.h"
 
+#include "app/scene_director.h"
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/design_character_grade.h"
 #include "design/core/heroes/design_character_job.h"
@@ -237,7 +238,10 @@ void PopupHonorVestiture::InitHonorVestitureList() {
         row.SetName(kWorldNames[id]);
         auto& compRow = row.Add<CmopHonorVestiture>();
         compRow._worldID = static_cast<WorldID>(id);
-        row.Get<Button>().onClick.Set(&compRow, [&compRow](Button&) { compRow.Select(); });
+        // The row replaces the handlers that it was copied with, and reports to the director itself.
+        Handlers<Button&>& onClick = row.Get<Button>().onClick;
+        onClick.Set(&compRow, [&compRow](Button&) { compRow.Select(); });
+        onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
     }
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("ScrollView").ResetPosition();

@@ -8,6 +8,7 @@
 #include "platform/animation/skeleton.h"
 #include "state/inventory.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/monster_card.h"
@@ -59,6 +60,20 @@ TEST_F(HonorVestitureTest, TheDetailsShowTheRankEmblemTheUnskinnedFigureAndTipsO
         for (const ItemCard* card : popup.Find(grid).GetAllInChildren<ItemCard>(Inactive::Include))
             EXPECT_EQ(static_cast<bool>(card->_toolTipScript), hasTip) << grid << "/" << card->GetNode().Name();
     }
+}
+
+// A world's row, made from the layout's row after the popup has wired its buttons, reports its press to the director
+// once, as the popup's own buttons do: a tutorial step waiting on it moves on once.
+TEST_F(HonorVestitureTest, AWorldsRowMovesAWaitingTutorialStepOnOnce) {
+    auto& popup = Popups().Show<PopupHonorVestiture>(PopupAnimation::None);
+    popup.InitPopup(OwnHero(1)->_idx);
+    RunFrames(2);
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
+    popup.Find<Button>("ScrollView/Grid/Default").Click();
+    EXPECT_TRUE(step.MovedOnOnce());
+    Popups().CloseAllPopup();
+    RunFrames(3);
 }
 
 TEST_F(HonorVestitureTest, ATapOnTheCardChosenAlreadyKeepsItForOk) {
