@@ -1,5 +1,6 @@
 #include "features/guild/popup_guild_create.h"
 
+#include "app/scene_director.h"
 #include "design/core/heroes/domain/design_nation.h"
 #include "design/lookup/hero_lookups.h"
 #include "design/table_manager.h"
@@ -106,6 +107,7 @@ void PopupGuildNation::UpdateList() {
     for (const auto& [index, nation] : TableManager::getNationList()) {
         Node& rowNode = row->Instantiate(&grid);
         rowNode.SetName(ToString(index));
+        SceneDirector::BuildButtonMessage(rowNode, this, &PopupGuildNation::Message);
         View view(rowNode);
         GuildNation::Show(View(rowNode.Find("Label")), View(rowNode.Find("NationFlag")), index);
         view.Show("On", index == _nationId);

@@ -1,5 +1,6 @@
 #include "features/guild/popup_guild_search.h"
 
+#include "app/scene_director.h"
 #include "design/core/heroes/domain/design_nation.h"
 #include "design/lookup/hero_lookups.h"
 #include "design/table_manager.h"
@@ -50,6 +51,7 @@ void PopupGuildSearch::UpdateList(const GetGuildParamOutput& response) {
     for (const GetGuildPramOutPutData& guild : guilds) {
         Node& rowNode = row->Instantiate(&grid);
         rowNode.SetName(ToString(guild._guildId));
+        SceneDirector::BuildButtonMessage(rowNode, this, &PopupGuildSearch::Message);
         View view(rowNode);
         const auto nation = TableManager::getNation(guild._nationId);
         view.Show("NationFlag", nation != nullptr);

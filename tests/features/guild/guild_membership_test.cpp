@@ -8,6 +8,7 @@
 #include "platform/widgets/input.h"
 #include "support/game/addresses.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -110,6 +111,44 @@ TEST(GuildAddresses, EachRequestGoesByItsOwnAction) {
                                      WWWGetGuildEventReward, WWWGetGuildNotice, WWWCompleteConstruct, WWWAgitGet,
                                      WWWAgitFacilityListGet, WWWAgitFacilityActiveGet, WWWAgitFacilityDeactiveGet,
                                      WWWAgitFacilityBuildSupporterGet>();
+}
+
+// The rows of the nation list and of the guild search, made after the popup has wired its buttons, are wired by the
+// director: a press on one moves a waiting tutorial step on once.
+TEST_F(GuildMembershipRules, ARowOfTheNationListOrTheSearchMovesAWaitingTutorialStepOnOnce) {
+    GetGuildParamOutput found;
+    found._listData.emplace_back()._guildId = 7;
+    const struct {
+        const char* list;
+        std::function<PopupBase&()> open;
+        const char* row;
+    } cases[] = {
+        {"nations",
+         []() -> PopupBase& {
+             auto& popup = Popups().Show<PopupGuildNation>(PopupAnimation::None);
+             popup.InitPopup(0);
+             return popup;
+         },
+         "ScrollView/Grid/1"},
+        {"search",
+         [&]() -> PopupBase& {
+             auto& popup = Popups().Show<PopupGuildSearch>(PopupAnimation::None);
+             popup.UpdateList(found);
+             return popup;
+         },
+         "ScrollView/Grid/7"},
+    };
+    WaitingStep step;
+    for (const auto& [list, open, row] : cases) {
+        SCOPED_TRACE(list);
+        PopupBase& popup = open();
+        Settle();
+        ASSERT_TRUE(step.Start());
+        popup.Find<Button>(row).Click();
+        EXPECT_TRUE(step.MovedOnOnce());
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 }  // namespace
