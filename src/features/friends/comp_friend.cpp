@@ -1,5 +1,6 @@
 #include "features/friends/comp_friend.h"
 
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/arena/popup_pvp_searching.h"
 #include "features/essence/sanctum_invitation.h"
@@ -31,6 +32,8 @@ void ShowPhoto(const FacebookManager::Friend& facebookData, Texture& photo) {
 }
 
 }  // namespace
+
+void CompFriend::OnCreate() { SceneDirector::BuildButtonMessage(GetNode(), this, &CompFriend::Message); }
 
 void CompFriend::ShowSummary(View part, const std::string& name, int titleId, int honorPoint, DateTime changeTime,
                              int rankPoint, std::int64_t income) {

@@ -19,6 +19,8 @@ public:
     const LeaderInfo& Leader() const { return _leaderInfo; }
 
 private:
+    /// Every button of the row, made after its window opened, is wired by the director to this row.
+    void OnCreate() override;
     void callBackDelete(Button& yes);
     void SelectBattle(Button& button);
     void ShowSummary(View part, const std::string& name, int titleId, int honorPoint, DateTime changeTime,

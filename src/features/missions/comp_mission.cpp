@@ -52,6 +52,8 @@ bool HasReachedHonour(int honorRowId) {
 
 }  // namespace
 
+void CompMission::OnCreate() { SceneDirector::BuildButtonMessage(GetNode(), this, &CompMission::Message); }
+
 void CompMission::InitData(int showIndex, const Shared<DesignMissionListData>& data) {
     _showIndex = showIndex;
     _data = data;

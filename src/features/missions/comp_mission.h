@@ -17,6 +17,8 @@ public:
     static std::string ProgressText(const DesignMissionListData& data);
 
 private:
+    /// Every button of the row, made after its window opened, is wired by the director to this row.
+    void OnCreate() override;
     void Follow();
 
     int _showIndex = 0;

@@ -1,10 +1,13 @@
 #include "ui/messages/quick_notice_card.h"
 
+#include "app/scene_director.h"
 #include "ui/messages/quick_notice.h"
 #include "ui/motion/animation_sequence.h"
 
 void QuickNoticeCard::InitInfo() {
     constexpr float kShownSeconds = 3;
+    // Outside any popup, the card's buttons report to the director only through this wiring.
+    SceneDirector::BuildButtonMessage(GetNode(), this, &QuickNoticeCard::Message);
     GetNode().Add<AnimationSequence>().PlaySequence(
         "Ani_MissionQuickNotice_Show", [this](Node&) { Delay(kShownSeconds, &QuickNoticeCard::ClosePopup); });
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/files.h"
 #include "platform/services/host.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 
 namespace {
 namespace comp_friend {
@@ -71,6 +72,17 @@ TEST_F(SocialNetworkRow, ShowsTheDecipheredPhotoWhereTheRowAsksForItAndForgetsIt
     row.Reset();
     EXPECT_EQ(Photo("Facebook").GetImage(), nullptr);
     EXPECT_EQ(_row->Name(), "Empty");
+}
+
+// The friends window makes its rows after it has wired its own buttons, so the director wires each row: a press on
+// one of a row's buttons does the row's work and moves a waiting tutorial step on once.
+TEST_F(SocialNetworkRow, AButtonOfARowMovesAWaitingTutorialStepOnOnce) {
+    Node& row = Instantiate("Prefab/Object/Prefab_FriendsSet", &Engine::Instance().SceneRoot());
+    row.Add<CompFriend>().InitData(CompFriend::Tab::TabFriendsList, LeaderInfo{});
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
+    row.Find<Button>("Friends/Btn/ListBtn/LeaderView").Click();
+    EXPECT_TRUE(step.MovedOnOnce());
 }
 
 }  // namespace comp_friend

@@ -8,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "support/frames.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -115,6 +116,39 @@ TEST_F(MissionWindow, TheClaimedRewardDropsInWhileTheWindowOpens) {
     const Node& reward = popup.Find("ItemPosition");
     EXPECT_EQ(reward.ChildCount(), 1);
     EXPECT_FLOAT_EQ(reward.Scale().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A mission row and the quick notices are made after any popup has wired its buttons, so the director wires them: a
+// press on one of their buttons does its own work and moves a waiting tutorial step on once.
+TEST_F(MissionWindow, ARowOrAQuickNoticeMovesAWaitingTutorialStepOnOnce) {
+    const struct {
+        const char* layout;
+        std::function<void(Node&)> attach;
+        const char* button;
+    } cases[] = {
+        {"Prefab/Object/Prefab_MissionSet",
+         [](Node& row) { row.Add<CompMission>().InitData(0, MakeShared<DesignMissionListData>()); }, "GoMission"},
+        {"Prefab/Object/MissionQuickNotice",
+         [](Node& card) { card.Add<MissionQuickNoticeInfo>().InitInfo(201, false); }, "Close"},
+        {"Prefab/Object/SupplierQuickNotice", [](Node& card) { card.Add<SupplierQuickNoticeInfo>().InitInfo(1, 0); },
+         "GotoMission"},
+    };
+    WaitingStep step;
+    for (const auto& [layout, attach, button] : cases) {
+        SCOPED_TRACE(layout);
+        Node& node = Instantiate(layout, &Engine::Instance().SceneRoot());
+        attach(node);
+        PopupMission::_isGuideLatched = false;
+        ASSERT_TRUE(step.Start());
+        Node* pressed = node.TryFindDeep(button);
+        ASSERT_TRUE(pressed);
+        pressed->Get<Button>().Click();
+        EXPECT_TRUE(step.MovedOnOnce());
+    }
 }
 
 }  // namespace
