@@ -1,6 +1,5 @@
 #include "features/dungeon/popup_dungeon.h"
 
-#include "app/scene_director.h"
 #include "design/core/monsters/design_monster.h"
 #include "design/core/monsters/design_monster_condition_penalty.h"
 #include "design/feature/dungeon/design_dungeon.h"
@@ -64,19 +63,18 @@ void DungeonDetails::InitPopup(std::int64_t dungeonIdx, bool isOpenDungeonList, 
     UpdateDungeonInfo();
 
     if (!std::exchange(_hasCards, true)) {
-        // The cards are wired after the popup has wired its buttons, so each reports to the director itself.
-        const auto wire = [this](Node& card, void (DungeonDetails::*select)()) {
-            Handlers<Button&>& onClick = card.Get<Button>().onClick;
-            onClick.Set(this, select);
-            onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
-        };
-        wire(ShowHeroCard(Find("ProductionForm/Character/Card"), {}, CardType::Character_Dungeon_Selected).GetNode(),
-             &DungeonDetails::SelectCharacterCard);
+        // The cards come after the popup has wired its buttons and take a handler of their own: a press on one does
+        // its work and does not report to the director.
+        ShowHeroCard(Find("ProductionForm/Character/Card"), {}, CardType::Character_Dungeon_Selected)
+            .GetNode()
+            .Get<Button>()
+            .onClick.Set(this, &DungeonDetails::SelectCharacterCard);
         for (int slot = 1; slot <= kSlots; ++slot) {
-            wire(ShowMonsterCard(Find(Format("StateForm/Monster{0}/Card", slot)), Shared<Monster>{},
-                                 CardType::Monster_Dungeon)
-                     .GetNode(),
-                 &DungeonDetails::SelectMonsterCard);
+            ShowMonsterCard(Find(Format("StateForm/Monster{0}/Card", slot)), Shared<Monster>{},
+                            CardType::Monster_Dungeon)
+                .GetNode()
+                .Get<Button>()
+                .onClick.Set(this, &DungeonDetails::SelectMonsterCard);
         }
         BaseCardToolTip::AddAbove<ItemCardDropToolTip>(GetNode(), 5);
         BaseCardToolTip::AddAbove<SkillCardToolTip>(GetNode(), 5);

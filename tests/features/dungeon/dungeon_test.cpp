@@ -253,20 +253,30 @@ TEST_F(OwnedDungeon, ADeployRedrawsTheOpenDetailOnTheDeployedDungeonKeepingItsTa
     EXPECT_TRUE(popup->_isOpenDungeonList);
 }
 
-// The hero and monster cards, wired after the popup has wired its buttons, report each press to the director as its
-// own buttons do: a tutorial step waiting on one moves on once.
-TEST_F(OwnedDungeon, EachCardMovesAWaitingTutorialStepOnOnce) {
-    auto& popup = Popups().Show<PopupDungeon>(PopupAnimation::None);
-    popup.InitPopup(_idx, false, PopupDungeon::Tab::Production);
+// The detail's hero and monster cards come after the popup has wired its buttons and have a handler of their own: a
+// press opens the card's picker and does not report, so a waiting tutorial step stays where it was.
+TEST_F(OwnedDungeon, ADungeonsCardsOpenTheirPickersAndReportOnlyWhereTheDirectorWiresThem) {
+    auto& detail = Popups().Show<PopupDungeon>(PopupAnimation::None);
+    detail.InitPopup(_idx, false, PopupDungeon::Tab::Production);
     Settle();
     WaitingStep step;
-    for (const char* card : {"ProductionForm/Character/Card", "StateForm/Monster1/Card", "StateForm/Monster3/Card"}) {
+    const struct {
+        const PopupBase& screen;
+        const char* card;
+        PopupType picker;
+        bool reports;
+    } cases[] = {
+        {detail, "ProductionForm/Character/Card", PopupType::DungeonCharacter, false},
+        {detail, "StateForm/Monster1/Card", PopupType::DungeonMonster, false},
+        {detail, "StateForm/Monster3/Card", PopupType::DungeonMonster, false},
+    };
+    for (const auto& [screen, card, picker, reports] : cases) {
         SCOPED_TRACE(card);
         ASSERT_TRUE(step.Start());
-        popup.Find(card).GetAllInChildren<Button>().front()->Click();
-        EXPECT_TRUE(step.MovedOnOnce());
-        Popups().Close(PopupType::DungeonCharacter, PopupAnimation::None);
-        Popups().Close(PopupType::DungeonMonster, PopupAnimation::None);
+        screen.Find(card).GetAllInChildren<Button>().front()->Click();
+        EXPECT_TRUE(Popups().IsOpenPopup(picker));
+        EXPECT_TRUE(reports ? step.MovedOnOnce() : step.StillWaits());
+        Popups().Close(picker, PopupAnimation::None);
         Settle();
     }
 }

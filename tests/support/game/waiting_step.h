@@ -32,6 +32,11 @@ public:
         RunFrames(2);
         return Shows("PressExplore");
     }
+    /// Whether it still waits at its first step: no press since `Start` moved it on.
+    bool StillWaits() const {
+        RunFrames(2);
+        return Shows("PressCompany");
+    }
 
 private:
     static bool Shows(std::string_view step) {
