@@ -1,5 +1,6 @@
 #include "features/dungeon/popup_dungeon_manage.h"
 
+#include "app/scene_director.h"
 #include "design/core/monsters/design_monster_condition_penalty.h"
 #include "design/feature/dungeon/design_dungeon.h"
 #include "design/feature/dungeon/design_dungeon_grade.h"
@@ -65,11 +66,15 @@ REGISTER_POPUP(PopupDungeonManage);
 
 void PopupDungeonManage::InitPopup() {
     constexpr int kSlots = 3;
+    // The cards come after the popup has wired its buttons; the director wires them, so a press reports after its work.
     for (int slot = 1; slot <= kSlots; ++slot) {
-        ShowMonsterCard(Find(Format("DungeonInfo/Monster{0}/Card", slot)), Shared<Monster>{},
-                        CardType::Monster_DungeonList_Selected);
+        Node& holder = Find(Format("DungeonInfo/Monster{0}/Card", slot));
+        ShowMonsterCard(holder, Shared<Monster>{}, CardType::Monster_DungeonList_Selected);
+        SceneDirector::BuildButtonMessage(holder, this, &PopupDungeonManage::onMonster);
     }
-    ShowHeroCard(Find("DungeonInfo/Character/Card"), {}, CardType::Character_Dungeon_Selected);
+    Node& holder = Find("DungeonInfo/Character/Card");
+    ShowHeroCard(holder, {}, CardType::Character_Dungeon_Selected);
+    SceneDirector::BuildButtonMessage(holder, this, &PopupDungeonManage::onCharacter);
     Hide("MoveDungeon");
     UpdateDungeonCount();
     InitDungeonList();
@@ -288,10 +293,6 @@ void PopupDungeonManage::Message(Button& button) {
     if (name == "Relic") return ChangeProduction(Production::Relic);
     if (name == "ChangeButton") return ChangeReserves(!_isReserves);
     if (name == "ReservesReset") return ReservesResetDungeon(button);
-    if (const Node* holder = button.GetNode().Parent(); holder && holder->Name() == "Card" && holder->Parent()) {
-        if (holder->Parent()->Name().starts_with("Monster")) return onMonster();
-        if (holder->Parent()->Name() == "Character") return onCharacter();
-    }
     if (button.GetNode().Parent() && button.GetNode().Parent()->Name() == "Grid") SelectDungeon(button.GetNode());
 }
 

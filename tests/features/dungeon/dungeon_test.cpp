@@ -253,11 +253,14 @@ TEST_F(OwnedDungeon, ADeployRedrawsTheOpenDetailOnTheDeployedDungeonKeepingItsTa
     EXPECT_TRUE(popup->_isOpenDungeonList);
 }
 
-// The detail's hero and monster cards come after the popup has wired its buttons and have a handler of their own: a
-// press opens the card's picker and does not report, so a waiting tutorial step stays where it was.
+// A press on a hero or monster card opens the card's picker. The list's cards are wired by the director, so a press
+// on one also moves a waiting tutorial step on once; the detail's come after the popup has wired its buttons with a
+// handler of their own, and a step waiting on one stays where it was.
 TEST_F(OwnedDungeon, ADungeonsCardsOpenTheirPickersAndReportOnlyWhereTheDirectorWiresThem) {
     auto& detail = Popups().Show<PopupDungeon>(PopupAnimation::None);
     detail.InitPopup(_idx, false, PopupDungeon::Tab::Production);
+    auto& list = Popups().Show<PopupDungeonManage>(PopupAnimation::None);
+    list.InitPopup();
     Settle();
     WaitingStep step;
     const struct {
@@ -269,6 +272,9 @@ TEST_F(OwnedDungeon, ADungeonsCardsOpenTheirPickersAndReportOnlyWhereTheDirector
         {detail, "ProductionForm/Character/Card", PopupType::DungeonCharacter, false},
         {detail, "StateForm/Monster1/Card", PopupType::DungeonMonster, false},
         {detail, "StateForm/Monster3/Card", PopupType::DungeonMonster, false},
+        {list, "DungeonInfo/Character/Card", PopupType::DungeonCharacter, true},
+        {list, "DungeonInfo/Monster1/Card", PopupType::DungeonMonster, true},
+        {list, "DungeonInfo/Monster3/Card", PopupType::DungeonMonster, true},
     };
     for (const auto& [screen, card, picker, reports] : cases) {
         SCOPED_TRACE(card);
