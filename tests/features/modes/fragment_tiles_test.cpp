@@ -11,6 +11,7 @@
 #include "state/game_data.h"
 #include "state/records/dimension.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/skill_card.h"
 #include "ui/popup/popup_manager.h"
 
@@ -233,6 +234,36 @@ TEST_F(FragmentTileRules, AnArtifactWhoseDeployedHeroesAreNotHeldProducesAtTheCo
         EXPECT_EQ(object.Find("ArtifactCardObj/RewardTouch").IsActive(), isDue) << secondsAgo;
         object.Destroy();
     }
+}
+
+// A locked stage's lock opens the stage's popup and reports to the director after its work. Its reward icon, made
+// after the tile's buttons were wired, is wired to nothing: a press on it opens nothing and a waiting tutorial step
+// stays where it was.
+TEST_F(FragmentTileRules, ALockedStagesLockAnswersAndReportsAndItsRewardIconDoesNeither) {
+    GameData::Instance()._dimensionFragmentEventID = 11;
+    Hold({});
+    Node& tile = Instantiate("DimensionFragment/Prefab_DimensionFragmentTile", &Engine::Instance().SceneRoot());
+    tile.SetName("2");
+    tile.Add<CompDimensionFragmentTile>().InitArea();
+    RunFrames();
+    WaitingStep step;
+    const struct {
+        const char* button;
+        bool answers;
+    } cases[] = {{"Off", true}, {"ItemIconPosition/Reward", false}};
+    for (const auto& [path, answers] : cases) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(tile.Find(path).IsActive());
+        Button* button = tile.Find(path).GetAllInChildren<Button>().Get(0);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(step.Start());
+        button->Click();
+        EXPECT_EQ(Popups().IsOpenPopup(PopupType::DimensionFragmentInfo), answers);
+        EXPECT_TRUE(answers ? step.MovedOnOnce() : step.StillWaits());
+        Popups().CloseAllPopup();
+        RunFrames();
+    }
+    tile.Destroy();
 }
 
 // Every row of the event is a tile, a stage listed twice as well; the map finds such a stage at its last tile.

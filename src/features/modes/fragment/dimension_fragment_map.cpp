@@ -182,6 +182,9 @@ void CompDimensionFragmentTile::MakeRewardItemIcon(int itemId) {
     ItemCard& card = ShowItemCard(_itemIconPosition->AddChild("Reward"), DisplayItem(itemId), CardType::Item_Normal);
     card.HideName();
     card.HideStackLabel();
+    // Only shown: the icon comes after the tile's buttons were wired and nothing wires it, so its press reaches neither
+    // the tile nor the director.
+    if (card._btn) card._btn->ClearHandlers();
 }
 
 Node& CompDimensionFragmentTile::ArtifactCard() {
