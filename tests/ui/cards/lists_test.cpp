@@ -1,5 +1,6 @@
 #include "design/table_manager.h"
 #include "state/currency.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/lists/character_list.h"
 #include "ui/cards/lists/item_list.h"
@@ -272,13 +273,50 @@ TEST_F(ListTest, StripFiltersAndLimitsTheParty) {
     EXPECT_EQ(strip._selectList.Count(), 2);
     EXPECT_EQ(ToastText(), Tables().String(53526));
 
-    Tap(strip.Find("JobButton/3/Off"));
+    Tap(strip.Find("JobButton/3"));
     EXPECT_EQ(IndexesOf(strip._viewList), Indexes{3});
     Tap(strip.Find("JobButton/5/Off"));
     EXPECT_TRUE(Shows(strip, "NoCharacter"));
     EXPECT_TRUE(strip.IsCardAnimation()) << "the fly-in under way plays to its end";
     RunSeconds(1);
     EXPECT_FALSE(strip.IsCardAnimation());
+}
+
+// A list and a strip are made after any popup has wired its buttons, so the director wires theirs: a press on a card,
+// on the bar above a list or on a strip's filter does its own work and moves a waiting tutorial step on once.
+TEST_F(ListTest, AListsOrAStripsButtonMovesAWaitingTutorialStepOnOnce) {
+    for (int id = 1; id <= 3; ++id) OwnHero(id, id);
+    auto& list = Open<CharacterList>(CardType::Character_Inventory_SelectItem);
+    auto& strip = ObjectListBottom::AddTo(NewStand());
+    strip.init(CardType::Character_Battle_SelectItem, 2, {}, ObjectListBottom::Sort::Attack, {},
+               ObjectListBottom::SortCountry::Akeatalos);
+    auto& monsters = ObjectListBottom::AddTo(NewStand());
+    monsters.init(CardType::Monster_Dungeon_SelectItem, 2, {}, ObjectListBottom::Sort::None);
+    RunSeconds(1);
+    const struct {
+        const char* button;
+        Node& owner;
+        const char* path;
+    } cases[] = {
+        {"a list's card", list.GetNode(), "ScrollView/Col/0/0"},
+        {"a list's sort", list.GetNode(), "TopButton/PositionSortSet/SortObj/Grade"},
+        {"a strip's card", strip.GetNode(), "ScrollView/Grid/0"},
+        {"a strip's job", strip.GetNode(), "JobButton/3/Off"},
+        {"a strip's country", strip.GetNode(), "Country/2/Off"},
+        {"a strip's monster filter", monsters.GetNode(), "MonsterFilter/2ndFilter/Option"},
+    };
+    WaitingStep step;
+    for (const auto& [button, owner, path] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        // The stands overlap, so the button is clicked rather than tapped.
+        Button* pressed = owner.Find(path).TryGetInParents<Button>();
+        ASSERT_TRUE(pressed);
+        pressed->Click();
+        EXPECT_TRUE(step.MovedOnOnce());
+        Popups().CloseAllPopup();
+        RunFrames();
+    }
 }
 
 TEST_F(ListTest, AStripCardThatFliesInOpensItsToolTipAsARowCardDoesAndChoosesNothing) {

@@ -1,5 +1,6 @@
 #include "ui/cards/lists/object_list.h"
 
+#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/shop/popup_quick_shop_list.h"
 #include "foundation/texts.h"
@@ -30,13 +31,15 @@ void ObjectList::init(CardType type, int countEachLine, int selectedCount, selec
     _skip = skip;
     BuildRowTemplate();
     initSort();
+    // The bar, its sort set among them, is made after any popup has wired its buttons.
+    SceneDirector::BuildButtonMessage(Find("TopButton"), this, &ObjectList::Message);
 }
 
 void ObjectList::BuildRowTemplate() {
     _listRowObj = Find("Row");
     _listRowObj->DestroyChildren();
     for (int column = 0; column < _countEachLine; ++column) loadPrefab(*_listRowObj);
-    Button::RouteAll(*_listRowObj, this, &ObjectList::SelectObject);
+    SceneDirector::BuildButtonMessage(*_listRowObj, this, &ObjectList::SelectObject);
     auto& row = _listRowObj->Get<Grid>();
     row.SetCell(CellSize());
     row.Reposition();

@@ -78,16 +78,17 @@ void ObjectListBottom::init(CardType cardType, int maxSelectCount, selectDelegat
 
 void ObjectListBottom::SetUpFilters() {
     const auto offer = [this](std::string_view group, bool isOffered, int ObjectListBottom::* value) {
-        for (Button* button : Show(group, isOffered).GetAllInChildren<Button>()) {
-            button->onClick.Set(this, [this, value](Button& pressed) { ChooseFilter(pressed, this->*value); });
-        }
+        SceneDirector::BuildButtonMessage(Show(group, isOffered), this,
+                                          [this, value](Button& pressed) { ChooseFilter(pressed, this->*value); });
     };
     const bool hasHeroes = isCharacterType(_cardType);
     offer("JobButton", _sort == Sort::Attack && (hasHeroes || isMonsterType(_cardType)),
           &ObjectListBottom::_filterFightType);
     offer("Country", hasHeroes && _sortCountry != SortCountry::None, &ObjectListBottom::_countryId);
     Show("MonsterFilter", _cardType == CardType::Monster_Dungeon_SelectItem);
-    OnButton("MonsterFilter/2ndFilter/Option", [] { Popups().Show<PopupDungeonMonsterFilter>().InitPopup(); });
+    SceneDirector::BuildButtonMessage(Find("MonsterFilter/2ndFilter"), this, [](Button& button) {
+        if (button.Name() == "Option") Popups().Show<PopupDungeonMonsterFilter>().InitPopup();
+    });
 }
 
 void ObjectListBottom::ChooseFilter(Button& button, int& value) {
@@ -182,7 +183,8 @@ void ObjectListBottom::UpdateList(Node& row, int realIndex) {
     row.SetName(std::to_string(std::abs(realIndex)));
     row.SetActive(static_cast<bool>(object));
     if (!object) return;
-    row.Get<Button>().onClick.Set(this, &ObjectListBottom::SelectObject);
+    // The strip is made after any popup has wired its buttons, and so are its rows.
+    SceneDirector::BuildButtonMessage(row, this, &ObjectListBottom::SelectObject);
     auto& card = row.Get<BaseCard>();
     SetUpCard(card, object);
     card.Select(_selectList.Contains(object->_idx));
