@@ -1,5 +1,6 @@
 #include "features/arena/popup_pvp_ranking.h"
 
+#include "app/scene_director.h"
 #include "design/core/ranking/design_ranking_mode.h"
 #include "design/table_manager.h"
 #include "features/arena/arena_endpoints.h"
@@ -66,6 +67,8 @@ void PopupPvpRanking::updateMyRecord() {
 }
 
 void PopupPvpRanking::UpdateList(Node& row, int, int realIndex) {
+    // Rows are made from their layout after the popup has wired its buttons; the party's cards come after this.
+    SceneDirector::BuildButtonMessage(row, this, &PopupPvpRanking::SelectObject);
     const int i = std::abs(realIndex);
     const int n = _rankList.Count();
     ArenaLists::ResetRow(row, i);

@@ -1,6 +1,7 @@
 #include "features/arena/pvp_ranking_list.h"
 
 #include "app/global.h"
+#include "app/scene_director.h"
 #include "design/core/heroes/lord/design_title.h"
 #include "design/table_manager.h"
 #include "features/arena/arena_endpoints.h"
@@ -48,6 +49,8 @@ void PvpRankingList::Refill(bool isFirst) {
 }
 
 void PvpRankingList::UpdateList(Node& row, int, int realIndex) {
+    // Rows are made from their layout after the popup has wired its buttons; the party's cards come after this.
+    SceneDirector::BuildButtonMessage(row, this, &PvpRankingList::SelectObject);
     const int i = std::abs(realIndex);
     const int n = _rankList.Count();
     ArenaLists::ResetRow(row, i);

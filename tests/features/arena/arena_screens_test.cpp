@@ -3,6 +3,7 @@
 #include "features/arena/arena_lists.h"
 #include "features/arena/popup_pvp.h"
 #include "features/arena/popup_pvp_auto.h"
+#include "features/arena/popup_pvp_ranking.h"
 #include "features/arena/popup_pvp_record.h"
 #include "features/arena/popup_pvp_reward.h"
 #include "features/arena/pvp_ranking_list.h"
@@ -13,6 +14,7 @@
 #include "state/inventory.h"
 #include "support/assets.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/cards.h"
 #include "ui/popup/popup_manager.h"
 
@@ -127,6 +129,48 @@ TEST_F(ArenaScreens, ARankingListOffersMoreAfterAFullPageOnly) {
     around.Init(Page(20, 2000), 30);
     EXPECT_EQ(LabelOf(Row(around, 0), "On/RankingLabel"), "No. 31");
     EXPECT_FALSE(Row(around, 20).Find("Off").IsActive());
+}
+
+// The rows of the arena's ranking list and of the season's ranking are made after their popup has wired its buttons,
+// so the director wires them: "more" asks for the next page and moves a waiting tutorial step on once.
+TEST_F(ArenaScreens, ARankingsMoreRowMovesAWaitingTutorialStepOnOnce) {
+    List<pvpRank> season;
+    for (int i = 0; i < 20; ++i) {
+        pvpRank& entry = season.emplace_back();
+        entry._rank = i + 1;
+        entry._rankPoint = 2000 - i;
+        entry._name = Format("P{0}", i);
+    }
+    const struct {
+        const char* list;
+        std::function<Node&()> more;
+    } cases[] = {
+        {"the arena's",
+         []() -> Node& {
+             auto& list = RankingList();
+             list.Init(Page(20, 2000), 0);
+             return Row(list, 20).Find("Off/MoreBtn");
+         }},
+        {"the season's",
+         [&]() -> Node& {
+             PopupPvpRanking::_listData = season;
+             auto& popup = Popups().Show<PopupPvpRanking>(PopupAnimation::None);
+             popup.InitPopup();
+             // Only the rows in view are made; each has the button of the template.
+             return popup.Find("ScrollView/Col/0/Off/More");
+         }},
+    };
+    WaitingStep step;
+    for (const auto& [list, more] : cases) {
+        SCOPED_TRACE(list);
+        Node& button = more();
+        RunFrames();
+        ASSERT_TRUE(step.Start());
+        button.Get<Button>().Click();
+        EXPECT_TRUE(step.MovedOnOnce());
+        Popups().CloseAllPopup();
+        RunFrames();
+    }
 }
 
 TEST_F(ArenaScreens, ARankingListStopsOfferingMoreAtAHundredRows) {
