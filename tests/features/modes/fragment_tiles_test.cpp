@@ -266,6 +266,51 @@ TEST_F(FragmentTileRules, ALockedStagesLockAnswersAndReportsAndItsRewardIconDoes
     tile.Destroy();
 }
 
+// An open stage's monster figure and a held artifact stage's card are made after the tile's buttons were wired: a press
+// on either opens its popup and does not report, so a waiting tutorial step stays where it was.
+TEST_F(FragmentTileRules, AMonsterFigureAndAnArtifactCardAnswerWithoutReporting) {
+    constexpr std::int16_t kArtifactStage = 3;
+    constexpr std::int64_t kArtifact = 7;
+    GameData& account = GameData::Instance();
+    account._dimensionFragmentEventID = 11;
+    Hold({kArtifactStage});
+    account._dimensionFragmentInfo.Get(kArtifactStage)->_artifactIdx = kArtifact;
+    ArtifactParamOutPutData artifact;
+    artifact._idx = kArtifact;
+    artifact._artifactId = 1;
+    artifact._artifactType = 1;
+    artifact._limitTimeDouble = Util::gettimeof64bit(Util::GetCurrentTime().AddDays(1));
+    account.SetArtifact(artifact);
+    WaitingStep step;
+    const struct {
+        std::int16_t stage;
+        const char* part;
+        const char* button;
+        PopupType popup;
+    } cases[] = {
+        {1, "MonsterObj", "Monster", PopupType::DimensionFragmentInfo},
+        {kArtifactStage, "ArtifactCardObj", "ArtiFact", PopupType::Artifact},
+    };
+    for (const auto& [stage, part, name, popup] : cases) {
+        SCOPED_TRACE(part);
+        Node& tile = Instantiate("DimensionFragment/Prefab_DimensionFragmentTile", &Engine::Instance().SceneRoot());
+        tile.SetName(std::to_string(stage));
+        tile.Add<CompDimensionFragmentTile>().InitArea();
+        RunFrames();
+        Button* button = nullptr;
+        for (Button* each : tile.Find(part).GetAllInChildren<Button>())
+            if (each->Name() == name) button = each;
+        ASSERT_TRUE(button && button->GetNode().IsActiveInHierarchy());
+        ASSERT_TRUE(step.Start());
+        button->Click();
+        EXPECT_TRUE(Popups().IsOpenPopup(popup));
+        EXPECT_TRUE(step.StillWaits());
+        Popups().CloseAllPopup();
+        RunFrames();
+        tile.Destroy();
+    }
+}
+
 // Every row of the event is a tile, a stage listed twice as well; the map finds such a stage at its last tile.
 TEST_F(FragmentTileRules, EveryRowOfTheEventIsATile) {
     LoadTable("DesignFragment",

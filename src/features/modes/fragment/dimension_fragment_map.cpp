@@ -159,7 +159,9 @@ void CompDimensionFragmentTile::ShowMonster(int monsterId) {
     if (!_monsterDefense) {
         Node& figure = Instantiate("OtherWorld/Prefab/Prefab_OtherWorldMonster", &GetNode());
         figure.SetName("MonsterObj");
-        Button::RouteAll(figure, this, &CompDimensionFragmentTile::Message);
+        // Made after the tile's buttons were wired: its press does the tile's work and does not report to the
+        // director.
+        Button::RouteAll(figure, this, &CompDimensionFragmentTile::Dispatch);
         _monsterDefense = figure;
     }
     _monsterDefense->SetActive(true);
@@ -194,7 +196,8 @@ Node& CompDimensionFragmentTile::ArtifactCard() {
         Log::Normal(Format("CompDimensionFragmentTile.UpdateArtifact - {0}, {1}", _stage, isMissing));
         Node& card = Instantiate(kCardTemplate, &GetNode());
         card.SetName("ArtifactCardObj");
-        Button::RouteAll(card, this, &CompDimensionFragmentTile::Message);
+        // As the monster figure: made after the tile's wiring, so its presses do their work without reporting.
+        Button::RouteAll(card, this, &CompDimensionFragmentTile::Dispatch);
         _artifactCard = card;
     }
     return *_artifactCard;

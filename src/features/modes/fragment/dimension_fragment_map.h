@@ -45,8 +45,9 @@ public:
     /// The pop-up of what a collection brought.
     void AddNewEssenceProduction(int itemID, std::int64_t count);
 
-    /// Every button of the tile reports here: it does its work and then reports to the director, as the buttons that
-    /// the director wires do, so that a tutorial step waiting for it moves on.
+    /// The tile's own buttons report here: each does its work and then reports to the director, as the buttons that
+    /// the director wires do, so that a tutorial step waiting for it moves on. The monster figure and the artifact
+    /// card, made later, go to `Dispatch` alone and do not report.
     void Message(Button& button) override;
 
     Vec2 GetTileSize() const;
