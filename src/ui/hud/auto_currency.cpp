@@ -1,5 +1,6 @@
 #include "ui/hud/auto_currency.h"
 
+#include "app/scene_director.h"
 #include "design/core/items/design_item.h"
 #include "design/table_manager.h"
 #include "features/modes/library_manager.h"
@@ -57,7 +58,11 @@ void AutoCurrency::init(eAnchors ea, eTime et, eBuy eb, eTicket etk, int itemId)
     const View view(*_objSelect);
     ResManager::SetAtlasAuto(_objSelect->Find<Sprite>("Icon"), *item);
     view.SetColor("Count", item->_textColor);
-    if (eb == eBuy::BuyOn) view.ShowOnly("Buy", PopupQuickShopList::isQuickShop(itemId) ? "On" : "Off");
+    if (eb == eBuy::BuyOn) {
+        view.ShowOnly("Buy", PopupQuickShopList::isQuickShop(itemId) ? "On" : "Off");
+        // A counter is made after any popup has wired its buttons, and a scene's bar wires none.
+        SceneDirector::BuildButtonMessage(*_objSelect, this, &AutoCurrency::Message);
+    }
     UpdateCurrency();
 }
 

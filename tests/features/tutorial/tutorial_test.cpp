@@ -234,6 +234,15 @@ TEST_F(DialogueSteps, EachBarsButtonMovesAWaitingStepOnOnce) {
              return icons.ChildCount() > 0 ? &icons.Child(0) : nullptr;
          }},
         {"World/Prefab_GlobalTop", [](Node& bar) { bar.Add<GlobalTop>(); }, named("HotTime")},
+        // The top bar's gold counter: its buy button offers the gold and reports.
+        {"World/Prefab_GlobalTop", [](Node& bar) { bar.Add<GlobalTop>(); },
+         [](Node& bar) {
+             Node* money = bar.TryFindDeep("MoneyPosition");
+             Node* buy = money ? money->TryFindDeep("Buy") : nullptr;
+             if (!buy) return buy;
+             Node* shown = buy->TryFind("On");
+             return shown && shown->IsActive() ? shown : buy->TryFind("Off");
+         }},
         {"World/Prefab_FriendGlobalMenu", [](Node& bar) { bar.Add<GlobalFriendMenu>(); }, named("DungeonList")},
         {"OtherWorld/Prefab_OtherWorldGlobalMenu", [](Node& bar) { bar.Add<OtherWorldGlobalMenu>(); }, named("Domain")},
         {"DimensionFragment/Prefab_FragmentGlobalMenu", [](Node& bar) { bar.Add<DimensionFragmentGlobalMenu>(); },
