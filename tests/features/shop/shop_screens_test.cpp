@@ -13,6 +13,7 @@
 #include "state/inventory.h"
 #include "state/records/shop.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/popup/popup_manager.h"
 
 namespace {
@@ -58,6 +59,20 @@ TEST_F(ShopScreensTest, TheWebViewOpensOnTheLinkItIsGivenAndTheChancesButtonOnly
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::WebView));
     ShopScreens::OpenWebView("");
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::WebView));
+}
+
+// The promotion banner takes its button when the shop's layout is made, before the shop wires its buttons, so the
+// shop's wiring reports its press: once, and not a second time from the banner.
+TEST_F(ShopScreensTest, ThePromotionBannerMovesAWaitingTutorialStepOnOnce) {
+    auto& shop = Popups().Show<PopupShop>(PopupAnimation::None, false);
+    shop.InitPopup(PopupShop::Tab::TabPackage);
+    Settle();
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
+    Node* banner = shop.GetNode().TryFindDeep("Promotion");
+    ASSERT_TRUE(banner);
+    banner->Get<Button>().Click();
+    EXPECT_TRUE(step.MovedOnOnce());
 }
 
 TEST_F(ShopScreensTest, AMonthlyPassCountsItsDaysLeftAlsoOnceItHasRunOut) {
