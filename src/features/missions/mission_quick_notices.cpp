@@ -30,7 +30,8 @@ void MissionQuickNoticeInfo::InitInfo(int missionID, bool isGroup) {
         ItemCard& card = AddCard<ItemCard>(Find("Root/ItemPosition"));
         if (Tables().GetDesignItem(rewardId)) card.setCard(DisplayItem(rewardId, rewardValue), CardType::Item_Normal);
     }
-    QuickNoticeCard::InitInfo();
+    // This notice, unlike the others, is wired by the director: a press also moves a waiting tutorial step on.
+    QuickNoticeCard::InitInfo(Wiring::ByDirector);
 }
 
 void MissionQuickNoticeInfo::Message(Button& button) {

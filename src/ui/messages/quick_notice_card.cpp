@@ -4,10 +4,11 @@
 #include "ui/messages/quick_notice.h"
 #include "ui/motion/animation_sequence.h"
 
-void QuickNoticeCard::InitInfo() {
+void QuickNoticeCard::InitInfo(Wiring wiring) {
     constexpr float kShownSeconds = 3;
-    // Outside any popup, the card's buttons report to the director only through this wiring.
-    SceneDirector::BuildButtonMessage(GetNode(), this, &QuickNoticeCard::Message);
+    // Outside any popup, the card's buttons report to the director only through this wiring; without it, a button of
+    // the card reaches `Message` alone, as the card is the nearest handler above it.
+    if (wiring == Wiring::ByDirector) SceneDirector::BuildButtonMessage(GetNode(), this, &QuickNoticeCard::Message);
     GetNode().Add<AnimationSequence>().PlaySequence(
         "Ani_MissionQuickNotice_Show", [this](Node&) { Delay(kShownSeconds, &QuickNoticeCard::ClosePopup); });
 }

@@ -2,8 +2,11 @@
 
 #include "app/scene_director.h"
 #include "design/core/missions/design_mission_list.h"
+#include "features/collections/collection_quick_notices.h"
 #include "features/missions/comp_mission.h"
 #include "features/missions/mission_quick_notices.h"
+#include "features/union/union_popups.h"
+#include "features/union/union_quick_notice_info.h"
 #include "platform/animation/clip.h"
 #include "platform/widgets/label.h"
 #include "support/frames.h"
@@ -122,32 +125,52 @@ TEST_F(MissionWindow, TheClaimedRewardDropsInWhileTheWindowOpens) {
 
 namespace {
 
-// A mission row and the quick notices are made after any popup has wired its buttons, so the director wires them: a
-// press on one of their buttons does its own work and moves a waiting tutorial step on once.
-TEST_F(MissionWindow, ARowOrAQuickNoticeMovesAWaitingTutorialStepOnOnce) {
+// A mission row and the quick notices are made after any popup has wired its buttons. The director wires the row and
+// the mission notice, so a press on one of their buttons does its own work and moves a waiting tutorial step on once;
+// the other notices answer their buttons themselves, so a press does its work and the step keeps waiting.
+TEST_F(MissionWindow, APressOnARowOrAQuickNoticeMovesAWaitingStepOnOnlyWhereTheDirectorWiresIt) {
+    const auto isGone = [](const Handle<Node>& node) { return !node; };
     const struct {
         const char* layout;
         std::function<void(Node&)> attach;
         const char* button;
+        std::function<bool(const Handle<Node>&)> didItsWork;
+        bool movesOn;
     } cases[] = {
         {"Prefab/Object/Prefab_MissionSet",
-         [](Node& row) { row.Add<CompMission>().InitData(0, MakeShared<DesignMissionListData>()); }, "GoMission"},
+         [](Node& row) { row.Add<CompMission>().InitData(0, MakeShared<DesignMissionListData>()); }, "GoMission",
+         [](const Handle<Node>&) { return PopupMission::_isGuideLatched; }, true},
         {"Prefab/Object/MissionQuickNotice",
-         [](Node& card) { card.Add<MissionQuickNoticeInfo>().InitInfo(201, false); }, "Close"},
+         [](Node& card) { card.Add<MissionQuickNoticeInfo>().InitInfo(201, false); }, "Close", isGone, true},
         {"Prefab/Object/SupplierQuickNotice", [](Node& card) { card.Add<SupplierQuickNoticeInfo>().InitInfo(1, 0); },
-         "GotoMission"},
+         "GotoMission", isGone, false},
+        {"Prefab/Object/UnionQuickNotice", [](Node& card) { card.Add<UnionQuickNoticeInfo>().InitInfo(2, 1); },
+         "GotoUnion", [](const Handle<Node>& card) { return !card && Popups().IsOpenPopup(PopupType::Union_New); },
+         false},
+        {"Prefab/Object/CollectionQuickNotice", [](Node& card) { card.Add<CollectionQuickNoticeInfo>().InitInfo(); },
+         "Close", isGone, false},
+        {"Prefab/Object/TitleQuickNotice", [](Node& card) { card.Add<TitleQuickNoticeInfo>().InitInfo(); }, "Close",
+         isGone, false},
     };
     WaitingStep step;
-    for (const auto& [layout, attach, button] : cases) {
+    for (const auto& [layout, attach, button, didItsWork, movesOn] : cases) {
         SCOPED_TRACE(layout);
-        Node& node = Instantiate(layout, &Engine::Instance().SceneRoot());
-        attach(node);
+        const Handle<Node> node = Instantiate(layout, &Engine::Instance().SceneRoot());
+        attach(*node);
+        Settle();
         PopupMission::_isGuideLatched = false;
         ASSERT_TRUE(step.Start());
-        Node* pressed = node.TryFindDeep(button);
+        Node* pressed = node->TryFindDeep(button);
         ASSERT_TRUE(pressed);
         pressed->Get<Button>().Click();
-        EXPECT_TRUE(step.MovedOnOnce());
+        if (movesOn) {
+            EXPECT_TRUE(step.MovedOnOnce());
+        } else {
+            EXPECT_TRUE(step.StillWaits());
+        }
+        Settle();
+        EXPECT_TRUE(didItsWork(node));
+        Popups().CloseAllPopup();
     }
 }
 
