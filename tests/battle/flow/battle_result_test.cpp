@@ -7,6 +7,7 @@
 #include "battle/flow/popup_battle_result_damage_meter.h"
 #include "battle/flow/scene/battle_scene.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 
 namespace {
 
@@ -136,6 +137,34 @@ TEST_F(BattleResultScreens, TheLogKeepsQuietUntilItIsSetUpAndSwitchedOn) {
     EXPECT_EQ(lines("Player1/col2"), 1);
     log.clear();
     EXPECT_EQ(lines("All/col1") + lines("Player1/col2") + lines("Player2/col3"), 0);
+}
+
+// The log wires its switch and its page buttons to itself through the director as it is set up: each press does the
+// log's work and moves a waiting tutorial step on once.
+TEST_F(BattleResultScreens, TheLogsButtonsDoTheirWorkAndMoveAWaitingTutorialStepOnOnce) {
+    Node& root = Instantiate("Battle/Prefab_BattleScene", &Engine::Instance().SceneRoot());
+    Node& panel = root.Find("BattleLog");
+    panel.GetOrAdd<BattleLog>().initialize();
+    const auto lines = [&](std::string_view page) {
+        return panel.Find<TextList>(Format("On/Set/{0}", page)).Paragraphs().Count();
+    };
+    const struct {
+        const char* button;
+        std::function<bool()> isDone;
+    } cases[] = {
+        {"Toggle", [&] { return panel.Find("On").IsActive(); }},
+        {"On/btnSet/Player2Btn", [&] { return lines("Player2/col3") == 1 && panel.Find("On/Set/Player2").IsActive(); }},
+        {"On/btnSet/AllBtn", [&] { return lines("All/col1") == 1 && panel.Find("On/Set/All").IsActive(); }},
+    };
+    WaitingStep step;
+    for (const auto& [button, isDone] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        panel.Find<Button>(button).Click();
+        EXPECT_TRUE(isDone());
+        EXPECT_TRUE(step.MovedOnOnce());
+    }
+    root.Destroy();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/flow/fighter/battle_log.h"
 
+#include "app/scene_director.h"
 #include "battle/engine/fighter/battle_object.h"
 #include "foundation/log.h"
 
@@ -25,6 +26,7 @@ void BattleLog::initialize() {
     SetActive(true);
     Show("Toggle");
     ShowPage(0);
+    SceneDirector::BuildButtonMessage(GetNode(), this, &BattleLog::Message);
     _init = true;
     clear();
 }

@@ -67,7 +67,7 @@ Backdrop BackdropOf(BattleType type) {
 void BattleScene::BuildScreen() {
     _battleRoot = Instantiate("Battle/Prefab_BattleScene", &Root());
     // Every button of the screen reports here but the battle log's: its switch and its pages mean something only to the
-    // log, so they go to the log's own handler, the nearest above them.
+    // log, which wires them to its own handler as it is set up.
     for (Button* button : InTopInfo("Menu").GetAllInChildren<Button>())
         button->onClick.Set(this, &BattleScene::Message);
     ShowBackground();
