@@ -569,6 +569,24 @@ TEST_F(RemodelTree, MarksTheCurrentDungeonAndReportsEveryFocus) {
     EXPECT_TRUE(node.Find("2/Img").IsActive());
 }
 
+// The tree in its popup: a press on a node selects that dungeon for the popup and moves a waiting tutorial step on
+// once, after the selection.
+TEST_F(RemodelTree, ANodePressedInThePopupSelectsItsDungeonAndMovesAWaitingTutorialStepOnOnce) {
+    auto& popup = Popups().Show<PopupDungeonRemodel>(PopupAnimation::None, false);
+    popup.InitPopup(1);
+    Settle();
+    Node& tree = popup.GetNode().Find("Tree/RemodelTree");
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
+    tree.Find<Button>("2").Click();
+    EXPECT_TRUE(tree.Find("2/Img").IsActive());
+    EXPECT_FALSE(tree.Find("1/Img").IsActive());
+    EXPECT_EQ(popup.GetNode().Find<Label>("SelectForm/Header/Info/Name").Text(),
+              Tables().String(Tables().GetDungeon(2)->_name));
+    EXPECT_TRUE(step.MovedOnOnce());
+    Popups().CloseAllPopup();
+}
+
 // A node's goods are drawn for the design alone: beyond its reach an empty slot, above its first level the item
 // crossed out, never the dungeon detail's level-up or producer marks.
 TEST_F(RemodelTree, ShowsWhatANodeMakesWithinItsReach) {
