@@ -1,5 +1,6 @@
 #include "features/essence/popup_supplier.h"
 
+#include "app/scene_director.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/essence/essence_endpoints.h"
@@ -45,6 +46,14 @@ bool IsPlayers(const Essence& essence) { return essence._owner._userId == GameDa
 
 /// A hero's slot unless it is plainly a monster: a grade, or no design at all, makes it a hero's.
 bool IsHeroSlot(const EssenceDefencer& defender) { return defender._charGrade != 0 || defender._charId < 1; }
+
+/// The place of the defence grid that holds a pressed node, or 0 for a node outside it.
+int DefenceSlotOf(const Node& pressed, const Node& grid) {
+    for (const Node* node = &pressed; node && node->Parent(); node = node->Parent()) {
+        if (node->Parent() == &grid) return TryParseInt(node->Name()).value_or(0);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -150,29 +159,16 @@ void PopupSupplier::ShowDefence() {
         const EssenceDefencer& defender = _essence->_owner._defencer[slot - 1];
         Node& holder = Find(Format("Defence/{0}/Card", slot));
         holder.DestroyChildren();
-        Button* button = nullptr;
         if (IsHeroSlot(defender)) {
             const auto hero = defender._charId < 1 ? nullptr : inventory.GetCharacterData(defender._defSlot);
-            CharacterCard& card = ShowHeroCard(holder, hero, CardType::Character_Essence_Selected);
-            card.Hidden(defender._isBlind);
-            button = card._btn.Get();
+            ShowHeroCard(holder, hero, CardType::Character_Essence_Selected).Hidden(defender._isBlind);
         } else {
             const auto monster = inventory.GetMonsterData(defender._defSlot);
-            MonsterCard& card = ShowMonsterCard(holder, monster, CardType::Monster_Essence_Selected);
-            card.Hidden(defender._isBlind);
-            button = card._btn.Get();
-        }
-        if (button) {
-            button->onClick.Clear();
-            button->onClick.Add(
-                this, [this](Button&) { Popups().Show<PopupSupplierDefenseParty>().InitPopup(_essence, false); });
-        }
-        for (const char* state : {"On", "Off"}) {
-            Button& toggle = Find<Button>(Format("Defence/{0}/HideBtn/{1}", slot, state));
-            toggle.onClick.Clear();
-            toggle.onClick.Add(this, [this, slot](Button& pressed) { PressHide(pressed, slot); });
+            ShowMonsterCard(holder, monster, CardType::Monster_Essence_Selected).Hidden(defender._isBlind);
         }
     }
+    // The cards come after the popup has wired its buttons; the director wires them with the hide switches.
+    SceneDirector::BuildButtonMessage(Find("Defence"), this, &PopupSupplier::Message);
 }
 
 void PopupSupplier::UpdateBlind() {
@@ -254,5 +250,10 @@ void PopupSupplier::Message(Button& button) {
     if (name == "BuyHide") return BuyHideSlot();
     if (name == "ChangeBuff") return Popups().Show<PopupSupplierBuff>().InitPopup(_essence);
     if (name == "FuelBtn") return Popups().Show<PopupSupplierFuel>().InitPopup(_essence);
-    if (name == "Shield") Popups().Show<PopupSupplierShieldShop>().InitPopup(_essence);
+    if (name == "Shield") return Popups().Show<PopupSupplierShieldShop>().InitPopup(_essence);
+    if (const int slot = DefenceSlotOf(button.GetNode(), Find("Defence"))) {
+        // A hide switch lies under "HideBtn" in its place; every other button there is the defender's card.
+        if (button.GetNode().Parent()->Name() == "HideBtn") return PressHide(button, slot);
+        Popups().Show<PopupSupplierDefenseParty>().InitPopup(_essence, false);
+    }
 }

@@ -18,6 +18,7 @@
 #include "state/inventory.h"
 #include "state/records/essence.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "support/game/world_fixture.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/lists/item_list.h"
@@ -300,6 +301,42 @@ TEST_F(Screens, AHideAnswerTurnsTheSwitchAndTheCountButLeavesTheCards) {
     EXPECT_TRUE(popup.Find("Defence/2/HideBtn/On").IsActive());
     EXPECT_FALSE(popup.Find("Defence/2/HideBtn/Off").IsActive());
     EXPECT_TRUE(card);
+}
+
+// The defence cards are made, and the hide switches wired again, after the popup has wired its buttons; the director
+// wires the whole defence grid to the popup, so a press on either does its work and moves a waiting tutorial step on
+// once.
+TEST_F(Screens, TheDefenceGridsButtonsDoTheirWorkAndMoveAWaitingTutorialStepOnOnce) {
+    WebConnector::init();  // requests wait in their queue
+    Essence& essence = TakenEssence();
+    essence._owner._maxBlind = 1;
+    auto& popup = Popups().Show<PopupSupplier>(PopupAnimation::None);
+    popup.InitPopup(Inventory::Instance().GetEssence(essence._idx));
+    Settle();
+    const struct {
+        const char* button;
+        std::function<Button&()> find;
+        std::function<bool()> isDone;
+    } cases[] = {
+        {"a defender's card", [&]() -> Button& { return CardIn(popup, 2).Get<Button>(); },
+         [] { return Popups().IsOpenPopup(PopupType::SupplierDefenseParty); }},
+        {"a hide switch", [&]() -> Button& { return popup.Find<Button>("Defence/1/HideBtn/Off"); },
+         [] {
+             const auto* sent = WebConnector::Instance().GetNode().TryGet<WWWHideEssenceDefencer>();
+             return sent && sent->_inputParam._slot == 1;
+         }},
+    };
+    WaitingStep step;
+    for (const auto& [button, find, isDone] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        find().Click();
+        EXPECT_TRUE(isDone());
+        EXPECT_TRUE(step.MovedOnOnce());
+        Popups().Close(PopupType::SupplierDefenseParty);
+        RunFrames();
+    }
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
 }
 
 TEST_F(Screens, TheAttackersViewWritesTheDesignsDefenceIntoTheHeldRecord) {
