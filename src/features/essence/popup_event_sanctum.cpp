@@ -1,5 +1,6 @@
 #include "features/essence/popup_event_sanctum.h"
 
+#include "app/scene_director.h"
 #include "design/feature/essence/design_event_essence_production.h"
 #include "design/feature/essence/design_new_essence_production.h"
 #include "design/table_manager.h"
@@ -87,7 +88,7 @@ void SanctumPopupBase::DrawHeading(const SanctumData& design, int makeCount, int
 }
 
 void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares,
-                                  Undetailed undetailed, PlaceLabel label) {
+                                  Undetailed undetailed, PlaceLabel label, OwnCard ownCard) {
     const bool showsShares = label == PlaceLabel::Share;
     Node& groups = Find("Places");
     for (Node* group : groups.Children()) group->SetActive(group->Name() == Format("{0}", places));
@@ -112,7 +113,11 @@ void SanctumPopupBase::DrawPlaces(int places, const std::optional<OrderedMap<int
         if (i == playerSlot || hero) {
             CharacterCard& shown = ShowHeroCard(card, hero, CardType::Character_Sacntum_Selected);
             shown.Select(i == playerSlot && hero != nullptr);
-            if (i == playerSlot && shown._btn) shown._btn->onClick.Set(this, [this](Button&) { OpenPicker(); });
+            const auto openPicker = [this](Button&) { OpenPicker(); };
+            if (i == playerSlot && shown._btn && ownCard == OwnCard::Director)
+                SceneDirector::BuildButtonMessage(shown._btn->GetNode(), this, openPicker);
+            else if (i == playerSlot && shown._btn)
+                shown._btn->onClick.Set(this, openPicker);
         } else if (userId > 0) {
             place.Show("NotJoin");
         } else if (_newEssenceData->_isClosed) {
@@ -216,7 +221,7 @@ void PopupEventSanctum::UpdateSanctumInfo() {
     }
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), amount);
     DrawPlaces(design->_maxCurrentShare, SanctumShares::EventShares(*_newEssenceData, *design, _newEssenceDetailList),
-               Undetailed::Free, PlaceLabel::Share);
+               Undetailed::Free, PlaceLabel::Share, OwnCard::Director);
 }
 
 Shared<NewEssenceData> PopupEventSanctum::Held() const { return Inventory::Instance().GetEventEssence(_sanctumIdx); }
@@ -283,7 +288,7 @@ void PopupSanctum::UpdateSanctumInfo() {
     const int places = design->_maxCurrentShare;
     if (Player()) {
         DrawPlaces(places, SanctumShares::OtherWorldShares(*_newEssenceData, *design), Undetailed::Untouched,
-                   PlaceLabel::Share);
+                   PlaceLabel::Share, OwnCard::Director);
     } else {
         // Someone without a place sees no one's place or share: the groups below stay hidden, and the sanctum's own
         // group keeps what it showed.

@@ -35,9 +35,13 @@ protected:
     /// What a place shows besides its hero and its state: the producing sanctums show each place's share, the
     /// invitation sanctum, which shares no amounts, the name of the friend who holds it.
     enum class PlaceLabel { Share, Name };
+    /// How the player's own hero card, made after the popup has wired its buttons, hears its press: the producing
+    /// sanctums' through the director, so that a press also moves a waiting tutorial step on; the invitation
+    /// sanctum's by a handler of its own alone.
+    enum class OwnCard { Director, OwnHandler };
     /// Every place shows its hero and its state; `details` give heroes and names.
     void DrawPlaces(int places, const std::optional<OrderedMap<int, std::int64_t>>& shares, Undetailed undetailed,
-                    PlaceLabel label);
+                    PlaceLabel label, OwnCard ownCard);
     void ShowMaterial(bool hasToolTip);
 
     virtual Shared<NewEssenceData> Held() const = 0;

@@ -138,7 +138,7 @@ void PopupInviteSanctum::UpdateSanctumInfo() {
     Show("JoinBtn", player != nullptr);
     DrawHeading(*design, design->_makeCount, steps.For(_newEssenceData->_makeCount), gain);
     SetText("Info/Amount", Format(Tables().String(Texts::kHeroYield), gain));
-    DrawPlaces(design->_maxCurrentShare, std::nullopt, Undetailed::Blank, PlaceLabel::Name);
+    DrawPlaces(design->_maxCurrentShare, std::nullopt, Undetailed::Blank, PlaceLabel::Name, OwnCard::OwnHandler);
     (void)Texts::kProductionsLeft;
     (void)Texts::kNextProduction;
 }

@@ -19,6 +19,7 @@
 #include "state/records/other_world.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/base_card.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/lists/character_list.h"
@@ -124,6 +125,68 @@ TEST_F(SanctumPopups, AfterTheLeaveNoticeTheHeroCardStillOpensThePicker) {
     card->_btn->Click();
     Settle();
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::EventSanctumCharacter));
+}
+
+// The player's own hero card comes after the popup has wired its buttons. A press opens the hero picker; the producing
+// sanctums wire the card through the director, so the press also moves a waiting tutorial step on once, while the
+// invitation sanctum's card has a handler of its own and a step waiting on it stays.
+TEST_F(SanctumPopups, TheOwnHeroCardOpensThePickerAndReportsOnlyWhereTheDirectorWiresIt) {
+    const struct {
+        const char* sanctum;
+        std::function<PopupBase&()> open;
+        PopupType picker;
+        bool reports;
+    } cases[] = {
+        {"the home world's",
+         []() -> PopupBase& {
+             Hold(NewEssenceData::kStateOwn);
+             GetEventEssenceDetailParamOutput answer;
+             answer._eventEssenceIdx = kSanctum;
+             auto& popup = Popups().Show<PopupEventSanctum>(PopupAnimation::None, false);
+             popup.InitPopup(answer);
+             return popup;
+         },
+         PopupType::EventSanctumCharacter, true},
+        {"the other world's",
+         []() -> PopupBase& {
+             auto sanctum = Hold(NewEssenceData::kStateOwn);
+             Inventory::Instance()._eventEssenceList.Remove(kSanctum);
+             Inventory::Instance()._newEssenceList.Set(kSanctum, sanctum);
+             GetNewEssenceDetailParamOutput answer;
+             answer._newEssenceIdx = kSanctum;
+             answer._userList.emplace_back(MakeShared<NewEssenceUserDetail>())->_userId = kPlayer;
+             auto& popup = Popups().Show<PopupSanctum>(PopupAnimation::None, false);
+             popup.InitPopup(answer);
+             return popup;
+         },
+         PopupType::SacntumCharacter, true},
+        {"an invitation",
+         []() -> PopupBase& {
+             Hold(NewEssenceData::kStateInvitedOccupied);
+             GetEventEssenceDetailParamOutput answer;
+             answer._eventEssenceIdx = kSanctum;
+             answer._userList.emplace_back(MakeShared<NewEssenceUserDetail>())->_userId = kPlayer;
+             auto& popup = Popups().Show<PopupInviteSanctum>(PopupAnimation::None, false);
+             popup.InitPopup(answer);
+             return popup;
+         },
+         PopupType::EventSanctumCharacter, false},
+    };
+    WaitingStep step;
+    for (const auto& [sanctum, open, picker, reports] : cases) {
+        SCOPED_TRACE(sanctum);
+        auto* card = open().Find("Places").TryGetInChildren<CharacterCard>();
+        ASSERT_NE(card, nullptr);
+        Settle();
+        ASSERT_TRUE(step.Start());
+        card->_btn->Click();
+        Settle();
+        EXPECT_TRUE(Popups().IsOpenPopup(picker));
+        EXPECT_TRUE(reports ? step.MovedOnOnce() : step.StillWaits());
+        Popups().CloseAllPopup();
+        RunFrames(3);
+        Inventory::Instance()._newEssenceList.Remove(kSanctum);
+    }
 }
 
 // The friends popup invites to the sanctum whose index the open invitation popup holds, else the occupation popup's.
