@@ -2,6 +2,7 @@
 
 #include "features/guild/popup_guild.h"
 
+#include "app/scene_director.h"
 #include "design/core/config/design_game_config.h"
 #include "design/core/heroes/domain/design_nation.h"
 #include "design/lookup/hero_lookups.h"
@@ -231,6 +232,8 @@ void PopupGuildDetail::UpdateList(const GetGuildMemberListParamOutput& response)
         view.Show("Number/AttendanceCheck", member._guildAttendDate.Date() == now.Date());
         view.Show("MenuList", false);
         view.Show("PermissionMenuList", false);
+        // The rows are made after the popup has wired its buttons.
+        SceneDirector::BuildButtonMessage(rowNode, this, &PopupGuildDetail::Message);
     }
     if (_dataList.Count() > 1) grid.Get<Grid>().Reposition();
     ScrollView& scroll = Find<ScrollView>("ScrollView");

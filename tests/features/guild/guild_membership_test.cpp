@@ -6,6 +6,7 @@
 #include "features/guild/popup_guild_search.h"
 #include "features/raid/raid_endpoints.h"
 #include "platform/widgets/input.h"
+#include "state/game_data.h"
 #include "support/game/addresses.h"
 #include "support/game/screens.h"
 #include "support/game/waiting_step.h"
@@ -149,6 +150,31 @@ TEST_F(GuildMembershipRules, ARowOfTheNationListOrTheSearchMovesAWaitingTutorial
         Popups().CloseAllPopup();
         Settle();
     }
+}
+
+// The member rows are made after the detail popup has wired its buttons, and the director wires them to the popup:
+// a press on a row's button does the row's work and moves a waiting tutorial step on once.
+TEST_F(GuildMembershipRules, AMemberRowsButtonDoesItsWorkAndMovesAWaitingTutorialStepOnOnce) {
+    GameData::Instance()._userId = 1;
+    GetGuildMemberListParamOutput members;
+    members._listData.emplace_back()._userId = 5;
+    auto& popup = Popups().Show<PopupGuildDetail>(PopupAnimation::None);
+    popup.UpdateList(members);
+    Settle();
+    Node& row = popup.Find("ScrollView/Grid/5");
+    const struct {
+        const char* button;
+        bool isMenuShown;
+    } cases[] = {{"MenuBtn", true}, {"MenuList/Close2", false}};
+    WaitingStep step;
+    for (const auto& [button, isMenuShown] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        row.Find<Button>(button).Click();
+        EXPECT_EQ(row.Find("MenuList").IsActive(), isMenuShown);
+        EXPECT_TRUE(step.MovedOnOnce());
+    }
+    Popups().CloseAllPopup();
 }
 
 }  // namespace
