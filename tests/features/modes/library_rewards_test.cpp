@@ -1,7 +1,10 @@
+#include "features/modes/library/popup_library_entrance.h"
 #include "features/modes/library/popup_library_rewards.h"
 #include "features/modes/library/popup_library_stage.h"
 #include "features/modes/library_manager.h"
+#include "platform/runtime/clock.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/popup_manager.h"
@@ -52,6 +55,38 @@ TEST_F(LibraryRewards, ThePageListsToolTipsAreRaisedByThePopupsDepth) {
     items.Open(Reward(41, 6011, 2));
     RunFrames(2);
     EXPECT_EQ(popup.Find("Prefab_ItemToolTip").Get<Panel>().Depth(), depth + 11);
+    Popups().CloseAllPopup();
+    Settle();
+}
+
+// The entrance's cards are made after it has wired its buttons, and each is set up again when its book changes; the
+// director wires them to the card, so a press on a book or its treasure does the card's work and moves a waiting
+// tutorial step on once, after the card has been set up twice as well.
+TEST_F(LibraryRewards, ABookCardsPressDoesItsWorkAndMovesAWaitingTutorialStepOnOnce) {
+    ProvideService<Clock, ManualClock>(DateTime::Parse("2026-06-10 03:00:00"));
+    LibraryManager::Instance().SetLibraryStatus({});
+    auto& popup = Popups().Show<PopupLibraryEntrance>(PopupAnimation::None);
+    popup.InitPopup();
+    popup.UpdateCardList(true);
+    Settle();
+    const struct {
+        const char* button;
+        std::function<bool()> isDone;
+    } cases[] = {
+        // The second book needs the first, which is not yet read; the third can never be opened.
+        {"2/BookViolet/BookGroup", [] { return NewestToastText() == Tables().String(53789); }},
+        {"3/BookJade/BookGroup", [] { return NewestToastText() == Tables().String(53793); }},
+        {"1/BookAmber/Treasure", [] { return Popups().IsOpenPopup(PopupType::LibraryDropInfo); }},
+    };
+    WaitingStep step;
+    for (const auto& [button, isDone] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        popup.Find<Button>(Format("ScrollView/Grid/{0}", button)).Click();
+        Settle();
+        EXPECT_TRUE(isDone());
+        EXPECT_TRUE(step.MovedOnOnce());
+    }
     Popups().CloseAllPopup();
     Settle();
 }

@@ -154,8 +154,9 @@ void LibraryNormalCard::InitCard(int libraryId) {
     _designLibrary = Tables().GetLibrary(libraryId);
     if (!_designLibrary) return;
     InitBase(libraryId, *_designLibrary);
-    // The card is set up again after each change of its book, and its buttons keep one handler.
-    for (Button* button : GetNode().GetAllInChildren<Button>()) button->onClick.Set(this, &LibraryNormalCard::Select);
+    // The card is made after the popup has wired its buttons, and set up again after each change of its book; the
+    // director's wiring replaces what the buttons had, so each press still reports once.
+    SceneDirector::BuildButtonMessage(GetNode(), this, &LibraryNormalCard::Select);
     const View form(*_form);
     form.Hide("Close");
     form.Hide("Fx_BookOpen_Root");
