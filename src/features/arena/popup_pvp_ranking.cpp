@@ -67,7 +67,7 @@ void PopupPvpRanking::updateMyRecord() {
 }
 
 void PopupPvpRanking::UpdateList(Node& row, int, int realIndex) {
-    // Rows are made from their layout after the popup has wired its buttons; the party's cards come after this.
+    // Rows are made from their layout after the popup has wired its buttons, so each row's buttons are wired here.
     SceneDirector::BuildButtonMessage(row, this, &PopupPvpRanking::SelectObject);
     const int i = std::abs(realIndex);
     const int n = _rankList.Count();

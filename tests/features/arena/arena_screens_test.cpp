@@ -1,5 +1,6 @@
 #include "app/global.h"
 #include "design/table_manager.h"
+#include "features/arena/arena_endpoints.h"
 #include "features/arena/arena_lists.h"
 #include "features/arena/popup_pvp.h"
 #include "features/arena/popup_pvp_auto.h"
@@ -8,6 +9,7 @@
 #include "features/arena/popup_pvp_reward.h"
 #include "features/arena/pvp_ranking_list.h"
 #include "model/character.h"
+#include "net/web/web_connector.h"
 #include "platform/runtime/clock.h"
 #include "state/currency.h"
 #include "state/game_data.h"
@@ -132,8 +134,9 @@ TEST_F(ArenaScreens, ARankingListOffersMoreAfterAFullPageOnly) {
 }
 
 // The rows of the arena's ranking list and of the season's ranking are made after their popup has wired its buttons,
-// so the director wires them: "more" asks for the next page and moves a waiting tutorial step on once.
-TEST_F(ArenaScreens, ARankingsMoreRowMovesAWaitingTutorialStepOnOnce) {
+// so the director wires them: "more", on the row after the last entry, asks for the next page and moves a waiting
+// tutorial step on once.
+TEST_F(ArenaScreens, ARankingsMoreRowAsksForTheNextPageAndMovesAWaitingTutorialStepOnOnce) {
     List<pvpRank> season;
     for (int i = 0; i < 20; ++i) {
         pvpRank& entry = season.emplace_back();
@@ -144,33 +147,50 @@ TEST_F(ArenaScreens, ARankingsMoreRowMovesAWaitingTutorialStepOnOnce) {
     const struct {
         const char* list;
         std::function<Node&()> more;
+        std::function<std::optional<int>()> askedPage;
     } cases[] = {
         {"the arena's",
          []() -> Node& {
              auto& list = RankingList();
              list.Init(Page(20, 2000), 0);
              return Row(list, 20).Find("Off/MoreBtn");
+         },
+         []() -> std::optional<int> {
+             const auto* request = WebConnector::Instance().GetNode().TryGet<WWWGetPvpRank2>();
+             return request ? std::optional(request->_inputParam._loadedPageNumber) : std::nullopt;
          }},
         {"the season's",
          [&]() -> Node& {
              PopupPvpRanking::_listData = season;
              auto& popup = Popups().Show<PopupPvpRanking>(PopupAnimation::None);
              popup.InitPopup();
-             // Only the rows in view are made; each has the button of the template.
-             return popup.Find("ScrollView/Col/0/Off/More");
+             // Only the rows in view are made: the more row, after the twenty entries, once scrolled to the end.
+             popup.Find<ScrollView>("ScrollView").SetScrollAmount({0, 1});
+             RunFrames();
+             return popup.Find("ScrollView/Col/20/Off/More");
+         },
+         []() -> std::optional<int> {
+             const auto* request = WebConnector::Instance().GetNode().TryGet<WWWGetPvpRank>();
+             return request ? std::optional(request->_inputParam.loadedPageNumber) : std::nullopt;
          }},
     };
+    WebConnector::init();  // requests wait in their queue
+    Global::Instance()._loadedPageNumberPvp = 1;
     WaitingStep step;
-    for (const auto& [list, more] : cases) {
+    for (const auto& [list, more, askedPage] : cases) {
         SCOPED_TRACE(list);
         Node& button = more();
         RunFrames();
+        ASSERT_TRUE(button.IsActiveInHierarchy()) << "a player sees the button";
         ASSERT_TRUE(step.Start());
         button.Get<Button>().Click();
         EXPECT_TRUE(step.MovedOnOnce());
+        EXPECT_EQ(askedPage(), 1) << "the press asks for the next page";
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
         Popups().CloseAllPopup();
         RunFrames();
     }
+    WebConnector::Stop();
 }
 
 TEST_F(ArenaScreens, ARankingListStopsOfferingMoreAtAHundredRows) {
