@@ -1,4 +1,5 @@
 #include "app/global.h"
+#include "app/scene_director.h"
 #include "battle/flow/party/saved_parties.h"
 #include "battle/flow/popup_battle.h"
 #include "battle/flow/requests/world_battles.h"
@@ -14,6 +15,7 @@
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
+#include "ui/hud/auto_currency.h"
 #include "ui/popup/modal.h"
 #include "ui/popup/popup_manager.h"
 
@@ -343,6 +345,42 @@ TEST_F(PartyPopupTest, ASideModesStartButtonShowsItsTicketsRoundPicture) {
         popup.CloseNow();
         Settle();
     }
+}
+
+// The money refreshes every few moments and on every change of the account; the side modes' ticket counter stays one,
+// with the timer of its points, and its buy button offers the ticket.
+TEST_F(PartyPopupTest, ASideModesTicketCounterStaysOneThroughRefreshes) {
+    const struct {
+        BattleType type;
+        int id;
+        int ticket;
+    } cases[] = {{Battle_DimensionTower, 3101, 5}, {Battle_DimensionFragment, 1101, 11}, {Battle_Library, 101, 10}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.type));
+        auto& popup = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+        popup.InitPopup(test.id, List<int>{101}, test.type, 0, 0, {}, {});
+        Settle();
+        SceneDirector::Instance().UpdateMoneyInfo();
+        SceneDirector::Instance().UpdateMoneyInfo();
+        RunSeconds(3);
+        const Node& place = popup.Find("DimensionTower/DimensionTowerTicket");
+        EXPECT_EQ(place.GetAllInChildren<AutoCurrency>().Count(), 1);
+        ASSERT_EQ(place.ChildCount(), 1);
+        const Node& counter = place.Child(0);
+        EXPECT_EQ(counter.Name(), Format("Prefab_Money {0}", test.ticket));
+        EXPECT_TRUE(counter.Find("AnchorsOff/TimeOnBuyOn").IsActiveInHierarchy());
+        popup.CloseNow();
+        Settle();
+    }
+    // The tower's ticket is on sale: its buy button offers it.
+    auto& tower = Popups().Show<PartyPopup>(PopupAnimation::None, false);
+    tower.InitPopup(3101, List<int>{101}, Battle_DimensionTower, 0, 0, {}, {});
+    Settle();
+    SceneDirector::Instance().UpdateMoneyInfo();
+    RunSeconds(3);
+    tower.Find<Button>("DimensionTower/DimensionTowerTicket/Prefab_Money 5/AnchorsOff/TimeOnBuyOn/Buy/On").Click();
+    Settle();
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::ShopConfirm));
 }
 
 // The strip that shows first and the switch labels of each follow the first of the counts' cases that holds, and both
