@@ -1,5 +1,6 @@
 #include "features/auction/popup_auction.h"
 
+#include "app/scene_director.h"
 #include "design/core/items/design_item.h"
 #include "design/core/items/design_item_grade.h"
 #include "design/core/items/design_item_type.h"
@@ -234,6 +235,8 @@ Node* PopupAuction::MakeRows(const List<Shared<GetAuctionPramOutPutData>>& rows)
         }
         View(view).Show("Possible",
                         isRequest && !isState && Inventory::Instance().GetItemCount(row._itemId) < row._itemCount);
+        // The rows are made after the popup has wired its buttons; the card with them.
+        SceneDirector::BuildButtonMessage(view, this, &PopupAuction::Message);
     }
     list.Get<Grid>().Reposition();
     return first;

@@ -1,5 +1,6 @@
 #include "features/auction/popup_auction_filters.h"
 
+#include "app/scene_director.h"
 #include "design/core/items/design_item_type.h"
 #include "design/table_manager.h"
 #include "features/auction/popup_auction.h"
@@ -54,6 +55,8 @@ void PopupAuctionFilter::CreateMainType(int mainType) {
         }
     }
     add("-1,-1", "", false).SetActive(false);
+    // The rows are made after the popup has wired its buttons.
+    SceneDirector::BuildButtonMessage(grid.GetNode(), this, &PopupAuctionFilter::Message);
     grid.Reposition();
     Find<ScrollView>(Format("Filter2/Tab{0}", mainType + 1)).ResetPosition();
 }

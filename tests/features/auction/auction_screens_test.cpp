@@ -8,6 +8,7 @@
 #include "net/web/check_request_span_time.h"
 #include "protocol/auction/auction_rules.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/tool_tips/item_sources.h"
 #include "ui/popup/popup_manager.h"
 
@@ -359,6 +360,76 @@ TEST_F(AuctionScreens, ChangedHoldingsAndAFollowedSourceLinkClearTheChoice) {
     ASSERT_TRUE(auction.Find("Info").IsActive());
     FollowSourceLink("3,0", 3001);  // A kind that opens nothing.
     expectCleared("source link followed");
+}
+
+// The market's rows and the category filter's rows are made after their popup has wired its buttons, so the director
+// wires them: a press on a row, on its card or on a kind does its work and moves a waiting tutorial step on once, as
+// the buttons that the filters' layouts bring with them do.
+TEST_F(AuctionScreens, ARowsOrAFiltersButtonMovesAWaitingTutorialStepOnOnce) {
+    GetAuctionParamOutput page = OneListing(3001);
+    for (const int idx : {101, 102}) {
+        auto row = MakeShared<GetAuctionPramOutPutData>(*page._listData[0]);
+        row->_idx = idx;
+        page._listData.Add(row);
+    }
+    const auto openMarket = [&]() -> PopupAuction& {
+        auto& auction = Popups().Show<PopupAuction>(PopupAnimation::None, false);
+        auction.InitPopup(PopupAuction::eTab::buy);
+        auction.UpdateList(&page);
+        return auction;
+    };
+    const auto chosen = [](const PopupAuction& auction, int place) {
+        return auction.Find("PositionList").Child(place).Find("Sellect").IsActive();
+    };
+    const auto openKinds = []() -> PopupAuctionFilter& {
+        auto& filter = Popups().Show<PopupAuctionFilter>(PopupAnimation::None, false);
+        filter.InitPopup(1, 0, 0);
+        return filter;
+    };
+    const auto lit = [](const Node& button) { return button.Get<Button>().NormalSprite() == "bigbt01-blue"; };
+    const struct {
+        const char* button;
+        std::function<Button&()> press;
+        std::function<bool()> didItsWork;
+    } cases[] = {
+        {"a market row", [&]() -> Button& { return openMarket().Find<Button>("PositionList/101,1/Row"); },
+         [&] { return chosen(*Popups().GetPopupScript<PopupAuction>(), 1); }},
+        {"a market row's card",
+         [&]() -> Button& {
+             return *openMarket().Find("PositionList/102,1/Info/PositionCard").GetAllInChildren<Button>().front();
+         },
+         [&] { return chosen(*Popups().GetPopupScript<PopupAuction>(), 2); }},
+        {"a kind's row", [&]() -> Button& { return openKinds().Find<Button>("Filter2/Tab2/Position/1,2/Button"); },
+         [&] { return lit(Popups().GetPopupScript<PopupAuctionFilter>()->Find("Filter2/Tab2/Position/1,2/Button")); }},
+        {"a main type", [&]() -> Button& { return openKinds().Find<Button>("Filter1/Button3"); },
+         [&] { return Popups().GetPopupScript<PopupAuctionFilter>()->Find("Filter2/Tab3").IsActive(); }},
+        {"a grade",
+         [&]() -> Button& {
+             auto& grades = Popups().Show<PopupAuctionGrade>(PopupAnimation::None, false);
+             grades.InitPopup({});
+             return grades.Find<Button>("Filter1/Button3");
+         },
+         [&] { return Popups().GetPopupScript<PopupAuctionGrade>()->Toggles()[2]; }},
+        {"an enchantment filter",
+         [&]() -> Button& {
+             auto& equipment = Popups().Show<PopupAuctionEquipFilter>(PopupAnimation::None, false);
+             equipment.InitPopup();
+             return equipment.Find<Button>("EnchantFilter/BG/EnchantOnly");
+         },
+         [&] { return lit(Popups().GetPopupScript<PopupAuctionEquipFilter>()->Find("EnchantFilter/BG/EnchantOnly")); }},
+    };
+    WaitingStep step;
+    for (const auto& [button, press, didItsWork] : cases) {
+        SCOPED_TRACE(button);
+        Button& pressed = press();
+        Settle();
+        ASSERT_TRUE(step.Start());
+        pressed.Click();
+        EXPECT_TRUE(didItsWork());
+        EXPECT_TRUE(step.MovedOnOnce());
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 }  // namespace
