@@ -1,5 +1,6 @@
 #include "features/battle_pass/popup_battle_pass.h"
 
+#include "app/scene_director.h"
 #include "design/core/items/design_item.h"
 #include "design/core/missions/design_battle_pass_mission_list.h"
 #include "design/table_manager.h"
@@ -57,6 +58,8 @@ void BattlePassMission::Init(Shared<DesignBattlePassMissionListData> data) {
     _data = std::move(data);
     FillText("Desc", Format(Tables().String(_data->_description), _data->_missionValue));
     SetText("PassPoint", Format(Tables().String(kTextPassPoints), _data->_rewardValue));
+    // The row is made after the pass has wired its buttons; a reset sets the same wiring again.
+    SceneDirector::BuildButtonMessage(Find("GetReward"), this, &BattlePassMission::Message);
     UpdateState();
 }
 

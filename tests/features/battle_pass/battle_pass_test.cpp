@@ -3,9 +3,11 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/popup_battle_pass.h"
 #include "foundation/util.h"
+#include "net/web/web_connector.h"
 #include "state/currency.h"
 #include "state/game_data.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/controls/gauges.h"
@@ -43,6 +45,17 @@ BattlePassManager::Missions MissionsOf(std::initializer_list<int> ids) {
         missions.Add(mission);
     }
     return missions;
+}
+
+/// Whether a request of this kind waits in the queue; it is dropped.
+template <class Request>
+bool Sent() {
+    bool isSent = false;
+    for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<Request>()) {
+        isSent = true;
+        www->Dispose();
+    }
+    return isSent;
 }
 
 using BattlePassScreens = ScreenTest;
@@ -133,6 +146,49 @@ TEST_F(BattlePassScreens, ABonusThatIsNotAnItemAndACountShowsNoCard) {
         pass.InitPopup();
         EXPECT_EQ(pass.Find("LevelProgress/ItemIconPosition").TryGetInChildren<ItemCard>(), nullptr) << config;
         pass.CloseNow();
+        Settle();
+    }
+}
+
+// A mission's claim button is made after the pass has wired its buttons, and the director wires it: a press asks for
+// the points and moves a waiting tutorial step on once, after a reset too. The bonus card past the last level does its
+// own work and does not report.
+TEST_F(BattlePassScreens, AMissionsClaimMovesAWaitingTutorialStepOnOnceAndTheBonusCardDoesNot) {
+    WebConnector::init();  // requests wait in their queue
+    SetGameConfig("battlePassRepeatReward", "1,2000");
+    StartSeason(kSampleTotal, 260);
+    auto missions = MissionsOf({1});
+    missions[0]->_val = 1000000;
+    BattlePassManager::Instance().ResetMissionDataList(missions);
+    const struct {
+        const char* button;
+        const char* path;
+        std::function<bool()> asked;
+        bool isAfterReset;
+        bool reports;
+    } cases[] = {
+        {"a mission's claim", "RightStepList/ScrollView/Grid/0/GetReward", &Sent<WWWRewardBattlePassMission>, false,
+         true},
+        {"a mission's claim after a reset", "RightStepList/ScrollView/Grid/0/GetReward",
+         &Sent<WWWRewardBattlePassMission>, true, true},
+        {"the bonus card", "LevelProgress/ItemIconPosition", &Sent<WWWRewardBattlePassItem>, false, false},
+    };
+    WaitingStep step;
+    for (const auto& [button, path, asked, isAfterReset, reports] : cases) {
+        SCOPED_TRACE(button);
+        auto& pass = Popups().Show<PopupBattlePass>(PopupAnimation::None, false);
+        pass.InitPopup();
+        if (isAfterReset) pass.ResetMissionList();
+        Settle();
+        Button* pressed = pass.Find(path).TryGetInChildren<Button>();
+        ASSERT_TRUE(pressed);
+        ASSERT_TRUE(pressed->GetNode().IsActiveInHierarchy());
+        ASSERT_TRUE(step.Start());
+        pressed->Click();
+        EXPECT_TRUE(asked());
+        EXPECT_EQ(step.MovedOnOnce(), reports);
+        EXPECT_EQ(step.StillWaits(), !reports);
+        Popups().CloseAllPopup();
         Settle();
     }
 }
