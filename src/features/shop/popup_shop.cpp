@@ -54,11 +54,15 @@ void LeaveShop() {
 }  // namespace
 
 void PopupShop::OnCreate() {
+    _shopColItem = ShopRowList::MakeRowTemplate(Find("PackageList"));
     _links = ShopScreens::ShowLegalLinks(*this);
     _lastClock = Util::GetCurrentTime();
 }
 
 void PopupShop::InitPopup(Tab tab) {
+    // Unlike the guild-hall and special shops' cells, the main shop's report to the director; the lists' rows are
+    // copies of the template and keep this.
+    SceneDirector::BuildButtonMessage(*_shopColItem, this, &PopupShop::SelectShop);
     ChangeTab(tab);
     ShopScreens::LogShopVisit("shop_open");
     UnionManager::Instance().SendProgress(UnionManager::Condition::Visit_Shop, 0, 1, false);
@@ -131,7 +135,8 @@ void PopupShop::UpdateList(bool isInit) {
     List<Shared<Shop>> rows = _curTab == Tab::TabPromotion ? Tables().getShopListPromotion()
                                                            : Tables().getShopListCategory(CategoryOf(_curTab));
     ShopRowList::SortForSale(rows, _curTab == Tab::TabPromotion ? &ShopRowList::PromotionKey : &ShopRowList::OrderKey);
-    _list.Show(Find<ScrollView>(Format("{0}/ScrollView", ListOf(_curTab))), std::move(rows), isInit);
+    _list.Show(Find<ScrollView>(Format("{0}/ScrollView", ListOf(_curTab))), std::move(rows), isInit,
+               _shopColItem.Get());
 }
 
 void PopupShop::SelectShop(Button& button) {

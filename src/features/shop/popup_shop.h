@@ -33,6 +33,8 @@ private:
 
     Tab _curTab = Tab::Max;
     ShopRowList _list;
+    /// The hidden row that every list of the shop copies.
+    Handle<Node> _shopColItem;
     List<std::string> _links;
     DateTime _lastClock;
 };

@@ -35,12 +35,21 @@ void ShopRowList::SortForSale(ShopRows& rows, int (*sortKey)(const DesignShopDat
 int ShopRowList::OrderKey(const DesignShopData& shop) { return shop._order; }
 int ShopRowList::PromotionKey(const DesignShopData& shop) { return shop._promotionOrder; }
 
-void ShopRowList::Show(ScrollView& scrollView, ShopRows rows, bool isInit) {
+void ShopRowList::Show(ScrollView& scrollView, ShopRows rows, bool isInit, const Node* rowTemplate) {
     _rows = std::move(rows);
     const int rowCount = std::max(1, (_rows.Count() + kCountEachLine - 1) / kCountEachLine);
-    Util::ShowWrapContentItem(
-        scrollView, *FindAsset<Layout>("Prefab/Object/Prefab_ShopRow"), rowCount,
-        [this](Node& row, int, int realIndex) { FillRow(row, realIndex); }, isInit);
+    const auto fill = [this](Node& row, int, int realIndex) { FillRow(row, realIndex); };
+    if (rowTemplate) {
+        Util::ShowWrapContentItem(scrollView, *rowTemplate, rowCount, fill, isInit);
+        return;
+    }
+    Util::ShowWrapContentItem(scrollView, *FindAsset<Layout>(kRowLayout), rowCount, fill, isInit);
+}
+
+Node& ShopRowList::MakeRowTemplate(Node& parent) {
+    Node& row = FindAsset<Layout>(kRowLayout)->Instantiate(&parent);
+    row.SetActive(false);
+    return row;
 }
 
 void ShopRowList::FillRow(Node& row, int realIndex) const {

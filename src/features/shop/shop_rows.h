@@ -17,12 +17,18 @@ public:
     static int PromotionKey(const DesignShopData& shop);
 
     /// Lists `rows` in `scrollView`, whose cells are named by their place in the list. `isInit` starts at the top.
-    void Show(ScrollView& scrollView, ShopRows rows, bool isInit);
+    /// The rows are copies of `rowTemplate`, and keep its cells' handlers; without one they are made from the row's
+    /// layout and their cells reach the popup's `Message`.
+    void Show(ScrollView& scrollView, ShopRows rows, bool isInit, const Node* rowTemplate = nullptr);
+    /// A hidden row of two cells under `parent`, for `Show` to copy.
+    static Node& MakeRowTemplate(Node& parent);
     /// The row of a pressed cell, or none.
     Shared<DesignShopData> RowOf(const Button& cell) const;
     const ShopRows& Rows() const { return _rows; }
 
 private:
+    static constexpr std::string_view kRowLayout = "Prefab/Object/Prefab_ShopRow";
+
     void FillRow(Node& row, int realIndex) const;
 
     ShopRows _rows;

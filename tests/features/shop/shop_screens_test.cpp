@@ -75,6 +75,50 @@ TEST_F(ShopScreensTest, ThePromotionBannerMovesAWaitingTutorialStepOnOnce) {
     EXPECT_TRUE(step.MovedOnOnce());
 }
 
+// The main shop's row template is wired by the director before the list copies it, so a press on a cell opens the
+// row's confirmation and moves a waiting tutorial step on once. The guild-hall shop's cells are its own and do not
+// report.
+TEST_F(ShopScreensTest, AMainShopCellMovesAWaitingTutorialStepOnOnceAndAGuildHallCellDoesNot) {
+    SetGameConfig("AgitShopCategory", "21");
+    const struct {
+        const char* shop;
+        std::function<Node&()> open;
+        const char* list;
+        bool reports;
+    } cases[] = {
+        {"the main shop",
+         []() -> Node& {
+             auto& shop = Popups().Show<PopupShop>(PopupAnimation::None, false);
+             shop.InitPopup(PopupShop::Tab::TabPackage);
+             return shop.GetNode();
+         },
+         "PackageList/ScrollView/Rows", true},
+        {"the guild-hall shop",
+         []() -> Node& {
+             auto& guildHall = Popups().Show<PopupShopAgit>(PopupAnimation::None, false);
+             guildHall.InitPopup();
+             return guildHall.GetNode();
+         },
+         "List/ScrollView/Rows", false},
+    };
+    WaitingStep step;
+    for (const auto& [shop, open, list, reports] : cases) {
+        SCOPED_TRACE(shop);
+        Node& popup = open();
+        Settle();
+        Node* cell = popup.Find(list).TryFind("0/0");  // the first cell of the first row
+        ASSERT_TRUE(cell);
+        const auto opened = Popups().OpenPopups().Count();
+        ASSERT_TRUE(step.Start());
+        cell->Get<Button>().Click();
+        EXPECT_EQ(Popups().OpenPopups().Count(), opened + 1) << "the row's confirmation";
+        EXPECT_EQ(step.MovedOnOnce(), reports);
+        EXPECT_EQ(step.StillWaits(), !reports);
+        Popups().CloseAllPopup();
+        Settle();
+    }
+}
+
 TEST_F(ShopScreensTest, AMonthlyPassCountsItsDaysLeftAlsoOnceItHasRunOut) {
     // The sample pass gives seven days of rewards.
     struct Case {
