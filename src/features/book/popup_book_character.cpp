@@ -1,5 +1,6 @@
 #include "features/book/popup_book_character.h"
 
+#include "app/scene_director.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/heroes/design_character_grade.h"
 #include "design/core/heroes/design_character_job.h"
@@ -61,6 +62,7 @@ REGISTER_POPUP_WITH(PopupBookCharacterDetail,
 // The list
 
 void PopupBookCharacter::InitPopup() {
+    BuildRowTemplate();
     Show("CharRanking", TableManager::Get<DesignCharacterRanking>().ExistCharacterRanking());
     ChangeList(Filter::All);
     ReportCharacterBook();
@@ -77,9 +79,20 @@ void PopupBookCharacter::ChangeList(Filter filter) {
     _viewList = ChangeViewList(Tables().GetDesignCharacterAlbum(), filter, GameData::Instance().IsAlbumGlobal());
     const int rows = std::max(1, (_viewList.Count() + _rowCount - 1) / _rowCount);
     ScrollView& scrollView = Find<ScrollView>("CharacterList/ScrollView");
-    Util::SetupWrapContentItem(scrollView, *FindAsset<Layout>("Book/CharacterRow"), rows,
+    Util::SetupWrapContentItem(scrollView, *_listRowObj, rows,
                                [this](Node& row, int, int realIndex) { UpdateList(row, realIndex); });
     scrollView.ResetPosition();
+}
+
+void PopupBookCharacter::BuildRowTemplate() {
+    if (_listRowObj) _listRowObj->Destroy();
+    Node& row = FindAsset<Layout>("Book/CharacterRow")->Instantiate(&Find("CharacterList"));
+    for (int slot = 0; slot < _rowCount; ++slot)
+        ShowHeroCard(row.Find(Format("Cards/Slot{0}", slot)), nullptr, CardType::Character_Normal);
+    // The cards come after the popup has wired its buttons; the list's rows are copies of this one and keep its wiring.
+    SceneDirector::BuildButtonMessage(row, this, &PopupBookCharacter::SelectObject);
+    row.SetActive(false);
+    _listRowObj = row;
 }
 
 List<Shared<DesignCharacterData>> PopupBookCharacter::ChangeViewList(

@@ -28,10 +28,13 @@ public:
     Filter CurrentFilter() const { return _filter; }
 
 private:
+    void BuildRowTemplate();
     void UpdateList(Node& row, int realIndex);
     void SelectObject(Button& button);
 
     Filter _filter = Filter::Max;
+    /// The hidden row of six cards that the list copies.
+    Handle<Node> _listRowObj;
     List<Shared<DesignCharacterData>> _viewList;
 };
 

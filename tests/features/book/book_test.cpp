@@ -6,6 +6,7 @@
 #include "design/lookup/ability_lookups.h"
 #include "design/table_manager.h"
 #include "features/book/book_find_lines.h"
+#include "features/book/popup_book_character.h"
 #include "features/book/popup_book_dungeon.h"
 #include "features/book/popup_book_item.h"
 #include "features/book/popup_book_monster.h"
@@ -18,6 +19,7 @@
 #include "state/inventory.h"
 #include "state/records/world.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/item_card.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
@@ -66,6 +68,65 @@ TEST_F(Books, TheSortButtonsShowTheirStatesSpriteWhenHoveredAndPressed) {
     items.InitPopup();
     TapSettled(items.GetNode().Find("PositionSortSet/ScrollView/Grid/2/Select"));  // materials, sorted by grade
     EXPECT_EQ(HoverAndPressedSprites(items.GetNode().Find("PositionSortSet/Grade")), both("subbt01-yellow"));
+}
+
+// The book of heroes wires its row of cards through the director before the list copies it, so a press on a card
+// opens the hero's page and moves a waiting tutorial step on once, as the books' filters and sorts, which come with
+// their layouts, do. The book of monsters' cards do their own work and do not report.
+TEST_F(Books, AHeroCardOrABooksFilterMovesAWaitingTutorialStepOnOnceAndAMonsterCardDoesNot) {
+    const auto heroes = [] {
+        auto& book = Popups().Show<PopupBookCharacter>(PopupAnimation::None, false);
+        book.InitPopup();
+        return &book.GetNode();
+    };
+    const auto monsters = [] {
+        auto& book = Popups().Show<PopupBookMonster>(PopupAnimation::None, false);
+        book.InitPopup();
+        return &book.GetNode();
+    };
+    const auto shows = [](std::string_view path) {
+        return [path] { return Popups().GetPopup(PopupType::BookMonster)->Find(path).IsActive(); };
+    };
+    const struct {
+        const char* button;
+        std::function<Node*()> open;
+        const char* path;
+        std::function<bool()> didItsWork;
+        bool reports;
+    } cases[] = {
+        {"a hero card", heroes, "CharacterList/ScrollView/Col/0/Cards/Slot1/1",
+         [] { return Popups().IsOpenPopup(PopupType::BookCharacterDetail); }, true},
+        {"a hero filter", heroes, "Filter/Search",
+         [] {
+             return Popups().GetPopupScript<PopupBookCharacter>()->CurrentFilter() ==
+                    PopupBookCharacter::Filter::Search;
+         },
+         true},
+        {"the monsters' grade sort", monsters, "PositionSortSet/Grade",
+         [] {
+             return Popups()
+                        .GetPopup(PopupType::BookMonster)
+                        ->Find<Sprite>("PositionSortSet/Grade/Arrow")
+                        .SpriteName() == "tri-up";
+         },
+         true},
+        {"a monster filter", monsters, "PositionSortSet/Filter/2", shows("PositionSortSet/Filter/2/On"), true},
+        {"a monster card", monsters, "PositionList/ScrollView/Col/0/Cards/Slot0/0",
+         [] { return Popups().IsOpenPopup(PopupType::BookMonsterDetail); }, false},
+    };
+    WaitingStep step;
+    for (const auto& [button, open, path, didItsWork, reports] : cases) {
+        SCOPED_TRACE(button);
+        Node* book = open();
+        Settle();
+        ASSERT_TRUE(step.Start());
+        book->Find<Button>(path).Click();
+        EXPECT_TRUE(didItsWork());
+        EXPECT_EQ(step.MovedOnOnce(), reports);
+        EXPECT_EQ(step.StillWaits(), !reports);
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 TEST_F(Books, MonsterPreferencesOfAnUnknownKindAreEmpty) {
