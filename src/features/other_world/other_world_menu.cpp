@@ -1,6 +1,7 @@
 #include "features/other_world/other_world_menu.h"
 
 #include "app/global.h"
+#include "app/scene_director.h"
 #include "design/core/heroes/lord/design_honor.h"
 #include "design/feature/other_world/design_other_world.h"
 #include "design/table_manager.h"
@@ -120,6 +121,11 @@ void OtherWorldGlobalTop::RollSideButtons(bool isShown) {
 }
 
 void OtherWorldGlobalTop::Message(Button& button) {
+    Dispatch(button);
+    SceneDirector::Instance().ButtonMsg(button);
+}
+
+void OtherWorldGlobalTop::Dispatch(Button& button) {
     const std::string& name = button.Name();
     const int worldId = Inventory::Instance().GetOtherTownParam()->_worldId;
     if (name == "Ticket") return PopupQuickShopList::QuickShop(kQuickShopTicketId);

@@ -33,9 +33,12 @@ public:
     void SetScheduleTimer(float time);
     void HideHonorInfo();
 
+    /// Every button under the bar, with no handler of its own, reports here: it does its work and then reports to the
+    /// director, as the home bar that this one trims does, so that a tutorial step waiting for it moves on.
     void Message(Button& button) override;
 
 private:
+    void Dispatch(Button& button);
     void OnCreate() override;
     void RollSideButtons(bool isShown);
 

@@ -245,6 +245,7 @@ TEST_F(DialogueSteps, EachBarsButtonMovesAWaitingStepOnOnce) {
          }},
         {"World/Prefab_FriendGlobalMenu", [](Node& bar) { bar.Add<GlobalFriendMenu>(); }, named("DungeonList")},
         {"OtherWorld/Prefab_OtherWorldGlobalMenu", [](Node& bar) { bar.Add<OtherWorldGlobalMenu>(); }, named("Domain")},
+        {"OtherWorld/Prefab_OtherWorldGlobalTop", [](Node& bar) { bar.Add<OtherWorldGlobalTop>(); }, named("Arrow")},
         {"DimensionFragment/Prefab_FragmentGlobalMenu", [](Node& bar) { bar.Add<DimensionFragmentGlobalMenu>(); },
          named("Domain")},
         // Out of its scene the library's bar does no work, and the press still reports.
