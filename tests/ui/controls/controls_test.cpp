@@ -1,6 +1,8 @@
+#include "app/scene_director.h"
 #include "platform/animation/clip.h"
 #include "platform/services/host.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "support/rules/tables.h"
 #include "ui/controls/button_group.h"
 #include "ui/controls/gauges.h"
@@ -197,6 +199,34 @@ TEST_F(Controls, AComboBoxReportsChangesAndClosesOnATapElsewhere) {
     EXPECT_EQ(View(node).LabelAt("Current").Text(), "-");
     node.Get<SimpleComboBox>().SetItem("Rank");
     EXPECT_THAT(chosen, testing::ElementsAre(0, 1, 0));
+}
+
+/// Stands for a scene that wired every button of its screen before a combo box on it was set up.
+class ScreenWiring : public Component {
+public:
+    void Message(Button& button) { heard.Add(button.Name()); }
+
+    List<std::string> heard;
+};
+
+// The combo box adds its own handler to a button that a scene has already wired: a press opens the list, the scene
+// still hears it, and a waiting tutorial step moves on once, by the scene's wiring.
+TEST_F(Controls, AComboBoxKeepsTheHandlersThatItsButtonHadAndReportsOnce) {
+    Node& node = BuildLayout(R"(
+        <Node size='200,50'>
+          <Component class='SimpleComboBox' entryTemplate='Entry'/>
+          <Button name='Current' text='-'/>
+          <Button name='Entry' template='true' size='200,50' text='-'/>
+        </Node>)");
+    auto& scene = node.Add<ScreenWiring>();
+    SceneDirector::BuildButtonMessage(node, &scene, &ScreenWiring::Message);
+    node.Get<SimpleComboBox>().InitComboBox(List<std::string>{"Level", "Grade"}, [](int) {}, 0);
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
+    Tap(node.Find("Current"));
+    EXPECT_TRUE(node.Find("ComboList").IsActive());
+    EXPECT_THAT(scene.heard, testing::ElementsAre("Current"));
+    EXPECT_TRUE(step.MovedOnOnce());
 }
 
 TEST_F(Controls, ASwipeReportsOnceAndTheWheelAndWAndETurnToo) {
