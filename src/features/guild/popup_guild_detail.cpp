@@ -36,7 +36,7 @@ namespace {
 constexpr int kTextDescCaption = 60310;
 constexpr int kTextLeaveAsk = 60414;
 constexpr int kTextLeaveCoolTime = 60231;
-/// The introduction is grey while its label is empty, and white once it holds words, the owner's prompt among them.
+/// The introduction, the owner's prompt among it, is grey until it holds the guild's own words.
 constexpr Color kIntroductionPrompt = Color::Rgb(0xB3B1B1);
 constexpr Color kIntroductionWritten = Color::White();
 
@@ -114,10 +114,13 @@ void PopupGuildDetail::ShowGuild() {
     _guildInfoAfter._notice = _guildInfo._notice;
     SetText("Info/Name", _guildInfo._guildName);
     const bool isEmpty = _guildInfo._desc.empty();
-    // The input runs its change handler for this text too, which turns the owner's prompt white as any words.
+    Label& introduction = _nameInput->GetLabel();
+    // Setting the text runs the input's change handler as typing does; the owner's prompt keeps the colour that the
+    // label had, and only the guild's own words turn it white.
+    const Color shownColor = introduction.GetColor();
     _nameInput->SetText(isEmpty ? (_detailType == ePosition::owner ? Tables().String(kTextDescCaption) : "")
                                 : _guildInfo._desc);
-    if (!isEmpty) _nameInput->GetLabel().SetColor(kIntroductionWritten);
+    introduction.SetColor(isEmpty ? shownColor : kIntroductionWritten);
     FillText("Info/Member/Label", _guildInfo._member, TableManager::GameConfigInt("GUILD_MAXMEMBER"));
     FillText("Info/Point/Label", _medal);
     SetNationId(_guildInfoAfter._nationId);

@@ -67,7 +67,8 @@ TEST_F(GuildOnline, AnotherGuildsDetailChangesNothingOfIt) {
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CheckNet));
 }
 
-// The introduction is grey while it is empty, and white once its label holds words, the owner's prompt among them.
+// The introduction is grey while it is empty or shows the owner's prompt, and white once it holds words of the
+// guild's own, written by the owner or come with the guild.
 TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
     const Color prompt = Color::Rgb(0xB3B1B1);
     As("guild-online-introduction");
@@ -88,8 +89,8 @@ TEST_F(GuildOnline, AnIntroductionTurnsWhiteOnlyWithWordsInIt) {
     EXPECT_EQ(input.GetLabel().GetColor(), prompt);
     Settle();
     EXPECT_EQ(input.GetLabel().Text(), Tables().String(60310));
-    EXPECT_EQ(input.GetLabel().GetColor(), Color::White());
-    input.SetText("Wardens of the grey fells.");
+    EXPECT_EQ(input.GetLabel().GetColor(), prompt);
+    input.Receive({.kind = InputEvent::Kind::Text, .text = " Wardens of the grey fells."});
     EXPECT_EQ(input.GetLabel().GetColor(), Color::White());
     Popups().Close(PopupType::GuildDetail);
     Run(0.5f);
