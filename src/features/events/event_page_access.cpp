@@ -1,4 +1,3 @@
-#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/events/event_endpoints.h"
 #include "features/events/event_pages.h"
@@ -143,7 +142,9 @@ void CompEventAccess::updateListAccess() {
     if (_nearObj) Util::MoveScrollView(scroll, *_nearObj);
     grid.Get<Grid>().Reposition();
     scroll.ResetPosition();
-    SceneDirector::BuildButtonMessage(grid, this, &CompEventAccess::MessageAccess);
+    // The rows come after the event list has wired its buttons; a claim does its work and reports no press to the
+    // director.
+    for (Button* button : grid.GetAllInChildren<Button>()) button->onClick.Set(this, &CompEventAccess::MessageAccess);
     Delay(0.2f, &CompEventAccess::OnCenter);
 }
 
@@ -167,7 +168,8 @@ void CompEventAccess::initAccessKeep() {
     _accessKeepList.clear();
     for (int slot = 1; slot <= kSlots; ++slot) _accessKeepList.Add(&_eventObj->Find(Format("Grid/{0}", slot)));
     updateListAccessKeep();
-    SceneDirector::BuildButtonMessage(*_eventObj, this, &CompEventAccess::MessageAccessKeep);
+    for (Button* button : _eventObj->GetAllInChildren<Button>())
+        button->onClick.Set(this, &CompEventAccess::MessageAccessKeep);
     _init = true;
 }
 

@@ -1,4 +1,3 @@
-#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/events/event_endpoints.h"
 #include "features/events/event_manager.h"
@@ -97,7 +96,9 @@ void CompEventLogin::init() {
     }
     InitSuccessReward();
     ShowBackground(*_eventObj, event->_imgUrl);
-    SceneDirector::BuildButtonMessage(*_eventObj, this, &CompEventLogin::Message);
+    // The page comes after the event list has wired its buttons: a press reaches `Message` and reports nothing to the
+    // director, as on the honour page.
+    for (Button* button : _eventObj->GetAllInChildren<Button>()) button->onClick.Set(this, &CompEventLogin::Message);
     const std::uint8_t today = GetLoginEventToday();
     RaiseScrollView();
     Node& grid = _eventObj->Find("ScrollView/Grid");
@@ -179,7 +180,7 @@ void CompLoginEventNew::InitData(const EventLogin::LoginEventDataNew& loginEvent
                                  ItemCardToolTip* toolTip) {
     _loginEventData = loginEventData;
     _eventIdx = eventIdx;
-    SceneDirector::BuildButtonMessage(GetNode(), this, &CompLoginEventNew::Message);
+    for (Button* button : GetNode().GetAllInChildren<Button>()) button->onClick.Set(this, &CompLoginEventNew::Message);
     ShowEventReward(Find("ItemPosition"), loginEventData._rewardType, loginEventData._rewardValue, toolTip, false);
     const bool isToday = toDay == loginEventData._day;
     Show("NotToday", !isToday);

@@ -4,6 +4,7 @@
 
 #include "app/scene_director.h"
 #include "design/core/items/design_randombox.h"
+#include "features/events/event_endpoints.h"
 #include "features/events/event_manager.h"
 #include "features/events/popup_event_box.h"
 #include "features/events/popup_event_list.h"
@@ -11,12 +12,15 @@
 #include "foundation/util.h"
 #include "net/content/data_container.h"
 #include "net/web/popup_check_net.h"
+#include "net/web/web_connector.h"
+#include "net/web/www_request.h"
 #include "platform/animation/clip.h"
 #include "platform/packages/asset.h"
 #include "platform/services/host.h"
 #include "state/game_data.h"
 #include "support/game/account.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/cards.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
 #include "ui/popup/popup_manager.h"
@@ -331,6 +335,74 @@ TEST_F(EventPages, EveryHonourStepHasItsRowAndOnlyAReachedOneOffersItsClaim) {
     ASSERT_NE(grid.TryFind("2"), nullptr);
     EXPECT_TRUE(grid.Find("1/GetRewardBtn").IsActive());
     EXPECT_FALSE(grid.Find("2/GetRewardBtn").IsActive());
+}
+
+// The pages and their rows are made after the event list has wired its buttons, and each binds its buttons to its
+// own handler: a claim is sent, and a waiting tutorial step keeps waiting.
+TEST_F(EventPages, AClaimOnAPageIsSentAndLeavesAWaitingTutorialStepWhereItIs) {
+    WebConnector::init();  // requests wait in their queue
+    const auto sent = []<class Request>(std::type_identity<Request>, auto matches) {
+        return [matches] {
+            const auto* request = WebConnector::Instance().GetNode().TryGet<Request>();
+            return request && matches(request->_inputParam);
+        };
+    };
+    const auto login = [](int eventIdx) {
+        const auto event = Running<EventLogin>(eventIdx, R"("_eventType":1,"_successCount":1,
+            "_rewardData":[{"_day":1,"_rewardType":1001,"_rewardValue":1}],
+            "_successRewardData":[{"_rewardType":1001,"_rewardValue":5}])");
+        event->_userData = FromJson<Shared<EventLoginUserData>>(Format(R"({{"_eventIdx":{0},
+            "_listData":[{{"_day":1,"_checkDay":true}}],"_successRewardData":[{{"_checkDayReward":false}}]}})",
+                                                                       eventIdx));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> seed;
+        const char* button;
+        std::function<bool()> isSent;
+    } cases[] = {
+        {"a time window's row",
+         [] {
+             Running<EventAccess>(8, R"("_eventType":41,"_list":[{"_id":6,"_day":2,"_startTimeDouble":36000000,
+                 "_endTimeDouble":50400000,"_itemId":1,"_itemValue":5}])");
+         },
+         "EventPosition/8/Prefab_EventAccess/ScrollView/Grid/6/GetRewardBtn",
+         sent(std::type_identity<WWWEventAccessReward>{}, [](const auto& input) { return input._id == 6; })},
+        {"a slot of the day's chain",
+         [] { Running<EventAccess>(7, R"("_eventType":42,"_list":[{"_id":4,"_itemId":1,"_itemValue":5}])"); },
+         "EventPosition/7/Prefab_EventAccessKeep/Grid/1/GetRewardBtn",
+         sent(std::type_identity<WWWEventAccessKeepReward>{}, [](const auto& input) { return input._id == 4; })},
+        {"a login day's row", [&] { login(3); }, "EventPosition/3/Prefab_EventLogin/ScrollView/Grid/Day1/GetRewardBtn",
+         sent(std::type_identity<WWWEventLoginReward>{}, [](const auto& input) { return input._day == 1; })},
+        {"the final login reward", [&] { login(3); }, "EventPosition/3/Prefab_EventLogin/FinalReward/GetRewardBtn",
+         sent(std::type_identity<WWWEventLoginReward>{}, [](const auto& input) { return input._day == 0; })},
+        {"an honour step",
+         [] {
+             const auto honor = Running<EventHonor>(
+                 5, R"("_eventType":31,"_honorRewardList":[{"_rewardHonor":0,"_rewardType":1,"_rewardValue":5}])");
+             honor->_userData = FromJson<Shared<EventHonorUserData>>(R"({"_eventIdx":5})");
+         },
+         "EventPosition/5/Prefab_EventHonor/ScrollView/Grid/1/GetRewardBtn",
+         sent(std::type_identity<WWWEventHonorReward>{}, [](const auto& input) { return input._rewardHonor == 0; })},
+    };
+    WaitingStep step;
+    for (const auto& [what, seed, button, isSent] : cases) {
+        SCOPED_TRACE(what);
+        EventManager::Instance().ClearEventList();
+        seed();
+        auto& popup = Popups().Show<PopupEventList>(PopupAnimation::None, false);
+        popup.InitPopup();
+        Settle();
+        Node& pressed = popup.GetNode().Find(button);
+        ASSERT_TRUE(pressed.IsActiveInHierarchy());
+        ASSERT_TRUE(step.Start());
+        pressed.Get<Button>().Click();
+        EXPECT_TRUE(isSent());
+        EXPECT_TRUE(step.StillWaits());
+        for (auto* www : WebConnector::Instance().GetNode().GetAllInChildren<WWWData>()) www->Dispose();
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 TEST_F(EventPages, TheListTellsTimesInTheZoneOfTheLanguage) {
