@@ -1,6 +1,5 @@
 #include "features/other_world/popup_load_skill_enchant.h"
 
-#include "app/scene_director.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/heroes/design_character.h"
 #include "design/table_manager.h"
@@ -32,7 +31,9 @@ void PopupLoadSkillEnchant::InitPopup(int cityId) {
         const auto skill =
             Tables().GetSkill(_designCharacter->_skillList[position], LordViews::StoredSkillLevel(*lord, position) + 1);
         CardIn<SkillCard>(holder).setCard(skill, CardType::Skill_Normal);
-        SceneDirector::BuildButtonMessage(holder, this, &PopupLoadSkillEnchant::selectSkillBtn);
+        // Made after the popup has wired its buttons: a press chooses the skill and reports nothing to the director.
+        for (Button* button : holder.GetAllInChildren<Button>())
+            button->onClick.Set(this, &PopupLoadSkillEnchant::selectSkillBtn);
     }
     grid.Reposition();
     _checkConsume = Find<CheckConsumeEnchantSkill>("ConditionInfo/TopInfo/ConsumeCondition");

@@ -1,6 +1,5 @@
 #include "features/other_world/popup_lord_info.h"
 
-#include "app/scene_director.h"
 #include "design/core/battle/design_skill.h"
 #include "design/core/heroes/design_character.h"
 #include "design/core/heroes/lord/design_lord_level.h"
@@ -143,7 +142,9 @@ void PopupLordInfo::InitSkill() {
     for (int position = 1; position < design->_skillList.Count(); ++position) {
         Node& holder = grid.GetNode().AddChild(std::to_string(position));
         CardIn<SkillCard>(holder);
-        SceneDirector::BuildButtonMessage(holder, this, &PopupLordInfo::selectSkillBtn);
+        // Made after the popup has wired its buttons: a press chooses the skill and reports nothing to the director.
+        for (Button* button : holder.GetAllInChildren<Button>())
+            button->onClick.Set(this, &PopupLordInfo::selectSkillBtn);
     }
     grid.Reposition();
     UpdateSkill();

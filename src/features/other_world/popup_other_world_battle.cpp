@@ -1,6 +1,5 @@
 #include "features/other_world/popup_other_world_battle.h"
 
-#include "app/scene_director.h"
 #include "battle/flow/addition_skills.h"
 #include "battle/flow/popup_battle.h"
 #include "battle/flow/requests/battle_links.h"
@@ -171,7 +170,11 @@ void OtherWorldPartySetUp::UpdateCharacterList() {
         const auto hero = _selectList.Get(k).As<Character>();
         Node& holder = slot.AddChild(Format("{0}", k));
         ShowHeroCard(holder, hero, CardType::Character_Battle_Selected, hero ? _characterToolTip.Get() : nullptr);
-        if (hero) SceneDirector::BuildButtonMessage(holder, this, &OtherWorldPartySetUp::UnSelectCard);
+        // Made after the popup has wired its buttons, as the strip's own are: a press gives the hero back and reports
+        // nothing to the director.
+        if (!hero) continue;
+        for (Button* button : holder.GetAllInChildren<Button>())
+            button->onClick.Set(this, &OtherWorldPartySetUp::UnSelectCard);
     }
     if (!_lord) {
         _lord = Find(Format("Character/Select/Slot{0}", kHeroPlaces + 1)).AddChild(Format("{0}", kHeroPlaces));

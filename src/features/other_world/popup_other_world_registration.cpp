@@ -1,6 +1,5 @@
 #include "features/other_world/popup_other_world_registration.h"
 
-#include "app/scene_director.h"
 #include "design/feature/town/design_facility_level.h"
 #include "design/table_manager.h"
 #include "features/events/event_buff_manager.h"
@@ -127,7 +126,9 @@ void PopupOtherWorldRegistration::UpdateCharacterList() {
         hero->_waitBattleTime = wait ? wait->_limitTime : DateTime();
         Node& holder = grid.GetNode().AddChild(Format("{0}", k));
         ShowHeroCard(holder, hero, CardType::Character_Registration_SelectItem, _characterToolTip.Get());
-        SceneDirector::BuildButtonMessage(holder, this, &PopupOtherWorldRegistration::UnSelectCard);
+        // Made after the popup has wired its buttons: a press gives the hero back and reports nothing to the director.
+        for (Button* button : holder.GetAllInChildren<Button>())
+            button->onClick.Set(this, &PopupOtherWorldRegistration::UnSelectCard);
     }
     for (int k = _selectList.Count(); k < places; ++k)
         ShowHeroCard(grid.GetNode().AddChild("Empty"), nullptr, CardType::Character_Registration_Selected);

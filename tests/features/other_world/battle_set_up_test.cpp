@@ -1,9 +1,17 @@
 #include "app/scene_director.h"
+#include "design/core/battle/design_skill.h"
+#include "design/core/heroes/design_character.h"
+#include "design/table_manager.h"
+#include "features/other_world/popup_load_skill_enchant.h"
+#include "features/other_world/popup_lord_info.h"
 #include "features/other_world/popup_other_world_battle.h"
 #include "features/other_world/popup_other_world_registration.h"
+#include "foundation/option.h"
+#include "model/character.h"
 #include "state/inventory.h"
 #include "state/records/other_world.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/popup/modal.h"
@@ -103,6 +111,83 @@ TEST_F(OtherWorldSetUp, TheRegistrysStripRaisesItsToolTipOneAboveThePopup) {
     EXPECT_EQ(registry.GetNode().TryGetInChildren<ObjectListBottom>()->Find<Panel>("ScrollView").Depth(), strip);
     const auto& toolTip = registry.GetNode().Get<CharacterCardToolTip>();
     EXPECT_EQ(toolTip._panelDepth, 10 + strip);
+}
+
+// The chosen heroes' cards of the set-up and of the registry and the lord's skill cards are made after their popup has
+// wired its buttons, and each is bound to its popup's handler alone: a press does its work and a waiting tutorial
+// step keeps waiting.
+TEST_F(OtherWorldSetUp, ACardMadeLaterDoesItsWorkAndLeavesAWaitingTutorialStepWhereItIs) {
+    constexpr std::int64_t kHero = 41;
+    Inventory& inventory = Inventory::Instance();
+    auto hero = Character::Create(1, 1);
+    hero->_idx = kHero;
+    inventory.AddCharacter(hero);
+    const auto registration = inventory.GetOtherTownParam()->_registrationData;
+    registration->_registrationId = 21;
+    registration->_level = 1;
+    registration->_characterList = {kHero};
+    inventory.GetRegistration(1)->_registrationData = registration;
+    auto city = MakeShared<CityInfoData>();
+    city->_worldId = city->_cityId = 1;
+    inventory._cityInfoList.Set(1, city);
+    Option::SetOption("BattleOtherWorldCharList1", std::string_view(std::to_string(kHero)));
+    const auto lord = LordViews::LordDesign();
+    ASSERT_TRUE(lord && lord->_skillList.Count() > 7);
+    const auto nameOf = [](int skillId) { return Tables().String(Tables().GetSkill(skillId, 1)->_name); };
+
+    const struct {
+        const char* what;
+        std::function<Node&()> open;
+        const char* card;
+        std::function<bool(const Node&)> didItsWork;
+    } cases[] = {
+        {"the set-up's chosen hero",
+         [&]() -> Node& {
+             _popup->InitPopup(BattleType::Battle_Other_Open_Region, kTile);
+             return _popup->GetNode();
+         },
+         "Character/Select/Slot1/0", [&](const Node&) { return _popup->getSelectList().empty(); }},
+        {"the registry's chosen hero",
+         [&]() -> Node& {
+             auto& popup = Popups().Show<PopupOtherWorldRegistration>(PopupAnimation::None, false);
+             popup.InitPopup(1);
+             return popup.GetNode();
+         },
+         "CharaterRoot/CharacterSet/0",
+         [](const Node& popup) { return !popup.TryFind("CharaterRoot/CharacterSet/0"); }},
+        {"a skill of the lord's detail",
+         []() -> Node& {
+             auto& popup = Popups().Show<PopupLordInfo>(PopupAnimation::None, false);
+             popup.InitPopup(1);
+             return popup.GetNode();
+         },
+         "Info/Skill/Grid/7",
+         [&](const Node& popup) {
+             return popup.Get<PopupLordInfo>().getChangeSkillList().Contains(lord->_skillList[7]);
+         }},
+        {"a skill of the lord's skill step",
+         []() -> Node& {
+             auto& popup = Popups().Show<PopupLoadSkillEnchant>(PopupAnimation::None, false);
+             popup.InitPopup(1);
+             return popup.GetNode();
+         },
+         "SkillEnchantInfo/TopInfo/SkillPosition/Grid/3",
+         [&](const Node& popup) {
+             return popup.Find<Label>("SkillEnchantInfo/BottomInfo/SkillName").Text() == nameOf(lord->_skillList[3]);
+         }},
+    };
+    WaitingStep step;
+    for (const auto& [what, open, card, didItsWork] : cases) {
+        SCOPED_TRACE(what);
+        Node& popup = open();
+        Settle();
+        Button* pressed = popup.Find(card).TryGetInChildren<Button>();
+        ASSERT_TRUE(pressed);
+        ASSERT_TRUE(step.Start());
+        pressed->Click();
+        EXPECT_TRUE(step.StillWaits());
+        EXPECT_TRUE(didItsWork(popup));
+    }
 }
 
 }  // namespace battle_set_up
