@@ -34,6 +34,7 @@
 #include "support/game/addresses.h"
 #include "support/game/online.h"
 #include "support/game/screens.h"
+#include "support/game/waiting_step.h"
 #include "support/game/world_fixture.h"
 #include "support/layouts.h"
 #include "support/rules/tables.h"
@@ -248,12 +249,16 @@ TEST_F(DefenceAndVisitScreens, TheCampDefenceStripOffersItsMonsterSwitchAndLiesO
     const int depth = popup.GetNode().Get<Panel>().Depth();
     EXPECT_EQ(popup.Find("ObjectList").Children()[0]->Find<Panel>("ScrollView").Depth(), depth + 1);
     EXPECT_EQ(popup.GetNode().Get<MonsterCardToolTip>()._panelDepth, depth + 11);
-    // The strip offers its "Monsters" switch alone, and a press on it leaves the party open.
+    // The strip offers its "Monsters" switch alone. Made after the popup has wired its buttons and sent to the popup
+    // alone, a press on it leaves the party open and a waiting tutorial step where it is.
     Node& switches = popup.Find("ObjectList").Children()[0]->Find("Button");
     EXPECT_TRUE(switches.IsActive());
     EXPECT_TRUE(switches.Find("Monster").IsActive());
     EXPECT_FALSE(switches.Find("Character").IsActive());
+    WaitingStep step;
+    ASSERT_TRUE(step.Start());
     switches.Find<Button>("Monster").Click();
+    EXPECT_TRUE(step.StillWaits());
     Settle();
     EXPECT_TRUE(Popups().IsOpenPopup(PopupType::CampDefenseParty));
     Popups().CloseAllPopup();

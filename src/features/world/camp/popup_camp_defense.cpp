@@ -1,6 +1,5 @@
 #include "features/world/camp/popup_camp_defense.h"
 
-#include "app/scene_director.h"
 #include "design/feature/world/design_world_camp.h"
 #include "design/table_manager.h"
 #include "features/friends/friends_manager.h"
@@ -48,8 +47,10 @@ void PopupCampDefenseParty::InitPopup(int worldId) {
         ObjectListBottom::Sort::Attack, {.isDeploySkip = true, .notSkipCampIdx = _worldCamp->_campIdx});
     // One depth above the popup, which raises the strip's tool tip by that depth.
     _monsterList->ChangeDepth(GetNode().Get<Panel>().Depth() + 1);
-    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.monster = true}), this,
-                                      &PopupCampDefenseParty::Message);
+    // The strip comes after the popup has wired its buttons: its switch is sent to `Message` alone and reports nothing
+    // to the director.
+    for (Button* button : PartyPick::OfferSwitch(*_monsterList, {.monster = true}).GetAllInChildren<Button>())
+        button->onClick.Set(this, &PopupCampDefenseParty::Message);
 
     for (int slot = 0; slot < WorldCamp::_monCount; ++slot) {
         CardIn<MonsterCard>(Find(Format("Character/Grid/{0}", slot)))._btn->onClick.Add(this, [this, slot](Button&) {
