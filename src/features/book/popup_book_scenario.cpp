@@ -57,7 +57,9 @@ void PopupBookScenario::ChangeTab(int tabID) {
     }
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("List/ScrollView").ResetPosition();
-    SceneDirector::BuildButtonMessage(grid, this, &PopupBookScenario::SelectGroup);
+    // Unlike the tabs, the tiles are bound to this popup alone: a press opens the tile's list and reports nothing to
+    // the director.
+    for (Button* button : grid.GetAllInChildren<Button>()) button->onClick.Set(this, &PopupBookScenario::SelectGroup);
 }
 
 void PopupBookScenario::SelectTab(Button& button) {
@@ -116,7 +118,8 @@ void PopupBookScenarioDetail::InitPopup(int group) {
         view.Show("ViewBtn", isWatchable);
         view.Show("Off", !isWatchable);
     }
-    SceneDirector::BuildButtonMessage(grid, this, &PopupBookScenarioDetail::Select);
+    // The lines are bound to this popup alone and report nothing to the director.
+    for (Button* button : grid.GetAllInChildren<Button>()) button->onClick.Set(this, &PopupBookScenarioDetail::Select);
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("List/ScrollView").ResetPosition();
 }
@@ -133,7 +136,10 @@ void PopupBookScenarioDetail::InitPopupTutorial(int group) {
         view.Show("ViewBtn");
         view.Hide("Off");
     }
-    SceneDirector::BuildButtonMessage(grid, this, &PopupBookScenarioDetail::SelectWebLink);
+    // The lines are bound to this popup alone: a report to the director would move the replay that a press starts
+    // past its first step.
+    for (Button* button : grid.GetAllInChildren<Button>())
+        button->onClick.Set(this, &PopupBookScenarioDetail::SelectWebLink);
     grid.Get<Grid>().Reposition();
     Find<ScrollView>("List/ScrollView").ResetPosition();
 }

@@ -12,6 +12,7 @@
 #include "features/book/popup_book_monster.h"
 #include "features/book/popup_book_scenario.h"
 #include "features/dungeon/popup_dungeon_remodel.h"
+#include "features/tutorial/scenario.h"
 #include "features/world/explore/popup_search.h"
 #include "foundation/util.h"
 #include "model/item.h"
@@ -425,6 +426,66 @@ TEST_F(StoryBook, StoriesGoByTheirPlacesAndOnlySeenOrOpenOnesCanBeWatched) {
     for (const int story : stories) {
         EXPECT_EQ(PopupBookScenarioDetail::IsWatchable(story), Tables().getScenarioLastStep(story)->_openReplay);
     }
+}
+
+// The tiles and the lines are made after their popup has wired its buttons, and are bound to the popup alone: a press
+// does its work and reports nothing to the director. A tile opens its list and a waiting tutorial step keeps waiting;
+// the tutorial that a step waits on, replayed from its line, begins at its first step, which the report would skip; a
+// story line plays its story, which puts any tutorial away, and its buttons hear the list alone.
+TEST_F(StoryBook, ATileOrALineDoesItsWorkAndReportsNoPress) {
+    WaitingStep step;
+    // The waiting tutorial is one of the third tile's.
+    LoadTable("DesignTutorial", R"(
+        <Row tutorialGroup="9" step="1" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressCompany" tabOrder="3" tabName="9250033"/>
+        <Row tutorialGroup="9" step="2" descLocation="2" languageID="9250034" descCharacterLocation="3"
+             prefab="PressExplore"/>
+        <Row tutorialGroup="9" step="3" descLocation="2" languageID="9250034" descCharacterLocation="3"/>)");
+    Inventory::Instance()._scenarioList.Add(1);
+    const auto detail = [] { return Popups().GetPopupScript<PopupBookScenarioDetail>(PopupType::BookScenarioDetail); };
+    const struct {
+        const char* what;
+        std::function<PopupBase&()> open;
+        const char* button;
+        std::function<bool()> didItsWork;
+    } cases[] = {
+        {"a tile",
+         []() -> PopupBase& {
+             auto& book = Popups().Show<PopupBookScenario>(PopupAnimation::None, false);
+             book.InitPopup();
+             return book;
+         },
+         "List/ScrollView/Grid/1/BG", [&] { return detail() && detail()->IsOpen() && step.StillWaits(); }},
+        {"a tutorial line",
+         []() -> PopupBase& {
+             auto& list = Popups().Show<PopupBookScenarioDetail>(PopupAnimation::None, false);
+             list.InitPopupTutorial(3);
+             return list;
+         },
+         "List/ScrollView/Grid/9/ViewBtn", [&] { return step.StillWaits(); }},
+        {"a story line",
+         []() -> PopupBase& {
+             auto& list = Popups().Show<PopupBookScenarioDetail>(PopupAnimation::None, false);
+             list.InitPopup(1);
+             return list;
+         },
+         "List/ScrollView/Grid/1/ViewBtn", [] { return Scenario::IsScenario(); }},
+    };
+    for (const auto& [what, open, button, didItsWork] : cases) {
+        SCOPED_TRACE(what);
+        PopupBase& popup = open();
+        Settle();
+        Button& pressed = popup.Find<Button>(button);
+        ASSERT_TRUE(pressed.GetNode().IsActiveInHierarchy());
+        EXPECT_FALSE(pressed.onClick.HasOwnerBesides({&popup}));
+        ASSERT_TRUE(step.Start());
+        pressed.Click();
+        EXPECT_TRUE(didItsWork());
+        Scenario::RemoveScenario();
+        Popups().CloseAllPopup();
+        Settle();
+    }
+    Inventory::Instance().RemoveScenario(1);
 }
 
 }  // namespace
