@@ -1,7 +1,6 @@
 #include "features/essence/popup_supplier_defense_party.h"
 #include "features/essence/essence_views.h"
 
-#include "app/scene_director.h"
 #include "design/feature/essence/design_essence_production.h"
 #include "design/table_manager.h"
 #include "features/arena/popup_pvp.h"
@@ -89,11 +88,15 @@ void PopupSupplierDefenseParty::InitPopup(Shared<Essence> essence, bool isOccupy
     const int stripDepth = GetNode().Get<Panel>().Depth() + 1;
     _characterList->ChangeDepth(stripDepth);
     _monsterList->ChangeDepth(stripDepth);
-    // Each strip offers the other under its own button: the heroes lead to the monsters, and back.
-    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_characterList, {.monster = true}), this,
-                                      &PopupSupplierDefenseParty::Message);
-    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.character = true}), this,
-                                      &PopupSupplierDefenseParty::Message);
+    // Each strip offers the other under its own button: the heroes lead to the monsters, and back. The strips come
+    // after the popup has wired its buttons; a switch is routed to `Message` alone and reports nothing to the
+    // director, as the party's cards are routed to their handlers.
+    const auto routeToMessage = [this](const Node& switches) {
+        for (Button* button : switches.GetAllInChildren<Button>())
+            button->onClick.Set(this, &PopupSupplierDefenseParty::Message);
+    };
+    routeToMessage(PartyPick::OfferSwitch(*_characterList, {.monster = true}));
+    routeToMessage(PartyPick::OfferSwitch(*_monsterList, {.character = true}));
     getPvpParty();
     updateCharacter();
     Tutorial::CheckTutorial(TutorialGroup::EssenceDefense);
@@ -130,12 +133,14 @@ void PopupSupplierDefenseParty::updateCharacter() {
             cells.Child(kPartySize - 1 - monsters++).DestroyNow();
             Node& holder = cells.AddChild(Format("{0}", place));
             ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
-            SceneDirector::BuildButtonMessage(holder, this, &PopupSupplierDefenseParty::UnSelectMonsterCard);
+            for (Button* button : holder.GetAllInChildren<Button>())
+                button->onClick.Set(this, &PopupSupplierDefenseParty::UnSelectMonsterCard);
             continue;
         }
         Node& holder = cells.Child(place);
         ShowHeroCard(holder, member.As<Character>(), CardType::Character_Battle_Selected);
-        SceneDirector::BuildButtonMessage(holder, this, &PopupSupplierDefenseParty::UnSelectCard);
+        for (Button* button : holder.GetAllInChildren<Button>())
+            button->onClick.Set(this, &PopupSupplierDefenseParty::UnSelectCard);
     }
     grid.Reposition();
 }

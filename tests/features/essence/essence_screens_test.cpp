@@ -20,6 +20,7 @@
 #include "support/game/screens.h"
 #include "support/game/waiting_step.h"
 #include "support/game/world_fixture.h"
+#include "ui/cards/base_card.h"
 #include "ui/cards/character_card.h"
 #include "ui/cards/lists/item_list.h"
 #include "ui/cards/tool_tips/item_tool_tips.h"
@@ -263,6 +264,68 @@ TEST_F(Screens, EachStripOfTheDefencePartyOffersTheOtherUnderItsOwnButton) {
     Settle();
     EXPECT_TRUE(heroes.IsActive());
     EXPECT_FALSE(monsters.IsActive());
+}
+
+// The strips' switches and the party's cards are made after the popup has wired its buttons and are routed to the
+// popup alone: a press does its work and a waiting tutorial step keeps waiting.
+TEST_F(Screens, TheDefencePartysSwitchesAndCardsDoTheirWorkAndLeaveAWaitingTutorialStepWhereItIs) {
+    constexpr std::int64_t kHero = 71, kMonster = 72;
+    auto hero = Character::Create(1, 1);
+    hero->_idx = kHero;
+    Inventory::Instance().AddCharacter(hero);
+    auto monster = Monster::Create(101, 0, 1);
+    monster->_idx = kMonster;
+    Inventory::Instance().AddMonster(monster);
+    Essence& essence = TakenEssence();
+    const auto open = [&](std::int64_t defender, bool isMonster) -> PopupSupplierDefenseParty& {
+        essence._owner._defencer = List<EssenceDefencer>(EssenceOwner::kDefencerCount);
+        essence._owner._defencer[0]._defSlot = defender;
+        essence._owner._defencer[0]._isMon = isMonster;
+        auto& popup = Popups().Show<PopupSupplierDefenseParty>(PopupAnimation::None, false);
+        popup.InitPopup(Inventory::Instance().GetEssence(essence._idx), false);
+        Settle();
+        return popup;
+    };
+    const auto strip = [](PopupBase& popup, int which) -> Node& { return *popup.Find("ObjectList").Children()[which]; };
+    const auto chosen = [](PopupBase& popup) {
+        return popup.Find("Character/Grid").GetAllInChildren<BaseCard>().Where([](const BaseCard* card) {
+            return card->getState();
+        });
+    };
+    const auto isChosen = [&](PopupBase& popup) { return !chosen(popup).empty(); };
+    const auto chosenCard = [&](PopupBase& popup) -> Button& { return *chosen(popup)[0]->_btn; };
+    const struct {
+        const char* what;
+        std::int64_t defender;
+        bool isMonster;
+        std::function<Button&(PopupBase&)> find;
+        std::function<bool(PopupBase&)> didItsWork;
+    } cases[] = {
+        {"the heroes' switch", kHero, false,
+         [&](PopupBase& popup) -> Button& { return strip(popup, 0).Find<Button>("Button/Monster"); },
+         [&](PopupBase& popup) { return strip(popup, 1).IsActive() && !strip(popup, 0).IsActive(); }},
+        {"a hero's card", kHero, false, chosenCard, [&](PopupBase& popup) { return !isChosen(popup); }},
+        {"a monster's card", kMonster, true, chosenCard, [&](PopupBase& popup) { return !isChosen(popup); }},
+    };
+    WaitingStep step;
+    for (const auto& [what, defender, isMonster, find, didItsWork] : cases) {
+        SCOPED_TRACE(what);
+        auto& popup = open(defender, isMonster);
+        ASSERT_TRUE(isChosen(popup));
+        ASSERT_TRUE(step.Start());
+        find(popup).Click();
+        EXPECT_TRUE(step.StillWaits());
+        EXPECT_TRUE(didItsWork(popup));
+        if (what == std::string_view("the heroes' switch")) {
+            // And back, by the monsters' own switch.
+            ASSERT_TRUE(step.Start());
+            strip(popup, 1).Find<Button>("Button/Character").Click();
+            EXPECT_TRUE(step.StillWaits());
+            EXPECT_TRUE(strip(popup, 0).IsActive());
+        }
+        Popups().CloseAllPopup();
+        Settle();
+    }
 }
 
 // The fuel list's cards tell where an item is had; their tool tip draws ten above the popup, whose layer the list draws
