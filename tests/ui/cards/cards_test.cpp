@@ -6,7 +6,6 @@
 #include "design/feature/essence/design_essence_production.h"
 #include "design/feature/world/design_world.h"
 #include "design/table_manager.h"
-#include "features/tutorial/tutorial.h"
 #include "foundation/option.h"
 #include "foundation/util.h"
 #include "platform/engine/trigger_box.h"
@@ -14,6 +13,7 @@
 #include "state/records/essence.h"
 #include "state/records/town.h"
 #include "state/records/world.h"
+#include "support/game/waiting_step.h"
 #include "support/rules/tables.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/item_sell_drag.h"
@@ -103,7 +103,7 @@ TEST_F(CardTest, ACardSetAgainHidesOnlyTheMarksOfItsOwnKind) {
 // The health bar shows on the type that admits it, and only while the monster stands; a fallen one is a tombstone,
 // and a blind one shows no bar and keeps its picture.
 TEST_F(CardTest, AHealthCardShowsTheBarOrTheTombstone) {
-    const auto monster = OwnMonster(8, 101);
+    const auto monster = OwnMonster(8, 105);
     const std::string picture = ShowMonsterCard(NewStand(), monster).Find<Sprite>("On/Image").SpriteName();
     const struct {
         std::int64_t hp;
@@ -425,63 +425,112 @@ TEST_F(CardTest, AHeroToolTipRedrawsTheHeroThatItWasGiven) {
     EXPECT_THAT(TextAt(toolTip, "Prefab_CharacterToolTip/Info/TopLabel/Name"), testing::StartsWith("LV.30 "));
 }
 
-// A press on a tool tip's button moves on a tutorial that follows the presses, as a press on any screen's button does;
-// but the equipment of a friend's hero answers no press until the tool tip has shown an own hero.
-TEST_F(CardTest, AToolTipsButtonsMoveOnATutorialThatFollowsThePresses) {
-    LoadTable("DesignTutorial", R"(<Row tutorialGroup="9" step="1" descLocation="3" languageID="9250034"/>)");
-    const auto movesOn = [](Component& toolTip, std::string_view path) {
-        Tutorial::Instance().StartTutorial(9, {}, true);
-        SceneDirector::Instance().SetButtonMsgTracking(true);
-        toolTip.Find<Button>(path).Click();
-        SceneDirector::Instance().SetButtonMsgTracking(false);
-        RunSeconds(0.1f);
-        const bool isOver = !Tutorial::IsTutorial();
-        Tutorial::RemoveTutorial();
-        Popups().CloseAllPopup();
-        return isOver;
-    };
+// A press on a tool tip's button does its work, and it moves a waiting tutorial step on once where the director wires
+// the button: the buttons of a panel's bar, the stat details, an own hero's equipment, a monster's skills, the auction
+// and shop buttons and a skill's arrows. A hero's and the lord's skills answer their choice alone, so the step keeps
+// waiting. The equipment of a friend's hero answers no press until the tool tip has shown an own hero.
+TEST_F(CardTest, AToolTipsButtonsMoveOnAWaitingStepOnceWhereTheDirectorWiresThem) {
     Node& stand = NewStand();
+    Node& itemStand = NewStand();
     const auto hero = OwnHero(5, 1);
     auto& heroTip = stand.Add<CharacterCardToolTip>();
-    heroTip.Open(hero);
-    for (const char* path : {"Info/Button/Upgrade", "StatDetail/On", "Info/Skill/Grid/2", "Info/Item/Grid/itemCard1",
-                             "Info/Accessory/Grid/1"}) {
-        EXPECT_TRUE(movesOn(heroTip, Format("Prefab_CharacterToolTip/{0}", path))) << path;
-    }
     auto& monsterTip = stand.Add<MonsterCardToolTip>();
-    monsterTip.Open(OwnMonster(8, 101));
-    EXPECT_TRUE(movesOn(monsterTip, "Prefab_MonsterToolTip/Info/Skill/Grid/skillCard1"));
     auto& lordTip = stand.Add<LordCardToolTip>();
-    lordTip.Open(hero);
-    EXPECT_TRUE(movesOn(lordTip, "Prefab_LordToolTip/Info/Button/Upgrade"));
-    auto& itemTip = stand.Add<ItemCardToolTip>();
-    itemTip.Open(DisplayItem(1001, 1, 0));
-    EXPECT_TRUE(movesOn(itemTip, "Prefab_ItemToolTip/Info/AuctionBuy"));
-    auto& sourceTip = stand.Add<ItemCardDropToolTip>();
-    sourceTip.Open(DisplayItem(2001, 1, 0));
-    EXPECT_TRUE(movesOn(sourceTip, "Prefab_ItemDropToolTip/Info/AuctionBuy"));
-    stand.DestroyNow();
-
-    Node& skills = NewStand();
-    auto& skillTip = skills.Add<SkillCardToolTip>();
+    auto& skillTip = stand.Add<SkillCardToolTip>();
     skillTip.EnableLevelChange(true);
-    auto& skillCard = ShowSkillCard(skills, Tables().GetSkill(37, 1), CardType::Skill_Normal, &skillTip);
-    skillCard.SetToolTip(&skillTip, true);
-    Hold(skillCard.GetNode(), 1);
-    Release();
-    EXPECT_TRUE(movesOn(skillTip, "Prefab_SkillToolTip/RightArrow"));
-    skills.DestroyNow();
+    auto& itemTip = itemStand.Add<ItemCardToolTip>();
+    auto& sourceTip = itemStand.Add<ItemCardDropToolTip>();
+    const auto monster = OwnMonster(8, 105);
+    const auto tradable = DisplayItem(1001, 1, 0);
+    const auto material = DisplayItem(2001, 1, 0);
+
+    const auto isOpen = [](PopupType type) { return [type] { return Popups().IsOpenPopup(type); }; };
+    const auto isClosed = [](const BaseCardToolTip& toolTip) { return [&toolTip] { return !toolTip._isActive; }; };
+    // The card of the press is the one chosen, and its skill is described.
+    const auto isChosen = [](const BaseCardToolTip& toolTip, std::string_view panel, std::string_view card) {
+        return [&toolTip, panel, card] {
+            const Node& grid = toolTip.Find(Format("{0}/Info/Skill/Grid", panel));
+            for (const SkillCard* other : grid.GetAllInChildren<SkillCard>()) {
+                if (Shows(*other, "On/Select") != (other->Name() == card)) return false;
+            }
+            const SkillCard& chosen = grid.Find<SkillCard>(card);
+            return chosen._designSkill && TextAt(toolTip, Format("{0}/Info/Skill/SkillDesc", panel)) ==
+                                              chosen._designSkill->FunctionDescription();
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        BaseCardToolTip& toolTip;
+        const char* button;
+        bool movesOn;
+        std::function<bool()> didItsWork;
+    } cases[] = {
+        {"a hero's level up", [&] { heroTip.Open(hero); }, heroTip, "Prefab_CharacterToolTip/Info/Button/Upgrade", true,
+         isOpen(PopupType::CharacterUpgrade)},
+        {"a hero's stat details", [&] { heroTip.Open(hero); }, heroTip, "Prefab_CharacterToolTip/StatDetail/On", true,
+         [&] { return stand.Get<BattleStatToolTip>()._isActive; }},
+        {"an own hero's item", [&] { heroTip.Open(hero); }, heroTip, "Prefab_CharacterToolTip/Info/Item/Grid/itemCard1",
+         true, isOpen(PopupType::ItemEquip)},
+        {"an own hero's accessory", [&] { heroTip.Open(hero); }, heroTip,
+         "Prefab_CharacterToolTip/Info/Accessory/Grid/1", true, isOpen(PopupType::ItemEquip)},
+        {"a hero's skill", [&] { heroTip.Open(hero); }, heroTip, "Prefab_CharacterToolTip/Info/Skill/Grid/2", false,
+         isChosen(heroTip, "Prefab_CharacterToolTip", "2")},
+        {"a monster's skill", [&] { monsterTip.Open(monster); }, monsterTip,
+         "Prefab_MonsterToolTip/Info/Skill/Grid/skillCard2", true,
+         isChosen(monsterTip, "Prefab_MonsterToolTip", "skillCard2")},
+        {"the lord's level up", [&] { lordTip.Open(hero); }, lordTip, "Prefab_LordToolTip/Info/Button/Upgrade", true,
+         [] { return NewestToastText() == Tables().String(53532); }},
+        {"the lord's skill", [&] { lordTip.Open(hero); }, lordTip, "Prefab_LordToolTip/Info/Skill/Grid/skillCard2",
+         false, isChosen(lordTip, "Prefab_LordToolTip", "skillCard2")},
+        {"a skill's arrow", [&] { skillTip.OpenSkill(Tables().GetSkill(37, 1)); }, skillTip,
+         "Prefab_SkillToolTip/RightArrow", true,
+         [&] { return TextAt(skillTip, "Prefab_SkillToolTip/Info/Name").starts_with("LV.2 "); }},
+        {"an item's auction", [&] { itemTip.Open(tradable); }, itemTip, "Prefab_ItemToolTip/Info/AuctionBuy", true,
+         isClosed(itemTip)},
+        {"a source list's auction", [&] { sourceTip.Open(material); }, sourceTip,
+         "Prefab_ItemDropToolTip/Info/AuctionBuy", true, isClosed(sourceTip)},
+        {"a source list's shop", [&] { sourceTip.Open(material); }, sourceTip, "Prefab_ItemDropToolTip/Info/ShopBuy",
+         true, isClosed(sourceTip)},
+    };
+    WaitingStep step;
+    for (const auto& [what, open, toolTip, button, movesOn, didItsWork] : cases) {
+        SCOPED_TRACE(what);
+        open();
+        RunFrames();
+        ASSERT_TRUE(toolTip._isActive);
+        ASSERT_TRUE(step.Start());
+        toolTip.Find<Button>(button).Click();
+        if (movesOn) {
+            EXPECT_TRUE(step.MovedOnOnce());
+        } else {
+            EXPECT_TRUE(step.StillWaits());
+        }
+        EXPECT_TRUE(didItsWork());
+        Popups().CloseAllPopup();
+        RunFrames();
+    }
+    stand.DestroyNow();
+    itemStand.DestroyNow();
 
     auto& friendsTip = NewStand().Add<CharacterCardToolTip>();
     const auto friends = Character::Create(1, 1, 1);
     friends->_friendsUserId = 9;
     const char* piece = "Prefab_CharacterToolTip/Info/Item/Grid/itemCard1";
+    const auto press = [&](std::string_view path) {
+        EXPECT_TRUE(step.Start());
+        friendsTip.Find<Button>(path).Click();
+    };
     friendsTip.Open(friends);
-    EXPECT_FALSE(movesOn(friendsTip, piece)) << "a friend's hero, first";
-    EXPECT_TRUE(movesOn(friendsTip, "Prefab_CharacterToolTip/Info/Skill/Grid/1")) << "its skills answer";
+    press(piece);
+    EXPECT_TRUE(step.StillWaits()) << "a friend's hero, first";
+    press("Prefab_CharacterToolTip/Info/Skill/Grid/2");
+    EXPECT_TRUE(step.StillWaits()) << "its skills answer their choice alone";
+    EXPECT_TRUE(isChosen(friendsTip, "Prefab_CharacterToolTip", "2")());
     friendsTip.Open(hero);
     friendsTip.Open(friends);
-    EXPECT_TRUE(movesOn(friendsTip, piece)) << "once an own hero has been shown";
+    press(piece);
+    EXPECT_TRUE(step.MovedOnOnce()) << "once an own hero has been shown";
 }
 
 // What a hero's or a monster's tool tip opens lies above it, raised by its depth: the hero's item tool tip by ten more

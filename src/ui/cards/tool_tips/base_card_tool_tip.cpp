@@ -63,8 +63,9 @@ void BaseCardToolTip::Build() {
             continue;
         } else {
             button->onClick.Set(this, &BaseCardToolTip::Message);
+            if (IsRoutedAlone(*button)) continue;
         }
-        // A tutorial that follows the presses moves on with these as with those of any screen.
+        // A tutorial that follows the presses moves on with the others as with those of any screen.
         button->onClick.Add(&SceneDirector::Instance(), &SceneDirector::ButtonMsg);
     }
 }

@@ -62,6 +62,8 @@ protected:
     virtual bool IsHeldOpen() const { return false; }
     /// A button that is left unwired as the panel is built, for the fill to wire when it may be pressed.
     virtual bool IsWiredByFill(const Button& button) const { return false; }
+    /// A button that answers its handler alone: a press on it does its work and moves no tutorial on.
+    virtual bool IsRoutedAlone(const Button& button) const { return false; }
     /// As it opens, before it is filled. The card is null when it was opened without one.
     virtual void TakeCard(BaseCard* card) {}
 

@@ -136,6 +136,10 @@ void UnitToolTip::SkillSlot(SkillCard& card) {
     Panel().SetText("Info/Skill/SkillDesc", card._designSkill ? card._designSkill->FunctionDescription() : "");
 }
 
+bool UnitToolTip::IsRoutedAlone(const Button& button) const {
+    return !ReportsSkillPress() && button.GetNode().TryGet<SkillCard>() != nullptr;
+}
+
 void UnitToolTip::Message(Button& button) {
     if (auto* card = button.GetNode().TryGet<SkillCard>()) return SkillSlot(*card);
     if (button.GetNode().Parent()->Name() != "StatDetail") return;

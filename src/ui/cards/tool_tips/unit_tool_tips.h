@@ -14,8 +14,12 @@ protected:
     /// Chooses the first skill, once the cards have been set.
     void ShowFirstSkill();
     virtual bool SelectsEmptySkill() const { return false; }
+    /// Whether a press on a skill card also moves a tutorial on: a monster's do, while a hero's and the lord's only
+    /// choose the skill that is described.
+    virtual bool ReportsSkillPress() const { return false; }
 
 private:
+    bool IsRoutedAlone(const Button& button) const override;
     void SkillSlot(SkillCard& card);
 };
 
@@ -49,6 +53,7 @@ private:
 /// A monster's stats, features and skills.
 class MonsterCardToolTip : public UnitToolTip {
     std::string_view LayoutPath() const override { return "Prefab/Prefab_MonsterToolTip"; }
+    bool ReportsSkillPress() const override { return true; }
     bool Fill(View panel) override;
 };
 
