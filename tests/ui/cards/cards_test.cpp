@@ -427,8 +427,9 @@ TEST_F(CardTest, AHeroToolTipRedrawsTheHeroThatItWasGiven) {
 
 // A press on a tool tip's button does its work, and it moves a waiting tutorial step on once where the director wires
 // the button: the buttons of a panel's bar, the stat details, an own hero's equipment, a monster's skills, the auction
-// and shop buttons and a skill's arrows. A hero's and the lord's skills answer their choice alone, so the step keeps
-// waiting. The equipment of a friend's hero answers no press until the tool tip has shown an own hero.
+// and shop buttons and a skill's arrows. A hero's and the lord's skills answer their choice alone, and a ticket's
+// choices their preview, so the step keeps waiting. The equipment of a friend's hero answers no press until the tool
+// tip has shown an own hero.
 TEST_F(CardTest, AToolTipsButtonsMoveOnAWaitingStepOnceWhereTheDirectorWiresThem) {
     Node& stand = NewStand();
     Node& itemStand = NewStand();
@@ -442,6 +443,7 @@ TEST_F(CardTest, AToolTipsButtonsMoveOnAWaitingStepOnceWhereTheDirectorWiresThem
     auto& sourceTip = itemStand.Add<ItemCardDropToolTip>();
     const auto monster = OwnMonster(8, 105);
     const auto tradable = DisplayItem(1001, 1, 0);
+    const auto ticket = DisplayItem(6014, 1, 0);
     const auto material = DisplayItem(2001, 1, 0);
 
     const auto isOpen = [](PopupType type) { return [type] { return Popups().IsOpenPopup(type); }; };
@@ -488,6 +490,8 @@ TEST_F(CardTest, AToolTipsButtonsMoveOnAWaitingStepOnceWhereTheDirectorWiresThem
          [&] { return TextAt(skillTip, "Prefab_SkillToolTip/Info/Name").starts_with("LV.2 "); }},
         {"an item's auction", [&] { itemTip.Open(tradable); }, itemTip, "Prefab_ItemToolTip/Info/AuctionBuy", true,
          isClosed(itemTip)},
+        {"a ticket's choices", [&] { itemTip.Open(ticket); }, itemTip, "Prefab_ItemToolTip/Info/GetCharInfo", false,
+         isOpen(PopupType::CharacterChooseGet)},
         {"a source list's auction", [&] { sourceTip.Open(material); }, sourceTip,
          "Prefab_ItemDropToolTip/Info/AuctionBuy", true, isClosed(sourceTip)},
         {"a source list's shop", [&] { sourceTip.Open(material); }, sourceTip, "Prefab_ItemDropToolTip/Info/ShopBuy",

@@ -18,6 +18,8 @@ class ItemCardToolTip : public ItemToolTipBase {
     std::string_view LayoutPath() const override { return "Prefab/Prefab_ItemToolTip"; }
     bool Fill(View panel) override;
     void Message(Button& button) override;
+    /// A ticket's choices open their preview and move no tutorial on, unlike the auction button beside them.
+    bool IsRoutedAlone(const Button& button) const override { return button.Name() == "GetCharInfo"; }
 };
 
 /// Where an item can be had, with links that lead there.
