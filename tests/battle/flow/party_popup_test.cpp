@@ -12,6 +12,7 @@
 #include "state/records/agit.h"
 #include "state/records/dungeon.h"
 #include "state/records/leader_object.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/card_fixture.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
@@ -413,6 +414,34 @@ TEST_F(PartyPopupTest, TheStripsShowByTheCountsAndDrawAboveThePopup) {
         for (const ObjectListBottom* strip : {&popup.Heroes(), &popup.Monsters()})
             EXPECT_EQ(strip->Find<Panel>("ScrollView").Depth(), Modal::DepthOf(popup.GetNode()) + 1);
     }
+}
+
+// A strip's switches are routed to the popup after its wiring, not by the director: a press shows the other strip and
+// leaves a waiting tutorial step where it is. A party card, which the director wires, moves the step on once.
+TEST_F(PartyPopupTest, AStripsSwitchShowsTheOtherStripWithoutReportingAndAPartyCardReports) {
+    OwnHero(1, 1, 1, 10);
+    Store("BattleBaseCharList_0", "1");
+    auto& popup = Open(Battle_Open_Region);
+    ASSERT_EQ(popup.Party(), List<std::int64_t>{1});
+    WaitingStep step;
+    const struct {
+        ObjectListBottom& strip;
+        const char* button;
+        bool showsHeroes;
+    } switches[] = {{popup.Heroes(), "Monster", false}, {popup.Monsters(), "Character", true}};
+    for (const auto& [strip, button, showsHeroes] : switches) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        strip.Find<Button>(Format("Button/{0}", button)).Click();
+        EXPECT_TRUE(step.StillWaits());
+        EXPECT_EQ(popup.Heroes().GetNode().IsActive(), showsHeroes);
+        EXPECT_EQ(popup.Monsters().GetNode().IsActive(), !showsHeroes);
+    }
+    Settle();  // The hero strip's fly-in holds the party's presses.
+    ASSERT_TRUE(step.Start());
+    popup.Find("Character/Select/Slot5/0").GetAllInChildren<Button>().Get(0)->Click();
+    EXPECT_TRUE(step.MovedOnOnce());
+    EXPECT_TRUE(popup.Party().empty());
 }
 
 // Every build of the strips, a slot's party included, raises the hero and monster tool tips by the strips' depth, and

@@ -209,8 +209,9 @@ void PopupBattle::InitList() {
         monsterLabels = {.monster = true};
         showsHeroes = false;
     }
+    // Only routed: made after the popup's wiring, the switches do their work and do not report to the director.
     const auto offerSwitch = [this](ObjectListBottom& strip, PartyPick::StripSwitch labels) {
-        SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(strip, labels), this, &PopupBattle::Message);
+        Button::RouteAll(PartyPick::OfferSwitch(strip, labels), this, &PopupBattle::Message);
     };
     offerSwitch(*_characterList, heroLabels);
     offerSwitch(*_monsterList, monsterLabels);
