@@ -18,6 +18,9 @@ public:
     virtual void InitScene() {}
     /// A frame after the scene has loaded.
     virtual void EnterScene() {}
+    /// Whether the scene's set-up has ended. One whose set-up outlasts its load, as the shop's that waits for its
+    /// banners, puts off its entry until then and ends it through `SceneDirector::EnterSetUpScene`.
+    virtual bool IsSetUp() const { return true; }
     /// Before the next scene loads. An override calls this one too.
     virtual void ExitScene();
     virtual void PauseScene() {}

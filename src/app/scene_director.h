@@ -52,6 +52,9 @@ public:
     /// From the start of a change until its destination has been entered: a box shown meanwhile goes with the scene
     /// that is left, or with the loading scene, unseen. `SceneEntered` hears when it is over.
     bool IsBetweenScenes() const { return _isBetweenScenes; }
+    /// The entry that a scene put off until its set-up had ended, after the director had entered it: a scene that
+    /// cannot be built then is left for where the player was, as one that cannot be built at once is.
+    void EnterSetUpScene(const std::function<void()>& entry);
     /// The destination of the latest change, and the scene that it left.
     static const std::string& GetLastScene() { return Instance()._sceneName; }
     static const std::string& GetPrevSceneName() { return Instance()._prevSceneName; }

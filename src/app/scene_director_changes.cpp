@@ -158,10 +158,18 @@ Routine SceneDirector::EnterLevel(std::string sceneName, float lockSeconds) {
     if (!isEntered) {
         LeaveUnbuiltScene(sceneName);
     } else {
-        if (std::exchange(_isLeavingUnbuiltScene, false)) MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
+        // A scene still setting itself up is not built yet: the way back from an unbuilt scene ends with its own entry.
+        const bool isBuilt = !_curScene || _curScene->IsSetUp();
+        if (isBuilt && std::exchange(_isLeavingUnbuiltScene, false))
+            MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
         EndBetweenScenes();
     }
     co_await EndOfFrame();
+}
+
+void SceneDirector::EnterSetUpScene(const std::function<void()>& entry) {
+    if (!Contain("EnterScene", entry)) return LeaveUnbuiltScene(Engine::Instance().SceneName());
+    if (std::exchange(_isLeavingUnbuiltScene, false)) MsgBox::Tell(Wording(Texts::kContentFailed).CommonText());
 }
 
 // A scene that cannot be built, as when a package that its screens need did not come, is an empty screen with no way

@@ -1,4 +1,5 @@
 #include "app/scene_base.h"
+#include "app/scene_director.h"
 #include "app/sound/sound_manager.h"
 #include "features/modes/mode_endpoints.h"
 #include "features/multi_world/popup_multi_world_shop.h"
@@ -44,20 +45,38 @@ private:
     }
 };
 
-/// The main shop, which fetches its banners as it is made; the way to the gacha shop loads nothing.
+/// The main shop, which opens only once its banners are in, so that its promotion finds them; the way to the gacha
+/// shop loads nothing.
 class ShopScene : public ShopSceneBase {
 public:
     void InitScene() override {
         ShopSceneBase::InitScene();
-        if (!GameData::Instance()._isGotoGatcha) StartRoutine(ShopLoad());
+        if (GameData::Instance()._isGotoGatcha) return InitSceneEnd();
+        StartRoutine(ShopLoad());
     }
+    /// The director enters the scene a frame after its load, mostly before the banners are in: the entry then waits for
+    /// the end of the set-up.
+    void EnterScene() override {
+        if (!_isSetUp) {
+            _isEntryDue = true;
+            return;
+        }
+        ShopSceneBase::EnterScene();
+    }
+    bool IsSetUp() const override { return _isSetUp; }
 
 private:
-    /// The banners come when they come: the shop opens as the scene is entered, whether they are in or not.
+    /// Waits for the banners, however long a failed chain waits for its retry.
     Routine ShopLoad() {
         if (!_Loader) _Loader = WWWLoader::Start<WWWShopLoader>();
         while (_Loader) co_await EndOfFrame();
         Loading::AddLoadingStep();
+        InitSceneEnd();
+    }
+    void InitSceneEnd() {
+        _isSetUp = true;
+        if (std::exchange(_isEntryDue, false))
+            SceneDirector::Instance().EnterSetUpScene([this] { ShopSceneBase::EnterScene(); });
     }
     void OpenShop() override {
         if (GameData::Instance()._isGotoGatcha) return GotoGatcha();
@@ -71,6 +90,9 @@ private:
     void GotoGatcha() { Popups().Show(PopupType::ShopGatcha); }
 
     Handle<Node> _Loader;
+    bool _isSetUp = false;
+    /// The director has entered the scene before its set-up had ended.
+    bool _isEntryDue = false;
 };
 
 class ShopSkinScene : public ShopSceneBase {

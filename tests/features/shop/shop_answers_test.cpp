@@ -1,10 +1,13 @@
 #include "app/scene_director.h"
 #include "features/shop/advert_rewards.h"
+#include "features/shop/popup_shop.h"
 #include "features/shop/shop_endpoints.h"
+#include "foundation/option.h"
 #include "net/web/popup_check_net.h"
 #include "state/game_data.h"
 #include "support/game/account.h"
 #include "support/support.h"
+#include "ui/messages/loading.h"
 #include "ui/messages/msg_box.h"
 #include "ui/popup/popup_manager.h"
 
@@ -54,20 +57,43 @@ TEST_F(ShopAnswers, APurchaseRefusedForTheClockIsNotLoggedAsAnError) {
     EXPECT_FALSE(MsgBox::Instance().IsMsgBoxOpen());
 }
 
-// The shop opens as its scene is entered; the banners that the scene's chain fetches meanwhile come when they come,
-// here after a failure and its retry.
-TEST_F(ShopAnswers, TheShopSceneOpensItsShopWithoutWaitingForTheBanners) {
+// The main shop opens only once its banners are in, also when their request failed and was tried again, so that its
+// promotion finds the first banner on the first visit; the loading overlay ends meanwhile, so the network popup's
+// retry and way back stay in sight.
+TEST_F(ShopAnswers, TheShopSceneOpensItsShopOnceTheBannersAreIn) {
+    Option::SetLanguage("English");
     _standIn.Tell({"fail-once", "getShopBanner", "result", "0"});
-    GameData::Instance()._isGotoGatcha = false;
-    Engine::Instance().LoadScene("Shop");
-    Run(0.2f);
+    GameData& account = GameData::Instance();
+    account._isGotoGatcha = false;
+    account._shopBannerList.clear();
+    SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::Normal);
+    for (int frame = 0; frame < 300 && !Popups().IsOpenPopup(PopupType::CheckNet); ++frame) Run(1 / 30.0f);
     ASSERT_TRUE(Popups().IsOpenPopup(PopupType::CheckNet));
-    SceneDirector::GetCurScene()->EnterScene();
-    Run(0.2f);
-    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Shop));
+    Run(0.5f);
+    EXPECT_TRUE(SceneDirector::IsScene("Shop"));
+    EXPECT_FALSE(SceneDirector::Instance().IsChangeScene());
+    EXPECT_FALSE(Loading::Instance().GetNode().IsActive());
+    EXPECT_FALSE(Popups().IsOpenPopup(PopupType::Shop));
+
     Run(5);
     EXPECT_FALSE(Popups().IsOpenPopup(PopupType::CheckNet));
-    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::Shop));
+    ASSERT_FALSE(account._shopBannerList.empty());
+    ASSERT_TRUE(Popups().IsOpenPopup(PopupType::Shop));
+    Run(0.5f);
+    const Node* promotion = Popups().GetPopupScript<PopupShop>()->GetNode().TryFindDeep("Promotion");
+    ASSERT_TRUE(promotion);
+    EXPECT_TRUE(promotion->Get<Button>().IsEnabled());
+}
+
+// The way to the gacha shop fetches no banners and opens that shop at once.
+TEST_F(ShopAnswers, TheWayToTheGachaShopFetchesNoBanners) {
+    GameData::Instance()._isGotoGatcha = true;
+    TakePosts();
+    SceneDirector::ChangeScene("Shop", SceneDirector::LoadingType::FadeEffect);
+    Run(2);
+    EXPECT_TRUE(Popups().IsOpenPopup(PopupType::ShopGatcha));
+    EXPECT_FALSE(TakePosts().Any([](const std::string& path) { return path.ends_with("getShopBanner/"); }));
+    GameData::Instance()._isGotoGatcha = false;
 }
 
 }  // namespace
