@@ -1,7 +1,6 @@
 #include "devtools/popup_develop_battle.h"
 
 #include "app/global.h"
-#include "app/scene_director.h"
 #include "battle/flow/requests/www_battle_loader.h"
 #include "devtools/battle_test.h"
 #include "features/friends/friends_manager.h"
@@ -144,12 +143,17 @@ void DevelopBattleSetUp::UpdateCharacterList() {
         }
         const Shared<BaseObject>& object = player._selectList[slot];
         total += AvgStatA(*object);
+        // The cards come after the popup has wired its buttons; a press gives the unit back and reports nothing to
+        // the director.
+        const auto routeTo = [&](void (DevelopBattleSetUp::*handler)(Button&)) {
+            for (Button* button : holder.GetAllInChildren<Button>()) button->onClick.Set(this, handler);
+        };
         if (const auto monster = object.As<Monster>()) {
             ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
-            SceneDirector::BuildButtonMessage(holder, this, &DevelopBattleSetUp::UnSelectMonsterCard);
+            routeTo(&DevelopBattleSetUp::UnSelectMonsterCard);
         } else {
             ShowHeroCard(holder, object.As<Character>(), CardType::Character_Battle_Selected);
-            SceneDirector::BuildButtonMessage(holder, this, &DevelopBattleSetUp::UnSelectCard);
+            routeTo(&DevelopBattleSetUp::UnSelectCard);
         }
     }
     if (auto* grid = slots.TryGet<Grid>()) grid->Reposition();

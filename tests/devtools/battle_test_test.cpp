@@ -8,6 +8,8 @@
 #include "platform/services/host.h"
 #include "state/inventory.h"
 #include "support/game/account.h"
+#include "support/game/waiting_step.h"
+#include "ui/cards/base_card.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/unit_tool_tips.h"
 #include "ui/messages/msg_box.h"
@@ -117,6 +119,41 @@ TEST_F(BattleTestRun, TheSetUpsStripsDrawAboveItAndRaiseTheirSharedToolTipsOnceP
         EXPECT_EQ(toolTip->_panelDepth, 10 + 2 * depth);
         EXPECT_LT(toolTip->_panelDepth, MsgBox::BaseDepth) << "a message box still draws above the tool tip";
     }
+}
+
+// The slots' cards are made at each refresh, after the popup has wired its buttons, and are routed to the popup
+// alone: a press gives the unit back and a waiting tutorial step keeps waiting.
+TEST_F(BattleTestRun, ASlotCardGivesItsUnitBackAndLeavesAWaitingTutorialStepWhereItIs) {
+    const std::int64_t hero = Inventory::Instance()._characterList.Keys()[0];
+    const std::int64_t monster = Inventory::Instance()._monsterList.Keys()[0];
+    BattleTestParties::Write(0, {{hero}, {monster}});
+    auto& setUp = Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false);
+    setUp.InitPopup();
+    Settle();
+    Run(1);
+    for (const auto& strip : {setUp.Side(0)._characterList, setUp.Side(0)._monsterList})
+        ASSERT_FALSE(strip->IsCardAnimation()) << "the strips' opening has played";
+    const auto& side1 = setUp.Side(0)._selectList;
+    const auto has = [&](std::int64_t idx) {
+        return side1.Any([&](const auto& object) { return object->_idx == idx; });
+    };
+    const auto cardOf = [&](std::int64_t idx) -> Button& {
+        const int slot = side1.FindIndex([&](const auto& object) { return object->_idx == idx; });
+        return *setUp.GetNode().Find(Format("Player1/Select/{0}", slot)).GetAllInChildren<BaseCard>().at(0)->_btn;
+    };
+    WaitingStep step;
+    for (const auto& [what, idx] : {std::pair{"the hero's card", hero}, std::pair{"the monster's card", monster}}) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(has(idx));
+        ASSERT_TRUE(step.Start());
+        cardOf(idx).Click();
+        EXPECT_TRUE(step.StillWaits());
+        EXPECT_FALSE(has(idx));
+        for (const auto& strip : {setUp.Side(0)._characterList, setUp.Side(0)._monsterList})
+            EXPECT_FALSE(strip->_selectList.Contains(idx)) << "its strip lets it go too";
+    }
+    EXPECT_TRUE(BattleTestParties::Read(0).heroes.empty());
+    EXPECT_TRUE(BattleTestParties::Read(0).monsters.empty());
 }
 
 TEST_F(BattleTestRun, ClosingTheFiveSlotSetUpEndsASeriesAndTheEightSlotOneLeavesIt) {
