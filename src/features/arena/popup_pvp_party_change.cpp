@@ -1,7 +1,6 @@
 #include "features/arena/popup_pvp_party_change.h"
 
 #include "app/account/account_endpoints.h"
-#include "app/scene_director.h"
 #include "design/table_manager.h"
 #include "features/arena/arena_endpoints.h"
 #include "features/arena/arena_match.h"
@@ -30,6 +29,13 @@ constexpr int kTextDefenceRecord = 58404;
 
 bool IsMonster(const Shared<BaseObject>& member) { return member.As<Monster>() != nullptr; }
 
+/// The strips' switches and the slot cards come after the popup has wired its buttons: each is given this one handler
+/// and reports nothing to the director, so a press does its work and leaves a waiting tutorial step where it is.
+template <class Handler>
+void RouteTo(const Node& root, PopupPvpPartyChange* popup, Handler handler) {
+    for (Button* button : root.GetAllInChildren<Button>()) button->onClick.Set(popup, handler);
+}
+
 }  // namespace
 
 void PopupPvpPartyChange::InitPopup() {
@@ -54,10 +60,8 @@ void PopupPvpPartyChange::InitPopup() {
         [this](Shared<BaseObject> object, bool isSelect) { SelectMonsterCard(object, isSelect); },
         ObjectListBottom::Sort::Attack, {}, ObjectListBottom::SortCountry::None);
     _monsterList->SetActive(false);
-    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_characterList, {.monster = true}), this,
-                                      &PopupPvpPartyChange::Message);
-    SceneDirector::BuildButtonMessage(PartyPick::OfferSwitch(*_monsterList, {.character = true}), this,
-                                      &PopupPvpPartyChange::Message);
+    RouteTo(PartyPick::OfferSwitch(*_characterList, {.monster = true}), this, &PopupPvpPartyChange::Message);
+    RouteTo(PartyPick::OfferSwitch(*_monsterList, {.character = true}), this, &PopupPvpPartyChange::Message);
     const int stripDepth = Modal::DepthOf(GetNode()) + 1;
     _characterList->ChangeDepth(stripDepth);
     _monsterList->ChangeDepth(stripDepth);
@@ -103,12 +107,12 @@ void PopupPvpPartyChange::updateCharacter() {
             grid.Child(kFullParty - 1).DestroyNow();
             Node& holder = grid.AddChild(Format("{0}", place));
             ShowMonsterCard(holder, monster, CardType::Monster_BattleScene);
-            SceneDirector::BuildButtonMessage(holder, this, &PopupPvpPartyChange::UnSelectMonsterCard);
+            RouteTo(holder, this, &PopupPvpPartyChange::UnSelectMonsterCard);
             continue;
         }
         Node& holder = grid.Child(place);
         ShowHeroCard(holder, member.As<Character>(), CardType::Character_Battle_Selected);
-        SceneDirector::BuildButtonMessage(holder, this, &PopupPvpPartyChange::UnSelectCard);
+        RouteTo(holder, this, &PopupPvpPartyChange::UnSelectCard);
     }
     _grid->Reposition();
 }

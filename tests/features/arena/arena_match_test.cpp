@@ -9,6 +9,7 @@
 #include "features/arena/popup_pvp_searching.h"
 #include "features/tutorial/tutorial.h"
 #include "support/game/account.h"
+#include "support/game/waiting_step.h"
 #include "ui/cards/lists/object_list_bottom.h"
 #include "ui/cards/tool_tips/tool_tips.h"
 #include "ui/messages/msg_box.h"
@@ -249,6 +250,44 @@ TEST_F(ArenaMatch, TheDefenceHoldsFiveAndIsSavedStrongestFirst) {
                                   saved._characterIdx4, saved._monsterIdx1}),
               party.Map([](const auto& unit) { return unit->_idx; }));
     EXPECT_EQ(saved._characterIdx4, weakest->_idx);
+}
+
+// The strips' switches and the party's slot cards are made after the popup has wired its buttons and are routed to it
+// alone: a press shows the other strip or gives the unit back, and a waiting tutorial step keeps waiting.
+TEST_F(ArenaMatch, TheDefencesSwitchesAndSlotCardsDoTheirWorkWithoutMovingAWaitingStepOn) {
+    auto& popup = Popups().Show<PopupPvpPartyChange>(PopupAnimation::None, false);
+    popup.InitPopup();
+    Settle();
+    ASSERT_EQ(popup.Party().Count(), 5);
+    Node& heroes = *popup.Find("ObjectList").Children()[0];
+    Node& monsters = *popup.Find("ObjectList").Children()[1];
+    WaitingStep step;
+    const struct {
+        Node& strip;
+        const char* button;
+        bool showsHeroes;
+    } switches[] = {{heroes, "Monster", false}, {monsters, "Character", true}};
+    for (const auto& [strip, button, showsHeroes] : switches) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(step.Start());
+        strip.Find<Button>(Format("Button/{0}", button)).Click();
+        EXPECT_TRUE(step.StillWaits());
+        EXPECT_EQ(heroes.IsActive(), showsHeroes);
+        EXPECT_EQ(monsters.IsActive(), !showsHeroes);
+    }
+    Run(2.f);  // The hero strip's fly-in holds the slot cards' presses.
+    ASSERT_FALSE(heroes.Get<ObjectListBottom>().IsCardAnimation());
+
+    // The monster stands last, in the fifth slot; a hero stands first.
+    for (const int place : {4, 0}) {
+        SCOPED_TRACE(place);
+        const Shared<BaseObject> unit = popup.Party()[place];
+        ASSERT_TRUE(step.Start());
+        popup.Find(Format("Character/Grid/{0}", place)).GetAllInChildren<Button>().Get(0)->Click();
+        EXPECT_TRUE(step.StillWaits());
+        EXPECT_FALSE(popup.Party().Contains(unit));
+    }
+    EXPECT_EQ(popup.Party().Count(), 3);
 }
 
 // Both party screens put their strips one above themselves, and each strip raises its tool tip by as much, which then
