@@ -5,12 +5,9 @@
 REGISTER_COMPONENT(SimpleComboBox);
 
 void SimpleComboBox::Clear(ComboBoxMessage del) {
-    // The handler goes beside those that the button has, such as the screen's, whose wiring also reports the press;
-    // and once only, as a second one would open and close the list in the same press.
-    if (!_curButton) {
-        _curButton = GetNode().TryGetInChildren<Button>(Inactive::Skip);
-        _curButton->onClick.Add(this, &SimpleComboBox::onCurButton);
-    }
+    // The handler goes beside those that the button has, such as the screen's, whose wiring also reports the press.
+    _curButton = GetNode().TryGetInChildren<Button>(Inactive::Skip);
+    _curButton->onClick.Add(this, &SimpleComboBox::onCurButton);
     if (_listRoot) _listRoot->DestroyNow();
     _listRoot = GetNode().AddChild("ComboList");
     _listRoot->SetY(-EntryHeight());
