@@ -94,6 +94,10 @@ void DevelopBattleSetUp::SetUpSide(int side) {
     const std::string strips = Format("ObjectListPlayer{0}", side + 1);
     Show(strips + "/Button/Character", false);
     Show(strips + "/Button/Monster", true);
+    // The switches are there when the popup opens and so were wired with a report to the director; they are routed to
+    // `Message` alone instead, so a press shows the other strip and leaves a waiting tutorial step where it is.
+    for (Button* button : Find(strips + "/Button").GetAllInChildren<Button>())
+        button->onClick.Set(this, &DevelopBattleSetUp::Message);
     // Each call also raises the strip's tool tip, which both sides share, by the same depth.
     const int depth = Modal::DepthOf(GetNode()) + 1;
     player._characterList->ChangeDepth(depth);

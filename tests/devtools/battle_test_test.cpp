@@ -156,6 +156,31 @@ TEST_F(BattleTestRun, ASlotCardGivesItsUnitBackAndLeavesAWaitingTutorialStepWher
     EXPECT_TRUE(BattleTestParties::Read(0).monsters.empty());
 }
 
+// The strips' switches are buttons of the popup's own layout, there when it opens; the popup routes them to itself
+// alone, so each press shows the side's other strip and a waiting tutorial step keeps waiting.
+TEST_F(BattleTestRun, AStripSwitchShowsTheOtherStripAndLeavesAWaitingTutorialStepWhereItIs) {
+    auto& setUp = Popups().Show<PopupDevelopBattle>(PopupAnimation::None, false);
+    setUp.InitPopup();
+    Settle();
+    WaitingStep step;
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(Format("side {0}", side + 1));
+        if (side == 1) setUp.Message(setUp.GetNode().Find<Button>("Change"));
+        Node& switches = setUp.GetNode().Find(Format("ObjectListPlayer{0}/Button", side + 1));
+        const auto& player = setUp.Side(side);
+        for (const auto& [name, showsMonsters] : {std::pair{"Monster", true}, std::pair{"Character", false}}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(switches.Find(name).IsActive()) << "the switch to press is the one shown";
+            ASSERT_TRUE(step.Start());
+            switches.Find<Button>(name).Click();
+            EXPECT_TRUE(step.StillWaits());
+            EXPECT_EQ(player._monsterList->GetNode().IsActive(), showsMonsters);
+            EXPECT_EQ(player._characterList->GetNode().IsActive(), !showsMonsters);
+            EXPECT_FALSE(switches.Find(name).IsActive()) << "it gives way to the switch back";
+        }
+    }
+}
+
 TEST_F(BattleTestRun, ClosingTheFiveSlotSetUpEndsASeriesAndTheEightSlotOneLeavesIt) {
     BattleTally::Instance()._isBattleN = 10;
     auto& eight = Popups().Show<PopupDevelopBattle8>(PopupAnimation::None, false);
